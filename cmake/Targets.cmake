@@ -1,0 +1,52 @@
+# How targets are declared. Sources are found by folder, so a new file needs no change here.
+
+# corvane_sources(<variable> <folder>... [EXCLUDE <regex>])
+function(corvane_sources variable)
+    cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    if(arg_EXCLUDE)
+        list(FILTER files EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+set(CORVANE_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${CORVANE_EMPTY_SOURCE} CONTENT "")
+
+add_library(corvane_pch OBJECT ${CORVANE_EMPTY_SOURCE})
+target_precompile_headers(corvane_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+target_link_libraries(corvane_pch PRIVATE fmt::fmt)
+
+# Gives a target the project's include roots and precompiled header.
+function(corvane_configure target)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
+    target_precompile_headers(${target} REUSE_FROM corvane_pch)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# corvane_layer(<name> SOURCES <file>... [ABOVE <layer>...] [USES <library>...])
+#
+# One layer of libcorvane; others link it as corvane::<name>. With sanitizers each layer is a shared
+# library of its own, which keeps relinking short. The release build joins them into one.
+function(corvane_layer name)
+    cmake_parse_arguments(arg "" "" "SOURCES;ABOVE;USES" ${ARGN})
+    set(target corvane_${name})
+    list(TRANSFORM arg_ABOVE PREPEND corvane_)
+    if(CORVANE_SANITIZE)
+        add_library(${target} SHARED ${CORVANE_EMPTY_SOURCE} ${arg_SOURCES})
+        add_library(corvane::${name} ALIAS ${target})
+    else()
+        add_library(${target} OBJECT ${CORVANE_EMPTY_SOURCE} ${arg_SOURCES})
+        target_link_libraries(corvane PRIVATE ${target})
+        target_include_directories(corvane INTERFACE $<TARGET_PROPERTY:${target},INTERFACE_INCLUDE_DIRECTORIES>)
+        add_library(corvane::${name} ALIAS corvane)
+    endif()
+    corvane_configure(${target})
+    target_link_libraries(${target} PUBLIC ${arg_ABOVE} PRIVATE ${arg_USES})
+endfunction()
+
+if(NOT CORVANE_SANITIZE)
+    add_library(corvane SHARED ${CORVANE_EMPTY_SOURCE})
+endif()

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs whatever the build needs and this Debian 12 machine lacks.
+set -euo pipefail
+
+packages=(
+    ca-certificates ccache clang-19 clang-format-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build
+    pkg-config python3
+    libcurl4-openssl-dev libfmt-dev libfreetype-dev libglm-dev libicu-dev libprotobuf-dev libprotoc-dev
+    libpugixml-dev libsqlite3-dev libssl-dev nlohmann-json3-dev protobuf-compiler zlib1g-dev
+    fonts-dejavu-core libcli11-dev libcpp-httplib-dev libsdl2-dev
+    libbenchmark-dev libgmock-dev libgtest-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -157,7 +157,8 @@ std::string MemberTypeOf(const FieldDescriptor& field)
 {
     if (field.is_map()) {
         const Descriptor& entry = *field.message_type();
-        return fmt::format("::Engine::OrderedMap<{}, {}>", ValueTypeOf(*entry.map_key()), ValueTypeOf(*entry.map_value()));
+        return fmt::format("::Engine::OrderedMap<{}, {}>", ValueTypeOf(*entry.map_key()),
+                           ValueTypeOf(*entry.map_value()));
     }
     if (field.is_repeated())
         return fmt::format("std::vector<{}>", ValueTypeOf(field));

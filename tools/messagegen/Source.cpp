@@ -42,17 +42,17 @@ std::string Call(std::string_view function, const FieldDescriptor& field)
 std::string KindOf(const FieldDescriptor& field)
 {
     // By FieldDescriptor::CppType.
-    static constexpr const char* KINDS[]
-        = {"", "Int32", "Int64", "UInt32", "UInt64", "Double", "Float", "Bool", "Enum", "String", "Message"};
+    static constexpr const char* KINDS[] = {"",      "Int32", "Int64", "UInt32", "UInt64", "Double",
+                                            "Float", "Bool",  "Enum",  "String", "Message"};
     return field.type() == FieldDescriptor::TYPE_BYTES ? "Bytes" : KINDS[field.cpp_type()];
 }
 
 /// "m_type.Get<int32_t>(3)"
 std::string OneofAccess(std::string_view operation, const FieldDescriptor& field)
 {
-    const std::string stored = IsMessage(field) ? "::Protocol::AnyMessage"
-        : field.enum_type()                     ? "int32_t"
-                                                : ValueTypeOf(field);
+    const std::string stored = IsMessage(field)    ? "::Protocol::AnyMessage"
+                               : field.enum_type() ? "int32_t"
+                                                   : ValueTypeOf(field);
     return fmt::format("{}.{}<{}>({})", MemberOf(field), operation, stored, field.number());
 }
 
@@ -91,8 +91,8 @@ void WriteAccessors(Code& code, const FieldDescriptor& field)
     std::string written = "std::move(value)";
     if (IsMessage(field)) {
         read = fmt::format("{}({}.Address())", GetterTypeOf(field), read);
-        code.Line("auto {0}::Mutable{1}() -> {2}& {{ return *static_cast<{2}*>({3}.Mutable({2}::TYPE)); }}", owner, name,
-                  type, OneofAccess("Mutable", field));
+        code.Line("auto {0}::Mutable{1}() -> {2}& {{ return *static_cast<{2}*>({3}.Mutable({2}::TYPE)); }}", owner,
+                  name, type, OneofAccess("Mutable", field));
     } else if (field.enum_type()) {
         read = fmt::format("{}({})", type, read);
         written = "int32_t(value)";

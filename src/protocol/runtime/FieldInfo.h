@@ -37,6 +37,9 @@ struct FieldInfo {
     const ContainerOps* container;
 };
 
+/// Merges a source that shares nothing with the target.
+void MergeFields(void* target, MessageView source);
+
 template <class T>
 struct ListOps {
     static void ForEach(const void* container, ElementVisitor& visitor)
@@ -55,7 +58,7 @@ struct ListOps {
         for (size_t i = 0; i < added.size(); ++i) {
             // Merging into an empty message copies it, and spares every class its copy assignment.
             if constexpr (Message<T>)
-                Merge(&list.emplace_back(), added[i]);
+                MergeFields(&list.emplace_back(), added[i]);
             else
                 list.emplace_back() = added[i];
         }

@@ -21,7 +21,8 @@ uint32_t HashOf(const Value& value)
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Fold(std::hash<std::string_view>{}(value.Load<T>()));
         } else {
-            using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, std::conditional_t<sizeof(T) == 4, uint32_t, bool>>;
+            using Bits =
+                std::conditional_t<sizeof(T) == 8, uint64_t, std::conditional_t<sizeof(T) == 4, uint32_t, bool>>;
             // Negative zero equals zero, so it must hash like it.
             return value.Load<T>() == T{} ? 0 : Fold(value.Load<Bits>());
         }

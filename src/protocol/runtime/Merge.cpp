@@ -3,8 +3,6 @@
 namespace Protocol::Detail {
 namespace {
 
-void MergeFields(void* target, MessageView source);
-
 void MergeValue(void* target, const Value& value, bool replaceMessage)
 {
     WithStorage(value.kind, [&]<class T>(const T&) {
@@ -20,6 +18,8 @@ void MergeValue(void* target, const Value& value, bool replaceMessage)
     });
 }
 
+} // namespace
+
 void MergeFields(void* target, MessageView source)
 {
     const void* from = source.Address();
@@ -32,8 +32,6 @@ void MergeFields(void* target, MessageView source)
         }
     }
 }
-
-} // namespace
 
 void Merge(void* target, MessageView source)
 {

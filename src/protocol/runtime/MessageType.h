@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,7 +16,7 @@ struct FieldInfo;
 
 /// What the run time knows of one message class. Each class has one, `TYPE`, so its address identifies the class.
 struct MessageType {
-    std::string_view Name; ///< "LootItemProto"
+    std::string_view Name;     ///< "LootItemProto"
     std::string_view FullName; ///< "Corvane.SharedProtos.Common.LootItemProto"
 
     // The rest is filled in by generated code, for the run time's own use.

@@ -41,8 +41,8 @@ T& Oneof::Mutable(int32_t member)
     return std::exchange(m_case, member) == member ? std::get<T>(m_value) : m_value.emplace<T>();
 }
 
-#define INSTANTIATE(T) \
-    template const T& Oneof::Get<T>(int32_t) const; \
+#define INSTANTIATE(T)                                                                                                 \
+    template const T& Oneof::Get<T>(int32_t) const;                                                                    \
     template T& Oneof::Mutable<T>(int32_t)
 
 INSTANTIATE(bool);

@@ -19,7 +19,7 @@ template <class T>
 class Optional {
 public:
     Optional() = default;
-    Optional(std::nullopt_t) { }
+    Optional(std::nullopt_t) {}
     Optional(const T& message)
         : m_held(MessageView(message))
     {

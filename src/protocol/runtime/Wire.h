@@ -139,8 +139,14 @@ public:
     }
 
     void Varint(uint32_t tag, uint64_t value) { m_next = CodedOutputStream::WriteVarint64ToArray(value, Tag(tag)); }
-    void Fixed(uint32_t tag, uint32_t value) { m_next = CodedOutputStream::WriteLittleEndian32ToArray(value, Tag(tag)); }
-    void Fixed(uint32_t tag, uint64_t value) { m_next = CodedOutputStream::WriteLittleEndian64ToArray(value, Tag(tag)); }
+    void Fixed(uint32_t tag, uint32_t value)
+    {
+        m_next = CodedOutputStream::WriteLittleEndian32ToArray(value, Tag(tag));
+    }
+    void Fixed(uint32_t tag, uint64_t value)
+    {
+        m_next = CodedOutputStream::WriteLittleEndian64ToArray(value, Tag(tag));
+    }
     void Raw(uint32_t tag, const void* data, size_t length);
 
     template <class Body>

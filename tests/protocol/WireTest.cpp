@@ -70,7 +70,8 @@ TEST(WireTest, DecodesToTheCanonicalForm)
         {"a sub-message merges", "22 02 08 01 22 02 28 01", "22 04 08 01 28 01"},
         {"the same member merges", "62 02 08 01 62 02 28 01", "62 04 08 01 28 01"},
         {"another member replaces", "62 02 08 01 50 00 62 02 28 01", "62 02 28 01"},
-        {"a key keeps its place", "42 04 08 09 10 01 42 02 08 01 42 06 10 02 18 07 08 09", "42 04 08 09 10 02 42 02 08 01"},
+        {"a key keeps its place", "42 04 08 09 10 01 42 02 08 01 42 06 10 02 18 07 08 09",
+         "42 04 08 09 10 02 42 02 08 01"},
         {"a map's message is replaced", "4a 04 12 02 08 01 4a 00", "4a 02 12 00"},
     };
     for (const auto& [rule, input, output] : cases)

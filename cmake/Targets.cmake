@@ -50,3 +50,11 @@ endfunction()
 if(NOT CORVANE_SANITIZE)
     add_library(corvane SHARED ${CORVANE_EMPTY_SOURCE})
 endif()
+
+# Reads every .cmake file below the current folder: there an area adds what its own sources need.
+function(corvane_include_additions)
+    file(GLOB_RECURSE additions CONFIGURE_DEPENDS *.cmake)
+    foreach(addition IN LISTS additions)
+        include(${addition})
+    endforeach()
+endfunction()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+/// A promise about benchmarks, which are named with their arguments: "Frame/100".
+struct Bound {
+    std::string benchmark;
+    std::string baseline; ///< When set, the figure is divided by this benchmark's.
+    std::string counter;  ///< When empty, the figure is the time of one iteration.
+    double limit = 0;
+    bool isUpper = true;
+};
+
+// Ratios compare CPU time, unless a benchmark asks for real or manual time, or a counter is named.
+Bound RatioAtMost(std::string benchmark, std::string baseline, double limit, std::string counter = {});
+Bound RatioAtLeast(std::string benchmark, std::string baseline, double limit, std::string counter = {});
+
+// The benchmark puts its figure in `state.counters[counter]`.
+Bound FigureAtMost(std::string benchmark, std::string counter, double limit);
+Bound FigureAtLeast(std::string benchmark, std::string counter, double limit);
+
+/// The benchmark needs an AllocationCounter.
+Bound AllocatesNothing(std::string benchmark);
+
+/// Declares a file's bounds: `const Bench::Bounds BOUNDS{Bench::RatioAtMost("Frame/10000", "Frame/100", 1.2)};`.
+struct Bounds {
+    Bounds(std::initializer_list<Bound> bounds);
+
+    static std::vector<Bound>& All();
+};
+
+/// Reports every thread's calls of `new` during its life, per iteration, as the counters "allocations" and
+/// "allocated bytes". Make it just before the benchmark's loop.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state);
+    ~AllocationCounter();
+
+private:
+    benchmark::State& m_state;
+    uint64_t m_startCalls;
+    uint64_t m_startBytes;
+};
+
+} // namespace Bench

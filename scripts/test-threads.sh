@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the test suites whose names end in "Threads" under the thread sanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t targets < <(grep -rlE '^TEST(_[FP])?\(\w*Threads,' tests | cut -d/ -f2 | sort -u | sed 's/$/_tests/')
+((${#targets[@]})) || { echo "No suite's name ends in Threads"; exit 0; }
+
+scripts/setup.sh
+cmake --preset tsan >/dev/null
+cmake --build build/tsan --target "${targets[@]}"
+ctest --test-dir build/tsan --parallel "$(nproc)" --output-on-failure --no-tests=error -R 'Threads\.'

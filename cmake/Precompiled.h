@@ -1,6 +1,11 @@
 #pragma once
 
+// Debian 12's std::stable_sort calls a function that the same library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

@@ -42,7 +42,7 @@ struct ContentError : Error { using Error::Error; };          ///< Authored cont
 
 /// Indexes a list with a number that comes from outside or from content.
 template <class List>
-decltype(auto) At(List& list, int64_t index)
+decltype(auto) At(List&& list, int64_t index)
 {
     if (index < 0 || index >= std::ssize(list))
         throw OutOfRangeError("Index {} is outside a list of {}", index, std::size(list));

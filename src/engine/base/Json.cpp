@@ -1,0 +1,215 @@
+#include "engine/base/Json.h"
+
+#include "engine/base/Error.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr size_t MAX_DEPTH = 200;
+
+/// Builds the value straight from the parser's events, so no second tree is made.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_unsigned(uint64_t value) override { return Add(value); }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(true); }
+    bool start_array(size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override
+    {
+        m_open.back().members.emplace_back(std::move(name), Json());
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override
+    {
+        const std::string_view text = error.what();
+        throw FormatError(std::string(text.substr(text.find("] ") + 2)));
+    }
+
+private:
+    struct Level {
+        bool isObject;
+        Json::Array items;
+        Json::Members members;
+    };
+
+    bool Add(Json value)
+    {
+        if (m_open.empty())
+            root = std::move(value);
+        else if (m_open.back().isObject)
+            m_open.back().members.back().second = std::move(value);
+        else
+            m_open.back().items.push_back(std::move(value));
+        return true;
+    }
+
+    bool Open(bool isObject)
+    {
+        if (m_open.size() == MAX_DEPTH)
+            throw FormatError("nested more than {} deep", MAX_DEPTH);
+        m_open.push_back({isObject});
+        return true;
+    }
+
+    bool Close()
+    {
+        Level level = std::move(m_open.back());
+        m_open.pop_back();
+        return Add(level.isObject ? Json(std::move(level.members)) : Json(std::move(level.items)));
+    }
+
+    std::vector<Level> m_open;
+};
+
+} // namespace
+
+struct JsonConverter {
+    using Library = nlohmann::ordered_json;
+
+    Library operator()(const Json& json) const { return std::visit(*this, json.m_value); }
+    Library operator()(std::monostate) const { return nullptr; }
+    Library operator()(const auto& scalar) const { return scalar; }
+
+    Library operator()(const Json::Array& items) const
+    {
+        Library array = Library::array();
+        for (const Json& item : items)
+            array.push_back((*this)(item));
+        return array;
+    }
+
+    Library operator()(const Json::Members& members) const
+    {
+        // Appended directly: the library's own insertion searches all earlier members.
+        Library::object_t object;
+        object.reserve(members.size());
+        for (const auto& [name, value] : members)
+            object.emplace_back(name, (*this)(value));
+        return object;
+    }
+};
+
+// clang-format off
+Json::Json() = default;
+Json::Json(bool value) : m_value(value) {}
+Json::Json(int64_t value) : m_value(value) {}
+Json::Json(double value) : m_value(value) {}
+Json::Json(const char* value) : m_value(std::string(value)) {}
+Json::Json(std::string_view value) : m_value(std::string(value)) {}
+Json::Json(std::string value) : m_value(std::move(value)) {}
+Json::Json(Array items) : m_value(std::move(items)) {}
+Json::Json(Members members) : m_value(std::move(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+bool Json::IsNull() const { return std::holds_alternative<std::monostate>(m_value); }
+bool Json::IsBool() const { return std::holds_alternative<bool>(m_value); }
+bool Json::IsString() const { return std::holds_alternative<std::string>(m_value); }
+bool Json::IsArray() const { return std::holds_alternative<Array>(m_value); }
+bool Json::IsObject() const { return std::holds_alternative<Members>(m_value); }
+bool Json::operator==(const Json& other) const { return m_value == other.m_value; }
+// clang-format on
+
+Json::Json(uint64_t value)
+{
+    if (std::in_range<int64_t>(value))
+        m_value = static_cast<int64_t>(value);
+    else
+        m_value = value;
+}
+
+Json Json::Parse(std::string_view text)
+{
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return std::move(builder.root);
+}
+
+std::string Json::Dump(int indent) const
+{
+    return JsonConverter()(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Json::IsNumber() const
+{
+    return std::holds_alternative<int64_t>(m_value) || std::holds_alternative<uint64_t>(m_value)
+           || std::holds_alternative<double>(m_value);
+}
+
+template <class Kind>
+const Kind& Json::As(std::string_view expected) const
+{
+    if (const auto* value = std::get_if<Kind>(&m_value))
+        return *value;
+    throw FormatError("expected {}, found {:.40}", expected, IsObject() ? "an object" : IsArray() ? "a list" : Dump());
+}
+
+// clang-format off
+bool Json::AsBool() const { return As<bool>("true or false"); }
+int64_t Json::AsInteger() const { return As<int64_t>("a whole number"); }
+const std::string& Json::AsString() const { return As<std::string>("a text"); }
+const Json::Array& Json::AsArray() const { return As<Array>("a list"); }
+const Json::Members& Json::AsObject() const { return As<Members>("an object"); }
+// clang-format on
+
+uint64_t Json::AsUnsigned() const
+{
+    const auto* small = std::get_if<int64_t>(&m_value);
+    return small && *small >= 0 ? static_cast<uint64_t>(*small) : As<uint64_t>("a whole number of 0 or more");
+}
+
+double Json::AsNumber() const
+{
+    if (const auto* whole = std::get_if<int64_t>(&m_value))
+        return static_cast<double>(*whole);
+    if (const auto* large = std::get_if<uint64_t>(&m_value))
+        return static_cast<double>(*large);
+    return As<double>("a number");
+}
+
+const Json* Json::Find(std::string_view name) const
+{
+    if (!IsObject())
+        return nullptr;
+    const auto found = std::ranges::find(AsObject(), name, &Members::value_type::first);
+    return found != AsObject().end() ? &found->second : nullptr;
+}
+
+const Json& Json::operator[](std::string_view name) const
+{
+    static const Json none;
+    const Json* member = Find(name);
+    return member ? *member : none;
+}
+
+Json& Json::Set(std::string_view name, Json value)
+{
+    if (IsNull())
+        m_value = Members();
+    if (const Json* member = Find(name))
+        const_cast<Json&>(*member) = std::move(value);
+    else
+        const_cast<Members&>(AsObject()).emplace_back(name, std::move(value));
+    return *this;
+}
+
+} // namespace Engine

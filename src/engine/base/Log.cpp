@@ -1,0 +1,55 @@
+#include "engine/base/Log.h"
+
+#include "engine/base/Enum.h"
+#include "engine/reflect/Type.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct Sinks {
+    std::recursive_mutex mutex; // A sink may log.
+    std::vector<const LogSink::Receiver*> receivers;
+};
+
+Sinks& AllSinks()
+{
+    static auto* sinks = new Sinks; // Never destroyed: static destructors may still log.
+    return *sinks;
+}
+
+} // namespace
+
+LogSink::LogSink(Receiver receiver)
+    : m_receiver(std::move(receiver))
+{
+    const std::lock_guard lock(AllSinks().mutex);
+    AllSinks().receivers.push_back(&m_receiver);
+}
+
+LogSink::~LogSink()
+{
+    const std::lock_guard lock(AllSinks().mutex);
+    std::erase(AllSinks().receivers, &m_receiver);
+}
+
+void WriteLog(LogLevel level, std::string_view message)
+{
+    Sinks& sinks = AllSinks();
+    const std::lock_guard lock(sinks.mutex);
+    if (sinks.receivers.empty())
+        fmt::print(stderr, "[{}] {}\n", level, message);
+    for (size_t i = 0; i < sinks.receivers.size(); ++i)
+        (*sinks.receivers[i])(level, message);
+}
+
+void LogException(const std::exception& error)
+{
+    WriteLog(LogLevel::Exception, fmt::format("{}: {}", TypeOf(typeid(error)).Name(), error.what()));
+}
+
+} // namespace Engine

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Fails on an include that points up the layers of src/, or on a heavy library in one of its headers."""
 
 import os

@@ -103,6 +103,17 @@ TEST(Text, ParsesOnlyWholeNumbersThatFit)
     EXPECT_FALSE(Text::Parse<float>("nan"));
 }
 
+TEST(TextThreads, CulturesLoadOnAnyThread)
+{
+    std::vector<std::jthread> threads;
+    for (const char* culture : {"es-ES", "it-IT", "es-ES", "it-IT"}) {
+        threads.emplace_back([culture] {
+            EXPECT_EQ(Text::ToString(1.5, "0.0", culture), "1,5");
+            EXPECT_LT(Text::Compare("a", "B", culture), 0);
+        });
+    }
+}
+
 TEST(Encoding, MatchesKnownTextsAndRefusesMalformedOnes)
 {
     using namespace Encoding;

@@ -3,7 +3,8 @@
 // The engine layer and the container are the vocabulary of all other code, so their names need no
 // qualification there. A namespace's own names hide them: Tavro::SceneManager is not ambiguous.
 
-namespace Engine {}
+namespace Engine {
+}
 namespace Di {
 using namespace Engine;
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "map/tiles/coordinates/ViewPoint.h"
+#include "map/tiles/pipeline/MapCompositionRoot.h"
+#include "sandbox/server/tiles/TownTile.h"
+
+#include <mutex>
+
+namespace Sandbox::Tiles {
+
+using Veltrix::Platform::Maps::Internal::MapType;
+
+/// Every path that the tile server answers begins with this.
+constexpr std::string_view TILE_PATH_PREFIX = "/tiles/";
+
+/// Settings that send the whole world to the server at `origin` ("http://host:port"), through a provider of that type.
+Veltrix::Platform::Maps::Proto::TEMP::MapCompositionRoot TownComposition(std::string_view origin, MapType type,
+                                                                         int32_t epoch = 1);
+
+/// What a path asks for.
+struct TileRequest {
+    MapType Type;
+    TileCoord Coord; ///< Of the tile, or of the bundle.
+    int32_t TileZoom;
+    int32_t Epoch;
+};
+
+/// The body of the answer.
+Bytes Serve(const TileRequest& request);
+
+/// The tile server without its socket. Safe on any thread.
+///
+/// A tile's name is a hash, so the only way back to the tile is to try candidates: the source searches outward from
+/// the places it was told to expect and from the last tile it found, and so follows a player who walks or drags.
+class TileSource {
+public:
+    /// Call it wherever the player starts or jumps to.
+    void ExpectRequestsNear(Veltrix::Platform::Maps::LatLng place);
+
+    /// `path` may be percent-encoded or not. None stands for a 404.
+    std::optional<TileRequest> Resolve(std::string_view path);
+    std::optional<Bytes> Answer(std::string_view path);
+
+private:
+    std::mutex m_mutex;
+    std::vector<Veltrix::Platform::Maps::LatLng> m_expected;
+    std::optional<Veltrix::Platform::Maps::LatLng> m_lastFound;
+    int32_t m_lastZoom = 0;
+};
+
+} // namespace Sandbox::Tiles

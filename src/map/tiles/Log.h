@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/base/Namespaces.h"
+
+#include <string_view>
+
+/// The map module's log channel. Safe on any thread.
+namespace Veltrix::Platform::Maps::Logging::Log {
+
+void Error(std::string_view text);
+void Fatal(std::string_view text);
+
+} // namespace Veltrix::Platform::Maps::Logging::Log

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "map/tiles/decode/RecordBuilders.h"
+
+namespace Veltrix::Platform::Maps::Internal::Osm::Parse::Builders {
+
+/// Stands between the parser and the tile builder for one tile: opens the tile when made, closes it in `Build`.
+class FeatureBuilder final : public IFeatureBuilder {
+public:
+    FeatureBuilder(IMapTileBuilder& handler, const TileCoord& coord, const Proto::TEMP::GmmSettings& settings);
+
+    void SetCopyrightYear(int32_t yearMinus2K) override;
+    void SetFeatureProviders(std::vector<std::string> providers) override;
+    void SetStyles(std::vector<Style> styles) override { m_decodeState.SetStyles(std::move(styles)); }
+
+    bool WantRoads() override { return m_handler.OnLayer(MapLayer::ROADS); }
+    bool WantBuildings() override { return m_handler.OnLayer(MapLayer::BUILDINGS); }
+    // Their layer is known only once their style is.
+    bool WantAreas() override { return true; }
+    bool WantLineMeshes() override { return true; }
+
+    IRoadBuilder& CreateRoadBuilder() override { return m_road.emplace(m_decodeState, m_handler); }
+    IAreaBuilder& CreateAreaBuilder() override { return m_area.emplace(m_decodeState, m_handler); }
+    IBuildingBuilder& CreateBuildingBuilder() override { return m_building.emplace(m_decodeState, m_handler); }
+    ILineMeshBuilder& CreateLineMeshBuilder() override { return m_lineMesh.emplace(m_decodeState, m_handler); }
+    ILabelBuilder& CreateLabelBuilder() override { return m_labels.emplace(m_decodeState, m_handler); }
+    void Build() override { m_handler.OnEndTile(m_tileIndex); }
+
+private:
+    IMapTileBuilder& m_handler;
+    uint64_t m_tileIndex;
+    DecodeState m_decodeState;
+    std::optional<RoadBuilder> m_road;
+    std::optional<AreaBuilder> m_area;
+    std::optional<BuildingBuilder> m_building;
+    std::optional<LineMeshBuilder> m_lineMesh;
+    std::optional<LabelBuilder> m_labels;
+};
+
+} // namespace Veltrix::Platform::Maps::Internal::Osm::Parse::Builders

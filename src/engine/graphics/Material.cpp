@@ -1,0 +1,85 @@
+#include "engine/graphics/Material.h"
+
+#include "engine/base/ProcessWide.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Engine {
+
+namespace {
+
+ProcessWide<ShaderProperties> s_global;
+
+template <class Table>
+Table::mapped_type Read(const Table& table, std::string_view name, typename Table::mapped_type unset = {})
+{
+    const auto found = table.find(name);
+    return found != table.end() ? found->second : unset;
+}
+
+} // namespace
+
+void ShaderProperties::Describe(TypeBuilder<ShaderProperties>& type)
+{
+    type.Field("floats", &ShaderProperties::m_floats)
+        .Field("colors", &ShaderProperties::m_colors)
+        .Field("vectors", &ShaderProperties::m_vectors)
+        .Field("textures", &ShaderProperties::m_textures)
+        .Field("keywords", &ShaderProperties::m_keywords);
+}
+
+ShaderProperties& ShaderProperties::Global()
+{
+    return *s_global;
+}
+
+bool ShaderProperties::HasProperty(std::string_view name) const
+{
+    return m_floats.contains(name) || m_colors.contains(name) || m_vectors.contains(name) || m_textures.contains(name);
+}
+
+float ShaderProperties::GetFloat(std::string_view name) const
+{
+    return Read(m_floats, name);
+}
+
+Color ShaderProperties::GetColor(std::string_view name) const
+{
+    return Read(m_colors, name, Color::Clear());
+}
+
+Vector4 ShaderProperties::GetVector(std::string_view name) const
+{
+    return Read(m_vectors, name);
+}
+
+Ref<Texture> ShaderProperties::GetTexture(std::string_view name) const
+{
+    return Read(m_textures, name);
+}
+
+void ShaderProperties::SetKeyword(std::string_view keyword, bool isOn)
+{
+    if (isOn)
+        m_keywords.emplace(keyword);
+    else
+        m_keywords.erase(std::string(keyword));
+}
+
+void Material::Describe(TypeBuilder<Material>& type)
+{
+    type.Field("shader", &Material::shader, Optional)
+        .Field("color", &Material::color)
+        .Field("texture", &Material::texture, Optional)
+        .Field("textureScale", &Material::textureScale)
+        .Field("textureOffset", &Material::textureOffset)
+        .Field("queue", &Material::queue)
+        .Field("unlit", &Material::isUnlit)
+        .Field("doubleSided", &Material::isDoubleSided);
+}
+
+Ref<Material> Material::Clone() const
+{
+    return CreateAsset<Material>(*this);
+}
+
+} // namespace Engine

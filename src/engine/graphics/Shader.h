@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+
+#include <map>
+#include <vector>
+
+namespace Engine {
+
+/// How a material's surface is drawn.
+class Shader final : public Asset {
+public:
+    static void Describe(TypeBuilder<Shader>& type);
+
+    std::map<std::string, std::string> tags;
+    bool isUnlit = false;
+    bool isDoubleSided = false;
+    bool isCompiled = false; ///< Set by a warm-up.
+};
+
+/// Shaders to be compiled before they are first drawn.
+class ShaderVariantCollection final : public Asset {
+public:
+    static void Describe(TypeBuilder<ShaderVariantCollection>& type);
+
+    bool IsWarmedUp() const { return m_isWarmedUp; }
+    void WarmUp();
+
+    std::vector<Ref<Shader>> shaders;
+
+private:
+    bool m_isWarmedUp = false;
+};
+
+} // namespace Engine

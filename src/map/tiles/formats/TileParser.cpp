@@ -244,8 +244,10 @@ bool TileParser::BuildFeatures(const TileCoord& coord, ByteView bytes)
 
 void TileParser::BuildLabels(const TileCoord& coord, ByteView bytes)
 {
-    if (!bytes.empty())
-        ParseLabelTile(BundleUtils::ExpandStream(coord, bytes));
+    if (bytes.empty())
+        return;
+    const auto labelTile = Proto::TEMP::LabelTile::Parse(BundleUtils::ExpandStream(coord, bytes));
+    m_builder.CreateLabelBuilder().Build(labelTile);
 }
 
 bool TileParser::ParseVectorTile(const TileCoord& coord, ByteView plain)
@@ -268,12 +270,6 @@ bool TileParser::ParseVectorTile(const TileCoord& coord, ByteView plain)
             return false;
     }
     return true;
-}
-
-void TileParser::ParseLabelTile(ByteView plain)
-{
-    const auto labelTile = Proto::TEMP::LabelTile::Parse(plain);
-    m_builder.CreateLabelBuilder().Build(labelTile);
 }
 
 void TileParser::ParseHeader(TileDataInput& input)

@@ -16,14 +16,11 @@ public:
     /// Throws for bytes that cannot be read at all.
     bool Parse(const TileData& tile);
 
-    /// The steps of `Parse` behind the envelopes.
-    bool ParseVectorTile(const TileCoord& coord, ByteView plain);
-    void ParseLabelTile(ByteView plain);
-
 private:
     bool BuildFeatures(const TileCoord& coord, ByteView bytes);
     void BuildLabels(const TileCoord& coord, ByteView bytes);
 
+    bool ParseVectorTile(const TileCoord& coord, ByteView plain);
     void ParseHeader(TileDataInput& input);
     bool ParseFeature(TileDataInput& input);
     bool ParseUpdate(TileDataInput& input);

@@ -2,6 +2,7 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Random.h"
+#include "engine/ports/Network.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Asset.h"
@@ -71,6 +72,7 @@ Runtime::~Runtime()
 {
     Lifecycle::NotifyQuit();
     Application::Quitting().RaiseGuarded();
+    Detail::Network::Get().Stop();
     Detail::DrainWorkers();
 
     UnloadScenes();

@@ -1,0 +1,91 @@
+#include "sandbox/device/DeviceLocation.h"
+
+#include "engine/runtime/Time.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Sandbox {
+
+namespace {
+
+constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
+constexpr double METRES_PER_DEGREE_NORTH = 6'371'000 * RADIANS_PER_DEGREE;
+constexpr double ACCURACY_METRES = 5;
+
+double MetresPerDegreeEast(double latitude)
+{
+    return METRES_PER_DEGREE_NORTH * std::cos(latitude * RADIANS_PER_DEGREE);
+}
+
+} // namespace
+
+DeviceLocation::DeviceLocation()
+{
+    Report(HOME_LATITUDE, HOME_LONGITUDE);
+}
+
+LocationFix DeviceLocation::Position() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_position;
+}
+
+void DeviceLocation::MoveTo(double latitude, double longitude)
+{
+    m_walk.Cancel();
+    Report(latitude, longitude);
+}
+
+void DeviceLocation::MoveBy(double metresEast, double metresNorth)
+{
+    const LocationFix from = Position();
+    MoveTo(from.latitude + metresNorth / METRES_PER_DEGREE_NORTH,
+           from.longitude + metresEast / MetresPerDegreeEast(from.latitude));
+}
+
+Task<> DeviceLocation::WalkTo(double latitude, double longitude, double metresPerSecond)
+{
+    if (!(metresPerSecond > 0))
+        throw ArgumentError("A walk needs a speed");
+    m_walk.Cancel();
+    return m_walk = Walk(latitude, longitude, metresPerSecond);
+}
+
+void DeviceLocation::SetHeading(float degrees)
+{
+    m_heading = degrees - 360 * std::floor(degrees / 360);
+}
+
+std::optional<LocationFix> DeviceLocation::LastFix() const
+{
+    return m_isStarted ? std::optional(Position()) : std::nullopt;
+}
+
+Task<> DeviceLocation::Walk(double latitude, double longitude, double metresPerSecond)
+{
+    const LocationFix from = Position();
+    const double east = (longitude - from.longitude) * MetresPerDegreeEast(from.latitude);
+    const double north = (latitude - from.latitude) * METRES_PER_DEGREE_NORTH;
+    SetHeading(static_cast<float>(std::atan2(east, north) / RADIANS_PER_DEGREE));
+
+    const double distance = std::hypot(east, north);
+    for (double walked = 0; walked < distance;) {
+        co_await WaitRealSeconds(1);
+        walked += metresPerSecond;
+        const double part = std::min(walked / distance, 1.0);
+        Report(std::lerp(from.latitude, latitude, part), std::lerp(from.longitude, longitude, part));
+    }
+}
+
+void DeviceLocation::Report(double latitude, double longitude)
+{
+    const LocationFix fix{latitude, longitude, 0, ACCURACY_METRES, Time::UtcNow()};
+    {
+        const std::lock_guard lock(m_mutex);
+        m_position = fix;
+    }
+    Moved.RaiseGuarded(fix);
+}
+
+} // namespace Sandbox

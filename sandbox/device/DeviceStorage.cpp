@@ -1,0 +1,28 @@
+#include "sandbox/device/DeviceStorage.h"
+
+#include "engine/base/Files.h"
+
+namespace Sandbox {
+
+DeviceStorage::DeviceStorage(Files::Path file)
+    : m_file(std::move(file))
+    , m_values(Files::Exists(m_file) ? Json::Parse(Files::ReadText(m_file)) : Json())
+{
+}
+
+Json DeviceStorage::Get(std::string_view key) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_values[key];
+}
+
+void DeviceStorage::Set(std::string_view key, Json value)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_values[key] == value)
+        return;
+    m_values.Set(key, std::move(value));
+    Files::WriteText(m_file, m_values.Dump(1));
+}
+
+} // namespace Sandbox

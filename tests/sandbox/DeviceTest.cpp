@@ -1,0 +1,110 @@
+#include "sandbox/device/Device.h"
+
+#include "engine/base/Files.h"
+#include "engine/ports/Folders.h"
+#include "engine/ports/HostSettings.h"
+#include "engine/ports/Preferences.h"
+#include "tests/support/EngineTest.h"
+
+namespace Sandbox {
+namespace {
+
+using testing::ElementsAre;
+
+class DeviceTest : public EngineTest {
+protected:
+    void Restart()
+    {
+        RestartEngine();
+        m_device.emplace(GetRuntime(), Folder());
+    }
+
+    std::optional<Device> m_device{std::in_place, GetRuntime(), Folder()};
+};
+
+TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside)
+{
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name", "Zoë");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+
+    Files::WriteText(Folders::Persistent() / Preferences::FILE_NAME, "{\"cou");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_EQ(Files::ReadText(Folders::Persistent() / "preferences.json.damaged"), "{\"cou");
+}
+
+TEST_F(DeviceTest, WhatTheHostLacksIsNamed)
+{
+    HostSettings::Set("host", "${port}");
+    EXPECT_EQ(HostSettings::Expand("a/${host}/${open"), "a/${port}/${open");
+    EXPECT_THAT([] { HostSettings::Expand("${port}"); },
+                testing::ThrowsMessage<KeyNotFoundError>(testing::HasSubstr("port")));
+    EXPECT_THAT([] { Ports::Get<Json>(); }, testing::ThrowsMessage<NotSupportedError>(testing::HasSubstr("Json")));
+}
+
+TEST_F(DeviceTest, PermissionDialogsTakeTheFocusOneAtATime)
+{
+    std::vector<bool> focus;
+    Application::FocusChanged() += Unowned([&](bool hasFocus) { focus.push_back(hasFocus); });
+    m_device->Permissions().SetAnswer("first", DevicePermissions::Answer::None);
+    Ports::Get<IPermissions>().Request("first");
+    Ports::Get<IPermissions>().Request("second");
+    RunSeconds(1);
+    EXPECT_THAT(focus, ElementsAre(false));
+
+    m_device->Permissions().SetAnswer("first", DevicePermissions::Answer::Deny);
+    RunSeconds(1);
+    EXPECT_THAT(focus, ElementsAre(false, true, false, true));
+    Restart();
+    EXPECT_FALSE(Ports::Get<IPermissions>().IsGranted("first"));
+    EXPECT_TRUE(Ports::Get<IPermissions>().IsGranted("second"));
+}
+
+TEST_F(DeviceTest, AWalkTurnsTheCompassAndArrives)
+{
+    Ports::Get<ILocationService>().Start();
+    Ports::Get<ICompass>().SetEnabled(true);
+    const double west = DeviceLocation::HOME_LONGITUDE - 0.001;
+    const Task<> walk = m_device->Location().WalkTo(DeviceLocation::HOME_LATITUDE, west, 10);
+    RunSeconds(7);
+    EXPECT_TRUE(walk.IsRunning());
+    RunSeconds(2);
+    EXPECT_EQ(Ports::Get<ILocationService>().LastFix()->longitude, west);
+    EXPECT_FLOAT_EQ(Ports::Get<ICompass>().TrueHeading(), 270);
+}
+
+TEST_F(DeviceTest, JavaCallsGoBothWaysAndStopWithTheirOwner)
+{
+    m_device->Java()
+        .Define("test.Greeter")
+        .Method(
+            JavaObject::CONSTRUCTOR, Unowned([](std::string greeting) {
+                const auto greet = [greeting](JavaObject listener, std::vector<std::string> names) {
+                    return listener.Call<int>("hear", greeting + names.at(1), std::optional<std::string>());
+                };
+                return JavaProxy("test.Greeter").Field("greeting", greeting).Method("greet", Unowned(greet)).ToObject();
+            }));
+    Object owner;
+    const auto hear = [](const std::string& text, std::optional<std::string> none) { return none ? 0 : text.size(); };
+    const JavaObject listener = JavaProxy("test.Listener").Method("hear", &owner, hear).ToObject();
+    const JavaObject greeter = JavaObject::New("test.Greeter", "Hi ");
+    const std::vector<std::string> names{"Al", "Bea"};
+
+    EXPECT_EQ(greeter.Get<std::string>("greeting"), "Hi ");
+    EXPECT_EQ(greeter.Call<int>("greet", listener, names), 6);
+    owner.EndLifetime();
+    EXPECT_EQ(greeter.Call<int>("greet", listener, names), 0);
+
+    EXPECT_THROW(JavaObject::Class("test.Missing"), JavaError);
+    EXPECT_THROW(greeter.Call("greet", listener), JavaError);
+    EXPECT_THROW(greeter.Call("greet", listener, 1), JavaError);
+}
+
+} // namespace
+} // namespace Sandbox

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/callback_promises/PromiseState.h"
+
+namespace Veltrix::Promises {
+
+/// Lets the user of a result tell its producer that it has finished with it. Copies share one receipt.
+class Receipt {
+public:
+    /// One that does nothing.
+    Receipt()
+        : Receipt([] {})
+    {
+    }
+
+    explicit Receipt(Callback<> onComplete)
+        : m_onComplete(std::move(onComplete))
+    {
+        Internal::RequireCallback(m_onComplete, "onComplete");
+    }
+
+    static Receipt Empty() { return {}; }
+
+    bool Completed() const { return *m_completed; }
+
+    /// Every call runs the callback again.
+    void Complete() const
+    {
+        *m_completed = true;
+        m_onComplete();
+    }
+
+private:
+    Callback<> m_onComplete;
+    std::shared_ptr<bool> m_completed = std::make_shared<bool>(false);
+};
+
+using IReceipt = Receipt;
+
+} // namespace Veltrix::Promises

@@ -1,0 +1,31 @@
+#include "core/rpc/ServerTime.h"
+
+#include "engine/base/ProcessWide.h"
+
+namespace Tavro::ServerTime {
+
+namespace {
+ProcessWide<DateTime> s_now;
+}
+
+DateTime UTCNow()
+{
+    return *s_now;
+}
+
+void SetUTCNow(DateTime now)
+{
+    *s_now = now;
+}
+
+bool HasPast(std::optional<DateTime> time)
+{
+    return time && UTCNow() > *time;
+}
+
+bool HasPast(int64_t timeStamp)
+{
+    return timeStamp != 0 && HasPast(DateTime::FromUnixMilliseconds(timeStamp));
+}
+
+} // namespace Tavro::ServerTime

@@ -16,14 +16,12 @@ struct RenderSettings {
     float fogDensity = 0; ///< At distance d, exp(-(density × d)²) of a surface's own colour is left.
 };
 
-/// How well and how often the host draws.
+/// How well textures are to be drawn.
 struct QualitySettings {
     static QualitySettings& Current();
 
     int antiAliasing = 0;
     int anisotropicFiltering = 0;
-    int verticalSyncCount = 1;
-    int targetFrameRate = -1; ///< Below 1, the host's own rate.
 };
 
 } // namespace Engine

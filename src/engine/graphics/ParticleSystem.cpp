@@ -1,0 +1,109 @@
+#include "engine/graphics/ParticleSystem.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
+{
+    type.Field("playOnEnable", &ParticleSystem::playsOnEnable)
+        .Field("loop", &ParticleSystem::loops)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("rate", &ParticleSystem::rate)
+        .Field("burst", &ParticleSystem::burst)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("size", &ParticleSystem::size)
+        .Field("spread", &ParticleSystem::spread)
+        .Field("velocity", &ParticleSystem::velocity)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("colorOverLife", &ParticleSystem::colorOverLife);
+}
+
+void ParticleSystem::Play(bool withChildren)
+{
+    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
+        if (std::exchange(system->m_isEmitting, true))
+            continue;
+        system->m_time = 0;
+        system->Emit(system->burst);
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren)
+{
+    for (const Ref<ParticleSystem>& system : Family(withChildren))
+        system->m_isEmitting = system->m_isNewlyEnabled = false;
+}
+
+void ParticleSystem::Emit(int count)
+{
+    for (; count > 0 && ParticleCount() < maxParticles; --count)
+        m_particles.push_back({velocity + m_random.InsideUnitSphere() * spread});
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const
+{
+    return std::ranges::any_of(Family(withChildren), [](const Ref<ParticleSystem>& system) {
+        return system->m_isEmitting || !system->m_particles.empty()
+               || (system->m_isNewlyEnabled && system->playsOnEnable);
+    });
+}
+
+const Mesh* ParticleSystem::Geometry(const Transform& viewer)
+{
+    const Quaternion facing = GetTransform().Rotation().Inverse() * viewer.Rotation();
+    m_mesh.Clear();
+    for (const Particle& particle : m_particles) {
+        const Vector3 position = (particle.velocity + gravity * particle.age / 2) * particle.age;
+        m_mesh.Append(*Mesh::Shared(Primitive::Quad), Matrix4::Trs(position, facing, Vector3::One() * size));
+        m_mesh.colors.resize(m_mesh.vertices.size() - 4);
+        m_mesh.colors.resize(m_mesh.vertices.size(),
+                             colorOverLife.Evaluate(Math::InverseLerp(0, lifetime, particle.age)));
+    }
+    return &m_mesh;
+}
+
+/// It starts with the next update, so that the object's other components can still call that off.
+void ParticleSystem::OnEnable()
+{
+    m_isNewlyEnabled = true;
+}
+
+void ParticleSystem::OnDisable()
+{
+    Stop(false);
+    Clear();
+}
+
+void ParticleSystem::OnUpdate()
+{
+    if (std::exchange(m_isNewlyEnabled, false) && playsOnEnable)
+        Play(false);
+
+    const float seconds = Time::DeltaTime();
+    for (Particle& particle : m_particles)
+        particle.age += seconds;
+    std::erase_if(m_particles, [this](const Particle& particle) { return particle.age >= lifetime; });
+    if (!m_isEmitting)
+        return;
+
+    m_owed += rate * seconds;
+    Emit(Math::FloorToInt(m_owed));
+    m_owed -= std::floor(m_owed);
+    m_time += seconds;
+    if (m_time < duration)
+        return;
+    m_isEmitting = false;
+    if (loops)
+        Play(false);
+}
+
+std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) const
+{
+    return withChildren ? GetComponentsInChildren<ParticleSystem>() : GetSceneObject().GetComponents<ParticleSystem>();
+}
+
+} // namespace Engine

@@ -1,6 +1,7 @@
 #include "foundation/promises/PromiseUtil.h"
 #include "foundation/promises/Receipt.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PlatformLog.h"
 
 namespace Veltrix::Platform::Promises {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(PromisesTest, OutcomeHandlersRunBeforeCompletionHandlersOneFutureAtATime)
 
 TEST_F(PromisesTest, EveryFutureGetsTheSameFailureAndWarns)
 {
+    CapturePlatformLog();
     Future<> first;
     const auto promise = Promise<>::Create(first);
     const Future<> second = promise.CreateFuture().OnSucceeded(Mark('!')).OnFailed(Mark('a'));
@@ -142,6 +144,7 @@ TEST_F(PromisesTest, OnlyTheFirstCancelRequestCountsAndCompletesNothing)
 
 TEST_F(PromisesTest, CancellingDoesNotRunTheHandlersOfARetryThatReusesThePromise)
 {
+    CapturePlatformLog();
     CancellableFuture<int> future, retry;
     const auto promise = CancellablePromise<int>::Create(future);
     promise.OnCancelRequested(Unowned([&] {

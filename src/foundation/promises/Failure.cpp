@@ -1,6 +1,6 @@
 #include "foundation/promises/Failure.h"
 
-#include "engine/base/Log.h"
+#include "foundation/logging/Log.h"
 
 namespace Veltrix::Platform::Promises {
 namespace {
@@ -37,9 +37,9 @@ AggregateException::AggregateException(std::vector<Failure> failures)
 void Internal::CommonUtil::LogPromiseException(const Failure& failure)
 {
     if (failure.As<PromiseCancelledException>())
-        LogWarning("Platform promise was force cancelled with exception");
+        Debugging::Log::Warn("Platform promise was force cancelled with exception");
     else
-        LogWarning("Platform promise failed with exception: {}", failure.Message());
+        Debugging::Log::Warn("Platform promise failed with exception: {0}", failure.Message());
 }
 
 } // namespace Veltrix::Platform::Promises

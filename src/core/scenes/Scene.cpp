@@ -1,0 +1,18 @@
+#include "core/scenes/Scene.h"
+
+#include "engine/base/Text.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void Scene::Describe(TypeBuilder<Scene>& type)
+{
+    type.Field("Path", &Scene::Path).Field("ID", &Scene::ID).Field("Tags", &Scene::Tags);
+}
+
+std::string Scene::AssetBundleName() const
+{
+    return Text::ToLower("scenes/" + Path + "-scene");
+}
+
+} // namespace Tavro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol/characterloadout/CharacterCombatCardSlot.h"
+#include "protocol/common/Character.h"
+
+#include <memory>
+#include <string>
+
+// Signals about characters' loadouts and animations.
+
+namespace Tavro {
+
+class CharacterModItem;
+class ICharacterLoadout;
+
+struct AnimationDidBeginSignal {
+    std::string Name;
+};
+
+struct AnimationDidEndSignal {
+    std::string Name;
+};
+
+struct AnimationEventDidTriggerSignal {
+    std::string Name;
+};
+
+struct CharacterLoadoutCombatCardSlotDidUnlockReplacementSignal {
+    Corvane::SharedProtos::Common::Character Character{};
+    Corvane::SharedProtos::characterloadout::CharacterCombatCardSlot Slot{};
+};
+
+struct CharacterLoadoutDidUpdateSignal {
+    std::shared_ptr<ICharacterLoadout> Loadout;
+};
+
+struct CharacterModItemEquipmentDidChangeSignal {
+    Corvane::SharedProtos::Common::Character Character{};
+    std::shared_ptr<Tavro::CharacterModItem> CharacterModItem;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct BuddyCharacterDidUpdateSignal;
+
+} // namespace Tavro

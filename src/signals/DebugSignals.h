@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "map/tiles/coordinates/ViewPoint.h"
+
+#include <cstdint>
+#include <string>
+
+// Signals about the debug settings and the bug reporter.
+
+namespace Engine {
+class Texture;
+}
+
+namespace Tavro {
+
+enum class BugReporterSendResult : int32_t;
+
+struct BugReporterDidTriggerSignal {};
+struct BugReporterInterfaceDidDismissSignal {};
+
+struct BugReporterDidSendSignal {
+    BugReporterSendResult Result{};
+    std::string Message;
+};
+
+struct BugReporterDidTakeScreenshotSignal {
+    Ref<Engine::Texture> Texture;
+};
+
+struct DebugConsoleSettingDidChangeSignal {
+    bool Enabled = false;
+};
+
+struct DebugHapticStateDidChangeSignal {
+    bool HapticIsEnabled = false;
+};
+
+struct DebugTeleportLocationDidChangeSignal {
+    Veltrix::Platform::Maps::LatLng LatLng;
+};
+
+struct DebugTinkrelSpawnSettingDidChangeSignal {
+    bool Enabled = false;
+};
+
+struct LastServerTimestampSettingDidChange {
+    bool Enabled = false;
+};
+
+struct StatsMonitorSettingDidChange {
+    bool Enabled = false;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct BugReporterDidSubmitSignal;
+struct DebugLocationProviderMethodDidChangeSignal;
+
+} // namespace Tavro

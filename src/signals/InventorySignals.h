@@ -1,0 +1,89 @@
+#pragma once
+
+#include "protocol/common/Character.h"
+#include "protocol/player/PlayerProgression.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Signals about what the player owns.
+
+namespace Tavro {
+
+class CharacterModItem;
+class IItemInventoryRecord;
+class RelicItemInventoryRecord;
+class RelicUnlockerItemInventoryRecord;
+enum class InventoryUpdateType : int32_t;
+enum class ItemUsedLocation : int32_t;
+
+struct GeodeDidResistSignal {};
+
+struct CharacterContactsDidUpdateSignal {
+    std::vector<Corvane::SharedProtos::Common::Character> Contacts;
+};
+
+struct CharacterModRecordDidUpdateSignal {
+    InventoryUpdateType UpdateType{};
+    int64_t ID = 0;
+    std::shared_ptr<CharacterModItem> Mod;
+};
+
+struct ItemRecordDidUpdateSignal {
+    std::shared_ptr<IItemInventoryRecord> ItemRecord;
+    Corvane::SharedProtos::Common::Character TargetCharacter{};
+    Tavro::ItemUsedLocation ItemUsedLocation{};
+};
+
+struct PlayerProgressionDidUpdateSignal {
+    int64_t CurrentXP = 0;
+    int32_t CurrentLevel = 0;
+    int64_t XPRequiredForCurrentLevel = 0;
+    int64_t XPRequiredForNextLevel = 0;
+    bool LevelUpIsReady = false;
+    Corvane::SharedProtos::Player::PlayerProgressionTrackType Track{};
+};
+
+struct PlayerProgressionDidUpdateSignalV2 {
+    Corvane::SharedProtos::Player::PlayerProgressionTrackType TrackType{};
+    int32_t Level = 0;
+    int64_t XP = 0;
+};
+
+struct RelicItemDidEquipToUnlockerSignal {
+    int64_t RelicItemID = 0;
+    int64_t RelicUnlockerItemID = 0;
+};
+
+struct RelicItemDidGetRemovedSignal {
+    int64_t RelicItemID = 0;
+};
+
+struct RelicItemDidGetUsedSignal {
+    int64_t RelicItemID = 0;
+};
+
+struct RelicItemRecordDidUpdateSignal {
+    std::shared_ptr<Tavro::RelicItemInventoryRecord> RelicItemInventoryRecord;
+};
+
+struct RelicUnlockerRecordDidUpdateSignal {
+    std::shared_ptr<RelicUnlockerItemInventoryRecord> RelicUnlocker;
+};
+
+struct TinkrelWasRecycledSignal {
+    int64_t TinkrelId = 0;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct ContactThreadsDidUpdateSignal;
+struct FeatureUnlocksDidUpdateSignal;
+struct GeodeDidOpenSignal;
+struct MapResourceRecordDidUpdateSignal;
+struct QuoriteRecordDidUpdateSignal;
+struct RelicItemProgressDetailsDidGetSignal;
+struct SendOnlyGiftsDidUpdateSignal;
+struct TinkrelRecordDidUpdateSignal;
+
+} // namespace Tavro

@@ -1,0 +1,239 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/object/Ref.h"
+#include "map/tiles/coordinates/ViewPoint.h"
+#include "protocol/deployable/Deployable.h"
+#include "protocol/tinkrel/TinkrelCommon.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Signals about the map, its regions and what stands on them.
+
+namespace Corvane::SharedProtos::Map {
+struct ClientMapObjectProto;
+}
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tavro {
+
+class IMapCharacterData;
+class IMapPatrolCharacter;
+class IPlayerMapPatrolInfo;
+class MapPatrolCharacterObject;
+enum class MapCameraState : int32_t;
+enum class MapRegionUpdateType : int32_t;
+enum class MapViewState : int32_t;
+enum class RegionState : int32_t;
+
+struct BeaconDidSpawnSignal {};
+struct OpenMapLootBoxDidFinishSignal {};
+struct TinkrelCollectionAnimationDidFinishSignal {};
+struct TinkrelCollectionIntroSequenceDidFinishSignal {};
+
+struct BeaconsOccupiedRegionDidUpdateSignal {
+    std::string RegionID;
+    bool HasActiveBeacons = false;
+};
+
+struct BeaconsPatrolDidReceiveSummarySignal {
+    std::shared_ptr<IPlayerMapPatrolInfo> PatrolInfo;
+};
+
+struct DidBuddyBotThreatenSignal {
+    Vector3 ThreatenPosition;
+};
+
+struct DidCloseMapRegionDetailsUISignal {
+    std::string RegionID;
+};
+
+struct DidSelectMapCharacterSignal {
+    std::shared_ptr<IMapCharacterData> CharacterData;
+};
+
+struct DidSelectPOISignal {
+    std::string RegionID;
+};
+
+struct DidSelectRegionSignal {
+    std::string RegionID;
+};
+
+struct DidShowMapRegionDetailsUISignal {
+    std::string RegionID;
+};
+
+struct FortificationDidChangeSignal {
+    std::string RegionId;
+    int32_t FortificationLevel = 0;
+};
+
+struct LocalStoryNpcDidSelectSignal {
+    std::string RegionID;
+    int32_t LocalStoryID = 0;
+};
+
+struct MapCameraStateDidChangeSignal {
+    MapCameraState PreviousState{};
+    MapCameraState CurrentState{};
+};
+
+struct MapCameraTacticalStateDidChangeSignal {
+    MapCameraState PreviousState{};
+    MapCameraState CurrentState{};
+};
+
+struct MapPOIInteractabilityDidChangeSignal {
+    std::string RegionID;
+    bool IsInteractable = false;
+};
+
+struct MapRegionBlockedStatusDidChangeSignal {
+    std::string RegionID;
+    bool IsBlockedByCharacter = false;
+};
+
+struct MapRegionCartridgeAvailabilityDidChangeSignal {
+    std::string RegionID;
+    bool IsCartridgeInstalled = false;
+    Corvane::SharedProtos::Deployable::DeployableVisualEffectType CosmeticType{};
+};
+
+struct MapRegionDidUpdateSignal {
+    MapRegionUpdateType UpdateType{};
+    std::shared_ptr<const Corvane::SharedProtos::Map::ClientMapObjectProto> Proto;
+};
+
+struct MapRegionRewardsAvailabilityDidChangeSignal {
+    std::string RegionID;
+    bool AreRewardsAvailable = false;
+};
+
+struct MapRegionSocialActivityDidChangeSignal {
+    std::string RegionID;
+    bool HasRecentSocialActivity = false;
+};
+
+struct MapRegionStateDidChangeSignal {
+    std::string RegionID;
+    RegionState CurrentState{};
+    RegionState PreviousState{};
+};
+
+struct MapRegionWillUpdateSignal {
+    MapRegionUpdateType UpdateType{};
+    std::shared_ptr<const Corvane::SharedProtos::Map::ClientMapObjectProto> Proto;
+};
+
+struct MapViewDidUpdateSignal {
+    int32_t ViewID = 0;
+    Veltrix::Platform::Maps::ViewPoint ViewPoint;
+};
+
+struct MapViewStateDidChangeSignal {
+    MapViewState CurrentState{};
+    MapViewState PreviousState{};
+};
+
+struct PatrolDidSelectSignal {
+    int64_t PatrolId = 0;
+};
+
+struct PatrolStateDidChangeSignal {
+    Ref<IMapPatrolCharacter> PatrolCharacter;
+    bool IsActive = false;
+};
+
+struct PlayerAvatarDidEnterRegionSignal {
+    std::string RegionID;
+    RegionState CurrentRegionState{};
+};
+
+struct PlayerAvatarDidExitRegionSignal {
+    std::string RegionID;
+};
+
+struct PlayerAvatarWillEnterRegionSignal {
+    std::string RegionID;
+};
+
+struct PlayerSpeedLimitStatusDidChangeSignal {
+    bool IsOverSpeedLimit = false;
+};
+
+struct ReactiveMapSettingDidToggleSignal {
+    bool IsEnabled = false;
+};
+
+struct RemoteRegionViewDidToggleSignal {
+    bool IsActive = false;
+};
+
+struct TinkrelCollectionDidFinishSignal {
+    bool DidKeep = false;
+};
+
+struct TinkrelDidCollectSignal {
+    Corvane::SharedProtos::Tinkrel::TinkrelV3Type TinkrelType{};
+};
+
+struct TinkrelWillAssembleSignal {
+    Ref<Engine::Transform> TargetTransform;
+};
+
+struct TinkrelWillMingleSignal {
+    std::vector<int32_t> ListOfTinkrelIndex;
+};
+
+struct VivurDidSelectSignal {
+    int64_t VivurId = 0;
+};
+
+struct VivurDidSpawnSignal {
+    Ref<MapPatrolCharacterObject> Vivur;
+};
+
+struct VivurInteractabilityDidChangeSignal {
+    Ref<IMapPatrolCharacter> Vivur;
+    bool IsInteractable = false;
+};
+
+struct VivurStateDidChangeSignal {
+    Ref<IMapPatrolCharacter> Vivur;
+    bool IsActive = false;
+};
+
+struct VivurWillDespawnSignal {
+    Ref<IMapPatrolCharacter> Vivur;
+};
+
+struct WorldOffsetDidUpdateSignal {
+    int32_t ViewID = 0;
+    Vector3 CurrentOffset;
+    std::optional<Vector3> PreviousOffset;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct BeaconsInventoryDidUpdateSignal;
+struct CurrentRegionPlayerThreatDidUpdateSignal;
+struct CurrentRegionThreatDidUpdateSignal;
+struct DidCollectRegionRewardsSignal;
+struct DidSelectBuddyBotSignal;
+struct DidSelectGeodeSignal;
+struct MapRegionDetailsDidUpdateSignal;
+struct MapRegionDidClaimSignal;
+struct MapRegionDidRevealSignal;
+struct MapRegionThreatDidUpdateSignal;
+struct RaidDidAddSignal;
+struct RaidDidRemoveSignal;
+struct RaidDidUpdateSignal;
+
+} // namespace Tavro

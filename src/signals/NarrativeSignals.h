@@ -1,0 +1,95 @@
+#pragma once
+
+#include "protocol/common/Character.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Signals about story threads.
+
+namespace Tavro {
+
+class ContactThreadDetails;
+class NarrativeStory;
+class NarrativeStoryMessage;
+enum class NarrativeStoryCommandArgument : int32_t;
+enum class NarrativeStoryCommandType : int32_t;
+
+struct NarrativeClearMessagesSignal {};
+struct NarrativeMissionsDidUpdateSignal {};
+struct NarrativeThreadsDidUpdateSignal {};
+
+struct ChatDidSendMessageSignal {
+    std::shared_ptr<NarrativeStoryMessage> Message;
+};
+
+struct ChatTypingStatusDidChangeSignal {
+    bool IsTyping = false;
+};
+
+struct ContactThreadDidEndSignal {
+    int64_t ThreadID = 0;
+};
+
+struct ContactThreadDidUpdateSignal {
+    std::shared_ptr<ContactThreadDetails> ThreadDetails;
+};
+
+struct ContactThreadSpeakerDidChangeSignal {
+    Corvane::SharedProtos::Common::Character Character{};
+};
+
+struct NarrativeActionWasTakenSignal {
+    NarrativeStoryCommandArgument NarrativeCommand{};
+    std::optional<int32_t> OptionalInteger;
+};
+
+struct NarrativeAnimationCommandExecutedSignal {
+    NarrativeStoryCommandType CommandType{};
+    std::string CommandArgument;
+};
+
+struct NarrativeDidBeginAwaitingActionSignal {
+    std::shared_ptr<Tavro::NarrativeStory> NarrativeStory;
+    NarrativeStoryCommandArgument AwaitAction{};
+};
+
+struct NarrativeStoryDidSkipSignal {
+    int64_t ThreadID = 0;
+};
+
+struct NarrativeStoryDidTakeActionSignal {
+    NarrativeStoryCommandArgument NarrativeCommand{};
+};
+
+struct NewMissionCompleteNotificationSignal {
+    int64_t ThreadID = 0;
+};
+
+struct NewThreadNotificationSignal {
+    int64_t ThreadID = 0;
+    bool HasMission = false;
+};
+
+struct PositionNarrativeSignal {
+    Tavro::NarrativeStoryCommandArgument NarrativeStoryCommandArgument{};
+};
+
+struct SkipNarrativeStorySignal {
+    int64_t ThreadID = 0;
+};
+
+struct StartNarrativeMissionSignal {
+    int64_t ThreadID = 0;
+};
+
+struct ThreadWasSeenSignal {
+    int64_t ThreadID = 0;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct ChatDidProvideChoicesSignal;
+
+} // namespace Tavro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "protocol/player/Avatar.h"
+#include "protocol/player/AvatarRpc.h"
+#include "protocol/sample/PlayerRpc.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Signals about the player's account and profile.
+
+namespace Tavro {
+
+class IPlayerMapPatrolInfo;
+enum class AuthStatus : int32_t;
+
+struct AccountDidCreateSignal {};
+struct AuthDidSucceedSignal {};
+struct LoginDidFailSignal {};
+struct LoginDidSucceedSignal {};
+struct LogoutSignal {};
+struct PlayerDataWasSetSignal {};
+struct SafetyReminderDidAcknowledgeSignal {};
+
+struct AuthDidFailSignal {
+    AuthStatus Status{};
+};
+
+struct BirthdateDidChangeSignal {
+    DateTime Birthdate;
+};
+
+struct CodenameChangeDidFailSignal {
+    Corvane::SharedProtos::Sample::SetCodenameOutProto::Types::Status ErrorType{};
+    std::string FailedName;
+};
+
+struct CodenameDidChangeSignal {
+    std::string Codename;
+};
+
+struct PlayerDidLevelUpSignal {
+    int32_t CurrentLevel = 0;
+};
+
+struct PlayerMapPatrolInfoDidUpdateSignal {
+    std::shared_ptr<IPlayerMapPatrolInfo> PatrolInfo;
+    bool PreviousPatrolEnabledValue = false;
+};
+
+struct ProfilePictureChangeDidFailSignal {
+    Corvane::SharedProtos::Player::SetAvatarPortraitOutProto::Types::Status ErrorType{};
+    Corvane::SharedProtos::Player::AvatarPortrait Portrait{};
+};
+
+struct ProfilePictureDidChangeSignal {
+    Corvane::SharedProtos::Player::AvatarPortrait Portrait{};
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct PlayerStatsRecordDidUpdateSignal;
+struct TutorialDidCompleteSignal;
+
+} // namespace Tavro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "protocol/guild/GuildAvatar.h"
+
+#include <memory>
+#include <string>
+
+// Signals about friends, gifts, guilds and news.
+
+namespace Tavro {
+
+class IFriend;
+class IGiftBox;
+class INewsArticle;
+class ISocialService;
+
+struct DidAcceptFriendInviteSignal {
+    std::shared_ptr<IFriend> Friend;
+};
+
+struct DidDeclineFriendInviteSignal {
+    std::string PlayerID;
+};
+
+struct DidFriendInviteSendSignal {
+    std::string PlayerID;
+};
+
+struct DidOpenGiftSignal {
+    std::shared_ptr<IGiftBox> GiftBox;
+};
+
+struct FriendCodeDidUpdateSignal {
+    std::string Code;
+};
+
+struct FriendsListDidUpdateSignal {
+    Ref<ISocialService> SocialService;
+};
+
+struct GuildPictureDidChangeSignal {
+    Corvane::SharedProtos::Guild::GuildPortrait PictureID{};
+};
+
+struct NewsDidGetImageSignal {
+    std::shared_ptr<INewsArticle> Article;
+};
+
+// Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct DidSendGiftSignal;
+struct GuildInviteDidSendSignal;
+struct InboxDidUpdateSignal;
+
+} // namespace Tavro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/Namespaces.h"
+
+// Signals about the tutorial.
+
+namespace Tavro {
+
+struct ForceClosePositionalUISignal {};
+struct TutorialThreadDidCompleteSignal {};
+
+} // namespace Tavro

@@ -1,0 +1,53 @@
+#include "bench/support/Bounds.h"
+#include "di/Context.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Di {
+namespace {
+
+constexpr int64_t CHILDREN_PER_OBJECT = 4;
+
+struct BenchService final : virtual Object {};
+
+struct BenchNode final : Component {
+    static void Describe(TypeBuilder<BenchNode>& type)
+    {
+        type.Field("parent", &BenchNode::parent, Optional).Inject(&BenchNode::service);
+    }
+
+    Ref<BenchNode> parent;
+    Ref<BenchService> service;
+};
+
+Ref<BenchNode> CreateTemplate(int64_t count)
+{
+    std::vector nodes{SceneObject::CreateTemplate("Root")->AddComponent<BenchNode>()};
+    for (int64_t i = 1; i < count; ++i) {
+        const Ref<BenchNode> parent = At(nodes, (i - 1) / CHILDREN_PER_OBJECT);
+        nodes.push_back(SceneObject::Create("Node", parent->GetTransform())->AddComponent<BenchNode>());
+        nodes.back()->parent = parent;
+    }
+    return nodes.front();
+}
+
+void InstantiateAndInject(benchmark::State& state)
+{
+    Runtime runtime;
+    Contexts::CreateRoot().Bind<BenchService>();
+    const Ref<BenchNode> original = CreateTemplate(state.range());
+
+    for (auto _ : state) {
+        const Ref<BenchNode> copy = Instantiate(original);
+        state.PauseTiming();
+        Destroy(copy->GetSceneObject());
+        runtime.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InstantiateAndInject)->Arg(200)->Arg(2000);
+
+const Bench::Bounds BOUNDS{Bench::RatioAtMost("InstantiateAndInject/2000", "InstantiateAndInject/200", 12)};
+
+} // namespace
+} // namespace Di

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+
+namespace Tarrow {
+
+class IUIPanel : public virtual Object {
+public:
+    virtual bool IsActive() const = 0;
+    virtual void SetIsActive(bool isActive) = 0;
+
+    virtual void OnPush(bool doTransition) = 0;
+    virtual void OnPop(bool doTransition) = 0;
+    /// It has been uncovered, or covered.
+    virtual void OnShow(bool doTransition) = 0;
+    virtual void OnHide(bool doTransition) = 0;
+};
+
+/// A stack of panels, of which only the top one is active.
+class UIStack final {
+public:
+    /// Intro is for the panel that comes to the top, Outro for the one that leaves it.
+    enum class Transition { None, Intro, Outro, Full };
+
+    int Count() const { return static_cast<int>(m_stack.size()); }
+    bool Contains(const Ref<IUIPanel>& panel) const;
+    /// Peek and Pop throw when the stack is empty.
+    Ref<IUIPanel> Peek() const;
+
+    void Push(Ref<IUIPanel> panel, Transition transition = Transition::Full);
+    Ref<IUIPanel> Pop(Transition transition = Transition::Full);
+    /// Tells no panel.
+    void Clear() { m_stack.clear(); }
+
+private:
+    std::vector<Ref<IUIPanel>> m_stack;
+};
+
+} // namespace Tarrow

@@ -68,7 +68,10 @@ struct Panel : IUIPanel {
     void OnPop(bool doTransition) override { Note("pop", doTransition); }
     void OnShow(bool doTransition) override { Note("show", doTransition); }
     void OnHide(bool doTransition) override { Note("hide", doTransition); }
-    void Note(const char* call, bool moves) { calls += fmt::format("{}{}{} ", isActive ? '+' : '-', call, moves ? "~" : ""); }
+    void Note(const char* call, bool moves)
+    {
+        calls += fmt::format("{}{}{} ", isActive ? '+' : '-', call, moves ? "~" : "");
+    }
 
     bool isActive = false;
     std::string calls;

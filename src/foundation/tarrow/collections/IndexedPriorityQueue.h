@@ -48,7 +48,10 @@ public:
     }
 
     void DecreaseValueAtIndex(int index, T decreasedValue) { SortHeapUpward(Store(index, std::move(decreasedValue))); }
-    void IncreaseValueAtIndex(int index, T increasedValue) { SortHeapDownward(Store(index, std::move(increasedValue))); }
+    void IncreaseValueAtIndex(int index, T increasedValue)
+    {
+        SortHeapDownward(Store(index, std::move(increasedValue)));
+    }
 
     void Clear() { m_count = 0; }
 

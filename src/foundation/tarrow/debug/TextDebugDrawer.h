@@ -13,7 +13,8 @@ enum class AnchorPosition { TopLeft = 1, TopRight, BottomLeft, BottomRight, Cent
 /// Text in a 14-segment font. Blank lines vanish.
 class TextDebugDrawer final : public PrimitiveDebugDrawer {
 public:
-    TextDebugDrawer(std::string_view text, Color color, float fontSize, AnchorPosition anchor = AnchorPosition::TopLeft);
+    TextDebugDrawer(std::string_view text, Color color, float fontSize,
+                    AnchorPosition anchor = AnchorPosition::TopLeft);
     void Draw() override;
 
 private:

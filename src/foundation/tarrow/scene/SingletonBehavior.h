@@ -20,7 +20,8 @@ public:
             *s_instance = Scenes::FindComponent<TDerived>();
         if (!HasInstance()) {
             const std::string& name = TypeOf<TDerived>().FullName();
-            LogInfo("SingletonBehavior.Instance: Couldn't find a scene reference of type '{}', creating a new one", name);
+            LogInfo("SingletonBehavior.Instance: Couldn't find a scene reference of type '{}', creating a new one",
+                    name);
             *s_instance = SceneObject::Create(name)->AddComponent<TDerived>();
         }
         return **s_instance;

@@ -28,8 +28,8 @@ struct Name {
 };
 
 template <class V, Name NAME>
-concept Source = (std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4>)
-                 && NAME.Reach() > 0 && NAME.Reach() <= sizeof(V) / sizeof(float);
+concept Source = (std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4>) && NAME.Reach() > 0
+                 && NAME.Reach() <= sizeof(V) / sizeof(float);
 
 template <char Letter>
 constexpr float Take([[maybe_unused]] const auto& v)

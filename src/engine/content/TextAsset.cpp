@@ -1,0 +1,12 @@
+#include "engine/content/TextAsset.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Engine {
+
+void TextAsset::Describe(TypeBuilder<TextAsset>& type)
+{
+    type.Field("text", &TextAsset::text);
+}
+
+} // namespace Engine

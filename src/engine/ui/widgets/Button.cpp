@@ -1,0 +1,18 @@
+#include "engine/ui/widgets/Button.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Engine {
+
+void Button::Describe(TypeBuilder<Button>& type)
+{
+    type.Field("onClick", &Button::Clicked);
+}
+
+void Button::OnPointerClick(const PointerEvent& event)
+{
+    if (Accepts(event))
+        Clicked();
+}
+
+} // namespace Engine

@@ -1,0 +1,209 @@
+#include "engine/ui/widgets/RecyclingList.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+/// Spans the parent across the axis, between the margins, and hangs from its left or top edge along it.
+void Hang(RectTransform& rect, Axis axis, float start, float length, Insets margins)
+{
+    if (axis == Axis::Vertical) {
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetOffsets({margins.left, -start - length}, {-margins.right, -start});
+    } else {
+        rect.SetAnchors({0, 0}, {0, 1});
+        rect.SetOffsets({start, margins.bottom}, {start + length, -margins.top});
+    }
+}
+
+} // namespace
+
+void RecycledCell::Describe(TypeBuilder<RecycledCell>& type)
+{
+    type.NoMembers();
+}
+
+void RecyclingList::Describe(TypeBuilder<RecyclingList>& type)
+{
+    type.Field("spacing", &RecyclingList::m_spacing).Field("padding", &RecyclingList::m_padding);
+}
+
+void RecyclingList::SetSource(Ref<IRecyclingSource> source)
+{
+    m_source = std::move(source);
+    m_pendingReload = 0;
+}
+
+void RecyclingList::ReloadData(float fraction)
+{
+    m_pendingReload = fraction;
+    Update();
+}
+
+void RecyclingList::RefreshShownCells()
+{
+    for (const Ref<RecycledCell>& cell : std::vector(m_shown)) {
+        if (cell && cell->m_isShown)
+            cell->RefreshCellView();
+    }
+}
+
+Ref<RecycledCell> RecyclingList::ObtainCell(const Ref<RecycledCell>& cellTemplate)
+{
+    const auto free =
+        std::ranges::find_if(m_free, [&](const auto& cell) { return cell && cell->m_template == cellTemplate; });
+    const bool isNew = free == m_free.end();
+    const Ref<RecycledCell> cell =
+        isNew ? Instantiate(cellTemplate, Ref(&GetScrollRect().Content().GetTransform())) : *free;
+    if (!isNew)
+        m_free.erase(free);
+    cell->m_template = cellTemplate;
+    cell->GetSceneObject().SetActive(true);
+    if (isNew)
+        CellInstantiated(*this, *cell);
+    return cell;
+}
+
+Ref<RecycledCell> RecyclingList::CellAt(int dataIndex) const
+{
+    const auto found =
+        std::ranges::find_if(m_shown, [&](const auto& cell) { return cell && cell->m_dataIndex == dataIndex; });
+    return found == m_shown.end() ? nullptr : *found;
+}
+
+ScrollRect& RecyclingList::GetScrollRect()
+{
+    if (!m_scrollRect)
+        m_scrollRect = GetSceneObject().GetOrAddComponent<ScrollRect>();
+    return *m_scrollRect;
+}
+
+float RecyclingList::ScrollPosition()
+{
+    return Along(GetScrollRect().Offset(), GetAxis());
+}
+
+void RecyclingList::SetScrollPosition(float position)
+{
+    Update();
+    ScrollRect& scroll = GetScrollRect();
+    scroll.StopMovement();
+    scroll.SetOffset(Vector2::One() * Math::Clamp(position, 0, Along(scroll.Range(), GetAxis())));
+    Update();
+}
+
+void RecyclingList::JumpTo(int dataIndex)
+{
+    Update();
+    SetScrollPosition(At(m_extents, dataIndex).start - m_padding.Leading(GetAxis()));
+}
+
+void RecyclingList::OnAwake()
+{
+    GetScrollRect().ValueChanged += {this, [this](Vector2) { Update(); }};
+    GetScrollRect().Viewport().SizeChanged += {this, &RecyclingList::OnViewportResized};
+}
+
+void RecyclingList::OnViewportResized()
+{
+    if (!m_pendingReload) // The source may not have woken yet.
+        Update();
+}
+
+Axis RecyclingList::GetAxis()
+{
+    return GetScrollRect().Scrolls(Axis::Horizontal) ? Axis::Horizontal : Axis::Vertical;
+}
+
+void RecyclingList::Update()
+{
+    // A source or a listener may ask for a reload from within; that waits for the next update.
+    if (!IsActiveAndEnabled() || std::exchange(m_isUpdating, true))
+        return;
+    Guarded([this] {
+        if (const auto fraction = std::exchange(m_pendingReload, std::nullopt))
+            Reload(*fraction);
+        ShowCellsInView();
+    });
+    m_isUpdating = false;
+}
+
+void RecyclingList::Reload(float fraction)
+{
+    RecycleOutside(0, 0);
+    m_first = m_end = 0;
+    m_extents.clear();
+
+    const Axis axis = GetAxis();
+    double position = m_padding.Leading(axis);
+    for (int i = 0, count = m_source ? m_source->GetNumberOfCells(*this) : 0; i < count; ++i) {
+        const double start = position + (i > 0 ? m_spacing : 0);
+        position = start + std::max(m_source->GetCellViewSize(*this, i), 0.f);
+        m_extents.push_back({static_cast<float>(start), static_cast<float>(position)});
+    }
+
+    ScrollRect& scroll = GetScrollRect();
+    scroll.SetScrolls(Across(axis), false);
+    scroll.Content().SetPivot({0, 1});
+    Hang(scroll.Content(), axis, 0, static_cast<float>(position) + m_padding.Total(axis) - m_padding.Leading(axis), {});
+    scroll.StopMovement();
+    scroll.SetOffset(scroll.Range() * Math::Clamp01(fraction));
+}
+
+void RecyclingList::ShowCellsInView()
+{
+    const float viewStart = ScrollPosition();
+    const float viewEnd = viewStart + Along(GetScrollRect().Viewport().Size(), GetAxis());
+    const auto first =
+        static_cast<int>(std::ranges::upper_bound(m_extents, viewStart, {}, &Extent::end) - m_extents.begin());
+    const auto end =
+        static_cast<int>(std::ranges::lower_bound(m_extents, viewEnd, {}, &Extent::start) - m_extents.begin());
+
+    RecycleOutside(first, end);
+    const int oldFirst = std::exchange(m_first, first);
+    const int oldEnd = std::exchange(m_end, end);
+    for (int i = first; i < end && m_source && !m_pendingReload; ++i) {
+        if (i < oldFirst || i >= oldEnd)
+            Show(i);
+    }
+}
+
+void RecyclingList::Show(int dataIndex)
+{
+    const Ref<RecycledCell> cell = m_source->GetCellView(*this, dataIndex, dataIndex);
+    if (!cell)
+        return;
+    cell->m_dataIndex = dataIndex;
+    cell->m_isShown = true;
+    m_shown.push_back(cell);
+    Place(*cell);
+    CellVisibilityChanged(*cell);
+}
+
+void RecyclingList::Place(RecycledCell& cell)
+{
+    const Extent extent = At(m_extents, cell.m_dataIndex);
+    Hang(RectTransform::Of(cell), GetAxis(), extent.start, extent.end - extent.start, m_padding);
+}
+
+void RecyclingList::RecycleOutside(int first, int end)
+{
+    for (size_t i = m_shown.size(); i-- > 0;) {
+        const Ref<RecycledCell> cell = m_shown[i];
+        if (cell && cell->m_dataIndex >= first && cell->m_dataIndex < end)
+            continue;
+        m_shown.erase(m_shown.begin() + static_cast<ptrdiff_t>(i));
+        if (!cell)
+            continue;
+        m_free.push_back(cell);
+        cell->m_isShown = false;
+        cell->GetSceneObject().SetActive(false);
+        CellVisibilityChanged(*cell);
+    }
+}
+
+} // namespace Engine

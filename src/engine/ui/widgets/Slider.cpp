@@ -1,0 +1,50 @@
+#include "engine/ui/widgets/Slider.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Engine {
+
+void Slider::Describe(TypeBuilder<Slider>& type)
+{
+    type.Field("fill", &Slider::m_fill, Optional)
+        .Field("value", &Slider::m_value)
+        .Field("min", &Slider::m_min)
+        .Field("max", &Slider::m_max)
+        .Field("wholeNumbers", &Slider::m_isWhole)
+        .Method("SetValue", &Slider::SetValue);
+}
+
+void Slider::SetValue(float value)
+{
+    const float old = m_value;
+    SetValueSilently(value);
+    if (m_value != old)
+        ValueChanged(m_value);
+}
+
+void Slider::SetValueSilently(float value)
+{
+    m_value = std::isnan(value) ? m_min : Math::Clamp(m_isWhole ? Math::Round(value) : value, m_min, m_max);
+    ShowValue();
+}
+
+void Slider::SetRange(float min, float max)
+{
+    m_min = min;
+    m_max = max;
+    SetValue(m_value);
+}
+
+void Slider::SetFill(Ref<RectTransform> fill)
+{
+    m_fill = std::move(fill);
+    ShowValue();
+}
+
+void Slider::ShowValue()
+{
+    Span(m_fill, 0, NormalizedValue());
+    Span(Handle(), NormalizedValue(), NormalizedValue());
+}
+
+} // namespace Engine

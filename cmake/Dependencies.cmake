@@ -20,6 +20,7 @@ find_file(CORVANE_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts PATH_SUFF
 
 # The sandbox and the host.
 find_package(CLI11 REQUIRED)
+find_package(PNG REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 

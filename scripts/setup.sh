@@ -7,7 +7,7 @@ packages=(
     pkg-config python3
     libcurl4-openssl-dev libfmt-dev libfreetype-dev libglm-dev libicu-dev libprotobuf-dev libprotoc-dev
     libpugixml-dev libsqlite3-dev libssl-dev nlohmann-json3-dev protobuf-compiler zlib1g-dev
-    fonts-dejavu-core libcli11-dev libcpp-httplib-dev libsdl2-dev
+    fonts-dejavu-core libcli11-dev libcpp-httplib-dev libpng-dev libsdl2-dev
     libbenchmark-dev libgmock-dev libgtest-dev
 )
 

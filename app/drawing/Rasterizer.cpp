@@ -1,0 +1,218 @@
+#include "app/drawing/Rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace Host {
+
+namespace {
+
+/// Four floats that the compiler keeps in one register: a colour from 0 to 255, or (u, v, 1/w, nearness).
+using Lanes = float __attribute__((ext_vector_type(4)));
+using ByteLanes = uint8_t __attribute__((ext_vector_type(4)));
+
+constexpr float OPAQUE = 254;
+
+Lanes ToLanes(Color color)
+{
+    return Lanes{color.r, color.g, color.b, color.a} * 255;
+}
+
+Lanes Unpack(Color32 pixel)
+{
+    return __builtin_convertvector(std::bit_cast<ByteLanes>(pixel), Lanes);
+}
+
+Color32 Pack(Lanes color)
+{
+    const Lanes inRange = __builtin_elementwise_min(__builtin_elementwise_max(color + 0.5f, Lanes(0)), Lanes(255));
+    return std::bit_cast<Color32>(__builtin_convertvector(inRange, ByteLanes));
+}
+
+Lanes Over(Lanes below, Lanes above)
+{
+    const float alpha = above.w + below.w * (1 - above.w / 255);
+    Lanes mixed = below + (above - below) * (above.w / alpha);
+    mixed.w = alpha;
+    return mixed;
+}
+
+/// The first pixel whose centre is not before the place.
+int PixelFrom(double place, int min, int max)
+{
+    return place - 0.5 > min ? static_cast<int>(std::ceil(std::min<double>(place - 0.5, max))) : min;
+}
+
+/// A value that changes evenly across a triangle.
+struct Slope {
+    Slope(const Corner& a, const Corner& b, const Corner& c, double area, Lanes (*valueAt)(const Corner&))
+        : origin(a.position)
+        , atOrigin(valueAt(a))
+    {
+        const Vector2 ab = b.position - a.position;
+        const Vector2 ac = c.position - a.position;
+        const Lanes toB = valueAt(b) - atOrigin;
+        const Lanes toC = valueAt(c) - atOrigin;
+        perX = toB * static_cast<float>(ac.y / area) - toC * static_cast<float>(ab.y / area);
+        perY = toC * static_cast<float>(ab.x / area) - toB * static_cast<float>(ac.x / area);
+    }
+
+    Lanes At(int x, int y) const
+    {
+        return atOrigin + perX * (static_cast<float>(x) + 0.5f - origin.x)
+               + perY * (static_cast<float>(y) + 0.5f - origin.y);
+    }
+
+    Vector2 origin;
+    Lanes atOrigin;
+    Lanes perX;
+    Lanes perY;
+};
+
+class Sampler {
+public:
+    explicit Sampler(const Texture* texture)
+    {
+        if (!texture)
+            return;
+        m_pixels = texture->Pixels().data();
+        m_size = texture->Size();
+        m_repeats = texture->wrap == TextureWrap::Repeat;
+        m_isSmooth = texture->filter != TextureFilter::Point;
+    }
+
+    explicit operator bool() const { return m_pixels != nullptr; }
+
+    /// From 0 to 1. Pixels are weighted by their alpha, so that clear ones do not darken an edge.
+    Lanes At(float u, float v) const
+    {
+        const float x = Inside(u) * static_cast<float>(m_size.x) + 0.5f;
+        const float y = Inside(v) * static_cast<float>(m_size.y) + 0.5f;
+        const int right = static_cast<int>(x);
+        const int top = static_cast<int>(y);
+        const float across = Share(x - static_cast<float>(right));
+        const float up = Share(y - static_cast<float>(top));
+        const Lanes sum = (Weighted(right - 1, top - 1) * (1 - across) + Weighted(right, top - 1) * across) * (1 - up)
+                          + (Weighted(right - 1, top) * (1 - across) + Weighted(right, top) * across) * up;
+        Lanes color = sum / (sum.w > 0 ? sum.w : 1);
+        color.w = sum.w;
+        return color / 255;
+    }
+
+private:
+    float Inside(float at) const
+    {
+        at = m_repeats ? at - std::floor(at) : at;
+        return at > 0 ? std::min(at, 1.f) : 0;
+    }
+
+    float Share(float share) const { return m_isSmooth ? share : static_cast<float>(share >= 0.5f); }
+
+    int Index(int at, int length) const { return m_repeats ? (at + length) % length : std::clamp(at, 0, length - 1); }
+
+    Lanes Weighted(int x, int y) const
+    {
+        const Lanes pixel = Unpack(m_pixels[Index(y, m_size.y) * m_size.x + Index(x, m_size.x)]);
+        return pixel * Lanes{pixel.w, pixel.w, pixel.w, 1};
+    }
+
+    const Color32* m_pixels = nullptr;
+    Vector2Int m_size;
+    bool m_repeats = false;
+    bool m_isSmooth = true;
+};
+
+Lanes Fogged(Lanes color, float distance, const Fill& fill)
+{
+    const float thickness = fill.fogDensity * distance;
+    const Lanes fog = ToLanes(fill.fogColor);
+    color.xyz = (fog + (color - fog) * std::exp(-thickness * thickness)).xyz;
+    return color;
+}
+
+double EdgeAt(Vector2 low, Vector2 high, double y)
+{
+    return low.x + (y - low.y) * (static_cast<double>(high.x) - low.x) / (static_cast<double>(high.y) - low.y);
+}
+
+} // namespace
+
+void Rasterizer::SetTarget(Texture& target)
+{
+    m_pixels = target.WritablePixels();
+    m_size = target.Size();
+    ClearDepth();
+}
+
+void Rasterizer::Clear(Rect area, Color color)
+{
+    const int left = PixelFrom(area.x, 0, m_size.x);
+    const int width = PixelFrom(area.XMax(), left, m_size.x) - left;
+    for (int y = PixelFrom(area.y, 0, m_size.y); y < PixelFrom(area.YMax(), 0, m_size.y); ++y)
+        std::ranges::fill(m_pixels.subspan(y * m_size.x + left, width), Pack(ToLanes(color)));
+}
+
+void Rasterizer::ClearDepth()
+{
+    m_nearness.assign(m_pixels.size(), 0);
+}
+
+void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c, const Fill& fill)
+{
+    const Vector2 ab = b.position - a.position;
+    const Vector2 ac = c.position - a.position;
+    const double area = static_cast<double>(ab.x) * ac.y - static_cast<double>(ab.y) * ac.x;
+    if (!std::isnormal(area))
+        return;
+
+    std::array points{a.position, b.position, c.position};
+    std::ranges::sort(points, {}, &Vector2::y);
+    const auto [low, middle, high] = points;
+    const int minX = PixelFrom(fill.clip.x, 0, m_size.x);
+    const int maxX = PixelFrom(fill.clip.XMax(), minX, m_size.x);
+    const int minY = PixelFrom(std::max(low.y, fill.clip.y), 0, m_size.y);
+    const int maxY = PixelFrom(std::min(high.y, fill.clip.YMax()), minY, m_size.y);
+
+    const Slope tint(a, b, c, area, [](const Corner& at) { return ToLanes(at.color) * at.inverseW; });
+    const Slope place(a, b, c, area, [](const Corner& at) {
+        return Lanes{at.uv.x * at.inverseW, at.uv.y * at.inverseW, at.inverseW, at.nearness};
+    });
+    const Sampler sampler(fill.texture);
+    const Fill how = fill;
+    for (int y = minY; y < maxY; ++y) {
+        const double center = y + 0.5;
+        const double longEdge = EdgeAt(low, high, center);
+        const double shortEdge = center < middle.y ? EdgeAt(low, middle, center) : EdgeAt(middle, high, center);
+        const int end = PixelFrom(std::max(longEdge, shortEdge), minX, maxX);
+        Color32* const pixels = &m_pixels[y * m_size.x];
+        float* const nearness = &m_nearness[y * m_size.x];
+        for (int x = PixelFrom(std::min(longEdge, shortEdge), minX, maxX); x < end; ++x) {
+            const Lanes here = place.At(x, y);
+            if (how.testsDepth && here.w < nearness[x] * (1 - how.depthTolerance))
+                continue;
+            const float distance = 1 / here.z;
+            Lanes color = tint.At(x, y) * distance;
+            if (sampler)
+                color *= sampler.At(here.x * distance, here.y * distance);
+            if (!(color.w >= 0.5f))
+                continue;
+            if (how.fogDensity > 0)
+                color = Fogged(color, distance, how);
+            pixels[x] = Pack(color.w >= OPAQUE ? color : Over(Unpack(pixels[x]), color));
+            if (how.testsDepth && color.w >= OPAQUE)
+                nearness[x] = here.w;
+        }
+    }
+}
+
+void Rasterizer::DrawPicture(const Fill& fill)
+{
+    const auto corner = [&](Vector2 uv) {
+        return Corner{fill.clip.Min() + Scale(uv, fill.clip.Size()), uv, Color::White()};
+    };
+    DrawTriangle(corner({0, 0}), corner({0, 1}), corner({1, 1}), fill);
+    DrawTriangle(corner({0, 0}), corner({1, 1}), corner({1, 0}), fill);
+}
+
+} // namespace Host

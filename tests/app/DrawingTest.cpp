@@ -1,0 +1,63 @@
+#include "app/drawing/ScreenPainter.h"
+#include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Screen.h"
+#include "tests/support/EngineTest.h"
+
+namespace Host {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { Screen::SetSize(54, 96); }
+
+    const Texture& Paint(std::string_view json)
+    {
+        Instantiate(Content::Parse(json));
+        RunFrames();
+        return m_painter.Paint();
+    }
+
+    ScreenPainter m_painter;
+};
+
+TEST_F(DrawingTest, TheNearestSurfaceOfTheCamerasLayersShows)
+{
+    const Texture& screen = Paint(R"({"children": {
+        "Eye": {"position": [0, 1, -5], "Camera": {"background": "#000080", "cullingMask": ["Default"]}},
+        "Near": {"position": [0, 1, 0], "MeshRenderer": {"primitive": "Cube", "material": {"color": "#ff0000", "unlit": true}}},
+        "Far": {"position": [0, 1, 3], "scale": [4, 4, 1],
+                "MeshRenderer": {"primitive": "Quad", "material": {"color": "#00ff00", "unlit": true}}},
+        "Hidden": {"position": [0, 1, -3], "layer": 9, "MeshRenderer": {"primitive": "Cube"}},
+        "Averted": {"position": [0, 1, -2], "rotation": [0, 180, 0], "MeshRenderer": {"primitive": "Quad"}},
+        "Road": {"scale": [0.5, 1, 300], "MeshRenderer": {"primitive": "Plane", "material": {"queue": 1, "unlit": true}}},
+        "Ground": {"scale": [900, 1, 900],
+                   "MeshRenderer": {"primitive": "Plane", "material": {"color": "#ffff00", "unlit": true}}}}})");
+
+    EXPECT_EQ(screen.GetPixel(27, 48), Color::Red());
+    EXPECT_EQ(screen.GetPixel(27, 62), Color::Green());
+    EXPECT_EQ(screen.GetPixel(27, 90), Color::ParseHex("000080"));
+    EXPECT_EQ(screen.GetPixel(0, 0), Color::Yellow()) << "the ground reaches behind the camera";
+    for (int y = 0; y < 30; ++y)
+        EXPECT_EQ(screen.GetPixel(27, y), Color::White()) << "the road lies in the ground's plane";
+}
+
+TEST_F(DrawingTest, UiShowsARenderTextureAndBlendsWithoutSeams)
+{
+    Content::AddFile("View.json", R"({"$type": "RenderTexture", "size": [32, 32]})");
+    const Texture& screen = Paint(R"({"children": {
+        "Eye": {"position": [0, 0, -2], "Camera": {"background": "#00000000", "targetTexture": "@builtin/View"}},
+        "Model": {"position": [0, 0.5, 0], "MeshRenderer": {"primitive": "Quad", "material": {"color": "#ff0000", "unlit": true}}},
+        "Ui": {"Canvas": {}, "children": {
+            "Veil": {"Image": {"color": "#ffffff80"}},
+            "View": {"RawImage": {"texture": "@builtin/View"}}}}}})");
+
+    EXPECT_EQ(screen.GetPixel(27, 66), Color::Red());
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < screen.Width(); ++x)
+            ASSERT_EQ(screen.GetPixel(x, y), Color::ParseHex("808080"));
+    }
+}
+
+} // namespace
+} // namespace Host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/content/bundles/BundleArchive.h"
+
+#include <filesystem>
+
+/// The sandbox's own content, as the build left it.
+namespace Sandbox::Authored {
+
+/// Gives the running engine the built-in files and the default views.
+void Mount();
+
+/// Holds each bundle as <name>.assetbundle, and the manifest as android.assetbundle.
+std::filesystem::path BundleFolder();
+/// Opens every packed bundle without a download, for a test of what is in them.
+std::vector<Ref<BundleArchive>> OpenAllBundles();
+
+} // namespace Sandbox::Authored

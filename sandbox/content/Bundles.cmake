@@ -1,0 +1,15 @@
+# Packs bundles/ whenever the sandbox is built, and tells the sandbox where its content is.
+
+set(authored ${CMAKE_CURRENT_LIST_DIR})
+set(packed ${PROJECT_BINARY_DIR}/bundles/android)
+
+add_executable(bundlepack ${PROJECT_SOURCE_DIR}/tools/bundlepack/Main.cpp)
+corvane_configure(bundlepack)
+target_link_libraries(bundlepack PRIVATE corvane::engine)
+
+# It always runs, so that removed files are noticed too, and rewrites only the bundles that changed.
+add_custom_target(corvane_bundles bundlepack ${authored}/bundles ${packed} android COMMENT "Packing bundles")
+add_dependencies(corvane_sandbox corvane_bundles)
+
+set_property(SOURCE content/Authored.cpp
+    PROPERTY COMPILE_DEFINITIONS BUILT_IN_FOLDER="${authored}/builtin" BUNDLE_FOLDER="${packed}")

@@ -71,7 +71,9 @@ void Layouts::RebuildQueued(size_t first)
             }
         }
     }
-    std::erase_if(roots, [](const Ref<RectTransform>& root) { return !root; });
+    // What lies before `first` may be in the hands of a caller further up.
+    const auto start = roots.begin() + static_cast<ptrdiff_t>(std::min(first, roots.size()));
+    roots.erase(std::remove_if(start, roots.end(), [](const Ref<RectTransform>& root) { return !root; }), roots.end());
 }
 
 void Layouts::Rebuild(RectTransform& root)

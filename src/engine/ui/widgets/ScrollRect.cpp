@@ -136,6 +136,11 @@ void ScrollRect::OnScroll(const PointerEvent& event)
 void ScrollRect::OnStart()
 {
     Viewport().GetSceneObject().GetOrAddComponent<Mask>();
+    // A touch catches a fling, also when a button in the content gets the press.
+    Pointers::Pressed() += {this, [this](const PointerEvent& event) {
+                                if (event.hit && event.hit->GetTransform().IsChildOf(GetTransform()))
+                                    StopMovement();
+                            }};
     if (m_horizontalBar)
         m_horizontalBar->ValueChanged +=
             {this, [this](float value) { SetNormalizedPosition(Axis::Horizontal, value); }};

@@ -1,0 +1,124 @@
+#include "engine/ports/HostSettings.h"
+#include "engine/ui/draw/DrawList.h"
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/Label.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace Engine {
+namespace {
+
+class DrawingTest : public UiTest {
+protected:
+    /// The area of the triangles, weighted by their opacity, and the box around them.
+    std::pair<float, Rect> Paint()
+    {
+        m_list.Build();
+        const auto vertices = m_list.Vertices();
+        float ink = 0;
+        Vector2 min{1e9, 1e9};
+        Vector2 max{-1e9, -1e9};
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vector2 a = vertices[i / 3 * 3 + 1].position - vertices[i / 3 * 3].position;
+            const Vector2 b = vertices[i / 3 * 3 + 2].position - vertices[i / 3 * 3].position;
+            ink += std::abs(a.x * b.y - a.y * b.x) / 2 * vertices[i].color.a / 3;
+            min = Min(min, vertices[i].position);
+            max = Max(max, vertices[i].position);
+        }
+        return {ink, Rect::FromMinMax(min, max)};
+    }
+
+    DrawList m_list;
+};
+
+TEST_F(DrawingTest, ShapesCoverTheirAreaInTheirPlace)
+{
+    const std::tuple<const char*, float, Vector2> cases[] = {
+        {R"("Image": {})", 10'000, {50, 50}},
+        {R"("Image": {"color": [1, 1, 1, 0.5]}, "CanvasGroup": {"alpha": 0.5})", 2500, {50, 50}},
+        {R"("Image": {"fill": 0.3, "fillDirection": "Down"})", 3000, {50, 85}},
+        {R"("Image": {"fill": 0.25, "fillDirection": "Clockwise"})", 2500, {75, 75}},
+        {R"("Image": {"fill": 0.25, "fillDirection": "CounterClockwise"})", 2500, {25, 75}},
+        {R"("Image": {"fill": 0.625, "fillDirection": "Clockwise"})", 6250, {50, 50}},
+        {R"("Image": {"sprite": {"texture": {"size": [20, 10]}}, "keepAspect": true})", 5000, {50, 50}},
+        {R"("Image": {"sprite": {"texture": {"size": [200, 200]}, "border": [80, 10, 80, 10]}})", 10'000, {50, 50}},
+        {R"("RoundedImage": {"radius": 999})", 7854, {50, 50}},
+        {R"("RoundedImage": {"radius": 999, "border": 10})", 2827, {50, 50}},
+        {R"("RoundedImage": {"radii": [50, 50, 0, 0], "fill": 0.5, "fillDirection": "Up"})", 5000, {50, 25}},
+        {R"("Mask": {}, "children": {"B": {"position": [60, 0, 0], "RawImage": {}}})", 4000, {80, 50}},
+    };
+    for (const auto& [components, area, middle] : cases) {
+        Show(fmt::format(R"("A": {{"RectTransform": {{"size": [100, 100]}}, {}}})", components));
+        const auto [ink, bounds] = Paint();
+        EXPECT_NEAR(ink, area, area / 100) << components;
+        EXPECT_LT(Distance(bounds.Center() - Vector2{220, 430}, middle), 1) << components;
+    }
+}
+
+TEST_F(DrawingTest, WhatIsNoTagStaysText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<B>a</b><color=#f00>b</color><size=80%>c</size><br><sprite name=\"x\">", "abc\n"},
+        {"1 < 2 <b>> <blink> <color=nope> <size=x> <b", "1 < 2 > <blink> <color=nope> <size=x> <b"},
+        {"</color></size></link>a", "a"},
+        {"&lt;b&gt; &amp;lt; &", "<b> &lt; &"},
+        {"<noparse><b></noparse><b>a<noparse><i>", "<b>a<i>"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(MarkedText::Parse(text).PlainText(), plain);
+}
+
+TEST_F(DrawingTest, TagsNest)
+{
+    const auto text =
+        MarkedText::Parse("<color=red>a<b><color=#00ff00><size=+4>b</size></color>c</b></color>d").characters;
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_TRUE(text[1].color == Color::Green() && text[1].isBold && text[1].sizeFactor == 1
+                && text[1].sizeOffset == 4);
+    EXPECT_TRUE(text[2].color == Color::Red() && text[2].isBold && text[2].sizeOffset == 0);
+    EXPECT_TRUE(!text[3].color && !text[3].isBold);
+}
+
+TEST_F(DrawingTest, TextIsKeptWithinItsRectangleAsAsked)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"("wrap": true)", false},
+        {R"("wrap": false)", false},
+        {R"("minSize": 6)", true},
+        {R"("ellipsis": true)", true},
+        {R"("ellipsis": true, "wrap": false)", true},
+    };
+    for (const auto& [fields, staysInside] : cases) {
+        Show(fmt::format(R"("A": {{"RectTransform": {{"size": [100, 50]}},
+            "Label": {{"text": "Unpronounceability of <b>long</b> words", {}}}}})",
+                         fields));
+        const auto [ink, bounds] = Paint();
+        EXPECT_GT(ink, 200);
+        EXPECT_EQ(bounds.Intersection({219, 454, 102, 52}) == bounds, staysInside) << fields;
+    }
+}
+
+TEST_F(DrawingTest, LinksAndSpritesLieWhereTheirTextDoes)
+{
+    Show(
+        R"("A": {"Label": {"text": "<link=\"terms\">Terms</link> <sprite name=\"coin\"><sprite name=\"gone\"> <link=b>Terms</link>",
+        "sprites": {"sprites": {"coin": {"texture": {"size": [8, 8]}}}}}})");
+    const Label& label = Get<Label>("A");
+    const float half = label.PreferredWidth() / 2;
+    EXPECT_EQ(label.LinkAt({270 - half + 2, 480}), "terms");
+    EXPECT_EQ(label.LinkAt({270 + half - 2, 480}), "b");
+    EXPECT_FALSE(label.LinkAt({270, 480}));
+    EXPECT_FALSE(label.LinkAt({270 - half + 2, 520}));
+
+    Paint();
+    ASSERT_EQ(m_list.Batches().size(), 3u);
+    EXPECT_EQ(m_list.Batches()[1].texture, label.Sprites()->GetSprite("coin")->GetTexture().Get());
+}
+
+TEST_F(DrawingTest, AFontThatCannotBeReadIsNamed)
+{
+    HostSettings::Set(Fonts::BOLD_SETTING, "/no/such.ttf");
+    EXPECT_THAT([] { Fonts::Ascent(); }, testing::ThrowsMessage<IoError>(testing::HasSubstr("/no/such.ttf")));
+}
+
+} // namespace
+} // namespace Engine

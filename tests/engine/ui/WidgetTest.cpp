@@ -1,0 +1,176 @@
+#include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using WidgetTest = UiTest;
+
+TEST_F(WidgetTest, TogglesNotifyOnlyOfChangesAndKeepOneOfAGroupOn)
+{
+    Show(R"("Row": {"ListLayout": {"expand": true}, "ToggleGroup": {}, "children": {
+        "A": {"Toggle": {"group": "..", "isOn": true}},
+        "B": {"Toggle": {"group": "..", "mark": "Tick"}, "children": {"Tick": {}}}}})");
+    std::vector<std::string> changes;
+    for (const char* name : {"Row/A", "Row/B"})
+        Get<Toggle>(name).ValueChanged +=
+            Unowned([&changes, name](bool isOn) { changes.push_back(fmt::format("{} {}", name, isOn)); });
+    EXPECT_FALSE(At("Row/B/Tick").IsActiveSelf());
+
+    Tap("Row/B");
+    Tap("Row/B");
+    Get<Toggle>("Row/B").SetOn(true);
+    EXPECT_TRUE(At("Row/B/Tick").IsActiveSelf());
+    Get<Toggle>("Row/A").SetOnSilently(true);
+    EXPECT_FALSE(Get<Toggle>("Row/B").IsOn());
+    EXPECT_THAT(changes, ElementsAre("Row/A false", "Row/B true"));
+}
+
+TEST_F(WidgetTest, ASliderFollowsTheFinger)
+{
+    Show(R"("S": {"RectTransform": {"size": [200, 40]}, "Slider": {"max": 10, "wholeNumbers": true, "fill": "Fill"},
+        "children": {"Fill": {"RectTransform": {}}}})");
+    std::vector<float> values;
+    Get<Slider>("S").ValueChanged += Unowned([&](float value) { values.push_back(value); });
+    Drag({212, 480}, {100, 0}, 3);
+    EXPECT_THAT(values, ElementsAre(2, 7, 10));
+    Get<Slider>("S").SetValue(3);
+    EXPECT_EQ(Box("S/Fill"), (Rect{170, 460, 60, 40}));
+}
+
+TEST_F(WidgetTest, AFieldTakesOnlyWhatItsTypeAndLimitAllow)
+{
+    const std::array<const char*, 3> cases[] = {
+        {R"("limit": 4)", "a😀b😀c", "a😀b"},
+        {R"("contentType": "IntegerNumber")", "-1a-2.5", "-125"},
+        {R"("contentType": "DecimalNumber")", "1.2.3", "1.23"},
+        {R"("contentType": "EmailAddress")", "a b@c@.d", "ab@c.d"},
+        {R"("contentType": "Pin")", "12x3", "•••"},
+        {"", "<b>x\n", "<b>x"},
+    };
+    for (const auto& [fields, typed, shown] : cases) {
+        Show(fmt::format(R"("F": {{"TextField": {{{}}}}})", fields));
+        Tap("F");
+        InputFeed::TypeText(typed);
+        PlayInput();
+        EXPECT_EQ(Get<TextField>("F").GetLabel().PlainText(), shown);
+    }
+}
+
+TEST_F(WidgetTest, AFieldIsEditedWhileItHasTheKeyboard)
+{
+    Show(
+        R"("F": {"RectTransform": {"size": [200, 40]}, "TextField": {"placeholder": "Hint"}, "children": {"Hint": {}}})");
+    TextField& field = Get<TextField>("F");
+    std::vector<std::string> events;
+    field.Submitted += Unowned([&](const std::string& text) { events.push_back("submit " + text); });
+    field.EditEnded += Unowned([&](const std::string& text) { events.push_back("end " + text); });
+
+    Tap("F");
+    InputFeed::TypeText("aéc");
+    InputFeed::Strike(Key::Left);
+    InputFeed::Strike(Key::Backspace);
+    InputFeed::TypeText("b");
+    InputFeed::Strike(Key::End);
+    InputFeed::Strike(Key::Delete);
+    InputFeed::Strike(Key::Enter);
+    InputFeed::TypeText("unheard");
+    PlayInput();
+    EXPECT_FALSE(At("F/Hint").IsActiveSelf());
+
+    Tap("F");
+    InputFeed::Tap({1, 1});
+    PlayInput();
+    EXPECT_THAT(events, ElementsAre("submit abc", "end abc", "end abc"));
+}
+
+TEST_F(WidgetTest, AScrollRectCoastsSpringsBackAndFollowsItsBar)
+{
+    Show(R"("Scroll": {"ScrollRect": {"verticalBar": "Bar"},
+                       "children": {"Content": {"RectTransform": {"anchor": "Top", "size": [0, 3840]}}}},
+        "Bar": {"RectTransform": {"anchor": "Right", "size": [20, 0]}, "Scrollbar": {"axis": "Vertical", "handle": "Handle"},
+                "children": {"Handle": {"RectTransform": {}}}})");
+    ScrollRect& scroll = Get<ScrollRect>("Scroll");
+    EXPECT_EQ(Box("Bar/Handle"), (Rect{520, 0, 20, 240}));
+
+    Drag({270, 800}, {0, -50}, 9);
+    EXPECT_THAT(scroll.Offset().y, testing::AllOf(testing::Lt(-20), testing::Gt(-200)));
+    Lift();
+    RunSeconds(2);
+    EXPECT_NEAR(scroll.Offset().y, 0, 0.01);
+
+    Drag({270, 100}, {5, 20}, 11);
+    EXPECT_NEAR(scroll.Offset().y, 200, 0.01);
+    Lift();
+    RunSeconds(5);
+    EXPECT_GT(scroll.Offset().y, 400);
+    EXPECT_EQ(scroll.Offset().x, 0);
+    EXPECT_EQ(scroll.Velocity(), Vector2());
+
+    scroll.SetVelocity({0, 900});
+    Tap("Scroll");
+    EXPECT_EQ(scroll.Velocity(), Vector2());
+
+    Drag(Middle("Bar/Handle"), {0, -100}, 9);
+    Lift();
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 0, 1e-4);
+    InputFeed::MouseMove({270, 480});
+    InputFeed::Wheel({0, 100});
+    PlayInput();
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-4);
+}
+
+struct Rows : IRecyclingSource {
+    int GetNumberOfCells(RecyclingList&) override { return count; }
+    float GetCellViewSize(RecyclingList&, int dataIndex) override { return dataIndex % 2 ? 130 : 50; }
+    Ref<RecycledCell> GetCellView(RecyclingList& list, int dataIndex, int) override
+    {
+        const auto cell = list.ObtainCell(templates[dataIndex % 2]);
+        cell->GetSceneObject().SetName(std::to_string(dataIndex));
+        EXPECT_EQ(cell->GetSceneObject().Tag(), dataIndex % 2 ? "odd" : "even");
+        return cell;
+    }
+
+    int count = 10'000;
+    Ref<RecycledCell> templates[2] = {Content::Parse<RecycledCell>(R"({"tag": "even", "RecycledCell": {}})"),
+                                      Content::Parse<RecycledCell>(R"({"tag": "odd", "RecycledCell": {}})")};
+};
+
+TEST_F(WidgetTest, ARecyclingListKeepsOnlyWhatIsInView)
+{
+    Show(R"("List": {"active": false, "RecyclingList": {"spacing": 10, "padding": 20}})");
+    RecyclingList& list = Get<RecyclingList>("List");
+    Rows rows;
+    int made = 0;
+    int shown = 0;
+    list.CellInstantiated += Unowned([&](RecyclingList&, RecycledCell&) { ++made; });
+    list.CellVisibilityChanged += Unowned([&](RecycledCell& cell) { shown += cell.IsShown() ? 1 : -1; });
+    list.SetSource(rows);
+    list.ReloadData();
+    At("List").SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Box("List/Content/1"), (Rect{20, 80, 500, 130}));
+    EXPECT_EQ(shown, 10);
+
+    Drag({270, 100}, {0, 80}, 10);
+    Lift();
+    RunSeconds(1);
+    EXPECT_FALSE(list.CellAt(9));
+    list.JumpTo(5000);
+    EXPECT_EQ(Box("List/Content/" + list.CellAt(5000)->ObjectName()), (Rect{20, 20, 500, 50}));
+    list.ReloadData(1);
+    EXPECT_TRUE(list.CellAt(9999));
+    EXPECT_LE(made, 12);
+
+    rows.count = 0;
+    list.ReloadData();
+    RunFrames();
+    EXPECT_EQ(shown, 0);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "engine/object/Object.h"
+#include "protocol/Protos.h"
+#include "protocol/characterloadout/CharacterModItem.h"
+#include "protocol/characterloadout/CharacterModItemEnums.h"
+#include "protocol/combatv2/CombatV2Common.h"
+
+namespace Tavro {
+
+/// A change to one of a character's stats.
+struct CharacterMod {
+    enum class ModType { CombatStatMod };
+
+    ModType Type = ModType::CombatStatMod;
+    int32_t Amount = 0;
+    Protos::CombatV2::CombatStatV2 CombatStat{};
+};
+
+struct CharacterModItemDisplay {
+    std::string Name;
+    std::string Description;
+    std::string AssetIconName;
+};
+
+/// A kind of boost core.
+struct CharacterModItemTemplate {
+    bool SupportsRestriction(Protos::CharacterLoadout::CharacterModItemSlotRestriction restriction) const
+    {
+        return SlotRestrictions.empty() || std::ranges::count(SlotRestrictions, restriction) > 0;
+    }
+
+    Protos::CharacterLoadout::CharacterModItemType Type{};
+    CharacterModItemDisplay Display;
+    std::vector<CharacterMod> Mods;
+    std::vector<Protos::CharacterLoadout::CharacterModItemSlotRestriction> SlotRestrictions; ///< Empty means any.
+    Protos::CharacterLoadout::CharacterModItemRarity Rarity{};
+};
+
+/// The boost cores, by template id.
+class ICharacterModItemTemplates : public virtual Object {
+public:
+    virtual const OrderedMap<std::string, CharacterModItemTemplate>& Templates() const = 0;
+    virtual const CharacterModItemTemplate* TryGetTemplate(const std::string& templateID) const = 0;
+};
+
+} // namespace Tavro

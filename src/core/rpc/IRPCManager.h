@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/rpc/RPCAction.h"
+#include "core/rpc/RPCContext.h"
+#include "engine/base/DateTime.h"
+#include "platform/plugin/rpc/IRpcManager.h"
+
+namespace Tavro {
+
+using Quarnix::ActionRequestPtr;
+
+/// The game's front door to the server, on the main thread.
+///
+///     m_rpcManager->Send<SetCodenameOutProto>(Protos::Method::SET_CODENAME, request, {this, &Account::OnRenamed});
+///
+/// A batch that fails in transport reaches no callback: the connectivity watchdog then leads to a hard reset,
+/// on which whoever waits for a reply must let go. Without the plugin nothing is built or sent.
+class IRPCManager : public virtual Object {
+public:
+    /// None when nothing was sent.
+    using BatchId = std::optional<int32_t>;
+    template <class TRes>
+    using ReplyCallback = Callback<void(const TRes&)>;
+
+    virtual Ref<Quarnix::IRpcManager> BaseManager() const = 0;
+    virtual std::optional<DateTime> LastServerResponseTime() const = 0;
+    virtual int64_t TimeoutMs() const = 0;
+    /// No callback of the batch will run.
+    virtual void Cancel(int32_t id) = 0;
+
+    /// Sends one request with its side requests, and calls back with the parsed reply.
+    template <Protocol::Message TRes>
+    BatchId Send(RPCAction action, Protocol::AnyMessage requestProto, ReplyCallback<TRes> callback,
+                 Quarnix::CancellationTokenPtr cancellationToken = nullptr, const RPCContext& context = {})
+    {
+        return Send(CreateActionRequest<TRes>(action, std::move(requestProto), std::move(callback),
+                                              std::move(cancellationToken)),
+                    context);
+    }
+
+    /// The same, but the callback gets the reply unparsed.
+    BatchId Send(RPCAction action, Protocol::AnyMessage messageProto, Quarnix::ResponseCallback callback,
+                 Quarnix::CancellationTokenPtr cancellationToken = nullptr, const RPCContext& context = {})
+    {
+        return Send(
+            CreateActionRequest(action, std::move(messageProto), std::move(callback), std::move(cancellationToken)),
+            context);
+    }
+
+    /// An absent request is ignored.
+    virtual BatchId Send(ActionRequestPtr request, const RPCContext& context = {}) = 0;
+    /// One batch, with side requests that the sent signal does not list.
+    virtual BatchId Send(std::vector<ActionRequestPtr> requests) = 0;
+    /// One batch. Without the check it has no side requests and keeps the given order.
+    virtual BatchId Send(std::vector<ActionRequestPtr> requests, bool checkForDependencies,
+                         const RPCContext& context = {}) = 0;
+    /// All that is queued during a frame travels in one batch at its end.
+    virtual void QueueBundledPollRequest(ActionRequestPtr request) = 0;
+
+    /// Builds a request without sending it.
+    template <Protocol::Message TRes>
+    ActionRequestPtr CreateActionRequest(RPCAction action, Protocol::AnyMessage requestProto,
+                                         ReplyCallback<TRes> callback,
+                                         Quarnix::CancellationTokenPtr cancellationToken = nullptr)
+    {
+        ReplyCallback<Protocol::AnyMessage> untyped;
+        if (callback)
+            untyped = Unowned([callback](const Protocol::AnyMessage& reply) { callback(reply.As<TRes>()); });
+        return CreateTypedRequest(action, std::move(requestProto), TRes::TYPE, std::move(untyped),
+                                  std::move(cancellationToken));
+    }
+
+    virtual ActionRequestPtr CreateActionRequest(RPCAction action, Protocol::AnyMessage messageProto,
+                                                 Quarnix::ResponseCallback callback,
+                                                 Quarnix::CancellationTokenPtr cancellationToken = nullptr) = 0;
+
+protected:
+    virtual ActionRequestPtr CreateTypedRequest(RPCAction action, Protocol::AnyMessage requestProto,
+                                                const Protocol::MessageType& replyType,
+                                                ReplyCallback<Protocol::AnyMessage> callback,
+                                                Quarnix::CancellationTokenPtr cancellationToken) = 0;
+};
+
+} // namespace Tavro

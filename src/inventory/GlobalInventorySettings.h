@@ -1,0 +1,10 @@
+#pragma once
+
+#include "inventory/IGlobalInventorySettings.h"
+
+namespace Tavro {
+
+/// The instance that the settings service hands out.
+class GlobalInventorySettings final : public IGlobalInventorySettings {};
+
+} // namespace Tavro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/item/Item.h"
+
+namespace Corvane::SharedProtos::Settings {
+struct ClientItemTemplateProto;
+}
+
+namespace Tavro {
+
+enum class ItemCategory : int32_t {
+    None = 0,
+    Potion = 1,
+    Cartridge = 2,
+    Pass = 4,
+    Story = 8,
+    XPAccelerator = 16,
+    Beacon = 32
+};
+constexpr bool IsFlags(ItemCategory)
+{
+    return true;
+}
+
+ItemCategory ToItemCategory(Protos::Item::ItemCategoryType type);
+
+/// What the template says about a type of item. The default stands for a type without one.
+struct ItemData {
+    ItemData() = default;
+    explicit ItemData(const Protos::Settings::ClientItemTemplateProto& proto);
+
+    /// TemplateValue as a number, or 0.
+    int32_t GetValue() const;
+
+    std::string Name;
+    ItemCategory Category = ItemCategory::None;
+    std::string TemplateValue;  ///< A potion's health or a deployable's visual effect, in decimal.
+    std::string RawDescription; ///< A text key.
+};
+
+} // namespace Tavro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/object/Object.h"
+
+#include <string>
+
+namespace Tavro {
+
+/// Where the companion social web app is. It is not bound: readers take it from its signal.
+class IGlobalTollakSettings : public virtual Object {
+public:
+    virtual const std::string& FrontendUrl() const = 0;
+    virtual const std::string& BackendUrl() const = 0;
+    virtual const std::string& ClientId() const = 0;
+};
+
+} // namespace Tavro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Bytes.h"
+#include "platform/plugin/native/NativeRecords.h"
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Sandbox {
+
+/// A run's view into the sandbox's plugin, which it otherwise meets only through the function table.
+/// For any thread.
+class PluginProbe {
+public:
+    /// The newest lines of the native debug log.
+    std::string LogText() const;
+    /// Start, resume, pause and stop, as the plugin was told of them.
+    std::vector<Quarnix::PluginState> Stages() const;
+    /// One line for each batch that has not been answered.
+    std::vector<std::string> OpenBatches() const;
+    Bytes DebugInfo() const;
+    void ReleaseHeldReplies() { m_wantsRelease = true; }
+
+    // The plugin's side.
+    /// Warnings and errors also go to the engine's log, where a run sees them.
+    void Log(std::string_view group, Quarnix::LogLevel level, std::string_view message);
+    void AddStage(Quarnix::PluginState stage);
+    void OpenBatch(int32_t rpcId, std::vector<int32_t> methods);
+    void CloseBatch(int32_t rpcId);
+    void SetDebugInfo(Bytes debugInfo);
+    bool TakeRelease() { return m_wantsRelease.exchange(false); }
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<std::string> m_log;
+    std::vector<Quarnix::PluginState> m_stages;
+    std::map<int32_t, std::vector<int32_t>> m_openBatches;
+    Bytes m_debugInfo;
+    std::atomic<bool> m_wantsRelease{false};
+};
+
+} // namespace Sandbox

@@ -1,0 +1,99 @@
+#include "sandbox/server/core/Actions.h"
+
+#include "engine/base/Log.h"
+#include "protocol/platform/PlatformGameAction.h"
+#include "protocol/platform/ProxyRpc.h"
+
+namespace Sandbox {
+
+using Com::Veltrixproject::Platform::ProxyRequestProto;
+using Com::Veltrixproject::Platform::ProxyResponseProto;
+using Quarnix::RpcStatus;
+
+namespace {
+
+/// Of each action; a server may run for days.
+constexpr size_t MAX_REQUESTS_KEPT = 20000;
+
+const ActionId PROXY = Veltrix::Platform::Protos::PlatformClientAction::PROXY_SOCIAL_ACTION;
+
+} // namespace
+
+Actions::Actions(Faults& faults)
+    : m_faults(faults)
+{
+}
+
+Actions::Outcome Actions::Run(Call call, std::span<const Wire::Action> batch)
+{
+    Outcome outcome;
+    std::vector<Step> steps;
+    for (const Wire::Action& action : batch)
+        ApplyFault(steps.emplace_back(Receive(action)), outcome);
+    for (const Step& step : steps) {
+        if (!outcome.isDropped && outcome.status == RpcStatus::Success)
+            Answer(call, step, outcome);
+    }
+    if (outcome.status != RpcStatus::Success)
+        outcome.payloads.clear();
+    return outcome;
+}
+
+std::vector<Bytes> Actions::Received(ActionId action) const
+{
+    const auto found = m_received.find(action);
+    return found != m_received.end() ? std::vector(found->second.begin(), found->second.end()) : std::vector<Bytes>();
+}
+
+Actions::Step Actions::Receive(const Wire::Action& action)
+{
+    const auto keep = [this](Step step) {
+        std::deque<Bytes>& received = m_received[step.action];
+        received.push_back(step.request);
+        if (received.size() > MAX_REQUESTS_KEPT)
+            received.pop_front();
+        return step;
+    };
+    const Step step = keep({action.Method, action.Payload});
+    // A run that answers the proxy action itself gets the envelopes.
+    if (step.action != PROXY || m_handlers.contains(PROXY))
+        return step;
+    auto envelope = ProxyRequestProto::Parse(action.Payload);
+    return keep({static_cast<Veltrix::Social::Protos::SocialAction>(envelope.Action), std::move(envelope.Payload)});
+}
+
+void Actions::ApplyFault(Step& step, Outcome& outcome)
+{
+    const std::optional<Fault> fault = m_faults.ForAction(step.action);
+    if (!fault)
+        return;
+    outcome.delaySeconds = std::max(outcome.delaySeconds, fault->seconds);
+    outcome.isDropped |= fault->kind == Fault::Kind::Drop;
+    step.isGarbled = fault->kind == Fault::Kind::Garble;
+    if (fault->kind == Fault::Kind::Refuse)
+        outcome.status = fault->rpcStatus;
+}
+
+void Actions::Answer(Call& call, const Step& step, Outcome& outcome)
+{
+    const auto found = m_handlers.find(step.action);
+    if (found == m_handlers.end()) {
+        LogError("Sandbox server: no handler for {} ({})", step.action.ToString(), step.action.number);
+        outcome.status = RpcStatus::ActionError;
+        return;
+    }
+    try {
+        Bytes reply = Server::RawHandler(found->second)(call, step.request); // A copy, as it may replace itself.
+        if (step.isGarbled)
+            reply = Faults::Garbled(reply);
+        if (step.action.isProxied)
+            reply =
+                ProxyResponseProto{.Status = ProxyResponseProto::Types::Status::COMPLETED, .Payload = reply}.ToBytes();
+        outcome.payloads.push_back(std::move(reply));
+    } catch (const std::exception& error) {
+        LogError("Sandbox server: {} failed: {}", step.action.ToString(), error.what());
+        outcome.status = RpcStatus::ServerError;
+    }
+}
+
+} // namespace Sandbox

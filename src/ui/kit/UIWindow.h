@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/kit/UIViewController.h"
+
+namespace Nerin {
+
+class UIRootView;
+
+/// Chooses the root view that receives a top-level controller.
+enum class ViewPriority { Default, Important };
+
+/// A component beside a window that presents the first screen when the window starts.
+class INerinLaunchable : public virtual Object {
+public:
+    virtual void LiftOff(UIWindow& window) = 0;
+};
+
+/// Creates top-level controllers under its root views, and serves the templates of all controllers below them.
+class UIWindow : public UIResponder {
+public:
+    static void Describe(TypeBuilder<UIWindow>& type);
+
+    const Ref<UIRootView>& RootView() const { return m_rootView; }
+    void Inject(const Ref<UIRootView>& rootView) { m_rootView = rootView; }
+
+    /// Empty if T has no template.
+    template <class T>
+    Ref<T> Present(bool animates = true, ControllerPreparation<T> preparation = {}, Callback<> onComplete = {},
+                   ViewPriority priority = ViewPriority::Default)
+    {
+        const Ref<T> prefab = GetControllerPrefab<T>();
+        return prefab ? Present(prefab, animates, std::move(preparation), std::move(onComplete), priority) : nullptr;
+    }
+
+    template <class T>
+    Ref<T> Present(const Ref<T>& viewControllerPrefab, bool animates = true, ControllerPreparation<T> preparation = {},
+                   Callback<> onComplete = {}, ViewPriority priority = ViewPriority::Default)
+    {
+        return InstantiateViewController(viewControllerPrefab, priority, ForAnyController(std::move(preparation)),
+                                         animates, std::move(onComplete))
+            .template As<T>();
+    }
+
+    template <class T>
+    Ref<T> GetControllerPrefab()
+    {
+        return GetControllerPrefabOfType(TypeOf<T>()).template As<T>();
+    }
+    /// The first template in the window's own pool that is of the type, or derives from it.
+    virtual Ref<UIViewController> GetControllerPrefabOfType(const Type& type);
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+
+    virtual Ref<UIViewController> InstantiateViewController(const Ref<UIViewController>& prefab, ViewPriority priority,
+                                                            ControllerPreparation<> preparation, bool animates,
+                                                            Callback<> onComplete);
+
+private:
+    Ref<UIRootView> m_rootView;
+    Ref<UIRootView> m_importantRootView;
+    bool m_shouldResetView = true;
+    std::vector<Ref<UIViewController>> m_viewControllerPrefabPool;
+};
+
+} // namespace Nerin

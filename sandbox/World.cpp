@@ -6,6 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "platform/plugin/native/PluginUtils.h"
 #include "platform/plugin/native/QxEntryPoints.h"
+#include "sandbox/content/Authored.h"
 
 #include <dlfcn.h>
 
@@ -42,6 +43,7 @@ void World::Attach(Runtime& runtime)
     for (const auto& [name, value] : ServerSettings())
         HostSettings::Set(name, value);
     m_device.emplace(runtime, m_dataFolder, m_options.streamingAssets);
+    Authored::Mount();
     Application::Quitting() += {this, &World::OnQuitting};
 }
 

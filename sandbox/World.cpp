@@ -42,6 +42,7 @@ void World::Attach(Runtime& runtime)
     HostSettings::Set(Quarnix::QxEntryPoints::LIBRARY_SETTING, PluginPath());
     for (const auto& [name, value] : ServerSettings())
         HostSettings::Set(name, value);
+    Authored::Mount();
     m_device.emplace(runtime, m_dataFolder, m_options.streamingAssets);
     Authored::Mount();
     Application::Quitting() += {this, &World::OnQuitting};

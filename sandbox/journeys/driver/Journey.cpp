@@ -1,0 +1,251 @@
+#include "sandbox/journeys/driver/Journey.h"
+
+#include "engine/base/Files.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Workers.h"
+#include "sandbox/journeys/driver/Sight.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Sandbox {
+
+namespace {
+
+/// Looking at the screen costs more than a frame does.
+constexpr int FRAMES_PER_LOOK = 4;
+constexpr float RESTING_PIXELS = 1;
+constexpr size_t REPORTED_LOG_LINES = 20;
+
+[[noreturn]] void Fail(const Journey::Where& where, std::string_view fault)
+{
+    throw Error("{}:{}: {}", std::filesystem::path(where.file_name()).filename().string(), where.line(), fault);
+}
+
+int FramesIn(double seconds)
+{
+    return Math::RoundToInt(seconds / Runtime::SIMULATED_FRAME_SECONDS);
+}
+
+/// Runs this program again, and tells whether it succeeded.
+bool RunSelf(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0
+           && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+Journey::Journey(const Script& script, const Options& options)
+    : m_options(options)
+    , m_client({options.dataFolder, options.serverAddress, {.seed = std::hash<std::string>()(script.name)}})
+{
+}
+
+std::optional<std::string> Journey::Play(const Script& script, const Options& options)
+{
+    Journey journey(script, options);
+    std::optional<std::string> report;
+    try {
+        script.steps(journey);
+        journey.Quit();
+        if (const auto line = journey.m_log.Offence())
+            throw Error("Unexpected in the log at the end: {}", *line);
+        if (const auto text = journey.m_log.Missing())
+            throw Error("The expected error never came: {}", *text);
+    } catch (const std::exception& error) {
+        report = journey.Report(error.what());
+        journey.Quit();
+    }
+    Files::WriteText(options.screenshotFolder / "client.log", journey.m_log.LastLines());
+    return report;
+}
+
+World& Journey::GetWorld()
+{
+    if (!m_client.IsRunning()) {
+        m_client.GetRuntime();
+        m_log.WatchPlatformLog();
+        if (m_options.phoneTicks != 0)
+            Time::SetUtcNow(DateTime::FromTicks(std::exchange(m_options.phoneTicks, 0)));
+    }
+    return m_client.GetWorld();
+}
+
+void Journey::Launch(std::string_view scene, Where where)
+{
+    m_scene = std::string(scene);
+    GetWorld();
+    m_client.Launch(m_scene);
+    RunFrames(1, where);
+}
+
+void Journey::Quit()
+{
+    m_client.Quit();
+}
+
+void Journey::Restart(Where where)
+{
+    Quit();
+    Launch(m_scene, where);
+}
+
+void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhone, Where where)
+{
+    const std::string server = GetWorld().HasOwnServer() ? GetServer().HttpOrigin() : m_options.serverAddress;
+    const std::string ticks = std::to_string(Time::UtcNow().Ticks());
+    if (otherPhone.empty())
+        Quit();
+    const std::filesystem::path data = otherPhone.empty() ? DataFolder() : DataFolder() / "other-phones" / otherPhone;
+    const std::filesystem::path screenshots = m_options.screenshotFolder / std::filesystem::path(stage.name).filename();
+    if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
+                  "--phone-ticks", ticks}))
+        Fail(where, fmt::format("The second process failed in {}", stage.name));
+}
+
+void Journey::RunFrames(int count, Where where)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        if (!Workers::WaitUntilIdle())
+            Fail(where, "Work on another thread does not end");
+        GetDevice().GetRuntime().RunFrame();
+        if (const auto line = m_log.Offence())
+            Fail(where, fmt::format("Unexpected in the log: {}", *line));
+    }
+}
+
+void Journey::RunSeconds(double seconds, Where where)
+{
+    RunFrames(FramesIn(seconds), where);
+}
+
+void Journey::WaitFor(std::string_view what, const Condition& condition, Where where)
+{
+    Await(what, condition, 1, where);
+}
+
+void Journey::WaitForText(std::string_view text, Where where)
+{
+    Await(fmt::format("the text \"{}\"", text), [&] { return Sight::ShowsText(text); }, FRAMES_PER_LOOK, where);
+}
+
+void Journey::WaitForNoText(std::string_view text, Where where)
+{
+    Await(fmt::format("\"{}\" to go", text), [&] { return !Sight::ShowsText(text); }, FRAMES_PER_LOOK, where);
+}
+
+void Journey::WaitForLog(std::string_view text, Where where)
+{
+    Await(fmt::format("\"{}\" in the log", text), [&] { return m_log.Count(text) > 0; }, FRAMES_PER_LOOK, where);
+}
+
+void Journey::Expect(bool holds, std::string_view what, Where where)
+{
+    if (!holds)
+        Fail(where, fmt::format("Expected {}", what));
+}
+
+void Journey::Tap(std::string_view target, Where where)
+{
+    TapAt(WaitForRest(target, &Sight::TapPoint, where), where);
+}
+
+void Journey::TapAt(Vector2 point, Where where)
+{
+    InputFeed::Tap(point);
+    DrainInput(where);
+}
+
+void Journey::Drag(std::string_view target, Vector2 pixels, double seconds, Where where)
+{
+    const auto middleOf = [](std::string_view named) {
+        const std::optional<Rect> bounds = Sight::Bounds(named);
+        return bounds ? std::optional(bounds->Center()) : std::nullopt;
+    };
+    const Vector2 start = WaitForRest(target, middleOf, where);
+    DragAt(start, start + pixels, seconds, where);
+}
+
+void Journey::DragAt(Vector2 from, Vector2 to, double seconds, Where where)
+{
+    InputFeed::TouchDown(from);
+    const int steps = std::max(1, FramesIn(seconds));
+    for (int step = 1; step <= steps; ++step) {
+        RunFrames(1, where);
+        InputFeed::TouchMove(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    RunFrames(1, where);
+    InputFeed::TouchUp(to);
+    DrainInput(where);
+}
+
+void Journey::Type(std::string text, Where where)
+{
+    InputFeed::TypeText(std::move(text));
+    DrainInput(where);
+}
+
+void Journey::Press(Key key, Where where)
+{
+    InputFeed::Strike(key);
+    DrainInput(where);
+}
+
+void Journey::Screenshot(std::string_view name)
+{
+    const std::string file = fmt::format("{:02}-{}.png", ++m_screenshots, name);
+    m_options.saveScreenshot(m_options.screenshotFolder / file);
+}
+
+void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where)
+{
+    for (int left = FramesIn(m_patience); !condition(); left -= framesPerTest) {
+        if (left <= 0)
+            Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
+        RunFrames(framesPerTest, where);
+    }
+}
+
+Vector2 Journey::WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where)
+{
+    std::optional<Vector2> point;
+    const auto isAtRest = [&] {
+        const std::optional<Vector2> before = std::exchange(point, locate(target));
+        return before && point && Distance(*before, *point) <= RESTING_PIXELS;
+    };
+    Await(fmt::format("\"{}\" to be within reach and at rest", target), isAtRest, FRAMES_PER_LOOK, where);
+    return *point;
+}
+
+void Journey::DrainInput(Where where)
+{
+    WaitFor("the input to be read", &InputFeed::IsDrained, where);
+    RunFrames(1, where);
+}
+
+std::string Journey::Report(std::string_view fault)
+{
+    std::string report = fmt::format("{}\n\nThe log's last lines:\n{}\n", fault, m_log.LastLines(REPORTED_LOG_LINES));
+    if (m_client.IsRunning() && m_client.FindWorld()) {
+        report += fmt::format("After {:.1f} s. {}", Time::UnscaledNow(), Sight::Describe());
+        Guarded([&] {
+            report += "Open requests:\n";
+            for (const std::string& request : GetWorld().OpenRequests())
+                report += fmt::format("  {}\n", request);
+            Screenshot("failure");
+        });
+    }
+    return report;
+}
+
+} // namespace Sandbox

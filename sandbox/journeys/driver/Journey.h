@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "sandbox/Client.h"
+#include "sandbox/journeys/driver/LogWatch.h"
+#include "sandbox/journeys/driver/Script.h"
+
+#include <filesystem>
+
+namespace Sandbox {
+
+/// Plays the client as a player does, on the simulated clock. A step that fails throws, and so ends the journey;
+/// so does any error line that was not expected. Targets and texts are as in Sight.h.
+class Journey {
+public:
+    using Where = std::source_location;
+    using Condition = std::function<bool()>;
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::filesystem::path screenshotFolder; ///< The log goes there too.
+        std::string serverAddress;              ///< Empty for a server of its own.
+        int64_t phoneTicks = 0;                 ///< The date to begin at, if not the usual one.
+        void (*saveScreenshot)(const std::filesystem::path& file) = nullptr;
+    };
+
+    /// Gives the report of a failure, or nothing.
+    static std::optional<std::string> Play(const Script& script, const Options& options);
+
+    /// Switches the phone on, so that it can be set up before the launch. The launches do this themselves.
+    World& GetWorld();
+    Device& GetDevice() { return GetWorld().GetDevice(); }
+    /// Outlasts restarts. Throws in a run against another process's server.
+    Server& GetServer() { return (m_client.FindWorld() ? *m_client.FindWorld() : GetWorld()).GetServer(); }
+    LogWatch& Log() { return m_log; }
+    const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+
+    /// Starts the whole client, or one built-in scene.
+    void Launch(std::string_view scene = {}, Where where = Where::current());
+    /// Ends the client as the phone would. The data folder and the server stay.
+    void Quit();
+    void Restart(Where where = Where::current());
+    /// Plays the stage to its end in another process, against the same server: on this phone once the client
+    /// has quit, or on the named other one while it stands still.
+    void RunInSecondProcess(const Script& stage, std::string_view otherPhone = {}, Where where = Where::current());
+
+    void RunFrames(int count = 1, Where where = Where::current());
+    void RunSeconds(double seconds, Where where = Where::current());
+    /// `what` names it in the report of a time-out.
+    void WaitFor(std::string_view what, const Condition& condition, Where where = Where::current());
+    void WaitForText(std::string_view text, Where where = Where::current());
+    void WaitForNoText(std::string_view text, Where where = Where::current());
+    void WaitForLog(std::string_view text, Where where = Where::current());
+    /// How many simulated seconds a wait may take.
+    void SetPatience(double seconds) { m_patience = seconds; }
+    void Expect(bool holds, std::string_view what, Where where = Where::current());
+
+    /// Waits until the target can be reached and has come to rest.
+    void Tap(std::string_view target, Where where = Where::current());
+    void TapAt(Vector2 point, Where where = Where::current());
+    /// From the middle of the target. The finger lifts while it still moves; slow drags fling little.
+    void Drag(std::string_view target, Vector2 pixels, double seconds = 0.3, Where where = Where::current());
+    void DragAt(Vector2 from, Vector2 to, double seconds = 0.3, Where where = Where::current());
+    /// Into the field that has the keyboard.
+    void Type(std::string text, Where where = Where::current());
+    void Press(Key key, Where where = Where::current());
+    void Back(Where where = Where::current()) { Press(Key::Escape, where); }
+
+    /// Writes "<number>-<name>.png".
+    void Screenshot(std::string_view name);
+
+private:
+    Journey(const Script& script, const Options& options);
+
+    Vector2 WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where);
+    void DrainInput(Where where);
+    void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where);
+    std::string Report(std::string_view fault);
+
+    Options m_options;
+    LogWatch m_log;
+    Client m_client;
+    std::string m_scene;
+    double m_patience = 60;
+    int m_screenshots = 0;
+};
+
+} // namespace Sandbox

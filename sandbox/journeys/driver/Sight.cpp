@@ -1,0 +1,113 @@
+#include "sandbox/journeys/driver/Sight.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Surfaces.h"
+#include "engine/ui/UiSurvey.h"
+
+namespace Sandbox {
+
+namespace {
+
+/// A copy of a template answers to the template's name too.
+bool IsNamed(const SceneObject& object, std::string_view target)
+{
+    constexpr std::string_view COPY_MARK = "(Clone)";
+    const size_t slash = target.rfind('/');
+    const std::string_view name = target.substr(slash + 1);
+    if (object.Name() != name && object.Name() != fmt::format("{}{}", name, COPY_MARK))
+        return false;
+    if (slash == std::string_view::npos)
+        return true;
+    for (const SceneObject* above = object.ParentObject(); above; above = above->ParentObject()) {
+        if (IsNamed(*above, target.substr(0, slash)))
+            return true;
+    }
+    return false;
+}
+
+std::string OnOneLine(std::string text)
+{
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+/// The foremost text or UI object that the target names, with its visible part.
+std::optional<std::pair<SceneObject*, Rect>> Locate(const UiSurvey& survey, std::string_view target)
+{
+    for (const VisibleText& text : std::views::reverse(survey.texts)) {
+        if (!text.isCovered && OnOneLine(text.text) == target)
+            return std::pair(&text.label->GetSceneObject(), text.bounds);
+    }
+    SurfaceList surfaces;
+    for (const Surface& surface : std::views::reverse(surfaces.Collect())) {
+        const Rect bounds = surface.VisibleBounds();
+        if (bounds.width > 0 && bounds.height > 0 && IsNamed(*surface.object, target))
+            return std::pair(surface.object, bounds);
+    }
+    return {};
+}
+
+/// The nearest object, from this one upwards, that answers a tap.
+SceneObject* TapHandlerOf(SceneObject* object)
+{
+    while (object && !object->GetComponent<IClickHandler>() && !object->GetComponent<IPressHandler>())
+        object = object->ParentObject();
+    return object;
+}
+
+} // namespace
+
+bool Sight::ShowsText(std::string_view text)
+{
+    return std::ranges::any_of(UiSurvey::Take().texts, [&](const VisibleText& shown) {
+        return !shown.isCovered && OnOneLine(shown.text).find(OnOneLine(std::string(text))) != std::string::npos;
+    });
+}
+
+std::optional<Vector2> Sight::TapPoint(std::string_view target)
+{
+    if (!Pointers::IsEnabled())
+        return {};
+    const UiSurvey survey = UiSurvey::Take();
+    for (const auto& [widget, caption, bounds, point] : std::views::reverse(survey.widgets)) {
+        if (point && widget->AcceptsInput()
+            && (OnOneLine(caption) == target || IsNamed(widget->GetSceneObject(), target)))
+            return point;
+    }
+
+    // Any other text within a control, or something tappable that is no widget.
+    const auto found = Locate(survey, target);
+    SceneObject* handler = found ? TapHandlerOf(found->first) : nullptr;
+    if (!handler || handler != TapHandlerOf(Pointers::HitAt(found->second.Center()).Get()))
+        return {};
+    const Ref<Widget> widget = handler->GetComponent<Widget>();
+    return !widget || widget->AcceptsInput() ? std::optional(found->second.Center()) : std::nullopt;
+}
+
+std::optional<Rect> Sight::Bounds(std::string_view target)
+{
+    const auto found = Locate(UiSurvey::Take(), target);
+    return found ? std::optional(found->second) : std::nullopt;
+}
+
+std::string Sight::Describe()
+{
+    std::string report = "Scenes:";
+    for (const Ref<Scene>& scene : Scenes::Loaded())
+        report += ' ' + scene->Name();
+
+    const UiSurvey survey = UiSurvey::Take();
+    report += "\nTexts:\n";
+    for (const VisibleText& text : survey.texts) {
+        if (!text.isCovered)
+            report += fmt::format("  \"{:.120}\"\n", OnOneLine(text.text));
+    }
+    report += "Controls:\n";
+    for (const auto& [widget, caption, bounds, point] : survey.widgets) {
+        report += fmt::format("  \"{:.60}\" {}{}{}\n", OnOneLine(caption), widget->GetSceneObject().Path(),
+                              point ? "" : " (out of reach)", widget->AcceptsInput() ? "" : " (switched off)");
+    }
+    return report;
+}
+
+} // namespace Sandbox

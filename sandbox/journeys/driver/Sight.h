@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What a player can see and reach right now. A target is a control's whole caption, or the end of its object's
+/// path, such as "Close" or "Shop/Close"; of several, the foremost counts.
+namespace Sandbox::Sight {
+
+/// Whether an uncovered text contains this. Line breaks count as spaces.
+bool ShowsText(std::string_view text);
+/// Where a tap would reach the target, if it takes input.
+std::optional<Vector2> TapPoint(std::string_view target);
+/// The visible part of any text or UI object.
+std::optional<Rect> Bounds(std::string_view target);
+/// The scenes, texts and controls, for a report.
+std::string Describe();
+
+} // namespace Sandbox::Sight

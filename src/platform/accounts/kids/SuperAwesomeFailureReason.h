@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Veltrix::Platform::Auth {
+
+enum class SuperAwesomeFailureReason { Unknown, InvalidPermissions, ServerUnreachable, InvalidUsernamePassword };
+
+} // namespace Veltrix::Platform::Auth

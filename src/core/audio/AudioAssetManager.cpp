@@ -1,0 +1,110 @@
+#include "core/audio/AudioAssetManager.h"
+
+#include "core/audio/AudioEventReferences.h"
+#include "core/audio/MusicEmitter.h"
+#include "core/audio/SonvelAnimationAudioEventData.h"
+#include "core/audio/SonvelAudioClip.h"
+#include "core/options/GameOptions.h"
+#include "engine/content/TextAsset.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "signals/AudioSignals.h"
+
+namespace Tavro {
+
+void AudioAssetManager::Describe(TypeBuilder<AudioAssetManager>& type)
+{
+    type.Inject(&AudioAssetManager::m_options)
+        .Field("m_audioReferences", &AudioAssetManager::m_audioReferences, Optional)
+        .Field("m_ftueMusicEmitter", &AudioAssetManager::m_ftueMusicEmitter, Optional)
+        .Field("m_mapMusicEmitter", &AudioAssetManager::m_mapMusicEmitter, Optional)
+        .Field("m_combinerMusicEmitter", &AudioAssetManager::m_combinerMusicEmitter, Optional)
+        .Field("m_combatMusicEmitter", &AudioAssetManager::m_combatMusicEmitter, Optional)
+        .Field("m_initialAudioBanks", &AudioAssetManager::m_initialAudioBanks);
+}
+
+void AudioAssetManager::OnAwake()
+{
+    if (m_audioReferences)
+        m_audioReferences->InitializeDictionary();
+    LoadInitialAudioAssets();
+}
+
+void AudioAssetManager::LoadInitialAudioAssets()
+{
+    for (const Ref<TextAsset>& bank : m_initialAudioBanks) {
+        if (bank)
+            AudioMiddleware().LoadBank(bank->Name(), bank->text);
+    }
+    AudioMiddleware().WaitForAllLoads();
+    m_initialAssetsLoaded = true;
+}
+
+void AudioAssetManager::OnDisable()
+{
+    for (const std::string& bank : AudioMiddleware().LoadedBanks())
+        AudioMiddleware().UnloadSampleData(bank);
+    AudioMiddleware().UnloadAllBanks();
+}
+
+void AudioAssetManager::OnSignalFired(const SettingsSFXVolumeDidChangeSignal& signal)
+{
+    AudioMiddleware().SetVolume(m_sfxBus, signal.Volume);
+}
+
+void AudioAssetManager::OnSignalFired(const SettingsMusicVolumeDidChangeSignal& signal)
+{
+    AudioMiddleware().SetVolume(m_musicBus, signal.Volume);
+}
+
+const std::string* AudioAssetManager::FindEventPath(TavroAudioEventName eventName) const
+{
+    if (!m_audioReferences)
+        return nullptr;
+    const auto& table = m_audioReferences->AudioEventReferenceDictionary();
+    const auto found = table.find(eventName);
+    return found == table.end() ? nullptr : &found->second.EventReference;
+}
+
+void AudioAssetManager::PlayOneTimeEvent(TavroAudioEventName eventName, const Ref<SceneObject>& audioSceneNode)
+{
+    if (eventName == TavroAudioEventName::None)
+        return;
+    if (const std::string* path = FindEventPath(eventName))
+        AudioMiddleware().PlayOneShot(*path, audioSceneNode ? *audioSceneNode : GetSceneObject());
+}
+
+bool AudioAssetManager::TryCreateSonvelAudioClip(TavroAudioEventName eventName,
+                                                 std::shared_ptr<SonvelAudioClip>& clip) const
+{
+    const std::string* path = FindEventPath(eventName);
+    clip = path ? std::make_shared<SonvelAudioClip>(*path) : nullptr;
+    return clip != nullptr;
+}
+
+void AudioAssetManager::PlayAudioEvent(const std::string& eventPath, float durationSeconds,
+                                       std::span<const SonvelAudioParameter> parameters,
+                                       const Ref<Transform>& audioTransform, const Ref<Body>& audioBody)
+{
+    const auto clip = std::make_shared<SonvelAudioClip>(eventPath);
+    for (const SonvelAudioParameter& parameter : parameters)
+        clip->SetParameterValue(parameter.ParameterName, parameter.ParameterValue);
+    clip->Set3DAttributes(audioTransform, audioBody);
+    clip->PlayAudioEvent(durationSeconds, true);
+}
+
+void AudioAssetManager::PlayAudioEvent(TavroAudioEventName eventName, float durationSeconds,
+                                       std::span<const SonvelAudioParameter> parameters,
+                                       const Ref<Transform>& audioTransform, const Ref<Body>& audioBody)
+{
+    if (const std::string* path = FindEventPath(eventName))
+        PlayAudioEvent(*path, durationSeconds, parameters, audioTransform, audioBody);
+}
+
+void AudioAssetManager::PlayAudioEvent(const SonvelAnimationAudioEventData& data, const Ref<Transform>& audioTransform,
+                                       const Ref<Body>& audioBody)
+{
+    PlayAudioEvent(data.EventPath(), data.DurationSeconds(), data.Parameters(), audioTransform, audioBody);
+}
+
+} // namespace Tavro

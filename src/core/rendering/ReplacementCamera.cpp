@@ -1,0 +1,21 @@
+#include "core/rendering/ReplacementCamera.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Shader.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavro {
+
+void ReplacementCamera::Describe(TypeBuilder<ReplacementCamera>& type)
+{
+    type.Field("m_replacementShader", &ReplacementCamera::m_replacementShader)
+        .Field("m_shaderReplacementKey", &ReplacementCamera::m_shaderReplacementKey);
+}
+
+void ReplacementCamera::OnAwake()
+{
+    GetComponent<Camera>()->SetReplacementShader(m_replacementShader, m_shaderReplacementKey);
+}
+
+} // namespace Tavro

@@ -1,0 +1,47 @@
+#include "core/util/GeoMath.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace Tavro::GeoMath {
+
+namespace {
+
+constexpr double TO_RADIANS = 0.017453292519943295;
+constexpr double TO_DEGREES = 57.29577951308232;
+
+double Haversine(double radians)
+{
+    const double sine = std::sin(radians / 2);
+    return sine * sine;
+}
+
+} // namespace
+
+Length GetDistance(double lat1, double lon1, double lat2, double lon2)
+{
+    const double from = lat1 * TO_RADIANS;
+    const double to = lat2 * TO_RADIANS;
+    const double sum = Haversine(to - from) + std::cos(from) * std::cos(to) * Haversine((lon2 - lon1) * TO_RADIANS);
+    const double h = std::min(sum, 1.0); // Rounding can pass 1 at the antipode.
+    return Length(2 * std::atan2(std::sqrt(h), std::sqrt(1 - h)) * EarthRadius.Meters());
+}
+
+Length GetDistance(LatLng location1, LatLng location2)
+{
+    return GetDistance(location1.Latitude, location1.Longitude, location2.Latitude, location2.Longitude);
+}
+
+LatLng GetOffsetLocation(LatLng location, Length distance, double angle)
+{
+    using std::numbers::pi;
+    const double arc = distance.Kilometers() / EarthRadius.Kilometers();
+    const double from = location.Latitude * TO_RADIANS;
+    const double to = std::asin(std::sin(from) * std::cos(arc) + std::cos(from) * std::sin(arc) * std::cos(angle));
+    const double westward =
+        std::atan2(std::sin(angle) * std::sin(arc) * std::cos(from), std::cos(arc) - std::sin(from) * std::sin(to));
+    const double longitude = std::fmod(location.Longitude * TO_RADIANS - westward + pi, 2 * pi) - pi;
+    return {to * TO_DEGREES, longitude * TO_DEGREES};
+}
+
+} // namespace Tavro::GeoMath

@@ -1,0 +1,12 @@
+#include "engine/scene/Body.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Engine {
+
+void Body::Describe(TypeBuilder<Body>& type)
+{
+    type.Field("velocity", &Body::velocity);
+}
+
+} // namespace Engine

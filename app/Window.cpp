@@ -139,3 +139,9 @@ void Window::Show(const Texture& picture)
 }
 
 } // namespace Host
+
+/// SDL never lets the desktop's message bus free its buffer, which the leak sanitizer would report.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}

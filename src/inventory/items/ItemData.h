@@ -32,6 +32,8 @@ struct ItemData {
 
     /// TemplateValue as a number, or 0.
     int32_t GetValue() const;
+    /// Localized, with a potion's health filled in.
+    std::string Description() const;
 
     std::string Name;
     ItemCategory Category = ItemCategory::None;

@@ -15,6 +15,7 @@ public:
 
     RPCAction MethodOrAction() const override { return Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS; }
     ActionRequestPtr MakeRequest(const RPCContext& context) override;
+    using RPCRepository::OnSignalFired;
     void OnSignalFired(const GameStateDidChangeSignal& signal) override
     {
         m_isReady = signal.CurrentState == GameState::Map;

@@ -1,0 +1,66 @@
+#include "bench/support/Bounds.h"
+#include "core/config/templates/GMTDataStore.h"
+#include "core/config/templates/TemplateContainers.h"
+
+namespace Tavro {
+namespace {
+
+using Template = Protos::Settings::ClientCorvaneGameMasterTemplateProto;
+
+/// Cards, boost cores and combat characters: the kinds that are keyed by id, and so can be many.
+GMTCache MakeCache(int64_t count)
+{
+    GMTCache cache;
+    for (int index = 0; index < count; ++index) {
+        const std::string id = fmt::format("GAME_MASTER_TEMPLATE_{}", index);
+        Template& message = cache.TemplateProtos[id];
+        if (index % 3 == 0) {
+            auto& card = message.MutableCombatCardTemplate();
+            card.CombatCardDisplay.Mutable().Name = id;
+            card.Behaviors.emplace_back().MutableAttackBehavior().SetDamage(index);
+        } else if (index % 3 == 1) {
+            message.MutableCharacterModItemTemplate().Display.Mutable().Name = id;
+        } else {
+            message.SetClientCombatCharacterTemplate({.MaxHealth = index, .CombatDeckTemplateId = id});
+        }
+    }
+    return cache;
+}
+
+/// What the service does with a download: decode, apply, keep, and make the file's text.
+void ApplyTemplates(benchmark::State& state)
+{
+    std::vector<std::pair<std::string, Bytes>> download;
+    const GMTCache served = MakeCache(state.range());
+    for (const auto& [id, message] : served.TemplateProtos)
+        download.emplace_back(id, message.ToBytes());
+
+    for (auto _ : state) {
+        TemplateContainers containers;
+        GMTCache cache;
+        for (const auto& [id, data] : download)
+            containers.ParseTemplate(id, cache.TemplateProtos[id] = Template::Parse(data));
+        benchmark::DoNotOptimize(ToJson(cache));
+    }
+}
+BENCHMARK(ApplyTemplates)->Arg(2'000)->Arg(20'000);
+
+void WarmStartTemplates(benchmark::State& state)
+{
+    const std::string file = ToJson(MakeCache(state.range()));
+    for (auto _ : state) {
+        TemplateContainers containers;
+        const GMTCache cache = FromJson<GMTCache>(file);
+        for (const auto& [id, message] : cache.TemplateProtos)
+            containers.ParseTemplate(id, message);
+    }
+}
+BENCHMARK(WarmStartTemplates)->Arg(2'000)->Arg(20'000);
+
+const Bench::Bounds BOUNDS{
+    Bench::RatioAtMost("ApplyTemplates/20000", "ApplyTemplates/2000", 12),
+    Bench::RatioAtMost("WarmStartTemplates/20000", "WarmStartTemplates/2000", 12),
+};
+
+} // namespace
+} // namespace Tavro

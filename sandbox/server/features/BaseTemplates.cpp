@@ -1,0 +1,144 @@
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+namespace Sandbox {
+
+// The templates that every session needs. Those that name assets come with the features that have the assets.
+
+namespace {
+
+using namespace Protos::Common;
+using Protos::Item::ItemType;
+using Template = TemplateCatalog::Template;
+using Track = Protos::Player::PlayerProgressionTrackType;
+
+constexpr int MAX_LEVEL = 20;
+
+struct Robot {
+    Character character;
+    Track track;
+    const char* name;
+    Alignment alignment;
+    AlternateMode mode;
+    CharacterClass characterClass;
+    int unlockLevel;
+    int health;
+};
+
+std::vector<Robot> Robots()
+{
+    using enum Character;
+    using enum Track;
+    using enum Alignment;
+    using enum AlternateMode;
+    using enum CharacterClass;
+    // clang-format off
+    return {
+        {CHARACTER_KESTRIN, PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, "Kestrin", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_SCOUT, 1, 600},
+        {CHARACTER_IRISA, PLAYER_PROGRESSION_TRACK_CHARACTER_IRISA, "Irisa", ALIGNMENT_LUMARI, ALTERNATE_MODE_PLANE, CHARACTER_CLASS_HACKER, 3, 560},
+        {CHARACTER_BRENNIC, PLAYER_PROGRESSION_TRACK_CHARACTER_BRENNIC, "Brennic", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_PALADIN, 5, 720},
+        {CHARACTER_TORVIK, PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, "Torvik", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_FIGHTER, 8, 680},
+        {CHARACTER_SKARRA, PLAYER_PROGRESSION_TRACK_CHARACTER_SKARRA, "Skarra", ALIGNMENT_NOCTURI, ALTERNATE_MODE_PLANE, CHARACTER_CLASS_TACTICIAN, 12, 640},
+    };
+    // clang-format on
+}
+
+Protos::Settings::PlayerProgressionTemplateProto Progression(Track track, int64_t xpStep)
+{
+    Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = track, .Enabled = true};
+    for (int level = 1; level <= MAX_LEVEL; ++level) {
+        if (level > 1)
+            progression.RequiredXp.push_back(xpStep * level * (level - 1) / 2);
+        progression.Level.push_back({.UpgradePointsAcquired = level > 1 ? 1 : 0, .Exists = true});
+    }
+    return progression;
+}
+
+void AddPlayer(TemplateCatalog& catalog)
+{
+    auto progression = Progression(Track::PLAYER_PROGRESSION_TRACK_DEFAULT, 500);
+    progression.SetIsPlayer(true);
+    catalog.Set(EnumName(progression.TrackType), &Template::SetPlayerProgressionTemplate, progression);
+    catalog.Set("PLAYER_QUORITE", &Template::SetPlayerQuoriteTemplate,
+                {.PlayerQuoriteProperty = {{.QuoriteType = QuoriteType::QUORITE_PURE, .MaxQuorite = 5000}}});
+    catalog.Set("TERMS_OF_USE", &Template::SetTermsOfUseTemplate, {.StringTemplateId = "ID_TERMS_OF_USE_1"});
+    catalog.Set("PRIVACY_POLICY", &Template::SetPrivacyPolicyTemplate, {.TemplateId = "ID_PRIVACY_POLICY_1"});
+}
+
+void AddRobot(TemplateCatalog& catalog, const Robot& robot)
+{
+    const std::string name = EnumName(robot.character);
+    auto progression = Progression(robot.track, 200);
+    progression.SetCharacter(robot.character);
+    catalog.Set(EnumName(robot.track), &Template::SetPlayerProgressionTemplate, progression);
+
+    catalog.Set("CONTACT_" + name, &Template::SetClientContactTemplate,
+                {.Character = robot.character,
+                 .DisplayName = robot.name,
+                 .AlternateMode = robot.mode,
+                 .Alignment = robot.alignment,
+                 .CharacterClass = robot.characterClass,
+                 .UnlockLevel = robot.unlockLevel});
+    catalog.Set("COMBAT_" + name, &Template::SetClientCombatCharacterTemplate,
+                {.Character = robot.character,
+                 .CombatCharacterDisplay =
+                     Protos::Settings::CombatCharacterDisplayV2TemplateProto{.DisplayName = robot.name,
+                                                                             .Alignment = robot.alignment},
+                 .AlternateMode = robot.mode,
+                 .MaxHealth = robot.health,
+                 .BaseEnergy = 3,
+                 .BaseAttack = 40,
+                 .BaseDefend = 25,
+                 .BaseEnergize = 1,
+                 .CharacterClass = robot.characterClass});
+
+    Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = robot.character,
+                                                            .ProgressionTrackType = robot.track};
+    for (int level = 0; level < MAX_LEVEL; ++level)
+        loadout.LevelStats.push_back({.MaxHealth = robot.health + 20 * level});
+    for (int rank = 1; rank <= 4; ++rank)
+        loadout.Rank.push_back({.Level = 5 * rank - 4, .Rank = decltype(loadout.Rank.front().Rank)(rank)});
+    catalog.Set("LOADOUT_" + name, &Template::SetCharacterLoadoutTemplate, loadout);
+}
+
+void AddPotion(TemplateCatalog& catalog, ItemType type, int health)
+{
+    const std::string name = EnumName(type);
+    Protos::Settings::ClientItemTemplateProto potion{
+        .ItemType = type,
+        .ItemDisplay = Protos::Settings::ItemDisplayTemplateProto{.Name = "ID_" + name + "_NAME",
+                                                                  .Description = "ID_ITEM_HEALTH_DESCRIPTION"},
+        .ItemCategoryType = Protos::Item::ItemCategoryType::ITEM_CATEGORY_TYPE_POTION,
+    };
+    potion.SetHealth({.Amount = health});
+    catalog.Set(name, &Template::SetItemTemplate, potion);
+}
+
+void AddSettings(TemplateCatalog& catalog)
+{
+    constexpr int64_t HOUR_MS = 3'600'000;
+    catalog.Set("MAP_SETTINGS", &Template::SetClientMapSettingsTemplate,
+                {.LastSocialActivityRecentDurationMs = 24 * HOUR_MS});
+    catalog.Set("FORTIFICATION_HEALTH", &Template::SetFortificationHealthTemplate,
+                {.HealthPerLevel = 100, .HealthDecayMs = 6 * HOUR_MS, .HealthDecayAmount = 10});
+    catalog.Set("RAID_SETTINGS", &Template::SetClientRaidSettingsTemplate,
+                {.AutoRevivePercentage = 0.5f, .PickMoveDurationSeconds = 20});
+    catalog.Set("GUILD_SETTINGS", &Template::SetGuildSettingsTemplate,
+                {.GuildNameCharacterLimit = 24, .GuildDescriptionCharacterLimit = 140, .GuildMemberLimit = 30});
+    catalog.Set("TELEMETRY", &Template::SetTelemetryTemplate, {.HeartbeatMs = 60'000});
+}
+
+const Server::Feature BASE_TEMPLATES([](Server& server) {
+    const auto catalog = server.State<TemplateCatalog>();
+    AddPlayer(*catalog);
+    for (const Robot& robot : Robots())
+        AddRobot(*catalog, robot);
+    AddPotion(*catalog, ItemType::ITEM_HEALTH_SMALL, 100);
+    AddPotion(*catalog, ItemType::ITEM_HEALTH_MEDIUM, 250);
+    AddPotion(*catalog, ItemType::ITEM_HEALTH_LARGE, 600);
+    AddSettings(*catalog);
+});
+
+} // namespace
+
+} // namespace Sandbox

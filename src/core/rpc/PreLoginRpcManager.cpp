@@ -1,0 +1,68 @@
+#include "core/rpc/PreLoginRpcManager.h"
+
+#include "assets/bundles/AsyncWebRequest.h"
+#include "core/rpc/EndpointURL.h"
+#include "engine/base/Text.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Workers.h"
+
+namespace Tavro {
+
+void PreLoginRpcManager::Describe(TypeBuilder<PreLoginRpcManager>& type)
+{
+    type.Inject(&PreLoginRpcManager::m_rpcEndpointUrl);
+}
+
+PreLoginRpcManager::PreLoginRpcManager(int32_t retryCount, int32_t retryDelayMs)
+    : m_retryCount(retryCount)
+    , m_retryDelayMs(retryDelayMs)
+{
+}
+
+void PreLoginRpcManager::Send(Protocol::AnyMessage requestProto, const Protocol::MessageType& responseType,
+                              Completion completion, Quarnix::CancellationTokenPtr cancelToken)
+{
+    const Callback<> start(this, [=, this, body = requestProto.View().ToBytes(), type = &responseType] {
+        SendWithRetries(body, type, completion, cancelToken);
+    });
+    if (MainThread::IsCurrent())
+        start();
+    else
+        MainThread::Post(start);
+}
+
+Task<> PreLoginRpcManager::SendWithRetries(Bytes body, const Protocol::MessageType* responseType, Completion completion,
+                                           Quarnix::CancellationTokenPtr cancelToken)
+{
+    Protocol::AnyMessage reply;
+    std::exception_ptr error;
+    for (int32_t retries = 0;; ++retries) {
+        if (cancelToken && cancelToken->IsCancelled()) {
+            error = std::make_exception_ptr(CancelledError("The operation was canceled."));
+            break;
+        }
+        try {
+            reply = Protocol::AnyMessage::Parse(*responseType, co_await ExecRequestAsync(body));
+            error = nullptr;
+        } catch (const Error&) {
+            error = std::current_exception();
+        }
+        if (!error || retries >= m_retryCount)
+            break;
+        co_await WaitRealSeconds(float(m_retryDelayMs) / 1000);
+    }
+    completion(reply, error);
+}
+
+Task<Bytes> PreLoginRpcManager::ExecRequestAsync(Bytes body)
+{
+    const std::string url = "https://" + Text::Replace(m_rpcEndpointUrl->URL(), "plfe", "") + "prelogin/post";
+    WebResponse response =
+        co_await AsyncWebRequest::MakeRequestAsync(WebRequest::Post(url, "application/protobuf", body));
+    if (!response.IsSuccess())
+        throw IoError("Network error. responseCode: {0}", response.status);
+    LogInfo("PreLogin Request succeeded: {0}", response.status);
+    co_return std::move(response.body);
+}
+
+} // namespace Tavro

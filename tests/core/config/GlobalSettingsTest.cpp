@@ -1,0 +1,150 @@
+#include "core/config/gates/FeatureGatedObject.h"
+#include "core/config/settings/GlobalSettingsInstaller.h"
+#include "core/config/settings/VXGlobalSettingsService.h"
+#include "inventory/IInventory.h"
+#include "protocol/platform/SettingsAction.h"
+#include "sandbox/server/features/ServedSettings.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+
+namespace {
+
+using Protos::Unlock::GameFeatureUnlock;
+using Request = Veltrix::Platform::Protos::DownloadSettingsActionProto;
+using Response = Veltrix::Platform::Protos::DownloadSettingsResponseProto;
+
+constexpr auto DOWNLOAD_SETTINGS = Protos::Method::DOWNLOAD_SETTINGS;
+
+struct TestInventory final : IInventory {
+    int32_t CurrentLevel() const override { return level; }
+    bool IsFeatureUnlocked(GameFeatureUnlock feature) const override { return feature == unlocked; }
+
+    int32_t level = 1;
+    GameFeatureUnlock unlocked{};
+};
+
+class GlobalSettingsTest : public RPCTest {
+protected:
+    GlobalSettingsTest()
+    {
+        InstallRPC();
+        GetContainer().Install<GlobalSettingsInstaller>();
+        GetContainer().Bind<TestInventory>().WithInterfaces();
+        Connect();
+    }
+
+    auto Served() { return GetServer().State<Sandbox::ServedSettings>(); }
+    static IGlobalSettingsService& Service() { return *Resolve<IGlobalSettingsService>(); }
+
+    void Update()
+    {
+        bool isComplete = false;
+        Service().RequestGlobalSettingsUpdate(Unowned([&] { isComplete = true; }));
+        ASSERT_TRUE(RunUntil([&] { return isComplete; }));
+    }
+
+    std::vector<std::string> SentHashes()
+    {
+        std::vector<std::string> hashes;
+        for (const Request& request : GetServer().Received<Request>(DOWNLOAD_SETTINGS))
+            hashes.push_back(request.Sha1);
+        return hashes;
+    }
+};
+
+TEST_F(GlobalSettingsTest, AppliesTheSectionsThatAReplyCarries)
+{
+    const auto& mapSignals = Record<GlobalMapSettingsDidUpdateSignal>();
+    const auto& tollakSignals = Record<GlobalTollakSettingsDidUpdateSignal>();
+    Served()->values.MinimumClientVersionSettings.Mutable().MinClientVersion = " +12345 ";
+    Served()->values.ConnectivitySettings.Mutable() = {.ConnectivityErrorThresholdMs = 7000};
+    Served()->values.FtueVersionGlobalSettings.Mutable().GuardianBadge = 4;
+    Served()->values.TollakSettings.Mutable().ClientId = "first";
+    Update();
+    Update(); // Nothing has changed, so the server sends only the hash.
+
+    EXPECT_EQ(Resolve<IGlobalMapSettings>()->MaxRaidInteractionDistance(), Length::FromMeters(120));
+    EXPECT_EQ(Resolve<IGlobalSocialSettings>()->MinPlayerStatusRefreshPeriod(), Duration::FromMinutes(2));
+    EXPECT_EQ(Resolve<IGlobalBeaconSettings>()->MaxSessionDuration(), Duration::FromHours(1));
+    EXPECT_EQ(Resolve<IGlobalClientVersionSettings>()->MinClientVersion(), 12345);
+    EXPECT_EQ(Resolve<IGlobalConnectivityMonitorSettings>()->WarnThresholdMs(), 900);
+    EXPECT_EQ(Resolve<IGlobalConnectivityMonitorSettings>()->ErrorThresholdMs(), 7000);
+    for (const auto [type, version] : {std::pair(0, 0), {1, 1}, {19, 4}, {20, 0}, {-1, 0}})
+        EXPECT_EQ(Resolve<IGlobalClientFtueVersionsSettings>()->GetVersion(PlayerTutorialType(type)), version);
+    EXPECT_EQ(mapSignals.size(), 1u);
+    EXPECT_EQ(tollakSignals.size(), 1u);
+
+    Served()->values = {};
+    Served()->values.MinimumClientVersionSettings.Mutable().MinClientVersion = "1.2";
+    Served()->values.GlobalFeatureGateSettings.Mutable().DisableTollak = true;
+    Served()->values.TollakSettings.Mutable().ClientId = "second";
+    Update();
+    EXPECT_EQ(Service().MinimumClientVersionSettings()->MinClientVersion(), 0);
+    EXPECT_EQ(Service().MapSettings()->MaxInteractionDistance(), Length::FromMeters(80));
+    EXPECT_EQ(Service().GlobalTollakSettings()->ClientId(), "second");
+    EXPECT_EQ(mapSignals.size(), 1u);
+    EXPECT_EQ(tollakSignals.size(), 1u);
+}
+
+TEST_F(GlobalSettingsTest, ClaimsOnlyTheHashOfSettingsThatItApplied)
+{
+    const Response replies[] = {
+        {.Sha1 = "good"}, {.Error = "busy", .Sha1 = "refused"}, {.Sha1 = "undecodable", .Values = {0xff}}, {}};
+    for (const Response& reply : replies) {
+        GetServer().On(DOWNLOAD_SETTINGS, [reply](Sandbox::Call&, const Request&) { return reply; });
+        Update();
+    }
+    EXPECT_THAT(SentHashes(), testing::ElementsAre("", "good", "good", "good"));
+    EXPECT_EQ(TakeErrors("Received error when requesting global settings: 'busy'"), 1);
+    EXPECT_EQ(TakeErrors("DecodeError"), 1);
+}
+
+TEST_F(GlobalSettingsTest, ASwitchGoesBeforeALevelAndALevelBeforeAnUnlock)
+{
+    using enum FeatureGateState;
+    constexpr auto RAIDS = GameFeatureUnlock::GAME_FEATURE_UNLOCK_RAIDS;
+    constexpr auto OTHER = GameFeatureUnlock::GAME_FEATURE_UNLOCK_TITANS;
+    const std::tuple<bool, int, int, GameFeatureUnlock, FeatureGateState> cases[] = {
+        {true, 10, 20, RAIDS, Disabled},   {false, 10, 9, RAIDS, PlayerLevelTooLow},
+        {false, 10, 10, OTHER, Available}, {false, 0, 20, OTHER, PlayerUnlockRequired},
+        {false, -1, 1, RAIDS, Available},
+    };
+    const auto gates = Service().GameFeatureGateSettings();
+    for (const auto& [isOff, minLevel, level, unlocked, expected] : cases) {
+        gates->UpdateFlags({.DisableRaids = isOff});
+        gates->Update({.RaidMinLevel = minLevel});
+        Resolve<TestInventory>()->level = level;
+        Resolve<TestInventory>()->unlocked = unlocked;
+        EXPECT_EQ(gates->GetFeatureGateState(FeatureGate::Raids), expected);
+        EXPECT_TRUE(gates->IsFeatureAvailable(FeatureGate::Combat));
+    }
+}
+
+TEST_F(GlobalSettingsTest, ChangedSwitchesSignalAndShowOrHideTheirObjects)
+{
+    const auto gated = [](const char* feature) {
+        return Ref(&Instantiate(Content::Parse<FeatureGatedObject>(
+                                    fmt::format(R"({{"FeatureGatedObject": {{"m_feature": "{}"}}}})", feature)))
+                        ->GetSceneObject());
+    };
+    Served()->values.GlobalFeatureGateSettings.Mutable().DisableShop = true;
+    Update();
+    const auto shop = gated("Shop"), raids = gated("Raids"), beacons = gated("Beacons");
+    EXPECT_FALSE(shop->IsActiveSelf());
+    EXPECT_FALSE(raids->IsActiveSelf());
+    EXPECT_TRUE(beacons->IsActiveSelf());
+
+    const auto& changes = GetContainer().Create<SignalRecorder<GlobalFeatureGateSettingsDidUpdateSignal>>()->signals;
+    Served()->values.GlobalFeatureGateSettings.Mutable() = {.EnableBeaconPatrolBreadcrumbsClient = true};
+    Update();
+    EXPECT_THAT(changes, testing::ElementsAre(testing::FieldsAre(FeatureGate::Shop, false),
+                                              testing::FieldsAre(FeatureGate::Beacons, true)));
+    EXPECT_TRUE(shop->IsActiveSelf());
+    EXPECT_FALSE(raids->IsActiveSelf());
+    EXPECT_FALSE(beacons->IsActiveSelf());
+}
+
+} // namespace
+
+} // namespace Tavro

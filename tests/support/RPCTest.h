@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/rpc/IRPCManager.h"
+#include "core/rpc/NetworkingSystemInstaller.h"
+#include "engine/content/Content.h"
+#include "signals/RPCSignals.h"
+#include "tests/support/SandboxTest.h"
+#include "tests/support/SignalTest.h"
+
+namespace Tavro {
+
+/// A signal bus and the game's RPC manager, against the sandbox. Call InstallRPC, bind the rest, then Connect.
+class RPCTest : public Sandbox::WithSandbox<SignalTest> {
+protected:
+    /// The arguments are the bundler's table and the template of the repositories, as content writes them.
+    static void InstallRPC(std::string_view dependencies = "[]",
+                           std::string_view repositories = R"({"RPCRepositoryManager": {}})")
+    {
+        Install(Content::Parse<NetworkingSystemInstaller>(fmt::format(
+            R"({{"NetworkingSystemInstaller": {{"m_endpointURL": {{"m_url": "${{server.url}}"}}, "m_repositoryManagerTemplate": {},
+                 "m_rpcManagerTemplate": {{"RPCManager": {{"m_requestBundler": "."}},
+                                           "RPCRequestBundler": {{"m_methodDependencies": {}}}}}}}}})",
+            repositories, dependencies)));
+        DeclareSignals<RPCRequestSentSignal, RPCRequestReceivedSignal>(GetContainer());
+    }
+
+    /// Runs a copy of an authored installer.
+    template <class Installer>
+    static void Install(const Ref<Installer>& authored)
+    {
+        Instantiate(authored)->InstallBindings(GetContainer());
+    }
+
+    /// Starts the container and the RPC manager, and signs the plugin in. Gives the account's id.
+    std::string Connect()
+    {
+        StartContainer();
+        RunFrames();
+        return SignIn();
+    }
+
+    static IRPCManager& Rpc() { return *Resolve<IRPCManager>(); }
+
+    /// Runs long enough for every reply that is not held back, and for what those set off.
+    void Settle() { RunSeconds(0.5); }
+};
+
+} // namespace Tavro

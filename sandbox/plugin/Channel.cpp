@@ -58,13 +58,11 @@ void Channel::Terminate(Duration now)
     m_signIn.reset();
     m_signInAnswer.reset();
     m_askForTokenAt.reset();
-    m_batches.remove_if([&](OpenBatch& batch) {
-        if (PumpBatch(batch, now))
-            return true;
-        if (batch.deadline)
-            Reply(batch, m_endStatus);
-        return batch.deadline.has_value();
-    });
+    // What one player asked for must not go out under the next one's session.
+    if (std::exchange(m_wasAuthorized, false)) {
+        m_batches.remove_if([&](OpenBatch& batch) { return PumpBatch(batch, now); });
+        FailAll(m_endStatus);
+    }
     m_session.clear();
     m_endStatus = RpcStatus::CancelledRequest;
 }
@@ -140,6 +138,7 @@ void Channel::PumpSignIn(Duration now)
     const auto reply = std::exchange(m_signInAnswer, std::nullopt)->reply;
     const Auth outcome = reply ? static_cast<Auth>(reply->Outcome) : Auth::AuthTokenRequestFailed;
     m_session = reply ? reply->Session : "";
+    m_wasAuthorized |= !m_session.empty();
     m_nextPoll = now;
     if (outcome == Auth::AuthTokenRequestFailed)
         m_askForTokenAt = now + TOKEN_RETRY_DELAY;

@@ -26,7 +26,7 @@ public:
     void SetServer(const std::string& hostPort);
     void SetUserAgent(std::string userAgent) { m_userAgent = std::move(userAgent); }
     void SignIn(Wire::SignInRequest request);
-    /// Sends what it still can, then fails the session's batches. Those that wait for a first session stay.
+    /// Sends what it still can and fails the rest. After a sign-in that failed, the batches go on waiting.
     void Terminate(Duration now);
     void Add(Batch batch);
     void AskForNews(bool wantsAllEntities);
@@ -67,6 +67,7 @@ private:
     std::string m_origin;
     std::string m_userAgent;
     std::string m_session;
+    bool m_wasAuthorized = false; ///< Stays set while an expired session is renewed.
     std::optional<Wire::SignInRequest> m_signIn;
     std::optional<Answer<Wire::SignInReply>> m_signInAnswer;
     std::optional<Duration> m_askForTokenAt;

@@ -1,5 +1,6 @@
 #include "tests/support/SandboxTest.h"
 
+#include "core/plugin/QuarnixPluginInstaller.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
@@ -275,6 +276,27 @@ TEST_F(PluginThreads, AnExpiredSessionIsRenewedUnseen)
     GetServer().ExpireSessions();
     EXPECT_EQ(Ping(), "hello");
     EXPECT_EQ(GetServer().Count(PING), 1) << "an action without a session must not be taken";
+}
+
+TEST_F(PluginThreads, ABatchDoesNotOutliveItsPlayersSession)
+{
+    GetServer().TerminateSessions(SignIn());
+    SendPings({"first"});
+    SendPings({"never attempted"});
+    RunFrames(3);
+    EXPECT_EQ(TakeErrors("UnauthorizedError"), 2);
+    SignIn("bo");
+    RunFrames(3);
+    EXPECT_EQ(GetServer().Count(PING), 0);
+}
+
+TEST_F(PluginThreads, TheInstallerStartsThePluginOnFirstUse)
+{
+    CreateComponent<Tavro::QuarnixPluginInstaller>()->InstallBindings(GetContainer());
+    StartContainer();
+    EXPECT_FALSE(Tavro::PluginSingleton::GetIfStarted());
+    const auto device = Resolve<Quarnix::IDeviceManager>();
+    EXPECT_TRUE(device == GetPlugin()->DeviceManager());
 }
 
 TEST_F(PluginThreads, RefusedSignInsGiveTheirStatus)

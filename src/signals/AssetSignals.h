@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/delivery/AssetBundleCacheData.h"
 #include "core/state/GameState.h"
 #include "engine/object/Ref.h"
 #include "protocol/asset/Asset.h"
@@ -32,6 +33,10 @@ struct FTUEAssetBundlesWillDownloadSignal {};
 struct ActivateSingleAssetContextSignal {
     GameState CurrentScope{};
     Ref<IAssetContext> AssetContext;
+};
+
+struct AssetBundleDidDownloadSignal {
+    AssetBundleCacheData CacheData;
 };
 
 struct AssetBundleDidLoadSignal {
@@ -72,8 +77,5 @@ struct DeactivateSingleAssetContextSignal {
 struct ReleaseAssetMemorySignal {
     bool Force = false;
 };
-
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct AssetBundleDidDownloadSignal;
 
 } // namespace Tavro

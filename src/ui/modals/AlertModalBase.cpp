@@ -1,0 +1,26 @@
+#include "ui/modals/AlertModalBase.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+
+void AlertModalBase::Describe(TypeBuilder<AlertModalBase>& type)
+{
+    type.Field("m_titleTextView", &AlertModalBase::m_titleTextView)
+        .Field("m_descriptionTextView", &AlertModalBase::m_descriptionTextView);
+}
+
+void AlertModalBase::Answer(const Callback<>& callback, bool isPersistent)
+{
+    if (m_isAnswered)
+        return;
+    m_isAnswered = !isPersistent;
+    const bool succeeded = Guarded(callback);
+    if (!succeeded)
+        m_isAnswered = false; // The alert stays, so it must stay usable.
+    else if (!isPersistent)
+        Dismiss();
+}
+
+} // namespace Tavro

@@ -1,0 +1,40 @@
+#include "ui/screens/UIPrefabPool.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/kit/UIView.h"
+#include "ui/kit/UIViewController.h"
+
+namespace Tavro {
+
+namespace {
+
+template <class T>
+Ref<Component> FirstOfClass(const std::vector<Ref<T>>& templates, const Type& type)
+{
+    for (const Ref<T>& candidate : templates) {
+        if (candidate && &TypeOf(*candidate) == &type)
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+void UIPrefabPool::Describe(TypeBuilder<UIPrefabPool>& type)
+{
+    type.Field("m_viewControllers", &UIPrefabPool::m_viewControllers)
+        .Field("m_views", &UIPrefabPool::m_views)
+        .Field("m_cells", &UIPrefabPool::m_cells);
+}
+
+Ref<Component> UIPrefabPool::GetViewControllerOfType(const Type& type) const
+{
+    return FirstOfClass(m_viewControllers, type);
+}
+
+Ref<Component> UIPrefabPool::GetCellOfType(const Type& type) const
+{
+    return FirstOfClass(m_cells, type);
+}
+
+} // namespace Tavro

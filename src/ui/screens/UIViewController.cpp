@@ -1,0 +1,101 @@
+#include "ui/screens/UIViewController.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/modals/AlertModalViewController.h"
+
+namespace Tavro {
+
+void UIViewController::Describe(TypeBuilder<UIViewController>& type)
+{
+    type.Field("m_onBackDismiss", &UIViewController::m_onBackDismiss)
+        .Field("m_allowAndroidBackDismiss", &UIViewController::m_allowAndroidBackDismiss)
+        .Field("m_backDismissRecursively", &UIViewController::m_backDismissRecursively)
+        .Field("m_viewIsBlocked", &UIViewController::m_viewIsBlocked)
+        .Inject(&UIViewController::m_signalBus)
+        .Method("BackDismiss", &UIViewController::BackDismiss)
+        .Method("DismissRecursively", &UIViewController::DismissRecursively);
+}
+
+template <class Signal>
+void UIViewController::Announce()
+{
+    if (m_signalBus)
+        m_signalBus->Fire(Signal{this});
+}
+
+void UIViewController::ViewWillLoad()
+{
+    Nerin::UIViewController::ViewWillLoad();
+    Announce<ViewControllerWillLoadSignal>();
+}
+
+void UIViewController::ViewDidLoad()
+{
+    Nerin::UIViewController::ViewDidLoad();
+    Announce<ViewControllerDidLoadSignal>();
+    ConfigureViews();
+}
+
+void UIViewController::ViewWillDisappear()
+{
+    Nerin::UIViewController::ViewWillDisappear();
+    Announce<ViewControllerWillDisappearSignal>();
+}
+
+void UIViewController::ViewWillUnload()
+{
+    Nerin::UIViewController::ViewWillUnload();
+    Announce<ViewControllerWillUnloadSignal>();
+    Announce<ViewControllerDidUnloadSignal>();
+}
+
+void UIViewController::Show(bool animates, Callback<> onComplete)
+{
+    const auto finish = [this, onComplete] {
+        onComplete();
+        OnShown();
+    };
+    Nerin::UIViewController::Show(animates, {this, finish});
+}
+
+void UIViewController::BackDismiss()
+{
+    if (!m_allowAndroidBackDismiss)
+        return;
+    m_onBackDismiss();
+    if (m_backDismissRecursively)
+        BackDismissRecursively();
+    else
+        Dismiss();
+}
+
+void UIViewController::BackDismissRecursively()
+{
+    const Ref<UIViewController> enclosing = EnclosingController();
+    Dismiss();
+    if (enclosing)
+        enclosing->BackDismiss();
+}
+
+void UIViewController::DismissRecursively()
+{
+    const Ref<UIViewController> enclosing = EnclosingController();
+    Dismiss();
+    if (enclosing)
+        enclosing->DismissRecursively();
+}
+
+Ref<UIViewController> UIViewController::EnclosingController() const
+{
+    const Ref<Transform> parent = GetTransform().Parent();
+    return parent ? parent->GetComponentInParent<UIViewController>() : nullptr;
+}
+
+void UIViewController::OnAccessingDisabledFeatureModal(const std::string& titleID, const std::string& descriptionID)
+{
+    Present<AlertModalViewController>(true, AlertModalViewController::ForDisabledFeature(titleID, descriptionID));
+}
+
+} // namespace Tavro

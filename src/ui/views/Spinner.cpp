@@ -1,0 +1,40 @@
+#include "ui/views/Spinner.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavro {
+
+void Spinner::Describe(TypeBuilder<Spinner>& type)
+{
+    type.Field("m_spinner", &Spinner::m_spinner)
+        .Field("m_minTimeToShowInSeconds", &Spinner::m_minTimeToShowInSeconds)
+        .Method("Show", &Spinner::Show)
+        .Method("Hide", &Spinner::Hide);
+}
+
+void Spinner::Show()
+{
+    m_delayedHide.Cancel();
+    m_spinner->SetActive(true);
+    m_startTime = Time::Now();
+}
+
+void Spinner::Hide()
+{
+    m_delayedHide.Cancel();
+    const float secondsLeft = m_minTimeToShowInSeconds - (Time::Now() - m_startTime);
+    if (secondsLeft < 0)
+        m_spinner->SetActive(false);
+    else
+        m_delayedHide = HideAfter(secondsLeft);
+}
+
+Task<> Spinner::HideAfter(float seconds)
+{
+    co_await WaitSeconds(seconds);
+    m_spinner->SetActive(false);
+}
+
+} // namespace Tavro

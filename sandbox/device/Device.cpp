@@ -4,6 +4,7 @@
 #include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ports/Web.h"
+#include "sandbox/device/NativeLibraries.h"
 
 namespace Sandbox {
 
@@ -44,6 +45,7 @@ Device::Device(Runtime& runtime, const Files::Path& dataFolder, const Files::Pat
     Add<DevicePermissions, IPermissions>(runtime, Storage());
     Add<DeviceLocation, ILocationService, ICompass>();
     Add<JavaClasses, IJavaBridge>();
+    Add<NativeLibraries, INativeLibraries>();
     for (const auto install : Extensions())
         install(*this);
 }

@@ -4,6 +4,15 @@
 
 namespace Sandbox {
 
+namespace {
+
+std::string RefusalsKey(std::string_view name)
+{
+    return fmt::format("{}.refusals", name);
+}
+
+} // namespace
+
 DevicePermissions::DevicePermissions(Runtime& runtime, DeviceStorage& storage)
     : m_runtime(runtime)
     , m_storage(storage)
@@ -27,6 +36,12 @@ void DevicePermissions::Request(std::string_view name, Callback<void(bool)> onAn
         m_showing = ShowDialogs();
 }
 
+int64_t DevicePermissions::Refusals(std::string_view name) const
+{
+    const Json count = m_storage.Get(RefusalsKey(name));
+    return count.IsNull() ? 0 : count.AsInteger();
+}
+
 Task<> DevicePermissions::ShowDialogs()
 {
     for (; !m_waiting.empty(); m_waiting.pop_front()) {
@@ -41,6 +56,7 @@ Task<> DevicePermissions::ShowDialogs()
 
         const bool isGranted = m_answers[dialog.permission] == Answer::Grant;
         SetGranted(dialog.permission, isGranted);
+        m_storage.Set(RefusalsKey(dialog.permission), isGranted ? 0 : Refusals(dialog.permission) + 1);
         m_runtime.SetFocus(true);
         Guarded([&] { dialog.onAnswered(isGranted); });
     }

@@ -30,6 +30,9 @@ public:
     /// For SDKs, which are told the answer once the focus is back.
     void Request(std::string_view name, Callback<void(bool)> onAnswered);
 
+    /// As Android has it: after one refusal, but not after two.
+    bool ShouldShowRationale(std::string_view name) const { return Refusals(name) == 1; }
+
     /// As in the system's settings, with no dialog.
     void SetGranted(std::string_view name, bool isGranted);
     /// How the player answers this permission's dialogs from now on. At first all are granted.
@@ -44,6 +47,7 @@ private:
     };
 
     Task<> ShowDialogs();
+    int64_t Refusals(std::string_view name) const;
 
     Runtime& m_runtime;
     DeviceStorage& m_storage;

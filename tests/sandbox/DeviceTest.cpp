@@ -4,6 +4,9 @@
 #include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ports/Preferences.h"
+#include "engine/ports/VideoPlayer.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Sandbox {
@@ -77,6 +80,21 @@ TEST_F(DeviceTest, AWalkTurnsTheCompassAndArrives)
     RunSeconds(2);
     EXPECT_EQ(Ports::Get<ILocationService>().LastFix()->longitude, west);
     EXPECT_FLOAT_EQ(Ports::Get<ICompass>().TrueHeading(), 270);
+}
+
+TEST_F(DeviceTest, AVideoEndsOnceAfterItsLengthWhateverTheTimeScale)
+{
+    const Ref<VideoPlayer> player = SceneObject::Create("Video")->AddComponent<VideoPlayer>();
+    int ends = 0;
+    player->LoopPointReached += Unowned([&](VideoPlayer&) { ++ends; });
+    player->SetClip("intro", 2);
+    Time::SetScale(0);
+    player->Play();
+    RunSeconds(1.9);
+    EXPECT_TRUE(player->IsPlaying());
+    RunSeconds(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(DeviceTest, JavaCallsGoBothWaysAndStopWithTheirOwner)

@@ -186,7 +186,7 @@ void AuthService::ClearAuthState(AuthEvent event)
         m_authManager->AuthEvents() -= {this, &AuthService::HandleAuthEvents};
     }
     if (const Ref<IAuthProvider> provider = std::exchange(m_activeAuthProvider, nullptr))
-        provider->Logout();
+        Guarded([&] { provider->Logout(); }); // An SDK that throws must not keep a login from ending.
     m_currentAuthEvent = event;
     SetConnected(false);
     m_isMinor = false;

@@ -3,6 +3,7 @@
 #include "engine/base/ProcessWide.h"
 #include "platform/accounts/pacewell/permissions/AndroidDevicePermissions.h"
 #include "platform/accounts/pacewell/permissions/PromptlessPermissionHandler.h"
+#include "platform/accounts/util/LastingObject.h"
 
 namespace Veltrix::Platform::Pacewell::DevicePermissions {
 
@@ -20,6 +21,8 @@ public:
 private:
     static std::unique_ptr<Permission> Make(Ref<IPermissionHandler> handler, Ref<IBackgroundApiService> api)
     {
+        if constexpr (std::same_as<Permission, AndroidPreciseLocationDevicePermission>)
+            CreateLastingObject("PreciseLocationDevicePermissionFactory");
         if constexpr (std::derived_from<Permission, SettingsPageDevicePermission>)
             return std::make_unique<Permission>(Services::DeepLinkServiceFactory::Instance(), handler, api);
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/ftue/PlayerTutorial.h"
 #include "engine/base/DateTime.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/AvatarRpc.h"
@@ -59,8 +60,11 @@ struct ProfilePictureDidChangeSignal {
     Corvane::SharedProtos::Player::AvatarPortrait Portrait{};
 };
 
+struct TutorialDidCompleteSignal {
+    PlayerTutorial Tutorial;
+};
+
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
 struct PlayerStatsRecordDidUpdateSignal;
-struct TutorialDidCompleteSignal;
 
 } // namespace Tavro

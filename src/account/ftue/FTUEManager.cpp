@@ -1,0 +1,47 @@
+#include "account/ftue/FTUEManager.h"
+
+#include "account/player/IPlayerManager.h"
+#include "core/options/GameOptions.h"
+#include "core/state/IGameStateManager.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void FTUEManager::Describe(TypeBuilder<FTUEManager>& type)
+{
+    type.Field("m_ftueTutorials", &FTUEManager::m_ftueTutorials)
+        .Inject(&FTUEManager::m_playerManager)
+        .Inject(&FTUEManager::m_gameStateManager)
+        .Inject(&FTUEManager::m_gameOptions);
+}
+
+bool FTUEManager::FTUEIsActive() const
+{
+    return !m_playerManager->HasCompletedTutorial(LastTutorial()) && m_gameOptions->CurrentOptions().FTUEEnabled;
+}
+
+PlayerTutorialType FTUEManager::LastTutorial() const
+{
+    return m_ftueTutorials.empty() ? PlayerTutorialType::None : m_ftueTutorials.back();
+}
+
+PlayerTutorialType FTUEManager::CurrentTutorial() const
+{
+    return m_currentTutorialIndex < m_ftueTutorials.size() ? m_ftueTutorials[m_currentTutorialIndex]
+                                                           : PlayerTutorialType::None;
+}
+
+void FTUEManager::InitializeFTUE()
+{
+    if (!FTUEIsActive())
+        return;
+    m_currentTutorialIndex = 0;
+    LoadFtueMap();
+}
+
+void FTUEManager::LoadFtueMap()
+{
+    m_gameStateManager->SetState(GameState::FTUEMap);
+}
+
+} // namespace Tavro

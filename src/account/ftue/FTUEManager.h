@@ -1,0 +1,37 @@
+#pragma once
+
+#include "account/ftue/IFTUEState.h"
+#include "account/ftue/PlayerTutorial.h"
+#include "engine/scene/Component.h"
+
+namespace Tavro {
+
+class GameOptions;
+class IGameStateManager;
+class IPlayerManager;
+
+/// Decides whether the player is still in the first-time user experience, and leads into its map.
+class FTUEManager final : public Component, public IFTUEState {
+public:
+    static void Describe(TypeBuilder<FTUEManager>& type);
+
+    bool FTUEIsActive() const override;
+    /// The one whose completion ends the experience.
+    PlayerTutorialType LastTutorial() const;
+    PlayerTutorialType CurrentTutorial() const;
+
+    /// Starts from the first tutorial, if the experience is active.
+    void InitializeFTUE();
+    void LoadFtueMap();
+
+private:
+    std::vector<PlayerTutorialType> m_ftueTutorials;
+
+    Ref<IPlayerManager> m_playerManager;
+    Ref<IGameStateManager> m_gameStateManager;
+    Ref<GameOptions> m_gameOptions;
+
+    size_t m_currentTutorialIndex = 0;
+};
+
+} // namespace Tavro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/util/Length.h"
+#include "engine/base/DateTime.h"
+#include "protocol/Protos.h"
+#include "protocol/pacewell/ClientPacewell.h"
+#include "protocol/player/PlayerMapPatrol.h"
+
+namespace Tavro {
+
+/// What a patrol achieved.
+struct PlayerMapPatrolSummaryInfo {
+    int32_t PlacedBeaconCount = 0;
+    Length TravelledDistance; ///< Zero without a fitness record.
+};
+
+/// The player's patrol mode. Times are UTC.
+class IPlayerMapPatrolInfo {
+public:
+    virtual ~IPlayerMapPatrolInfo() = default;
+
+    virtual DateTime PatrolStartTime() const = 0;
+    virtual DateTime PatrolEndTime() const = 0;
+    virtual std::optional<DateTime> SummaryViewedTime() const = 0;
+    virtual std::optional<PlayerMapPatrolSummaryInfo> SummaryInfo() const = 0;
+
+    bool IsPatrolEnabled() const { return PatrolStartTime() > PatrolEndTime(); }
+    Engine::Duration PatrolDuration() const { return PatrolEndTime() - PatrolStartTime(); }
+    bool ShouldViewSummary() const { return SummaryViewedTime() && *SummaryViewedTime() < PatrolEndTime(); }
+};
+
+/// Follows the server's latest patrol message.
+class PlayerMapPatrolInfo final : public IPlayerMapPatrolInfo {
+public:
+    DateTime PatrolStartTime() const override;
+    DateTime PatrolEndTime() const override;
+    std::optional<DateTime> SummaryViewedTime() const override;
+    std::optional<PlayerMapPatrolSummaryInfo> SummaryInfo() const override { return m_summaryInfo; }
+
+    /// What is null keeps its earlier value.
+    void Set(const Protos::Player::PlayerMapPatrolProto* patrol,
+             const Protos::Pacewell::ClientPacewellProto* pacewell = nullptr);
+
+private:
+    std::optional<Protos::Player::PlayerMapPatrolProto> m_patrolProto;
+    std::optional<Protos::Pacewell::ClientPacewellProto> m_pacewellProto;
+    std::optional<PlayerMapPatrolSummaryInfo> m_summaryInfo;
+};
+
+} // namespace Tavro

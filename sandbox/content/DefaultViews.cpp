@@ -10,6 +10,11 @@
 #include "engine/ui/layout/ListLayout.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Widget.h"
+#include "ui/images/RawImageView.h"
+#include "ui/kit/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/kit/UIViewController.h"
+#include "ui/kit/View.h"
 
 namespace Sandbox {
 
@@ -18,6 +23,7 @@ namespace {
 constexpr float SPACING = 2;
 constexpr float PICTURE_HEIGHT = 12;
 constexpr float CONTROL_HEIGHT = 36;
+constexpr Color BACKDROP_COLOR{0.07f, 0.09f, 0.14f};
 constexpr Color CONTROL_COLOR{0.2f, 0.3f, 0.45f};
 
 /// The types whose plain views are being made, outermost first. None gets a view of its own type within it.
@@ -47,12 +53,49 @@ bool NamesTemplate(std::string_view field)
     return Text::ContainsIgnoreCase(field, "prefab") || Text::ContainsIgnoreCase(field, "template");
 }
 
+Ref<Nerin::View> LayersOf(const SceneObject& owner)
+{
+    return owner.ChildObjects().empty() ? nullptr : owner.ChildObjects().front()->GetComponent<Nerin::View>();
+}
+
+/// A screen gets a backdrop. A controller within a column is a column itself, so that it has a height.
+void AddLayers(SceneObject& controller, bool isScreen)
+{
+    const Ref<SceneObject> view = SceneObject::Create("View", controller.GetTransform());
+    const bool isBare = controller.ChildObjects().size() == 1;
+    view->GetTransform().SetAsFirstSibling();
+    view->AddComponent<LayoutElement>()->SetIgnored(true);
+    for (const char* layer : {"Background", "SafeArea", "Foreground"})
+        RectTransform::Of(*SceneObject::Create(layer, view->GetTransform()));
+    view->Attach(std::make_unique<Nerin::View>(), [](Component& added) { static_cast<Nerin::View&>(added).Reset(); });
+    if (isBare && isScreen)
+        view->ChildObjects().front()->AddComponent<Image>()->SetColor(BACKDROP_COLOR);
+    else if (isBare && !controller.GetComponent<LayoutGroup>())
+        controller.AddComponent<ListLayout>()->SetSpacing(SPACING);
+}
+
+/// Adds what the kit's classes expect to find on their objects.
+void AddCompanions(Component& owner, bool isOutermost)
+{
+    SceneObject& object = owner.GetSceneObject();
+    if (dynamic_cast<Nerin::UIViewController*>(&owner) && !LayersOf(object))
+        AddLayers(object, isOutermost);
+    if (dynamic_cast<Nerin::UITextView*>(&owner) && !object.GetComponent<Label>())
+        object.AddComponent<Label>()->SetText(object.Name());
+    if (const auto* button = dynamic_cast<Nerin::UIButton*>(&owner); button && !button->GetButton())
+        object.AddComponent<Button>();
+    if (dynamic_cast<Tavro::RawImageView*>(&owner))
+        object.GetOrAddComponent<RawImage>();
+}
+
 /// Where the owner's default views go. Children that content placed by hand keep their places.
 Transform& ColumnOf(SceneObject& owner)
 {
     constexpr const char* NAME = "Default views";
     if (owner.GetComponent<LayoutGroup>())
         return owner.GetTransform();
+    if (const Ref<Nerin::View> layers = LayersOf(owner); layers && layers->SafeArea())
+        return ColumnOf(layers->SafeArea()->GetSceneObject());
     if (const Ref<Transform> made = owner.GetTransform().Find(NAME))
         return *made;
     SceneObject& column = owner.ChildObjects().empty() ? owner : *SceneObject::Create(NAME, owner.GetTransform());
@@ -144,6 +187,7 @@ void CompleteFields(Component& owner, const Type& type, void* complete, std::spa
 
 void Complete(Component& owner, std::span<const std::string> authoredFields, const Chain& chain)
 {
+    AddCompanions(owner, chain.size() == 1);
     CompleteFields(owner, TypeOf(owner), CompleteObject(owner), authoredFields, chain);
 }
 

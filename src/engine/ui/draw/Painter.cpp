@@ -63,7 +63,8 @@ void Painter::Polygon(std::initializer_list<UiVertex> corners, const Texture* te
     for (const HalfPlane& cut : m_cuts)
         outline.Cut(cut);
     for (UiVertex& corner : std::span(outline.corners, outline.count)) {
-        corner.position = m_surface.projection.ToScreen(corner.position);
+        const Vector2 reach = corner.position - m_shearOrigin;
+        corner.position = m_surface.projection.ToScreen(corner.position + Scale(m_shear, {reach.y, reach.x}));
         corner.color = corner.color * m_surface.tint;
     }
     outline.Cut({m_surface.clip.Min(), Vector2::Right()});

@@ -25,6 +25,13 @@ public:
     /// Of what is painted from now on, only the part within both is kept.
     void SetCuts(HalfPlane first, HalfPlane second = {}) { m_cuts = {first, second}; }
 
+    /// Slants what is painted from now on: x grows by `slopes.x` for each unit above the origin, and y likewise.
+    void SetShear(Vector2 origin, Vector2 slopes)
+    {
+        m_shearOrigin = origin;
+        m_shear = slopes;
+    }
+
     /// The corners of a convex shape, in order; at most four.
     void Polygon(std::initializer_list<UiVertex> corners, const Texture* texture = nullptr);
     void Quad(Rect rect, Color color, const Texture* texture = nullptr, Rect uv = {0, 0, 1, 1});
@@ -33,6 +40,8 @@ private:
     DrawList& m_list;
     const Surface& m_surface;
     std::array<HalfPlane, 2> m_cuts;
+    Vector2 m_shearOrigin;
+    Vector2 m_shear;
     float m_pixelsPerUnit;
 };
 

@@ -114,7 +114,8 @@ void Layouts::Measure(RectTransform& rect, Axis axis)
             fitter = static_cast<const SizeFitter*>(component.get());
         } else if (auto* content = dynamic_cast<IMeasurable*>(component.get())) {
             const SizeRequest measured = content->Measure(axis);
-            request = {std::max(request.min, measured.min), std::max(request.preferred, measured.preferred)};
+            request = {std::max(request.min, measured.min), std::max(request.preferred, measured.preferred),
+ std::max(request.flexible, measured.flexible)};
         }
     }
     if (fitter && fitter->Fits(axis))

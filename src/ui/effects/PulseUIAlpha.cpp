@@ -1,0 +1,19 @@
+#include "ui/effects/PulseUIAlpha.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
+
+namespace Tavro {
+
+void PulseUIAlpha::Describe(TypeBuilder<PulseUIAlpha>& type)
+{
+    type.Field("m_periodSeconds", &PulseUIAlpha::m_periodSeconds).Field("m_pulseRange", &PulseUIAlpha::m_pulseRange);
+}
+
+void PulseUIAlpha::OnUpdate()
+{
+    if (m_graphic && m_periodSeconds > 0)
+        m_graphic->SetAlpha(m_pulseRange.GetLerpedValue(Math::PingPong(Time::UnscaledNow() / m_periodSeconds, 1)));
+}
+
+} // namespace Tavro

@@ -1,0 +1,27 @@
+#include "ui/effects/RectTransformRandomizer.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/util/BoundsExtensions.h"
+
+namespace Tavro {
+
+void RectTransformRandomizer::Describe(TypeBuilder<RectTransformRandomizer>& type)
+{
+    using Self = RectTransformRandomizer;
+    type.Field("m_minPosition", &Self::m_minPosition)
+        .Field("m_maxPosition", &Self::m_maxPosition)
+        .Field("m_minRotation", &Self::m_minRotation)
+        .Field("m_maxRotation", &Self::m_maxRotation);
+}
+
+void RectTransformRandomizer::OnEnable()
+{
+    RectTransform* rect = RectTransform::Find(GetSceneObject());
+    if (!rect)
+        return;
+    rect->SetAnchoredPosition(BoundsExtensions::GetRandomPoint(Bounds::FromMinMax(m_minPosition, m_maxPosition)).XY());
+    GetTransform().SetLocalEulerAngles(BoundsExtensions::GetRandomPoint(Bounds::FromMinMax(m_minRotation, m_maxRotation)));
+}
+
+} // namespace Tavro

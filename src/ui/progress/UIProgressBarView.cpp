@@ -1,0 +1,12 @@
+#include "ui/progress/UIProgressBarView.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void UIProgressBarView::Describe(TypeBuilder<UIProgressBarView>& type)
+{
+    type.Field("m_barImage", &UIProgressBarView::m_barImage);
+}
+
+} // namespace Tavro

@@ -11,7 +11,8 @@ template <class TSortMode>
 struct SortModeMetadataBase {
     static void Describe(TypeBuilder<SortModeMetadataBase>& type)
     {
-        type.Field("SortMode", &SortModeMetadataBase::SortMode).Field("DisplayNameID", &SortModeMetadataBase::DisplayNameID);
+        type.Field("SortMode", &SortModeMetadataBase::SortMode)
+            .Field("DisplayNameID", &SortModeMetadataBase::DisplayNameID);
     }
 
     TSortMode SortMode{};
@@ -19,7 +20,8 @@ struct SortModeMetadataBase {
 };
 
 /// Offers the sort orders of a list in a dropdown. A derived class does the sorting.
-template <class TSortMode, std::derived_from<SortModeMetadataBase<TSortMode>> TSortMetadata = SortModeMetadataBase<TSortMode>>
+template <class TSortMode,
+          std::derived_from<SortModeMetadataBase<TSortMode>> TSortMetadata = SortModeMetadataBase<TSortMode>>
 class SortDropdownViewBase : public Nerin::UIView {
 public:
     static void Describe(TypeBuilder<SortDropdownViewBase>& type)

@@ -21,7 +21,8 @@ void RectTransformRandomizer::OnEnable()
     if (!rect)
         return;
     rect->SetAnchoredPosition(BoundsExtensions::GetRandomPoint(Bounds::FromMinMax(m_minPosition, m_maxPosition)).XY());
-    GetTransform().SetLocalEulerAngles(BoundsExtensions::GetRandomPoint(Bounds::FromMinMax(m_minRotation, m_maxRotation)));
+    GetTransform().SetLocalEulerAngles(
+        BoundsExtensions::GetRandomPoint(Bounds::FromMinMax(m_minRotation, m_maxRotation)));
 }
 
 } // namespace Tavro

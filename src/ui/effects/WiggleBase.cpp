@@ -32,7 +32,8 @@ void WiggleBase::OnUpdate()
         return;
     }
     const float angle = (1 - progress) * std::sin(progress * Math::PI * m_wiggleFrequency) * m_wiggleIntensity;
-    const Vector3 axis = m_wiggleSpace == Space::Self ? m_targetTransform->TransformDirection(m_wiggleAxis) : m_wiggleAxis;
+    const Vector3 axis =
+        m_wiggleSpace == Space::Self ? m_targetTransform->TransformDirection(m_wiggleAxis) : m_wiggleAxis;
     m_targetTransform->SetRotation(Quaternion::Euler(axis * angle) * m_idleRotation);
 }
 

@@ -5,11 +5,12 @@
 namespace Engine {
 class Animator;
 class Camera;
-}
+} // namespace Engine
 
 namespace Tavro {
 
-/// On the camera rig of a model. In a 3-D view it moves the rig out of the model, whose animations would carry it along.
+/// On the camera rig of a model. In a 3-D view it moves the rig out of the model, whose animations would carry it
+/// along.
 class HalvornCameraController : public Component {
 public:
     static void Describe(TypeBuilder<HalvornCameraController>& type);

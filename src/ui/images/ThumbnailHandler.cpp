@@ -19,7 +19,8 @@ void ThumbnailHandler::Describe(TypeBuilder<ThumbnailHandler>& type)
         .Field("m_maxThumbnailHeight", &Self::m_maxThumbnailHeight);
 }
 
-void ThumbnailHandler::ResizeThumbnailMask(const Ref<RawImageView>& image, const Ref<RectTransform>& mask, float maxHeight)
+void ThumbnailHandler::ResizeThumbnailMask(const Ref<RawImageView>& image, const Ref<RectTransform>& mask,
+                                           float maxHeight)
 {
     if (!image || !mask)
         return;
@@ -65,7 +66,8 @@ void ThumbnailHandler::SetExpanded(bool isExpanded)
     if (m_cachedImage)
         m_expandedImage->SetTexture(m_cachedImage);
     else
-        LogError("Please ensure the thumbnail handler has a valid texture before attempting to show the expanded view.");
+        LogError(
+            "Please ensure the thumbnail handler has a valid texture before attempting to show the expanded view.");
 }
 
 } // namespace Tavro

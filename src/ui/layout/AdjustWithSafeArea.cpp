@@ -18,8 +18,10 @@ void AdjustWithSafeArea::OnUpdate()
     if (std::exchange(m_lastSafeArea, area) == area)
         return;
     const auto covers = [](auto chosen, auto side) { return chosen == side || chosen == decltype(side)::Both; };
-    Grow(Axis::Vertical, covers(m_verticalAdjustment, VerticalAdjustment::Bottom), covers(m_verticalAdjustment, VerticalAdjustment::Top));
-    Grow(Axis::Horizontal, covers(m_horizontalAdjustment, HorizontalAdjustment::Left), covers(m_horizontalAdjustment, HorizontalAdjustment::Right));
+    Grow(Axis::Vertical, covers(m_verticalAdjustment, VerticalAdjustment::Bottom),
+         covers(m_verticalAdjustment, VerticalAdjustment::Top));
+    Grow(Axis::Horizontal, covers(m_horizontalAdjustment, HorizontalAdjustment::Left),
+         covers(m_horizontalAdjustment, HorizontalAdjustment::Right));
 }
 
 void AdjustWithSafeArea::Grow(Axis axis, bool atLowerEdge, bool atUpperEdge)

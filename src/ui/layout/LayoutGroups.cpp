@@ -20,7 +20,8 @@ void ArcLayoutGroup::OnEnable()
 void ArcLayoutGroup::UpdatePositions()
 {
     constexpr Vector2 MIDDLE{0.5f, 0.5f};
-    float degrees = m_arcCenterAngleDeg - m_angleBetweenElementsDeg * static_cast<float>(std::ssize(Children()) - 1) / 2;
+    float degrees =
+        m_arcCenterAngleDeg - m_angleBetweenElementsDeg * static_cast<float>(std::ssize(Children()) - 1) / 2;
     for (const Ref<RectTransform>& child : Children()) {
         if (!child)
             continue;

@@ -45,7 +45,8 @@ Task<> UIScrollable::Scroll(bool animates, float duration, Tarrow::EaseType ease
     Tarrow::Timer timer(Tarrow::TimeScale::Unscaled);
     for (timer.Start(); !timer.HasElapsed(duration); co_await NextFrame()) {
         if (m_destination)
-            m_scrollRect->SetNormalizedPosition(ease.Interpolate(start, *m_destination, timer.GetElapsedPercent(duration)));
+            m_scrollRect->SetNormalizedPosition(
+                ease.Interpolate(start, *m_destination, timer.GetElapsedPercent(duration)));
     }
     m_destination.reset();
     m_delay.reset();

@@ -25,7 +25,8 @@ public:
     UIScrollable& Delay(Duration span);
 
     /// An animated scroll uses up the destination and the delay.
-    Task<> Scroll(bool animates = true, float duration = 0.25f, Tarrow::EaseType easeType = Tarrow::EaseType::CubicInOut);
+    Task<> Scroll(bool animates = true, float duration = 0.25f,
+                  Tarrow::EaseType easeType = Tarrow::EaseType::CubicInOut);
 
 private:
     Ref<ScrollRect> m_scrollRect;

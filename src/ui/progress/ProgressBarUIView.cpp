@@ -104,7 +104,8 @@ void ProgressBarUIView::RegenerateMarkers()
         return;
     // By their own flag: a bar that is inactive as a whole must lose its old markers too.
     for (const Ref<Nerin::UIView>& view : m_markerParentTransform->GetComponentsInChildren<Nerin::UIView>(true)) {
-        if (SceneObject& object = view->GetSceneObject(); object.IsActiveSelf() && &object != &m_markerParentTransform->GetSceneObject())
+        if (SceneObject& object = view->GetSceneObject();
+            object.IsActiveSelf() && &object != &m_markerParentTransform->GetSceneObject())
             Destroy(object);
     }
     m_markers.clear();

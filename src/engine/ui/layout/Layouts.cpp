@@ -115,7 +115,7 @@ void Layouts::Measure(RectTransform& rect, Axis axis)
         } else if (auto* content = dynamic_cast<IMeasurable*>(component.get())) {
             const SizeRequest measured = content->Measure(axis);
             request = {std::max(request.min, measured.min), std::max(request.preferred, measured.preferred),
- std::max(request.flexible, measured.flexible)};
+                       std::max(request.flexible, measured.flexible)};
         }
     }
     if (fitter && fitter->Fits(axis))

@@ -72,7 +72,8 @@ protected:
         Base::ScrollTo(itemIndex / GroupCount(), duration, alignment, std::move(onComplete));
     }
 
-    void ScrollTo(int itemIndex, float duration, Tarrow::EaseType easing, float alignment = 0.5f, Callback<> onComplete = {}) override
+    void ScrollTo(int itemIndex, float duration, Tarrow::EaseType easing, float alignment = 0.5f,
+                  Callback<> onComplete = {}) override
     {
         Base::ScrollTo(itemIndex / GroupCount(), duration, easing, alignment, std::move(onComplete));
     }

@@ -32,7 +32,8 @@ protected:
         const int count = std::max(context.GetGroupCount(), 1);
         const float fromMiddle = static_cast<float>(this->Index % count) - static_cast<float>(count - 1) / 2;
         const float offset = (context.GetCellSize() + context.GetStartAxisSpacing()) * fromMiddle;
-        this->GetTransform().SetLocalPosition(this->IsHorizontal() ? Vector3{-localPosition, -offset, 0} : Vector3{offset, localPosition, 0});
+        this->GetTransform().SetLocalPosition(this->IsHorizontal() ? Vector3{-localPosition, -offset, 0}
+                                                                   : Vector3{offset, localPosition, 0});
     }
 };
 

@@ -81,9 +81,11 @@ protected:
         Scroller().ScrollTo(ToScrollerPosition(static_cast<float>(index), alignment), duration, std::move(onComplete));
     }
 
-    virtual void ScrollTo(int index, float duration, Tarrow::EaseType easing, float alignment = 0.5f, Callback<> onComplete = {})
+    virtual void ScrollTo(int index, float duration, Tarrow::EaseType easing, float alignment = 0.5f,
+                          Callback<> onComplete = {})
     {
-        Scroller().ScrollTo(ToScrollerPosition(static_cast<float>(index), alignment), duration, easing, std::move(onComplete));
+        Scroller().ScrollTo(ToScrollerPosition(static_cast<float>(index), alignment), duration, easing,
+                            std::move(onComplete));
     }
 
     /// Reports and switches off what content may not ask of this kind of list.
@@ -106,7 +108,8 @@ protected:
     {
         const DriftelGeometry geometry = Geometry();
         Scroller().SetDraggable(Scrollable());
-        Scroller().SetScrollSensitivity(geometry.ToScrollerPosition(geometry.ViewportLength() - geometry.PaddingHeadLength()));
+        Scroller().SetScrollSensitivity(
+            geometry.ToScrollerPosition(geometry.ViewportLength() - geometry.PaddingHeadLength()));
         Scroller().SetPosition(geometry.ToScrollerPosition(this->m_currentPosition));
         if (const Ref<Scrollbar>& scrollbar = Scroller().GetScrollbar()) {
             scrollbar->GetSceneObject().SetActive(Scrollable());
@@ -116,7 +119,8 @@ protected:
 
     void UpdateScrollbarSize(float viewportLength)
     {
-        Scroller().GetScrollbar()->SetSize(Scrollable() ? viewportLength / std::max(Geometry().ContentLength(), 1.f) : 1);
+        Scroller().GetScrollbar()->SetSize(Scrollable() ? viewportLength / std::max(Geometry().ContentLength(), 1.f)
+                                                        : 1);
     }
 
     void AdjustCellIntervalAndScrollOffset()
@@ -128,7 +132,10 @@ protected:
 
     float ToScrollViewPosition(float position) const { return Geometry().ToScrollViewPosition(position); }
     float ToScrollerPosition(float position) const { return Geometry().ToScrollerPosition(position); }
-    float ToScrollerPosition(float position, float alignment) const { return Geometry().ToScrollerPosition(position, alignment); }
+    float ToScrollerPosition(float position, float alignment) const
+    {
+        return Geometry().ToScrollerPosition(position, alignment);
+    }
 
     float m_reuseCellMarginCount = 0; ///< Cells kept beyond each end of the viewport.
     float m_paddingHead = 0;
@@ -155,7 +162,8 @@ private:
         const float overstretch = std::max(position - static_cast<float>(this->ItemCount() - 1), -position);
         if (Scroller().GetScrollbar() && overstretch > 0) {
             const DriftelGeometry geometry = Geometry();
-            UpdateScrollbarSize(geometry.ViewportLength() - geometry.PaddingHeadLength() - geometry.ToScrollViewPosition(overstretch));
+            UpdateScrollbarSize(geometry.ViewportLength() - geometry.PaddingHeadLength()
+                                - geometry.ToScrollViewPosition(overstretch));
         }
     }
 

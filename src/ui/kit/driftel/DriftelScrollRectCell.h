@@ -36,7 +36,8 @@ protected:
 
     virtual void UpdatePosition(float /*normalizedPosition*/, float localPosition)
     {
-        this->GetTransform().SetLocalPosition(IsHorizontal() ? Vector3{-localPosition, 0, 0} : Vector3{0, localPosition, 0});
+        this->GetTransform().SetLocalPosition(IsHorizontal() ? Vector3{-localPosition, 0, 0}
+                                                             : Vector3{0, localPosition, 0});
     }
 };
 

@@ -197,7 +197,8 @@ void DriftelScroller::OnDrag(const PointerEvent& event)
     if (!Accepts(event) || !m_dragging || !pointer)
         return;
     const Vector2 delta = (*pointer - m_beginDragPointerPosition) * m_scrollFactor;
-    float position = m_scrollStartPosition + ItemsFor(m_scrollDirection == ScrollDirection::Horizontal ? -delta.x : delta.y);
+    float position =
+        m_scrollStartPosition + ItemsFor(m_scrollDirection == ScrollDirection::Horizontal ? -delta.x : delta.y);
     const float offset = OffsetOf(position);
     position += offset;
     if (m_scrollMovementType == ScrollMovementType::Elastic)
@@ -216,7 +217,8 @@ void DriftelScroller::OnScroll(const PointerEvent& event)
     if (!m_draggable)
         return;
     const auto [x, y] = event.scrollDelta;
-    const bool usesY = m_scrollDirection == ScrollDirection::Horizontal ? std::abs(y) > std::abs(x) : std::abs(y) >= std::abs(x);
+    const bool usesY =
+        m_scrollDirection == ScrollDirection::Horizontal ? std::abs(y) > std::abs(x) : std::abs(y) >= std::abs(x);
     m_scrolling |= event.IsScrolling();
     float position = m_currentPosition + ItemsFor(usesY ? -y : x);
     if (m_scrollMovementType == ScrollMovementType::Clamped)
@@ -239,7 +241,8 @@ void DriftelScroller::OnUpdate()
         Coast(seconds);
 
     if (!m_autoScrollState.Enable && isHandled && m_inertia)
-        m_velocity = Math::Lerp(m_velocity, (m_currentPosition - m_prevPosition) / seconds, seconds * VELOCITY_SMOOTHING);
+        m_velocity =
+            Math::Lerp(m_velocity, (m_currentPosition - m_prevPosition) / seconds, seconds * VELOCITY_SMOOTHING);
     m_prevPosition = m_currentPosition;
     m_scrolling = false;
 }

@@ -342,7 +342,8 @@ Transform& Halvorn::ParentContainer()
 {
     if (!m_parentContainer) {
         const auto all = Scenes::FindComponents<Transform>();
-        const auto found = std::ranges::find_if(all, [](const auto& each) { return each->ObjectName() == PARENT_CONTAINER_NAME; });
+        const auto found =
+            std::ranges::find_if(all, [](const auto& each) { return each->ObjectName() == PARENT_CONTAINER_NAME; });
         m_parentContainer = found != all.end() ? *found : SceneObject::Create(PARENT_CONTAINER_NAME)->GetTransform();
         m_parentContainer->GetSceneObject().GetOrAddComponent<HalvornSceneManager>();
     }

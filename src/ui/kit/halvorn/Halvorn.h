@@ -10,7 +10,7 @@ namespace Engine {
 class Camera;
 class Light;
 class RenderTexture;
-}
+} // namespace Engine
 
 namespace Nerin {
 

@@ -74,7 +74,8 @@ void HalvornRotateDraggable::Drag(Vector2 distance)
 {
     const float across = -distance.x * 100 / Screen::Size().x;
     const float up = distance.y * 100 / Screen::Size().y * Multiplier(m_invertY);
-    m_speed = m_rotateZ ? Vector3{0, up, across * Multiplier(m_invertZ)} : Vector3{across * Multiplier(m_invertX), up, 0};
+    m_speed =
+        m_rotateZ ? Vector3{0, up, across * Multiplier(m_invertZ)} : Vector3{across * Multiplier(m_invertX), up, 0};
     m_averageSpeed = Lerp(m_averageSpeed, m_speed, Time::DeltaTime() * AVERAGING_RATE);
 }
 

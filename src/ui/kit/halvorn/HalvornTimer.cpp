@@ -40,7 +40,8 @@ void HalvornTimerComponent::DelayedCall(float delay, Callback<> action, Ref<Comp
                                         bool forceEvenIfTargetIsInactive)
 {
     SetEnabled(true);
-    m_delayedActions.push_back({Time::UnscaledNow() + delay, std::move(action), std::move(target), forceEvenIfTargetIsInactive});
+    m_delayedActions.push_back(
+        {Time::UnscaledNow() + delay, std::move(action), std::move(target), forceEvenIfTargetIsInactive});
 }
 
 void HalvornTimerComponent::OnUpdate()
@@ -61,7 +62,8 @@ void HalvornTimerComponent::OnUpdate()
         SetEnabled(false);
 }
 
-void HalvornTimer::DelayedCall(float delay, Callback<> action, Ref<Component> actionTarget, bool forceEvenIfObjectIsInactive)
+void HalvornTimer::DelayedCall(float delay, Callback<> action, Ref<Component> actionTarget,
+                               bool forceEvenIfObjectIsInactive)
 {
     if (const Ref<HalvornTimerComponent>& timer = TimerComponent())
         timer->DelayedCall(delay, std::move(action), std::move(actionTarget), forceEvenIfObjectIsInactive);

@@ -2,7 +2,6 @@
 
 #include "ui/kit/DelayedAction.h"
 
-
 namespace Nerin {
 
 /// Runs delayed actions on unscaled time. It is enabled only while some are waiting.

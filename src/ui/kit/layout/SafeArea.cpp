@@ -18,7 +18,9 @@ struct SimulatedDevice {
 
 constexpr SimulatedDevice SIMULATED_DEVICES[] = {
     {SafeArea::SimDevice::iPhoneX, {0, 0.04187192f, 1, 0.9039409f}, {0.05418719f, 0.056f, 0.8916256f, 0.944f}},
-    {SafeArea::SimDevice::iPhoneXsMax, {0, 0.03794643f, 1, 0.9129464f}, {0.04910714f, 0.05072464f, 0.9017857f, 0.9492754f}},
+    {SafeArea::SimDevice::iPhoneXsMax,
+     {0, 0.03794643f, 1, 0.9129464f},
+     {0.04910714f, 0.05072464f, 0.9017857f, 0.9492754f}},
 };
 
 ProcessWide<SafeArea::SimDevice> s_sim;

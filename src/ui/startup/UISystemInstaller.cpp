@@ -1,0 +1,86 @@
+#include "ui/startup/UISystemInstaller.h"
+
+#include "di/Container.h"
+#include "engine/graphics/Camera.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/LocalizationSignals.h"
+#include "signals/SceneSignals.h"
+#include "signals/SignalBusInstaller.h"
+#include "signals/UISignals.h"
+#include "ui/kit/UIRootView.h"
+#include "ui/screens/UIManager.h"
+#include "ui/screens/UIPrefabPool.h"
+#include "ui/screens/UIViewController.h"
+#include "ui/screens/UIViewFactory.h"
+#include "ui/screens/UIWindow.h"
+#include "ui/screens/UIWindowProxy.h"
+#include "ui/views/UIProps.h"
+
+namespace Tavro {
+
+namespace {
+
+void DeclareUISignals(Container& container)
+{
+    DeclareSignals<ViewControllerDidLoadSignal, ViewControllerWillLoadSignal, ViewControllerWillDisappearSignal,
+                   ViewControllerWillUnloadSignal, ViewControllerDidUnloadSignal, LanguageDidChangeSignal,
+                   LocalizationStringBundlesDidUpdateSignal, ShowUIToastSignal, NotificationToastDidShow,
+                   NotificationsShouldHideSignal, NewsEpisodeInfoDidTapSignal, PlayerDidTriggerTutorialModalSignal,
+                   PlayerDidClickHelpButtonSignal, BountyBoardCharacterUnlockSequenceDidFinishSignal,
+                   SceneStateDidChangeSignal, XpAcceleratorsDidApplySignal>(container);
+}
+
+void BindPermanentScreens(Container& container, const ReorderableViewControllers& screens,
+                          const Ref<Nerin::UIRootView>& root)
+{
+    for (const Ref<UIViewController>& screen : screens)
+        container.BindCopyOf(screen, root->GetTransform()).AsOwnClass().Eager();
+}
+
+} // namespace
+
+void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
+{
+    type.Field("m_window", &UISystemInstaller::m_window)
+        .Field("m_topRootView", &UISystemInstaller::m_topRootView)
+        .Field("m_prefabPool", &UISystemInstaller::m_prefabPool)
+        .Field("m_viewControllerDismissalThrottleSecond", &UISystemInstaller::m_viewControllerDismissalThrottleSecond)
+        .Field("m_globalViewControllers", &UISystemInstaller::m_globalViewControllers)
+        .Field("m_topViewControllers", &UISystemInstaller::m_topViewControllers);
+}
+
+void UISystemInstaller::InstallBindings(Container& container)
+{
+    container.Bind<UIManager>().WithInterfaces().Eager();
+    container.BindInstance(m_window).Eager();
+    container.BindInstance(m_prefabPool).WithInterfaces().Eager();
+    container.BindValue(m_viewControllerDismissalThrottleSecond).OnlyFor<IUIManager>();
+    container.Bind<UIWindowProxy>().WithInterfaces().Eager();
+    container.Bind<UIViewFactory>().WithInterfaces();
+    container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
+    DeclareUISignals(container);
+    BindPermanentScreens(container, m_globalViewControllers, m_window->RootView());
+    BindPermanentScreens(container, m_topViewControllers, m_topRootView);
+}
+
+void UIPrefabPoolInstaller::Describe(TypeBuilder<UIPrefabPoolInstaller>& type)
+{
+    type.Field("m_prefabPool", &UIPrefabPoolInstaller::m_prefabPool);
+}
+
+void UIPrefabPoolInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_prefabPool).WithInterfaces().Eager();
+}
+
+void UICameraInstaller::Describe(TypeBuilder<UICameraInstaller>& type)
+{
+    type.Field("m_uiCamera", &UICameraInstaller::m_uiCamera);
+}
+
+void UICameraInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_uiCamera);
+}
+
+} // namespace Tavro

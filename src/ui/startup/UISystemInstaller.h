@@ -1,0 +1,60 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Nerin {
+class UIRootView;
+} // namespace Nerin
+
+namespace Tavro {
+
+class UIPrefabPool;
+class UIViewController;
+class UIWindow;
+
+using ReorderableViewControllers = std::vector<Ref<UIViewController>>;
+
+/// Binds the UI: its manager, window, pool, factories and signals, and the screens that are always there.
+/// Author the window without m_shouldResetView, or it destroys the global screens when it wakes.
+class UISystemInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<UISystemInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<UIWindow> m_window;
+    Ref<Nerin::UIRootView> m_topRootView;
+    Ref<UIPrefabPool> m_prefabPool;
+    float m_viewControllerDismissalThrottleSecond = 1;
+    ReorderableViewControllers m_globalViewControllers;
+    ReorderableViewControllers m_topViewControllers;
+};
+
+/// For a context that needs the pool without the rest of the UI.
+class UIPrefabPoolInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<UIPrefabPoolInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<UIPrefabPool> m_prefabPool;
+};
+
+/// Binds the camera that draws the UI.
+class UICameraInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<UICameraInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<Camera> m_uiCamera;
+};
+
+} // namespace Tavro

@@ -1,0 +1,73 @@
+#include "ui/toasts/ToastNotificationsViewController.h"
+
+#include "account/ftue/IFTUEState.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/draw/Drawable.h"
+#include "engine/ui/layout/Layouts.h"
+#include "signals/UISignals.h"
+#include "ui/toasts/UIToastView.h"
+#include "ui/util/UIUtility.h"
+
+namespace Tavro {
+
+void ToastNotificationsViewController::ToastColor::Describe(TypeBuilder<ToastColor>& type)
+{
+    type.Field("Type", &ToastNotificationsViewController::ToastColor::Type)
+        .Field("TextColor", &ToastNotificationsViewController::ToastColor::TextColor)
+        .Field("BackgroundColor", &ToastNotificationsViewController::ToastColor::BackgroundColor);
+}
+
+void ToastNotificationsViewController::Describe(TypeBuilder<ToastNotificationsViewController>& type)
+{
+    using Self = ToastNotificationsViewController;
+    type.Field("m_toastsRootTransform", &Self::m_toastsRootTransform)
+        .Field("m_toastPrefab", &Self::m_toastPrefab)
+        .Field("m_toastColors", &Self::m_toastColors)
+        .Inject(&Self::m_ftueManager);
+}
+
+void ToastNotificationsViewController::ConfigureViews()
+{
+    m_toastColorsCache.clear();
+    for (const ToastColor& colors : m_toastColors) {
+        if (!m_toastColorsCache.emplace(colors.Type, colors).second)
+            throw ContentError("{}: m_toastColors lists {} twice", ObjectName(), colors.Type);
+    }
+    ResetToasts();
+}
+
+void ToastNotificationsViewController::ResetToasts()
+{
+    UIUtility::ResetViews<UIToastView>(*m_toastsRootTransform);
+}
+
+void ToastNotificationsViewController::OnSignalFired(const ShowUIToastSignal& signal)
+{
+    if (m_ftueManager->FTUEIsActive() && !signal.ShowDuringFTUE)
+        return;
+    const Ref<UIToastView> toast = Instantiate(m_toastPrefab, Ref(&m_toastsRootTransform->GetTransform()));
+    toast->SetText(signal.Message);
+    ConfigureColors(signal.Type, *toast);
+    if (GetSceneObject().IsActiveInHierarchy())
+        StartRoutine(LayOutAndStart(toast));
+}
+
+void ToastNotificationsViewController::ConfigureColors(UIToastType type, UIToastView& toast) const
+{
+    const auto found = m_toastColorsCache.find(type);
+    if (found == m_toastColorsCache.end())
+        return;
+    toast.TargetGraphic()->SetColor(found->second.BackgroundColor);
+    toast.TextView()->SetColor(found->second.TextColor);
+}
+
+Routine ToastNotificationsViewController::LayOutAndStart(Ref<UIToastView> toast)
+{
+    co_await NextFrame();
+    Layouts::RebuildNow(*m_toastsRootTransform);
+    co_await NextFrame();
+    if (toast)
+        toast->Preheat();
+}
+
+} // namespace Tavro

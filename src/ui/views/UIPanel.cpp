@@ -1,0 +1,33 @@
+#include "ui/views/UIPanel.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void UIPanel::Describe(TypeBuilder<UIPanel>& type)
+{
+    type.Field("m_image", &UIPanel::m_image, Optional)
+        .Field("m_interactableSprite", &UIPanel::m_interactableSprite)
+        .Field("m_nonInteractableSprite", &UIPanel::m_nonInteractableSprite)
+        .Field("m_isInteractable", &UIPanel::m_isInteractable);
+}
+
+void UIPanel::OnAwake()
+{
+    UIView::OnAwake();
+    Configure();
+}
+
+void UIPanel::SetInteractable(bool isInteractable)
+{
+    if (std::exchange(m_isInteractable, isInteractable) != isInteractable)
+        Configure();
+}
+
+void UIPanel::Configure()
+{
+    if (m_image)
+        m_image->SetOverrideSprite(m_isInteractable ? m_interactableSprite : m_nonInteractableSprite);
+}
+
+} // namespace Tavro

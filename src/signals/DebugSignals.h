@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "map/tiles/coordinates/ViewPoint.h"
+#include "map/tiles/kit/LatLng.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,7 @@ class Texture;
 namespace Tavro {
 
 enum class BugReporterSendResult : int32_t;
+enum class DebugMovementType : int32_t;
 
 struct BugReporterDidTriggerSignal {};
 struct BugReporterInterfaceDidDismissSignal {};
@@ -36,8 +37,12 @@ struct DebugHapticStateDidChangeSignal {
     bool HapticIsEnabled = false;
 };
 
+struct DebugLocationProviderMethodDidChangeSignal {
+    DebugMovementType MovementType{};
+};
+
 struct DebugTeleportLocationDidChangeSignal {
-    Veltrix::Platform::Maps::LatLng LatLng;
+    VeltrixLabs::Client::LatLng LatLng;
 };
 
 struct DebugTinkrelSpawnSettingDidChangeSignal {
@@ -54,6 +59,5 @@ struct StatsMonitorSettingDidChange {
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
 struct BugReporterDidSubmitSignal;
-struct DebugLocationProviderMethodDidChangeSignal;
 
 } // namespace Tavro

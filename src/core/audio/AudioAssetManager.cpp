@@ -1,20 +1,33 @@
 #include "core/audio/AudioAssetManager.h"
 
+#include "assets/bundles/AssetBundle.h"
+#include "assets/bundles/IAssetBundleManager.h"
 #include "core/audio/AudioEventReferences.h"
 #include "core/audio/MusicEmitter.h"
 #include "core/audio/SonvelAnimationAudioEventData.h"
 #include "core/audio/SonvelAudioClip.h"
 #include "core/options/GameOptions.h"
+#include "engine/base/Log.h"
 #include "engine/content/TextAsset.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "signals/AssetSignals.h"
 #include "signals/AudioSignals.h"
 
 namespace Tavro {
 
+namespace {
+
+constexpr const char* BASE_AUDIO_BUNDLE_NAME = "baseaudio";
+constexpr std::string_view MUSIC_BUS_PATH = "bus:/MUSIC";
+constexpr std::string_view SFX_BUS_PATH = "bus:/SFX";
+
+} // namespace
+
 void AudioAssetManager::Describe(TypeBuilder<AudioAssetManager>& type)
 {
-    type.Inject(&AudioAssetManager::m_options)
+    type.Inject(&AudioAssetManager::m_assetBundleManager, Optional)
+        .Inject(&AudioAssetManager::m_options)
         .Field("m_audioReferences", &AudioAssetManager::m_audioReferences, Optional)
         .Field("m_ftueMusicEmitter", &AudioAssetManager::m_ftueMusicEmitter, Optional)
         .Field("m_mapMusicEmitter", &AudioAssetManager::m_mapMusicEmitter, Optional)
@@ -38,6 +51,33 @@ void AudioAssetManager::LoadInitialAudioAssets()
     }
     AudioMiddleware().WaitForAllLoads();
     m_initialAssetsLoaded = true;
+}
+
+void AudioAssetManager::OnSignalFired(const AssetBundleDidLoadSignal& signal)
+{
+    if (!signal.Bundle || !signal.Bundle->IsValid() || signal.Bundle->Name() != BASE_AUDIO_BUNDLE_NAME)
+        return;
+    m_systemIsReady = true;
+    for (const std::string& assetName : signal.Bundle->GetAllAssetNames())
+        LoadBundledBank(assetName);
+
+    m_musicBus = AudioMiddleware().FindBus(MUSIC_BUS_PATH);
+    m_sfxBus = AudioMiddleware().FindBus(SFX_BUS_PATH);
+    AudioMiddleware().SetVolume(m_sfxBus, m_options->CurrentOptions().SFXVolume);
+    AudioMiddleware().SetVolume(m_musicBus, m_options->CurrentOptions().MusicVolume);
+}
+
+void AudioAssetManager::LoadBundledBank(const std::string& assetName)
+{
+    const auto bank = m_assetBundleManager->TryLoadAsset<TextAsset>(BASE_AUDIO_BUNDLE_NAME, assetName);
+    if (!bank)
+        return;
+    try {
+        AudioMiddleware().LoadBank(assetName, bank->text);
+    } catch (const BankLoadError&) {
+        LogError("Unexpected file format provided to Sonvel to load audio bank. Is this a valid asset? Asset: {}.",
+                 assetName);
+    }
 }
 
 void AudioAssetManager::OnDisable()

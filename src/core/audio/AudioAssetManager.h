@@ -15,15 +15,18 @@ namespace Tavro {
 
 class AudioEventReferences;
 class GameOptions;
+class IAssetBundleManager;
 class MusicEmitter;
 class SonvelAnimationAudioEventData;
 class SonvelAudioClip;
+struct AssetBundleDidLoadSignal;
 struct SettingsMusicVolumeDidChangeSignal;
 struct SettingsSFXVolumeDidChangeSignal;
 struct SonvelAudioParameter;
 
 /// Loads the sound banks, sets the volumes and plays sounds by name. A name that the table lacks is silent.
 class AudioAssetManager final : public Component,
+                                public ISignalListener<AssetBundleDidLoadSignal>,
                                 public ISignalListener<SettingsSFXVolumeDidChangeSignal>,
                                 public ISignalListener<SettingsMusicVolumeDidChangeSignal> {
 public:
@@ -52,6 +55,7 @@ public:
     void PlayAudioEvent(const SonvelAnimationAudioEventData& data, const Ref<Transform>& audioTransform = nullptr,
                         const Ref<Body>& audioBody = nullptr);
 
+    void OnSignalFired(const AssetBundleDidLoadSignal& signal) override;
     void OnSignalFired(const SettingsSFXVolumeDidChangeSignal& signal) override;
     void OnSignalFired(const SettingsMusicVolumeDidChangeSignal& signal) override;
 
@@ -60,8 +64,10 @@ private:
     void OnDisable() override;
 
     void LoadInitialAudioAssets();
+    void LoadBundledBank(const std::string& assetName);
     const std::string* FindEventPath(TavroAudioEventName eventName) const;
 
+    Ref<IAssetBundleManager> m_assetBundleManager;
     Ref<GameOptions> m_options;
     Ref<AudioEventReferences> m_audioReferences;
     Ref<MusicEmitter> m_ftueMusicEmitter;

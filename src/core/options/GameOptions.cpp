@@ -65,10 +65,10 @@ void GameOptions::Describe(TypeBuilder<GameOptions>& type)
     type.Field("m_defaultOptions", &GameOptions::m_defaultOptions);
 }
 
-GameOptions::Options& GameOptions::CurrentOptions() const
+GameOptions::Options& GameOptions::CurrentOptions()
 {
     if (!m_currentOptions)
-        throw NullReferenceError("The game options have not been loaded yet");
+        Load();
     return *m_currentOptions;
 }
 

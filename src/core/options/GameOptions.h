@@ -55,8 +55,9 @@ public:
 
     static void Describe(TypeBuilder<GameOptions>& type);
 
-    /// Throws before the first load. While nothing is stored, this is the default record itself.
-    Options& CurrentOptions() const;
+    /// Loads the file for a reader that comes before the first load. While nothing is stored, this is the default
+    /// record itself.
+    Options& CurrentOptions();
     void SetCurrentOptions(const Options& options);
     const Options& DefaultOptions() const { return m_defaultOptions; }
 

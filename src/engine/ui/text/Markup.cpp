@@ -129,6 +129,8 @@ private:
             return OpenColor(value);
         if (name == "size")
             return OpenSize(value);
+        if (name == "mspace")
+            return OpenMonospace(value);
         if (const auto flag = Find(SWITCHES, name))
             m_switches.** flag = true;
         else if (name == "link")
@@ -161,6 +163,15 @@ private:
         return true;
     }
 
+    bool OpenMonospace(std::string_view value)
+    {
+        const auto width = value.ends_with("em") ? Text::Parse<float>(value.substr(0, value.size() - 2)) : std::nullopt;
+        if (!width || !(*width > 0 && *width <= MAX_SIZE))
+            return false;
+        m_switches.cellWidth = *width;
+        return true;
+    }
+
     bool Close(std::string_view name)
     {
         const auto pop = [](auto& stack) { stack.resize(std::max<size_t>(stack.size() - 1, 1)); };
@@ -172,6 +183,8 @@ private:
             pop(m_sizes);
         else if (name == "link")
             pop(m_links);
+        else if (name == "mspace")
+            m_switches.cellWidth = 0;
         else
             return name == "noparse";
         return true;

@@ -15,6 +15,7 @@ struct MarkedCharacter {
     std::optional<Color> color;
     float sizeFactor = 1; ///< Its size is the text's times this,
     float sizeOffset = 0; ///< plus this.
+    float cellWidth = 0;  ///< If not 0, its width as a multiple of its size.
     int link = -1;        ///< An index into the names, as is the sprite.
     int sprite = -1;
     bool isBold = false;
@@ -24,8 +25,8 @@ struct MarkedCharacter {
 };
 
 /// A text with its tags read: <b>, <i>, <u>, <s>, <color=#rrggbb> or a colour's name, <size=20>, <size=+2>,
-/// <size=80%>, <link="id">, <noparse>, each with its closing tag; <br> and <sprite name="id">; and the five
-/// entities of XML. Whatever is none of these is text.
+/// <size=80%>, <link="id">, <mspace=0.6em>, <noparse>, each with its closing tag; <br> and <sprite name="id">; and the
+/// five entities of XML. Whatever is none of these is text.
 struct MarkedText {
     static MarkedText Parse(std::string_view text);
     static MarkedText Literal(std::string_view text);

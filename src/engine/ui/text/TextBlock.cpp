@@ -25,6 +25,8 @@ float AdvanceOf(const MarkedCharacter& character, bool isBold)
 {
     if (character.sprite >= 0)
         return SPRITE_ADVANCE;
+    if (character.cellWidth > 0 && character.code >= U' ')
+        return character.cellWidth;
     if (character.code == U'\t')
         return SPACES_PER_TAB * Fonts::Advance(U' ', isBold);
     return character.code < U' ' ? 0 : Fonts::Advance(character.code, isBold);

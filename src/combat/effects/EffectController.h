@@ -1,0 +1,47 @@
+#pragma once
+
+#include "combat/effects/SpawnLocation.h"
+
+#include <map>
+#include <span>
+
+namespace Tarrow {
+class Effect;
+}
+
+namespace Tavro {
+
+class EffectFactory;
+
+/// Gives a spawn point its name.
+struct EffectSpawnLocationBinding {
+    static void Describe(TypeBuilder<EffectSpawnLocationBinding>& type);
+
+    std::string ID;
+    SpawnLocation Location;
+};
+
+/// Plays effects at the named points of a model. A name that it does not have means the default point.
+class EffectController final : public Component {
+public:
+    using EffectRef = Ref<Tarrow::Effect>;
+
+    static void Describe(TypeBuilder<EffectController>& type);
+
+    EffectRef PlayEffect(const EffectRef& effectPrefab, std::string_view spawnpointID = {});
+    void PlayEffects(std::span<const EffectRef> effectPrefabs, std::string_view spawnpointID);
+    EffectRef SpawnEffect(const EffectRef& effectPrefab, std::string_view spawnpointID);
+    EffectRef SpawnEffect(const EffectRef& effectPrefab, const SpawnLocation& location);
+    const SpawnLocation& GetSpawnLocation(std::string_view spawnpointID) const;
+
+private:
+    void OnAwake() override;
+
+    SpawnLocation m_defaultSpawnLocation;
+    std::vector<EffectSpawnLocationBinding> m_spawnLocations;
+    Ref<Transform> m_globalEffectParentTransform;
+    Ref<EffectFactory> m_effectFactory;
+    std::map<std::string, SpawnLocation, std::less<>> m_spawnOverrideLookup;
+};
+
+} // namespace Tavro

@@ -1,0 +1,81 @@
+#include "core/animation/PlayableAnimationBase.h"
+
+#include "engine/base/Text.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavro {
+
+void AnimationOption::Describe(TypeBuilder<AnimationOption>& type)
+{
+    type.Field("ParameterType", &AnimationOption::ParameterType)
+        .Field("Name", &AnimationOption::Name)
+        .Field("Value", &AnimationOption::Value);
+}
+
+void AnimationOption::ApplyTo(Animator& animator) const
+{
+    switch (ParameterType) {
+    case AnimatorParameterType::Float:
+        if (const auto value = Text::Parse<float>(Value))
+            animator.SetFloat(Name, *value);
+        break;
+    case AnimatorParameterType::Int:
+        if (const auto value = Text::Parse<int>(Value))
+            animator.SetInteger(Name, *value);
+        break;
+    case AnimatorParameterType::Bool:
+        if (const auto value = Text::Parse<bool>(Value))
+            animator.SetBool(Name, *value);
+        break;
+    case AnimatorParameterType::Trigger:
+        animator.SetTrigger(Name);
+        break;
+    }
+}
+
+void PlayableAnimationBase::Describe(TypeBuilder<PlayableAnimationBase>& type)
+{
+    type.Field("m_animator", &PlayableAnimationBase::m_animator, Optional)
+        .Field("m_animationTriggerName", &PlayableAnimationBase::m_animationTriggerName)
+        .Field("m_delayInSeconds", &PlayableAnimationBase::m_delayInSeconds)
+        .Field("m_additionalAnimationOptions", &PlayableAnimationBase::m_additionalAnimationOptions)
+        .Method("Play", &PlayableAnimationBase::Play);
+}
+
+Ref<Animator> PlayableAnimationBase::GetAnimator()
+{
+    return GetComponent<Animator>();
+}
+
+void PlayableAnimationBase::OnStart()
+{
+    if (!m_animator)
+        m_animator = GetAnimator();
+}
+
+void PlayableAnimationBase::Play()
+{
+    if (m_animator) {
+        for (const AnimationOption& option : m_additionalAnimationOptions)
+            option.ApplyTo(*m_animator);
+    }
+    if (m_delayInSeconds > 0)
+        StartRoutine(TriggerAfterDelay());
+    else
+        Trigger();
+}
+
+Routine PlayableAnimationBase::TriggerAfterDelay()
+{
+    co_await WaitSeconds(m_delayInSeconds);
+    Trigger();
+}
+
+void PlayableAnimationBase::Trigger()
+{
+    if (m_animator)
+        m_animator->SetTrigger(m_animationTriggerName);
+}
+
+} // namespace Tavro

@@ -1,0 +1,43 @@
+#include "core/audio/LightningStrikeAudioHandler.h"
+
+#include "core/audio/AudioAssetManager.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "map/regions/IHasRegionID.h"
+#include "signals/MapSignals.h"
+
+namespace Tavro {
+
+void LightningStrikeAudioHandler::Describe(TypeBuilder<LightningStrikeAudioHandler>& type)
+{
+    type.Field("m_particleSystem", &LightningStrikeAudioHandler::m_particleSystem)
+        .Field("m_poi", &LightningStrikeAudioHandler::m_poi)
+        .Field("m_lightningEventName", &LightningStrikeAudioHandler::m_lightningEventName)
+        .Field("m_minEventFrequency", &LightningStrikeAudioHandler::m_minEventFrequency)
+        .Inject(&LightningStrikeAudioHandler::m_audioAssetManager)
+        .Method("OnLightningStrike", &LightningStrikeAudioHandler::OnLightningStrike);
+}
+
+void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidEnterRegionSignal& signal)
+{
+    if (signal.RegionID == m_poi->RegionID())
+        m_playerIsInRegion = true;
+}
+
+void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidExitRegionSignal& signal)
+{
+    if (signal.RegionID == m_poi->RegionID())
+        m_playerIsInRegion = false;
+}
+
+void LightningStrikeAudioHandler::OnParticleCollision(const Ref<ParticleSystem>& particles)
+{
+    if (particles != m_particleSystem || !m_playerIsInRegion || m_timer.Elapsed() <= m_minEventFrequency)
+        return;
+    m_timer.Start();
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(m_lightningEventName, GetSceneObject());
+}
+
+} // namespace Tavro

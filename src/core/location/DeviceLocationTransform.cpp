@@ -1,0 +1,20 @@
+#include "core/location/DeviceLocationTransform.h"
+
+#include "core/location/ILocationProvider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "map/space/IMapManager.h"
+
+namespace Tavro {
+
+void DeviceLocationTransform::Describe(TypeBuilder<DeviceLocationTransform>& type)
+{
+    type.Inject(&DeviceLocationTransform::m_mapManager).Inject(&DeviceLocationTransform::m_locationProvider);
+}
+
+void DeviceLocationTransform::Follow()
+{
+    if (const auto location = m_locationProvider->Location())
+        m_worldPosition = m_mapManager->GeoToWorldPosition(*location);
+}
+
+} // namespace Tavro

@@ -1,0 +1,35 @@
+#include "core/location/GeolocationInstaller.h"
+
+#include "core/location/CompassHandler.h"
+#include "core/location/DevLocationProvider.h"
+#include "core/location/VXDeviceLocationProvider.h"
+#include "debug/location/DebugLocationProvider.h"
+#include "debug/location/DebugTeleportManager.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/DebugSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+void GeolocationInstaller::Describe(TypeBuilder<GeolocationInstaller>& type)
+{
+    type.Field("m_debugLocationProviderPrefab", &GeolocationInstaller::m_debugLocationProviderPrefab)
+        .Field("m_teleportLocations", &GeolocationInstaller::m_teleportLocations)
+        .Field("m_dataStore", &GeolocationInstaller::m_dataStore);
+}
+
+void GeolocationInstaller::InstallBindings(Container& container)
+{
+    container.Bind<VXDeviceLocationProvider>().InterfacesOnly().OnlyFor<DevLocationProvider>();
+    container.BindCopyOf(m_debugLocationProviderPrefab, GetTransform()).OnlyFor<DevLocationProvider>().Eager();
+    container.Bind<DevLocationProvider>().WithInterfaces().Eager();
+    container.Bind<CompassHandler>().WithInterfaces().Eager();
+
+    container.Bind<DebugTeleportManager>().InterfacesOnly().Eager();
+    container.BindInstance(m_dataStore);
+    container.BindInstance(m_teleportLocations).Queued();
+    DeclareSignal<DebugTeleportLocationDidChangeSignal>(container);
+}
+
+} // namespace Tavro

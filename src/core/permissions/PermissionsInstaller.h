@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/permissions/PermissionsManager.h"
+#include "di/Installer.h"
+
+namespace Tavro {
+
+/// Binds the permissions manager with its authored explanations.
+class PermissionsInstaller final : public InstallerAsset {
+public:
+    static void Describe(TypeBuilder<PermissionsInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    std::vector<PermissionModalInfo> m_permissionModalInfo;
+};
+
+} // namespace Tavro

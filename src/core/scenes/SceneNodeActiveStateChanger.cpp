@@ -1,0 +1,61 @@
+#include "core/scenes/SceneNodeActiveStateChanger.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavro {
+
+void SceneNodeActiveStateChanger::ActiveState::Describe(TypeBuilder<ActiveState>& type)
+{
+    type.Field("m_sceneNode", &ActiveState::m_sceneNode).Field("m_isActive", &ActiveState::m_isActive);
+}
+
+void SceneNodeActiveStateChanger::ActiveState::Apply() const
+{
+    m_sceneNode->SetActive(m_isActive);
+}
+
+void SceneNodeActiveStateChanger::SwitchState::Describe(TypeBuilder<SwitchState>& type)
+{
+    type.Field("m_name", &SwitchState::m_name).Field("m_states", &SwitchState::m_states);
+}
+
+void SceneNodeActiveStateChanger::SwitchState::Apply() const
+{
+    for (const ActiveState& state : m_states)
+        state.Apply();
+}
+
+void SceneNodeActiveStateChanger::Describe(TypeBuilder<SceneNodeActiveStateChanger>& type)
+{
+    type.Field("m_name", &SceneNodeActiveStateChanger::m_name)
+        .Field("m_states", &SceneNodeActiveStateChanger::m_states)
+        .Method("SetState", &SceneNodeActiveStateChanger::SetState);
+}
+
+void SceneNodeActiveStateChanger::SetState(std::string targetStateName)
+{
+    if (!m_isInitialized || !GetSceneObject().IsActiveInHierarchy()) {
+        CacheEarlyStateRequest(std::move(targetStateName));
+        return;
+    }
+    ClearCachedEarlyStateRequest();
+    const auto found = std::ranges::find(m_states.rbegin(), m_states.rend(), targetStateName, &SwitchState::m_name);
+    if (found != m_states.rend())
+        found->Apply();
+}
+
+void SceneNodeActiveStateChanger::CacheEarlyStateRequest(std::string targetStateName)
+{
+    if (!targetStateName.empty())
+        m_cachedRequestedStateName = std::move(targetStateName);
+}
+
+void SceneNodeActiveStateChanger::ApplyCachedEarlyStateRequest()
+{
+    if (HasCachedStateRequest())
+        SetState(m_cachedRequestedStateName);
+    ClearCachedEarlyStateRequest();
+}
+
+} // namespace Tavro

@@ -3,10 +3,10 @@
 #include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
-#include "core/state/IGameStateManager.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"
+#include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -14,17 +14,6 @@ namespace Tavro {
 namespace {
 
 using Protos::Method;
-
-struct TestGameStates final : IGameStateManager {
-    GameState CurrentState() const override { return state; }
-    GameState PreviousState() const override { return GameState::None; }
-    void SetState(GameState next) override { state = next; }
-    void RevertToPreviousState() override {}
-    void CommitCurrentState() override {}
-    void ResetToMap() override {}
-
-    GameState state = GameState::Authentication;
-};
 
 class RepositoryTest : public RPCTest {
 protected:

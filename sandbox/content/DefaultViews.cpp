@@ -113,8 +113,12 @@ void Dress(SceneObject& view)
     view.GetOrAddComponent<LayoutElement>()->SetMinSize(Axis::Vertical, isControl ? CONTROL_HEIGHT : PICTURE_HEIGHT);
     if (!view.GetComponent<Drawable>())
         view.AddComponent<RoundedImage>()->SetColor(CONTROL_COLOR);
-    if (isControl && view.ChildObjects().empty())
-        SceneObject::Create("Caption", view.GetTransform())->AddComponent<Label>()->SetText(view.Name());
+    if (!isControl)
+        return;
+    if (view.ChildObjects().empty())
+        SceneObject::Create("Caption", view.GetTransform())->AddComponent<Label>();
+    if (const Ref<Label> caption = view.GetComponentInChildren<Label>(true))
+        caption->SetText(view.Name());
 }
 
 void Complete(Component& owner, std::span<const std::string> authoredFields, const Chain& chain);

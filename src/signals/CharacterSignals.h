@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/loadout/BuddyCharacter.h"
 #include "protocol/characterloadout/CharacterCombatCardSlot.h"
 #include "protocol/common/Character.h"
 
@@ -25,6 +26,10 @@ struct AnimationEventDidTriggerSignal {
     std::string Name;
 };
 
+struct BuddyCharacterDidUpdateSignal {
+    Tavro::BuddyCharacter BuddyCharacter;
+};
+
 struct CharacterLoadoutCombatCardSlotDidUnlockReplacementSignal {
     Corvane::SharedProtos::Common::Character Character{};
     Corvane::SharedProtos::characterloadout::CharacterCombatCardSlot Slot{};
@@ -38,8 +43,5 @@ struct CharacterModItemEquipmentDidChangeSignal {
     Corvane::SharedProtos::Common::Character Character{};
     std::shared_ptr<Tavro::CharacterModItem> CharacterModItem;
 };
-
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct BuddyCharacterDidUpdateSignal;
 
 } // namespace Tavro

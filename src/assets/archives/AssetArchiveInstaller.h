@@ -1,0 +1,44 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Tavro {
+
+class BotOrvanisNameArchive;
+class BountyBoardCharacterIconAssetArchive;
+class BountyBoardFrameAssetArchive;
+class BountyBoardMissionIconAssetArchive;
+class BountyBoardSplashImageAssetArchive;
+class BundledSpriteAtlasArchive;
+class CharacterPortraitAssetArchive;
+class CharacterUnlockRewardIconAssetArchive;
+class CurrencyIconAssetArchive;
+class FTUEAssetArchive;
+class NarrativeStoryArchive;
+class RewardIconAssetArchive;
+class XPIconArchive;
+
+/// Binds the game's archives.
+class AssetArchiveInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<AssetArchiveInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<NarrativeStoryArchive> m_narrativeStoryArchive;
+    Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
+    Ref<XPIconArchive> m_xpIconArchive;
+    Ref<BotOrvanisNameArchive> m_botOrvanisNameArchive;
+    Ref<FTUEAssetArchive> m_uiFTUEAssetArchive;
+    Ref<BountyBoardFrameAssetArchive> m_bountyBoardFrameArchive;
+    Ref<BountyBoardCharacterIconAssetArchive> m_bountyBoardCharacterIconArchive;
+    Ref<BountyBoardMissionIconAssetArchive> m_bountyBoardMissionIconArchive;
+    Ref<CurrencyIconAssetArchive> m_currencyIconArchive;
+    Ref<CharacterUnlockRewardIconAssetArchive> m_characterUnlockRewardIconArchive;
+    Ref<BountyBoardSplashImageAssetArchive> m_splashImageArchive;
+    Ref<CharacterPortraitAssetArchive> m_characterPortraitAssetArchive;
+    Ref<BundledSpriteAtlasArchive> m_bundledSpriteAtlasArchive;
+};
+
+} // namespace Tavro

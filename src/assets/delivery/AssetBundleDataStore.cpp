@@ -1,0 +1,15 @@
+#include "assets/delivery/AssetBundleDataStore.h"
+
+namespace Tavro {
+
+void AssetBundleHistoryData::Describe(TypeBuilder<AssetBundleHistoryData>& type)
+{
+    type.Field("CachedData", &AssetBundleHistoryData::CachedData);
+}
+
+void AssetBundleDataStore::Describe(TypeBuilder<AssetBundleDataStore>& type)
+{
+    type.NoMembers();
+}
+
+} // namespace Tavro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/common/Character.h"
+
+namespace Tavro {
+
+/// The robot that walks with the player.
+struct BuddyCharacter {
+    bool operator==(const BuddyCharacter& other) const { return Character == other.Character; }
+
+    Protos::Common::Character Character{};
+    bool Exists = false;
+};
+
+} // namespace Tavro

@@ -37,8 +37,6 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field("m_splashImageArchive", &AssetArchiveInstaller::m_splashImageArchive)
         .Field("m_characterPortraitAssetArchive", &AssetArchiveInstaller::m_characterPortraitAssetArchive)
         .Field("m_bundledSpriteAtlasArchive", &AssetArchiveInstaller::m_bundledSpriteAtlasArchive);
-
-    container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }
 
 void AssetArchiveInstaller::InstallBindings(Container& container)

@@ -1,0 +1,347 @@
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/bundles/AssetBundleConstants.h"
+#include "assets/delivery/AssetBundleDownloadProgress.h"
+#include "assets/delivery/DynamicDeliveryConfigManager.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "engine/content/bundles/BundleRequest.h"
+#include "engine/ports/Folders.h"
+#include "engine/runtime/Time.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/server/assets/AssetCatalogs.h"
+#include "tests/assets/AssetTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Protos::Asset;
+using Sandbox::Fault;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::MatchesRegex;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+using testing::Values;
+using testing::WithParamInterface;
+using ProgressType = AssetBundleDownloadProgressType;
+
+constexpr auto ANDROID_PLATFORM = Protos::Asset::Platform::PLATFORM_ANDROID;
+
+class Delivery : public AssetTest {
+protected:
+    Delivery()
+    {
+        AddBundle("a");
+        AddBundle("b");
+    }
+
+    /// Leaves out the requests for string bundles.
+    template <class Request>
+    std::vector<Request> Received(Protos::Method method)
+    {
+        auto requests = GetServer().Received<Request>(method);
+        std::erase_if(requests, [](const Request& request) { return request.Platform != ANDROID_PLATFORM; });
+        return requests;
+    }
+
+    void ExpectFailedWave()
+    {
+        EXPECT_FALSE(Bundles().HasDownloadedInitialRequiredBundles());
+        EXPECT_EQ(TakeErrors("could not all be downloaded"), 1);
+        EXPECT_THAT(Toasts(), ElementsAre(Field(&ShowUIToastSignal::Type, UIToastType::Error)));
+    }
+
+    bool RunUntilBaseIsDown()
+    {
+        return RunUntil([] { return Bundles().HasDownloadedAllRequiredBundles(); });
+    }
+};
+
+TEST_F(Delivery, AColdStartPagesTheDigestAndDownloadsFiveAtATimeWithProgress)
+{
+    for (int i = 0; i < 117; ++i)
+        AddBundle(fmt::format("bulk/{}", i));
+    Configure("b", "FastFollow", "ByContext", -1);
+    GetServer().Inject(PathOf("b"), Fault::Delay(0.1));
+    Launch();
+    Enter(GameState::DownloadingBaseAssets);
+
+    size_t mostAtOnce = 0;
+    std::vector<float> progress;
+    ASSERT_TRUE(RunUntil([&] {
+        mostAtOnce =
+            std::max<size_t>(mostAtOnce, std::ranges::count_if(Web::OpenRequests(), [](const std::string& url) {
+                                 return url.find("/bundles/") != std::string::npos;
+                             }));
+        progress.push_back(
+            Resolve<IAssetBundleDownloadProgress>()->GetCurrentProgressPercent(ProgressType::FromRemote));
+        return Bundles().HasDownloadedAllRequiredBundles();
+    }));
+
+    EXPECT_EQ(mostAtOnce, 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_THAT(progress, Contains(AllOf(Gt(0.3f), Lt(0.7f))));
+    EXPECT_EQ(progress.back(), 1);
+    const BundleNames fetched = Fetched();
+    ASSERT_EQ(fetched.size(), 120u);
+    EXPECT_EQ(fetched[0], "android");
+    EXPECT_THAT(std::span(fetched).subspan(1, 5), Contains("b"));
+
+    const auto pages = Received<GetAssetDigestProto>(Protos::Method::GET_ASSET_DIGEST);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2].PageOffset, 100);
+    EXPECT_NE(pages[2].PageLastUpdateMs, 0);
+    EXPECT_THAT(Received<GetAssetUrlsProto>(Protos::Method::GET_ASSET_URLS),
+                UnorderedElementsAre(Field(&GetAssetUrlsProto::AssetName, SizeIs(100)),
+                                     Field(&GetAssetUrlsProto::AssetName, SizeIs(20))));
+}
+
+TEST_F(Delivery, EachWaveTakesItsOwnBundles)
+{
+    AddBundle("tutorial", {"a"});
+    AddBundle("late");
+    Configure("tutorial", "InstallTime");
+    Configure("late", "Deferred");
+    Launch();
+    Resolve<FixedFTUEState>()->isActive = true;
+    const auto& deferredDone = Record<DeferredAssetBundlesDidDownloadSignal>();
+
+    Download(GameState::DownloadingFTUEAssets);
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("android", "tutorial", "a"));
+    EXPECT_FALSE(Bundles().HasDownloadedAllRequiredBundles());
+    EXPECT_TRUE(RunUntil([] { return Bundles().HasLoadedInitialRequiredBundles(); }));
+    EXPECT_TRUE(Bundles().IsAssetBundleLoaded("tutorial"));
+
+    Download(GameState::FTUEMap);
+    EXPECT_THAT(Fetched(), ElementsAre("b"));
+    EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
+
+    Download(GameState::Map);
+    Download(GameState::Map);
+    EXPECT_THAT(Fetched(), ElementsAre("late"));
+    EXPECT_EQ(deferredDone.size(), 1u);
+}
+
+TEST_F(Delivery, ARestartFetchesOnlyTheManifestAndWhatChanged)
+{
+    Launch();
+    Download();
+    const Json stored = Json::Parse(Files::ReadText(Folders::Persistent() / "AssetBundleCaches.json"));
+    EXPECT_THAT(
+        stored.Dump(),
+        MatchesRegex(
+            R"(."CachedData":.."Name":".","ShortName":".","BundleHash":"[0-9a-f]{32}","ServerChecksum":.*"Uri":.*"Expiry":.*)"));
+
+    Kill();
+    Launch();
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android"));
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+
+    Kill();
+    AddFile("b", "New.txt", "news");
+    Launch();
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android", "b"));
+    EXPECT_THAT(Finish(Bundles().LoadAssetBundleAsync("b"))->GetAllAssetNames(), Contains("New"));
+}
+
+TEST_F(Delivery, TheCurrentBundlesOfThePackageAreNotFetchedUnlessDamaged)
+{
+    AddBundle("c");
+    Pack(AssetBundleConstants::StreamingAssetsPlatformPath());
+    Files::WriteText(AssetBundleConstants::StreamingAssetsBundlePath("c"), "damaged");
+    AddFile("b", "New.txt", "news");
+    Launch();
+    Enter(GameState::DownloadingBaseAssets);
+
+    ASSERT_TRUE(RunUntilBaseIsDown());
+    EXPECT_THAT(Fetched(), ElementsAre("android", "b", "c"));
+    EXPECT_EQ(TakeErrors("Failed to get the bundle 'c'"), 1);
+    EXPECT_EQ(TakeErrors("could not all be downloaded"), 1);
+    EXPECT_TRUE(Finish(Bundles().LoadAssetBundleAsync("a")));
+}
+
+TEST_F(Delivery, ABrokenTransferIsTriedAgainAfterAPause)
+{
+    GetServer().Inject(PathOf("android"), Fault::Refuse(), {.times = 1});
+    GetServer().Inject(PathOf("b"), Fault::Drop(), {.times = 2});
+    Launch();
+    const float start = Time::UnscaledNow();
+    Download();
+
+    EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
+    EXPECT_GT(Time::UnscaledNow() - start, 4);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+struct LastingFault {
+    const char* bundle;
+    Fault fault;
+    int tries;
+};
+
+struct FailedDelivery : Delivery, WithParamInterface<LastingFault> {};
+
+TEST_P(FailedDelivery, IsReportedAndTheWaveIsTriedAgain)
+{
+    const auto& [bundle, fault, tries] = GetParam();
+    GetServer().Inject(PathOf(bundle), fault);
+    Launch();
+    Download();
+
+    ExpectFailedWave();
+    EXPECT_EQ(TakeErrors(fmt::format("Failed to get the bundle '{}'", bundle)), 1);
+    EXPECT_EQ(std::ranges::count(Fetched(), bundle), tries);
+    EXPECT_FALSE(Bundles().IsAssetBundleAvailable(bundle));
+    EXPECT_THAT(BundleCache::Current().Versions(bundle), IsEmpty());
+
+    GetServer().ClearFaults();
+    EXPECT_TRUE(RunUntilBaseIsDown());
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,
+                         Values(LastingFault{"b", Fault::Refuse(404), 4}, LastingFault{"b", Fault::Garble(), 1},
+                                LastingFault{"android", Fault::Refuse(404), 4},
+                                LastingFault{"android", Fault::Garble(), 1}));
+
+TEST_F(Delivery, AWaveGivesUpWhenNothingGetsThrough)
+{
+    for (int i = 0; i < 40; ++i)
+        AddBundle(fmt::format("bulk/{}", i));
+    GetServer().Inject(PathOf("bulk/"), Fault::Refuse());
+    Launch();
+    Download();
+
+    ExpectFailedWave();
+    EXPECT_LT(TakeErrors("Failed to get the bundle"), 10);
+}
+
+TEST_F(Delivery, AKillInMidDownloadLosesOnlyWhatWasUnderWay)
+{
+    GetServer().Inject(PathOf("b"), Fault::Hold(), {.times = 1});
+    Launch();
+    Enter(GameState::DownloadingBaseAssets);
+    ASSERT_TRUE(RunUntil([] { return Bundles().IsAssetBundleAvailable("a"); }));
+
+    Kill();
+    Launch();
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android", "b"));
+    EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
+}
+
+TEST_F(Delivery, ADamagedCacheIsFetchedAgain)
+{
+    Launch();
+    Download();
+    Damage("a");
+    Files::RemoveAll(BundleCache::Current().Folder() / "b");
+
+    Kill();
+    Launch();
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android", "b"));
+    EXPECT_TRUE(Finish(Bundles().LoadAssetBundleAsync("a")));
+    EXPECT_THAT(Fetched(), ElementsAre("a"));
+}
+
+TEST_F(Delivery, AFailedAddressReplyHandsOnNothing)
+{
+    GetServer().On(Protos::Method::GET_ASSET_URLS, [](Sandbox::Call&, const GetAssetUrlsProto&) {
+        return GetAssetUrlsOutProto{.Status = GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_PLATFORM};
+    });
+    Launch();
+    const auto& digests = Record<AssetBundleDigestReceivedSignal>();
+
+    ASSERT_TRUE(RunUntil([&] { return !Toasts().empty(); }));
+    EXPECT_THAT(digests, IsEmpty());
+    EXPECT_EQ(TakeErrors("refused to give the addresses"), 1);
+    EXPECT_THAT(Received<GetAssetUrlsProto>(Protos::Method::GET_ASSET_URLS), SizeIs(4));
+}
+
+TEST_F(Delivery, ASecondSignInGoesByItsOwnDigestAlone)
+{
+    GetServer().State<Sandbox::AssetCatalogs>()->byPlatform[Protos::Asset::Platform::PLATFORM_ALL] = {
+        [](Sandbox::Server&) { return std::vector<AssetUrlProto>{{.AssetName = "texts"}}; }};
+    Launch();
+    Settle();
+    EXPECT_THAT(Resolve<RecordingLocalization>()->held, ElementsAre("texts"));
+
+    AddFile("b", "New.txt", "news");
+    Publish();
+    Bus().Fire<AuthDidSucceedSignal>();
+    Settle();
+    Download();
+    const auto& digests = Record<AssetBundleDigestReceivedSignal>();
+    Bus().Fire<AuthDidSucceedSignal>();
+    Bus().Fire<AuthDidSucceedSignal>();
+    Settle();
+
+    ASSERT_EQ(digests.size(), 1u);
+    EXPECT_THAT(digests[0].AssetUrls, ElementsAre(Field(&AssetUrlProto::AssetName, "android")));
+    EXPECT_EQ(Resolve<IAssetBundleHistoryManager>()->CachedInfo().size(), 2u);
+    EXPECT_EQ(Resolve<RecordingLocalization>()->validations, 3);
+}
+
+TEST_F(Delivery, ABundleIsNamedByItsPathAndMayNotLeaveItsFolder)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"x/android/ui/shop", "https://cdn/android/other", "ui/shop"},
+        {"", "https://cdn/android/1/ANDROID/Map", "Map"},
+        {"x/ios/ui", "", ""},
+        {"x/android/../../escape", "", ""},
+        {"x/android//etc/passwd", "", ""},
+    };
+    for (const auto& [path, url, name] : cases) {
+        EXPECT_EQ(AssetBundleCacheData::GetAssetBundleName({.Url = url, .AssetPath = path}), name);
+        EXPECT_EQ(TakeErrors("[AssetBundleCacheData]"), *name ? 0 : 1) << path;
+    }
+}
+
+TEST_F(Delivery, ProgressIsMeasuredAgainstTheExpectedCount)
+{
+    Pack(Folder());
+    const auto done = BundleRequest::Send(Web::FileUrl(Folder() / "a.assetbundle"));
+    Finish(done.ToTask());
+    AssetBundleDownloadProgress progress;
+    progress.Initialize(ProgressType::FromLocal, 1, false);
+    progress.Initialize(ProgressType::FromRemote, 0, false);
+    for (int i = 0; i < 600; ++i)
+        progress.UpdateDownload(ProgressType::FromRemote, {std::to_string(i), "url"}, done);
+
+    EXPECT_THAT(progress.ActiveDownloadTypes(), ElementsAre(ProgressType::FromRemote));
+    for (const auto& [expected, fraction] : {std::pair{0, 0.f}, {1200, 0.5f}, {4, 1.f}, {-1, 0.6f}}) {
+        progress.Initialize(ProgressType::FromRemote, expected, true);
+        EXPECT_FLOAT_EQ(progress.GetCurrentProgressPercent(ProgressType::FromRemote), fraction) << expected;
+    }
+}
+
+TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)
+{
+    static constexpr auto BUDDY = Protos::Common::Character(1);
+    struct Loadouts final : ICharacterLoadoutManager {
+        Tavro::BuddyCharacter BuddyCharacter() const override { return {BUDDY, true}; }
+    };
+    Configure("a", "Deferred");
+    Configure("b", "Deferred");
+    Launch();
+    using TemplatesChanged = GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>;
+    Declare<BuddyCharacterDidUpdateSignal, TemplatesChanged>();
+    GetContainer().Bind<Loadouts>().WithInterfaces();
+    GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
+    GetContainer().Create<DynamicDeliveryConfigManager>();
+    Resolve<AssetGameMasterTemplates>()->SetCharacterAssetData({.Character = BUDDY, .AssetBundleName = "b"});
+    Bus().Fire<TemplatesChanged>();
+
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android", "b"));
+}
+
+} // namespace
+} // namespace Tavro

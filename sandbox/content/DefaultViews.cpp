@@ -1,5 +1,6 @@
 #include "sandbox/content/DefaultViews.h"
 
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
 #include "engine/content/References.h"
@@ -15,6 +16,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIViewController.h"
 #include "ui/kit/View.h"
+#include "ui/views/UILocalizedTextView.h"
 
 namespace Sandbox {
 
@@ -80,8 +82,11 @@ void AddCompanions(Component& owner, bool isOutermost)
     SceneObject& object = owner.GetSceneObject();
     if (dynamic_cast<Nerin::UIViewController*>(&owner) && !LayersOf(object))
         AddLayers(object, isOutermost);
-    if (dynamic_cast<Nerin::UITextView*>(&owner) && !object.GetComponent<Label>())
+    const bool showsText = dynamic_cast<Nerin::UITextView*>(&owner) || dynamic_cast<Tavro::LocalizedTextMesh*>(&owner);
+    if (showsText && !object.GetComponent<Label>())
         object.AddComponent<Label>()->SetText(object.Name());
+    if (dynamic_cast<Tavro::UILocalizedTextView*>(&owner))
+        object.GetOrAddComponent<Tavro::LocalizedTextMesh>();
     if (const auto* button = dynamic_cast<Nerin::UIButton*>(&owner); button && !button->GetButton())
         object.AddComponent<Button>();
     if (dynamic_cast<Tavro::RawImageView*>(&owner))

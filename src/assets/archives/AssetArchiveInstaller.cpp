@@ -6,6 +6,10 @@
 #include "di/Container.h"
 #include "engine/base/Log.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
+#include "ui/menu/MenuTabIconAssetArchive.h"
+#include "ui/modals/MultipageAlertModalBannerImageView.h"
+#include "ui/screens/UITemplateArchives.h"
+#include "ui/views/UIProps.h"
 
 namespace Tavro {
 
@@ -36,7 +40,11 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field("m_characterUnlockRewardIconArchive", &AssetArchiveInstaller::m_characterUnlockRewardIconArchive)
         .Field("m_splashImageArchive", &AssetArchiveInstaller::m_splashImageArchive)
         .Field("m_characterPortraitAssetArchive", &AssetArchiveInstaller::m_characterPortraitAssetArchive)
-        .Field("m_bundledSpriteAtlasArchive", &AssetArchiveInstaller::m_bundledSpriteAtlasArchive);
+        .Field("m_bundledSpriteAtlasArchive", &AssetArchiveInstaller::m_bundledSpriteAtlasArchive)
+        .Field("m_uiJITModalBannerAssetArchive", &AssetArchiveInstaller::m_uiJITModalBannerAssetArchive)
+        .Field("m_uiPropsAssetArchive", &AssetArchiveInstaller::m_uiPropsAssetArchive)
+        .Field("m_uiViewControllerAssetArchive", &AssetArchiveInstaller::m_uiViewControllerAssetArchive)
+        .Field("m_uiViewAssetArchive", &AssetArchiveInstaller::m_uiViewAssetArchive);
 }
 
 void AssetArchiveInstaller::InstallBindings(Container& container)
@@ -45,9 +53,11 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.BindInstance(m_narrativeStoryArchive).InterfacesOnly().Queued();
     container.BindInstance(m_rewardIconAssetArchive).WithInterfaces();
     container.BindInstance(m_xpIconArchive).Queued();
+    container.Bind<MenuTabIconAssetArchive>().WithInterfaces();
 
     BindArchiveInstance(container, m_botOrvanisNameArchive);
     BindArchiveInstance(container, m_uiFTUEAssetArchive);
+    BindArchiveInstance(container, m_uiJITModalBannerAssetArchive);
     BindArchiveInstance(container, m_bountyBoardFrameArchive);
     BindArchiveInstance(container, m_bountyBoardCharacterIconArchive);
     BindArchiveInstance(container, m_bountyBoardMissionIconArchive);
@@ -55,7 +65,10 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_characterUnlockRewardIconArchive);
     BindArchiveInstance(container, m_splashImageArchive);
     BindArchiveInstance(container, m_characterPortraitAssetArchive);
+    BindArchiveInstance(container, m_uiPropsAssetArchive);
     BindArchiveInstance(container, m_bundledSpriteAtlasArchive);
+    BindArchiveInstance(container, m_uiViewControllerAssetArchive);
+    BindArchiveInstance(container, m_uiViewAssetArchive);
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }

@@ -14,8 +14,12 @@ class CharacterPortraitAssetArchive;
 class CharacterUnlockRewardIconAssetArchive;
 class CurrencyIconAssetArchive;
 class FTUEAssetArchive;
+class JITModalBannerAssetsArchive;
 class NarrativeStoryArchive;
 class RewardIconAssetArchive;
+class UIPropsAssetArchive;
+class UIViewAssetArchive;
+class UIViewControllerAssetArchive;
 class XPIconArchive;
 
 /// Binds the game's archives.
@@ -39,6 +43,10 @@ private:
     Ref<BountyBoardSplashImageAssetArchive> m_splashImageArchive;
     Ref<CharacterPortraitAssetArchive> m_characterPortraitAssetArchive;
     Ref<BundledSpriteAtlasArchive> m_bundledSpriteAtlasArchive;
+    Ref<JITModalBannerAssetsArchive> m_uiJITModalBannerAssetArchive;
+    Ref<UIPropsAssetArchive> m_uiPropsAssetArchive;
+    Ref<UIViewControllerAssetArchive> m_uiViewControllerAssetArchive;
+    Ref<UIViewAssetArchive> m_uiViewAssetArchive;
 };
 
 } // namespace Tavro

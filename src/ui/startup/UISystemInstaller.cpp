@@ -8,6 +8,7 @@
 #include "signals/SignalBusInstaller.h"
 #include "signals/UISignals.h"
 #include "ui/kit/UIRootView.h"
+#include "ui/kit/halvorn/HalvornParts.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIPrefabPool.h"
 #include "ui/screens/UIViewController.h"
@@ -43,6 +44,7 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
 {
     type.Field("m_window", &UISystemInstaller::m_window)
         .Field("m_topRootView", &UISystemInstaller::m_topRootView)
+        .Field("m_halvornSceneManager", &UISystemInstaller::m_halvornSceneManager)
         .Field("m_prefabPool", &UISystemInstaller::m_prefabPool)
         .Field("m_viewControllerDismissalThrottleSecond", &UISystemInstaller::m_viewControllerDismissalThrottleSecond)
         .Field("m_globalViewControllers", &UISystemInstaller::m_globalViewControllers)
@@ -52,6 +54,7 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
 void UISystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<UIManager>().WithInterfaces().Eager();
+    container.BindInstance(m_halvornSceneManager).Eager();
     container.BindInstance(m_window).Eager();
     container.BindInstance(m_prefabPool).WithInterfaces().Eager();
     container.BindValue(m_viewControllerDismissalThrottleSecond).OnlyFor<IUIManager>();

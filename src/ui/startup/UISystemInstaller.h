@@ -7,6 +7,7 @@ class Camera;
 }
 
 namespace Nerin {
+class HalvornSceneManager;
 class UIRootView;
 } // namespace Nerin
 
@@ -29,6 +30,7 @@ public:
 private:
     Ref<UIWindow> m_window;
     Ref<Nerin::UIRootView> m_topRootView;
+    Ref<Nerin::HalvornSceneManager> m_halvornSceneManager;
     Ref<UIPrefabPool> m_prefabPool;
     float m_viewControllerDismissalThrottleSecond = 1;
     ReorderableViewControllers m_globalViewControllers;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "account/player/PlayerPreferences.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Object.h"
+
+namespace Tavro {
+
+class IPlayerManager;
+class IPlayerService;
+class PrivacyAndTOSViewController;
+class UIWindow;
+
+/// Obtains the player's acceptance of the terms of use and then of the privacy policy, whichever are needed.
+class PrivacyPolicyAndTOSManager final : public virtual Object {
+public:
+    static void Describe(TypeBuilder<PrivacyPolicyAndTOSManager>& type);
+
+    /// The callback hears true once all that was asked for is accepted. A refusal by the server reports false
+    /// and asks again, so a later true may follow.
+    void RequestUserAcceptance(bool needsPrivacyAcceptance, bool needsTOSAcceptance, Callback<void(bool)> onComplete);
+
+    void AcceptTermsOfUse();
+    void AcceptPrivacyPolicy();
+
+    /// What the terms screen's opt-in leaves the player with.
+    static PlayerPreferences DefaultPreferences(bool emailMarketingIsEnabled);
+
+private:
+    void ShowTermsOfUse();
+    void ShowPrivacyPolicy();
+    void Complete(bool didAccept);
+
+    std::string m_privacyPolicyTitleStringID = "ID_LEGAL_PRIVACY_POLICY_TITLE";
+    std::string m_privacyPolicyBodyStringID = "ID_LEGAL_PRIVACY_POLICY_BODY";
+    std::string m_privacyPolicyButtonStringID = "ID_LEGAL_PRIVACY_POLICY_BUTTON";
+    std::string m_termsOfUseTitleStringID = "ID_LEGAL_TERMS_OF_USE_TITLE";
+    std::string m_termsOfUseBodyStringID = "ID_LEGAL_TERMS_OF_USE_BODY";
+    std::string m_termsOfUseButtonStringID = "ID_LEGAL_TERMS_OF_USE_BUTTON";
+
+    Ref<UIWindow> m_uiWindow;
+    Ref<IPlayerService> m_playerService;
+    Ref<IPlayerManager> m_playerManager;
+
+    bool m_needsPrivacyAcceptance = false;
+    bool m_needsTermsOfUseAcceptance = false;
+    Ref<PrivacyAndTOSViewController> m_viewController;
+    Callback<void(bool)> m_onDidAcceptPolicies;
+};
+
+} // namespace Tavro

@@ -67,9 +67,12 @@ TEST(IndexedPriorityQueueTest, AgreesWithASortedMap)
     for (int step = 0; step < 2000; ++step) {
         const int slot = random.Range(0, SLOTS);
         const int value = random.Range(0, 100) * SLOTS + slot;
-        if (std::erase_if(slotsByValue, [&](const auto& entry) { return entry.second == slot; }))
-            queue.Set(slot, value);
-        else
+        if (std::erase_if(slotsByValue, [&](const auto& entry) { return entry.second == slot; })) {
+            if (step % 2 == 0)
+                queue.Set(slot, value);
+            else
+                queue[slot] = value;
+        } else
             queue.Insert(slot, value);
         slotsByValue[value] = slot;
         if (step % 3 == 0)

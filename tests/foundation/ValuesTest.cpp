@@ -22,12 +22,19 @@ static_assert(BitField::SetFlag(7, 2, false) == 5);
 static_assert(Swizzle::X_Z({1, 2, 3}) == Vector3{1, 0, 3} && Swizzle::XZ(Vector3{1, 2, 3}) == Vector2{1, 3});
 static_assert(Swizzle::X_Y(Vector2{1, 2}) == Vector3{1, 0, 2} && Swizzle::__Y(Vector3{1, 2, 3}) == Vector3{0, 0, 2});
 static_assert(Swizzle::_YZW(Vector4{1, 2, 3, 4}) == Vector4{0, 2, 3, 4});
+static_assert(Swizzle::WWWW(Vector4{1, 2, 3, 4}) == Vector4{4, 4, 4, 4}
+              && Swizzle::XYZ_(Vector4{1, 2, 3, 4}) == Vector4{1, 2, 3, 0});
+static_assert(Swizzle::X_YW(Vector4{1, 2, 3, 4}) == Vector4{1, 0, 2, 4}
+              && Swizzle::X_ZW(Vector4{1, 2, 3, 4}) == Vector4{1, 0, 3, 4});
+static_assert(Swizzle::XY_(Vector2{1, 2}) == Vector3{1, 2, 0} && Swizzle::__Z(Vector3{1, 2, 3}) == Vector3{0, 0, 3});
 
 template <class V>
 concept HasXZ = requires(V v) { Swizzle::XZ(v); };
 template <class V>
 concept HasBlank = requires(V v) { Swizzle::__(v); };
-static_assert(HasXZ<Vector4> && !HasXZ<Vector2> && !HasBlank<Vector4>);
+template <class V>
+concept HasW = requires(V v) { Swizzle::XW(v); };
+static_assert(HasXZ<Vector4> && !HasXZ<Vector2> && !HasBlank<Vector4> && !HasW<Vector3> && HasW<Vector4>);
 
 TEST_F(ValuesTest, RangeOrdersClampsAndIntersects)
 {

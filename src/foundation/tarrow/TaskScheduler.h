@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "foundation/tarrow/values/HashCode.h"
 
 #include <cstdint>
 
@@ -39,6 +40,13 @@ private:
         Ref<IScheduledTask> task;
         uint32_t frequency;
         int phase;
+
+        /// Tasks are compared by identity.
+        bool operator==(const TaskRecord&) const = default;
+        int GetHashCode() const
+        {
+            return HashCode::Get(reinterpret_cast<uintptr_t>(task.TargetLifetime().Identity()), frequency, phase);
+        }
     };
 
     static bool IsTaskScheduled(const TaskRecord& record, uint32_t frame);

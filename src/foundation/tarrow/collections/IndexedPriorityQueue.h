@@ -17,6 +17,29 @@ public:
     /// The slot's last value, whether or not it is queued.
     const T& operator[](int index) const { return At(m_objects, index); }
 
+    /// Writing to a queued slot moves it to its new place, as Set does.
+    class SlotValue {
+    public:
+        operator const T&() const { return std::as_const(m_queue)[m_index]; }
+        SlotValue& operator=(T value)
+        {
+            m_queue.Set(m_index, std::move(value));
+            return *this;
+        }
+
+    private:
+        friend IndexedPriorityQueue;
+        SlotValue(IndexedPriorityQueue& queue, int index)
+            : m_queue(queue)
+            , m_index(index)
+        {
+        }
+
+        IndexedPriorityQueue& m_queue;
+        int m_index;
+    };
+    SlotValue operator[](int index) { return {*this, index}; }
+
     void Insert(int index, T value)
     {
         if (IsQueued(index))
@@ -92,17 +115,21 @@ private:
         m_heapInverse[m_heap[j]] = j;
     }
 
+    static int Parent(int position) { return position / 2; }
+    static int FirstChild(int position) { return 2 * position; }
+    static int SecondChild(int position) { return 2 * position + 1; }
+
     void SortHeapUpward(int position)
     {
-        for (; position > 1 && ValueAt(position) < ValueAt(position / 2); position /= 2)
-            Swap(position, position / 2);
+        for (; position > 1 && ValueAt(position) < ValueAt(Parent(position)); position = Parent(position))
+            Swap(position, Parent(position));
     }
 
     void SortHeapDownward(int position)
     {
-        for (int child = 2 * position; child <= m_count; child = 2 * position) {
-            if (child < m_count && ValueAt(child + 1) < ValueAt(child))
-                ++child;
+        for (int child = FirstChild(position); child <= m_count; child = FirstChild(position)) {
+            if (child < m_count && ValueAt(SecondChild(position)) < ValueAt(child))
+                child = SecondChild(position);
             if (!(ValueAt(child) < ValueAt(position)))
                 return;
             Swap(child, position);

@@ -15,12 +15,12 @@ public:
     /// Negative when the first comes out before the second.
     using Comparer = std::function<int(const T&, const T&)>;
 
-    static constexpr int DEFAULT_CAPACITY = 6;
+    static constexpr int DefaultCapacity = 6;
 
     PriorityQueue(int capacity, Comparer comparer)
         : m_comparer(std::move(comparer))
     {
-        m_heap.reserve(static_cast<size_t>(capacity < 1 ? DEFAULT_CAPACITY : capacity));
+        m_heap.reserve(static_cast<size_t>(capacity < 1 ? DefaultCapacity : capacity));
     }
 
     int Count() const { return static_cast<int>(m_heap.size()); }
@@ -53,13 +53,15 @@ public:
 private:
     static size_t HeapParent(size_t index) { return (index - 1) / 2; }
     static size_t HeapLeftChild(size_t index) { return 2 * index + 1; }
+    static size_t HeapRightFromLeft(size_t left) { return left + 1; }
 
     /// Lets a hole fall to a leaf along the lesser children, and tells where it ends.
     size_t SiftDown(size_t hole)
     {
         for (size_t child = HeapLeftChild(hole); child < m_heap.size(); child = HeapLeftChild(hole)) {
-            if (child + 1 < m_heap.size() && m_comparer(m_heap[child + 1], m_heap[child]) < 0)
-                ++child;
+            if (const size_t right = HeapRightFromLeft(child);
+                right < m_heap.size() && m_comparer(m_heap[right], m_heap[child]) < 0)
+                child = right;
             m_heap[hole] = std::move(m_heap[child]);
             hole = child;
         }

@@ -12,21 +12,29 @@ constexpr float FONT_WIDTH = 0.6f;
 constexpr float FONT_HEIGHT = 1;
 constexpr float CHARACTER_SPACING = 0.15f;
 
+using Location = TextDebugDrawer::Location;
+
 /// Joins two of a cell's nine points, which are numbered in rows from the top left.
 struct Segment {
-    int start;
-    int end;
+    int m_startOffset;
+    int m_endOffset;
 };
 
 // clang-format off
-/// By their bits in a glyph.
+/// By their bits in a glyph, as in Location.
 constexpr Segment SEGMENTS[] = {
     {0, 2}, {6, 8}, {3, 4}, {4, 5},                 // top, bottom, and the halves of the middle bar
     {0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, // uprights
     {0, 4}, {2, 4}, {4, 6}, {4, 8},                 // diagonals
 };
+constexpr int SEGMENT_COUNT = std::size(SEGMENTS);
 
-constexpr int INVALID_GLYPH = 15372;
+/// Both halves of the middle bar and the four diagonals: 15372.
+constexpr int INVALID_GLYPH = BitField::SetFlag(
+    BitField::SetFlag(BitField::SetFlag(Location::H_MidLeft, Location::H_MidRight), Location::D_TopLeft),
+    BitField::SetFlag(BitField::SetFlag(Location::D_TopRight, Location::D_BottomLeft), Location::D_BottomRight));
+static_assert(INVALID_GLYPH == 15372 && SEGMENT_COUNT == 14);
+
 constexpr std::pair<char16_t, int> GLYPHS[] = {
     {' ', 0},     {'-', 12},    {'+', 300},  {',', 4096}, {'.', 256},  {'=', 14},   {'/', 6144}, {'\\', 9216},
     {'<', 10240}, {'>', 5120},  {'\'', 32},  {'`', 1024}, {'?', 345},  {'$', 831},  {'a', 733},  {'b', 875},
@@ -104,11 +112,18 @@ void TextDebugDrawer::Draw()
 void TextDebugDrawer::DrawCharacter(char16_t character, Vector2 topLeft) const
 {
     const int glyph = GlyphOf(character);
-    const auto place = [&](int point) { return Vector3::FromXY(topLeft + CellPoint(point) * m_fontSize); };
-    for (int bit = 0; const Segment segment : SEGMENTS) {
-        if (BitField::IsFlagSet(glyph, 1 << bit++))
-            LineBatch(LineBatch::Mode::Lines, GetColor()).Vertex(place(segment.start)).Vertex(place(segment.end));
+    for (int segment = 0; segment < SEGMENT_COUNT; ++segment) {
+        if (BitField::IsFlagSet(glyph, 1 << segment))
+            DrawSegment(segment, topLeft);
     }
+}
+
+void TextDebugDrawer::DrawSegment(int segment, Vector2 topLeft) const
+{
+    const auto place = [&](int point) { return Vector3::FromXY(topLeft + CellPoint(point) * m_fontSize); };
+    LineBatch(LineBatch::Mode::Lines, GetColor())
+        .Vertex(place(SEGMENTS[segment].m_startOffset))
+        .Vertex(place(SEGMENTS[segment].m_endOffset));
 }
 
 } // namespace Tarrow

@@ -10,14 +10,14 @@ void ISignal::LogEmptyEntry(const char* kind) const
     LogError("Encountered null {} listener when dipatching signal '{}'", kind, TypeOf(*this).FullName());
 }
 
-void ISignal::LogCommandFault(const std::exception& error, const std::type_info& command)
+void ISignal::LogCommandFault(const char* error, const std::type_info& command)
 {
-    LogError("Encountered exception '{}' when executing command '{}'", error.what(), TypeOf(command).FullName());
+    LogError("Encountered exception '{}' when executing command '{}'", error, TypeOf(command).FullName());
 }
 
-void ISignal::LogListenerFault(const std::exception& error, const std::source_location& addedAt)
+void ISignal::LogListenerFault(const char* error, const std::source_location& addedAt)
 {
-    LogError("Encountered exception '{}' when invoking method 'added at {}:{}'", error.what(),
+    LogError("Encountered exception '{}' when invoking method 'added at {}:{}'", error,
              std::filesystem::path(addedAt.file_name()).filename().string(), addedAt.line());
 }
 

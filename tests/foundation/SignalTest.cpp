@@ -26,6 +26,7 @@ TEST_F(DelegateSignalTest, CommandsRunFirstAndFaultsStopNothing)
     Signal<std::string&> signal;
     signal.AddListener([](std::string&) { throw Error("bad listener"); });
     signal.AddListener({});
+    signal.AddListener([](std::string&) { throw 7; });
     signal.AddListener([](std::string& calls) { calls += 'l'; });
     signal.AddCommand<Faulty>();
     signal.AddCommand(nullptr);
@@ -39,6 +40,7 @@ TEST_F(DelegateSignalTest, CommandsRunFirstAndFaultsStopNothing)
     EXPECT_EQ(calls, "cll");
     EXPECT_EQ(TakeErrors("'bad command' when executing command"), 1);
     EXPECT_EQ(TakeErrors("'bad listener' when invoking method 'added at SignalTest.cpp"), 2);
+    EXPECT_EQ(TakeErrors("'An exception of unknown type' when invoking method"), 2);
     EXPECT_EQ(TakeErrors("null command listener when dipatching"), 2);
     EXPECT_EQ(TakeErrors("null action listener when dipatching"), 2);
 }

@@ -25,6 +25,7 @@ Failure::Failure(std::exception_ptr thrown)
         std::rethrow_exception(m_thrown);
     } catch (const std::exception& exception) {
         m_exception = &exception;
+    } catch (...) { // Carried all the same, without a message.
     }
 }
 

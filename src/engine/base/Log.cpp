@@ -14,6 +14,7 @@ namespace {
 struct Sinks {
     std::recursive_mutex mutex; // A sink may log.
     std::vector<const LogSink::Receiver*> receivers;
+    size_t observerCount = 0;
 };
 
 Sinks& AllSinks()
@@ -24,24 +25,27 @@ Sinks& AllSinks()
 
 } // namespace
 
-LogSink::LogSink(Receiver receiver)
+LogSink::LogSink(Receiver receiver, Role role)
     : m_receiver(std::move(receiver))
+    , m_role(role)
 {
     const std::lock_guard lock(AllSinks().mutex);
     AllSinks().receivers.push_back(&m_receiver);
+    AllSinks().observerCount += m_role == Role::Observer ? 1 : 0;
 }
 
 LogSink::~LogSink()
 {
     const std::lock_guard lock(AllSinks().mutex);
     std::erase(AllSinks().receivers, &m_receiver);
+    AllSinks().observerCount -= m_role == Role::Observer ? 1 : 0;
 }
 
 void WriteLog(LogLevel level, std::string_view message)
 {
     Sinks& sinks = AllSinks();
     const std::lock_guard lock(sinks.mutex);
-    if (sinks.receivers.empty())
+    if (sinks.receivers.size() == sinks.observerCount)
         fmt::print(stderr, "[{}] {}\n", level, message);
     for (size_t i = 0; i < sinks.receivers.size(); ++i)
         (*sinks.receivers[i])(level, message);

@@ -18,14 +18,17 @@ enum class LogLevel { Info, Warning, Error, Exception };
 class LogSink {
 public:
     using Receiver = std::function<void(LogLevel, std::string_view)>;
+    /// An observer only listens: while no other sink exists, lines still go to standard error.
+    enum class Role { Destination, Observer };
 
-    explicit LogSink(Receiver receiver);
+    explicit LogSink(Receiver receiver, Role role = Role::Destination);
     ~LogSink();
     LogSink(const LogSink&) = delete;
     LogSink& operator=(const LogSink&) = delete;
 
 private:
     Receiver m_receiver;
+    Role m_role;
 };
 
 /// Any thread may log.

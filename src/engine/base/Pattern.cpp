@@ -15,7 +15,25 @@ constexpr int TIME_LIMIT = 50;
 
 struct Pattern::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
+    std::vector<std::pair<std::string, int32_t>> groupNumbers;
 };
+
+namespace {
+
+/// Named groups are written (?<name>...).
+std::vector<std::string> GroupNames(std::string_view expression)
+{
+    std::vector<std::string> names;
+    for (size_t at = expression.find("(?<"); at != std::string_view::npos; at = expression.find("(?<", at + 3)) {
+        const size_t end = expression.find('>', at + 3);
+        const std::string_view name = expression.substr(at + 3, end == std::string_view::npos ? 0 : end - at - 3);
+        if (!name.empty() && name.front() != '=' && name.front() != '!' && (at == 0 || expression[at - 1] != '\\'))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+} // namespace
 
 Pattern::Pattern(std::string_view expression)
 {
@@ -24,7 +42,22 @@ Pattern::Pattern(std::string_view expression)
         icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(expression), 0, status))};
     if (U_FAILURE(status))
         throw FormatError("'{}' is no regular expression: {}", expression, u_errorName(status));
+    for (std::string& name : GroupNames(expression)) {
+        status = U_ZERO_ERROR;
+        const int32_t number = compiled.pattern->groupNumberFromName(icu::UnicodeString::fromUTF8(name), status);
+        if (U_SUCCESS(status))
+            compiled.groupNumbers.emplace_back(std::move(name), number);
+    }
     m_compiled = std::make_shared<Compiled>(std::move(compiled));
+}
+
+std::optional<std::string> Pattern::Match::Group(std::string_view name) const
+{
+    for (const auto& [groupName, value] : groups) {
+        if (groupName == name)
+            return value;
+    }
+    return std::nullopt;
 }
 
 bool Pattern::IsFoundIn(std::string_view text) const
@@ -36,6 +69,40 @@ bool Pattern::IsFoundIn(std::string_view text) const
         return false;
     matcher->setTimeLimit(TIME_LIMIT, status);
     return matcher->find(status) && U_SUCCESS(status);
+}
+
+std::optional<Pattern::Match> Pattern::FindIn(std::string_view text) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    const std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
+    if (U_FAILURE(status))
+        return std::nullopt;
+    matcher->setTimeLimit(TIME_LIMIT, status);
+    if (!matcher->find(status) || U_FAILURE(status))
+        return std::nullopt;
+    Match match;
+    for (const auto& [name, number] : m_compiled->groupNumbers) {
+        std::optional<std::string> value;
+        if (matcher->start(number, status) >= 0 && U_SUCCESS(status))
+            matcher->group(number, status).toUTF8String(value.emplace());
+        match.groups.emplace_back(name, std::move(value));
+    }
+    return U_SUCCESS(status) ? std::optional(std::move(match)) : std::nullopt;
+}
+
+size_t Pattern::CountIn(std::string_view text, size_t limit) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    const std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
+    if (U_FAILURE(status))
+        return limit;
+    matcher->setTimeLimit(TIME_LIMIT, status);
+    size_t count = 0;
+    while (count < limit && matcher->find(status))
+        ++count;
+    return U_SUCCESS(status) ? count : limit;
 }
 
 } // namespace Engine

@@ -60,49 +60,49 @@ std::optional<std::string> Pattern::Match::Group(std::string_view name) const
     return std::nullopt;
 }
 
+/// One search through a text, bounded in time. The matcher reads the text in place.
+struct Pattern::Search {
+    Search(const icu::RegexPattern& pattern, std::string_view text)
+        : input(icu::UnicodeString::fromUTF8(text))
+        , matcher(pattern.matcher(input, status))
+    {
+        if (U_SUCCESS(status))
+            matcher->setTimeLimit(TIME_LIMIT, status);
+    }
+    bool Next() { return U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status); }
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString input;
+    std::unique_ptr<icu::RegexMatcher> matcher;
+};
+
 bool Pattern::IsFoundIn(std::string_view text) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
-    const std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
-        return false;
-    matcher->setTimeLimit(TIME_LIMIT, status);
-    return matcher->find(status) && U_SUCCESS(status);
+    return Search(*m_compiled->pattern, text).Next();
 }
 
 std::optional<Pattern::Match> Pattern::FindIn(std::string_view text) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
-    const std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
-        return std::nullopt;
-    matcher->setTimeLimit(TIME_LIMIT, status);
-    if (!matcher->find(status) || U_FAILURE(status))
+    Search search(*m_compiled->pattern, text);
+    if (!search.Next())
         return std::nullopt;
     Match match;
     for (const auto& [name, number] : m_compiled->groupNumbers) {
         std::optional<std::string> value;
-        if (matcher->start(number, status) >= 0 && U_SUCCESS(status))
-            matcher->group(number, status).toUTF8String(value.emplace());
+        if (search.matcher->start(number, search.status) >= 0 && U_SUCCESS(search.status))
+            search.matcher->group(number, search.status).toUTF8String(value.emplace());
         match.groups.emplace_back(name, std::move(value));
     }
-    return U_SUCCESS(status) ? std::optional(std::move(match)) : std::nullopt;
+    return U_SUCCESS(search.status) ? std::optional(std::move(match)) : std::nullopt;
 }
 
 size_t Pattern::CountIn(std::string_view text, size_t limit) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
-    const std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
-        return limit;
-    matcher->setTimeLimit(TIME_LIMIT, status);
+    Search search(*m_compiled->pattern, text);
     size_t count = 0;
-    while (count < limit && matcher->find(status))
+    while (count < limit && search.Next())
         ++count;
-    return U_SUCCESS(status) ? count : limit;
+    return U_SUCCESS(search.status) ? count : limit;
 }
 
 } // namespace Engine

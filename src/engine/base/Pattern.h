@@ -31,6 +31,7 @@ public:
 
 private:
     struct Compiled;
+    struct Search;
     std::shared_ptr<const Compiled> m_compiled;
 };
 

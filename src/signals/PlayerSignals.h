@@ -65,6 +65,7 @@ struct TutorialDidCompleteSignal {
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
+struct BirthdateChangeDidFailSignal;
 struct PlayerStatsRecordDidUpdateSignal;
 
 } // namespace Tavro

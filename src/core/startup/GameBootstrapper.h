@@ -1,0 +1,81 @@
+#pragma once
+
+#include "di/Lifecycle.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace Tavro {
+
+class AgeGateManager;
+class BuildNumber;
+class CoroutineRunner;
+class FTUEManager;
+class IAssetBundleManager;
+class IAuthenticationService;
+class IGameMasterTemplateService;
+class IGameStateManager;
+class IGlobalClientVersionSettings;
+class IGlobalPrivacyPolicySettings;
+class IGlobalSettingsService;
+class IGlobalTermsOfUseSettings;
+class ILocalizationManager;
+class IPlayerManager;
+class ISceneManager;
+class ITelemetryManager;
+class PrivacyPolicyAndTOSManager;
+class UIWindow;
+enum class GameState : int32_t;
+
+/// Takes the client, once a run, from the built root context to its first game state: the age gate, the login, the
+/// first bundles, the texts, the templates, fresh settings, the version check and the acceptance of the terms.
+class GameBootstrapper final : public IInitializable {
+public:
+    static void Describe(TypeBuilder<GameBootstrapper>& type);
+
+    void Initialize() override;
+
+    /// All that the game needs from the server has arrived.
+    bool CanStartGame() const;
+    /// The first state for a start-up scene, when the tutorial does not take over.
+    static GameState FirstStateFor(const ISceneManager& sceneManager);
+    /// The build number as the version check reads it: 0 unless it is a whole 32-bit number.
+    static int32_t ParseBuildNumber(std::string_view value);
+
+    /// Set by the sign-in screen once it has shown the login's outcome for long enough.
+    bool IsLoginFeedbackFinished = false;
+
+private:
+    Routine TryStartGame();
+    Routine RecordGameStart();
+    void TryStartAssetDownload();
+    void VersionCheck();
+    void PresentUpdateRequired();
+    void OpenAppStore();
+    void CheckPrivacyPolicyAndTOS();
+    void OnAcceptanceComplete(bool didAccept);
+    void StartGame();
+
+    Ref<CoroutineRunner> m_coroutineRunner;
+    Ref<ISceneManager> m_sceneManager;
+    Ref<IGameStateManager> m_gameStateManager;
+    Ref<IAssetBundleManager> m_assetBundleManager;
+    Ref<IPlayerManager> m_playerManager;
+    Ref<AgeGateManager> m_ageGateManager;
+    Ref<FTUEManager> m_ftueManager;
+    Ref<IGlobalTermsOfUseSettings> m_termsOfUseSettings;
+    Ref<IGlobalPrivacyPolicySettings> m_privacyPolicySettings;
+    Ref<IGlobalClientVersionSettings> m_clientVersionSettings;
+    Ref<IGlobalSettingsService> m_globalSettingsService;
+    Ref<PrivacyPolicyAndTOSManager> m_privacyPolicyAndTOSManager;
+    Ref<IGameMasterTemplateService> m_templateService;
+    Ref<ILocalizationManager> m_localizationManager;
+    Ref<BuildNumber> m_buildNumber;
+    Ref<UIWindow> m_uiWindow;
+    Ref<IAuthenticationService> m_authService;
+    Ref<ITelemetryManager> m_telemetryManager;
+
+    bool m_hasMinVersion = false;
+    bool m_hasAcceptedPrivacyAndTOS = false;
+};
+
+} // namespace Tavro

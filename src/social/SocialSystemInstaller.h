@@ -1,0 +1,19 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Tavro {
+
+class SocialSettings;
+
+/// Binds the social features' settings and declares their signals.
+class SocialSystemInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<SocialSystemInstaller>& type);
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<SocialSettings> m_socialSettings;
+};
+
+} // namespace Tavro

@@ -39,6 +39,20 @@ Quarnix::RpcStatus TransportStatus(const Quarnix::ResponseFuture& future)
     }
 }
 
+/// Whether a delivered reply says that the server kept the preferences.
+bool IsSaved(const Quarnix::IActionResponse& response)
+{
+    try {
+        const auto reply = SetPlayerPreferencesOutProto::Parse(response.CodedInputStream());
+        if (reply.Status != SetPlayerPreferencesOutProto::Types::Status::SUCCESS)
+            LogError("{} was refused: {}", Method::SET_PLAYER_PREFERENCES, reply.Status);
+        return reply.Status == SetPlayerPreferencesOutProto::Types::Status::SUCCESS;
+    } catch (const Protocol::DecodeError& error) {
+        LogError("{} got a reply that does not decode: {}", Method::SET_PLAYER_PREFERENCES, error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 void VXPlayerService::Describe(TypeBuilder<VXPlayerService>& type)
@@ -151,10 +165,7 @@ VXPlayerService::GetPlayerPreferencesRequest(const PlayerPreferences& preference
         if (const Quarnix::RpcStatus status = TransportStatus(future); status != Quarnix::RpcStatus::Success) {
             LogError("{} failed with status {}", Method::SET_PLAYER_PREFERENCES, status);
         } else {
-            const auto reply = SetPlayerPreferencesOutProto::Parse(future.Value().CodedInputStream());
-            isSaved = reply.Status == SetPlayerPreferencesOutProto::Types::Status::SUCCESS;
-            if (!isSaved)
-                LogError("{} was refused: {}", Method::SET_PLAYER_PREFERENCES, reply.Status);
+            isSaved = IsSaved(future.Value());
         }
         if (callback)
             callback(isSaved);

@@ -1,0 +1,190 @@
+#include "account/player/PlayerManager.h"
+#include "account/player/PlayerSystemInstaller.h"
+#include "account/signin/IAuthenticationService.h"
+#include "core/config/settings/GlobalSettingsInstaller.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/options/BuildInfo.h"
+#include "core/options/BuildNumber.h"
+#include "core/options/GameOptions.h"
+#include "core/permissions/PermissionsInstaller.h"
+#include "core/scheduling/CoroutineRunner.h"
+#include "protocol/player/ClientPlayer.h"
+#include "protocol/stringtemplate/StringTemplate.h"
+#include "protocol/tutorial/Tutorial.h"
+#include "sandbox/device/Device.h"
+#include "sandbox/device/DevicePermissions.h"
+#include "signals/LocalizationSignals.h"
+#include "social/SocialSystemInstaller.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+
+namespace {
+
+using Protos::Method;
+using Protos::Player::ClientPlayerProto;
+
+/// Signed in or not, as the test says.
+class TestAuthenticationService final : public IAuthenticationService {
+public:
+    AuthStatus Status() const override { return status; }
+    bool HasCachedCredentials() const override { return false; }
+    bool FirstTimeAuthCompleted() const override { return true; }
+    std::string CachedAuthProviderId() const override { return {}; }
+    void LoginWithGoogle() override {}
+    void LoginWithApple() override {}
+    void LoginWithFacebook() override {}
+    void LoginWithSuperAwesome(const std::string&, const std::string&, const std::vector<std::string>&) override {}
+    void Logout() override {}
+
+    AuthStatus status = AuthStatus::Authorized;
+};
+
+/// Writes down, in order, what the manager announces.
+struct Announcements final : ISignalListener<PlayerDataWasSetSignal>,
+                             ISignalListener<AccountDidCreateSignal>,
+                             ISignalListener<LoginDidSucceedSignal>,
+                             ISignalListener<LoginDidFailSignal>,
+                             ISignalListener<CodenameDidChangeSignal> {
+    void OnSignalFired(const PlayerDataWasSetSignal&) override { heard.push_back("data"); }
+    void OnSignalFired(const AccountDidCreateSignal&) override { heard.push_back("created"); }
+    void OnSignalFired(const LoginDidSucceedSignal&) override { heard.push_back("login"); }
+    void OnSignalFired(const LoginDidFailSignal&) override { heard.push_back("failed"); }
+    void OnSignalFired(const CodenameDidChangeSignal& signal) override { heard.push_back("named " + signal.Codename); }
+
+    std::vector<std::string> heard;
+};
+
+class PlayerManagerTest : public RPCTest {
+protected:
+    PlayerManagerTest()
+    {
+        InstallRPC();
+        Container& container = GetContainer();
+        container.BindInstance(CreateComponent<CoroutineRunner>());
+        container.BindInstance(CreateComponent<GameOptions>());
+        container.BindInstance(CreateComponent<LocalizationDataStore>());
+        container.Bind<BuildInfo>().WithInterfaces();
+        container.Bind<BuildNumber>().WithInterfaces();
+        container.Bind<TestAuthenticationService>().WithInterfaces();
+        container.Install<GlobalSettingsInstaller>();
+        Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
+        Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
+            "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
+        container.Install<PlayerSystemInstaller>();
+        Declare<LanguageDidChangeSignal>();
+        Declare<AuthDidSucceedSignal>();
+        Declare<ApplicationFocusDidChangeSignal>();
+        m_localization = CreateComponent<LocalizationManager>();
+        container.BindInstance(m_localization).WithInterfaces();
+        m_announcements = container.Create<Announcements>();
+        GetDevice().Permissions().SetGranted("android.permission.ACCESS_FINE_LOCATION", true);
+        m_account = Connect();
+    }
+
+    static PlayerManager& Manager() { return *Resolve<PlayerManager>(); }
+    ClientPlayerProto Player() { return GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(); }
+    std::vector<std::string> Heard() { return std::exchange(m_announcements->heard, {}); }
+
+    void SignInToTheGame()
+    {
+        GetContainer().Resolve<SignalBus>()->Fire<AuthDidSucceedSignal>();
+        Settle();
+    }
+
+    void AddWords(std::initializer_list<std::pair<std::string, std::string>> words)
+    {
+        Protos::StringTemplate::StringTemplateBundleProto bundle;
+        for (const auto& [id, text] : words)
+            bundle.StringsTemplates[id].Values[1] = text;
+        m_localization->AddBundle({}, bundle.ToBytes());
+    }
+
+    std::string m_account;
+    Ref<LocalizationManager> m_localization;
+    Ref<Announcements> m_announcements;
+};
+
+TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
+{
+    SignInToTheGame();
+    ASSERT_TRUE(Manager().IsLoggedIn());
+    const std::vector<std::string> heard = Heard();
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 3), testing::ElementsAre("data", "created", "login"));
+    EXPECT_EQ(heard[3], "named " + Player().Codename);
+    EXPECT_THAT(Player().Codename, testing::MatchesRegex("player[0-9]{4}"));
+    EXPECT_EQ(Manager().Codename(), Player().Codename);
+    EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_AVATAR_PORTRAITS), 1);
+
+    // Regaining focus refreshes the record, and logs in no second time.
+    GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
+    Settle();
+    EXPECT_THAT(Heard(), testing::ElementsAre("data"));
+    EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
+    EXPECT_EQ(GetServer().Count(Method::SET_CODENAME), 1);
+
+    Resolve<TestAuthenticationService>()->status = AuthStatus::Unauthorized;
+    GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::GET_OR_CREATE_PLAYER), 2);
+}
+
+TEST_F(PlayerManagerTest, GeneratedCodenamesFitTheLongestAllowed)
+{
+    EXPECT_THAT(Manager().GenerateRandomCodename(), testing::MatchesRegex("player[0-9]{4}"));
+
+    // Twelve characters leave eight for the words; after "Swift" only three.
+    AddWords({{"ID_CODENAME_TOP_1", "Swift"},
+              {"ID_CODENAME_TOP_2", "Unreasonably"},
+              {"ID_CODENAME_END_1", "Fox"},
+              {"ID_CODENAME_END_2", "Otter"}});
+    for (int attempt = 0; attempt < 20; ++attempt)
+        EXPECT_THAT(Manager().GenerateRandomCodename(), testing::MatchesRegex("SwiftFox[0-9]{4}"));
+}
+
+TEST_F(PlayerManagerTest, APreferenceChangesOnlyWhenTheServerKeepsIt)
+{
+    std::vector<bool> answers;
+    const auto hear = Unowned([&](bool isSaved) { answers.push_back(isSaved); });
+
+    // With no account yet the server refuses the change, which must not be kept as saved.
+    Manager().UpdateEmailNoficationPreferences(true, hear);
+    Settle();
+    EXPECT_EQ(TakeErrors("SET_PLAYER_PREFERENCES was refused"), 1);
+    EXPECT_FALSE(Manager().PlayerPreferences().EmailMarketingIsEnabled);
+
+    SignInToTheGame();
+    Manager().UpdateEmailNoficationPreferences(true, hear);
+    Settle();
+    EXPECT_TRUE(Manager().PlayerPreferences().EmailMarketingIsEnabled);
+    Manager().UpdateEmailNoficationPreferences(true, hear); // Already so: nothing is sent.
+    EXPECT_THAT(answers, testing::ElementsAre(false, true, true));
+    EXPECT_EQ(GetServer().Count(Method::SET_PLAYER_PREFERENCES), 2);
+    EXPECT_TRUE(Player().PlayerPreferences->MarketingPreferences->EnableEmailMarketing);
+}
+
+TEST_F(PlayerManagerTest, ATutorialIsCompletedOnce)
+{
+    SignInToTheGame();
+    const auto& completed = Record<TutorialDidCompleteSignal>();
+    Manager().CompleteTutorial(PlayerTutorialType::Intro);
+    Settle();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Tutorial.Type, PlayerTutorialType::Intro);
+    EXPECT_TRUE(Manager().HasCompletedTutorial(PlayerTutorialType::Intro));
+
+    Manager().CompleteTutorial(PlayerTutorialType::Intro);
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::COMPLETE_TUTORIAL), 1);
+
+    // The record that the server sends back keeps it.
+    GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
+    Settle();
+    EXPECT_TRUE(Manager().HasCompletedTutorial(PlayerTutorialType::Intro));
+}
+
+} // namespace
+
+} // namespace Tavro

@@ -135,14 +135,18 @@ void SignalBus::Walk(Channel& channel, const T& signal)
 {
     bool metEmptyEntry = false;
     ++channel.walks;
-    for (size_t i = channel.subscriptions.size(); i-- > 0;) {
-        const Subscription& subscription = channel.subscriptions[i];
-        if (!subscription.listener) [[unlikely]] {
-            metEmptyEntry = true;
-            continue;
-        }
+    // One guard for the whole walk: after a listener throws, the walk resumes below it.
+    for (size_t i = channel.subscriptions.size(); i > 0;) {
         try {
-            static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
+            while (i-- > 0) {
+                const Subscription& subscription = channel.subscriptions[i];
+                if (!subscription.listener) [[unlikely]] {
+                    metEmptyEntry = true;
+                    continue;
+                }
+                static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
+            }
+            break;
         } catch (...) {
             ReportFault(channel);
         }

@@ -135,18 +135,14 @@ void SignalBus::Walk(Channel& channel, const T& signal)
 {
     bool metEmptyEntry = false;
     ++channel.walks;
-    // One guard for the whole walk: after a listener throws, the walk resumes below it.
-    for (size_t i = channel.subscriptions.size(); i > 0;) {
+    for (size_t i = channel.subscriptions.size(); i-- > 0;) {
+        const Subscription& subscription = channel.subscriptions[i];
+        if (!subscription.listener) [[unlikely]] {
+            metEmptyEntry = true;
+            continue;
+        }
         try {
-            while (i-- > 0) {
-                const Subscription& subscription = channel.subscriptions[i];
-                if (!subscription.listener) [[unlikely]] {
-                    metEmptyEntry = true;
-                    continue;
-                }
-                static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
-            }
-            break;
+            static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
         } catch (...) {
             ReportFault(channel);
         }

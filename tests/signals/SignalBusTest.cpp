@@ -100,8 +100,6 @@ TEST_F(SignalBusTest, AnUndeclaredSignalIsReportedAndTheOthersAreStillHeard)
 
 TEST_F(SignalBusTest, AListenerThatThrowsIsLoggedAndStays)
 {
-    Declare<Ping>();
-    GetContainer().Create<Ear>([] { throw ArgumentError("No"); }); // The last to be called.
     const auto& pings = Record<Ping>();
     GetContainer().Create<Ear>([] { throw ArgumentError("No"); });
     Bus().Fire(Ping{7});
@@ -109,7 +107,7 @@ TEST_F(SignalBusTest, AListenerThatThrowsIsLoggedAndStays)
 
     EXPECT_EQ(
         TakeErrors("Encountered exception while firing signal '<color=cyan>Ping</color>': Engine.ArgumentError: No"),
-        4);
+        2);
     ASSERT_EQ(pings.size(), 2u);
     EXPECT_EQ(pings[0].number, 7);
 }

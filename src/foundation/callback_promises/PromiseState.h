@@ -36,7 +36,7 @@ public:
                 const Handler handler = handlers[i];
                 handler(args...);
             }
-        } catch (...) {
+        } catch (const std::exception&) {
             m_fault = std::current_exception();
             m_faultyStep = stepName;
         }

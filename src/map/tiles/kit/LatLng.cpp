@@ -1,8 +1,15 @@
 #include "map/tiles/kit/LatLng.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <fmt/format.h>
 
 namespace VeltrixLabs::Client {
+
+void LatLng::Describe(TypeBuilder<LatLng>& type)
+{
+    type.Field("Latitude", &LatLng::Latitude).Field("Longitude", &LatLng::Longitude);
+}
 
 int32_t LatLng::GetHashCode() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Object.h"
 #include "map/tiles/kit/Namespace.h"
 
 #include <bit>
@@ -10,6 +11,8 @@ namespace VeltrixLabs::Client {
 
 /// A place on Earth in degrees, as the whole game passes it around. Neither checked nor wrapped.
 struct LatLng {
+    static void Describe(TypeBuilder<LatLng>& type);
+
     double Latitude = 0;
     double Longitude = 0;
 

@@ -1,0 +1,52 @@
+#include "map/tiles/kit/builders/GeneralAreaBuilder.h"
+
+#include "engine/base/Enum.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "map/tiles/pipeline/MapTile.h"
+
+#include <fmt/format.h>
+
+namespace VeltrixLabs::Client {
+
+using PlatformMaps::Feature::AreaFeature;
+
+void GeneralAreaBuilder::Describe(TypeBuilder<GeneralAreaBuilder>& type)
+{
+    type.Field("nameBase", &GeneralAreaBuilder::nameBase)
+        .Field("material", &GeneralAreaBuilder::material)
+        .Field("features", &GeneralAreaBuilder::features)
+        .Field("shadowCastingMode", &GeneralAreaBuilder::shadowCastingMode);
+}
+
+void GeneralAreaBuilder::OnTileCreated(const std::shared_ptr<PlatformMaps::MapTile>& tile, Transform& root)
+{
+    for (const FeatureKind kind : features) {
+        for (const AreaFeature& area : tile->GetTileData<AreaFeature>(kind, mapLayer))
+            Build(area, root);
+    }
+}
+
+Ref<SceneObject> GeneralAreaBuilder::Build(const AreaFeature& data, Transform& tileRoot)
+{
+    const Ref<SceneObject> area = SceneObject::Create(fmt::format("{0}:{1}", nameBase, EnumName(data.Kind)), &tileRoot);
+    auto mesh = std::make_unique<Mesh>();
+    mesh->vertices = data.Points;
+    mesh->normals.assign(data.Points.size(), Vector3::Up());
+    for (const Vector3& point : data.Points)
+        mesh->uv.push_back({point.x, point.z});
+    mesh->triangles = data.Indices;
+
+    const Ref<MeshRenderer> renderer = area->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    renderer->shadows = shadowCastingMode;
+    renderer->SetOwnMesh(std::move(mesh));
+    return area;
+}
+
+void ParkBuilder::Describe(TypeBuilder<ParkBuilder>& type)
+{
+    type.NoMembers();
+}
+
+} // namespace VeltrixLabs::Client

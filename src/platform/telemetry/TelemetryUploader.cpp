@@ -184,7 +184,12 @@ void TelemetryUploader::UploadWithRpc(BatchPtr batch, Origin origin)
 void TelemetryUploader::OnRpcComplete(const BatchPtr& batch, const Origin& origin,
                                       const Quarnix::ResponseFuture& future)
 {
-    const Quarnix::RpcStatus status = future.Value().RpcStatus();
+    Quarnix::RpcStatus status = Quarnix::RpcStatus::Success;
+    try {
+        status = future.Value().RpcStatus();
+    } catch (const Quarnix::RpcException& error) {
+        status = error.Status();
+    }
     if (status == Quarnix::RpcStatus::Success)
         m_shared->logger.Info("Rpc upload succeeded.");
     else if (status == Quarnix::RpcStatus::CancelledRequest)

@@ -60,9 +60,10 @@ MessagingSdk::MessagingSdk(JavaClasses& java)
     java.Define(Notifications::PandexSdkBinding::LOGGER_CLASS).Method("setLogLevel", this, [this](int level) {
         m_logLevel = level;
     });
-    const JavaObject instance = JavaProxy(Notifications::PandexSdkBinding::SDK_CLASS)
-                                    .Method("requestImmediateDataFlush", this, [this] { m_calls.emplace_back("Flush"); })
-                                    .ToObject();
+    const JavaObject instance =
+        JavaProxy(Notifications::PandexSdkBinding::SDK_CLASS)
+            .Method("requestImmediateDataFlush", this, [this] { m_calls.emplace_back("Flush"); })
+            .ToObject();
     java.Define(Notifications::PandexSdkBinding::SDK_CLASS).Method("getInstance", this, [instance](JavaObject) {
         return instance;
     });
@@ -105,7 +106,10 @@ void MessagingSdk::WipeData()
     m_user.clear();
 }
 
-void MessagingSdk::RegisterPushToken(const std::string& token) { m_calls.push_back("RegisterPushToken " + token); }
+void MessagingSdk::RegisterPushToken(const std::string& token)
+{
+    m_calls.push_back("RegisterPushToken " + token);
+}
 
 void MessagingSdk::SetPushNotificationSubscriptionType(SubscriptionType type)
 {

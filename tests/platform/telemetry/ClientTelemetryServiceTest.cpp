@@ -1,5 +1,5 @@
-#include "engine/base/Files.h"
 #include "platform/telemetry/ClientTelemetryService.h"
+#include "engine/base/Files.h"
 #include "platform/telemetry/CustomClientTelemetryRecorder.h"
 #include "platform/telemetry/IPandexSender.h"
 #include "platform/telemetry/ProtobufUtil.h"
@@ -51,7 +51,9 @@ protected:
     std::unique_ptr<ClientTelemetryService> Build(bool uploadOnInitialize = true, std::string listPath = {})
     {
         ClientTelemetryService::Builder builder(&rpc, &auth, TelemetryScopeId::GAME, DataFolder().string());
-        builder.SetDebugOptions({.UploadOnInitialize = uploadOnInitialize, .LogHandler = log, .LogOptions = LogOptions::All})
+        builder
+            .SetDebugOptions(
+                {.UploadOnInitialize = uploadOnInitialize, .LogHandler = log, .LogOptions = LogOptions::All})
             .SetPandex(sender, std::move(listPath))
             .SetPlatformInformation(PlatformInformation("app.id", "os 1", "model", "", nullptr));
         return builder.Build<CorvaneClientTelemetryPandexProto>();
@@ -160,9 +162,8 @@ TEST_F(ClientTelemetryServiceTest, KeepsTheOptOutWithoutAListener)
 
     std::vector<std::pair<bool, std::optional<std::string>>> heard;
     const Object listener;
-    service->OnPlayerExternalUaIdChanged() += {&listener, [&](bool optedOut, const std::optional<std::string>& id) {
-                                                  heard.emplace_back(optedOut, id);
-                                              }};
+    service->OnPlayerExternalUaIdChanged() +=
+        {&listener, [&](bool optedOut, const std::optional<std::string>& id) { heard.emplace_back(optedOut, id); }};
     settings.PlayerExternalUaId = "ua-7";
     Downloader::UpdateTelemetrySetting(&settings);
     EXPECT_FALSE(service->PlayerOptedOut());

@@ -13,9 +13,8 @@ protected:
     {
         auth.SetConnected(isConnected);
         Downloader::Initialize(&rpc, &auth, nullptr, nullptr, false);
-        Downloader::AddSettingsUpdated(Unowned([this](const Settings& old, const Settings& updated) {
-            changes.emplace_back(old, updated);
-        }));
+        Downloader::AddSettingsUpdated(
+            Unowned([this](const Settings& old, const Settings& updated) { changes.emplace_back(old, updated); }));
     }
 
     void Reply(const Settings& settings) { rpc.Answer(GET_SETTINGS, Quarnix::RpcStatus::Success, settings.ToBytes()); }

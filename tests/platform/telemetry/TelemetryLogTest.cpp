@@ -16,9 +16,9 @@ TEST_F(TelemetryLogTest, WritesEnabledOptionsInTheirTwoForms)
     InternalLogHandler(LogOptions::Basic).Info("Initializing Client Telemetry Library");
     InternalLogHandler(LogOptions::Pandex | LogOptions::GameTelemetry).Info("Not calling switch user");
 
-    EXPECT_THAT(log->Lines(), testing::ElementsAre("[CTEL_PLAT-ERR@UploadWithRpc] [Flush]: Rpc upload error status: ServerError",
-                                                   "[CTEL_PLAT] [Flush]: Flush to disk",
-                                                   "[CTEL_PLAT] [6]: Not calling switch user"));
+    EXPECT_THAT(log->Lines(),
+                testing::ElementsAre("[CTEL_PLAT-ERR@UploadWithRpc] [Flush]: Rpc upload error status: ServerError",
+                                     "[CTEL_PLAT] [Flush]: Flush to disk", "[CTEL_PLAT] [6]: Not calling switch user"));
 }
 
 TEST_F(TelemetryLogTest, ADisabledOptionFormatsNothing)

@@ -32,7 +32,7 @@ public:
     bool IsMinor() const override { return m_isMinor; }
     void RegisterAuthProviders(const std::vector<std::shared_ptr<Auth::IAuthProvider>>&) override {}
     Auth::IPromise<Auth::AuthResult> Login(const std::string&, const Auth::IAuthProviderOptions&,
-                                     const Auth::AuthSessionOptions&) override
+                                           const Auth::AuthSessionOptions&) override
     {
         throw NotSupportedError("The test signs in by SetConnected");
     }
@@ -124,9 +124,8 @@ public:
     int Count(std::string_view part) const
     {
         const std::lock_guard lock(m_mutex);
-        return static_cast<int>(std::ranges::count_if(m_lines, [&](const auto& line) {
-            return line.second.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            m_lines, [&](const auto& line) { return line.second.find(part) != std::string::npos; }));
     }
     std::vector<std::string> Lines() const
     {
@@ -151,7 +150,8 @@ class TelemetryTest : public EngineTest {
 protected:
     TelemetryTest()
     {
-        Ports::Provide<HostFolders>(std::make_shared<HostFolders>(HostFolders{Folder() / "data", Folder() / "cache", {}}));
+        Ports::Provide<HostFolders>(
+            std::make_shared<HostFolders>(HostFolders{Folder() / "data", Folder() / "cache", {}}));
         LogService::RegisterLogHandler(log);
         LogService::SetEnabledLogOptions(LogOptions::All);
     }

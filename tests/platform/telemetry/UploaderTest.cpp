@@ -202,8 +202,8 @@ TEST_F(UploaderTest, NamesFilesAndStepsAroundClashes)
     ASSERT_TRUE(first.WriteToDisk(&batch, ""));
     ASSERT_TRUE(second.WriteToDisk(&batch, ""));
     ASSERT_TRUE(TelemetryFileManager(DataFolder().string()).WriteToDisk(&batch, ""));
-    EXPECT_THAT(StoredFiles(), testing::UnorderedElementsAre("_1234_1.dat", "_1234_1.dat(1).dat",
-                                                             "_1234_1.dat(1).dat(2).dat"));
+    EXPECT_THAT(StoredFiles(),
+                testing::UnorderedElementsAre("_1234_1.dat", "_1234_1.dat(1).dat", "_1234_1.dat(1).dat(2).dat"));
     EXPECT_FALSE(first.WriteToDisk(nullptr, ""));
 }
 

@@ -55,4 +55,23 @@ private:
     std::vector<std::string> m_featureProviders;
 };
 
+/// Gives every fetch a builder bound to the module's layers and label language.
+class MapTileBuilderFactory final : public IMapTileBuilderFactory {
+public:
+    MapTileBuilderFactory(std::shared_ptr<const SubscribedLayers> layers, std::optional<std::string> labelLanguage)
+        : m_layers(std::move(layers))
+        , m_labelLanguage(std::move(labelLanguage))
+    {
+    }
+
+    std::unique_ptr<IMapTileBuilder> CreateBuilder() const override
+    {
+        return std::make_unique<MapTileBuilder>(m_layers, m_labelLanguage);
+    }
+
+private:
+    std::shared_ptr<const SubscribedLayers> m_layers;
+    std::optional<std::string> m_labelLanguage;
+};
+
 } // namespace Veltrix::Platform::Maps::Internal

@@ -44,6 +44,11 @@ std::string SQLiteDatabase::GetLastError() const
     return m_databaseHandle ? sqlite3_errmsg(m_databaseHandle.get()) : "";
 }
 
+void SQLiteDatabase::SetBusyTimeout(int milliseconds)
+{
+    SQLiteException::ThrowOnError(sqlite3_busy_timeout(m_databaseHandle.get(), milliseconds));
+}
+
 std::string SQLiteDatabase::GetErrorString(int resultCode)
 {
     return sqlite3_errstr(resultCode);

@@ -18,6 +18,8 @@ public:
     SQLiteStatement PrepareStatement(const std::string& sql);
     void ExecuteNonQuery(const std::string& sql);
     std::string GetLastError() const;
+    /// How long a statement waits for another connection's lock before it fails as busy.
+    void SetBusyTimeout(int milliseconds);
 
     /// Closes now; the destructor does the same.
     void Dispose() { m_databaseHandle.reset(); }

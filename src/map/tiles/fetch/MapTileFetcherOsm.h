@@ -1,0 +1,60 @@
+#pragma once
+
+#include "map/tiles/fetch/Network.h"
+#include "map/tiles/fetch/TileUrlGenerator.h"
+#include "map/tiles/pipeline/IMapTileFetcher.h"
+
+#include <filesystem>
+
+namespace Veltrix::Platform::Maps::Proto::TEMP {
+struct MapProvider;
+}
+
+namespace Veltrix::Platform::Maps::Internal::Storage {
+class MapTileCache;
+}
+
+namespace Veltrix::Platform::Maps::Internal {
+
+/// The file that the tiles of every provider of single tiles share.
+constexpr const char* TILE_CACHE_NAME = "gtc";
+/// The file that the tiles of every bundle provider share.
+constexpr const char* BUNDLE_CACHE_NAME = "vtc";
+/// In bytes of tile data.
+constexpr int64_t TILE_CACHE_SIZE_LIMIT = 30'000'000;
+
+/// Hands raw tiles that came from the server to a cache, as their answer says, not as they were asked for.
+std::optional<MapTileData> ToMapTileData(Osm::TileData tileData);
+
+} // namespace Veltrix::Platform::Maps::Internal
+
+namespace Veltrix::Platform::Maps::Internal::Osm {
+
+/// Fetches single tiles. A request in flight keeps the fetcher alive.
+class MapTileFetcherOsm final : public IMapTileFetcher, public std::enable_shared_from_this<MapTileFetcherOsm> {
+public:
+    MapTileFetcherOsm(std::shared_ptr<Network::INetwork> network, const Proto::TEMP::MapProvider& mapProvider,
+                      const std::filesystem::path& dataDirectory, bool clearOnOpen);
+    ~MapTileFetcherOsm() override;
+
+    void Start() override;
+    void Stop() override;
+    void Flush() override {}
+    void Dispose() override;
+    TileFuture RequestTileAsync(const TileCoord& tileCoord, int32_t epoch,
+                                const Threading::CancellationToken& cancellationToken) override;
+
+    /// None, and a log line, for bytes that are no `MapTileDataProto`. Throws for one without its header.
+    static std::optional<TileData> ReadResponseData(ByteView bytes);
+
+private:
+    void RequestTileFromNetwork(const TileCoord& tileCoord, int32_t epoch,
+                                const Threading::CancellationToken& cancellationToken,
+                                const Threading::Promise<std::optional<MapTileData>>& answer);
+
+    std::shared_ptr<Network::INetwork> m_network;
+    std::unique_ptr<Storage::MapTileCache> m_cache;
+    TileUrlGenerator m_urlGenerator;
+};
+
+} // namespace Veltrix::Platform::Maps::Internal::Osm

@@ -93,8 +93,7 @@ struct MapTileCache::State {
     }
 };
 
-MapTileCache::MapTileCache(std::string name, std::filesystem::path parentDir, int64_t cacheSizeBytes,
-                           bool clearOnOpen)
+MapTileCache::MapTileCache(std::string name, std::filesystem::path parentDir, int64_t cacheSizeBytes, bool clearOnOpen)
     : m_state(std::make_shared<State>())
 {
     m_state->Name = std::move(name);

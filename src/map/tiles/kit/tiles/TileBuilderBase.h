@@ -31,7 +31,10 @@ public:
     static void Describe(TypeBuilder<TileBuilderBase>& type);
 
     MapLayer Layer() const override { return mapLayer; }
+    /// Nothing calls it.
     virtual void OnTileDeleted(const std::shared_ptr<PlatformMaps::MapTile>& tile);
+    /// Asks the map module for this builder's layer.
+    void Initialize();
 
     MapLayer mapLayer = MapLayer::UNDEFINED;
 };

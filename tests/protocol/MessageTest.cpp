@@ -1,3 +1,4 @@
+#include "protocol/platform/GameBackgroundModeActions.h"
 #include "protocol/runtime/Fields.h"
 #include "tests/protocol/Replacing.h"
 
@@ -120,6 +121,22 @@ TEST(MessageTest, TextShowsWhatIsSet)
     EXPECT_EQ(fmt::format("{}", message),
               R"({LAST: -1, Text: "a\"\x0a", Child: {Color: 7}, Color: BLUE, Numbers: [1, 2], Named: {"k": {}}, )"
               R"(Flag: false, Blob: <2 bytes>})");
+}
+
+TEST(MessageTest, EnumerationsHaveTheirCppNamesBothWays)
+{
+    using Veltrix::Platform::Protos::GameBackgroundModeAction;
+    EXPECT_EQ(Engine::ParseEnum<Color>("BLUE"), Color::BLUE);
+    EXPECT_EQ(Engine::ParseEnum<Color>("COLOR_BLUE"), std::nullopt);
+    EXPECT_EQ(Engine::ParseEnum<Color>("7"), Color(7));
+    EXPECT_EQ(Engine::EnumName(Color(-7)), "-7");
+
+    // The schema prefixes these names, which another enumeration of the package also uses.
+    EXPECT_EQ(Engine::ParseEnum<GameBackgroundModeAction>("REGISTER_BACKGROUND_SERVICE"),
+              GameBackgroundModeAction(230000));
+    EXPECT_EQ(Engine::EnumName(GameBackgroundModeAction(230001)), "GET_CLIENT_BGMODE_SETTINGS");
+    EXPECT_EQ(Engine::EnumName(Choice::Weight), "Weight");
+    EXPECT_EQ(Engine::ParseEnum<Choice>("Chosen"), Choice::Chosen);
 }
 
 TEST(MessageTest, AUnionMemberIsChosenByItsClass)

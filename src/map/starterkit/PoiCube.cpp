@@ -1,0 +1,6 @@
+#include "map/starterkit/PoiCube.h"
+
+void PoiCube::Describe(Engine::TypeBuilder<PoiCube>& type)
+{
+    type.Method("OnClicked", &PoiCube::OnClicked);
+}

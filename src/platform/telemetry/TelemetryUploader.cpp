@@ -197,11 +197,15 @@ void TelemetryUploader::OnRpcComplete(const BatchPtr& batch, const Origin& origi
     else
         m_shared->logger.Error("OnRpcComplete", "Rpc upload error status: {0}", status);
     const bool delivered = status == Quarnix::RpcStatus::Success;
-    // A batch that did not get through is kept: a stored one in its file, a fresh one in a new file.
-    if (origin.fileManager)
+    // A batch that did not get through is kept, a stored one in its file and a fresh one in a new file, and the
+    // next pass tries it again.
+    if (origin.fileManager) {
         origin.fileManager->Settle(origin.fileName, delivered);
-    else if (!delivered)
+        if (!delivered)
+            m_shared->diskUploadNeeded = true;
+    } else if (!delivered) {
         FlushToDiskInNewThread(batch);
+    }
 }
 
 void TelemetryUploader::UploadEnvelopeOnDisk()

@@ -1,0 +1,111 @@
+#include "platform/telemetry/ClientTelemetryService.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
+#include "sandbox/server/features/Telemetry.h"
+#include "tests/platform/telemetry/TelemetryTest.h"
+#include "tests/support/SandboxTest.h"
+
+namespace Veltrix::Platform::Analytics::Telemetry {
+namespace {
+
+using namespace Corvane::SharedProtos::Telemetry;
+using Platform::Protos::PlatformClientAction;
+using Sandbox::Fault;
+
+/// The whole road, through the plugin to the sandbox's server.
+class TelemetryDeliveryTest : public Sandbox::WithSandbox<EngineTest> {
+protected:
+    void Start()
+    {
+        accountId = SignIn();
+        auth.SetConnected(true);
+        service = ClientTelemetryService::Builder(GetPlugin()->RpcManager(), &auth, TelemetryScopeId::GAME,
+                                                  (Folder() / "telemetry").string())
+                      .SetDebugOptions({.UploadOnInitialize = true, .LogOptions = LogOptions::None})
+                      .Build<CorvaneClientTelemetryPandexProto>();
+    }
+
+    void Restart()
+    {
+        service->Pause();
+        RunFrames(3);
+        service.reset();
+        RestartEngine();
+        Start();
+    }
+
+    /// The levels of the events that reached the server, and how often each did.
+    std::map<int32_t, int> Delivered()
+    {
+        std::map<int32_t, int> levels;
+        const auto state = GetServer().State<Sandbox::TelemetryState>();
+        for (const ClientTelemetryBatchProto& batch : state->batches[accountId]) {
+            if (batch.TelemetryScopeId != TelemetryScopeId::GAME)
+                continue;
+            for (const ClientTelemetryRecordProto& record : batch.Events) {
+                const auto wrapper = CorvaneClientTelemetryPandexProto::Parse(record.EncodedMessage);
+                if (wrapper.LevelUp())
+                    ++levels[wrapper.LevelUp()->NewLevel];
+            }
+        }
+        return levels;
+    }
+
+    FakeAuthService auth;
+    std::unique_ptr<ClientTelemetryService> service;
+    std::string accountId;
+};
+
+TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndRefusals)
+{
+    constexpr int32_t EVENTS = 100'000;
+    constexpr int32_t STEP = 10'000;
+    Start();
+    RunFrames(10);
+    for (int32_t level = 0; level < EVENTS; ++level) {
+        service->RecordEvent(LevelUpTelemetry{.NewLevel = level});
+        if (level % STEP != STEP - 1)
+            continue;
+        switch (level / STEP % 4) {
+        case 0: // The server refuses the next uploads.
+            GetServer().Inject(PlatformClientAction::COLLECT_CLIENT_TELEMETRY, Fault::Refuse(), {.times = 3});
+            break;
+        case 1:
+            service->Pause();
+            RunFrames(3);
+            service->Resume();
+            break;
+        case 2:
+            Restart();
+            break;
+        default:
+            break;
+        }
+        RunFrames(3);
+    }
+    service->Flush();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            service->RecordEvent(StatusHeartbeatTelemetry{.BatteryStatus = 1}); // Each event lets stored ones go.
+            service->Flush();
+            return Delivered().size() == size_t{EVENTS};
+        },
+        120));
+    const auto delivered = Delivered();
+    EXPECT_EQ(std::ranges::count_if(delivered, [](const auto& entry) { return entry.second != 1; }), 0);
+    EXPECT_TRUE(Files::List(Folder() / "telemetry").empty());
+    // The refused uploads reached the server too, and were sent again.
+    const size_t accepted = GetServer().State<Sandbox::TelemetryState>()->batches[accountId].size();
+    EXPECT_GE(size_t(GetServer().Count(PlatformClientAction::COLLECT_CLIENT_TELEMETRY)), accepted + 9);
+}
+
+TEST_F(TelemetryDeliveryTest, FollowsTheServersSettings)
+{
+    GetServer().State<Sandbox::TelemetryState>()->uaOptedOut.insert(GetServer().EnsureAccount("test", "ada"));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return service->PlayerOptedOut(); }));
+    EXPECT_EQ(ClientTelemetrySettingsDownloader::CurrentSettings().SettingsUpdateIntervalInSec, 300);
+    EXPECT_GE(GetServer().Count(PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS), 1);
+}
+
+} // namespace
+} // namespace Veltrix::Platform::Analytics::Telemetry

@@ -1,6 +1,7 @@
 #include "platform/telemetry/ClientTelemetryService.h"
 
 #include "engine/base/Text.h"
+#include "engine/reflect/Type.h"
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/telemetry/BaseTelemetryRecorder.h"
 #include "platform/telemetry/ClientTelemetrySettingsDownloader.h"
@@ -62,7 +63,7 @@ ClientTelemetryService::ClientTelemetryService(const Builder& builder, const Pro
         if (const auto& handler = builder.m_debugOptions->LogHandler) {
             LogService::RegisterLogHandler(handler);
             const ILogHandler& registered = *handler;
-            m_basicLogger.Info("Registered Logging Handler: " + std::string(typeid(registered).name()));
+            m_basicLogger.Info("Registered Logging Handler: " + TypeOf(typeid(registered)).FullName());
         }
     }
     m_basicLogger.Info("Initializing Client Telemetry Library");

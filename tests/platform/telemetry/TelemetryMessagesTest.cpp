@@ -24,15 +24,18 @@ TEST(TelemetryMessagesTest, EncodeAsTheServerReadsThem)
     ClientTelemetryRecordProto noTimes{.RecordId = "r"};
     const Case cases[] = {
         {"empty COMMON batch",
-         ClientTelemetryBatchProto{.TelemetryScopeId = Scope::COMMON, .ApiVersion = "1", .MessageVersion = "1"}.ToBytes(),
+         ClientTelemetryBatchProto{.TelemetryScopeId = Scope::COMMON, .ApiVersion = "1", .MessageVersion = "1"}
+             .ToBytes(),
          {0x08, 0x04, 0x22, 0x01, 0x31, 0x2A, 0x01, 0x31}},
-        {"reply of success", ClientTelemetryResponseProto{.Status = ClientTelemetryResponseProto::Types::Status::SUCCESS}.ToBytes(),
+        {"reply of success",
+         ClientTelemetryResponseProto{.Status = ClientTelemetryResponseProto::Types::Status::SUCCESS}.ToBytes(),
          {0x08, 0x01}},
         {"login union", login.ToBytes(), {0x32, 0x03, 0x08, 0xE8, 0x07}},
         {"filters after the id", record.ToBytes(), {0x0A, 0x01, 'r', 0x52, 0x00}},
         {"no zero times", noTimes.ToBytes(), {0x0A, 0x01, 'r'}},
         {"negative zero probability", ClientTelemetryCommonFilterProto{.SamplingProbability = -0.0}.ToBytes(), {}},
-        {"settings", ClientTelemetryClientSettingsProto{.IsUploadEnabled = true, .MaxUploadSizeInBytes = 200000}.ToBytes(),
+        {"settings",
+         ClientTelemetryClientSettingsProto{.IsUploadEnabled = true, .MaxUploadSizeInBytes = 200000}.ToBytes(),
          {0x08, 0x01, 0x10, 0xC0, 0x9A, 0x0C}},
         {"settings request", ClientTelemetrySettingsRequestProto{}.ToBytes(), {}},
         {"packed experiments", ServerRecordMetadata{.ExperimentIds = {1, 2}}.ToBytes(), {0x22, 0x02, 0x01, 0x02}},
@@ -52,7 +55,8 @@ TEST(TelemetryMessagesTest, DecodesWhatOtherVersionsWrite)
     EXPECT_EQ(result.ToBytes(), (Bytes{0x10, 0x01}));
     // Unpacked experiment ids, and an unknown field 7 of a record.
     EXPECT_THAT(ServerRecordMetadata::Parse(Bytes{0x20, 0x01, 0x20, 0x02}).ExperimentIds, testing::ElementsAre(1, 2));
-    EXPECT_EQ(ClientTelemetryRecordProto::Parse(Bytes{0x38, 0x05, 0x0A, 0x01, 'r'}), ClientTelemetryRecordProto{.RecordId = "r"});
+    EXPECT_EQ(ClientTelemetryRecordProto::Parse(Bytes{0x38, 0x05, 0x0A, 0x01, 'r'}),
+              ClientTelemetryRecordProto{.RecordId = "r"});
     // Settings that hold a NaN never equal their copy, so each download applies them again.
     const ClientTelemetryClientSettingsProto nan{.SamplingProbability = std::nan("")};
     const ClientTelemetryClientSettingsProto copy = nan;

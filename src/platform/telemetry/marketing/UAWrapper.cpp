@@ -3,11 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/ports/Ports.h"
+#include "engine/reflect/Type.h"
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/telemetry/IUaIdService.h"
 #include "platform/telemetry/marketing/IAppsFlyerSdk.h"
-
-#include <cxxabi.h>
 
 namespace Veltrix::Platform::Marketing::Ua {
 
@@ -32,10 +31,7 @@ void UAWrapperBase::LogError(const std::string& message) const
 void UAWrapperBase::LogSDKException(const std::exception& error, const std::string& location,
                                     const std::vector<std::string>& arguments) const
 {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
-    const std::string type = status == 0 && demangled ? demangled : typeid(error).name();
-    std::free(demangled);
+    const std::string& type = TypeOf(typeid(error)).FullName();
     std::vector<std::string> described;
     for (const std::string& argument : arguments)
         described.push_back("(std::string)" + argument);

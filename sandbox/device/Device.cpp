@@ -63,7 +63,11 @@ void Device::DescribeSystem()
     system.deviceModel = "Sandbox Phone";
     system.deviceName = "Sandbox";
     system.deviceId = fmt::format("{:016x}", std::filesystem::hash_value(Folders::Persistent()));
+    system.deviceType = "Handheld";
     system.graphicsDevice = "Software renderer";
+    system.graphicsDeviceVendor = "Sandbox";
+    system.graphicsDeviceType = "OpenGLES3";
+    system.graphicsShaderLevel = 50;
     system.memoryMegabytes = 6144;
     system.processorCount = 8;
     system.batteryLevel = 0.8f;

@@ -21,8 +21,12 @@ struct SystemInfo {
     std::string operatingSystem = "Linux"; ///< Name and version.
     std::string deviceModel;
     std::string deviceName;
-    std::string deviceId; ///< The same in every run on this device.
+    std::string deviceId;               ///< The same in every run on this device.
+    std::string deviceType = "Desktop"; ///< "Handheld", "Console", "Desktop" or "Unknown".
     std::string graphicsDevice;
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceType; ///< The drawing interface, such as "Vulkan".
+    int graphicsShaderLevel = 0;    ///< 30, 35, 45, 50, ...
     int memoryMegabytes = 4096;
     int processorCount = 1;
     float batteryLevel = -1; ///< 0 to 1; negative when unknown.

@@ -18,6 +18,7 @@ namespace Tavro {
 class BuildNumber;
 class IFTUEState;
 class IPreLoginRpcManager;
+class IPreLoginTelemetryStorage;
 class IRPCManager;
 class PreLoginTelemetryRecorder;
 enum class AuthProvider : int32_t;
@@ -28,8 +29,20 @@ class PreLoginTelemetryService final : public Component,
                                        public ISignalListener<AuthDidSucceedSignal>,
                                        public ISignalListener<LogoutSignal> {
 public:
+    static constexpr const char* PRE_AGE_GATE_APP_LAUNCH = "APP_LAUNCH";
+    static constexpr const char* AGE_GATE_RESULT = "AGE_GATE_RESULT";
+    static constexpr const char* SIZZLE_VID = "SIZZLE_VID";
+    static constexpr const char* LOGIN_NEW_PLAYER_LOGIN_SUCCESS = "NEW_PLAYER_LOGIN";
+    static constexpr const char* LOGIN_RETURNING_PLAYER_LOGIN_SUCCESS = "RETURNING_PLAYER_LOGIN";
     static constexpr const char* PREF_KEY_PRE_LOGIN_USER_ID = "PRE_LOGIN_USER_ID";
     static constexpr const char* PREF_KEY_PRE_LOGIN_NUM_STARTS = "PREF_KEY_PRE_LOGIN_NUM_STARTS";
+    static constexpr const char* AGE_UNDER_13 = "U13";
+    static constexpr const char* AGE_UNDER_18 = "U18";
+    static constexpr const char* AGE_OVER_18 = ">18";
+    static constexpr const char* SIZZLE_VID_SKIP = "Skip";
+    static constexpr const char* SIZZLE_VID_COMPLETE = "View_complete";
+    static constexpr const char* CONNECTION_TYPE_WIFI = "Wifi";
+    static constexpr const char* CONNECTION_TYPE_CELLULAR = "Cellular";
 
     static void Describe(TypeBuilder<PreLoginTelemetryService>& type);
 
@@ -41,6 +54,9 @@ public:
 
     void OnSignalFired(const AuthDidSucceedSignal& signal) override;
     void OnSignalFired(const LogoutSignal& signal) override;
+
+    /// "U13", "U18" or ">18", by the local date.
+    static std::string AgeClass(DateTime dob, DateTime today);
 
 private:
     void OnApplicationFocus(bool) override { m_isColdStart = true; }
@@ -54,6 +70,7 @@ private:
                 const std::string& userId);
     template <class Metadata>
     Metadata CreateMetadata(const std::string& methodName, int64_t nowMs);
+    std::string PreLoginUserId();
     int64_t NumStarts();
 
     Ref<IPreLoginRpcManager> m_preLoginRpcManager;
@@ -63,7 +80,8 @@ private:
     Ref<IRPCManager> m_rpcManager;
     std::shared_ptr<PreLoginTelemetryRecorder> m_preAgeGateTelemetryRecorder;
     std::shared_ptr<PreLoginTelemetryRecorder> m_preLoginTelemetryRecorder;
-    std::optional<int64_t> m_numStarts; ///< Counted when first needed.
+    bool m_isNewPlayer = false;
+    std::optional<int64_t> m_numStarts; ///< Counted when first needed, and again after a login.
     bool m_isColdStart = false;
 };
 

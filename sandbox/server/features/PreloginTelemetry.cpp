@@ -1,0 +1,68 @@
+#include "sandbox/server/features/PreloginTelemetry.h"
+
+#include "protocol/telemetry/CorvaneClientPreloginTelemetry.h"
+#include "sandbox/server/Server.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Veltrix::Platform::Analytics::Telemetry;
+using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
+
+constexpr const char* PATH = "/prelogin/post";
+
+HttpReply Post(Server& server, const HttpRequest& request)
+{
+    ClientTelemetryBatchProto batch;
+    try {
+        batch = ClientTelemetryBatchProto::Parse(request.body);
+    } catch (const FormatError&) {
+        return HttpReply::Status(400);
+    }
+    const auto state = server.State<PreloginTelemetryState>();
+    const auto rows = static_cast<int32_t>(batch.Events.size());
+    state->batches.push_back(std::move(batch));
+    const bool isStored = state->replyStatus == PreloginTelemetryState::Status::SUCCESS;
+    return HttpReply::OfMessage(
+        ClientTelemetryResponseProto{.Status = state->replyStatus, .RowsWritten = isStored ? rows : 0});
+}
+
+const Server::Feature PRELOGIN_TELEMETRY([](Server& server) { server.OnHttp("POST", PATH, &Post); });
+
+template <class Wrapper>
+std::string PreLoginUserIdOf(const ClientTelemetryRecordProto& record)
+{
+    try {
+        return Wrapper::Parse(record.EncodedMessage).CvPreLoginMetadata.OrDefault().PreLoginUserId;
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::vector<std::string> PreloginTelemetryState::PreLoginUserIds(Scope scope) const
+{
+    using namespace Corvane::SharedProtos::Telemetry;
+    std::vector<std::string> ids;
+    for (const Batch& batch : batches) {
+        if (batch.TelemetryScopeId != scope)
+            continue;
+        for (const ClientTelemetryRecordProto& record : batch.Events) {
+            ids.push_back(scope == Scope::PRE_AGE_GATE ? PreLoginUserIdOf<PreAgeGateTrackingPandexproto>(record)
+                                                       : PreLoginUserIdOf<PreLoginTrackingPandexproto>(record));
+        }
+    }
+    return ids;
+}
+
+size_t PreloginTelemetryState::EventCount() const
+{
+    size_t count = 0;
+    for (const Batch& batch : batches)
+        count += batch.Events.size();
+    return count;
+}
+
+} // namespace Sandbox

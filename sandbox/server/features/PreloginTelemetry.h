@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/platform/ClientTelemetryPlatform.h"
+
+#include <vector>
+
+namespace Sandbox {
+
+/// What the server received before login: `server.State<PreloginTelemetryState>()`.
+struct PreloginTelemetryState {
+    using Batch = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryBatchProto;
+    using Status = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryResponseProto::Types::Status;
+
+    /// In the order of arrival, also those it refused.
+    std::vector<Batch> batches;
+    /// The answer to every batch.
+    Status replyStatus = Status::SUCCESS;
+
+    /// The pre-login user ids of the records of one scope, in the order of arrival.
+    std::vector<std::string> PreLoginUserIds(Batch::Types::TelemetryScopeId scope) const;
+    size_t EventCount() const;
+};
+
+} // namespace Sandbox

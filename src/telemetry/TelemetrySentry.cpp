@@ -1,0 +1,20 @@
+#include "telemetry/TelemetrySentry.h"
+
+#include "core/options/BuildNumber.h"
+#include "core/rpc/ServerTime.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
+
+namespace Tavro {
+
+void TelemetrySentry::Describe(TypeBuilder<TelemetrySentry>& type)
+{
+    type.Inject(&TelemetrySentry::m_buildNumber);
+}
+
+Protos::Telemetry::SystemTelemetry TelemetrySentry::GetSystemTelemetryData() const
+{
+    return {.Timestamp = ServerTime::UTCNow().Ticks(), .BuildNumber = m_buildNumber->Value()};
+}
+
+} // namespace Tavro

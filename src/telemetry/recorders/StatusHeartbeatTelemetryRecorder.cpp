@@ -1,0 +1,18 @@
+#include "telemetry/recorders/StatusHeartbeatTelemetryRecorder.h"
+
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
+
+namespace Tavro {
+
+void StatusHeartbeatTelemetryRecorder::Describe(TypeBuilder<StatusHeartbeatTelemetryRecorder>& /*type*/) {}
+
+void StatusHeartbeatTelemetryRecorder::Record(const Signals::Telemetry::StatusHeartbeatTelemetryRecord& record)
+{
+    m_telemetryService->RecordEvent(Protos::Telemetry::StatusHeartbeatTelemetry{
+        .BatteryStatus = record.BatteryStatus,
+        .MemoryUsage = record.MemoryUsage,
+        .System = GetSystemTelemetryData(),
+    });
+}
+
+} // namespace Tavro

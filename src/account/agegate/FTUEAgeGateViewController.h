@@ -28,14 +28,14 @@ public:
     void SubmitDateOfBirth();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void ViewIsEnabled() override;
+    void ViewIsDisabled() override;
     void ConfigureViews() override {}
 
     /// The days of that month, keeping the chosen day within them.
     void GenerateDays(int year, int month, int selected);
     int SelectedYear() const;
-    void Relayout(const UIDropdownView& dropdown);
+    static void RebuildParentLayout(const UIDropdownView& dropdown);
 
     Ref<UIDropdownView> m_monthDropdown;
     Ref<UIDropdownView> m_dayDropdown;

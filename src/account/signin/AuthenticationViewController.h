@@ -4,6 +4,7 @@
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
+#include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

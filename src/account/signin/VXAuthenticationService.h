@@ -3,10 +3,13 @@
 #include "account/signin/IAuthenticationService.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace Veltrix::Platform::Auth {
 class IAuthService;
 class ITokenProviderService;
 struct AuthResult;
+struct IAuthProviderOptions;
 } // namespace Veltrix::Platform::Auth
 
 namespace Tavro {
@@ -45,7 +48,7 @@ private:
 
     void RegisterProviders();
     void LoginWithCachedCredentials();
-    void Login(const std::string& authProviderId, const struct Veltrix::Platform::Auth::IAuthProviderOptions& options);
+    void Login(const std::string& authProviderId, const Veltrix::Platform::Auth::IAuthProviderOptions& options);
     void HandleLoginResult(const Veltrix::Platform::Auth::AuthResult& result);
     void RequestAuthToken();
     void Fail(AuthStatus status);
@@ -53,7 +56,7 @@ private:
     Ref<EndpointURL> m_serverUrl;
     Ref<SignalBus> m_signalBus;
     Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
-    Ref<Veltrix::Platform::Auth::ITokenProviderService> m_tokenProviderService;
+    std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService> m_tokenProviderService;
     Ref<Veltrix::Platform::Auth::IAuthService> m_authService;
     std::string m_authProviderID;
     AuthStatus m_status = AuthStatus::AuthorizationPending;

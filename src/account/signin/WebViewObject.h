@@ -5,7 +5,7 @@
 
 namespace Tavro {
 
-/// The embedded web view that belongs to a screen's object. Without a host web view it only logs what it would load.
+/// The embedded web view that belongs to a screen's object. A device without one shows nothing.
 class WebViewObject final : public Component {
 public:
     static void Describe(TypeBuilder<WebViewObject>& type);

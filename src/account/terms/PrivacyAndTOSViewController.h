@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Pointers.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
@@ -9,13 +10,12 @@ class Toggle;
 
 namespace Tavro {
 
-class IPlayerManager;
 class UIButton;
 class UILocalizedTextView;
 
 /// Shows the terms of use or the privacy policy, with links to the full texts; the terms come with an opt-in to
 /// marketing e-mail.
-class PrivacyAndTOSViewController final : public UIViewController {
+class PrivacyAndTOSViewController final : public UIViewController, public IClickHandler {
 public:
     static void Describe(TypeBuilder<PrivacyAndTOSViewController>& type);
 
@@ -25,8 +25,8 @@ public:
     const Ref<UIButton>& AcceptButton() const { return m_acceptButton; }
     bool MarketingNotificationsAreEnabled() const;
 
-    /// Opens the page of the link under the pointer, if there is one.
-    void OnMessageTapped(const PointerEvent& event);
+    /// Opens the page of the message's link under the pointer, if there is one.
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     void ConfigureViews() override {}
@@ -40,7 +40,6 @@ private:
     std::string m_privacyLink;
     std::string m_emailNotificationPromptID = "ID_EMAIL_NOTIFICATION_PROMPT";
     Ref<UILocalizedTextView> m_emailNotificationTextView;
-    Ref<IPlayerManager> m_playerManager;
     Ref<Label> m_renderedMessage;
 };
 

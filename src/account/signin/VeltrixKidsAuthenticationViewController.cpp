@@ -1,0 +1,95 @@
+#include "account/signin/VeltrixKidsAuthenticationViewController.h"
+
+#include "account/signin/IAuthenticationService.h"
+#include "account/signin/WebViewObject.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/base/Text.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/TextField.h"
+#include "platform/accounts/kids/SuperAwesomeUtil.h"
+#include "ui/controls/UIButton.h"
+
+namespace Tavro {
+
+namespace Auth = Veltrix::Platform::Auth;
+
+const std::vector<std::string> VeltrixKidsAuthenticationViewController::REQUIRED_PERMISSIONS{"Location"};
+
+namespace {
+
+Callback<void(const std::string&)> LogLine(const Object& owner, std::string_view name)
+{
+    return {&owner, [name](const std::string& message) { LogError("{}[{}]", name, message); }};
+}
+
+} // namespace
+
+void VeltrixKidsAuthenticationViewController::Describe(TypeBuilder<VeltrixKidsAuthenticationViewController>& type)
+{
+    type.Field("m_usernameInputField", &VeltrixKidsAuthenticationViewController::m_usernameInputField)
+        .Field("m_passwordInputField", &VeltrixKidsAuthenticationViewController::m_passwordInputField)
+        .Field("m_loginButton", &VeltrixKidsAuthenticationViewController::m_loginButton)
+        .Field("m_newUserButton", &VeltrixKidsAuthenticationViewController::m_newUserButton)
+        .Field("m_forgotPasswordButton", &VeltrixKidsAuthenticationViewController::m_forgotPasswordButton)
+        .Field("m_superAwesomeRegisterUrl", &VeltrixKidsAuthenticationViewController::m_superAwesomeRegisterUrl)
+        .Field("m_superAwesomeForgotPasswordUrl",
+               &VeltrixKidsAuthenticationViewController::m_superAwesomeForgotPasswordUrl)
+        .Inject(&VeltrixKidsAuthenticationViewController::m_authService);
+}
+
+void VeltrixKidsAuthenticationViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_loginButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnLoginWithVeltrixKidsButtonPressed};
+    m_newUserButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnNewUserButtonPressed};
+    m_forgotPasswordButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnForgotPasswordButtonPressed};
+
+    m_webViewObject = GetSceneObject().GetOrAddComponent<WebViewObject>();
+    m_webViewObject->Init(false, "",
+                          {.OnJavaScriptMessage = LogLine(*this, "CallFromJS"),
+                           .OnError = LogLine(*this, "CallOnError"),
+                           .OnLoaded = LogLine(*this, "CallOnLoaded"),
+                           .OnStarted = LogLine(*this, "CallOnStarted"),
+                           .OnHooked = LogLine(*this, "CallOnHooked")});
+}
+
+void VeltrixKidsAuthenticationViewController::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    for (const Ref<UIButton>& button : {m_loginButton, m_newUserButton, m_forgotPasswordButton}) {
+        if (button)
+            button->OnTap().RemoveAllOf(*this);
+    }
+}
+
+void VeltrixKidsAuthenticationViewController::OnLoginWithVeltrixKidsButtonPressed()
+{
+    m_authService->LoginWithSuperAwesome(Text::Trim(m_usernameInputField->GetText()),
+                                         Text::Trim(m_passwordInputField->GetText()), REQUIRED_PERMISSIONS);
+}
+
+void VeltrixKidsAuthenticationViewController::OnNewUserButtonPressed()
+{
+    ShowPage(Auth::SuperAwesomeUtil::GetRegistrationUrl(
+        Localized(m_superAwesomeRegisterUrl), {.ClientId = CLIENT_ID, .RequiredPermissions = REQUIRED_PERMISSIONS}));
+}
+
+void VeltrixKidsAuthenticationViewController::OnForgotPasswordButtonPressed()
+{
+    ShowPage(Auth::SuperAwesomeUtil::GetForgotPasswordUrl(Localized(m_superAwesomeForgotPasswordUrl),
+                                                          {.ClientId = CLIENT_ID}));
+}
+
+void VeltrixKidsAuthenticationViewController::ShowPage(const std::string& url)
+{
+    m_webViewObject->LoadURL(url);
+    m_webViewObject->SetVisibility(true);
+}
+
+void VeltrixKidsAuthenticationViewController::OnSignalFired(const AuthDidSucceedSignal&)
+{
+    Dismiss();
+}
+
+} // namespace Tavro

@@ -1,0 +1,128 @@
+#include "account/terms/PrivacyPolicyAndTOSManager.h"
+
+#include "account/player/IPlayerManager.h"
+#include "account/player/IPlayerService.h"
+#include "account/terms/PrivacyAndTOSViewController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/controls/UIButton.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Tavro {
+
+void PrivacyPolicyAndTOSManager::Describe(TypeBuilder<PrivacyPolicyAndTOSManager>& type)
+{
+    type.Field("m_privacyPolicyTitleStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyTitleStringID)
+        .Field("m_privacyPolicyBodyStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyBodyStringID)
+        .Field("m_privacyPolicyButtonStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyButtonStringID)
+        .Field("m_termsOfUseTitleStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseTitleStringID)
+        .Field("m_termsOfUseBodyStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseBodyStringID)
+        .Field("m_termsOfUseButtonStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseButtonStringID)
+        .Inject(&PrivacyPolicyAndTOSManager::m_uiWindow)
+        .Inject(&PrivacyPolicyAndTOSManager::m_playerService)
+        .Inject(&PrivacyPolicyAndTOSManager::m_playerManager);
+}
+
+PlayerPreferences PrivacyPolicyAndTOSManager::DefaultPreferences(bool emailMarketingIsEnabled)
+{
+    return {
+        .EmailMarketingIsEnabled = emailMarketingIsEnabled,
+        .PushNotificationsIsEnabled = true,
+        .GiftOpenedNotificationsIsEnabled = false,
+        .GiftSentNotificationsIsEnabled = true,
+        .FriendAcceptedNotificationsIsEnabled = true,
+        .FriendSentNotificationsIsEnabled = true,
+        .RaidInviteNotificationsIsEnabled = true,
+        .RelicUnlockedNotificationsIsEnabled = true,
+        .GuildInviteNotificationsIsEnabled = false,
+    };
+}
+
+void PrivacyPolicyAndTOSManager::RequestUserAcceptance(bool needsPrivacyAcceptance, bool needsTOSAcceptance,
+                                                       Callback<void(bool)> onComplete)
+{
+    m_needsPrivacyAcceptance = needsPrivacyAcceptance;
+    m_needsTermsOfUseAcceptance = needsTOSAcceptance;
+    m_onDidAcceptPolicies = std::move(onComplete);
+    if (m_needsTermsOfUseAcceptance)
+        ShowTermsOfUse();
+    else if (m_needsPrivacyAcceptance)
+        ShowPrivacyPolicy();
+}
+
+void PrivacyPolicyAndTOSManager::ShowTermsOfUse()
+{
+    m_viewController = m_uiWindow->Present<PrivacyAndTOSViewController>(
+        true, {this, [this](PrivacyAndTOSViewController& screen) {
+                   screen.Prepare(m_termsOfUseTitleStringID, m_termsOfUseBodyStringID, m_termsOfUseButtonStringID,
+                                  true);
+                   screen.AcceptButton()->OnTap() += {this, &PrivacyPolicyAndTOSManager::AcceptTermsOfUse};
+               }});
+}
+
+void PrivacyPolicyAndTOSManager::ShowPrivacyPolicy()
+{
+    m_viewController = m_uiWindow->Present<PrivacyAndTOSViewController>(
+        true, {this, [this](PrivacyAndTOSViewController& screen) {
+                   screen.Prepare(m_privacyPolicyTitleStringID, m_privacyPolicyBodyStringID,
+                                  m_privacyPolicyButtonStringID, false);
+                   screen.AcceptButton()->OnTap() += {this, &PrivacyPolicyAndTOSManager::AcceptPrivacyPolicy};
+               }});
+}
+
+void PrivacyPolicyAndTOSManager::AcceptTermsOfUse()
+{
+    bool emailMarketingIsEnabled = false;
+    if (const Ref<PrivacyAndTOSViewController> screen = std::exchange(m_viewController, nullptr)) {
+        screen->AcceptButton()->OnTap().RemoveAllOf(*this);
+        emailMarketingIsEnabled = screen->MarketingNotificationsAreEnabled();
+        screen->Dismiss();
+    }
+    const PlayerPreferences preferences = DefaultPreferences(emailMarketingIsEnabled);
+    m_playerService->AcceptTermsOfUse(
+        {this,
+         [this](IPlayerService::TermsStatus status) {
+             // Terms accepted earlier are as good as accepted now.
+             if (status == IPlayerService::TermsStatus::SUCCESS
+                 || status == IPlayerService::TermsStatus::ERROR_ALREADY_ACCEPTED_TERMS_OF_USE) {
+                 if (m_needsPrivacyAcceptance)
+                     ShowPrivacyPolicy();
+                 else
+                     Complete(true);
+                 return;
+             }
+             LogError("Failed to accept Terms Of Use with error: {}", EnumName(status));
+             Complete(false);
+             ShowTermsOfUse();
+         }},
+        preferences, {this, [this, preferences](bool didSave) {
+                          if (didSave)
+                              m_playerManager->SetDefaultPreferences(preferences);
+                      }});
+}
+
+void PrivacyPolicyAndTOSManager::AcceptPrivacyPolicy()
+{
+    if (const Ref<PrivacyAndTOSViewController> screen = std::exchange(m_viewController, nullptr)) {
+        screen->AcceptButton()->OnTap().RemoveAllOf(*this);
+        screen->Dismiss();
+    }
+    m_playerService->AcceptPrivacyPolicy(
+        {this, [this](IPlayerService::PrivacyStatus status) {
+             if (status == IPlayerService::PrivacyStatus::SUCCESS
+                 || status == IPlayerService::PrivacyStatus::ERROR_ALREADY_ACCEPTED_PRIVACY_POLICY) {
+                 Complete(true);
+                 return;
+             }
+             LogError("Failed to accept Privacy Policy with error: {}", EnumName(status));
+             Complete(false);
+             ShowPrivacyPolicy();
+         }});
+}
+
+void PrivacyPolicyAndTOSManager::Complete(bool didAccept)
+{
+    if (m_onDidAcceptPolicies)
+        m_onDidAcceptPolicies(didAccept);
+}
+
+} // namespace Tavro

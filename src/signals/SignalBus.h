@@ -88,6 +88,7 @@ private:
         std::vector<Subscription> subscriptions;
         int walks = 0;
         bool hasList = false;
+        bool metEmptyEntry = false; ///< By a walk that is still under way.
 
         /// Does nothing during a walk.
         void DropEmptyEntries();
@@ -133,22 +134,22 @@ void SignalBus::Fire(const T& signal)
 template <class T>
 void SignalBus::Walk(Channel& channel, const T& signal)
 {
-    bool metEmptyEntry = false;
     ++channel.walks;
-    for (size_t i = channel.subscriptions.size(); i-- > 0;) {
-        const Subscription& subscription = channel.subscriptions[i];
-        if (!subscription.listener) [[unlikely]] {
-            metEmptyEntry = true;
-            continue;
-        }
+    // One guard for the whole walk: after a listener throws, the walk goes on below it.
+    for (size_t i = channel.subscriptions.size(); i > 0;) {
         try {
-            static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
+            do {
+                const Subscription& subscription = channel.subscriptions[--i];
+                if (subscription.listener) [[likely]]
+                    static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
+                else
+                    channel.metEmptyEntry = true;
+            } while (i > 0);
         } catch (...) {
             ReportFault(channel);
         }
     }
-    --channel.walks;
-    if (metEmptyEntry)
+    if (--channel.walks == 0 && std::exchange(channel.metEmptyEntry, false))
         channel.DropEmptyEntries();
 }
 

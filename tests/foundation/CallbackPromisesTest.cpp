@@ -55,7 +55,7 @@ TEST_F(CallbackPromisesTest, FaultStopsItsOwnListAndIsRaisedAtTheEnd)
     EXPECT_EQ(calls, "av");
 
     const Promise<> plain;
-    plain.Then([] { throw Error("then"); }).Finally([] { throw Error("finally"); });
+    plain.Then([] { throw Error("then"); }).Finally([] { throw 7; });
     EXPECT_THAT([&] { plain.Complete(); }, ThrowsMessage<Error>(StrEq("Promise.Finally threw an exception")));
 }
 

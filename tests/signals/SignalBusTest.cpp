@@ -100,6 +100,8 @@ TEST_F(SignalBusTest, AnUndeclaredSignalIsReportedAndTheOthersAreStillHeard)
 
 TEST_F(SignalBusTest, AListenerThatThrowsIsLoggedAndStays)
 {
+    Declare<Ping>();
+    GetContainer().Create<Ear>([] { throw ArgumentError("No"); }); // The last to be called.
     const auto& pings = Record<Ping>();
     GetContainer().Create<Ear>([] { throw ArgumentError("No"); });
     Bus().Fire(Ping{7});
@@ -107,7 +109,7 @@ TEST_F(SignalBusTest, AListenerThatThrowsIsLoggedAndStays)
 
     EXPECT_EQ(
         TakeErrors("Encountered exception while firing signal '<color=cyan>Ping</color>': Engine.ArgumentError: No"),
-        2);
+        4);
     ASSERT_EQ(pings.size(), 2u);
     EXPECT_EQ(pings[0].number, 7);
 }
@@ -140,6 +142,10 @@ TEST_F(ContainerTest, TheBusSweepsDeadListenersOnTheUnscaledClock)
     RunSeconds(1.9);
     EXPECT_THAT(listeners(), testing::ElementsAre(live, nullptr));
     RunSeconds(0.2);
+    EXPECT_THAT(listeners(), testing::ElementsAre(live));
+
+    DestroyImmediate(CreateComponent<EarComponent>([] {})->GetSceneObject());
+    Resolve<SignalBus>()->Fire<Ping>(); // A fire drops what it meets dead.
     EXPECT_THAT(listeners(), testing::ElementsAre(live));
 }
 

@@ -8,7 +8,7 @@ void Steps::RaiseFault() const
         return;
     try {
         std::rethrow_exception(m_fault);
-    } catch (const std::exception&) {
+    } catch (...) {
         std::throw_with_nested(Error("{}.{} threw an exception", m_promiseName, m_faultyStep));
     }
 }

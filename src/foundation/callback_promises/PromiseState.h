@@ -36,7 +36,7 @@ public:
                 const Handler handler = handlers[i];
                 handler(args...);
             }
-        } catch (const std::exception&) {
+        } catch (...) {
             m_fault = std::current_exception();
             m_faultyStep = stepName;
         }

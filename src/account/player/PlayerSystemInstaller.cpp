@@ -2,6 +2,7 @@
 
 #include "account/player/PlayerManager.h"
 #include "account/player/VXPlayerService.h"
+#include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "core/device/ClientDeviceManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,7 +17,7 @@ void PlayerSystemInstaller::Describe(TypeBuilder<PlayerSystemInstaller>& type)
 
 void PlayerSystemInstaller::InstallBindings(Container& container)
 {
-    container.Bind<VXPlayerService>().WithInterfaces().OnlyFor<PlayerManager>();
+    container.Bind<VXPlayerService>().WithInterfaces().OnlyFor<PlayerManager, PrivacyPolicyAndTOSManager>();
     container.Bind<PlayerManager>().WithInterfaces().Eager();
     container.Bind<ClientDeviceManager>().WithInterfaces().Eager();
     DeclareSignals<LoginDidSucceedSignal, LoginDidFailSignal, AccountDidCreateSignal, PlayerDidLevelUpSignal,

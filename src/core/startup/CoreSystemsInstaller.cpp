@@ -1,0 +1,122 @@
+#include "core/startup/CoreSystemsInstaller.h"
+
+#include "account/agegate/AgeGateManager.h"
+#include "account/ftue/FTUEManager.h"
+#include "account/signin/VXAuthenticationService.h"
+#include "account/terms/PrivacyPolicyAndTOSManager.h"
+#include "assets/delivery/VXAssetBundleService.h"
+#include "combat/effects/EffectFactory.h"
+#include "combat/effects/PrefabFactory.h"
+#include "core/config/settings/GlobalSettingsInstaller.h"
+#include "core/device/ApplicationFocusManager.h"
+#include "core/device/HapticManager.h"
+#include "core/localization/LocalizationDataStore.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/options/BuildInfo.h"
+#include "core/options/BuildNumber.h"
+#include "core/options/GameOptions.h"
+#include "core/rendering/MainCameraProxy.h"
+#include "core/rpc/VXTimeService.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/SceneStateManager.h"
+#include "core/scenes/SceneTransitionController.h"
+#include "core/scheduling/CoroutineRunner.h"
+#include "core/scheduling/ScheduledTickableManager.h"
+#include "core/scheduling/TaskScheduler.h"
+#include "core/startup/GameBootstrapper.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/DebugSignals.h"
+#include "signals/DeviceSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/RPCSignals.h"
+#include "signals/RaidSignals.h"
+#include "signals/SceneSignals.h"
+#include "signals/ShopSignals.h"
+#include "signals/SignalBusInstaller.h"
+#include "signals/TutorialSignals.h"
+#include "signals/UISignals.h"
+#include "telemetry/crash/CrashReporter.h"
+
+namespace Tavro {
+
+void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
+{
+    type.Field("m_ageGateManager", &CoreSystemsInstaller::m_ageGateManager)
+        .Field("m_authService", &CoreSystemsInstaller::m_authService)
+        .Field("m_localizationManager", &CoreSystemsInstaller::m_localizationManager)
+        .Field("m_localizationDatStore", &CoreSystemsInstaller::m_localizationDatStore)
+        .Field("m_sceneManager", &CoreSystemsInstaller::m_sceneManager)
+        .Field("m_sceneStateManager", &CoreSystemsInstaller::m_sceneStateManager)
+        .Field("m_transitionController", &CoreSystemsInstaller::m_transitionController)
+        .Field("m_options", &CoreSystemsInstaller::m_options)
+        .Field("m_hapticManager", &CoreSystemsInstaller::m_hapticManager)
+        .Field("m_ftueManager", &CoreSystemsInstaller::m_ftueManager)
+        .Field("m_coroutineRunner", &CoreSystemsInstaller::m_coroutineRunner)
+        .Field("m_staleSignalFlushPeriodSeconds", &CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds)
+        .Field("m_applicationFocusManager", &CoreSystemsInstaller::m_applicationFocusManager, Optional);
+}
+
+void CoreSystemsInstaller::InstallBindings(Container& container)
+{
+    Veltrix::FirebaseCrashlytics::CrashReporter::Init();
+    // Before the installer runs, so that every bus, also those of the scene contexts, flushes at this period.
+    SignalBusInstaller::SetStaleSignalFlushPeriodSeconds(m_staleSignalFlushPeriodSeconds);
+    container.Install<SignalBusInstaller>();
+    BindServices(container);
+    DeclareCoreSignals(container);
+}
+
+void CoreSystemsInstaller::BindServices(Container& container) const
+{
+    container.Bind<TaskScheduler>().WithInterfaces();
+    container.Bind<ScheduledTickableManager>().WithInterfaces().CopiedIntoSubContainers();
+    container.BindInstance(m_authService).WithInterfaces();
+    container.Bind<VXAssetBundleService>().WithInterfaces().Eager();
+    container.BindInstance(m_localizationManager).WithInterfaces();
+    container.BindInstance(m_localizationDatStore).OnlyFor<LocalizationManager>();
+    container.BindInstance(m_ageGateManager);
+    container.Bind<VXTimeService>().WithInterfaces().Eager();
+    container.Bind<BuildNumber>().WithInterfaces().Eager();
+    container.Bind<BuildInfo>().WithInterfaces().Eager();
+    container.BindInstance(m_options).Eager();
+    container.BindInstance(m_hapticManager).Eager();
+    container.BindInstance(m_ftueManager).WithInterfaces().Eager();
+    container.BindInstance(m_sceneManager).WithInterfaces().Eager();
+    container.BindInstance(m_transitionController).WithInterfaces();
+    container.BindInstance(m_sceneStateManager).WithInterfaces().Eager();
+    container.Install<GlobalSettingsInstaller>();
+    container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
+    container.Bind<GameBootstrapper>().WithInterfaces().Eager();
+    container.Bind<PrefabFactory>();
+    container.Bind<EffectFactory>();
+    container.Bind<MainCameraProxy>();
+    container.BindInstance(m_coroutineRunner);
+    if (m_applicationFocusManager)
+        container.BindInstance(m_applicationFocusManager);
+}
+
+void CoreSystemsInstaller::DeclareCoreSignals(Container& container)
+{
+    // The settings' and the bundles' signals are declared by their installers.
+    DeclareSignals<AuthDidSucceedSignal, AuthDidFailSignal, AdditiveSceneDidChangeSignal, MainSceneDidChangeSignal,
+                   SceneDidStartLoadingSignal, SceneDidUpdateLoadingSignal, SceneDidFinishLoadingSignal,
+                   SceneDidFailLoadingSignal, PushTokenReceivedSignal>(container);
+    DeclareSignals<DebugLocationProviderMethodDidChangeSignal, DebugConsoleSettingDidChangeSignal,
+                   DebugTinkrelSpawnSettingDidChangeSignal, DebugHapticStateDidChangeSignal,
+                   StatsMonitorSettingDidChange, LastServerTimestampSettingDidChange, ShowHelpshiftSignal>(container);
+    DeclareSignals<QuoriteRecordDidUpdateSignal, PlayerStatsRecordDidUpdateSignal, MapResourceRecordDidUpdateSignal,
+                   ItemRecordDidUpdateSignal, CharacterContactsDidUpdateSignal, TinkrelRecordDidUpdateSignal,
+                   SendOnlyGiftsDidUpdateSignal, PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2,
+                   ContactThreadsDidUpdateSignal, CharacterModRecordDidUpdateSignal, FeatureUnlocksDidUpdateSignal>(
+        container);
+    DeclareSignals<ShopBalancesDidUpdateSignal, ShopDidUpdateSignal, LobbyDidUpdateSignal, ForceClosePositionalUISignal,
+                   TutorialThreadDidCompleteSignal, ReactiveMapSettingDidToggleSignal,
+                   SafetyReminderDidAcknowledgeSignal, ApplicationFocusDidChangeSignal,
+                   LocalPushNotificationDidExpireSignal, LocalPushNotificationDidOpenWithIntentSignal,
+                   RPCRequestSentSignal, RPCRequestReceivedSignal>(container);
+}
+
+} // namespace Tavro

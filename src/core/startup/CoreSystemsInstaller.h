@@ -1,0 +1,46 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Tavro {
+
+class AgeGateManager;
+class ApplicationFocusManager;
+class CoroutineRunner;
+class FTUEManager;
+class GameOptions;
+class HapticManager;
+class LocalizationDataStore;
+class LocalizationManager;
+class SceneManager;
+class SceneStateManager;
+class SceneTransitionController;
+class VXAuthenticationService;
+
+/// The root installer, which the container runs first: crash reporting, the signal bus, the core services of the
+/// whole run and the core signals. The asset delivery's rows come from its own installer, beside this one.
+class CoreSystemsInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<CoreSystemsInstaller>& type);
+    void InstallBindings(Container& container) override;
+
+private:
+    void BindServices(Container& container) const;
+    static void DeclareCoreSignals(Container& container);
+
+    Ref<AgeGateManager> m_ageGateManager;
+    Ref<VXAuthenticationService> m_authService;
+    Ref<LocalizationManager> m_localizationManager;
+    Ref<LocalizationDataStore> m_localizationDatStore;
+    Ref<SceneManager> m_sceneManager;
+    Ref<SceneStateManager> m_sceneStateManager;
+    Ref<SceneTransitionController> m_transitionController;
+    Ref<GameOptions> m_options;
+    Ref<HapticManager> m_hapticManager;
+    Ref<FTUEManager> m_ftueManager;
+    Ref<CoroutineRunner> m_coroutineRunner;
+    float m_staleSignalFlushPeriodSeconds = 30;
+    Ref<ApplicationFocusManager> m_applicationFocusManager;
+};
+
+} // namespace Tavro

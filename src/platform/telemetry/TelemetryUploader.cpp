@@ -152,6 +152,8 @@ void TelemetryUploader::FlushToDiskInNewThread(BatchPtr batch)
         shared->logger.Info("Flush to disk");
         shared->fileManager->WriteToDisk(batch.get(), NO_PREFIX);
         shared->lastTimeUpdate = TimeUtil::NowMs();
+        // Again once the file is there, for a pass that ran while it was being written.
+        shared->diskUploadNeeded = true;
     });
 }
 

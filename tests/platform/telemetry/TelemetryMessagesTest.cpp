@@ -43,6 +43,15 @@ TEST(TelemetryMessagesTest, EncodeAsTheServerReadsThem)
     for (const Case& c : cases)
         EXPECT_EQ(c.encoded, c.expected) << c.what;
 
+    const PreAgeGateMetadata launch{.MethodName = "APP_LAUNCH"};
+    EXPECT_EQ(launch.ToBytes(), (Bytes{0x22, 0x0A, 'A', 'P', 'P', '_', 'L', 'A', 'U', 'N', 'C', 'H'}));
+    EXPECT_EQ(StartupMeasurementProto{.NumStarts = 1}.ToBytes(), (Bytes{0x08, 0x01}));
+    const PreLoginMetadata nested{.ClientEnvironment = ClientEnvironmentProto{},
+                                  .StartupMeasurement = StartupMeasurementProto{}};
+    EXPECT_EQ(nested.ToBytes(), (Bytes{0xA2, 0x01, 0x00, 0xAA, 0x01, 0x00}));
+    const PreLoginMetadata late{.ClientTimestampMs = (uint64_t{1} << 63) + 5};
+    EXPECT_EQ(PreLoginMetadata::Parse(late.ToBytes()), late);
+
     CommonTelemetryShopClick click{.FiatFormattedPrice = "$1"};
     EXPECT_THAT(click.ToBytes(), testing::ElementsAre(0x82, 0x01, 0x02, '$', '1'));
 }

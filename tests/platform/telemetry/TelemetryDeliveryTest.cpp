@@ -1,4 +1,7 @@
 #include "platform/telemetry/ClientTelemetryService.h"
+#include "protocol/Protos.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/sample/PlayerRpc.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "sandbox/server/features/Telemetry.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
@@ -105,6 +108,20 @@ TEST_F(TelemetryDeliveryTest, FollowsTheServersSettings)
     ASSERT_TRUE(RunUntil([&] { return service->PlayerOptedOut(); }));
     EXPECT_EQ(ClientTelemetrySettingsDownloader::CurrentSettings().SettingsUpdateIntervalInSec, 300);
     EXPECT_GE(GetServer().Count(PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS), 1);
+}
+
+TEST_F(TelemetryDeliveryTest, JoinsThePreLoginIdToTheAccount)
+{
+    using namespace Corvane::SharedProtos::Sample;
+    const std::string account = SignIn();
+    const auto joined = Ask<JoinPreloginTelemetryOutProto>(Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY,
+                                                           JoinPreloginTelemetryProto{.PreLoginUserId = "0a1b"});
+    EXPECT_EQ(joined.Status, JoinPreloginTelemetryOutProto::Types::Status::SUCCESS);
+    EXPECT_EQ(Ask<JoinPreloginTelemetryOutProto>(Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY,
+                                                 JoinPreloginTelemetryProto{})
+                  .Status,
+              JoinPreloginTelemetryOutProto::Types::Status::ERROR_EMPTY_ID);
+    EXPECT_THAT(GetServer().State<Sandbox::TelemetryState>()->joinedPreLoginIds[account], testing::ElementsAre("0a1b"));
 }
 
 } // namespace

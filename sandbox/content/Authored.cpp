@@ -17,6 +17,11 @@ std::filesystem::path Authored::BundleFolder()
     return BUNDLE_FOLDER;
 }
 
+std::filesystem::path Authored::StreamingFolder()
+{
+    return std::filesystem::path(BUILT_IN_FOLDER).replace_filename("streaming");
+}
+
 std::filesystem::path Authored::TextFolder()
 {
     return std::filesystem::path(BUILT_IN_FOLDER).replace_filename("texts");

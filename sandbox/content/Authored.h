@@ -12,6 +12,8 @@ void Mount();
 
 /// Holds each bundle as <name>.assetbundle, and the manifest as android.assetbundle.
 std::filesystem::path BundleFolder();
+/// What the application ships beside its content, as the phone's streaming assets hold it.
+std::filesystem::path StreamingFolder();
 /// Holds a folder for each language, such as "en", of JSON files that give the texts by their ids.
 std::filesystem::path TextFolder();
 /// Opens every packed bundle without a download, for a test of what is in them.

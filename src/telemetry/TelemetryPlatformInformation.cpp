@@ -1,0 +1,20 @@
+#include "telemetry/TelemetryPlatformInformation.h"
+
+#include "core/plugin/PluginSingleton.h"
+#include "engine/ports/SystemInfo.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "platform/plugin/IDeviceManager.h"
+#include "platform/plugin/IQuarnixPlugin.h"
+
+namespace Tavro {
+
+void TelemetryPlatformInformation::Describe(TypeBuilder<TelemetryPlatformInformation>& /*type*/) {}
+
+TelemetryPlatformInformation::TelemetryPlatformInformation()
+{
+    const SystemInfo& system = SystemInfo::Current();
+    const Ref<Quarnix::IDeviceManager> deviceManager = PluginSingleton::Get()->DeviceManager();
+    m_platformInformation = {system.appId, system.operatingSystem, system.deviceModel, "", deviceManager.Get()};
+}
+
+} // namespace Tavro

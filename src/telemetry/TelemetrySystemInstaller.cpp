@@ -1,0 +1,48 @@
+#include "telemetry/TelemetrySystemInstaller.h"
+
+#include "core/rpc/PreLoginRpcManager.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "telemetry/TelemetryManager.h"
+#include "telemetry/TelemetryPlatformInformation.h"
+#include "telemetry/TelemetrySentry.h"
+#include "telemetry/TelemetrySettings.h"
+#include "telemetry/VXTelemetryService.h"
+#include "telemetry/prelogin/PreLoginTelemetryService.h"
+#include "telemetry/recorders/ChatChoiceTelemetryRecorders.h"
+#include "telemetry/recorders/FTUETutorialTelemetryRecorders.h"
+#include "telemetry/recorders/StartupMeasurementTelemetryRecorder.h"
+#include "telemetry/recorders/StatusHeartbeatTelemetryRecorder.h"
+#include "telemetry/recorders/TelemetryRecorders.h"
+
+namespace Tavro {
+
+void TelemetrySystemInstaller::Describe(TypeBuilder<TelemetrySystemInstaller>& type)
+{
+    type.Field("m_telemetryServiceTemplate", &TelemetrySystemInstaller::m_telemetryServiceTemplate)
+        .Field("m_telemetryManagerTemplate", &TelemetrySystemInstaller::m_telemetryManagerTemplate)
+        .Field("m_telemetryRecordersTemplate", &TelemetrySystemInstaller::m_telemetryRecordersTemplate)
+        .Field("m_preLoginTelemetryServiceTemplate", &TelemetrySystemInstaller::m_preLoginTelemetryServiceTemplate)
+        .Field("m_telemetrySettings", &TelemetrySystemInstaller::m_telemetrySettings);
+}
+
+void TelemetrySystemInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_telemetrySettings).WithInterfaces().Queued();
+    container.Bind<TelemetrySentry>().WithInterfaces().Eager();
+    container.BindCopyOf(m_telemetryServiceTemplate, GetTransform())
+        .As<ITelemetryService>()
+        .OnlyFor<TelemetryManager, ChatChoiceStartTelemetryRecorder, ChatChoiceEndTelemetryRecorder,
+                 FTUETutorialStartTelemetryRecorder, FTUETutorialEndTelemetryRecorder,
+                 FTUETutorialsInitializeTelemetryRecorder, FTUETutorialsCompleteTelemetryRecorder,
+                 FTUETutorialPlayerActionTelemetryRecorder, StartupMeasurementTelemetryRecorder,
+                 StatusHeartbeatTelemetryRecorder>()
+        .Eager();
+    container.BindCopyOf(m_telemetryManagerTemplate, GetTransform()).As<ITelemetryManager>().Eager();
+    container.BindCopyOf(m_telemetryRecordersTemplate, GetTransform()).As<ITelemetryRecorders>().Eager();
+    container.Bind<TelemetryPlatformInformation>().Eager();
+    container.BindCopyOf(m_preLoginTelemetryServiceTemplate, GetTransform()).AsOwnClass().Eager();
+    container.Bind<PreLoginRpcManager>().As<IPreLoginRpcManager>();
+}
+
+} // namespace Tavro

@@ -8,7 +8,10 @@
 
 namespace Tavro {
 
-void TelemetryPlatformInformation::Describe(TypeBuilder<TelemetryPlatformInformation>& /*type*/) {}
+void TelemetryPlatformInformation::Describe(TypeBuilder<TelemetryPlatformInformation>& type)
+{
+    type.NoMembers();
+}
 
 TelemetryPlatformInformation::TelemetryPlatformInformation()
 {

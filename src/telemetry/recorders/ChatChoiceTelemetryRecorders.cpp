@@ -6,7 +6,10 @@ namespace Tavro {
 
 using namespace Signals::Telemetry;
 
-void ChatChoiceStartTelemetryRecorder::Describe(TypeBuilder<ChatChoiceStartTelemetryRecorder>& /*type*/) {}
+void ChatChoiceStartTelemetryRecorder::Describe(TypeBuilder<ChatChoiceStartTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void ChatChoiceStartTelemetryRecorder::Record(const ChatChoiceStartTelemetryRecord& record)
 {
@@ -28,7 +31,10 @@ void ChatChoiceStartTelemetryRecorder::RecordTest(const ChatChoiceStartTelemetry
             record.TimerInterrupted ? "True" : "False");
 }
 
-void ChatChoiceEndTelemetryRecorder::Describe(TypeBuilder<ChatChoiceEndTelemetryRecorder>& /*type*/) {}
+void ChatChoiceEndTelemetryRecorder::Describe(TypeBuilder<ChatChoiceEndTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void ChatChoiceEndTelemetryRecorder::Record(const ChatChoiceEndTelemetryRecord& record)
 {

@@ -17,7 +17,10 @@ std::string Flag(bool value)
 
 } // namespace
 
-void FTUETutorialsInitializeTelemetryRecorder::Describe(TypeBuilder<FTUETutorialsInitializeTelemetryRecorder>&) {}
+void FTUETutorialsInitializeTelemetryRecorder::Describe(TypeBuilder<FTUETutorialsInitializeTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void FTUETutorialsInitializeTelemetryRecorder::Record(const FTUETutorialsInitializeTelemetryRecord& record)
 {
@@ -32,7 +35,10 @@ void FTUETutorialsInitializeTelemetryRecorder::RecordTest(const FTUETutorialsIni
     LogInfo("FTUE Tutorials Initialize: Timer Correlation ID:{}", record.TimerCorrelationID);
 }
 
-void FTUETutorialsCompleteTelemetryRecorder::Describe(TypeBuilder<FTUETutorialsCompleteTelemetryRecorder>&) {}
+void FTUETutorialsCompleteTelemetryRecorder::Describe(TypeBuilder<FTUETutorialsCompleteTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void FTUETutorialsCompleteTelemetryRecorder::Record(const FTUETutorialsCompleteTelemetryRecord& record)
 {
@@ -49,7 +55,10 @@ void FTUETutorialsCompleteTelemetryRecorder::RecordTest(const FTUETutorialsCompl
             m_correlationID);
 }
 
-void FTUETutorialStartTelemetryRecorder::Describe(TypeBuilder<FTUETutorialStartTelemetryRecorder>&) {}
+void FTUETutorialStartTelemetryRecorder::Describe(TypeBuilder<FTUETutorialStartTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void FTUETutorialStartTelemetryRecorder::Record(const FTUETutorialStartTelemetryRecord& record)
 {
@@ -68,7 +77,10 @@ void FTUETutorialStartTelemetryRecorder::RecordTest(const FTUETutorialStartTelem
             record.TimerCorrelationID);
 }
 
-void FTUETutorialEndTelemetryRecorder::Describe(TypeBuilder<FTUETutorialEndTelemetryRecorder>&) {}
+void FTUETutorialEndTelemetryRecorder::Describe(TypeBuilder<FTUETutorialEndTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void FTUETutorialEndTelemetryRecorder::Record(const FTUETutorialEndTelemetryRecord& record)
 {

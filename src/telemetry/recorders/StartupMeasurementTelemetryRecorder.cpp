@@ -19,7 +19,10 @@ int64_t NowTicks()
 
 } // namespace
 
-void StartupMeasurementTelemetryRecorder::Describe(TypeBuilder<StartupMeasurementTelemetryRecorder>& /*type*/) {}
+void StartupMeasurementTelemetryRecorder::Describe(TypeBuilder<StartupMeasurementTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void StartupMeasurementTelemetryRecorder::Record(const Signals::Telemetry::StartupMeasurementTelemetryRecord& record)
 {

@@ -4,7 +4,10 @@
 
 namespace Tavro {
 
-void StatusHeartbeatTelemetryRecorder::Describe(TypeBuilder<StatusHeartbeatTelemetryRecorder>& /*type*/) {}
+void StatusHeartbeatTelemetryRecorder::Describe(TypeBuilder<StatusHeartbeatTelemetryRecorder>& type)
+{
+    type.NoMembers();
+}
 
 void StatusHeartbeatTelemetryRecorder::Record(const Signals::Telemetry::StatusHeartbeatTelemetryRecord& record)
 {

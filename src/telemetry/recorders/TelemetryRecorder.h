@@ -32,7 +32,7 @@ class TelemetryRecorder : public BaseTelemetryRecorder {
 public:
     TelemetryRecorder() { RegisterType<TelemetryRecorder>(); }
 
-    static void Describe(TypeBuilder<TelemetryRecorder>& /*type*/) {}
+    static void Describe(TypeBuilder<TelemetryRecorder>& type) { type.NoMembers(); }
 
     /// The recorder's own, which nothing raises; the recorders of end events listen to the manager's instead.
     Event<int64_t> OnCorrelationIDGenerated;

@@ -1,0 +1,132 @@
+#include "account/ftue/IFTUEState.h"
+#include "account/signin/VXAuthenticationService.h"
+#include "core/options/BuildNumber.h"
+#include "core/plugin/QuarnixPluginInstaller.h"
+#include "core/rpc/PreLoginRpcManager.h"
+#include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/server/features/KidsAccount.h"
+#include "telemetry/prelogin/PreLoginTelemetryService.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+using Answer = Sandbox::SignInScreen::Answer;
+
+struct NoTutorial final : IFTUEState {
+    bool FTUEIsActive() const override { return false; }
+};
+
+class SignInServiceTest : public RPCTest {
+protected:
+    SignInServiceTest() { StartClient(); }
+
+    /// The container that the sign-in needs, in a new run of the engine.
+    void StartClient()
+    {
+        m_service = nullptr;
+        InstallRPC();
+        Container& container = GetContainer();
+        container.Bind<PreLoginRpcManager>().InterfacesOnly();
+        container.Bind<BuildNumber>();
+        container.BindInstance<IFTUEState>(m_tutorial);
+        container.Install<QuarnixPluginInstaller>();
+        m_successes = &Record<AuthDidSucceedSignal>();
+        m_failures = &Record<AuthDidFailSignal>();
+        Declare<LogoutSignal>();
+        StartContainer();
+        container.BindInstance(CreateComponent<PreLoginTelemetryService>());
+    }
+
+    VXAuthenticationService& Service()
+    {
+        if (!m_service)
+            m_service = Instantiate(Content::Parse<VXAuthenticationService>(
+                R"({"VXAuthenticationService": {"m_serverUrl": {"m_url": "${server.url}"}}})"));
+        return *m_service;
+    }
+
+    /// Runs until the sign-in under way has an outcome.
+    void Settle()
+    {
+        EXPECT_TRUE(RunUntil([&] { return Service().Status() != AuthStatus::AuthorizationPending; }, 600)) << LogText();
+        RunFrames(2);
+    }
+
+    Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
+
+    NoTutorial m_tutorial;
+    std::vector<AuthDidSucceedSignal>* m_successes = nullptr;
+    std::vector<AuthDidFailSignal>* m_failures = nullptr;
+    Ref<VXAuthenticationService> m_service;
+};
+
+TEST_F(SignInServiceTest, ASourceSignsInAndTheNextStartUsesTheCache)
+{
+    EXPECT_EQ(Service().Status(), AuthStatus::AuthorizationPending);
+    EXPECT_FALSE(Service().FirstTimeAuthCompleted());
+    Service().LoginWithGoogle();
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::Authorized);
+    EXPECT_EQ(m_successes->size(), 1u);
+    EXPECT_TRUE(m_failures->empty());
+    EXPECT_TRUE(Service().FirstTimeAuthCompleted());
+    EXPECT_EQ(Service().CachedAuthProviderId(), "google");
+
+    // A new run signs in from the cache by itself.
+    RestartEngine();
+    GetContainer().Install<SignalBusInstaller>();
+    StartClient();
+    EXPECT_TRUE(Service().HasCachedCredentials());
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::Authorized);
+    EXPECT_EQ(m_successes->size(), 1u);
+    EXPECT_EQ(Google().timesShown, 0);
+}
+
+TEST_F(SignInServiceTest, ARefusedAccountFailsWithItsStatusAtEachTry)
+{
+    const std::string id = GetServer().EnsureAccount("google", Google().user);
+    GetServer().GetAccount(id)->Who().standing = Sandbox::Standing::Denied;
+    Service().LoginWithGoogle();
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::AccessDenied);
+    ASSERT_EQ(m_failures->size(), 1u);
+    EXPECT_EQ(m_failures->front().Status, AuthStatus::AccessDenied);
+
+    Service().LoginWithGoogle();
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::AccessDenied);
+    EXPECT_EQ(m_failures->size(), 2u);
+    EXPECT_TRUE(m_successes->empty());
+}
+
+TEST_F(SignInServiceTest, ACancelledSignInFailsAsUnauthorized)
+{
+    // The player cancels the sign-in, and then the token request that follows.
+    Google().answer = Answer::Cancel;
+    Service().LoginWithGoogle();
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::Unauthorized);
+    EXPECT_TRUE(m_successes->empty());
+    ASSERT_EQ(m_failures->size(), 1u);
+    EXPECT_EQ(m_failures->front().Status, AuthStatus::Unauthorized);
+}
+
+TEST_F(SignInServiceTest, AWrongKidsPasswordFailsAsUnauthorized)
+{
+    Service().LoginWithSuperAwesome(Sandbox::KidsAccount::USERNAME, "wrong", {"Location"});
+    Settle();
+    EXPECT_EQ(TakeErrors("Failed requesting auth token: Unhandled Auth Provider with ID `super_awesome`"), 1);
+    EXPECT_EQ(Service().Status(), AuthStatus::Unauthorized);
+    ASSERT_EQ(m_failures->size(), 1u);
+    EXPECT_TRUE(m_successes->empty());
+
+    Service().LoginWithSuperAwesome(Sandbox::KidsAccount::USERNAME, Sandbox::KidsAccount::PASSWORD, {"Location"});
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::Authorized);
+    EXPECT_EQ(m_successes->size(), 1u);
+}
+
+} // namespace
+} // namespace Tavro

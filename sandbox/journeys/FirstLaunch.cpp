@@ -1,0 +1,82 @@
+#include "sandbox/journeys/FirstLaunch.h"
+
+#include "core/state/IGameStateManager.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "sandbox/journeys/driver/Sight.h"
+
+namespace Sandbox::FirstLaunch {
+
+namespace {
+
+constexpr int MOST_DRAGS = 30;
+/// Screens fade in and out for this long.
+constexpr double FADE_SECONDS = 0.6;
+constexpr double DRAG_SECONDS = 0.8;
+/// Up the list, by less than its height, so that no year is passed unseen.
+constexpr float DRAG_PIXELS = 180;
+
+void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
+{
+    if (!takesScreenshots)
+        return;
+    journey.RunSeconds(FADE_SECONDS);
+    journey.Screenshot(name);
+}
+
+} // namespace
+
+void ChooseBirthYear(Journey& journey, std::string_view year)
+{
+    journey.Tap("Date/Year");
+    for (int drag = 0; drag < MOST_DRAGS && !Sight::TapPoint(year); ++drag) {
+        const auto list = Sight::Bounds("Year/List");
+        journey.Expect(list.has_value(), "the list of years to be open");
+        journey.DragAt(list->Center(), list->Center() + Vector2{0, DRAG_PIXELS}, DRAG_SECONDS);
+    }
+    journey.Tap(year);
+}
+
+bool IsOnTheMap()
+{
+    const Ref<Container> root = Contexts::Root();
+    const auto states = root ? root->TryResolve<Tavro::IGameStateManager>() : nullptr;
+    return states && states->CurrentState() == Tavro::GameState::Map;
+}
+
+void WaitForTheMap(Journey& journey)
+{
+    journey.WaitFor("the map's state", &IsOnTheMap);
+}
+
+void PlayToTheMap(Journey& journey, bool takesScreenshots)
+{
+    journey.Launch();
+    journey.WaitForText("CORVANE");
+    Picture(journey, takesScreenshots, "splash");
+
+    journey.WaitForText(AGE_GATE);
+    ChooseBirthYear(journey, "1990");
+    Picture(journey, takesScreenshots, "age-gate");
+    journey.Tap("Continue");
+
+    journey.Tap(ENLIST);
+    Picture(journey, takesScreenshots, "sign-in");
+    journey.Tap(SIGN_IN);
+    journey.WaitForText("Welcome");
+    Picture(journey, takesScreenshots, "welcome");
+
+    journey.WaitForText(TERMS);
+    Picture(journey, takesScreenshots, "terms");
+    journey.Tap(ACCEPT);
+    journey.WaitForText(PRIVACY);
+    Picture(journey, takesScreenshots, "privacy-policy");
+    journey.Tap(ACCEPT);
+
+    journey.WaitForText(LOCATION);
+    Picture(journey, takesScreenshots, "location");
+    journey.Tap(CONFIRM);
+    WaitForTheMap(journey);
+}
+
+} // namespace Sandbox::FirstLaunch

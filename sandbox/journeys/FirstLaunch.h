@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sandbox/journeys/driver/Journey.h"
+
+// The road of a new player, for the journeys that take it.
+
+namespace Sandbox::FirstLaunch {
+
+/// The texts by which a player knows where the road is.
+inline constexpr const char* AGE_GATE = "When were you born?";
+inline constexpr const char* ENLIST = "Enlist";
+inline constexpr const char* SIGN_IN = "Sign in with Google";
+inline constexpr const char* TERMS = "Terms of Use";
+inline constexpr const char* PRIVACY = "Privacy Policy";
+inline constexpr const char* ACCEPT = "Accept";
+inline constexpr const char* LOCATION = "Your location";
+inline constexpr const char* CONFIRM = "Confirm";
+
+/// Picks a year on the age gate's list, dragging it until the year is in reach.
+void ChooseBirthYear(Journey& journey, std::string_view year);
+/// From the splash to the map: an adult's date, a Google sign-in, both acceptances and the location.
+void PlayToTheMap(Journey& journey, bool takesScreenshots = false);
+/// The client has settled in the map's state.
+bool IsOnTheMap();
+void WaitForTheMap(Journey& journey);
+
+} // namespace Sandbox::FirstLaunch

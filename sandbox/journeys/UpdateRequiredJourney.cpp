@@ -1,0 +1,50 @@
+#include "sandbox/device/Device.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/ServedSettings.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* TITLE = "Update required";
+/// The modal's confirm button.
+constexpr const char* UPDATE = "Buttons/DangerousConfirm";
+constexpr std::string_view STORE_PAGE = "https://store.example.test/apps/details?id=com.corvane.game";
+/// The build's number is 0, which every later version beats.
+constexpr const char* NEWER_VERSION = "7";
+
+void Play(Journey& journey)
+{
+    using namespace FirstLaunch;
+    journey.GetServer().State<ServedSettings>()->values.MinimumClientVersionSettings.Mutable().MinClientVersion =
+        NEWER_VERSION;
+    journey.Launch();
+    journey.WaitForText(AGE_GATE);
+    ChooseBirthYear(journey, "1990");
+    journey.Tap("Continue");
+    journey.Tap(ENLIST);
+    journey.Tap(SIGN_IN);
+
+    journey.WaitForText(TITLE);
+    journey.RunSeconds(1);
+    journey.Screenshot("update-required");
+    journey.Tap(UPDATE);
+    journey.WaitFor("the store page", [&] {
+        const auto& opened = journey.GetDevice().OpenedUrls();
+        return std::ranges::find(opened, STORE_PAGE) != opened.end();
+    });
+
+    // The modal stays, and the game goes no further.
+    journey.RunSeconds(5);
+    journey.Expect(Sight::ShowsText(TITLE), "the modal to stay");
+    journey.Expect(!Sight::ShowsText(TERMS) && !IsOnTheMap(), "no terms and no map");
+    journey.Screenshot("still-required");
+}
+
+const Script SCRIPT("A build older than the server allows: the update modal, the store, and no map", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -168,6 +168,26 @@ TEST_F(UploaderTest, AMinorsBatchesAreDeletedAndNeverSent)
     EXPECT_TRUE(StoredFiles().empty());
 }
 
+TEST_F(UploaderTest, ASignOutKeepsWhatWasOnItsWay)
+{
+    TelemetryUploader& up = MakeUploader();
+    up.ConditionalFlush();
+    up.AddEvent(Record(), Scope::GAME);
+    up.Flush();
+    auth.SetConnected(false); // Before the send reaches the transport.
+    Settle();
+    EXPECT_EQ(rpc.Count(COLLECT), 0);
+    EXPECT_EQ(StoredEvents(), 1);
+    up.ConditionalFlush(); // Signed out: neither sent nor deleted.
+    Settle();
+    EXPECT_EQ(StoredEvents(), 1);
+
+    auth.SetConnected(true);
+    up.ConditionalFlush();
+    Settle();
+    EXPECT_EQ(UploadedEvents(), 1);
+}
+
 TEST_F(UploaderTest, ASettingsChangeNeitherStrandsNorSendsEarly)
 {
     TelemetryUploader& up = MakeUploader();

@@ -1,0 +1,172 @@
+#include "account/ftue/GlobalClientFtueVersionsSettings.h"
+#include "account/ftue/IFTUEState.h"
+#include "core/options/BuildNumber.h"
+#include "core/options/GameOptions.h"
+#include "core/plugin/AuthSingleton.h"
+#include "engine/content/Content.h"
+#include "engine/ports/HostSettings.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "platform/accounts/auth/AuthService.h"
+#include "platform/accounts/auth/AuthSettings.h"
+#include "platform/accounts/kids/SuperAwesomeAuthProvider.h"
+#include "platform/accounts/signin/GoogleAuthProvider.h"
+#include "platform/plugin/IDeviceManager.h"
+#include "platform/plugin/IQuarnixPlugin.h"
+#include "platform/telemetry/ClientTelemetrySettingsDownloader.h"
+#include "protocol/platform/CommonTelemetry.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
+#include "sandbox/device/marketing/MarketingSdks.h"
+#include "sandbox/server/features/KidsAccount.h"
+#include "sandbox/server/features/Telemetry.h"
+#include "signals/AssetSignals.h"
+#include "signals/SceneSignals.h"
+#include "telemetry/ITelemetryManager.h"
+#include "telemetry/TelemetrySystemInstaller.h"
+#include "telemetry/TelemetryTemplate.h"
+#include "telemetry/VXTelemetryService.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Veltrix::Platform::Analytics::Telemetry;
+using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
+using Sandbox::TelemetryState;
+
+class TutorialState final : public IFTUEState {
+public:
+    bool FTUEIsActive() const override { return false; }
+};
+
+/// The game's whole telemetry, as content binds it, against the sandbox's server.
+class TelemetryThreads : public RPCTest {
+protected:
+    TelemetryThreads() { Start(); }
+    ~TelemetryThreads() override { ClientTelemetrySettingsDownloader::Shutdown(); }
+
+    void Start()
+    {
+        InstallRPC();
+        Declare<LoginDidSucceedSignal, PushTokenReceivedSignal, AuthDidSucceedSignal, LogoutSignal,
+                FTUEAssetBundlesWillDownloadSignal, FTUEAssetBundlesDidLoadSignal, SceneStateDidChangeSignal,
+                BaseAssetBundlesWillDownloadSignal, BaseAssetBundlesDidLoadSignal>();
+        AuthSingleton::Initialize(GetServer().Url(), GetPlugin()->AuthManager());
+        using namespace Veltrix::Platform::Auth;
+        Auth().RegisterAuthProviders({
+            std::make_shared<GoogleAuthProvider>(HostSettings::Get(PluginSingleton::GOOGLE_CLIENT_ID_SETTING)),
+            std::make_shared<SuperAwesomeAuthProvider>(
+                HostSettings::Get(PluginSingleton::SUPER_AWESOME_CLIENT_ID_SETTING),
+                HostSettings::Get(PluginSingleton::SUPER_AWESOME_CLIENT_SECRET_SETTING)),
+        });
+        Container& container = GetContainer();
+        m_options = Instantiate(Content::Load<GameOptions>("core/Options"));
+        container.BindInstance(m_options);
+        container.Bind<TelemetryTemplate>().WithInterfaces();
+        container.Bind<BuildNumber>();
+        container.Bind<GlobalClientFtueVersionsSettings>().WithInterfaces();
+        container.Bind<TutorialState>().WithInterfaces();
+        container.BindInstance<IPlayerManager>(m_player);
+        container.BindInstance(GetPlugin()->DeviceManager());
+        ON_CALL(m_player, IsLoggedIn).WillByDefault(testing::ReturnPointee(&m_isLoggedIn));
+        Install(Content::Load<TelemetrySystemInstaller>("core/Telemetry"));
+        StartContainer();
+        RunFrames();
+    }
+
+    void Restart()
+    {
+        ClientTelemetrySettingsDownloader::Shutdown();
+        RestartEngine();
+        GetContainer().Install<SignalBusInstaller>();
+        Start();
+    }
+
+    static Veltrix::Platform::Auth::AuthService& Auth()
+    {
+        return *AuthSingleton::Get().As<Veltrix::Platform::Auth::AuthService>();
+    }
+
+    /// Signs in and logs the game in, as the player manager would. Gives the account's id.
+    std::string LogIn(const std::string& provider = "google")
+    {
+        using namespace Veltrix::Platform::Auth;
+        const Task<AuthResult> login =
+            Auth()
+                .Login(provider,
+                       SuperAwesomeAuthProviderOptions(Sandbox::KidsAccount::USERNAME, Sandbox::KidsAccount::PASSWORD,
+                                                       {"Location"}),
+                       {})
+                .ToTask();
+        EXPECT_TRUE(RunUntil([&] { return !login.IsRunning(); }, 90)) << LogText();
+        EXPECT_EQ(login.Result().AuthStatus, AuthEvent::Authorized);
+        m_isLoggedIn = true;
+        Bus().Fire(LoginDidSucceedSignal{});
+        RunFrames();
+        const auto state = GetServer().State<TelemetryState>();
+        return state->batches.empty() ? std::string() : state->batches.begin()->first;
+    }
+
+    static Ref<ITelemetryManager> Manager() { return Resolve<ITelemetryManager>(); }
+
+    /// The events of the account's uploaded batches of one scope, decoded as that scope's union.
+    template <class Union>
+    std::vector<Union> Uploaded(const std::string& account, Scope scope)
+    {
+        std::vector<Union> events;
+        const auto state = GetServer().State<TelemetryState>();
+        for (const ClientTelemetryBatchProto& batch : state->batches[account]) {
+            if (batch.TelemetryScopeId != scope)
+                continue;
+            for (const ClientTelemetryRecordProto& record : batch.Events)
+                events.push_back(Union::Parse(record.EncodedMessage));
+        }
+        return events;
+    }
+    std::vector<Protos::Telemetry::CorvaneClientTelemetryPandexProto> GameEvents(const std::string& account)
+    {
+        return Uploaded<Protos::Telemetry::CorvaneClientTelemetryPandexProto>(account, Scope::GAME);
+    }
+
+    Ref<GameOptions> m_options;
+    testing::NiceMock<MockPlayerManager> m_player;
+    bool m_isLoggedIn = false;
+};
+
+using Event = Protos::Telemetry::CorvaneClientTelemetryPandexProto;
+
+TEST_F(TelemetryThreads, AfterLoginComeTheLoginEventTheStartUpMeasurementsAndHeartbeats)
+{
+    Manager()->SetGameStartTime(Time::UtcNow().Ticks());
+    Bus().Fire(BaseAssetBundlesWillDownloadSignal{}); // Before login: it waits.
+    RunSeconds(16);
+    const std::string account = LogIn();
+    ASSERT_TRUE(AuthSingleton::Get()->IsConnected());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto events = GameEvents(account);
+            return std::ranges::count(events, Event::TelemetryDataOneofCase::StatusHeartbeat, &Event::TelemetryDataCase)
+                   > 0;
+        },
+        40));
+    RunSeconds(2);
+
+    const auto events = GameEvents(account);
+    std::vector<std::string> milestones;
+    for (const Event& event : events) {
+        if (event.StartupTelemetry())
+            milestones.push_back(event.StartupTelemetry()->Type);
+    }
+    EXPECT_THAT(milestones,
+                testing::ElementsAre("STARTUP_COMPONENT_TYPE_BASE_BUNDLES_DID_START", "STARTUP_COMPONENT_TYPE_LOGIN"));
+    const auto common = Uploaded<ApprovedCommonTelemetryProto>(account, Scope::COMMON);
+    EXPECT_EQ(std::ranges::count(common, ApprovedCommonTelemetryProto::TelemetryDataOneofCase::LogIn,
+                                 &ApprovedCommonTelemetryProto::TelemetryDataCase),
+              1);
+    const auto& ids = GetServer().State<TelemetryState>()->RecordIds(account);
+    EXPECT_THAT(ids, testing::Each(testing::Pair(testing::_, 1)));
+}
+
+} // namespace
+} // namespace Tavro

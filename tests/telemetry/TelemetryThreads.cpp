@@ -3,7 +3,9 @@
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
 #include "core/plugin/AuthSingleton.h"
+#include "engine/base/Files.h"
 #include "engine/content/Content.h"
+#include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -166,6 +168,94 @@ TEST_F(TelemetryThreads, AfterLoginComeTheLoginEventTheStartUpMeasurementsAndHea
               1);
     const auto& ids = GetServer().State<TelemetryState>()->RecordIds(account);
     EXPECT_THAT(ids, testing::Each(testing::Pair(testing::_, 1)));
+}
+
+TEST_F(TelemetryThreads, APauseKeepsTheEventsInAFileThatTheNextRunUploadsOnce)
+{
+    Manager()->SetGameStartTime(Time::UtcNow().Ticks());
+    LogIn();
+    ASSERT_TRUE(RunUntil([&] { return !GetServer().State<TelemetryState>()->batches.empty(); }));
+    const std::string account = GetServer().State<TelemetryState>()->batches.begin()->first;
+    RunSeconds(3);
+    const size_t uploaded = GameEvents(account).size();
+
+    // A heartbeat waits for the next flush, and the pause comes first.
+    Manager()->OnStatusHeartbeatTriggered({.BatteryStatus = 0.25f, .MemoryUsage = 1234});
+    GetRuntime().SetPaused(true);
+    RunFrames(3);
+    EXPECT_EQ(GameEvents(account).size(), uploaded);
+    const auto stored = [] {
+        return std::ranges::count_if(Files::List(Folders::Persistent()),
+                                     [](const auto& file) { return file.extension() == ".dat"; });
+    };
+    EXPECT_GE(stored(), 1);
+
+    Restart();
+    LogIn();
+    const auto hasArrived = [&] {
+        for (const Event& event : GameEvents(account)) {
+            if (event.StatusHeartbeat() && event.StatusHeartbeat()->MemoryUsage == 1234)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(hasArrived, 60));
+    RunSeconds(5);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_THAT(GetServer().State<TelemetryState>()->RecordIds(account), testing::Each(testing::Pair(testing::_, 1)));
+}
+
+TEST_F(TelemetryThreads, AMinorUploadsNothing)
+{
+    Manager()->SetGameStartTime(Time::UtcNow().Ticks());
+    LogIn("super_awesome");
+    ASSERT_TRUE(AuthSingleton::Get()->IsMinor());
+    RunSeconds(40);
+    Resolve<ITelemetryManager>()->TrySendStartupMeasurementEvent(
+        StartupComponentType::STARTUP_COMPONENT_TYPE_TOS_ACCEPTED, false);
+    RunSeconds(5);
+    EXPECT_TRUE(GetServer().State<TelemetryState>()->batches.empty());
+    Bus().Fire(PushTokenReceivedSignal{"sandbox-push-token-1"});
+    RunFrames();
+    EXPECT_FALSE(GetDevice().Get<Sandbox::AttributionSdk>().IsRunning());
+    EXPECT_FALSE(GetDevice().Get<Sandbox::MessagingSdk>().IsEnabled());
+}
+
+class OptOutThreads : public TelemetryThreads, public testing::WithParamInterface<bool> {
+protected:
+    void OptOut()
+    {
+        const auto state = GetServer().State<TelemetryState>();
+        state->settings.PlayerExternalUaId = "OPT_OUT";
+        state->settings.PlayerExternalPandexId = "OPT_OUT";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Order, OptOutThreads, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TokenFirst" : "OptOutFirst"; });
+
+TEST_P(OptOutThreads, StopsBothMarketingServices)
+{
+    const bool isTokenFirst = GetParam();
+    auto& attribution = GetDevice().Get<Sandbox::AttributionSdk>();
+    auto& messaging = GetDevice().Get<Sandbox::MessagingSdk>();
+    if (!isTokenFirst)
+        OptOut();
+    LogIn();
+    RunSeconds(2);
+    for (int token = 1; token <= 2; ++token) {
+        Bus().Fire(PushTokenReceivedSignal{fmt::format("sandbox-push-token-{}", token)});
+        RunFrames(2);
+    }
+    if (isTokenFirst) {
+        EXPECT_TRUE(attribution.IsRunning());
+        EXPECT_TRUE(messaging.IsEnabled());
+        OptOut();
+        RunSeconds(301); // The next download of the settings.
+    }
+    EXPECT_FALSE(attribution.IsRunning());
+    EXPECT_FALSE(messaging.IsEnabled());
+    EXPECT_LE(std::ranges::count(attribution.Calls(), std::string("startSDK")), 1);
 }
 
 } // namespace

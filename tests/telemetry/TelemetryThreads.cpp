@@ -9,6 +9,7 @@
 #include "engine/ports/HostSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/accounts/auth/AuthService.h"
 #include "platform/accounts/auth/AuthSettings.h"
 #include "platform/accounts/kids/SuperAwesomeAuthProvider.h"
@@ -72,9 +73,11 @@ protected:
         container.BindInstance<IPlayerManager>(m_player);
         container.BindInstance(GetPlugin()->DeviceManager());
         ON_CALL(m_player, IsLoggedIn).WillByDefault(testing::ReturnPointee(&m_isLoggedIn));
-        Install(Content::Load<TelemetrySystemInstaller>("core/Telemetry"));
+        const auto installer = Instantiate(Content::Load<TelemetrySystemInstaller>("core/Telemetry"));
+        installer->InstallBindings(container);
         StartContainer();
         RunFrames();
+        m_service = installer->GetComponentInChildren<VXTelemetryService>(true);
     }
 
     void Restart()
@@ -132,6 +135,7 @@ protected:
     }
 
     Ref<GameOptions> m_options;
+    Ref<VXTelemetryService> m_service;
     testing::NiceMock<MockPlayerManager> m_player;
     bool m_isLoggedIn = false;
 };
@@ -219,6 +223,42 @@ TEST_F(TelemetryThreads, AMinorUploadsNothing)
     RunFrames();
     EXPECT_FALSE(GetDevice().Get<Sandbox::AttributionSdk>().IsRunning());
     EXPECT_FALSE(GetDevice().Get<Sandbox::MessagingSdk>().IsEnabled());
+}
+
+TEST_F(TelemetryThreads, EventsBeforeLoginAreDroppedAndApprovedOnesReachTheMessagingService)
+{
+    Manager()->SetGameStartTime(Time::UtcNow().Ticks());
+    Manager()->OnStatusHeartbeatTriggered({.BatteryStatus = 0.5f, .MemoryUsage = 99});
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Cannot record telemetry event before authentication succeeds."), 1);
+    EXPECT_TRUE(Files::Exists(Folders::Persistent() / "PandexValidation.xml"));
+
+    LogIn();
+    RunSeconds(2);
+    Bus().Fire(PushTokenReceivedSignal{"sandbox-push-token-1"});
+    RunFrames(2);
+    auto& messaging = GetDevice().Get<Sandbox::MessagingSdk>();
+    ASSERT_TRUE(messaging.IsEnabled());
+    Manager()->TrySendStartupMeasurementEvent(StartupComponentType::STARTUP_COMPONENT_TYPE_TOS_ACCEPTED, false);
+    RunFrames(2);
+    EXPECT_THAT(messaging.Calls(),
+                testing::Contains(testing::HasSubstr(
+                    "LogCustomEvent StartupMeasurementTelemetry {Type: STARTUP_COMPONENT_TYPE_TOS_ACCEPTED")));
+    EXPECT_THAT(messaging.Calls(), testing::Contains("RegisterPushToken sandbox-push-token-1"));
+}
+
+TEST_F(TelemetryThreads, WithTheSwitchOffTheServiceSleepsAndTheSettingsWakeIt)
+{
+    m_options->CurrentOptions().ClientTelemetryEnabled = false;
+    Restart(); // The switch is stored as off.
+    ASSERT_FALSE(m_options->CurrentOptions().ClientTelemetryEnabled);
+    EXPECT_FALSE(m_service->GetSceneObject().IsActiveSelf());
+
+    m_options->CurrentOptions().ClientTelemetryEnabled = true; // As the settings screen does.
+    m_service->SetTelemetryEnabled(true);
+    EXPECT_TRUE(m_service->GetSceneObject().IsActiveSelf());
+    LogIn();
+    EXPECT_TRUE(m_service->IsRecording());
+    ASSERT_TRUE(RunUntil([&] { return !GetServer().State<TelemetryState>()->batches.empty(); }));
 }
 
 class OptOutThreads : public TelemetryThreads, public testing::WithParamInterface<bool> {

@@ -113,6 +113,22 @@ TEST_F(SignInServiceTest, ACancelledSignInFailsAsUnauthorized)
     EXPECT_EQ(m_failures->front().Status, AuthStatus::Unauthorized);
 }
 
+TEST_F(SignInServiceTest, AFreshTokenWithoutASessionIsNoSuccess)
+{
+    // The player turns the sign-in down, then accepts the token request that follows it.
+    Google().answer = Answer::None;
+    Service().LoginWithGoogle();
+    ASSERT_TRUE(RunUntil([&] { return Google().timesShown == 1; }));
+    Google().answer = Answer::Cancel;
+    ASSERT_TRUE(RunUntil([&] { return Google().timesShown == 2; }));
+    Google().answer = Answer::Accept;
+    Settle();
+    EXPECT_EQ(Service().Status(), AuthStatus::Unauthorized);
+    EXPECT_TRUE(m_successes->empty());
+    ASSERT_EQ(m_failures->size(), 1u);
+    EXPECT_EQ(m_failures->front().Status, AuthStatus::Unauthorized);
+}
+
 TEST_F(SignInServiceTest, AWrongKidsPasswordFailsAsUnauthorized)
 {
     Service().LoginWithSuperAwesome(Sandbox::KidsAccount::USERNAME, "wrong", {"Location"});

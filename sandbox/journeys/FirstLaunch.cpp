@@ -10,6 +10,8 @@ namespace Sandbox::FirstLaunch {
 namespace {
 
 constexpr int MOST_DRAGS = 30;
+/// The loading screen's readout while the first bundles come in.
+constexpr const char* DOWNLOAD_BAR = "Preparing";
 /// Screens fade in and out for this long.
 constexpr double FADE_SECONDS = 0.6;
 constexpr double DRAG_SECONDS = 0.8;
@@ -65,6 +67,9 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
     journey.Tap(SIGN_IN);
     journey.WaitForText("Welcome");
     Picture(journey, takesScreenshots, "welcome");
+    journey.WaitForText(DOWNLOAD_BAR);
+    if (takesScreenshots)
+        journey.Screenshot("download-bar"); // At once: the terms come soon after.
 
     journey.WaitForText(TERMS);
     Picture(journey, takesScreenshots, "terms");
@@ -77,6 +82,7 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
     Picture(journey, takesScreenshots, "location");
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
+    Picture(journey, takesScreenshots, "hologram");
 }
 
 } // namespace Sandbox::FirstLaunch

@@ -18,8 +18,6 @@ const Duration MOST_START_UP = Duration::FromMinutes(10);
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey, true);
-    journey.RunSeconds(2);
-    journey.Screenshot("map");
 
     Server& server = journey.GetServer();
     const std::vector<std::string> accounts = server.AccountIds();

@@ -148,17 +148,17 @@ std::string VXTelemetryService::FindPandexValidationFile() const
     const std::filesystem::path shipped = Folders::StreamingAssets() / PANDEX_VALIDATION_FILE;
     if (SystemInfo::Current().platform != HostPlatform::Android)
         return shipped.string();
-    // On the phone the shipped file is read through a request. The start waits for it only so long, and a failed
-    // read keeps the copy of an earlier run rather than writing an error page over it.
+    // On the phone the shipped file is read through a request. The start waits for it only so long, and a failed or
+    // empty read keeps the copy of an earlier run rather than writing an error page over it.
     const std::filesystem::path copy = Folders::Persistent() / "PandexValidation.xml";
     WebRequest request = WebRequest::Get(Web::FileUrl(shipped));
     request.timeout = Duration::FromSeconds(VALIDATION_READ_TIMEOUT_SECONDS);
     const WebResponse response = Web::Fetch(std::move(request));
-    if (response.IsSuccess()) {
+    if (response.IsSuccess() && !response.body.empty()) {
         Files::Write(copy, response.body);
         return copy.string();
     }
-    LogWarning("Could not read the approved telemetry events: {}", response.error);
+    LogWarning("Could not read the approved telemetry events: {}", response.IsSuccess() ? "empty" : response.error);
     return Files::Exists(copy) ? copy.string() : std::string();
 }
 

@@ -261,6 +261,20 @@ TEST_F(TelemetryThreads, WithTheSwitchOffTheServiceSleepsAndTheSettingsWakeIt)
     ASSERT_TRUE(RunUntil([&] { return !GetServer().State<TelemetryState>()->batches.empty(); }));
 }
 
+TEST_F(TelemetryThreads, AFailedReadOfTheShippedListKeepsTheLastCopy)
+{
+    const Files::Path copy = Folders::Persistent() / "PandexValidation.xml";
+    const std::string shipped = Files::ReadText(copy);
+    EXPECT_THAT(shipped, testing::HasSubstr("<ApprovedList>"));
+    // A folder in its place cannot be read.
+    const Files::Path original = Folders::StreamingAssets() / VXTelemetryService::PANDEX_VALIDATION_FILE;
+    Files::Remove(original);
+    Files::CreateFolder(original);
+    Restart();
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Could not read the approved telemetry events"), 1);
+    EXPECT_EQ(Files::ReadText(copy), shipped);
+}
+
 class OptOutThreads : public TelemetryThreads, public testing::WithParamInterface<bool> {
 protected:
     void OptOut()
@@ -295,7 +309,8 @@ TEST_P(OptOutThreads, StopsBothMarketingServices)
     }
     EXPECT_FALSE(attribution.IsRunning());
     EXPECT_FALSE(messaging.IsEnabled());
-    EXPECT_LE(std::ranges::count(attribution.Calls(), std::string("startSDK")), 1);
+    // Two push tokens start the service once, and only before the opt-out.
+    EXPECT_EQ(std::ranges::count(attribution.Calls(), std::string("startSDK")), isTokenFirst ? 1 : 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 
+#include <filesystem>
+
 namespace Sandbox {
 
 namespace {
@@ -45,7 +47,14 @@ void FirstLaunchThroughFaults(Journey& journey)
         journey.Screenshot("stuck");
 }
 
-/// The same phone once the faults have stopped: the restart reaches the map.
+/// Files that a store found unreadable and set aside.
+bool HasDamagedFiles(const std::filesystem::path& folder)
+{
+    return std::ranges::any_of(std::filesystem::recursive_directory_iterator(folder),
+                               [](const auto& entry) { return entry.path().extension() == ".damaged"; });
+}
+
+/// The same phone once the faults have stopped: the restart reaches the map, and no file was set aside.
 void LaunchAgain(Journey& journey)
 {
     journey.Log().AllowError("");
@@ -53,6 +62,7 @@ void LaunchAgain(Journey& journey)
     journey.Launch();
     journey.Expect(PlayOn(journey, PLAY_SECONDS), "the next launch to reach the map");
     journey.Screenshot("map");
+    journey.Expect(!HasDamagedFiles(journey.DataFolder()), "no damaged file in the phone's storage");
 }
 
 const Script THROUGH_FAULTS(Script::Stage{"through-faults"}, &FirstLaunchThroughFaults);

@@ -2,6 +2,7 @@
 #include "account/terms/PrivacyAndTOSViewController.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/ui/StageTest.h"
@@ -179,6 +180,35 @@ TEST_F(TermsTest, ARefusalReportsFalseAndAsksAgain)
     m_privacyReply(PrivacyStatus::SUCCESS);
     EXPECT_THAT(m_outcomes, ElementsAre(false, false, true));
     EXPECT_EQ(m_sent.size(), 2u);
+}
+
+TEST_F(TermsTest, TheMessagesLinksOpenTheFullTextsInTheBrowser)
+{
+    Request(true, true);
+    const Ref<Label> message = Find(*Shown(), "Message")->GetComponent<Label>();
+    message->SetText(
+        R"(Read the <link="tos">terms</link>, the <link="privacy">policy</link> or <link="other">this</link>.)");
+    RunFrames(2);
+
+    // Where each link lies, found by asking the rendered text.
+    std::map<std::string, Vector2> links;
+    const Rect area = RectTransform::Of(*message).ScreenRect();
+    for (float y = area.Min().y; y < area.Max().y; y += 4) {
+        for (float x = area.Min().x; x < area.Max().x; x += 4) {
+            if (const auto link = message->LinkAt({x, y}))
+                links.try_emplace(*link, Vector2{x, y});
+        }
+    }
+    ASSERT_EQ(links.size(), 3u);
+    for (const char* name : {"other", "tos", "privacy"}) {
+        RunFrames();
+        InputFeed::Tap(links.at(name));
+        RunFrames(2);
+    }
+    InputFeed::Tap(area.Max() + Vector2{0, 40}); // Not on a link.
+    RunFrames(2);
+    EXPECT_THAT(GetDevice().OpenedUrls(),
+                ElementsAre("https://corvane.example.test/terms/", "https://corvane.example.test/privacy/"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "sandbox/server/features/Player.h"
 #include "protocol/Protos.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/player/AvatarRpc.h"
@@ -56,7 +57,7 @@ GetOrCreatePlayerOutProto GetOrCreatePlayer(Call& call, const GetOrCreatePlayerP
         if (const std::string& subject = call.account.Who().subject; subject.find('@') != std::string::npos)
             player.UserEmail = subject;
     }
-    if (!Exists(call))
+    if (!Exists(call) || call.server.State<PlayerRules>()->refusesRecords)
         return {.Status = GetOrCreatePlayerOutProto::Types::Status::UNSET};
     return {.Status = GetOrCreatePlayerOutProto::Types::Status::SUCCESS, .Player = player, .WasCreated = isCreated};
 }

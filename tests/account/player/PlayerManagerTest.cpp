@@ -13,6 +13,7 @@
 #include "protocol/tutorial/Tutorial.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DevicePermissions.h"
+#include "sandbox/server/features/Player.h"
 #include "signals/LocalizationSignals.h"
 #include "social/SocialSystemInstaller.h"
 #include "tests/support/RPCTest.h"
@@ -129,6 +130,29 @@ TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
     GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
     Settle();
     EXPECT_EQ(GetServer().Count(Method::GET_OR_CREATE_PLAYER), 2);
+}
+
+TEST_F(PlayerManagerTest, ARefusedRecordLogsOutUntilTheNextOneArrives)
+{
+    SignInToTheGame();
+    Heard();
+    const auto regainFocus = [&] {
+        GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
+        Settle();
+    };
+
+    GetServer().State<Sandbox::PlayerRules>()->refusesRecords = true;
+    regainFocus();
+    EXPECT_EQ(TakeErrors("Failed to Get or Create player: UNSET"), 1);
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_THAT(Heard(), testing::ElementsAre("failed"));
+    EXPECT_EQ(Manager().Codename(), Player().Codename); // The record keeps what it had.
+
+    GetServer().State<Sandbox::PlayerRules>()->refusesRecords = false;
+    regainFocus();
+    EXPECT_TRUE(Manager().IsLoggedIn());
+    EXPECT_THAT(Heard(), testing::ElementsAre("data", "login"));
+    EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 2);
 }
 
 TEST_F(PlayerManagerTest, GeneratedCodenamesFitTheLongestAllowed)

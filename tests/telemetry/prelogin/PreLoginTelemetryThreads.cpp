@@ -199,6 +199,25 @@ TEST_F(PreLoginTelemetryThreads, OnlyTheNewestHundredRecordsGoOut)
     EXPECT_EQ(Server()->batches.at(0).Events.size(), 100u);
 }
 
+TEST_F(PreLoginTelemetryThreads, ABacklogOfMoreThanOneBatchSendsTheNewest)
+{
+    PreLoginTelemetryStorage storage(Folders::Cache() / PreLoginTelemetryStorage::FOLDER_NAME);
+    for (int file = 0; file < 3; ++file) {
+        ClientTelemetryBatchProto batch{.TelemetryScopeId = Scope::PRE_LOGIN};
+        for (int i = 0; i < 50; ++i)
+            batch.Events.push_back({.RecordId = fmt::format("{}-{}", file, i), .ClientTimestampMs = file * 50 + i});
+        storage.WriteToDisk(batch, "PRE_LOGIN-PreLoginTrackingPandexproto");
+    }
+    m_service->RecordSizzleVideoComplete(false); // The recorders begin with the backlog.
+    ASSERT_TRUE(RunUntilBatches(2));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "50 event(s) have been discarded."), 1);
+    const ClientTelemetryBatchProto& backlog = Server()->batches.at(0);
+    ASSERT_EQ(backlog.Events.size(), 100u);
+    EXPECT_EQ(backlog.Events.front().RecordId, "1-0");
+    EXPECT_EQ(backlog.Events.back().RecordId, "2-49");
+    EXPECT_EQ(Server()->batches.at(1).Events.size(), 1u);
+}
+
 TEST(AgeClassTest, CountsWholeYearsByTheLocalDate)
 {
     const DateTime today(2026, 6, 15, 18, 30);

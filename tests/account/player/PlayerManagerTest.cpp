@@ -7,6 +7,7 @@
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
 #include "core/permissions/PermissionsInstaller.h"
+#include "core/rpc/repositories/RPCRepository.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/stringtemplate/StringTemplate.h"
@@ -16,6 +17,7 @@
 #include "sandbox/server/features/Player.h"
 #include "signals/LocalizationSignals.h"
 #include "social/SocialSystemInstaller.h"
+#include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -60,7 +62,9 @@ class PlayerManagerTest : public RPCTest {
 protected:
     PlayerManagerTest()
     {
-        InstallRPC();
+        InstallRPC("[]", R"({"RPCRepositoryManager": {"m_repositories": ["."]},
+            "GetOrCreatePlayerRPCRepository": {"m_shouldPoll": true, "m_shouldRequestOnStart": false,
+                                               "m_pollIntervalInSeconds": 30}})");
         Container& container = GetContainer();
         container.BindInstance(CreateComponent<CoroutineRunner>());
         container.BindInstance(CreateComponent<GameOptions>());
@@ -68,6 +72,7 @@ protected:
         container.Bind<BuildInfo>().WithInterfaces();
         container.Bind<BuildNumber>().WithInterfaces();
         container.Bind<TestAuthenticationService>().WithInterfaces();
+        container.Bind<TestGameStates>().WithInterfaces();
         container.Install<GlobalSettingsInstaller>();
         Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
@@ -153,6 +158,18 @@ TEST_F(PlayerManagerTest, ARefusedRecordLogsOutUntilTheNextOneArrives)
     EXPECT_TRUE(Manager().IsLoggedIn());
     EXPECT_THAT(Heard(), testing::ElementsAre("data", "login"));
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 2);
+}
+
+TEST_F(PlayerManagerTest, ThePollsRecordReachesTheManager)
+{
+    SignInToTheGame();
+    Heard();
+    Resolve<TestGameStates>()->state = GameState::Map;
+    GetServer().GetAccount(m_account)->Get<ClientPlayerProto>().Codename = "Renamed1";
+    RunSeconds(RPCRepository::MIN_POLL_INTERVAL_IN_SECONDS + 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_OR_CREATE_PLAYER), 2);
+    EXPECT_THAT(Heard(), testing::ElementsAre("data"));
+    EXPECT_EQ(Manager().Codename(), "Renamed1");
 }
 
 TEST_F(PlayerManagerTest, GeneratedCodenamesFitTheLongestAllowed)

@@ -12,6 +12,11 @@ namespace Veltrix::Platform::Pacewell {
 class IPacewellProvider;
 }
 
+namespace Veltrix::Platform::Maps {
+class IMapViewManager;
+class ITileStreamService;
+} // namespace Veltrix::Platform::Maps
+
 /// The game's way to the platform plugin, which its first user starts. Main thread only.
 namespace Tavro::PluginSingleton {
 
@@ -27,9 +32,14 @@ inline constexpr std::string_view GOOGLE_CLIENT_ID_SETTING = "auth.google.client
 inline constexpr std::string_view SUPER_AWESOME_CLIENT_ID_SETTING = "auth.kids.clientId";
 inline constexpr std::string_view SUPER_AWESOME_CLIENT_SECRET_SETTING = "auth.kids.clientSecret";
 
+/// The first call also starts the map module, which then publishes into the platform's tile stream service.
 Ref<Quarnix::IQuarnixPlugin> Get();
 /// Empty until Get has started the plugin.
 Ref<Quarnix::IQuarnixPlugin> GetIfStarted();
+
+/// The map module's views and its finished tiles; each made on first use.
+Veltrix::Platform::Maps::IMapViewManager& GetPlatformMapViewManager();
+Veltrix::Platform::Maps::ITileStreamService& GetPlatformTileStreamService();
 
 /// The game's entities are map objects.
 Protocol::AnyMessage ParseMapObject(const std::string& guid, const std::optional<Bytes>& payload);

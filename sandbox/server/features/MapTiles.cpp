@@ -1,0 +1,36 @@
+#include "sandbox/server/features/MapTiles.h"
+
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/Server.h"
+
+namespace Sandbox {
+
+namespace {
+
+/// The provider that a server hands out until a run chooses another.
+constexpr Tiles::MapType DEFAULT_TYPE = Tiles::MapType::VELTRIX_BUNDLE;
+
+HttpReply AnswerTile(Server& server, const HttpRequest& request)
+{
+    std::optional<Bytes> body = server.State<MapTiles>()->source.Answer(request.path);
+    return body ? HttpReply::Of(std::move(*body)) : HttpReply::Status(404);
+}
+
+const Server::Feature MAP_TILES([](Server& server) {
+    server.OnHttp("GET", std::string(Tiles::TILE_PATH_PREFIX), &AnswerTile);
+    ServeTown(server, DEFAULT_TYPE);
+});
+
+} // namespace
+
+MapTiles::MapTiles()
+{
+    source.ExpectRequestsNear({DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE});
+}
+
+void ServeTown(Server& server, Tiles::MapType type, int32_t epoch)
+{
+    server.SetMapSettings(Tiles::TownComposition(server.HttpOrigin(), type, epoch));
+}
+
+} // namespace Sandbox

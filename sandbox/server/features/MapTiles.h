@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sandbox/server/tiles/TileSource.h"
+
+namespace Sandbox {
+
+class Server;
+
+/// The tile server: `server.State<MapTiles>()`. It serves the town for every provider at once; the map settings say
+/// which one the clients use.
+struct MapTiles {
+    MapTiles();
+
+    Tiles::TileSource source;
+};
+
+/// Points every client of the server at its town, through a provider of that type, with the tiles of that epoch.
+void ServeTown(Server& server, Tiles::MapType type, int32_t epoch = 1);
+
+} // namespace Sandbox

@@ -1,0 +1,201 @@
+#include "map/tiles/storage/LruDiskCache.h"
+#include "map/tiles/storage/MapTileCache.h"
+#include "tests/map/tiles/PipelineTest.h"
+
+#include <fstream>
+
+namespace Veltrix::Platform::Maps::Internal::Storage {
+namespace {
+
+using testing::HasSubstr;
+
+CacheRecord Row(int64_t key, size_t tileBytes, int64_t epoch = 1)
+{
+    return {.Key = key,
+            .Cost = static_cast<int64_t>(tileBytes),
+            .TileData = Bytes(tileBytes, uint8_t(key)),
+            .Epoch = epoch};
+}
+
+class TileCacheTest : public TileTest {
+protected:
+    std::optional<MapTileData> Read(MapTileCache& cache, const TileCoord& coord, int32_t epoch)
+    {
+        return Await(cache.RequestTileAsync(coord, epoch, {})).Value();
+    }
+
+    bool Write(MapTileCache& cache, const TileCoord& coord, Bytes tile, Bytes labels = {})
+    {
+        Threading::Promise<bool> stored;
+        cache.QueueTileForAdd(Fetched(coord, std::move(tile), std::move(labels)), stored);
+        return Await(stored.GetFuture()).Value();
+    }
+
+    void WriteFile(const std::string& name, const std::string& content)
+    {
+        std::ofstream(m_folder / name, std::ios::binary) << content;
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(TileCacheTest, KeepsTilesByEpochAcrossRestarts)
+{
+    const TileCoord tile(15, 100, 200);
+    {
+        MapTileCache cache("gtc", m_folder.Path(), 1000, false);
+        const TileFuture early = cache.RequestTileAsync(tile, 1, {}); // Served once the worker runs.
+        cache.Initialize();
+        EXPECT_EQ(Await(early).Value(), std::nullopt);
+        EXPECT_TRUE(Write(cache, tile, ToBytes("features"), ToBytes("labels")));
+        cache.Shutdown();
+        cache.Initialize();
+
+        const std::optional<MapTileData> found = Read(cache, tile, 1);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->Coord, tile);
+        EXPECT_EQ(found->Epoch, 1);
+        EXPECT_EQ(found->Data->Epoch, -1);
+        EXPECT_EQ(found->Data->TileDataBytes, ToBytes("features"));
+        EXPECT_EQ(found->Data->CompressedLabelData, ToBytes("labels"));
+        EXPECT_EQ(Read(cache, tile, 2), std::nullopt);
+    }
+    MapTileCache reopened("gtc", m_folder.Path(), 1000, false);
+    reopened.Initialize();
+    EXPECT_TRUE(Read(reopened, tile, 1));
+    EXPECT_EQ(Read(reopened, TileCoord(15, 101, 200), 1), std::nullopt);
+
+    MapTileCache cleared("gtc", m_folder.Path(), 1000, true);
+    cleared.Initialize();
+    EXPECT_EQ(Read(cleared, tile, 1), std::nullopt);
+}
+
+TEST_F(TileCacheTest, CountsCostsAndTrimsTheOldestRowsToThreeQuartersOfTheLimit)
+{
+    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 40)), LruDiskCache::Insertion::Added);
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 30)), LruDiskCache::Insertion::Replaced);
+    EXPECT_EQ(cache.TotalCost(), 30);
+    EXPECT_EQ(cache.InsertOrAssign(Row(2, 30)), LruDiskCache::Insertion::Added);
+    EXPECT_EQ(cache.InsertOrAssign({.Key = 3}), LruDiskCache::Insertion::Added);
+    EXPECT_EQ(cache.At(3), CacheRecord{.Key = 3});
+
+    // 101 is above the limit: 26 must go, which the oldest row gives.
+    EXPECT_EQ(cache.InsertOrAssign(Row(4, 41)), LruDiskCache::Insertion::Added);
+    EXPECT_EQ(cache.TotalCost(), 71);
+    EXPECT_EQ(cache.At(1), std::nullopt);
+    EXPECT_EQ(cache.At(2), Row(2, 30));
+    EXPECT_EQ(cache.At(4), Row(4, 41));
+
+    LruDiskCache reopened("vtc", m_folder.Path(), 100, false);
+    EXPECT_EQ(reopened.TotalCost(), 71);
+}
+
+TEST_F(TileCacheTest, ReplacesAFileThatIsNoCacheOfThisVersion)
+{
+    WriteFile("gtc", std::string(4096, 'x'));
+    {
+        LruDiskCache cache("gtc", m_folder.Path(), 100, false);
+        EXPECT_THAT(TakeLog(), HasSubstr("file is not a database"));
+        EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+    }
+    {
+        auto old = SQLite::SQLiteDatabase::FromFilePath(m_folder / "vtc");
+        old.ExecuteNonQuery("create table version(ver integer)");
+        old.ExecuteNonQuery("insert into version (ver) values (3)");
+    }
+    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+    EXPECT_TRUE(cache.HasStorage());
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+}
+
+TEST_F(TileCacheTest, ReplacesAFileWhoseDamageShowsOnlyInAQuery)
+{
+    {
+        LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
+        for (int64_t key = 1; key <= 300; ++key)
+            cache.InsertOrAssign(Row(key, 100));
+    }
+    {
+        // Spoil every page after the schema and the small tables; the version is still readable.
+        std::fstream file(m_folder / "vtc", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0, std::ios::end);
+        const auto size = static_cast<size_t>(file.tellp());
+        file.seekp(6 * 4096);
+        file << std::string(size - 6 * 4096, '\xA5');
+    }
+    LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
+    TakeLog();
+    cache.Begin();
+    EXPECT_EQ(cache.At(250), std::nullopt);
+    EXPECT_THAT(TakeLog(), HasSubstr("is damaged and starts afresh"));
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+    cache.Commit();
+    EXPECT_EQ(cache.TotalCost(), 5);
+    EXPECT_EQ(cache.At(1), Row(1, 5));
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(TileCacheTest, WithoutStorageAWriteFailsAndReadsMiss)
+{
+    MapTileCache cache("gtc", "/dev/null/tiles", 1000, false);
+    cache.Initialize();
+    const TileCoord tile(15, 1, 2);
+    Threading::Promise<bool> stored;
+    cache.QueueTileForAdd(Fetched(tile, ToBytes("features")), stored);
+    EXPECT_FALSE(Await(stored.GetFuture()).HasValue());
+    EXPECT_EQ(Read(cache, tile, 1), std::nullopt);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("Failed to create the cache directory"));
+    EXPECT_THAT(log, HasSubstr("Failed to open cache database"));
+    EXPECT_THAT(log, HasSubstr("Exception thrown writing map tile to cache: The tile 15, 1, 2 could not be stored"));
+}
+
+TEST_F(TileCacheTest, ACancelledRequestFailsAtOnceAndADisposedCacheAnswersWhatIsLeft)
+{
+    MapTileCache cache("gtc", m_folder.Path(), 1000, false);
+    Threading::CancellationSource cancelled;
+    cancelled.Cancel();
+    EXPECT_THROW(cache.RequestTileAsync({15, 1, 2}, 1, cancelled.Token()), CancelledError);
+
+    const TileFuture stranded = cache.RequestTileAsync({15, 1, 2}, 1, {});
+    cache.Dispose();
+    EXPECT_FALSE(Await(stranded).HasValue());
+    EXPECT_FALSE(Await(cache.RequestTileAsync({15, 1, 2}, 1, {})).HasValue());
+}
+
+TEST(TileCacheThreads, ServesManyThreadsAtOnceAndStopsInMidFlight)
+{
+    TempFolder folder;
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<int> found = 0;
+        MapTileCache cache("vtc", folder.Path(), 30'000, false);
+        cache.Initialize();
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int i = 0; i < 50; ++i) {
+                    const TileCoord coord(16, thread, i);
+                    cache.QueueTileForAdd(Fetched(coord, Bytes(100, uint8_t(i))));
+                    cache.RequestTileAsync(coord, 1, {}).Then([&](const auto& outcome) {
+                        found += outcome.HasValue() && outcome.Value().has_value();
+                    });
+                }
+            });
+        }
+        if (round == 1)
+            cache.Shutdown();
+        for (std::thread& thread : threads)
+            thread.join();
+        if (round == 2) {
+            // Writes are served in order, so once the last one is stored, all are.
+            Threading::Promise<bool> last;
+            cache.QueueTileForAdd(Fetched({16, 9, 9}, {}), last);
+            EXPECT_TRUE(Await(last.GetFuture()).Value());
+            EXPECT_TRUE(Await(cache.RequestTileAsync({16, 3, 49}, 1, {})).Value());
+        }
+    }
+}
+
+} // namespace
+} // namespace Veltrix::Platform::Maps::Internal::Storage

@@ -41,7 +41,18 @@ public:
         m_urls.push_back(requestUrl);
         if (m_autoAnswer)
             return Network::ResponseFuture::FromValue(m_autoAnswer(requestUrl));
-        return m_pending.emplace_back(requestUrl, Threading::Promise<Network::NetworkResponse>()).second.GetFuture();
+        auto future =
+            m_pending.emplace_back(requestUrl, Threading::Promise<Network::NetworkResponse>()).second.GetFuture();
+        m_asked.notify_all();
+        return future;
+    }
+
+    /// Waits until that many requests are open.
+    void WaitForOpenRequests(size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_asked.wait_for(lock, std::chrono::seconds(20), [&] { return m_pending.size() >= count; }))
+            throw InvalidOperationError("The requests never came");
     }
 
     /// Answers later requests at once, on the thread that asks.
@@ -99,6 +110,7 @@ private:
     std::vector<std::string> m_urls;
     std::vector<std::pair<std::string, Threading::Promise<Network::NetworkResponse>>> m_pending;
     std::function<Network::NetworkResponse(const std::string&)> m_autoAnswer;
+    std::condition_variable m_asked;
 };
 
 } // namespace Veltrix::Platform::Maps::Internal

@@ -60,10 +60,12 @@ TEST_F(TileCacheTest, KeepsTilesByEpochAcrossRestarts)
         EXPECT_EQ(found->Data->CompressedLabelData, ToBytes("labels"));
         EXPECT_EQ(Read(cache, tile, 2), std::nullopt);
     }
-    MapTileCache reopened("gtc", m_folder.Path(), 1000, false);
-    reopened.Initialize();
-    EXPECT_TRUE(Read(reopened, tile, 1));
-    EXPECT_EQ(Read(reopened, TileCoord(15, 101, 200), 1), std::nullopt);
+    {
+        MapTileCache reopened("gtc", m_folder.Path(), 1000, false);
+        reopened.Initialize();
+        EXPECT_TRUE(Read(reopened, tile, 1));
+        EXPECT_EQ(Read(reopened, TileCoord(15, 101, 200), 1), std::nullopt);
+    }
 
     MapTileCache cleared("gtc", m_folder.Path(), 1000, true);
     cleared.Initialize();

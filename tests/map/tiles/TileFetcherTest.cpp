@@ -57,15 +57,18 @@ TEST_F(TileFetcherTest, ASingleTileIsStoredUnderTheCoordinateAndEpochOfItsAnswer
     EXPECT_EQ(m_network->Urls(),
               (std::vector{"http://tiles/tiles/OSM/1/" + TileUrlGenerator::GetMapTileName(FIRST, 1)}));
 
-    EXPECT_TRUE(Get(*fetcher, SECOND, 7)); // From the cache...
-    EXPECT_EQ(m_network->Urls().size(), 1);
-    const TileFuture again = fetcher->RequestTileAsync(SECOND, 1, {}); // ...but only with its own epoch.
-    Answer(FakeNetwork::Failure());
-    EXPECT_EQ(Await(again).Value(), std::nullopt);
+    // Once stored, the tile comes from the cache, but only with its own epoch.
+    m_network->AnswerWith([](const std::string&) { return FakeNetwork::Failure(); });
+    std::optional<MapTileData> cached;
+    while (!cached)
+        cached = Get(*fetcher, SECOND, 7);
+    const size_t downloads = m_network->Urls().size();
+    EXPECT_TRUE(Get(*fetcher, SECOND, 7));
+    EXPECT_EQ(Get(*fetcher, SECOND, 1), std::nullopt);
+    EXPECT_EQ(m_network->Urls().size(), downloads + 1);
 
-    const TileFuture garbled = fetcher->RequestTileAsync(FIRST, 1, {});
-    Answer(FakeNetwork::Body(ToBytes("\xff\xff\xff")));
-    EXPECT_EQ(Await(garbled).Value(), std::nullopt);
+    m_network->AnswerWith([](const std::string&) { return FakeNetwork::Body(ToBytes("\xff\xff\xff")); });
+    EXPECT_EQ(Get(*fetcher, FIRST, 1), std::nullopt);
     EXPECT_THAT(TakeLog(), HasSubstr("Failed to parse MapTileData proto"));
 }
 
@@ -92,12 +95,14 @@ TEST_F(TileFetcherTest, TilesOfOneBundleShareOneDownloadAndAreCachedOneByOne)
         EXPECT_EQ(m_network->Urls().at(before), fmt::format("http://tiles/tiles/{}/1/{}", type,
                                                             TileBundleUrlGenerator::GetMapTileName(BUNDLE, 1, 18)));
 
-        // The cache now answers for every tile of the bundle, and the V2 bundle is kept as separate tiles.
-        const std::optional<MapTileData> cached = Get(*fetcher, {18, 401, 801});
-        ASSERT_TRUE(cached);
+        // The cache now answers for every tile of the bundle, once it has stored them, and keeps V2 tiles apart.
+        m_network->AnswerWith([](const std::string&) { return FakeNetwork::Failure(); });
+        std::optional<MapTileData> cached;
+        while (!cached)
+            cached = Get(*fetcher, {18, 401, 801});
         if (type == MapType::VELTRIX_BUNDLE)
             EXPECT_EQ(Proto::MapTile::Parse(cached->Data->TileDataBytes).X, 401);
-        EXPECT_EQ(m_network->Urls().size(), before + 2);
+        m_network->AnswerWith({});
         fetcher->Dispose();
     }
 }

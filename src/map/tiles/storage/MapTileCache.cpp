@@ -122,6 +122,8 @@ void MapTileCache::Run(const std::shared_ptr<State>& state)
         state->ServeBatch();
     }
     if (state->Disposed) {
+        // What came in during the last batch is still stored before the file closes.
+        state->ServeBatch();
         state->Cache.reset();
         state->FailStrandedReads();
     }

@@ -61,7 +61,7 @@ void LaunchAgain(Journey& journey)
     journey.Log().Forbid("damaged");
     journey.Launch();
     journey.Expect(PlayOn(journey, PLAY_SECONDS), "the next launch to reach the map");
-    journey.Screenshot("map");
+    journey.Screenshot("way-in");
     journey.Expect(!HasDamagedFiles(journey.DataFolder()), "no damaged file in the phone's storage");
 }
 

@@ -30,7 +30,7 @@ void ComeBack(Journey& journey)
     });
     journey.Expect(!wasAsked, "no age gate, sign-in, acceptance or permission on the way");
     journey.RunSeconds(1);
-    journey.Screenshot("map-again");
+    journey.Screenshot("hologram-again");
 }
 
 const Script COMING_BACK(Script::Stage{"coming-back"}, &ComeBack);

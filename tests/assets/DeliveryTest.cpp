@@ -1,5 +1,6 @@
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/bundles/AssetBundleConstants.h"
+#include "assets/bundles/AsyncWebRequest.h"
 #include "assets/delivery/AssetBundleDownloadProgress.h"
 #include "assets/delivery/DynamicDeliveryConfigManager.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -320,6 +321,35 @@ TEST_F(Delivery, ProgressIsMeasuredAgainstTheExpectedCount)
         progress.Initialize(ProgressType::FromRemote, expected, true);
         EXPECT_FLOAT_EQ(progress.GetCurrentProgressPercent(ProgressType::FromRemote), fraction) << expected;
     }
+
+    const AssetBundleCacheData record("7", "url");
+    EXPECT_FALSE(progress.TryGetDownloadProgress(ProgressType::FromLocal, record).has_value());
+    EXPECT_FALSE(AssetBundleDownloadInfo().IsValid);
+    progress.UpdateDownload(ProgressType::FromRemote, record, done);
+    const auto info = progress.TryGetDownloadProgress(ProgressType::FromRemote, record);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->IsValid);
+    EXPECT_TRUE(info->IsDone);
+    EXPECT_FALSE(info->HasError());
+    EXPECT_EQ(AssetBundleDownloadProgress::LogBundleDownloadUpdate(ProgressType::FromRemote, record, *info),
+              "Completed FromRemote: <color=#00FF00FF>100.00 %</color> 7\nURI: url");
+    EXPECT_EQ(AssetBundleDownloadProgress::LogBundleDownloadUpdate(ProgressType::FromLocal, record, {}),
+              "Updating FromLocal: <color=#FFFF00FF>0.00 %</color> 7\nURI: url");
+}
+
+TEST_F(Delivery, AWebRequestGivesItsBodyEvenIfEmptyAndLogsAFailure)
+{
+    GetServer().OnHttp("GET", "/empty",
+                       [](Sandbox::Server&, const Sandbox::HttpRequest&) { return Sandbox::HttpReply::Of(Bytes()); });
+    const std::string missing = GetServer().HttpOrigin() + "/missing";
+    const auto failed = AsyncWebRequest::MakeRequestAsync(WebRequest::Get(missing));
+    const auto empty = AsyncWebRequest::MakeRequestAsync(WebRequest::Get(GetServer().HttpOrigin() + "/empty"));
+
+    EXPECT_EQ(Finish(failed).result, WebResult::ProtocolError);
+    EXPECT_THAT(failed.Result().body, IsEmpty());
+    EXPECT_EQ(TakeErrors("Failed to GET " + missing), 1);
+    EXPECT_TRUE(Finish(empty).IsSuccess());
+    EXPECT_THAT(empty.Result().body, IsEmpty());
 }
 
 TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)

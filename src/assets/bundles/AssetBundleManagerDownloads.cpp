@@ -164,8 +164,11 @@ Task<> AssetBundleManager::ReadManifests()
         if (const auto uri = GetStreamingAssetsBundleUri(name))
             m_localAssetManifest = co_await ReadManifest({name, *uri}, ProgressType::LocalManifest);
     }
-    if (const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(name); entry && !m_assetManifest)
+    if (const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(name); entry && !m_assetManifest) {
         m_assetManifest = co_await ReadManifest(AssetBundleCacheData(*entry), ProgressType::RemoteManifest);
+        if (m_assetManifest)
+            m_graph = AssetBundleDependencyGraph(m_assetManifest);
+    }
 }
 
 Task<Ref<BundleManifest>> AssetBundleManager::ReadManifest(AssetBundleCacheData data, ProgressType progressType)

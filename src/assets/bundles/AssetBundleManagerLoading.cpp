@@ -37,8 +37,10 @@ void AssetBundleManager::OnStart()
 
 void AssetBundleManager::OnDestroy()
 {
-    for (const std::shared_ptr<AssetBundle>& bundle : LoadedAssetBundles())
-        Close(bundle, false);
+    for (const std::string& name : m_graph.AllAssetBundleNames()) {
+        if (const auto bundle = TryGetLoadedAssetBundle(name))
+            Close(bundle, false);
+    }
 }
 
 Task<> AssetBundleManager::UnloadUnusedAssetsFromMemoryAsync(bool force)

@@ -16,7 +16,7 @@ constexpr std::string_view VARIANT_COLLECTION_FILE_EXT = ".shadervariants";
 
 void ShaderCollectionManager::Describe(TypeBuilder<ShaderCollectionManager>& type)
 {
-    type.Inject(&ShaderCollectionManager::m_assetBundleManager);
+    type.Inject(&ShaderCollectionManager::m_assetBundleManager).Inject(&ShaderCollectionManager::m_assetSource);
 }
 
 void ShaderCollectionManager::LoadShaderBundle()

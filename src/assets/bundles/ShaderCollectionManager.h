@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/bundles/AssetLoading.h"
+#include "assets/editor/AssetSource.h"
 #include "signals/AssetSignals.h"
 #include "signals/ISignalListener.h"
 
@@ -22,6 +23,7 @@ private:
     Task<> Process(std::shared_ptr<AssetBundle> assetBundle);
 
     Ref<IAssetBundleManager> m_assetBundleManager;
+    AssetSource m_assetSource = AssetSource::RemoteBundles; ///< The warm-up is the same for either.
     bool m_shadersAreReady = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/content/bundles/BundleRequest.h"
+#include "engine/math/Color.h"
 
 #include <algorithm>
 
@@ -60,7 +61,8 @@ void AssetBundleDownloadProgress::UpdateDownload(AssetBundleDownloadProgressType
                               .DownloadProgress = request.Progress(),
                               .DownloadedBytes = request.DownloadedBytes(),
                               .Error = request.ErrorText(),
-                              .IsDone = request.IsDone()};
+                              .IsDone = request.IsDone(),
+                              .IsValid = true};
 }
 
 std::optional<AssetBundleDownloadInfo>
@@ -72,6 +74,21 @@ AssetBundleDownloadProgress::TryGetDownloadProgress(AssetBundleDownloadProgressT
         return std::nullopt;
     const auto found = downloads->infos.find(data);
     return found != downloads->infos.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void AssetBundleDownloadProgress::Log(std::string_view message)
+{
+    LogInfo("[AssetBundleDownloadProgress] {0}", message);
+}
+
+std::string AssetBundleDownloadProgress::LogBundleDownloadUpdate(AssetBundleDownloadProgressType progressType,
+                                                                 const AssetBundleCacheData& bundleData,
+                                                                 const AssetBundleDownloadInfo& downloadInfo)
+{
+    const float progress = downloadInfo.DownloadProgress;
+    return fmt::format("{0} {1}: <color=#{2}>{3:.2f} %</color> {4}\nURI: {5}", progress >= 1 ? "Completed" : "Updating",
+                       progressType, Lerp(Color::Yellow(), Color::Green(), progress).ToHex(), progress * 100,
+                       bundleData.Name, bundleData.Uri);
 }
 
 } // namespace Tavro

@@ -17,6 +17,13 @@ public:
     std::optional<AssetBundleDownloadInfo> TryGetDownloadProgress(AssetBundleDownloadProgressType progressType,
                                                                   const AssetBundleCacheData& data) const override;
 
+    // Aids for development, which nothing in the client calls.
+    static void Log(std::string_view message);
+    /// The line that describes a transfer's progress.
+    static std::string LogBundleDownloadUpdate(AssetBundleDownloadProgressType progressType,
+                                               const AssetBundleCacheData& bundleData,
+                                               const AssetBundleDownloadInfo& downloadInfo);
+
 private:
     struct Downloads {
         std::unordered_map<AssetBundleCacheData, AssetBundleDownloadInfo> infos;

@@ -31,6 +31,7 @@ struct AssetBundleDownloadInfo {
     uint64_t DownloadedBytes = 0;
     std::string Error;
     bool IsDone = false;
+    bool IsValid = false; ///< False in an empty one; true in every snapshot of a request.
 };
 
 /// Sums transfers up into one fraction for each kind of download.

@@ -230,8 +230,16 @@ void MapTileManager::OnSettings(const Proto::TEMP::MapCompositionRoot& message)
 void MapTileManager::ClearUpdatedTiles(const MapCompositionRoot& oldRoot, const MapCompositionRoot& newRoot,
                                        const std::set<std::string>& updatedProviders)
 {
+    // The views' records count too: a tile whose fetch failed has left the wanted tiles but would be chosen again,
+    // from the old provider, as long as its view stays where it is.
+    std::set<std::shared_ptr<InternalMapTile>> candidates;
+    for (const auto& [index, tile] : m_tiles)
+        candidates.insert(tile);
+    for (const auto& [id, record] : m_viewpointsData)
+        candidates.insert(record.MapTiles.begin(), record.MapTiles.end());
+
     std::vector<std::shared_ptr<InternalMapTile>> dropped;
-    for (const auto& [index, tile] : m_tiles) {
+    for (const auto& tile : candidates) {
         const double latitude = WebMercator::ToLatitude(tile->TileY() + 0.5, tile->ZoomLevel());
         const double longitude = WebMercator::ToLongitude(tile->TileX() + 0.5, tile->ZoomLevel());
         const MapArea& oldArea = oldRoot.FindFirstArea(latitude, longitude, tile->ZoomLevel(), m_clientVersion).Area;
@@ -244,8 +252,11 @@ void MapTileManager::ClearUpdatedTiles(const MapCompositionRoot& oldRoot, const 
         return;
     m_pipelineManager.StopAllFetchers();
     for (const auto& tile : dropped) {
+        const auto wanted = m_tiles.find(tile->Id());
+        if (wanted == m_tiles.end() || wanted->second != tile)
+            continue;
         m_processor.CancelProcessing(*tile);
-        m_tiles.erase(tile->Id());
+        m_tiles.erase(wanted);
     }
     m_viewpointsData.clear();
     m_pipelineManager.StartAllFetchers();

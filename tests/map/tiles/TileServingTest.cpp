@@ -1,0 +1,106 @@
+#include "core/plugin/PluginSingleton.h"
+#include "map/tiles/pipeline/ITileStreamService.h"
+#include "map/tiles/pipeline/MapContext.h"
+#include "map/tiles/pipeline/MapTileEventHandler.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/features/MapTiles.h"
+#include "tests/support/SandboxTest.h"
+
+namespace Sandbox {
+namespace {
+
+using namespace Veltrix::Platform::Maps;
+using Internal::MapContext;
+
+const ViewPoint HOME_VIEW({DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE}, 1000, 100);
+
+/// The map module in the whole client, against the sandbox's tile server.
+class TileServingTest : public SandboxTest {
+protected:
+    /// Signs in, so that the map settings come, and sets the main view once they have.
+    void ShowHome()
+    {
+        SignIn();
+        MapTileEventHandler::SubscribeLayer(Feature::MapLayer::ROADS);
+        ASSERT_TRUE(RunUntil([] { return Tavro::PluginSingleton::GetPlatformMapViewManager().SetView(0, HOME_VIEW); }));
+    }
+
+    /// Runs frames, publishing as the game does, until every wanted tile is shown.
+    [[nodiscard]] bool RunUntilShown(size_t missing = 0)
+    {
+        return RunUntil([&] {
+            MapTileEventHandler::ProcessEvents();
+            const size_t wanted = MapContext::Instance()->TileManager().WantedTiles().size();
+            return wanted > 0 && Shown().size() + missing == wanted;
+        });
+    }
+
+    static const ITileStreamService::ActiveTileTable& Shown()
+    {
+        return Tavro::PluginSingleton::GetPlatformTileStreamService().ActiveTiles();
+    }
+};
+
+TEST_F(TileServingTest, EveryProviderShowsTheTown)
+{
+    ShowHome();
+    // Both kinds of bundle share one cache, so the town's epoch changes with its provider.
+    int32_t epoch = 1;
+    for (const auto type : {Tiles::MapType::VELTRIX_BUNDLE, Tiles::MapType::GMM_BUNDLE, Tiles::MapType::OSM}) {
+        SCOPED_TRACE(EnumName(type));
+        const size_t asked = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size();
+        ServeTown(GetServer(), type, ++epoch);
+        ASSERT_TRUE(RunUntil([&] {
+            MapTileEventHandler::ProcessEvents();
+            return Shown().empty(); // The old provider's tiles go.
+        }));
+        ASSERT_TRUE(Tavro::PluginSingleton::GetPlatformMapViewManager().SetView(0, HOME_VIEW));
+        EXPECT_TRUE(RunUntilShown());
+        EXPECT_EQ(Shown().size(), 45);
+        const size_t requests = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size() - asked;
+        if (type == Tiles::MapType::OSM)
+            EXPECT_EQ(requests, 45);
+        else
+            EXPECT_LE(requests, 9); // Bundles of 4 by 4 tiles.
+    }
+}
+
+TEST_F(TileServingTest, AMissingCorruptOrSlowTileSpoilsNoOther)
+{
+    ServeTown(GetServer(), Tiles::MapType::OSM);
+    GetServer().Inject(std::string(Tiles::TILE_PATH_PREFIX), Fault::Refuse(404), {.times = 1});
+    GetServer().Inject(std::string(Tiles::TILE_PATH_PREFIX), Fault::Garble(), {.times = 1});
+    GetServer().Inject(std::string(Tiles::TILE_PATH_PREFIX), Fault::Delay(20), {.times = 1});
+    ShowHome();
+    EXPECT_TRUE(RunUntilShown());
+    EXPECT_EQ(Shown().size(), 43); // The slow one came; the missing and the corrupt one are no longer wanted.
+    EXPECT_EQ(TakeErrors("404"), 1);
+    EXPECT_EQ(TakeErrors("[Maps]"), 1);
+}
+
+TEST_F(TileServingTest, WithTheTileServerDownARestartShowsTheCachedTilesAndANewEpochFetchesAgain)
+{
+    ShowHome();
+    EXPECT_TRUE(RunUntilShown());
+    const size_t asked = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size();
+
+    RestartEngine();
+    GetServer().Inject(std::string(Tiles::TILE_PATH_PREFIX), Fault::Refuse());
+    ShowHome();
+    EXPECT_TRUE(RunUntilShown());
+    EXPECT_EQ(Shown().size(), 45);
+    EXPECT_EQ(GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size(), asked);
+
+    GetServer().ClearFaults();
+    ServeTown(GetServer(), Tiles::MapType::VELTRIX_BUNDLE, 2);
+    ASSERT_TRUE(RunUntil([&] {
+        MapTileEventHandler::ProcessEvents();
+        return Shown().empty();
+    }));
+    ASSERT_TRUE(Tavro::PluginSingleton::GetPlatformMapViewManager().SetView(0, HOME_VIEW));
+    EXPECT_TRUE(RunUntilShown());
+    EXPECT_GT(GetServer().RequestedPaths("/tiles/VELTRIX_BUNDLE/2/").size(), 0);
+}
+
+} // namespace
+} // namespace Sandbox

@@ -3,6 +3,7 @@
 #include "assets/delivery/AssetBundleCacheData.h"
 
 #include <map>
+#include <ranges>
 
 namespace Tavro {
 
@@ -15,6 +16,8 @@ public:
     AssetBundleCacheData Dequeue();
     /// Moves the first record of that name; false if there is none.
     bool TryUpdatePriority(std::string_view bundleName, int32_t priority);
+    /// Front to back, leaving them queued. The queue must not change meanwhile.
+    auto Records() const { return std::views::values(m_queue); }
 
 private:
     std::multimap<int32_t, AssetBundleCacheData> m_queue;

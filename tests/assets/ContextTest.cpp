@@ -1,4 +1,5 @@
 #include "assets/contexts/AssetContextBase.h"
+#include "assets/contexts/AssetContextManager.h"
 #include "assets/contexts/AssetContextWithGMTBundleBase.h"
 #include "assets/contexts/IAssetContextManager.h"
 #include "assets/contexts/PreloadableAssetBundleConfig.h"
@@ -133,6 +134,20 @@ TEST_F(AssetContexts, ASingleBundleIsOpenedAndClosedOnlyAsTheContextsAllow)
         Manager().RequestUnloadBundleWithinContext(name);
     }
     EXPECT_THAT(Bundles().LoadedAssetBundleNames(), ElementsAre("ui/icons"));
+}
+
+TEST_F(AssetContexts, TheDiagnosticListsTheContextsAndBundlesOfAChange)
+{
+    const auto map = Need(GameState::Map, {"map"});
+    SwitchTo(GameState::Map);
+    dynamic_cast<const AssetContextManager&>(Manager()).LogAssetBundleChanges({map}, {}, {"map", "shared"}, {});
+    EXPECT_THAT(LogText(),
+                testing::ContainsRegex("=> Map\nDEACTIVATE:\n<color=orange>[^\n]*Needs</color>\n\nACTIVATE:\nnone"));
+    EXPECT_EQ(TakeLog(LogLevel::Info, "[<color=yellow>AssetContextManager</color>] ----------\nChange Asset Context "),
+              1);
+    EXPECT_THAT(LogText(), testing::HasSubstr("UNLOAD BUNDLES:\n<color=orange>map</color>\n<color=orange>shared</color>"
+                                              "\n\nLOAD BUNDLES:\nnone\n\n----------"));
+    EXPECT_EQ(TakeLog(LogLevel::Info, "UNLOAD BUNDLES:"), 1);
 }
 
 using ContextKinds = SignalTest;

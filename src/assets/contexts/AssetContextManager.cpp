@@ -6,6 +6,7 @@
 #include "assets/contexts/AssetContextScopeBypass.h"
 #include "assets/contexts/BuiltInAssetContexts.h"
 #include "assets/delivery/AssetBundleDeliveryConfig.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBus.h"
 
@@ -18,7 +19,9 @@ namespace {
 using ContextList = std::vector<Ref<IAssetContext>>;
 using ContextSet = std::unordered_set<Ref<IAssetContext>>;
 
+constexpr std::string_view MSG_HEADER = "[<color=yellow>AssetContextManager</color>]";
 constexpr std::string_view SCENE_BUNDLE_MARK = "scenes/";
+constexpr std::string_view LIST_ITEM_COLOR = "orange";
 constexpr GameState FTUE_STATES = GameState::FTUEIntro | GameState::FTUEMap | GameState::DownloadingFTUEAssets;
 
 ContextList Living(ContextList contexts)
@@ -46,6 +49,25 @@ void AddBundlesOf(const ContextList& contexts, BundleNameSet& names)
         const BundleNames& own = context->AssetBundleNames();
         names.insert(own.begin(), own.end());
     }
+}
+
+/// Each item on a line of its own, or "none".
+std::string ListLines(const BundleNames& items)
+{
+    if (items.empty())
+        return "none\n";
+    std::string lines;
+    for (const std::string& item : items)
+        lines += fmt::format("<color={0}>{1}</color>\n", LIST_ITEM_COLOR, item);
+    return lines;
+}
+
+BundleNames ClassNames(const ContextList& contexts)
+{
+    BundleNames names;
+    for (const Ref<IAssetContext>& context : contexts)
+        names.push_back(context ? TypeOf(static_cast<const Object&>(*context)).Name() : "(gone)");
+    return names;
 }
 
 } // namespace
@@ -173,6 +195,16 @@ void AssetContextManager::Activate(IAssetContext& context)
 {
     m_activatedContexts.try_emplace(context);
     context.OnContextActivated(BundleNames(context.AssetBundleNames()));
+}
+
+void AssetContextManager::LogAssetBundleChanges(const ContextList& deactivating, const ContextList& activating,
+                                                const BundleNames& bundlesToUnload,
+                                                const BundleNames& bundlesToLoad) const
+{
+    LogInfo("{} ----------\nChange Asset Context {} => {}\nDEACTIVATE:\n{}\nACTIVATE:\n{}", MSG_HEADER, m_previousScope,
+            m_currentScope, ListLines(ClassNames(deactivating)), ListLines(ClassNames(activating)));
+    LogInfo("{} UNLOAD BUNDLES:\n{}\nLOAD BUNDLES:\n{}\n----------", MSG_HEADER, ListLines(bundlesToUnload),
+            ListLines(bundlesToLoad));
 }
 
 // One context on its own.

@@ -37,6 +37,11 @@ public:
                                           UnloadedAssetBundleHandler onComplete = {}, bool forceUnload = false,
                                           const BundleNames& exceptedBundles = {}) override;
 
+    /// For development: logs what a switch from the last state to the current one changes. No switch calls it.
+    void LogAssetBundleChanges(const std::vector<Ref<IAssetContext>>& deactivating,
+                               const std::vector<Ref<IAssetContext>>& activating, const BundleNames& bundlesToUnload,
+                               const BundleNames& bundlesToLoad) const;
+
     void Dispose() override;
     void OnSignalFired(const GameStateWillChangeSignal& signal) override;
     void OnSignalFired(const BaseAssetBundlesDidDownloadSignal& signal) override;

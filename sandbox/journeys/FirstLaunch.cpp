@@ -51,13 +51,22 @@ void WaitForTheMap(Journey& journey)
     journey.WaitFor("the map's state", &IsOnTheMap);
 }
 
-void PlayToTheMap(Journey& journey, bool takesScreenshots)
+void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots)
 {
     journey.Launch();
     journey.WaitForText("CORVANE");
     Picture(journey, takesScreenshots, "splash");
-
     journey.WaitForText(AGE_GATE);
+}
+
+void PlayToTheMap(Journey& journey, bool takesScreenshots)
+{
+    LaunchToTheAgeGate(journey, takesScreenshots);
+    PlayOnFromTheAgeGate(journey, takesScreenshots);
+}
+
+void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
+{
     ChooseBirthYear(journey, "1990");
     Picture(journey, takesScreenshots, "age-gate");
     journey.Tap("Continue");

@@ -20,6 +20,9 @@ inline constexpr const char* CONFIRM = "Confirm";
 void ChooseBirthYear(Journey& journey, std::string_view year);
 /// From the splash to the map: an adult's date, a Google sign-in, both acceptances and the location.
 void PlayToTheMap(Journey& journey, bool takesScreenshots = false);
+/// The same in two parts; by the age gate the root's services exist.
+void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots = false);
+void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
 /// The client has settled in the map's state.
 bool IsOnTheMap();
 void WaitForTheMap(Journey& journey);

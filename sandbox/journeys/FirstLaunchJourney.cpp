@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "protocol/Protos.h"
 #include "protocol/player/ClientPlayer.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
@@ -15,9 +16,20 @@ namespace {
 /// Longer than the way from the launch to the map takes.
 const Duration MOST_START_UP = Duration::FromMinutes(10);
 
+using Tavro::Signals::Telemetry::StartupMeasurementTelemetryRecord;
+using Component = Protos::Telemetry::StartupComponentType;
+
 void Play(Journey& journey)
 {
-    FirstLaunch::PlayToTheMap(journey, true);
+    FirstLaunch::LaunchToTheAgeGate(journey, true);
+    const Ref<Tavro::ITelemetryManager> telemetry = Contexts::Root()->Resolve<Tavro::ITelemetryManager>();
+    const Object listening;
+    std::vector<Component> measured;
+    telemetry->OnStartupMeasurementTriggered += {&listening, [&](const StartupMeasurementTelemetryRecord& record) {
+                                                     if (!record.IsComponent)
+                                                         measured.push_back(record.StartupComponentType);
+                                                 }};
+    FirstLaunch::PlayOnFromTheAgeGate(journey, true);
 
     Server& server = journey.GetServer();
     const std::vector<std::string> accounts = server.AccountIds();
@@ -28,8 +40,12 @@ void Play(Journey& journey)
     journey.Expect(player.TermsOfUseAcceptanceTimeMs > 0, "the terms of use to be accepted");
     journey.Expect(player.PrivacyPolicyAcceptanceTimeMs > 0, "the privacy policy to be accepted");
 
-    // The game's start is taken from the server's clock, once that is set.
-    const Ref<Tavro::ITelemetryManager> telemetry = Contexts::Root()->Resolve<Tavro::ITelemetryManager>();
+    // The terms were asked for and accepted; the game's start is taken from the server's clock, once that is set.
+    const auto wasMeasured = [&](Component component) { return std::ranges::count(measured, component) == 1; };
+    journey.Expect(wasMeasured(Component::STARTUP_COMPONENT_TYPE_TOS_REQUESTED)
+                       && wasMeasured(Component::STARTUP_COMPONENT_TYPE_TOS_ACCEPTED)
+                       && !wasMeasured(Component::STARTUP_COMPONENT_TYPE_UPGRADE_REQUIRED),
+                   "the start-up measurements of the terms");
     const Duration sinceStart = Time::UtcNow() - DateTime::FromTicks(telemetry->GameStartTime());
     journey.Expect(sinceStart > Duration() && sinceStart < MOST_START_UP, "the game's start to lie in this launch");
 }

@@ -1,8 +1,13 @@
+#include "di/Container.h"
+#include "di/Context.h"
+#include "protocol/Protos.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/ServedSettings.h"
+#include "telemetry/ITelemetryManager.h"
 
 namespace Sandbox {
 
@@ -12,6 +17,7 @@ constexpr const char* TITLE = "Update required";
 /// The modal's confirm button.
 constexpr const char* UPDATE = "Buttons/DangerousConfirm";
 constexpr std::string_view STORE_PAGE = "https://store.example.test/apps/details?id=com.corvane.game";
+constexpr auto UPGRADE_REQUIRED = Protos::Telemetry::StartupComponentType::STARTUP_COMPONENT_TYPE_UPGRADE_REQUIRED;
 /// The build's number is 0, which every later version beats.
 constexpr const char* NEWER_VERSION = "7";
 
@@ -20,8 +26,13 @@ void Play(Journey& journey)
     using namespace FirstLaunch;
     journey.GetServer().State<ServedSettings>()->values.MinimumClientVersionSettings.Mutable().MinClientVersion =
         NEWER_VERSION;
-    journey.Launch();
-    journey.WaitForText(AGE_GATE);
+    LaunchToTheAgeGate(journey);
+    const Object listening;
+    int upgradesRequired = 0;
+    Contexts::Root()->Resolve<Tavro::ITelemetryManager>()->OnStartupMeasurementTriggered +=
+        {&listening, [&](const Tavro::Signals::Telemetry::StartupMeasurementTelemetryRecord& record) {
+             upgradesRequired += record.StartupComponentType == UPGRADE_REQUIRED && !record.IsComponent;
+         }};
     ChooseBirthYear(journey, "1990");
     journey.Tap("Continue");
     journey.Tap(ENLIST);
@@ -40,6 +51,7 @@ void Play(Journey& journey)
     journey.RunSeconds(5);
     journey.Expect(Sight::ShowsText(TITLE), "the modal to stay");
     journey.Expect(!Sight::ShowsText(TERMS) && !IsOnTheMap(), "no terms and no map");
+    journey.Expect(upgradesRequired == 1, "the start-up measurement of the required update");
     journey.Screenshot("still-required");
 }
 

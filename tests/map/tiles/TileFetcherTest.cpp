@@ -1,3 +1,4 @@
+#include "engine/runtime/Workers.h"
 #include "map/tiles/fetch/MapTileFetcherBundleBase.h"
 #include "map/tiles/formats/BundleUtils.h"
 #include "protocol/maps/GmmTile.h"
@@ -149,6 +150,7 @@ TEST(TileFetcherThreads, ARequestInFlightKeepsADroppedFetcherAlive)
     dropped->Start();
     EXPECT_TRUE(Await(cached).Value());
     EXPECT_EQ(network->Urls().size(), 1);
+    EXPECT_TRUE(Workers::WaitUntilIdle()); // The worker pool has joined the fetcher's worker.
 }
 
 } // namespace

@@ -24,6 +24,32 @@ double DesiredTileSizeM(double mapAreaRadiusM, int32_t tileCount)
 
 } // namespace
 
+const std::shared_ptr<InternalMapTile>* TileTable::Find(uint64_t index) const
+{
+    const auto found = std::ranges::lower_bound(m_entries, index, {}, &Entry::first);
+    return found != m_entries.end() && found->first == index ? &found->second : nullptr;
+}
+
+void TileTable::Add(std::shared_ptr<InternalMapTile> tile)
+{
+    const uint64_t index = tile->Id();
+    m_entries.emplace_back(index, std::move(tile));
+}
+
+void TileTable::Seal()
+{
+    std::ranges::sort(m_entries, {}, &Entry::first); // Not stable_sort, which takes memory of its own.
+    const auto duplicates = std::ranges::unique(m_entries, {}, &Entry::first);
+    m_entries.erase(duplicates.begin(), duplicates.end());
+}
+
+void TileTable::Erase(uint64_t index)
+{
+    const auto found = std::ranges::lower_bound(m_entries, index, {}, &Entry::first);
+    if (found != m_entries.end() && found->first == index)
+        m_entries.erase(found);
+}
+
 void MapTileManager::ViewPointMapTileData::UpdateData(int32_t row, int32_t column, int32_t radius)
 {
     LatTile = row;
@@ -90,6 +116,7 @@ bool MapTileManager::SetView(const std::map<int32_t, ViewPoint>& views)
         return false;
     for (const auto& [id, view] : views)
         HandleViewpoint(id, view);
+    m_selection.Seal();
     const bool collected = EnqueueTilesForProcessing();
     for (const auto& [index, tile] : m_tiles) {
         if (!m_selection.contains(index))
@@ -117,7 +144,7 @@ void MapTileManager::HandleViewpoint(int32_t id, const ViewPoint& view)
     auto record = m_viewpointsData.find(id);
     if (record != m_viewpointsData.end() && !record->second.HasChanged(row, column, radius)) {
         for (const auto& tile : record->second.MapTiles)
-            m_selection.insert_or_assign(tile->Id(), tile);
+            m_selection.Add(tile);
         return;
     }
     if (record != m_viewpointsData.end())
@@ -134,9 +161,9 @@ void MapTileManager::HandleViewpoint(int32_t id, const ViewPoint& view)
         const int32_t tileColumn = column + ring.X;
         const int32_t tileRow = row + ring.Y;
         const TileCoord coord(zoom, tileColumn, tileRow);
-        if (const auto wanted = m_tiles.find(coord.Index()); wanted != m_tiles.end()) {
-            data.MapTiles.insert(wanted->second);
-            m_selection.insert_or_assign(coord.Index(), wanted->second);
+        if (const std::shared_ptr<InternalMapTile>* wanted = m_tiles.Find(coord.Index())) {
+            data.MapTiles.insert(*wanted);
+            m_selection.Add(*wanted);
             continue;
         }
         const MapTilePipeline pipeline = m_pipelineManager.GetMapTilePipeline(tileColumn, tileRow, zoom);
@@ -148,7 +175,7 @@ void MapTileManager::HandleViewpoint(int32_t id, const ViewPoint& view)
         data.MapTiles.insert(tile);
         if (!m_processor.IsQueuedForProcessing(*tile) && m_tilesToFetch.insert(tile).second)
             m_sortedTilesToFetch.push_back(tile);
-        m_selection.insert_or_assign(tile->Id(), tile);
+        m_selection.Add(tile);
     }
 }
 
@@ -156,7 +183,8 @@ bool MapTileManager::EnqueueTilesForProcessing()
 {
     const bool collected = !m_tilesToFetch.empty();
     m_tilesToFetch.clear();
-    if (const auto main = m_viewpointsData.find(0); main != m_viewpointsData.end()) {
+    const auto main = m_viewpointsData.find(0);
+    if (main != m_viewpointsData.end() && !m_sortedTilesToFetch.empty()) {
         const ViewPointMapTileData& centre = main->second;
         const auto distance = [&](const std::shared_ptr<InternalMapTile>& tile) {
             const int64_t dx = tile->TileX() - centre.LngTile;
@@ -179,7 +207,7 @@ void MapTileManager::SyncReadyTiles(ITileStreamService& tileStreamService)
     const bool brought = m_processor.GetAndClearReadyTiles(m_readyTiles);
     for (auto& [index, processed] : m_readyTiles) {
         if (!processed) {
-            m_tiles.erase(index);
+            m_tiles.Erase(index);
         } else if (m_tiles.contains(index)) {
             m_tileCopyrights.insert_or_assign(index, processed->CopyrightInfo);
             tileStreamService.AddReadyTile(processed->Tile);
@@ -252,11 +280,11 @@ void MapTileManager::ClearUpdatedTiles(const MapCompositionRoot& oldRoot, const 
         return;
     m_pipelineManager.StopAllFetchers();
     for (const auto& tile : dropped) {
-        const auto wanted = m_tiles.find(tile->Id());
-        if (wanted == m_tiles.end() || wanted->second != tile)
+        const std::shared_ptr<InternalMapTile>* wanted = m_tiles.Find(tile->Id());
+        if (!wanted || *wanted != tile)
             continue;
         m_processor.CancelProcessing(*tile);
-        m_tiles.erase(wanted);
+        m_tiles.Erase(tile->Id());
     }
     m_viewpointsData.clear();
     m_pipelineManager.StartAllFetchers();

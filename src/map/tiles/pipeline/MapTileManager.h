@@ -17,6 +17,30 @@ class ITileStreamService;
 
 namespace Veltrix::Platform::Maps::Internal {
 
+/// Tiles by index in one sorted array, so that a selection that repeats itself reuses its memory.
+class TileTable {
+public:
+    using Entry = std::pair<uint64_t, std::shared_ptr<InternalMapTile>>;
+
+    const std::shared_ptr<InternalMapTile>* Find(uint64_t index) const;
+    bool contains(uint64_t index) const { return Find(index) != nullptr; }
+    /// Unsorted until `Seal`.
+    void Add(std::shared_ptr<InternalMapTile> tile);
+    /// Sorts what was added. Of two tiles of one index, one stays.
+    void Seal();
+    void Erase(uint64_t index);
+
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    void clear() { m_entries.clear(); }
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+    void swap(TileTable& other) noexcept { m_entries.swap(other.m_entries); }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
 /// Chooses the tiles around every view, queues the missing ones nearest first, and publishes finished ones once
 /// per frame. Main thread only.
 class MapTileManager : public virtual Object {
@@ -45,7 +69,7 @@ public:
 
     /// The level for a view, before rounding.
     static double ComputeTileZoomLevel(const ViewPoint& view, int32_t tileCount, int32_t minLevel, int32_t maxLevel);
-    const std::map<uint64_t, std::shared_ptr<InternalMapTile>>& WantedTiles() const { return m_tiles; }
+    const TileTable& WantedTiles() const { return m_tiles; }
 
 private:
     using TileSet = std::set<std::shared_ptr<InternalMapTile>>;
@@ -69,7 +93,7 @@ private:
     void ClearUpdatedTiles(const MapCompositionRoot& oldRoot, const MapCompositionRoot& newRoot,
                            const std::set<std::string>& updatedProviders);
 
-    std::map<uint64_t, std::shared_ptr<InternalMapTile>> m_tiles;
+    TileTable m_tiles;
     std::map<int32_t, ViewPointMapTileData> m_viewpointsData;
     std::vector<RingTileCoord> m_ringTiles;
     MapTileProcessor& m_processor;
@@ -77,7 +101,7 @@ private:
     std::map<uint64_t, CopyrightInfo> m_tileCopyrights;
     TileSet m_tilesToFetch;
     std::vector<std::shared_ptr<InternalMapTile>> m_sortedTilesToFetch;
-    std::map<uint64_t, std::shared_ptr<InternalMapTile>> m_selection;
+    TileTable m_selection;
     std::vector<uint64_t> m_idsToDelete;
     ReadyTileTable m_readyTiles;
     std::map<uint64_t, std::shared_ptr<MapTile>> m_activeTiles;

@@ -141,9 +141,11 @@ bool MapTileCache::StopWorker()
         return false;
     m_state->Shutdown = true;
     m_state->RequestsAvailable.Set();
-    // A request's last holder may release the cache on the cache's own worker, which then ends by itself.
+    // A request's last holder may release the cache on the cache's own worker, which cannot join itself: the
+    // worker pool does, once the worker has ended, and is itself joined when the run ends.
     if (m_workerThread.get_id() == std::this_thread::get_id()) {
-        m_workerThread.detach();
+        auto worker = std::make_shared<std::thread>(std::move(m_workerThread));
+        Workers::Run([worker] { worker->join(); });
         return true;
     }
     m_workerThread.join();

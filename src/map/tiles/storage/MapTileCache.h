@@ -37,7 +37,7 @@ private:
     struct State;
 
     static void Run(const std::shared_ptr<State>& state);
-    /// True when the worker was left to end by itself.
+    /// True when the worker was left to end by itself, on its own thread.
     bool StopWorker();
 
     std::shared_ptr<State> m_state;

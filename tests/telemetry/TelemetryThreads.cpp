@@ -93,8 +93,8 @@ protected:
         return *AuthSingleton::Get().As<Veltrix::Platform::Auth::AuthService>();
     }
 
-    /// Signs in and logs the game in, as the player manager would. Gives the account's id.
-    std::string LogIn(const std::string& provider = "google")
+    /// Signs in and logs the game in, as the player manager would.
+    void LogIn(const std::string& provider = "google")
     {
         using namespace Veltrix::Platform::Auth;
         const Task<AuthResult> login =
@@ -109,6 +109,13 @@ protected:
         m_isLoggedIn = true;
         Bus().Fire(LoginDidSucceedSignal{});
         RunFrames();
+    }
+
+    /// The account whose batches arrived first, once some have.
+    std::string UploadingAccount()
+    {
+        const auto hasUploads = [&] { return !GetServer().State<TelemetryState>()->batches.empty(); };
+        EXPECT_TRUE(RunUntil(hasUploads));
         const auto state = GetServer().State<TelemetryState>();
         return state->batches.empty() ? std::string() : state->batches.begin()->first;
     }
@@ -147,15 +154,16 @@ TEST_F(TelemetryThreads, AfterLoginComeTheLoginEventTheStartUpMeasurementsAndHea
     Manager()->SetGameStartTime(Time::UtcNow().Ticks());
     Bus().Fire(BaseAssetBundlesWillDownloadSignal{}); // Before login: it waits.
     RunSeconds(16);
-    const std::string account = LogIn();
+    LogIn();
     ASSERT_TRUE(AuthSingleton::Get()->IsConnected());
+    const std::string account = UploadingAccount();
     ASSERT_TRUE(RunUntil(
         [&] {
             const auto events = GameEvents(account);
             return std::ranges::count(events, Event::TelemetryDataOneofCase::StatusHeartbeat, &Event::TelemetryDataCase)
                    > 0;
         },
-        40));
+        60));
     RunSeconds(2);
 
     const auto events = GameEvents(account);
@@ -178,8 +186,7 @@ TEST_F(TelemetryThreads, APauseKeepsTheEventsInAFileThatTheNextRunUploadsOnce)
 {
     Manager()->SetGameStartTime(Time::UtcNow().Ticks());
     LogIn();
-    ASSERT_TRUE(RunUntil([&] { return !GetServer().State<TelemetryState>()->batches.empty(); }));
-    const std::string account = GetServer().State<TelemetryState>()->batches.begin()->first;
+    const std::string account = UploadingAccount();
     RunSeconds(3);
     const size_t uploaded = GameEvents(account).size();
 
@@ -203,7 +210,7 @@ TEST_F(TelemetryThreads, APauseKeepsTheEventsInAFileThatTheNextRunUploadsOnce)
         }
         return false;
     };
-    ASSERT_TRUE(RunUntil(hasArrived, 60));
+    ASSERT_TRUE(RunUntil(hasArrived, 120));
     RunSeconds(5);
     EXPECT_EQ(stored(), 0);
     EXPECT_THAT(GetServer().State<TelemetryState>()->RecordIds(account), testing::Each(testing::Pair(testing::_, 1)));

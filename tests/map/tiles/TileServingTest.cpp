@@ -1,4 +1,5 @@
 #include "core/plugin/PluginSingleton.h"
+#include "map/tiles/fetch/Network.h"
 #include "map/tiles/pipeline/ITileStreamService.h"
 #include "map/tiles/pipeline/MapContext.h"
 #include "map/tiles/pipeline/MapTileEventHandler.h"
@@ -100,6 +101,43 @@ TEST_F(TileServingTest, WithTheTileServerDownARestartShowsTheCachedTilesAndANewE
     ASSERT_TRUE(Tavro::PluginSingleton::GetPlatformMapViewManager().SetView(0, HOME_VIEW));
     EXPECT_TRUE(RunUntilShown());
     EXPECT_GT(GetServer().RequestedPaths("/tiles/VELTRIX_BUNDLE/2/").size(), 0);
+}
+
+TEST_F(TileServingTest, TheNetworkReportsFailuresInItsAnswer)
+{
+    using Network::NetworkResponse;
+    using Status = NetworkResponse::StatusCode;
+    for (const auto [status, isSuccess] : {std::pair{Status::Okay, true},
+                                           {Status::HttpOk, true},
+                                           {Status::HttpNoContent, true},
+                                           {Status::HttpCreated, false},
+                                           {Status::HttpPartialContent, false},
+                                           {Status::Failed, false}})
+        EXPECT_EQ(NetworkResponse::IsSuccess(status), isSuccess) << EnumName(status);
+
+    GetServer().OnHttp("GET", "/empty", [](Server&, const HttpRequest&) { return HttpReply::Of({}); });
+    Network::Network network;
+    const auto request = [&](const std::string& path) {
+        const Network::ResponseFuture answer = network.RequestAsync(GetServer().HttpOrigin() + path, {});
+        EXPECT_TRUE(RunUntil([&] { return answer.IsDone(); }));
+        std::optional<NetworkResponse> response;
+        answer.Then([&](const auto& outcome) { response = outcome.Value(); });
+        return *response;
+    };
+    const NetworkResponse empty = request("/empty");
+    EXPECT_TRUE(empty.IsHttpSuccess());
+    EXPECT_EQ(empty.ResponseBytes, Bytes());
+
+    const NetworkResponse missing = request("/tiles/OSM/1/none");
+    EXPECT_EQ(missing.Status(), Status::Failed);
+    EXPECT_EQ(missing.ExceptionStatus, 16);
+    EXPECT_EQ(missing.ResponseBytes, std::nullopt);
+    EXPECT_EQ(TakeErrors("Response status code does not indicate success: 404"), 1);
+
+    Threading::CancellationSource cancelled;
+    cancelled.Cancel();
+    EXPECT_THROW(network.RequestAsync(GetServer().HttpOrigin(), cancelled.Token()), CancelledError);
+    EXPECT_THROW(network.RequestAsync("", {}), ArgumentError);
 }
 
 } // namespace

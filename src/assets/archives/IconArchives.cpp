@@ -18,6 +18,7 @@ void CurrencyIconAssetArchive::Describe(TypeBuilder<CurrencyIconAssetArchive>& t
 void InventoryItemIconAssetArchive::Describe(TypeBuilder<InventoryItemIconAssetArchive>& type) { type.NoMembers(); }
 void PrivateLobbyCodeIconAssetArchive::Describe(TypeBuilder<PrivateLobbyCodeIconAssetArchive>& type)
     { type.NoMembers(); }
+void RankIconAssetArchive::Describe(TypeBuilder<RankIconAssetArchive>& type) { type.NoMembers(); }
 void RelicIconAssetArchive::Describe(TypeBuilder<RelicIconAssetArchive>& type) { type.NoMembers(); }
 void RelicUnlockerIconAssetArchive::Describe(TypeBuilder<RelicUnlockerIconAssetArchive>& type) { type.NoMembers(); }
 void XpAcceleratorIconArchive::Describe(TypeBuilder<XpAcceleratorIconArchive>& type) { type.NoMembers(); }

@@ -89,6 +89,12 @@ public:
     static void Describe(TypeBuilder<PrivateLobbyCodeIconAssetArchive>& type);
 };
 
+/// The numbered rank badges, by the rank's text.
+class RankIconAssetArchive final : public BundledAssetArchiveBase<std::string, Sprite> {
+public:
+    static void Describe(TypeBuilder<RankIconAssetArchive>& type);
+};
+
 /// Relics.
 class RelicIconAssetArchive final : public StaticSpriteArchiveBase<Protos::Relic::Relic> {
 public:

@@ -2,7 +2,14 @@
 #include "assets/bundles/AssetBundle.h"
 #include "assets/bundles/IAssetBundleManager.h"
 #include "assets/contexts/IAssetContextManager.h"
+#include "core/scenes/SceneStateManager.h"
+#include "core/scenes/SceneTransitionController.h"
+#include "core/state/IGameStateManager.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/content/Content.h"
+#include "sandbox/content/Authored.h"
+#include "signals/AssetSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
 #include "tests/support/SignalTest.h"
@@ -149,6 +156,135 @@ TEST_F(SceneManagerTest, AFailedLoadShowsAToastAndChangesNoScene)
     EXPECT_EQ(m_toasts->at(1).Message, "Failed to load scene `CombatSiege`");
     EXPECT_EQ(m_toasts->at(1).Type, UIToastType::Error);
     EXPECT_FALSE(m_toasts->at(1).ShowDuringFTUE);
+}
+
+/// Holds the game state, and switches the asset contexts at once, as when a state needs no bundle of its own.
+struct InstantContexts final : IGameStateManager {
+    GameState CurrentState() const override { return current; }
+    GameState PreviousState() const override { return previous; }
+    void SetState(GameState next) override
+    {
+        if (next != current)
+            previous = std::exchange(current, next);
+        bus->Fire(AssetContextsWillSwitchSignal{.PreviousState = previous, .CurrentState = current});
+        bus->Fire(AssetContextsReadySignal{.PreviousState = previous, .CurrentState = current});
+    }
+    void RevertToPreviousState() override
+    {
+        ++reverts;
+        SetState(previous);
+    }
+    void CommitCurrentState() override { committed.push_back(current); }
+    void ResetToMap() override { SetState(GameState::Map); }
+
+    Ref<SignalBus> bus;
+    GameState current = GameState::Authentication;
+    GameState previous = GameState::None;
+    std::vector<GameState> committed;
+    int reverts = 0;
+};
+
+/// The game's own scene list, controller and transition, over scenes that the engine has built in.
+class SceneTransitionTest : public SignalTest {
+protected:
+    SceneTransitionTest()
+    {
+        Sandbox::Authored::Mount();
+        Content::AddFile("settings.json",
+                         R"({"scenes": ["s/Authentication", "s/Map", "s/GeodeInteraction", "s/Combat"]})");
+        for (const char* name : {"Authentication", "Map", "GeodeInteraction", "Combat"})
+            Content::AddFile(fmt::format("s/{}.scene.json", name), fmt::format(R"({{"{}Ground": {{}}}})", name));
+        Scenes::Load("Authentication");
+
+        Declare<SceneDidStartLoadingSignal, SceneDidUpdateLoadingSignal, SceneDidFinishLoadingSignal,
+                SceneDidFailLoadingSignal, MainSceneDidChangeSignal, AdditiveSceneDidChangeSignal,
+                SceneStateDidChangeSignal, GameStateDidChangeSignal, AssetContextsWillSwitchSignal,
+                AssetContextsReadySignal, AssetContextsSwitchingUpdateSignal>();
+        m_toasts = &Record<ShowUIToastSignal>();
+
+        const Placement uninjected{.preparation = [](std::span<const Ref<SceneObject>>) {}};
+        m_root = Instantiate(Content::Load<SceneObject>("core/Scenes"), uninjected);
+        Scenes::KeepAcrossLoads(*m_root);
+        Container& container = GetContainer();
+        container.Bind<OpenBundles>().WithInterfaces();
+        container.Bind<InstantContexts>().WithInterfaces();
+        container.BindInstance(m_root->GetComponent<SceneManager>()).WithInterfaces().Queued();
+        container.BindInstance(m_root->GetComponent<SceneStateManager>()).WithInterfaces().Queued();
+        container.BindInstance(m_root->GetComponent<SceneTransitionController>()).WithInterfaces().Queued();
+        StartContainer();
+        States().bus = Resolve<SignalBus>();
+        Resolve<OpenBundles>()->open = {"scenes/map-scene", "scenes/geodeinteraction-scene", "scenes/combat-scene"};
+    }
+
+    static InstantContexts& States() { return *Resolve<InstantContexts>(); }
+    static SceneManager& Manager() { return *Resolve<SceneManager>(); }
+    SceneObject& Transition() const { return m_root->GetTransform().Find("Transition")->GetSceneObject(); }
+
+    /// Sets the state and runs until its scene stands and the transition is gone.
+    void Enter(GameState state)
+    {
+        States().SetState(state);
+        ASSERT_TRUE(RunUntil([&] { return !Manager().IsChangingScenes() && !Transition().IsActiveSelf(); }, 60 * 5));
+        RunFrames();
+    }
+
+    /// Every object of every scene.
+    static size_t ObjectCount()
+    {
+        size_t count = 0;
+        for (const Ref<SceneObject>& root : Scenes::AllRoots())
+            count += root->GetComponentsInChildren<Transform>(true).size();
+        return count;
+    }
+
+    Ref<SceneObject> m_root;
+    std::vector<ShowUIToastSignal>* m_toasts = nullptr;
+};
+
+TEST_F(SceneTransitionTest, StatesChangeTheirScenesAgainAndAgainWithNothingLeftOver)
+{
+    Enter(GameState::Map);
+    EXPECT_EQ(Scenes::Active().Name(), "Map");
+    EXPECT_THAT(States().committed, ElementsAre(GameState::Map));
+
+    Enter(GameState::Combat);
+    EXPECT_TRUE(RunUntil([] { return Manager().IsSceneActive(SceneID::Combat); }));
+    EXPECT_TRUE(Manager().CurrentSceneIs(SceneID::Map));
+    Enter(GameState::Map);
+    EXPECT_FALSE(Manager().IsSceneActive(SceneID::Combat));
+
+    const Ref<TimelinePlayer> outro = Transition().GetComponentsInChildren<TimelinePlayer>(true).at(1);
+    const size_t objects = ObjectCount();
+    const size_t listeners = outro->Stopped.Count();
+    for (int round = 0; round < 20; ++round) {
+        States().SetState(GameState::GeodeInteraction);
+        EXPECT_TRUE(Transition().IsActiveSelf());
+        ASSERT_TRUE(RunUntil([&] { return Resolve<SceneTransitionController>()->CanSceneStart(); }));
+        Enter(GameState::GeodeInteraction);
+        EXPECT_EQ(Scenes::Active().Name(), "GeodeInteraction");
+        Enter(GameState::Map);
+        EXPECT_EQ(Scenes::Active().Name(), "Map");
+    }
+    EXPECT_EQ(States().committed.size(), 3u + 40);
+    EXPECT_EQ(ObjectCount(), objects);
+    EXPECT_EQ(outro->Stopped.Count(), listeners);
+    EXPECT_TRUE(m_toasts->empty());
+}
+
+TEST_F(SceneTransitionTest, AMissingSceneBundleShowsTheToastAndRevertsTheState)
+{
+    Enter(GameState::Map);
+    Resolve<OpenBundles>()->open = {"scenes/map-scene"};
+    Enter(GameState::GeodeInteraction);
+
+    EXPECT_EQ(States().reverts, 1);
+    EXPECT_EQ(States().current, GameState::Map);
+    EXPECT_TRUE(Manager().CurrentSceneIs(SceneID::Map));
+    EXPECT_EQ(Scenes::Active().Name(), "Map");
+    ASSERT_EQ(m_toasts->size(), 1u);
+    EXPECT_EQ(m_toasts->at(0).Message, "Failed to load scene `GeodeInteraction`");
+    EXPECT_EQ(std::ranges::count(States().committed, GameState::GeodeInteraction), 0);
+    EXPECT_EQ(States().committed.back(), GameState::Map);
 }
 
 } // namespace

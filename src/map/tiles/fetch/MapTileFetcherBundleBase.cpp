@@ -170,15 +170,8 @@ std::optional<std::vector<Osm::TileData>> MapTileFetcherBundle::ReadResponseData
         return std::nullopt;
     }
     std::vector<Osm::TileData> tiles;
-    for (Proto::TEMP::MapTileDataProto& entry : bundle.MapTile) {
-        if (!entry.MapTile)
-            throw FormatError("A tile entry has no MapTile header");
-        const Proto::TEMP::MapTileProto& header = *entry.MapTile;
-        tiles.push_back({.Coord = {header.ZoomLevel, header.TileIndexX, header.TileIndexY},
-                         .Epoch = header.PertileEpoch,
-                         .TileDataBytes = std::move(entry.TileData),
-                         .CompressedLabelData = std::move(entry.LabelData)});
-    }
+    for (Proto::TEMP::MapTileDataProto& entry : bundle.MapTile)
+        tiles.push_back(Osm::MapTileFetcherOsm::ReadTileEntry(entry));
     return tiles;
 }
 

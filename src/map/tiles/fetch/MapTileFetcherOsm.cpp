@@ -100,13 +100,18 @@ std::optional<TileData> MapTileFetcherOsm::ReadResponseData(ByteView bytes)
         Logging::Log::Error(fmt::format("Failed to parse MapTileData proto: {}", error.what()));
         return std::nullopt;
     }
-    if (!message.MapTile)
+    return ReadTileEntry(message);
+}
+
+TileData MapTileFetcherOsm::ReadTileEntry(Proto::TEMP::MapTileDataProto& entry)
+{
+    if (!entry.MapTile)
         throw FormatError("A tile entry has no MapTile header");
-    const Proto::TEMP::MapTileProto& header = *message.MapTile;
-    return TileData{.Coord = {header.ZoomLevel, header.TileIndexX, header.TileIndexY},
-                    .Epoch = header.PertileEpoch,
-                    .TileDataBytes = std::move(message.TileData),
-                    .CompressedLabelData = std::move(message.LabelData)};
+    const Proto::TEMP::MapTileProto& header = *entry.MapTile;
+    return {.Coord = {header.ZoomLevel, header.TileIndexX, header.TileIndexY},
+            .Epoch = header.PertileEpoch,
+            .TileDataBytes = std::move(entry.TileData),
+            .CompressedLabelData = std::move(entry.LabelData)};
 }
 
 } // namespace Veltrix::Platform::Maps::Internal::Osm

@@ -8,7 +8,8 @@
 
 namespace Veltrix::Platform::Maps::Proto::TEMP {
 struct MapProvider;
-}
+struct MapTileDataProto;
+} // namespace Veltrix::Platform::Maps::Proto::TEMP
 
 namespace Veltrix::Platform::Maps::Internal::Storage {
 class MapTileCache;
@@ -46,6 +47,8 @@ public:
 
     /// None, and a log line, for bytes that are no `MapTileDataProto`. Throws for one without its header.
     static std::optional<TileData> ReadResponseData(ByteView bytes);
+    /// One tile as the server sent it, under the coordinate and epoch of its header. Throws without the header.
+    static TileData ReadTileEntry(Proto::TEMP::MapTileDataProto& entry);
 
 private:
     void RequestTileFromNetwork(const TileCoord& tileCoord, int32_t epoch,

@@ -7,6 +7,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Telemetry.h"
 #include "telemetry/ITelemetryManager.h"
 
 namespace Sandbox {
@@ -16,7 +17,27 @@ namespace {
 /// Longer than the way from the launch to the map takes.
 const Duration MOST_START_UP = Duration::FromMinutes(10);
 
+using Protos::Telemetry::CorvaneClientTelemetryPandexProto;
+using Protos::Telemetry::StartupMeasurementTelemetry;
 using Tavro::Signals::Telemetry::StartupMeasurementTelemetryRecord;
+
+/// The start-up measurements that the server has received from the account, by their type's name.
+std::map<std::string, StartupMeasurementTelemetry> ReceivedMeasurements(Server& server, const std::string& account)
+{
+    std::map<std::string, StartupMeasurementTelemetry> measurements;
+    const auto state = server.State<TelemetryState>();
+    const auto found = state->batches.find(account);
+    if (found == state->batches.end())
+        return measurements;
+    for (const auto& batch : found->second) {
+        for (const auto& record : batch.Events) {
+            const auto event = CorvaneClientTelemetryPandexProto::Parse(record.EncodedMessage);
+            if (const auto* startup = event.StartupTelemetry().Get())
+                measurements.insert_or_assign(startup->Type, *startup);
+        }
+    }
+    return measurements;
+}
 using Component = Protos::Telemetry::StartupComponentType;
 
 void Play(Journey& journey)
@@ -46,6 +67,15 @@ void Play(Journey& journey)
                        && wasMeasured(Component::STARTUP_COMPONENT_TYPE_TOS_ACCEPTED)
                        && !wasMeasured(Component::STARTUP_COMPONENT_TYPE_UPGRADE_REQUIRED),
                    "the start-up measurements of the terms");
+    const auto hasArrived = [&] {
+        const auto received = ReceivedMeasurements(server, account);
+        return received.contains("STARTUP_COMPONENT_TYPE_TOS_REQUESTED")
+               && received.contains("STARTUP_COMPONENT_TYPE_TOS_ACCEPTED");
+    };
+    journey.WaitFor("the start-up telemetry on the server", hasArrived);
+    for (const auto& [type, measurement] : ReceivedMeasurements(server, account))
+        journey.Expect(Duration::FromMilliseconds(double(measurement.LoadToElapsedDurationMs)) < MOST_START_UP,
+                       "each measurement to be timed from this launch's start");
     const Duration sinceStart = Time::UtcNow() - DateTime::FromTicks(telemetry->GameStartTime());
     journey.Expect(sinceStart > Duration() && sinceStart < MOST_START_UP, "the game's start to lie in this launch");
 }

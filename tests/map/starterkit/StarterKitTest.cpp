@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "map/starterkit/CameraControls.h"
 #include "map/starterkit/ResolutionScaler.h"
+#include "map/starterkit/WorldController.h"
+#include "protocol/prototype/PropertyBag.h"
 #include "tests/support/EngineTest.h"
 
 namespace Client::StarterKit {
@@ -132,6 +134,17 @@ TEST_F(ResolutionScalerTest, RendersTheWorldAtTheTargetDensity)
 
     output->Render();
     EXPECT_EQ(output->ReplacedImage(), scaler->WorldRenderBuffer());
+}
+
+class WorldControllerTest : public EngineTest {};
+
+TEST_F(WorldControllerTest, PrintsEachKeyWithItsValueAndNoneBeyondTheValues)
+{
+    Corvane::SharedProtos::Prototype::PropertyBag bag;
+    bag.Key = {"Hello", "Empty", "Unpaired"};
+    bag.Value = {"World", ""};
+    WorldController::PrintPropertyBag(bag);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Key: Hello, Value: World\nKey: Empty, Value: \nKey: Unpaired, Value: \n"), 1);
 }
 
 } // namespace

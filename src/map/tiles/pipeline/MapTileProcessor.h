@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "map/tiles/pipeline/MapTilePipelineManager.h"
 
 #include <map>
@@ -9,7 +10,7 @@ namespace Veltrix::Platform::Maps::Internal {
 class IMapTileBuilderFactory;
 
 /// Finished work by tile index: the tile, or none when its fetch gave nothing.
-using ReadyTileTable = std::map<uint64_t, std::optional<ProcessedTile>>;
+using ReadyTileTable = OrderedMap<uint64_t, std::optional<ProcessedTile>>;
 
 /// Runs one fetch per wanted tile (fetch, decode, build) on whichever thread completes it, and collects the results
 /// for the main thread.

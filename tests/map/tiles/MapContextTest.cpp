@@ -182,6 +182,19 @@ TEST_F(MapContextTest, ABlankOrRetiredProviderGivesNoTiles)
     EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 2000, 100)));
     EXPECT_TRUE(m_context.TileManager().WantedTiles().empty());
     EXPECT_EQ(TakeLog(), "[Maps] The 'GMM' map tile provider is no longer supported!\n");
+
+    settings.MapProvider.at(0).MapType = MapType::BLANK;
+    settings.MapProvider.at(0).MinTileLevel = -40;
+    settings.MapProvider.at(0).MaxTileLevel = 90;
+    m_settings.Deliver(settings); // Levels that no tile has.
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 0, 0)));
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 1e9, 0)));
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint({NAN, 1e300}, 1000, 0)));
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint({90, 0}, 1000, 0)));
+
+    m_settings.Deliver({}); // No provider at all, and so no level either.
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 1000, 100)));
+    EXPECT_TRUE(m_context.TileManager().WantedTiles().empty());
     EXPECT_TRUE(m_network->Urls().empty());
 }
 

@@ -16,6 +16,7 @@ using Utilities::MathUtils::Clamp;
 namespace {
 
 constexpr int32_t MAP_SPACE_LEVEL = 12;
+constexpr int32_t MAX_INDEXED_LEVEL = 23;
 
 double DesiredTileSizeM(double mapAreaRadiusM, int32_t tileCount)
 {
@@ -131,15 +132,31 @@ bool MapTileManager::SetView(const std::map<int32_t, ViewPoint>& views)
 
 void MapTileManager::HandleViewpoint(int32_t id, const ViewPoint& view)
 {
+    const int32_t minLevel = m_pipelineManager.GetMinZoomLevel();
+    const int32_t maxLevel = m_pipelineManager.GetMaxZoomLevel();
+    if (minLevel > maxLevel)
+        return; // Settings without providers serve no level.
+    if (!std::isfinite(view.LatitudeDeg()) || !std::isfinite(view.LongitudeDeg()) || std::isnan(view.MapAreaRadiusM()))
+        return; // A place that is none; the conversions below would be undefined.
     const int32_t tileCount = std::min(TILE_COUNT, static_cast<int32_t>(m_ringTiles.size()) - 1);
-    const double level =
-        ComputeTileZoomLevel(view, tileCount, m_pipelineManager.GetMinZoomLevel(), m_pipelineManager.GetMaxZoomLevel());
-    const auto zoom = static_cast<int32_t>(std::nearbyint(level)); // Halves to even, in the default rounding mode.
+    const double level = ComputeTileZoomLevel(view, tileCount, minLevel, maxLevel);
+    if (std::isnan(level))
+        return; // At a pole, where the projection has no level.
+    // Halves to even, in the default rounding mode. Tile indices hold levels 0 to 23, whatever the settings say.
+    const auto zoom = static_cast<int32_t>(Clamp(std::nearbyint(level), 0, MAX_INDEXED_LEVEL));
     const double tileSize = std::ldexp(1.0, MAP_SPACE_LEVEL - zoom);
     const double groundWidth = WebMercator::FromZoomLevel(zoom, view.LatitudeDeg());
-    const auto row = static_cast<int32_t>(std::floor(WebMercator::FromLatitude(view.LatitudeDeg(), zoom)));
-    const auto column = static_cast<int32_t>(std::floor(WebMercator::FromLongitude(view.LongitudeDeg(), zoom)));
-    const auto radius = static_cast<int32_t>(std::ceil(view.MapAreaRadiusM() / groundWidth));
+    const double exactRow = std::floor(WebMercator::FromLatitude(view.LatitudeDeg(), zoom));
+    const double exactColumn = std::floor(WebMercator::FromLongitude(view.LongitudeDeg(), zoom));
+    if (!std::isfinite(exactRow) || !std::isfinite(exactColumn))
+        return; // At a pole.
+    // Bounds that only a place near a pole or far beyond the date line reaches, and that keep the casts defined;
+    // no ring lies farther out than the last one.
+    const double limit = std::ldexp(4.0, zoom);
+    const auto row = static_cast<int32_t>(Clamp(exactRow, -limit, limit));
+    const auto column = static_cast<int32_t>(Clamp(exactColumn, -limit, limit));
+    const auto radius =
+        static_cast<int32_t>(std::min(std::ceil(view.MapAreaRadiusM() / groundWidth), double{RING_COUNT}));
 
     auto record = m_viewpointsData.find(id);
     if (record != m_viewpointsData.end() && !record->second.HasChanged(row, column, radius)) {

@@ -27,8 +27,7 @@ SQLiteStatement SQLiteDatabase::PrepareStatement(const std::string& sql)
 {
     sqlite3_stmt* statement = nullptr;
     const int result = sqlite3_prepare_v2(m_databaseHandle.get(), sql.c_str(), -1, &statement, nullptr);
-    if (result != SQLITE_OK)
-        throw SQLiteException(result, fmt::format("Unable to prepare statement '{}'", sql));
+    SQLiteException::ThrowOnError(result, "Unable to prepare statement '{}'", sql);
     return SQLiteStatement(statement);
 }
 

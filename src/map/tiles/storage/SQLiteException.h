@@ -29,6 +29,13 @@ public:
     SQLiteException(int resultCode, std::string_view message);
 
     static void ThrowOnError(int resultCode, std::string_view message = "SQLite call failed");
+    template <class First, class... Rest>
+    static void ThrowOnError(int resultCode, fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest)
+    {
+        if (resultCode != 0)
+            throw SQLiteException(resultCode,
+                                  fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    }
 
     SQLiteReturnCode PrimaryCode() const { return m_primaryCode; }
 

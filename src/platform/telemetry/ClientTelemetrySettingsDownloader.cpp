@@ -11,6 +11,7 @@
 #include "protocol/platform/PlatformGameAction.h"
 
 #include <cmath>
+#include <limits>
 #include <shared_mutex>
 
 namespace Veltrix::Platform::Analytics::Telemetry {
@@ -25,6 +26,15 @@ constexpr auto GET_CLIENT_TELEMETRY_SETTINGS =
 constexpr const char* COMMON_TELEMETRY_LOG_IN = "CommonTelemetryLogIn";
 /// The timer takes no longer span than this, in milliseconds.
 constexpr uint64_t LONGEST_TIMER_MS = 4294967294;
+
+/// Seconds from the server in milliseconds, held at the ends of the range rather than wrapping around.
+int64_t Milliseconds(int64_t seconds)
+{
+    int64_t milliseconds = 0;
+    if (__builtin_mul_overflow(seconds, 1000, &milliseconds))
+        return seconds < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return milliseconds;
+}
 
 /// Lives as long as the process's state; its callbacks end with it.
 class State final : public Object {
@@ -81,7 +91,7 @@ void State::ResumeSettingsUpdateTimer(bool updateImmediately)
         settingsLogger.Warn("Cannot resume settings update.");
         return;
     }
-    const int64_t period = telemetrySettings.SettingsUpdateIntervalInSec * 1000;
+    const int64_t period = Milliseconds(telemetrySettings.SettingsUpdateIntervalInSec);
     const int64_t since = TimeUtil::NowMs() - lastTimeSettingsUpdate.load();
     const int64_t dueTime = updateImmediately || since >= period ? 0 : period - since;
     settingsLogger.Info("Resuming settings update in {0} Ms and setting period to {1} Ms", dueTime, period);
@@ -291,7 +301,7 @@ bool Downloader::IsFlushConditionsMet(int64_t envelopeSize, int64_t timeSinceLas
 {
     const std::shared_lock lock(s_state->settingsLock);
     const Settings& settings = s_state->telemetrySettings;
-    return settings.UpdateIntervalInSec * 1000 < timeSinceLastUpdateInMs
+    return Milliseconds(settings.UpdateIntervalInSec) < timeSinceLastUpdateInMs
            || settings.MaxUploadSizeInBytes < envelopeSize;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/runtime/Time.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
 
+#include <limits>
+
 namespace Veltrix::Platform::Analytics::Telemetry {
 namespace {
 
@@ -97,6 +99,10 @@ TEST_F(SettingsDownloaderTest, StopsATimerThatWouldRunTooLong)
     settings.SettingsUpdateIntervalInSec = 4'294'968; // Just over 2^32 - 2 ms.
     Downloader::UpdateTelemetrySetting(&settings);
     EXPECT_EQ(log->Count("Timer change too crazy, pausing timer"), 1);
+    // An interval whose milliseconds leave the 64-bit range is too long as well.
+    settings.SettingsUpdateIntervalInSec = std::numeric_limits<int64_t>::max();
+    Downloader::UpdateTelemetrySetting(&settings);
+    EXPECT_EQ(log->Count("Timer change too crazy, pausing timer"), 2);
     RunSeconds(600);
     EXPECT_EQ(rpc.Count(GET_SETTINGS), 1);
 }
@@ -143,6 +149,11 @@ TEST_F(SettingsDownloaderTest, FlushesStrictlyAboveTheLimits)
     EXPECT_TRUE(Downloader::IsFlushConditionsMet(200'001, 0));
     EXPECT_FALSE(Downloader::IsFlushConditionsMet(0, 500'000));
     EXPECT_TRUE(Downloader::IsFlushConditionsMet(0, 500'001));
+    // A flush interval from the server too long to count in milliseconds never elapses.
+    Settings endless = UploadingSettings();
+    endless.UpdateIntervalInSec = std::numeric_limits<int64_t>::max();
+    Downloader::UpdateTelemetrySetting(&endless);
+    EXPECT_FALSE(Downloader::IsFlushConditionsMet(0, std::numeric_limits<int64_t>::max()));
     EXPECT_TRUE(Downloader::ShouldEventBeForceFlushed("CommonTelemetryLogIn"));
     EXPECT_FALSE(Downloader::ShouldEventBeForceFlushed(""));
 }

@@ -6,6 +6,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Scene.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
+#include "map/tiles/pipeline/ITileStreamService.h"
 #include "platform/plugin/IActionManager.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/plugin/ISettingsManager.h"
@@ -297,6 +299,10 @@ TEST_F(PluginThreads, TheInstallerStartsThePluginOnFirstUse)
     EXPECT_FALSE(Tavro::PluginSingleton::GetIfStarted());
     const auto device = Resolve<Quarnix::IDeviceManager>();
     EXPECT_TRUE(device == GetPlugin()->DeviceManager());
+    EXPECT_EQ(Resolve<Veltrix::Platform::Maps::IMapViewManager>().Get(),
+              &Tavro::PluginSingleton::GetPlatformMapViewManager());
+    EXPECT_EQ(Resolve<Veltrix::Platform::Maps::ITileStreamService>().Get(),
+              &Tavro::PluginSingleton::GetPlatformTileStreamService());
 }
 
 TEST_F(PluginThreads, RefusedSignInsGiveTheirStatus)

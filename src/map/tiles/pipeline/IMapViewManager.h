@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Object.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 namespace Veltrix::Platform::Maps {
 
 /// Tells the map module where tiles are wanted, and converts between degrees and map space. Main thread only.
-class IMapViewManager {
+class IMapViewManager : public virtual Object {
 public:
     virtual ~IMapViewManager() = default;
 

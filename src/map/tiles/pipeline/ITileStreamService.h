@@ -2,6 +2,7 @@
 
 #include "engine/base/Namespaces.h"
 #include "engine/object/Callback.h"
+#include "engine/object/Object.h"
 
 #include <cstdint>
 #include <map>
@@ -14,7 +15,7 @@ class MapTile;
 
 /// Announces the map module's finished tiles as they come and go. Handlers may be added and removed on any thread;
 /// the rest is for the main thread, where the notifications fire.
-class ITileStreamService {
+class ITileStreamService : public virtual Object {
 public:
     using TileHandler = Callback<void(const std::shared_ptr<MapTile>&)>;
     using ActiveTileTable = std::map<uint64_t, std::shared_ptr<MapTile>>;

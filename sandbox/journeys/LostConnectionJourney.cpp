@@ -1,0 +1,52 @@
+#include "protocol/Protos.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/time/TimeRpc.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Server.h"
+
+namespace Sandbox {
+
+namespace {
+
+size_t TimesAsked(Server& server)
+{
+    return server.Received<Protos::Time::GetServerTimeProto>(Protos::Method::GET_SERVER_TIME).size();
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+
+    // The server goes silent. The client asks for the server's time and the templates every five minutes, and
+    // hears nothing.
+    Server& server = journey.GetServer();
+    journey.Log().AllowError("RPC error");
+    server.Inject(EVERY_ACTION, Fault::Drop());
+    journey.RunSeconds(280);
+    journey.WaitForText("The connection is slow");
+    journey.Screenshot("warning");
+    journey.WaitForText("The server is not answering");
+    journey.Screenshot("error");
+    journey.WaitForText("Retry");
+    journey.Screenshot("retry");
+
+    // It comes back, and play goes on from the map.
+    server.ClearFaults();
+    journey.Log().ExpectError("Reset client after failing to receive response");
+    journey.Tap("Retry");
+    journey.WaitForNoText("The server is not answering");
+    FirstLaunch::WaitForTheMap(journey);
+    const size_t asked = TimesAsked(server);
+    journey.RunSeconds(310);
+    journey.Expect(TimesAsked(server) > asked, "the client to ask the server again");
+    journey.Expect(!Sight::ShowsText("The connection is slow") && !Sight::ShowsText("Retry"),
+                   "the server's answers to arrive again");
+    journey.Screenshot("back");
+}
+
+const Script SCRIPT("On the map the server goes silent, then comes back", &Play);
+
+} // namespace
+
+} // namespace Sandbox

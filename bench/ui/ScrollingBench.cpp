@@ -3,7 +3,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Label.h"
+#include "engine/ui/widgets/RecyclingList.h"
 #include "ui/kit/driftel/DriftelScrollRect.h"
+#include "ui/kit/driftel/DriftelScroller.h"
 #include "ui/kit/layout/UILayout.h"
 #include "ui/lists/UIScrollViewBase.h"
 
@@ -50,6 +52,16 @@ private:
     Ref<SceneObject> m_row;
 };
 
+float ScrollPosition(const BenchList& list)
+{
+    return list.GetComponent<RecyclingList>()->ScrollPosition();
+}
+
+float ScrollPosition(const BenchDriftelList& list)
+{
+    return list.GetComponent<Nerin::DriftelScroller>()->Position();
+}
+
 /// A finger flings the list down and up in turn, within its first hundred rows.
 template <class List>
 void Fling(benchmark::State& state, std::string_view content)
@@ -64,6 +76,7 @@ void Fling(benchmark::State& state, std::string_view content)
     list->Fill(std::move(items));
 
     int64_t frame = 0;
+    float farthest = 0;
     for (auto _ : state) {
         const int64_t step = frame % FLING_FRAMES;
         const float sense = frame++ / FLING_FRAMES % 2 == 0 ? 1 : -1;
@@ -75,7 +88,10 @@ void Fling(benchmark::State& state, std::string_view content)
         else if (step == DRAG_FRAMES)
             InputFeed::TouchUp(finger);
         runtime.RunFrame();
+        farthest = std::max(farthest, std::abs(ScrollPosition(*list)));
     }
+    if (frame > FLING_FRAMES && farthest == 0)
+        state.SkipWithError("The finger never moved the list");
 }
 
 void ListFling(benchmark::State& state)

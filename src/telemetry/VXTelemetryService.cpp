@@ -88,8 +88,9 @@ void VXTelemetryService::OnSignalFired(const PushTokenReceivedSignal& signal)
     StartAttribution();
 }
 
-void VXTelemetryService::OnAwake()
+void VXTelemetryService::OnStart()
 {
+    // Not on waking: the platform's login service is made when the services of the root wake.
     RegisterWithPlatform();
 }
 

@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    void OnAwake() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool isPaused) override;

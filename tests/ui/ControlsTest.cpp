@@ -12,6 +12,7 @@
 #include "ui/tabs/MenuTabButton.h"
 #include "ui/tabs/UITabsView.h"
 #include "ui/util/UIGradientUtility.h"
+#include "ui/util/UIUtility.h"
 #include "ui/views/Spinner.h"
 #include "ui/views/TimerView.h"
 #include "ui/views/UIPipsView.h"
@@ -71,6 +72,30 @@ TEST_F(ControlsTest, AButtonChangesLookAndIgnoresTapsWhileDisabled)
         EXPECT_EQ(taps, isDisabled ? 0 : 1);
         EXPECT_EQ(button->Opacity(), isDisabled ? 0.5f : 1);
     }
+}
+
+TEST_F(ControlsTest, ThePointerIsOverTheUiOnlyAboveSomethingThatCanBeHit)
+{
+    const auto button = Place<UIButton>(
+        R"({"from": "@builtin/style/PrimaryButton", "RectTransform": {"anchor": "TopLeft", "size": [100, 50]}})");
+    const Vector2 inside = button->GetRectTransform().ScreenRect().Center();
+    const Vector2 outside{400, 900};
+
+    InputFeed::MouseMove(inside);
+    RunFrames();
+    EXPECT_TRUE(UIUtility::IsPointerOverUIElement());
+    InputFeed::MouseMove(outside);
+    RunFrames();
+    EXPECT_FALSE(UIUtility::IsPointerOverUIElement());
+
+    // A second finger does not move the mouse; it counts only where the device has touches.
+    InputFeed::TouchDown(outside);
+    InputFeed::TouchDown(inside, 1);
+    RunFrames();
+    EXPECT_TRUE(UIUtility::IsPointerOverUIElement());
+    InputFeed::SetTouchSupported(false);
+    EXPECT_FALSE(UIUtility::IsPointerOverUIElement());
+    InputFeed::SetTouchSupported(true);
 }
 
 TEST_F(ControlsTest, AToggleCanRefuseAndCanBeSetQuietly)

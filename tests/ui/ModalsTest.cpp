@@ -62,6 +62,16 @@ TEST_F(ModalsTest, TheOptionsChooseAnAlertsButtons)
         EXPECT_EQ(Buttons(*Open<Alert>(options)), buttons);
 }
 
+TEST_F(ModalsTest, TheConfirmTextNamesWhicheverConfirmButtonShows)
+{
+    for (const bool isDangerous : {false, true}) {
+        const auto alert = Open<Alert>(Alert::Options{.IsDangerous = isDangerous, .ConfirmButtonText = "Update"});
+        const Ref<Label> label =
+            Find(*alert, isDangerous ? "DangerousConfirm" : "Confirm")->GetComponentInChildren<Label>();
+        EXPECT_EQ(label->GetText(), "Update") << "dangerous: " << isDangerous;
+    }
+}
+
 TEST_F(ModalsTest, TheFirstAnswerIsFinalUnlessTheAlertIsPersistent)
 {
     Alert::Options options{.Callback = Noting("yes"), .CancelCallback = Noting("no")};

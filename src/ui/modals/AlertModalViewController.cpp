@@ -48,8 +48,10 @@ void AlertModalViewController::Prepare(Options options)
     m_options = std::move(options);
     m_titleTextView->SetText(m_options.Title);
     m_descriptionTextView->SetText(m_options.Description);
-    if (!m_options.ConfirmButtonText.empty())
+    if (!m_options.ConfirmButtonText.empty()) {
         m_confirmButton->SetText(m_options.ConfirmButtonText);
+        m_dangerousConfirmButton->SetText(m_options.ConfirmButtonText);
+    }
     if (!m_options.CancelButtonText.empty())
         m_cancelButton->SetText(m_options.CancelButtonText);
 

@@ -4,6 +4,7 @@
 #include "core/options/GameOptions.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "telemetry/ITelemetryManager.h"
 
 namespace Tavro {
 
@@ -12,7 +13,8 @@ void FTUEManager::Describe(TypeBuilder<FTUEManager>& type)
     type.Field("m_ftueTutorials", &FTUEManager::m_ftueTutorials)
         .Inject(&FTUEManager::m_playerManager)
         .Inject(&FTUEManager::m_gameStateManager)
-        .Inject(&FTUEManager::m_gameOptions);
+        .Inject(&FTUEManager::m_gameOptions)
+        .Inject(&FTUEManager::m_telemetryManager, Optional);
 }
 
 bool FTUEManager::FTUEIsActive() const
@@ -36,6 +38,8 @@ void FTUEManager::InitializeFTUE()
     if (!FTUEIsActive())
         return;
     m_currentTutorialIndex = 0;
+    if (m_telemetryManager)
+        m_telemetryManager->FTUETutorialsInitializeTriggered();
     LoadFtueMap();
 }
 

@@ -9,6 +9,7 @@ namespace Tavro {
 class GameOptions;
 class IGameStateManager;
 class IPlayerManager;
+class ITelemetryManager;
 
 /// Decides whether the player is still in the first-time user experience, and leads into its map.
 class FTUEManager final : public Component, public IFTUEState {
@@ -30,6 +31,7 @@ private:
     Ref<IPlayerManager> m_playerManager;
     Ref<IGameStateManager> m_gameStateManager;
     Ref<GameOptions> m_gameOptions;
+    Ref<ITelemetryManager> m_telemetryManager;
 
     size_t m_currentTutorialIndex = 0;
 };

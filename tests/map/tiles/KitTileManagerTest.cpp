@@ -147,6 +147,26 @@ TEST_F(KitTileManagerTest, ADeletedTileIsClearedAndItsObjectReusedFirst)
     EXPECT_EQ(manager->Provider().AvailableCount(), 0u);
 }
 
+// A scene loaded again brings a new manager while the module keeps its published tiles, and announces them no more.
+TEST_F(KitTileManagerTest, AManagerThatComesLateBuildsTheTilesPublishedBeforeIt)
+{
+    stream.AddReadyTile(TileAt(1, {}));
+    stream.AddReadyTile(TileAt(2, {}));
+    RunFrames(3);
+    DestroyImmediate(&manager->GetSceneObject());
+
+    const Ref<SceneObject> prefab = SceneObject::CreateTemplate("Noting");
+    prefab->AddComponent<NotingBuilder>();
+    manager = SceneObject::Create("TileManager")->AddComponent<TileManager>();
+    manager->builderPrefabs = {prefab->GetComponent<NotingBuilder>()};
+    manager->Initialize(nullptr, stream, views);
+    builder = manager->Builders()[0].As<NotingBuilder>();
+    stream.AddReadyTile(TileAt(3, {}));
+    RunFrames(4);
+    EXPECT_EQ(builder->built, (std::vector<uint64_t>{1, 2, 3}));
+    EXPECT_EQ(manager->Provider().AllTiles().size(), 3u);
+}
+
 TEST_F(KitTileManagerTest, TheOriginFollowsACameraThatWentFar)
 {
     stream.AddReadyTile(TileAt(1, manager->MapOffset().ToVector3() + Vector3{5, 0, 5}));

@@ -47,6 +47,10 @@ void TileManager::Initialize(const Ref<Veltrix::Quarnix::ISettingsManager>& /*se
 
     tileStreamService.AddMapTileDataReady({this, &TileManager::AddMapTiles});
     tileStreamService.AddMapTileDeleted({this, &TileManager::TileStreamService_MapTileDeleted});
+    // Tiles published before this manager came (by an earlier scene's manager, say) are announced no more: the
+    // module only publishes what is new. They are built like any announced tile.
+    for (const auto& [id, tile] : tileStreamService.ActiveTiles())
+        AddMapTiles(tile);
 
     m_builders.clear();
     for (const Ref<TileBuilderBase>& prefab : builderPrefabs) {

@@ -3,6 +3,9 @@
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "map/starterkit/WorldController.h"
+#include "map/tiles/kit/tiles/TileManager.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 namespace Sandbox::FirstLaunch {
@@ -17,6 +20,8 @@ constexpr double FADE_SECONDS = 0.6;
 constexpr double DRAG_SECONDS = 0.8;
 /// Up the list, by less than its height, so that no year is passed unseen.
 constexpr float DRAG_PIXELS = 180;
+/// A view of 500 metres wants rings 0 to 3 around its centre.
+constexpr size_t TILES_IN_VIEW = 45;
 
 void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
 {
@@ -49,6 +54,20 @@ bool IsOnTheMap()
 void WaitForTheMap(Journey& journey)
 {
     journey.WaitFor("the map's state", &IsOnTheMap);
+}
+
+bool IsTheTownDrawn()
+{
+    const auto controllers = Scenes::FindComponents<::Client::StarterKit::WorldController>();
+    if (controllers.empty() || !controllers.front()->GetTileManager())
+        return false;
+    const auto& manager = *controllers.front()->GetTileManager();
+    return manager.Provider().AllTiles().size() >= TILES_IN_VIEW && manager.QueuedTileCount() == 0;
+}
+
+void WaitForTheTown(Journey& journey)
+{
+    journey.WaitFor("the town on the map", &IsTheTownDrawn);
 }
 
 void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots)
@@ -92,6 +111,10 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");
+    // The hologram gives way to the map once the map has resolved.
+    journey.WaitForNoText(DOWNLOAD_BAR);
+    WaitForTheTown(journey);
+    Picture(journey, takesScreenshots, "map");
 }
 
 } // namespace Sandbox::FirstLaunch

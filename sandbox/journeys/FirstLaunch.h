@@ -26,5 +26,8 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
 /// The client has settled in the map's state.
 bool IsOnTheMap();
 void WaitForTheMap(Journey& journey);
+/// The map's whole view of the town is built.
+bool IsTheTownDrawn();
+void WaitForTheTown(Journey& journey);
 
 } // namespace Sandbox::FirstLaunch

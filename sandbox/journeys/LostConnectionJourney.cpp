@@ -37,6 +37,7 @@ void Play(Journey& journey)
     journey.Tap("Retry");
     journey.WaitForNoText("The server is not answering");
     FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
     const size_t asked = TimesAsked(server);
     journey.RunSeconds(310);
     journey.Expect(TimesAsked(server) > asked, "the client to ask the server again");

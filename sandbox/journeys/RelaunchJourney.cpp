@@ -29,6 +29,7 @@ void ComeBack(Journey& journey)
         return IsOnTheMap();
     });
     journey.Expect(!wasAsked, "no age gate, sign-in, acceptance or permission on the way");
+    WaitForTheTown(journey);
     journey.RunSeconds(1);
     journey.Screenshot("hologram-again");
 }

@@ -65,13 +65,24 @@ TEST_F(AuthManagerTest, TranslatesNativeEvents)
     }
 }
 
-TEST_F(AuthManagerTest, ADeadEndLastsAcrossSessions)
+TEST_F(AuthManagerTest, ADeadEndLastsAcrossSessionsAndEndsThemWithItsReason)
 {
     const auto first = Start();
     EXPECT_THAT(After({Native::AccessSuspended}), ElementsAre(AccessSuspended, SessionStopped));
     const auto second = Start();
-    EXPECT_THAT(After({Native::GotAuthToken, Native::AccessDenied}), ElementsAre(AccessDenied, SessionStopped));
+    EXPECT_THAT(After({Native::AccessDenied}), ElementsAre(AccessDenied, SessionStopped));
     EXPECT_EQ(std::pair(first->clears, second->clears), std::pair(1, 0));
+
+    // Whatever else the native side says, even a token once the account is good again, the session does not wait.
+    for (const Native status : {Native::GotAuthToken, Native::AuthTokenRequested, Native::AuthTokenRequestFailed,
+                                Native::UserNotFound, Native::SessionFailed, Native{10}}) {
+        const auto later = Start();
+        native.calls.clear();
+        EXPECT_THAT(After({status, Native::GotAuthToken}), ElementsAre(AccessDenied, SessionStopped)) << int(status);
+        EXPECT_THAT(native.calls, ElementsAre("TerminateSession", "SetServer "));
+        EXPECT_EQ(auth.ServerHostPort(), "");
+        EXPECT_EQ(later->clears, 0);
+    }
 }
 
 TEST_F(AuthManagerTest, CredentialsReachOnlyTheirOwnSession)

@@ -325,6 +325,21 @@ TEST_F(PluginThreads, RefusedSignInsGiveTheirStatus)
     EXPECT_EQ(StatusOfPing(), RpcStatus::AccessDenied);
 }
 
+TEST_F(PluginThreads, AfterARefusalTheNextSignInEndsAndALiftedBanHoldsFromTheNextStart)
+{
+    using enum AuthEvent;
+    Standing& standing = GetServer().GetAccount(GetServer().EnsureAccount("test", "ada"))->Who().standing;
+    standing = Standing::Denied;
+    EXPECT_THAT(TrySignIn("ada"), ElementsAre(AccessDenied, SessionStopped));
+    standing = Standing::Good;
+    EXPECT_THAT(TrySignIn("ada"), ElementsAre(AccessDenied, SessionStopped));
+    EXPECT_EQ(GetPlugin()->AuthManager()->ServerHostPort(), "");
+
+    RestartEngine();
+    EXPECT_THAT(TrySignIn("ada"), ElementsAre(Authorized));
+    EXPECT_EQ(Ping("back"), "back");
+}
+
 TEST_F(PluginThreads, AMissingOrForeignLibraryIsAClearErrorEveryTime)
 {
     for (const auto& [path, text] :

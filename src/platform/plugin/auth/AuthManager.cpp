@@ -81,8 +81,17 @@ void AuthManager::ProcessEvent(NativeChannelAuthEvent status)
     case SessionTerminated:
         return StopSession();
     default:
-        return m_isAtDeadEnd ? LogApi::LogInfo(AUTH, "Event: {0} IGNORED", status) : ProcessNormalEvent(status);
+        return m_deadEnd ? OnEventAfterDeadEnd(status) : ProcessNormalEvent(status);
     }
+}
+
+void AuthManager::OnEventAfterDeadEnd(NativeChannelAuthEvent status)
+{
+    // After a dead end no session is authorized again. One that only waited would wait for ever, even when the server
+    // has since granted a token: end it with the reason of the dead end, and so end the native session too.
+    LogApi::LogInfo(AUTH, "Event: {0} IGNORED", status);
+    Announce(*m_deadEnd);
+    StopSession();
 }
 
 void AuthManager::ProcessNormalEvent(NativeChannelAuthEvent status)
@@ -141,7 +150,7 @@ void AuthManager::OnTokenRequestFailed()
 
 void AuthManager::OnDeadEnd(AuthEvent reason)
 {
-    if (!std::exchange(m_isAtDeadEnd, true))
+    if (!std::exchange(m_deadEnd, reason))
         m_authSource->ClearCredentials();
     Announce(reason);
     StopSession();

@@ -33,6 +33,7 @@ private:
     void OnCredentials(const std::optional<Bytes>& credentials);
     void OnTokenRequestFailed();
     void OnDeadEnd(AuthEvent reason);
+    void OnEventAfterDeadEnd(NativeChannelAuthEvent status);
 
     IAsyncTaskQueue& m_taskQueue;
     IAuthBindings& m_authBindings;
@@ -43,7 +44,7 @@ private:
     int m_sessionNumber = 0;
     int32_t m_tokenRequestCount = 0;
     bool m_sessionAuthorized = false;
-    bool m_isAtDeadEnd = false; ///< Lasts across sessions.
+    std::optional<AuthEvent> m_deadEnd; ///< The latest dead end's reason; lasts across sessions.
 };
 
 } // namespace Veltrix::Quarnix

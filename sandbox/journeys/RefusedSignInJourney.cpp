@@ -9,6 +9,12 @@ namespace {
 
 constexpr const char* PLAYER = "ada@example.test";
 
+size_t PlayerRecords(Server& server)
+{
+    using namespace Corvane::SharedProtos;
+    return server.Received<Sample::GetOrCreatePlayerProto>(Method::GET_OR_CREATE_PLAYER).size();
+}
+
 void Play(Journey& journey)
 {
     Server& server = journey.GetServer();
@@ -29,14 +35,23 @@ void Play(Journey& journey)
     journey.WaitForNoText("Failed to Login");
     journey.Tap(FirstLaunch::SIGN_IN);
     journey.WaitForText("Failed to Login: AccessDenied");
-    journey.Expect(server
-                       .Received<Corvane::SharedProtos::Sample::GetOrCreatePlayerProto>(
-                           Corvane::SharedProtos::Method::GET_OR_CREATE_PLAYER)
-                       .empty(),
-                   "no player record for a refused account");
+    journey.Expect(PlayerRecords(server) == 0, "no player record for a refused account");
+
+    // A ban lifted on the server holds from the client's next start; until then the refusal stands, and ends.
+    server.GetAccount(accountId)->Who().standing = Standing::Good;
+    journey.WaitForNoText("Failed to Login");
+    journey.Tap(FirstLaunch::SIGN_IN);
+    journey.WaitForText("Failed to Login: AccessDenied");
+    journey.Restart();
+    journey.WaitForText(FirstLaunch::AGE_GATE);
+    FirstLaunch::PlayOnFromTheAgeGate(journey);
+    journey.Expect(PlayerRecords(server) > 0, "the player's record once the ban is lifted");
+    journey.RunSeconds(1);
+    journey.Screenshot("ban-lifted");
 }
 
-const Script SCRIPT("A refused sign-in: the toast, and the buttons live again", &Play);
+const Script SCRIPT("A refused sign-in: the toast, the buttons live again, and the way in once the ban is lifted",
+                    &Play);
 
 } // namespace
 

@@ -15,6 +15,8 @@ namespace {
 constexpr int MOST_DRAGS = 30;
 /// The loading screen's readout while the first bundles come in.
 constexpr const char* DOWNLOAD_BAR = "Preparing";
+/// The title over the splash and the loading screen.
+constexpr const char* LOADING_TITLE = "CORVANE";
 /// Screens fade in and out for this long.
 constexpr double FADE_SECONDS = 0.6;
 constexpr double DRAG_SECONDS = 0.8;
@@ -56,24 +58,29 @@ void WaitForTheMap(Journey& journey)
     journey.WaitFor("the map's state", &IsOnTheMap);
 }
 
-bool IsTheTownDrawn()
+Ref<VeltrixLabs::Tiles::Client::TileManager> TheMapsTileManager()
 {
     const auto controllers = Scenes::FindComponents<::Client::StarterKit::WorldController>();
-    if (controllers.empty() || !controllers.front()->GetTileManager())
-        return false;
-    const auto& manager = *controllers.front()->GetTileManager();
-    return manager.Provider().AllTiles().size() >= TILES_IN_VIEW && manager.QueuedTileCount() == 0;
+    return controllers.empty() ? nullptr : controllers.front()->GetTileManager();
+}
+
+bool IsTheTownDrawn()
+{
+    const auto manager = TheMapsTileManager();
+    return manager && manager->Provider().AllTiles().size() >= TILES_IN_VIEW && manager->QueuedTileCount() == 0;
 }
 
 void WaitForTheTown(Journey& journey)
 {
     journey.WaitFor("the town on the map", &IsTheTownDrawn);
+    // The loading screen gives way to the map once the map has resolved.
+    journey.WaitForNoText(LOADING_TITLE);
 }
 
 void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots)
 {
     journey.Launch();
-    journey.WaitForText("CORVANE");
+    journey.WaitForText(LOADING_TITLE);
     Picture(journey, takesScreenshots, "splash");
     journey.WaitForText(AGE_GATE);
 }
@@ -111,8 +118,6 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");
-    // The hologram gives way to the map once the map has resolved.
-    journey.WaitForNoText(DOWNLOAD_BAR);
     WaitForTheTown(journey);
     Picture(journey, takesScreenshots, "map");
 }

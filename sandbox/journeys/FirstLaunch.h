@@ -4,6 +4,10 @@
 
 // The road of a new player, for the journeys that take it.
 
+namespace VeltrixLabs::Tiles::Client {
+class TileManager;
+}
+
 namespace Sandbox::FirstLaunch {
 
 /// The texts by which a player knows where the road is.
@@ -26,6 +30,8 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
 /// The client has settled in the map's state.
 bool IsOnTheMap();
 void WaitForTheMap(Journey& journey);
+/// The tile manager of the map scene now loaded; none without one.
+Ref<VeltrixLabs::Tiles::Client::TileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);

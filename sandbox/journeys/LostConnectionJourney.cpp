@@ -34,9 +34,16 @@ void Play(Journey& journey)
     // It comes back, and play goes on from the map.
     server.ClearFaults();
     journey.Log().ExpectError("Reset client after failing to receive response");
+    const auto oldMap = FirstLaunch::TheMapsTileManager();
+    journey.Expect(oldMap != nullptr, "the map scene before the retry");
     journey.Tap("Retry");
     journey.WaitForNoText("The server is not answering");
     FirstLaunch::WaitForTheMap(journey);
+    // The reset loads the map's scene again; the town must be drawn anew in it.
+    journey.WaitFor("the map scene loaded again", [&] {
+        const auto map = FirstLaunch::TheMapsTileManager();
+        return map && map != oldMap;
+    });
     FirstLaunch::WaitForTheTown(journey);
     const size_t asked = TimesAsked(server);
     journey.RunSeconds(310);

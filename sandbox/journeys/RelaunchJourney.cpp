@@ -29,9 +29,11 @@ void ComeBack(Journey& journey)
         return IsOnTheMap();
     });
     journey.Expect(!wasAsked, "no age gate, sign-in, acceptance or permission on the way");
-    WaitForTheTown(journey);
     journey.RunSeconds(1);
     journey.Screenshot("hologram-again");
+    WaitForTheTown(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("map-again");
 }
 
 const Script COMING_BACK(Script::Stage{"coming-back"}, &ComeBack);

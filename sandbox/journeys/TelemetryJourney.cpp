@@ -30,6 +30,19 @@ std::vector<Union> Uploaded(Server& server, const std::string& account, Scope sc
     return events;
 }
 
+bool HasIntroVideoOutcome(const PreloginTelemetryState& state)
+{
+    using PreLoginEvent = Corvane::SharedProtos::Telemetry::PreLoginTrackingPandexproto;
+    for (const ClientTelemetryBatchProto& batch : state.batches) {
+        for (const ClientTelemetryRecordProto& record : batch.Events) {
+            if (batch.TelemetryScopeId == Scope::PRE_LOGIN
+                && PreLoginEvent::Parse(record.EncodedMessage).CvSizzleVidProto)
+                return true;
+        }
+    }
+    return false;
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -52,6 +65,7 @@ void Play(Journey& journey)
                    "one pre-login id for every step");
     journey.Expect(server.State<TelemetryState>()->joinedPreLoginIds[account] == std::vector{ids.front()},
                    "the server to join that id to the account");
+    journey.Expect(HasIntroVideoOutcome(*server.State<PreloginTelemetryState>()), "the intro video's outcome");
 
     // After it: the login event, the start-up measurements and the heartbeats.
     const auto hasHeartbeat = [&] {

@@ -16,7 +16,8 @@ void IntroVideo::Describe(TypeBuilder<IntroVideo>& type)
 {
     type.Field("m_camera", &IntroVideo::m_camera, Optional)
         .Field("m_videoPlayer", &IntroVideo::m_videoPlayer, Optional)
-        .Inject(&IntroVideo::m_audioAssetManager);
+        .Inject(&IntroVideo::m_audioAssetManager)
+        .Inject(&IntroVideo::m_preLoginTelemetryService);
 }
 
 void IntroVideo::OnStart()
@@ -66,6 +67,7 @@ void IntroVideo::OnUpdate()
 
 void IntroVideo::EndReached(VideoPlayer&)
 {
+    m_preLoginTelemetryService->RecordSizzleVideoComplete(m_didSkip);
     m_onComplete();
     if (m_camera)
         m_camera->GetSceneObject().SetActive(false);

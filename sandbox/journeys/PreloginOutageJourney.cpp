@@ -33,14 +33,14 @@ void Play(Journey& journey)
     server.ClearFaults();
     journey.RunInSecondProcess(COMING_BACK);
     std::vector<std::string> ageGateIds;
-    size_t loginEvents = 0;
+    size_t preLoginEvents = 0;
     {
         const auto state = server.State<PreloginTelemetryState>();
         ageGateIds = state->PreLoginUserIds(Scope::PRE_AGE_GATE);
-        loginEvents = state->PreLoginUserIds(Scope::PRE_LOGIN).size();
+        preLoginEvents = state->PreLoginUserIds(Scope::PRE_LOGIN).size();
     }
     journey.Expect(ageGateIds.size() == 2, "the launch and the age gate of the first run");
-    journey.Expect(loginEvents == 2, "the logins of both runs");
+    journey.Expect(preLoginEvents == 3, "the intro video's outcome of the first run and the logins of both");
 
     std::map<std::string, int> arrivals;
     {

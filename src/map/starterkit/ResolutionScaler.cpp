@@ -11,8 +11,8 @@ namespace Client::StarterKit {
 
 namespace {
 
-constexpr int WIDTH_FACTOR = 1'000'000;
-constexpr int HEIGHT_FACTOR = 1000;
+constexpr uint32_t WIDTH_FACTOR = 1'000'000;
+constexpr uint32_t HEIGHT_FACTOR = 1000;
 
 } // namespace
 
@@ -26,8 +26,10 @@ void ResolutionScaler::Describe(TypeBuilder<ResolutionScaler>& type)
 
 int ResolutionScaler::RtDimensionHash() const
 {
-    return Screen::Width() * WIDTH_FACTOR + Screen::Height() * HEIGHT_FACTOR + (m_scaleDPI ? targetDpi : 0)
-           + (AntiAlias ? 1 : 0);
+    // Screens wider than 2147 pixels take it beyond an int: it wraps, and stays a fingerprint.
+    const uint32_t hash = uint32_t(Screen::Width()) * WIDTH_FACTOR + uint32_t(Screen::Height()) * HEIGHT_FACTOR
+                          + uint32_t(m_scaleDPI ? targetDpi : 0) + (AntiAlias ? 1u : 0u);
+    return static_cast<int>(hash);
 }
 
 void ResolutionScaler::OnStart()

@@ -136,6 +136,18 @@ TEST_F(ResolutionScalerTest, RendersTheWorldAtTheTargetDensity)
     EXPECT_EQ(output->ReplacedImage(), scaler->WorldRenderBuffer());
 }
 
+TEST_F(ResolutionScalerTest, FollowsScreensWiderThanTwoThousandPixels)
+{
+    // Their width times a million is beyond what an int holds.
+    Screen::SetSize(2560, 1440);
+    RunFrames(1);
+    EXPECT_EQ(Buffer(), (Vector2Int{800, 450}));
+
+    Screen::SetSize(1440, 2560);
+    RunFrames(1);
+    EXPECT_EQ(Buffer(), (Vector2Int{450, 800}));
+}
+
 class WorldControllerTest : public EngineTest {};
 
 TEST_F(WorldControllerTest, PrintsEachKeyWithItsValueAndNoneBeyondTheValues)

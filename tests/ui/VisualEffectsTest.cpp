@@ -1,12 +1,16 @@
 #include "engine/graphics/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/draw/DrawList.h"
+#include "engine/ui/layout/AspectFitter.h"
 #include "sandbox/content/DefaultViews.h"
 #include "tests/engine/ui/UiTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/DebugImageBounce.h"
 #include "ui/images/RawImageView.h"
 #include "ui/images/ThumbnailHandler.h"
+#include "ui/kit/UITextView.h"
+#include "ui/util/ColorExtensions.h"
+#include "ui/views/CountUIView.h"
 
 namespace Tavro {
 
@@ -58,6 +62,37 @@ TEST_F(VisualEffectsTest, ASkewMovesTheTopEdgeByTheHeight)
     ASSERT_FALSE(list.Vertices().empty());
     for (const UiVertex& vertex : list.Vertices())
         EXPECT_NEAR(std::remainder(vertex.position.x - vertex.position.y, 100), 0, 1e-3);
+}
+
+TEST_F(VisualEffectsTest, ARawImageGivesItsFitterTheRatioThatItsModeReads)
+{
+    Show(R"("None": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "None", "ratio": 3}},
+        "Wide": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "WidthControlsHeight"}},
+        "Tall": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "HeightControlsWidth"}},
+        "Fit": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "FitInParent", "ratio": 3}},
+        "Cover": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "EnvelopeParent"}},
+        "Kept": {"RawImage": {}, "RawImageView": {}, "AspectFitter": {"mode": "WidthControlsHeight", "ratio": 3}})");
+    const Ref<Texture> texture = CreateAsset<Texture>(200, 100);
+    for (const auto& [path, ratio] :
+         {std::pair{"None", 1.f}, {"Wide", 2.f}, {"Tall", 0.5f}, {"Fit", 1.f}, {"Cover", 2.f}}) {
+        Get<RawImageView>(path).SetTexture(texture);
+        EXPECT_EQ(Get<AspectFitter>(path).Ratio(), ratio) << path;
+    }
+    Get<RawImageView>("Kept").SetTexture(texture, false);
+    Get<RawImageView>("Kept").SetTexture(nullptr);
+    EXPECT_EQ(Get<AspectFitter>("Kept").Ratio(), 3);
+    EXPECT_FALSE(Get<RawImageView>("Kept").Raw().GetTexture());
+}
+
+TEST_F(VisualEffectsTest, ACountFollowsItsFormatAndAColourBecomesSixHexDigits)
+{
+    Show(
+        R"("Count": {"CountUIView": {"m_textView": "Label"}, "children": {"Label": {"Label": {}, "UITextView": {}}}})");
+    Get<CountUIView>("Count").SetCount(12);
+    EXPECT_EQ(Get<Nerin::UITextView>("Count/Label").GetText(), "<size=80%>x</size>12");
+
+    EXPECT_EQ(ColorExtensions::ToHex(Color{1, 0, 0, 0.5f}), "#FF0000");
+    EXPECT_EQ(ColorExtensions::ToHex(Color{1.5f, -0.2f, 0.5f, 1}, false), "FF0080");
 }
 
 TEST_F(VisualEffectsTest, ABillboardStaysUprightAndAFollowerKeepsUp)

@@ -21,17 +21,19 @@ struct MapTileProcessor::State {
     ReadyTileTable ReadyTiles;
     std::shared_ptr<const IMapTileBuilderFactory> MapTileBuilderFactory;
 
-    /// Only the fetch whose context is still registered reports, so that a cancelled or superseded one neither
-    /// overwrites a newer result nor removes the newer fetch's context.
+    /// Only a fetch that was not cancelled reports, so that a cancelled one neither overwrites a newer result nor
+    /// removes the newer fetch's context. Cancelling takes the pending-fetch lock, which is held from the test to the
+    /// report: a fetch cancelled while it reports would otherwise store a stale result after its tile was wanted
+    /// anew. The ready-table lock is only ever taken inside it, never the other way round.
     void Finish(uint64_t id, const std::shared_ptr<FetchContext>& context, std::optional<ProcessedTile> result)
     {
+        const std::lock_guard pendingLock(PendingFetchesLock);
         if (context->CancellationSource.IsCancellationRequested())
             return;
         {
-            const std::lock_guard lock(ReadyTilesLock);
+            const std::lock_guard readyLock(ReadyTilesLock);
             ReadyTiles.insert_or_assign(id, std::move(result));
         }
-        const std::lock_guard lock(PendingFetchesLock);
         if (const auto entry = PendingFetches.find(id); entry != PendingFetches.end() && entry->second == context)
             PendingFetches.erase(entry);
     }

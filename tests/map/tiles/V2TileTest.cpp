@@ -91,5 +91,31 @@ TEST(MapTileTest, CannotBeReadWhileItIsFilledNorFilledTwice)
     EXPECT_EQ(EnumName(FeatureKind(90)), "SUBWAY");
 }
 
+TEST(MapTileTest, GivesTheFeaturesOfOneTypeKindByKindInTheOrderTheyCame)
+{
+    MapTile tile(1);
+    const auto area = [&](FeatureKind kind) {
+        tile.AddFeature(std::make_unique<AreaFeature>(kind, MapLayer::LANDUSE, std::vector<Vector3>(),
+                                                      std::vector<int32_t>(), std::vector<int32_t>()));
+    };
+    tile.BeginReceiveData();
+    area(FeatureKind::PARK);
+    area(FeatureKind::FOREST);
+    area(FeatureKind::PARK);
+    tile.AddFeature(std::make_unique<LinearFeature>(FeatureKind::PARK, MapLayer::LANDUSE, std::vector<Vector3>(),
+                                                    std::vector<int32_t>()));
+    tile.EndReceiveData();
+
+    std::vector<FeatureKind> kinds;
+    for (const AreaFeature& feature : tile.GetTileData<AreaFeature>(FeatureKind::ANY, MapLayer::LANDUSE))
+        kinds.push_back(feature.Kind);
+    EXPECT_THAT(kinds, ElementsAre(FeatureKind::PARK, FeatureKind::PARK, FeatureKind::FOREST));
+    EXPECT_EQ(std::ranges::distance(tile.GetTileData<AreaFeature>(FeatureKind::FOREST, MapLayer::LANDUSE)), 1);
+    EXPECT_EQ(std::ranges::distance(tile.GetTileData<LinearFeature>(FeatureKind::PARK, MapLayer::LANDUSE)), 1);
+    EXPECT_TRUE(std::ranges::empty(tile.GetTileData<BuildingFeature>(FeatureKind::ANY, MapLayer::LANDUSE)));
+    EXPECT_TRUE(std::ranges::empty(tile.GetTileData<AreaFeature>(FeatureKind::LAKE, MapLayer::LANDUSE)));
+    EXPECT_TRUE(std::ranges::empty(tile.GetTileData<AreaFeature>(FeatureKind::ANY, MapLayer::WATER)));
+}
+
 } // namespace
 } // namespace Veltrix::Platform::Maps::Internal

@@ -183,6 +183,15 @@ TEST_F(MapContextTest, ABlankOrRetiredProviderGivesNoTiles)
     EXPECT_TRUE(m_context.TileManager().WantedTiles().empty());
     EXPECT_EQ(TakeLog(), "[Maps] The 'GMM' map tile provider is no longer supported!\n");
 
+    settings.MapProvider.at(0).MapType = MapType::GMM_BUNDLE;
+    settings.MapProvider.at(0).BundleZoomRange = {{.MinZoom = 10, .MaxZoom = 16, .RequestZoomOffset = 2},
+                                                  {.MinZoom = 16, .MaxZoom = 18, .RequestZoomOffset = 3}};
+    m_settings.Deliver(settings);
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 1000, 100)));
+    EXPECT_TRUE(m_context.SetView(0, ViewPoint(TOWN, 2000, 100)));
+    EXPECT_TRUE(m_context.TileManager().WantedTiles().empty());
+    EXPECT_EQ(TakeLog(), "[Maps] Found overlapping zoom level 16 for range [16, 18]\n");
+
     settings.MapProvider.at(0).MapType = MapType::BLANK;
     settings.MapProvider.at(0).MinTileLevel = -40;
     settings.MapProvider.at(0).MaxTileLevel = 90;

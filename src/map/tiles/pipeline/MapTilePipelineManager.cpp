@@ -106,9 +106,10 @@ std::shared_ptr<IMapTileProvider> MapTilePipelineManager::CreateNewMapTileProvid
     std::shared_ptr<IMapTileProvider> provider;
     try {
         provider = m_providerFactory->CreateInstance(parameters);
-    } catch (const NotSupportedError& error) {
-        // A provider that can no longer be served gives no tiles. It is remembered as such, so that the error is
-        // logged once per settings rather than once per tile.
+    } catch (const Error& error) {
+        // A provider that can no longer be served, or whose settings it refuses (such as overlapping bundle zoom
+        // ranges), gives no tiles rather than failing the view update midway. It is remembered as such, so that the
+        // error is logged once per settings rather than once per tile.
         Logging::Log::Error(error.what());
         m_providerMap.insert_or_assign(parameters.Name, ProviderDetails{parameters, nullptr});
         return nullptr;

@@ -124,6 +124,7 @@ TEST(Encoding, MatchesKnownTextsAndRefusesMalformedOnes)
     }
     for (const char* bad : {"Zg", "Z===", "Zg=a", "Zm-_"})
         EXPECT_FALSE(FromBase64(bad)) << bad;
+    EXPECT_EQ(FromBase64(" Zm9v\r\n+/8=\t"), ToBytes("foo\xFB\xFF"));
     EXPECT_EQ(ToHex(*FromHex("00aF")), "00af");
     EXPECT_FALSE(FromHex("0g") || FromHex("abc"));
     EXPECT_EQ(EscapeForm("a é+&"), "a+%C3%A9%2B%26");

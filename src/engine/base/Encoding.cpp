@@ -14,6 +14,8 @@ constexpr std::string_view BASE64_URL = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 std::string Encode(ByteView bytes, std::string_view alphabet, int width)
 {
     std::string text;
+    // Room for the padding too, so that the text is allocated once.
+    text.reserve((bytes.size() * 8 + width - 1) / width + 3);
     uint32_t bits = 0;
     int count = 0;
     for (const uint8_t byte : bytes) {
@@ -34,6 +36,7 @@ std::optional<Bytes> DecodeBase64(std::string_view text, std::string_view alphab
         return std::nullopt;
 
     Bytes bytes;
+    bytes.reserve(text.size() * 6 / 8);
     size_t bits = 0;
     int count = 0;
     for (const char letter : text) {
@@ -64,8 +67,11 @@ std::string ToBase64(ByteView bytes)
 
 std::optional<Bytes> FromBase64(std::string_view text)
 {
+    constexpr std::string_view SPACE = " \t\r\n";
+    if (text.find_first_of(SPACE) == text.npos)
+        return text.size() % 4 == 0 ? DecodeBase64(text, BASE64) : std::nullopt;
     std::string letters(text);
-    std::erase_if(letters, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    std::erase_if(letters, [&](char c) { return SPACE.find(c) != SPACE.npos; });
     return letters.size() % 4 == 0 ? DecodeBase64(letters, BASE64) : std::nullopt;
 }
 

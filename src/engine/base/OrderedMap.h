@@ -57,7 +57,7 @@ public:
     iterator find(const Key& key)
     {
         if (m_index) {
-            const auto found = m_index->find(key);
+            const auto found = m_index->find(&key);
             return found == m_index->end() ? end() : found->second;
         }
         auto entry = begin();
@@ -139,7 +139,7 @@ public:
     iterator erase(const_iterator entry)
     {
         if (m_index)
-            m_index->erase(entry->first);
+            m_index->erase(&entry->first);
         return m_entries.erase(entry);
     }
 
@@ -202,7 +202,14 @@ public:
     }
 
 private:
-    using Index = std::unordered_map<Key, iterator, Hash>;
+    /// The index points at the keys in the list, which never move, so that no key is held twice.
+    struct KeyHash {
+        size_t operator()(const Key* key) const { return Hash()(*key); }
+    };
+    struct KeyEqual {
+        bool operator()(const Key* left, const Key* right) const { return *left == *right; }
+    };
+    using Index = std::unordered_map<const Key*, iterator, KeyHash, KeyEqual>;
 
     /// Up to this size a scan beats hashing.
     static constexpr size_t SCAN_LIMIT = 8;
@@ -210,11 +217,11 @@ private:
     void IndexLast()
     {
         if (m_index) {
-            m_index->emplace(m_entries.back().first, std::prev(end()));
+            m_index->emplace(&m_entries.back().first, std::prev(end()));
         } else if (size() > SCAN_LIMIT) {
             m_index = new Index();
             for (auto entry = begin(); entry != end(); ++entry)
-                m_index->emplace(entry->first, entry);
+                m_index->emplace(&entry->first, entry);
         }
     }
 

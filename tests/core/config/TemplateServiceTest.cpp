@@ -1,3 +1,4 @@
+#include "core/config/templates/GMTDataStore.h"
 #include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/VXGameMasterTemplateService.h"
 #include "engine/ports/Folders.h"
@@ -153,6 +154,28 @@ TEST_F(TemplateServiceTest, ADamagedCacheIsReplacedByTheServersOwnSet)
                   ->GetContactCharacterData(Protos::Common::Character::CHARACTER_SKARRA)
                   ->Alignment,
               CharacterAlignment::Nocturi);
+}
+
+TEST(GMTCache, ReadsWhatItWritesAndNamesTheTemplateAtFault)
+{
+    GMTCache cache{.BatchID = 3};
+    cache.TemplateProtos["T1"].SetTelemetryTemplate({.HeartbeatMs = 1000});
+    cache.TemplateProtos["M1"].SetClientMapSettingsTemplate({});
+    const std::string text = ToJson(cache);
+    const auto read = FromJson<GMTCache>(text);
+    EXPECT_EQ(read.BatchID, 3);
+    EXPECT_EQ(read.TemplateProtos, cache.TemplateProtos);
+    EXPECT_EQ(read.TemplateProtos.Keys(), (std::vector<std::string>{"T1", "M1"}));
+
+    for (const char* bad : {"\"not base64\"", "\"/w==\"", "7"}) {
+        const std::string damaged = fmt::format(R"({{"m_templateProtoData":{{"T1":"","T2":{}}}}})", bad);
+        try {
+            FromJson<GMTCache>(damaged);
+            ADD_FAILURE() << bad;
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("m_templateProtoData.T2: ")) << bad;
+        }
+    }
 }
 
 } // namespace

@@ -5,12 +5,16 @@ namespace Tavro {
 void ReadField(const Json& json, TemplateProtoMap& templates, FieldReader& reader)
 {
     templates.clear();
+    Bytes data;
     for (const auto& [id, text] : json.AsObject()) {
-        reader.Enter(id);
-        Bytes data;
-        ReadValue(text, data, reader);
-        templates[id] = Protos::Settings::ClientCorvaneGameMasterTemplateProto::Parse(data);
-        reader.Leave();
+        // The place is entered only for a fault, so that a good file costs no copy of each id.
+        try {
+            ReadValue(text, data, reader);
+            templates[id] = Protos::Settings::ClientCorvaneGameMasterTemplateProto::Parse(data);
+        } catch (...) {
+            reader.Enter(id);
+            throw;
+        }
     }
 }
 

@@ -84,6 +84,45 @@ TEST_F(SignInServiceTest, ASourceSignsInAndTheNextStartUsesTheCache)
     EXPECT_EQ(Google().timesShown, 0);
 }
 
+TEST_F(SignInServiceTest, ACachedUserTheServerNoLongerKnows)
+{
+    // The cached sign-in may not create an account. Google, Apple and Facebook then sign in afresh, which may; a
+    // kids account fails as not found.
+    const std::pair<std::string, AuthStatus> cases[] = {
+        {"google", AuthStatus::Authorized},
+        {"super_awesome", AuthStatus::UserNotFound},
+    };
+    for (const auto& [source, outcome] : cases) {
+        SCOPED_TRACE(source);
+        if (source == "google")
+            Service().LoginWithGoogle();
+        else
+            Service().LoginWithSuperAwesome(Sandbox::KidsAccount::USERNAME, Sandbox::KidsAccount::PASSWORD,
+                                            {"Location"});
+        Settle();
+        ASSERT_EQ(Service().Status(), AuthStatus::Authorized);
+        for (const std::string& id : GetServer().AccountIds())
+            GetServer().GetAccount(id)->Who().subject += "-gone";
+
+        RestartEngine();
+        GetContainer().Install<SignalBusInstaller>();
+        StartClient();
+        ASSERT_TRUE(Service().HasCachedCredentials());
+        Settle();
+        EXPECT_EQ(Service().Status(), outcome);
+        if (outcome == AuthStatus::Authorized) {
+            EXPECT_EQ(m_successes->size(), 1u);
+            EXPECT_TRUE(m_failures->empty());
+        } else {
+            EXPECT_EQ(TakeErrors("Failed handling login result: Unhandled Auth Provider with ID `super_awesome`"), 1);
+            EXPECT_TRUE(m_successes->empty());
+            ASSERT_EQ(m_failures->size(), 1u);
+            EXPECT_EQ(m_failures->front().Status, AuthStatus::UserNotFound);
+        }
+        Service().Logout();
+    }
+}
+
 TEST_F(SignInServiceTest, ARefusedAccountFailsWithItsStatusAtEachTry)
 {
     const std::string id = GetServer().EnsureAccount("google", Google().user);

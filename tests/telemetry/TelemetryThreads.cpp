@@ -172,8 +172,9 @@ TEST_F(TelemetryThreads, AfterLoginComeTheLoginEventTheStartUpMeasurementsAndHea
         if (event.StartupTelemetry())
             milestones.push_back(event.StartupTelemetry()->Type);
     }
-    EXPECT_THAT(milestones,
-                testing::ElementsAre("STARTUP_COMPONENT_TYPE_BASE_BUNDLES_DID_START", "STARTUP_COMPONENT_TYPE_LOGIN"));
+    // Each milestone goes out with a flush of its own, and the uploads may reach the server in either order.
+    EXPECT_THAT(milestones, testing::UnorderedElementsAre("STARTUP_COMPONENT_TYPE_BASE_BUNDLES_DID_START",
+                                                          "STARTUP_COMPONENT_TYPE_LOGIN"));
     const auto common = Uploaded<ApprovedCommonTelemetryProto>(account, Scope::COMMON);
     EXPECT_EQ(std::ranges::count(common, ApprovedCommonTelemetryProto::TelemetryDataOneofCase::LogIn,
                                  &ApprovedCommonTelemetryProto::TelemetryDataCase),

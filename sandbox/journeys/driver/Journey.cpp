@@ -203,6 +203,8 @@ void Journey::Press(Key key, Where where)
 
 void Journey::Screenshot(std::string_view name)
 {
+    if (!m_options.saveScreenshot)
+        return;
     const std::string file = fmt::format("{:02}-{}.png", ++m_screenshots, name);
     m_options.saveScreenshot(m_options.screenshotFolder / file);
 }

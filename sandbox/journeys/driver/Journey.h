@@ -66,7 +66,7 @@ public:
     void Press(Key key, Where where = Where::current());
     void Back(Where where = Where::current()) { Press(Key::Escape, where); }
 
-    /// Writes "<number>-<name>.png".
+    /// Writes "<number>-<name>.png", if the journey was given a way to save pictures.
     void Screenshot(std::string_view name);
 
 private:

@@ -95,6 +95,11 @@ void PermissionsManager::OnProviderResult(PermissionStatus status)
 
 void PermissionsManager::ShowModal(const std::string& titleID, const std::string& descriptionID, Callback<> onConfirm)
 {
+    // Where there is no window to explain it in, the request goes on as if the player had read it.
+    if (!m_uiWindow) {
+        onConfirm();
+        return;
+    }
     const AlertModalViewController::Options options{
         .Title = Localized(titleID),
         .Description = Localized(descriptionID),

@@ -52,7 +52,7 @@ private:
     void Finish(PermissionStatus status);
 
     Ref<IPermissionsProvider> m_permissionsProvider;
-    Ref<UIWindow> m_uiWindow;
+    Ref<UIWindow> m_uiWindow; ///< None where the game has no screens; requests then go without explanations.
     Ref<SignalBus> m_signalBus;
     std::vector<PermissionModalInfo> m_permissionModalInfo;
     std::deque<PermissionRequest> m_permissionRequests;

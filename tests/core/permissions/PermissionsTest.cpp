@@ -94,5 +94,33 @@ TEST_F(PermissionsTest, AGrantForgetsTheRefusalsAndIsNotAskedForAgain)
     EXPECT_TRUE(m_signals->back().IsAuthorized);
 }
 
+/// The same requests where no window has been bound.
+class WindowlessPermissionsTest : public SignalTest {
+protected:
+    WindowlessPermissionsTest()
+    {
+        Sandbox::Authored::Mount();
+        Declare<ApplicationFocusDidChangeSignal>();
+        Container& container = GetContainer();
+        Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
+        container.BindInstance(CreateComponent<CoroutineRunner>());
+        CreateComponent<ApplicationFocusManager>();
+        StartContainer();
+    }
+
+    Sandbox::Device m_device{GetRuntime(), Folder()};
+};
+
+TEST_F(WindowlessPermissionsTest, ARequiredPermissionIsAskedForWithoutExplanations)
+{
+    m_device.Permissions().SetAnswer(DevicePermissions::FINE_LOCATION, Answer::Deny);
+    std::vector<PermissionStatus> results;
+    Resolve<PermissionsManager>()->RequestPermission(
+        Permission::FineLocation, Unowned([&](PermissionStatus status) { results.push_back(status); }));
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    EXPECT_THAT(results, ElementsAre(PermissionStatus::UnauthorizedForever));
+    EXPECT_EQ(m_device.Permissions().ShownDialogs().size(), 2u);
+}
+
 } // namespace
 } // namespace Tavro

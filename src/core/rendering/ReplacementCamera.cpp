@@ -15,7 +15,9 @@ void ReplacementCamera::Describe(TypeBuilder<ReplacementCamera>& type)
 
 void ReplacementCamera::OnAwake()
 {
-    GetComponent<Camera>()->SetReplacementShader(m_replacementShader, m_shaderReplacementKey);
+    m_replacementCamera = GetComponent<Camera>();
+    if (m_replacementCamera)
+        m_replacementCamera->SetReplacementShader(m_replacementShader, m_shaderReplacementKey);
 }
 
 } // namespace Tavro

@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Shader.h"
 #include "tests/support/SignalTest.h"
 
 namespace Tavro {
@@ -84,6 +85,17 @@ TEST_F(MainCameraTest, AnOverrideGoesFirstWhileEnabledAndASecondMainCameraIsRefu
     EXPECT_EQ(proxy->Value(), first);
     DestroyImmediate(first->GetSceneObject());
     EXPECT_FALSE(proxy->HasValue());
+}
+
+TEST_F(MainCameraTest, AReplacementCameraRendersWithItsShaderAndIsHarmlessWithoutACamera)
+{
+    const auto camera = Instantiate(Content::Parse<Camera>(R"({"Camera": {},
+        "ReplacementCamera": {"m_replacementShader": {"$name": "Outline"}, "m_shaderReplacementKey": "RenderType"}})"));
+    ASSERT_TRUE(camera->ReplacementShader());
+    EXPECT_EQ(camera->ReplacementShader()->Name(), "Outline");
+    EXPECT_EQ(camera->ReplacementTag(), "RenderType");
+
+    Instantiate(Content::Parse<SceneObject>(R"({"ReplacementCamera": {"m_shaderReplacementKey": "RenderType"}})"));
 }
 
 } // namespace

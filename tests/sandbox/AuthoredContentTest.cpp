@@ -1,4 +1,7 @@
+#include "engine/base/Files.h"
 #include "engine/content/Content.h"
+#include "engine/content/SceneLoading.h"
+#include "engine/content/bundles/BundleFile.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
 #include "tests/support/EngineTest.h"
@@ -19,6 +22,45 @@ TEST_F(AuthoredContentThreads, EveryTemplateAndAssetLoads)
         for (const std::string& name : source->AssetNames())
             EXPECT_NO_THROW(source->Load<Object>(name));
     }
+    StopEngine();
+}
+
+/// The scenes that bundles bring, by their asset names.
+std::vector<std::string> BundledScenes()
+{
+    std::vector<std::string> scenes;
+    for (const auto& path : Files::ListRecursively(Authored::BundleFolder())) {
+        for (const ContentFile& file : BundleFile::Decode(Files::Read(path)).files) {
+            if (file.IsScene())
+                scenes.emplace_back(file.AssetName());
+        }
+    }
+    return scenes;
+}
+
+TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
+{
+    // Each scene is injected as it loads: a missing binding throws, and a listener of an undeclared signal is
+    // logged as an error, which fails the test. Built-in scenes load in a new engine as the game starts them, with
+    // the root context that they bring; a bundled scene joins the root, as it does once the sign-in scene is up.
+    const std::vector<std::string> bundled = BundledScenes();
+    EXPECT_THAT(bundled, testing::Contains("Map.scene"));
+    World world(GetRuntime(), Folder());
+    const auto load = [&](const std::string& name, bool joinsTheRoot) {
+        SCOPED_TRACE(name);
+        RestartEngine();
+        world.Attach(GetRuntime());
+        const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
+        if (joinsTheRoot)
+            Scenes::EnsureRoot();
+        EXPECT_NO_THROW(Scenes::Load(name));
+        RunFrames(2);
+    };
+    const std::vector<std::string> builtIn = Content::Settings().scenes; // A new engine mounts the content anew.
+    for (const std::string& name : builtIn)
+        load(name, false);
+    for (const std::string& name : bundled)
+        load(name, true);
     StopEngine();
 }
 

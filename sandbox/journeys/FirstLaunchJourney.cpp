@@ -40,6 +40,17 @@ std::map<std::string, StartupMeasurementTelemetry> ReceivedMeasurements(Server& 
 }
 using Component = Protos::Telemetry::StartupComponentType;
 
+/// The milestones of a new player's way to the map, without the tutorial.
+constexpr const char* STARTUP_MEASUREMENTS[] = {
+    "STARTUP_COMPONENT_TYPE_LOGIN",
+    "STARTUP_COMPONENT_TYPE_BASE_BUNDLES_DID_START",
+    "STARTUP_COMPONENT_TYPE_BASE_BUNDLES_DID_FINISH",
+    "STARTUP_COMPONENT_TYPE_TOS_REQUESTED",
+    "STARTUP_COMPONENT_TYPE_TOS_ACCEPTED",
+    "STARTUP_COMPONENT_TYPE_MAP_SCENE_LOAD_START",
+    "STARTUP_COMPONENT_TYPE_MAP_SCENE_LOAD_FINISH",
+};
+
 void Play(Journey& journey)
 {
     FirstLaunch::LaunchToTheAgeGate(journey, true);
@@ -69,8 +80,7 @@ void Play(Journey& journey)
                    "the start-up measurements of the terms");
     const auto hasArrived = [&] {
         const auto received = ReceivedMeasurements(server, account);
-        return received.contains("STARTUP_COMPONENT_TYPE_TOS_REQUESTED")
-               && received.contains("STARTUP_COMPONENT_TYPE_TOS_ACCEPTED");
+        return std::ranges::all_of(STARTUP_MEASUREMENTS, [&](const char* type) { return received.contains(type); });
     };
     journey.WaitFor("the start-up telemetry on the server", hasArrived);
     for (const auto& [type, measurement] : ReceivedMeasurements(server, account))

@@ -1,3 +1,4 @@
+#include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
@@ -29,6 +30,7 @@ void ComeBack(Journey& journey)
         return IsOnTheMap();
     });
     journey.Expect(!wasAsked, "no age gate, sign-in, acceptance or permission on the way");
+    journey.Expect(journey.GetDevice().Get<GoogleSignIn>().timesShown == 0, "the sign-in from the cache alone");
     journey.RunSeconds(1);
     journey.Screenshot("hologram-again");
     WaitForTheTown(journey);

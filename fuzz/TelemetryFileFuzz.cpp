@@ -1,9 +1,9 @@
 #include "engine/base/Files.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 #include "protocol/platform/ClientTelemetryPlatform.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace Veltrix::Platform::Analytics::Telemetry;
 
@@ -11,9 +11,8 @@ namespace {
 
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("corvane-telemetry-fuzz-{}", getpid());
-    return folder;
+    static const Engine::TempFolder folder;
+    return folder.Path();
 }
 
 } // namespace

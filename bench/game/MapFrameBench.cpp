@@ -2,13 +2,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "tests/support/TempFolder.h"
 
 #include <malloc.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
 
 // The whole client, signed up and settled on the map in the town, measured frame by frame on the simulated clock.
 
@@ -84,13 +83,10 @@ const Script MAP_FRAME(Script::Stage{"measured"}, &ToTheMapAndMeasure);
 /// Plays a new player's first launch on a fresh phone, and measures on the map.
 void OnTheMap(benchmark::State& state, void (*steps)(Journey&, benchmark::State&))
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("corvane-map-frame-{}", getpid());
-    std::filesystem::remove_all(folder);
+    const TempFolder folder;
     measured = &state;
     measure = steps;
-    const auto failure = Journey::Play(MAP_FRAME, {.dataFolder = folder / "data", .screenshotFolder = folder});
-    std::filesystem::remove_all(folder);
+    const auto failure = Journey::Play(MAP_FRAME, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
     if (failure)
         state.SkipWithError(failure->c_str());
 }

@@ -1,21 +1,23 @@
 #include "sandbox/device/DeviceLocation.h"
 
 #include "engine/runtime/Time.h"
+#include "map/tiles/coordinates/MapUtils.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Sandbox {
 
 namespace {
 
-constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
-constexpr double METRES_PER_DEGREE_NORTH = 6'371'000 * RADIANS_PER_DEGREE;
+using Veltrix::Platform::Maps::Internal::Utilities::MathUtils::DegToRad;
+using Veltrix::Platform::Maps::Internal::Utilities::MathUtils::RadToDeg;
+
+constexpr double METRES_PER_DEGREE_NORTH = 6'371'000 * DegToRad(1);
 constexpr double ACCURACY_METRES = 5;
 
 double MetresPerDegreeEast(double latitude)
 {
-    return METRES_PER_DEGREE_NORTH * std::cos(latitude * RADIANS_PER_DEGREE);
+    return METRES_PER_DEGREE_NORTH * std::cos(DegToRad(latitude));
 }
 
 } // namespace
@@ -67,7 +69,7 @@ Task<> DeviceLocation::Walk(double latitude, double longitude, double metresPerS
     const LocationFix from = Position();
     const double east = (longitude - from.longitude) * MetresPerDegreeEast(from.latitude);
     const double north = (latitude - from.latitude) * METRES_PER_DEGREE_NORTH;
-    SetHeading(static_cast<float>(std::atan2(east, north) / RADIANS_PER_DEGREE));
+    SetHeading(static_cast<float>(RadToDeg(std::atan2(east, north))));
 
     const double distance = std::hypot(east, north);
     for (double walked = 0; walked < distance;) {

@@ -22,8 +22,6 @@ constexpr double FADE_SECONDS = 0.6;
 constexpr double DRAG_SECONDS = 0.8;
 /// Up the list, by less than its height, so that no year is passed unseen.
 constexpr float DRAG_PIXELS = 180;
-/// A view of 500 metres wants rings 0 to 3 around its centre.
-constexpr size_t TILES_IN_VIEW = 45;
 
 void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
 {

@@ -19,6 +19,8 @@ inline constexpr const char* PRIVACY = "Privacy Policy";
 inline constexpr const char* ACCEPT = "Accept";
 inline constexpr const char* LOCATION = "Your location";
 inline constexpr const char* CONFIRM = "Confirm";
+/// A view of 500 metres wants rings 0 to 3 around its centre.
+inline constexpr size_t TILES_IN_VIEW = 45;
 
 /// Picks a year on the age gate's list, dragging it until the year is in reach.
 void ChooseBirthYear(Journey& journey, std::string_view year);

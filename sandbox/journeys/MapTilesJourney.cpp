@@ -13,6 +13,7 @@
 #include "platform/plugin/auth/IAuthManager.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Wire.h"
@@ -36,8 +37,6 @@ namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
 
 constexpr const char* MAP_SCENE_BUNDLE = "scenes/map-scene";
 constexpr const char* REGION_ID = "region-by-the-river";
-/// A view of 500 metres wants rings 0 to 3 around its centre.
-constexpr size_t TILES_IN_VIEW = 45;
 constexpr double LOOK_SECONDS = 1;
 
 /// The phone's own sign-in, which the sandbox's server accepts for the named player.
@@ -60,16 +59,10 @@ public:
     std::vector<uint64_t> announced;
 };
 
-Ref<TileManager> FindTileManager()
-{
-    const auto controllers = Scenes::FindComponents<WorldController>();
-    return controllers.empty() ? nullptr : controllers.front()->GetTileManager();
-}
-
 std::set<uint64_t> BuiltTiles()
 {
     std::set<uint64_t> built;
-    if (const Ref<TileManager> manager = FindTileManager()) {
+    if (const Ref<TileManager> manager = FirstLaunch::TheMapsTileManager()) {
         for (const auto& [id, object] : manager->Provider().AllTiles())
             built.insert(id);
     }
@@ -116,7 +109,7 @@ Ref<BundleArchive> OpenMapScene(Journey& journey)
 
 void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced)
 {
-    journey.Expect(announced.size() >= TILES_IN_VIEW, "the whole view to be announced");
+    journey.Expect(announced.size() >= FirstLaunch::TILES_IN_VIEW, "the whole view to be announced");
     const size_t third = announced.size() / 3;
     double early = 0;
     double late = 0;
@@ -142,7 +135,7 @@ void Drag(Journey& journey)
 
 void Look(Journey& journey, std::string_view screenshot)
 {
-    journey.WaitFor("the view to fill", [] { return BuiltTiles().size() >= TILES_IN_VIEW; });
+    journey.WaitFor("the view to fill", [] { return BuiltTiles().size() >= FirstLaunch::TILES_IN_VIEW; });
     journey.RunSeconds(LOOK_SECONDS);
     journey.Screenshot(screenshot);
 }
@@ -185,7 +178,7 @@ void Play(Journey& journey)
     TileLog log;
     Tavro::PluginSingleton::GetPlatformTileStreamService().AddMapTileDataReady({&log, &TileLog::OnReady});
     const Ref<BundleArchive> mapScene = OpenMapScene(journey);
-    journey.WaitFor("the town around the phone", [] { return BuiltTiles().size() >= TILES_IN_VIEW; });
+    journey.WaitFor("the town around the phone", [] { return BuiltTiles().size() >= FirstLaunch::TILES_IN_VIEW; });
     ExpectNearestFirst(journey, log.announced);
     MarkARegion(journey);
     journey.RunSeconds(LOOK_SECONDS);

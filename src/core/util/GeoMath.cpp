@@ -1,5 +1,7 @@
 #include "core/util/GeoMath.h"
 
+#include "map/tiles/coordinates/MapUtils.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -7,8 +9,8 @@ namespace Tavro::GeoMath {
 
 namespace {
 
-constexpr double TO_RADIANS = 0.017453292519943295;
-constexpr double TO_DEGREES = 57.29577951308232;
+using Veltrix::Platform::Maps::Internal::Utilities::MathUtils::DegToRad;
+using Veltrix::Platform::Maps::Internal::Utilities::MathUtils::RadToDeg;
 
 double Haversine(double radians)
 {
@@ -20,9 +22,9 @@ double Haversine(double radians)
 
 Length GetDistance(double lat1, double lon1, double lat2, double lon2)
 {
-    const double from = lat1 * TO_RADIANS;
-    const double to = lat2 * TO_RADIANS;
-    const double sum = Haversine(to - from) + std::cos(from) * std::cos(to) * Haversine((lon2 - lon1) * TO_RADIANS);
+    const double from = DegToRad(lat1);
+    const double to = DegToRad(lat2);
+    const double sum = Haversine(to - from) + std::cos(from) * std::cos(to) * Haversine(DegToRad(lon2 - lon1));
     const double h = std::min(sum, 1.0); // Rounding can pass 1 at the antipode.
     return Length(2 * std::atan2(std::sqrt(h), std::sqrt(1 - h)) * EarthRadius.Meters());
 }
@@ -36,12 +38,12 @@ LatLng GetOffsetLocation(LatLng location, Length distance, double angle)
 {
     using std::numbers::pi;
     const double arc = distance.Kilometers() / EarthRadius.Kilometers();
-    const double from = location.Latitude * TO_RADIANS;
+    const double from = DegToRad(location.Latitude);
     const double to = std::asin(std::sin(from) * std::cos(arc) + std::cos(from) * std::sin(arc) * std::cos(angle));
     const double westward =
         std::atan2(std::sin(angle) * std::sin(arc) * std::cos(from), std::cos(arc) - std::sin(from) * std::sin(to));
-    const double longitude = std::fmod(location.Longitude * TO_RADIANS - westward + pi, 2 * pi) - pi;
-    return {to * TO_DEGREES, longitude * TO_DEGREES};
+    const double longitude = std::fmod(DegToRad(location.Longitude) - westward + pi, 2 * pi) - pi;
+    return {RadToDeg(to), RadToDeg(longitude)};
 }
 
 } // namespace Tavro::GeoMath

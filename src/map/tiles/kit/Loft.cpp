@@ -7,17 +7,11 @@ namespace VeltrixLabs::Client {
 
 namespace {
 
-/// The engine's equality of vectors.
-bool NearlyEqual(Vector3 a, Vector3 b)
-{
-    return (a - b).LengthSquared() < 1e-10f;
-}
-
 /// Stands the horizontal shape up along the path's direction.
 Quaternion RingRotation(Vector3 forward)
 {
     Quaternion rotation = Quaternion::FromToRotation(Vector3::Up(), forward);
-    if (NearlyEqual(forward, Vector3::Down()))
+    if (Approximately(forward, Vector3::Down()))
         rotation = rotation * Quaternion::AngleAxis(180, Vector3::Up());
     return rotation;
 }

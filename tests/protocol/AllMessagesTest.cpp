@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "protocol/runtime/Fields.h"
 #include "tests/protocol/RandomFiller.h"
 #include "tests/protocol/Sample.h"
@@ -6,8 +7,6 @@
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace Testing {
 namespace {
@@ -60,9 +59,9 @@ class AllMessagesTest : public testing::Test {
 protected:
     void Load(const char* descriptors)
     {
-        std::ifstream file(std::string(DESCRIPTOR_FOLDER "/") + descriptors, std::ios::binary);
+        const Engine::Bytes file = Engine::Files::Read(Engine::Files::Path(DESCRIPTOR_FOLDER) / descriptors);
         pb::FileDescriptorSet schemas;
-        ASSERT_TRUE(schemas.ParseFromIstream(&file));
+        ASSERT_TRUE(schemas.ParseFromArray(file.data(), static_cast<int>(file.size())));
         for (const auto& schema : schemas.file())
             ASSERT_TRUE(m_pool.BuildFile(schema));
     }

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "map/tiles/storage/LruDiskCache.h"
 #include "map/tiles/storage/MapTileCache.h"
 #include "tests/map/tiles/PipelineTest.h"
@@ -29,11 +30,6 @@ protected:
         Threading::Promise<bool> stored;
         cache.QueueTileForAdd(Fetched(coord, std::move(tile), std::move(labels)), stored);
         return Await(stored.GetFuture()).Value();
-    }
-
-    void WriteFile(const std::string& name, const std::string& content)
-    {
-        std::ofstream(m_folder / name, std::ios::binary) << content;
     }
 
     TempFolder m_folder;
@@ -95,7 +91,7 @@ TEST_F(TileCacheTest, CountsCostsAndTrimsTheOldestRowsToThreeQuartersOfTheLimit)
 
 TEST_F(TileCacheTest, ReplacesAFileThatIsNoCacheOfThisVersion)
 {
-    WriteFile("gtc", std::string(4096, 'x'));
+    Files::WriteText(m_folder / "gtc", std::string(4096, 'x'));
     {
         LruDiskCache cache("gtc", m_folder.Path(), 100, false);
         EXPECT_THAT(TakeLog(), HasSubstr("file is not a database"));

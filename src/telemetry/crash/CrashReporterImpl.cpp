@@ -25,18 +25,6 @@ int32_t ParseLine(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? line : 0;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(Impl::StringDelimiters[0], start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return lines;
-        start = end + Impl::StringDelimiters[0].size();
-    }
-}
-
 } // namespace
 
 const Pattern& Impl::FrameRegexWithoutFileInfo()
@@ -91,7 +79,7 @@ std::optional<StackFrame> Impl::ParseFrameString(const Pattern& regex, std::stri
 
 std::vector<StackFrame> Impl::ParseStackTraceString(std::string_view stackTrace)
 {
-    const std::vector<std::string_view> lines = SplitLines(stackTrace);
+    const std::vector<std::string> lines = Text::Split(stackTrace, Impl::StringDelimiters[0]);
     const Pattern* regex = nullptr;
     if (FrameRegexWithFileInfo().CountIn(lines.front(), 2) == 1)
         regex = &FrameRegexWithFileInfo();

@@ -3,6 +3,7 @@
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
 #include "map/starterkit/WorldController.h"
 #include "map/tiles/kit/tiles/TileManager.h"
@@ -68,9 +69,18 @@ bool IsTheTownDrawn()
     return manager && manager->Provider().AllTiles().size() >= TILES_IN_VIEW && manager->QueuedTileCount() == 0;
 }
 
+/// Each sun adds its light to the others: two wash the map out to white.
+size_t SunsOverTheMap()
+{
+    return std::ranges::count_if(Scenes::FindComponents<Light>(), [](const Ref<Light>& light) {
+        return light->kind == LightKind::Directional && light->IsEnabled();
+    });
+}
+
 void WaitForTheTown(Journey& journey)
 {
     journey.WaitFor("the town on the map", &IsTheTownDrawn);
+    journey.Expect(SunsOverTheMap() == 1, "one sun over the map, not " + std::to_string(SunsOverTheMap()));
     // The loading screen gives way to the map once the map has resolved.
     journey.WaitForNoText(LOADING_TITLE);
 }

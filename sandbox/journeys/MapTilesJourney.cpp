@@ -1,4 +1,5 @@
 #include "core/plugin/PluginSingleton.h"
+#include "engine/content/Content.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleArchive.h"
 #include "engine/content/bundles/BundleRequest.h"
@@ -36,6 +37,8 @@ using VeltrixLabs::Tiles::Client::TileManager;
 namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
 
 constexpr const char* MAP_SCENE_BUNDLE = "scenes/map-scene";
+/// The map scope's light, which the game's lighting manager would bring.
+constexpr const char* MAP_LIGHT = "core/Daylight";
 constexpr const char* REGION_ID = "region-by-the-river";
 constexpr double LOOK_SECONDS = 1;
 
@@ -178,6 +181,8 @@ void Play(Journey& journey)
     TileLog log;
     Tavro::PluginSingleton::GetPlatformTileStreamService().AddMapTileDataReady({&log, &TileLog::OnReady});
     const Ref<BundleArchive> mapScene = OpenMapScene(journey);
+    // Without the game nothing lights the map, so the journey brings the game's light for it.
+    Instantiate(Content::Load<SceneObject>(MAP_LIGHT));
     journey.WaitFor("the town around the phone", [] { return BuiltTiles().size() >= FirstLaunch::TILES_IN_VIEW; });
     ExpectNearestFirst(journey, log.announced);
     MarkARegion(journey);

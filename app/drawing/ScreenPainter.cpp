@@ -3,10 +3,20 @@
 #include "app/drawing/CameraPass.h"
 #include "engine/base/Files.h"
 #include "engine/input/Screen.h"
+#include "engine/ports/VideoPlayer.h"
+#include "engine/scene/Scene.h"
 
 #include <png.h>
 
 namespace Host {
+
+namespace {
+
+constexpr Color VIDEO_BACKGROUND{0.02f, 0.03f, 0.06f};
+constexpr Color VIDEO_PROGRESS{0.23f, 0.82f, 0.74f};
+constexpr float VIDEO_PROGRESS_PIXELS = 6;
+
+} // namespace
 
 const Texture& ScreenPainter::Paint()
 {
@@ -27,7 +37,22 @@ const Texture& ScreenPainter::Paint()
     for (Color32& pixel : m_screen.WritablePixels())
         pixel.a = 255;
     PaintUi();
+    PaintVideos();
     return m_screen;
+}
+
+/// A playing video fills the screen, over everything else. Nothing here decodes a clip, so it shows as a dark screen
+/// with its progress along the bottom edge.
+void ScreenPainter::PaintVideos()
+{
+    const Vector2 size = Screen::Size();
+    for (const Ref<VideoPlayer>& player : Scenes::FindComponents<VideoPlayer>()) {
+        if (!player->IsPlaying() || !(player->Length() > 0))
+            continue;
+        const float played = std::clamp(player->Position() / player->Length(), 0.f, 1.f);
+        m_rasterizer.Clear(Rect::FromMinMax({}, size), VIDEO_BACKGROUND);
+        m_rasterizer.Clear(Rect::FromMinMax({}, {size.x * played, VIDEO_PROGRESS_PIXELS}), VIDEO_PROGRESS);
+    }
 }
 
 void ScreenPainter::PaintUi()

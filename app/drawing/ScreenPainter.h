@@ -7,13 +7,15 @@
 
 namespace Host {
 
-/// Paints what the engine holds: the textures that cameras have rendered into, the other cameras, then the UI.
+/// Paints what the engine holds: the textures that cameras have rendered into, the other cameras, the UI, then any
+/// video that plays.
 class ScreenPainter {
 public:
     /// Good until the next call.
     const Texture& Paint();
 
 private:
+    void PaintVideos();
     void PaintUi();
 
     Texture m_screen;

@@ -59,5 +59,23 @@ TEST_F(DrawingTest, UiShowsARenderTextureAndBlendsWithoutSeams)
     }
 }
 
+TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)
+{
+    const Texture& halfway = Paint(R"({"children": {
+        "Eye": {"Camera": {"background": "#ff0000"}},
+        "Ui": {"Canvas": {}, "children": {"Panel": {"Image": {"color": "#0000ff"}}}},
+        "Intro": {"VideoPlayer": {"m_clip": "intro.mp4", "m_lengthSeconds": 4, "m_playOnAwake": true}}}})");
+    RunSeconds(2);
+    m_painter.Paint();
+
+    const auto isDark = [](Color pixel) { return pixel.r < 0.1f && pixel.g < 0.1f && pixel.b < 0.1f; };
+    EXPECT_TRUE(isDark(halfway.GetPixel(27, 48))) << "the video hides the camera's picture and the UI";
+    EXPECT_GT(halfway.GetPixel(20, 2).g, 0.7f) << "half of the clip has played";
+    EXPECT_TRUE(isDark(halfway.GetPixel(34, 2))) << "half of it is still to come";
+
+    RunSeconds(2.5);
+    EXPECT_EQ(m_painter.Paint().GetPixel(27, 48), Color::Blue()) << "the UI shows again once the clip has ended";
+}
+
 } // namespace
 } // namespace Host

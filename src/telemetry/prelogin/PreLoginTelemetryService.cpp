@@ -13,7 +13,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "platform/accounts/kids/AgeGate.h"
 #include "platform/plugin/IDeviceManager.h"
+#include "platform/telemetry/TimeUtil.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/platform/ClientTelemetryPlatform.h"
 #include "protocol/sample/PlayerRpc.h"
@@ -34,11 +36,6 @@ constexpr const char* NO_USER_ID = "\xEF\xBF\xBF";
 
 constexpr int ADULT_AGE = 18;
 constexpr int TEEN_AGE = 13;
-
-int64_t ToUnixTimeMs(DateTime time)
-{
-    return (time - DateTime::UnixEpoch()).WholeMilliseconds();
-}
 
 std::string ConnectionType()
 {
@@ -132,10 +129,7 @@ void PreLoginTelemetryService::OnSignalFired(const LogoutSignal& /*signal*/)
 
 std::string PreLoginTelemetryService::AgeClass(DateTime dob, DateTime today)
 {
-    today = today.Date();
-    int age = today.Year() - dob.Year();
-    if (dob.Date() > today.AddYears(-age))
-        --age;
+    const int age = Veltrix::Platform::Auth::AgeGate::DateTimeToAge(dob, today);
     if (age < TEEN_AGE)
         return AGE_UNDER_13;
     return age < ADULT_AGE ? AGE_UNDER_18 : AGE_OVER_18;
@@ -166,7 +160,7 @@ void PreLoginTelemetryService::Record(const std::string& methodName, PreAgeGateT
 {
     LogInfo("PreLoginTelemetryService: Record pre-AgeGate telemetry: {}", methodName);
     SetUpRecorders();
-    const int64_t now = ToUnixTimeMs(Time::UtcNow());
+    const int64_t now = Platform::TimeUtil::UtcNowMs();
     wrapper.PreAgeGateMetadata = CreateMetadata<Platform::PreAgeGateMetadata>(methodName, now);
     wrapper.CvPreLoginMetadata = CorvanePreLoginMetadata{.PreLoginUserId = PreLoginUserId()};
     m_preAgeGateTelemetryRecorder->RecordEvent(wrapper.ToBytes(), now, Scope::PRE_AGE_GATE);
@@ -177,7 +171,7 @@ void PreLoginTelemetryService::Record(const std::string& methodName, PreLoginTra
 {
     LogInfo("PreLoginTelemetryService: Record pre-login telemetry: {}", methodName);
     SetUpRecorders();
-    const int64_t now = ToUnixTimeMs(Time::UtcNow());
+    const int64_t now = Platform::TimeUtil::UtcNowMs();
     auto metadata = CreateMetadata<Platform::PreLoginMetadata>(methodName, now);
     metadata.UserId = userId;
     wrapper.PreLoginMetadata = std::move(metadata);

@@ -34,7 +34,11 @@ int AgeGate::MinimumAge() const
 
 int AgeGate::DateTimeToAge(DateTime birthdate)
 {
-    const DateTime today = Time::LocalNow();
+    return DateTimeToAge(birthdate, Time::LocalNow());
+}
+
+int AgeGate::DateTimeToAge(DateTime birthdate, DateTime today)
+{
     const bool isBirthdayAhead = std::pair(today.Month(), today.Day()) < std::pair(birthdate.Month(), birthdate.Day());
     return std::max(today.Year() - birthdate.Year() - (isBirthdayAhead ? 1 : 0), 0);
 }

@@ -21,6 +21,8 @@ public:
 
     /// In whole years on today's local date; never below 0.
     static int DateTimeToAge(DateTime birthdate);
+    /// The same on the given date.
+    static int DateTimeToAge(DateTime birthdate, DateTime today);
 
 private:
     Ref<Quarnix::IDeviceManager> m_deviceManager;

@@ -17,7 +17,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/Wire.h"
+#include "sandbox/server/UserAuthSource.h"
 #include "sandbox/server/assets/BundleShelf.h"
 #include "sandbox/server/features/MapTiles.h"
 
@@ -41,18 +41,6 @@ constexpr const char* MAP_SCENE_BUNDLE = "scenes/map-scene";
 constexpr const char* MAP_LIGHT = "core/Daylight";
 constexpr const char* REGION_ID = "region-by-the-river";
 constexpr double LOOK_SECONDS = 1;
-
-/// The phone's own sign-in, which the sandbox's server accepts for the named player.
-class PhoneSignIn final : public Quarnix::IAuthSource {
-public:
-    std::string AuthenticationProviderId() const override { return "test"; }
-    std::string AccountName() const override { return "walker"; }
-    void GetCredentials(Quarnix::CredentialsCallback callback) override
-    {
-        callback(Wire::Token{.Text = AccountName()}.ToBytes());
-    }
-    void ClearCredentials() override {}
-};
 
 /// Notes every tile the map module announces, in order.
 class TileLog final : public Object {
@@ -91,7 +79,7 @@ void SignIn(Journey& journey)
     const Object listening;
     auth->AuthEvents() +=
         {&listening, [&](Quarnix::AuthEvent event) { isAuthorized |= event == Quarnix::AuthEvent::Authorized; }};
-    auth->StartSession(journey.GetServer().Url(), std::make_shared<PhoneSignIn>());
+    auth->StartSession(journey.GetServer().Url(), std::make_shared<UserAuthSource>("walker"));
     journey.WaitFor("the session", [&] { return isAuthorized; });
 }
 

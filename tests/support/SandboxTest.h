@@ -6,32 +6,10 @@
 #include "protocol/platform/PlatformGameAction.h"
 #include "protocol/platform/ProxyRpc.h"
 #include "sandbox/World.h"
-#include "sandbox/server/Wire.h"
+#include "sandbox/server/UserAuthSource.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Sandbox {
-
-/// Credentials that the sandbox's server takes for those of the named user.
-class TestAuthSource final : public Quarnix::IAuthSource {
-public:
-    static constexpr const char* PROVIDER = "test";
-
-    explicit TestAuthSource(std::string user)
-        : m_user(std::move(user))
-    {
-    }
-
-    std::string AuthenticationProviderId() const override { return PROVIDER; }
-    std::string AccountName() const override { return m_user; }
-    void GetCredentials(Quarnix::CredentialsCallback callback) override
-    {
-        callback(Wire::Token{.Text = m_user}.ToBytes());
-    }
-    void ClearCredentials() override { m_user.clear(); }
-
-private:
-    std::string m_user;
-};
 
 /// Adds the sandbox's phone and server to a fixture. The plugin starts when it is first used, and holds requests
 /// until SignIn. Its errors are lines of the engine's log, which begin "[plugin".
@@ -60,10 +38,10 @@ protected:
         bool isAuthorized = false;
         auth->AuthEvents() +=
             {&listening, [&](Quarnix::AuthEvent event) { isAuthorized |= event == Quarnix::AuthEvent::Authorized; }};
-        auth->StartSession(GetServer().Url(), std::make_shared<TestAuthSource>(user));
+        auth->StartSession(GetServer().Url(), std::make_shared<UserAuthSource>(user));
         if (!this->RunUntil([&] { return isAuthorized; }))
             throw InvalidOperationError("{} could not sign in", user);
-        return GetServer().EnsureAccount(TestAuthSource::PROVIDER, user);
+        return GetServer().EnsureAccount(UserAuthSource::PROVIDER, user);
     }
 
     /// Sends one action through the plugin and runs until its reply. Throws RpcException when the batch fails.

@@ -77,7 +77,7 @@ protected:
         options.SetPreventAccountCreation(preventsCreation);
         const auto auth = GetPlugin()->AuthManager();
         auth->AuthEvents() += {&listening, [&](AuthEvent event) { events.push_back(event); }};
-        auth->StartSession(GetServer().Url(), std::make_shared<TestAuthSource>(user), options);
+        auth->StartSession(GetServer().Url(), std::make_shared<UserAuthSource>(user), options);
         RunSeconds(5);
         return {events.begin() + 2, events.end()};
     }
@@ -267,7 +267,7 @@ TEST_F(PluginThreads, JoinsAServerByItsAddress)
     EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = "127.0.0.1:1"}), IoError);
     const World joined(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin()});
     GetPlugin()->AuthManager()->StartSession(HostSettings::Get(Server::URL_SETTING),
-                                             std::make_shared<TestAuthSource>("bo"));
+                                             std::make_shared<UserAuthSource>("bo"));
     EXPECT_EQ(Ping(), "hello");
     EXPECT_EQ(elsewhere.Count(PING), 1);
 }

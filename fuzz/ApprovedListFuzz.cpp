@@ -1,3 +1,4 @@
+#include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
 #include "platform/telemetry/PandexFileLoader.h"
 
@@ -8,7 +9,7 @@ using namespace Veltrix::Platform::Analytics::Telemetry;
 // The approved-event list: a document is read, or refused with a FormatError; every entry names an event.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string_view xml(reinterpret_cast<const char*>(data), size);
+    const std::string_view xml = Engine::AsText({data, size});
     const PandexFileLoader loader;
     for (const char* path : {PandexFileLoader::EVENTS_XPATH, PandexFileLoader::ATTRIBUTES_XPATH}) {
         try {

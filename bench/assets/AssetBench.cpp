@@ -27,7 +27,7 @@ std::vector<BundleManifest::Entry> MakeEntries(int64_t count)
     std::vector<BundleManifest::Entry> entries;
     for (int index = 0; index < count; ++index) {
         const std::string name = fmt::format("characters/robot-{}", index);
-        entries.push_back({name, Hash128::Of(Bytes(name.begin(), name.end()))});
+        entries.push_back({name, Hash128::Of(AsBytes(name))});
     }
     return entries;
 }

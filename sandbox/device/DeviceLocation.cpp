@@ -1,5 +1,6 @@
 #include "sandbox/device/DeviceLocation.h"
 
+#include "engine/math/Math.h"
 #include "engine/runtime/Time.h"
 #include "map/tiles/coordinates/MapUtils.h"
 
@@ -56,7 +57,7 @@ Task<> DeviceLocation::WalkTo(double latitude, double longitude, double metresPe
 
 void DeviceLocation::SetHeading(float degrees)
 {
-    m_heading = degrees - 360 * std::floor(degrees / 360);
+    m_heading = Math::Repeat(degrees, 360);
 }
 
 std::optional<LocationFix> DeviceLocation::LastFix() const

@@ -59,7 +59,7 @@ protected:
     void AddFile(const std::string& bundle, std::string name, std::string_view text)
     {
         m_bundles[bundle].name = bundle;
-        m_bundles[bundle].files.push_back({std::move(name), Bytes(text.begin(), text.end())});
+        m_bundles[bundle].files.push_back({std::move(name), ToBytes(text)});
     }
 
     void Configure(std::string_view bundle, std::string_view wave, std::string_view loading = "ByContext",

@@ -58,7 +58,7 @@ void Play(Journey& journey)
     journey.WaitForText(FirstLaunch::LOCATION);
     journey.Tap(FirstLaunch::CONFIRM);
     FirstLaunch::WaitForTheMap(journey);
-    journey.RunSeconds(2);
+    FirstLaunch::WaitForTheTown(journey);
     journey.Screenshot("map");
 
     // A minor's client sends no telemetry once signed in.

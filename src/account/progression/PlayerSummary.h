@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/BuddyCharacter.h"
+#include "characters/loadout/BuddyCharacter.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/player/PlayerGlobalSummaryRpc.h"
 

@@ -25,16 +25,11 @@ using Tavro::Signals::Telemetry::StartupMeasurementTelemetryRecord;
 std::map<std::string, StartupMeasurementTelemetry> ReceivedMeasurements(Server& server, const std::string& account)
 {
     std::map<std::string, StartupMeasurementTelemetry> measurements;
-    const auto state = server.State<TelemetryState>();
-    const auto found = state->batches.find(account);
-    if (found == state->batches.end())
-        return measurements;
-    for (const auto& batch : found->second) {
-        for (const auto& record : batch.Events) {
-            const auto event = CorvaneClientTelemetryPandexProto::Parse(record.EncodedMessage);
-            if (const auto* startup = event.StartupTelemetry().Get())
-                measurements.insert_or_assign(startup->Type, *startup);
-        }
+    const auto events = server.State<TelemetryState>()->Uploaded<CorvaneClientTelemetryPandexProto>(
+        account, TelemetryState::Scope::GAME);
+    for (const auto& event : events) {
+        if (const auto* startup = event.StartupTelemetry().Get())
+            measurements.insert_or_assign(startup->Type, *startup);
     }
     return measurements;
 }

@@ -19,15 +19,7 @@ using GameEvent = Corvane::SharedProtos::Telemetry::CorvaneClientTelemetryPandex
 template <class Union>
 std::vector<Union> Uploaded(Server& server, const std::string& account, Scope scope)
 {
-    std::vector<Union> events;
-    const auto state = server.State<TelemetryState>();
-    for (const ClientTelemetryBatchProto& batch : state->batches[account]) {
-        for (const ClientTelemetryRecordProto& record : batch.Events) {
-            if (batch.TelemetryScopeId == scope)
-                events.push_back(Union::Parse(record.EncodedMessage));
-        }
-    }
-    return events;
+    return server.State<TelemetryState>()->Uploaded<Union>(account, scope);
 }
 
 bool HasIntroVideoOutcome(const PreloginTelemetryState& state)

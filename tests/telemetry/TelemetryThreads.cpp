@@ -126,15 +126,7 @@ protected:
     template <class Union>
     std::vector<Union> Uploaded(const std::string& account, Scope scope)
     {
-        std::vector<Union> events;
-        const auto state = GetServer().State<TelemetryState>();
-        for (const ClientTelemetryBatchProto& batch : state->batches[account]) {
-            if (batch.TelemetryScopeId != scope)
-                continue;
-            for (const ClientTelemetryRecordProto& record : batch.Events)
-                events.push_back(Union::Parse(record.EncodedMessage));
-        }
-        return events;
+        return GetServer().State<TelemetryState>()->Uploaded<Union>(account, scope);
     }
     std::vector<Protos::Telemetry::CorvaneClientTelemetryPandexProto> GameEvents(const std::string& account)
     {

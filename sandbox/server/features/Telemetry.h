@@ -14,6 +14,7 @@ namespace Sandbox {
 struct TelemetryState {
     using Settings = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryClientSettingsProto;
     using Batch = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryBatchProto;
+    using Scope = Batch::Types::TelemetryScopeId;
 
     TelemetryState();
 
@@ -30,6 +31,22 @@ struct TelemetryState {
 
     /// The record ids of one account, and how often each arrived.
     std::map<std::string, int> RecordIds(const std::string& accountId) const;
+
+    /// The events of one account's batches of one scope, in the order of arrival, decoded as that scope's union.
+    template <class Union>
+    std::vector<Union> Uploaded(const std::string& accountId, Scope scope) const
+    {
+        std::vector<Union> events;
+        if (const auto found = batches.find(accountId); found != batches.end()) {
+            for (const Batch& batch : found->second) {
+                if (batch.TelemetryScopeId != scope)
+                    continue;
+                for (const auto& record : batch.Events)
+                    events.push_back(Union::Parse(record.EncodedMessage));
+            }
+        }
+        return events;
+    }
 };
 
 } // namespace Sandbox

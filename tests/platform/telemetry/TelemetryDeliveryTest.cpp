@@ -41,14 +41,10 @@ protected:
     {
         std::map<int32_t, int> levels;
         const auto state = GetServer().State<Sandbox::TelemetryState>();
-        for (const ClientTelemetryBatchProto& batch : state->batches[accountId]) {
-            if (batch.TelemetryScopeId != TelemetryScopeId::GAME)
-                continue;
-            for (const ClientTelemetryRecordProto& record : batch.Events) {
-                const auto wrapper = CorvaneClientTelemetryPandexProto::Parse(record.EncodedMessage);
-                if (wrapper.LevelUp())
-                    ++levels[wrapper.LevelUp()->NewLevel];
-            }
+        for (const auto& wrapper :
+             state->Uploaded<CorvaneClientTelemetryPandexProto>(accountId, TelemetryScopeId::GAME)) {
+            if (wrapper.LevelUp())
+                ++levels[wrapper.LevelUp()->NewLevel];
         }
         return levels;
     }

@@ -31,6 +31,33 @@ TEST(OrderedMap, KeepsInsertionOrderThroughChangesCopiesAndMoves)
     }
 }
 
+/// Few distinct hashes, so that runs of colliding keys wrap around the index and close up when one leaves.
+struct CrowdedHash {
+    size_t operator()(int key) const { return static_cast<size_t>(key % 3); }
+};
+
+TEST(OrderedMap, FindsEveryKeyThroughCollisionsGrowthAndErasure)
+{
+    Random random(5);
+    OrderedMap<int, int, CrowdedHash> map;
+    std::vector<int> order;
+    for (int step = 0; step < 4000; ++step) {
+        const int key = random.Range(0, 200);
+        if (random.Value() < 0.4f) {
+            ASSERT_EQ(map.erase(key), std::erase(order, key));
+        } else if (map.try_emplace(key, key).second) {
+            order.push_back(key);
+        }
+        if (step % 97 == 0) {
+            for (int probe = 0; probe < 200; ++probe)
+                ASSERT_EQ(map.contains(probe), std::ranges::count(order, probe) == 1) << probe;
+        }
+    }
+    ASSERT_EQ(map.Keys(), order);
+    for (const int key : order)
+        ASSERT_EQ(map.at(key), key);
+}
+
 TEST(OrderedMap, HoldsItsOwnTypeAndComparesWithoutOrder)
 {
     Tree a{{{"x", {}}, {"y", {}}}};

@@ -34,10 +34,11 @@ public:
     OrderedMap(const OrderedMap& other)
         : OrderedMap()
     {
+        reserve(other.size());
         insert(other.begin(), other.end());
     }
     OrderedMap(OrderedMap&& other) noexcept { swap(other); }
-    ~OrderedMap() { delete m_index; }
+    ~OrderedMap() { delete[] m_slots; }
 
     OrderedMap& operator=(OrderedMap other) noexcept
     {
@@ -54,17 +55,14 @@ public:
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
 
-    iterator find(const Key& key)
+    /// Makes room in the index for this many entries, so that adding them rehashes nothing.
+    void reserve(size_t count)
     {
-        if (m_index) {
-            const auto found = m_index->find(&key);
-            return found == m_index->end() ? end() : found->second;
-        }
-        auto entry = begin();
-        while (entry != end() && !(entry->first == key))
-            ++entry;
-        return entry;
+        if (count > SCAN_LIMIT && count > Capacity() / 2)
+            Rehash(count);
     }
+
+    iterator find(const Key& key) { return Find(key, m_slots ? HashOf(key) : 0); }
 
     const_iterator find(const Key& key) const { return const_cast<OrderedMap*>(this)->find(key); }
     bool contains(const Key& key) const { return find(key) != end(); }
@@ -92,11 +90,12 @@ public:
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args)
     {
-        if (const auto entry = find(key); entry != end())
+        const size_t hash = m_slots ? HashOf(key) : 0;
+        if (const auto entry = Find(key, hash); entry != end())
             return {entry, false};
         m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                                std::forward_as_tuple(std::forward<Args>(args)...));
-        IndexLast();
+        IndexLast(hash);
         return {std::prev(end()), true};
     }
 
@@ -138,8 +137,8 @@ public:
 
     iterator erase(const_iterator entry)
     {
-        if (m_index)
-            m_index->erase(&entry->first);
+        if (m_slots)
+            Unindex(entry);
         return m_entries.erase(entry);
     }
 
@@ -167,7 +166,8 @@ public:
     void swap(OrderedMap& other) noexcept
     {
         m_entries.swap(other.m_entries);
-        std::swap(m_index, other.m_index);
+        std::swap(m_slots, other.m_slots);
+        std::swap(m_mask, other.m_mask);
     }
 
     std::vector<Key> Keys() const
@@ -202,31 +202,96 @@ public:
     }
 
 private:
-    /// The index points at the keys in the list, which never move, so that no key is held twice.
-    struct KeyHash {
-        size_t operator()(const Key* key) const { return Hash()(*key); }
+    /// The index is one open-addressed array, probed linearly, of the entries' iterators and their hashes: one
+    /// allocation for the whole map, where a node per entry would cost one each. A hash of 0 marks a free slot.
+    struct Slot {
+        iterator entry;
+        size_t hash = 0;
     };
-    struct KeyEqual {
-        bool operator()(const Key* left, const Key* right) const { return *left == *right; }
-    };
-    using Index = std::unordered_map<const Key*, iterator, KeyHash, KeyEqual>;
 
     /// Up to this size a scan beats hashing.
     static constexpr size_t SCAN_LIMIT = 8;
 
-    void IndexLast()
+    static size_t HashOf(const Key& key)
     {
-        if (m_index) {
-            m_index->emplace(&m_entries.back().first, std::prev(end()));
-        } else if (size() > SCAN_LIMIT) {
-            m_index = new Index();
-            for (auto entry = begin(); entry != end(); ++entry)
-                m_index->emplace(&entry->first, entry);
+        // Mixed, since std::hash of a number is the number itself, and spread over every bit that picks a slot.
+        size_t hash = static_cast<size_t>(Hash()(key)) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 32;
+        return hash == 0 ? 1 : hash;
+    }
+
+    size_t Capacity() const { return m_slots ? m_mask + 1 : 0; }
+    size_t Home(size_t hash) const { return hash & m_mask; }
+
+    void Place(iterator entry, size_t hash)
+    {
+        size_t place = Home(hash);
+        while (m_slots[place].hash != 0)
+            place = (place + 1) & m_mask;
+        m_slots[place] = {entry, hash};
+    }
+
+    /// Sizes the index for this many entries at half its capacity, and fills it anew.
+    void Rehash(size_t count)
+    {
+        size_t capacity = 16;
+        while (capacity < 2 * count)
+            capacity *= 2;
+        Slot* const slots = new Slot[capacity];
+        delete[] m_slots;
+        m_slots = slots;
+        m_mask = capacity - 1;
+        for (auto entry = begin(); entry != end(); ++entry)
+            Place(entry, HashOf(entry->first));
+    }
+
+    /// The hash is the key's, when there is an index.
+    iterator Find(const Key& key, size_t hash)
+    {
+        if (m_slots) {
+            for (size_t place = Home(hash);; place = (place + 1) & m_mask) {
+                const Slot& slot = m_slots[place];
+                if (slot.hash == 0)
+                    return end();
+                if (slot.hash == hash && slot.entry->first == key)
+                    return slot.entry;
+            }
         }
+        auto entry = begin();
+        while (entry != end() && !(entry->first == key))
+            ++entry;
+        return entry;
+    }
+
+    /// The hash is that of the last entry's key, when there is an index.
+    void IndexLast(size_t hash)
+    {
+        if (m_slots && size() <= Capacity() / 2)
+            Place(std::prev(end()), hash);
+        else if (size() > SCAN_LIMIT)
+            Rehash(size());
+    }
+
+    /// Frees the entry's slot, and moves back each later one of its run that may now sit nearer its home.
+    void Unindex(const_iterator entry)
+    {
+        size_t hole = Home(HashOf(entry->first));
+        while (m_slots[hole].entry != entry)
+            hole = (hole + 1) & m_mask;
+        for (size_t place = (hole + 1) & m_mask; m_slots[place].hash != 0; place = (place + 1) & m_mask) {
+            // The slot may fill the hole unless its home lies cyclically after the hole, up to itself.
+            const size_t home = Home(m_slots[place].hash);
+            if (((place - home) & m_mask) >= ((place - hole) & m_mask)) {
+                m_slots[hole] = m_slots[place];
+                hole = place;
+            }
+        }
+        m_slots[hole] = {};
     }
 
     List m_entries;
-    Index* m_index = nullptr; // Owned. A unique_ptr would add 11 ms of compile time for every map a header declares.
+    Slot* m_slots = nullptr; // Owned. A unique_ptr would add 11 ms of compile time for every map a header declares.
+    size_t m_mask = 0;
 };
 
 } // namespace Engine

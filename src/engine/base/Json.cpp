@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace Engine {
 
@@ -79,29 +81,89 @@ private:
 
 } // namespace
 
-struct JsonConverter {
-    using Library = nlohmann::ordered_json;
+/// Writes the text straight from the value, as the library's own dump would, without first making its tree.
+struct JsonWriter {
+    std::string& text;
+    int indent;
 
-    Library operator()(const Json& json) const { return std::visit(*this, json.m_value); }
-    Library operator()(std::monostate) const { return nullptr; }
-    Library operator()(const auto& scalar) const { return scalar; }
-
-    Library operator()(const Json::Array& items) const
+    void Write(const Json& json, int depth)
     {
-        Library array = Library::array();
-        for (const Json& item : items)
-            array.push_back((*this)(item));
-        return array;
+        std::visit([&](const auto& value) { Write(value, depth); }, json.m_value);
+    }
+    void Write(std::monostate, int) { text += "null"; }
+    void Write(bool value, int) { text += value ? "true" : "false"; }
+    void Write(int64_t value, int) { AppendDigits(value); }
+    void Write(uint64_t value, int) { AppendDigits(value); }
+    // Rare, and the library's shortest form is kept exactly.
+    void Write(double value, int) { text += nlohmann::json(value).dump(); }
+
+    void Write(const std::string& value, int)
+    {
+        // Plain text is copied as it stands; anything to escape or check as UTF-8 is left to the library.
+        const bool isPlain = std::ranges::all_of(value, [](unsigned char letter) {
+            return letter >= 0x20 && letter < 0x80 && letter != '"' && letter != '\\';
+        });
+        if (!isPlain) {
+            text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+        text += '"';
+        text += value;
+        text += '"';
     }
 
-    Library operator()(const Json::Members& members) const
+    void Write(const Json::Array& items, int depth)
     {
-        // Appended directly: the library's own insertion searches all earlier members.
-        Library::object_t object;
-        object.reserve(members.size());
-        for (const auto& [name, value] : members)
-            object.emplace_back(name, (*this)(value));
-        return object;
+        Open('[', items.empty());
+        for (size_t index = 0; index < items.size(); ++index) {
+            Separate(index, depth + 1);
+            Write(items[index], depth + 1);
+        }
+        Close(']', items.empty(), depth);
+    }
+
+    void Write(const Json::Members& members, int depth)
+    {
+        Open('{', members.empty());
+        for (size_t index = 0; index < members.size(); ++index) {
+            Separate(index, depth + 1);
+            Write(members[index].first, depth + 1);
+            text += indent >= 0 ? ": " : ":";
+            Write(members[index].second, depth + 1);
+        }
+        Close('}', members.empty(), depth);
+    }
+
+private:
+    void AppendDigits(auto value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        text.append(digits, end);
+    }
+
+    void Open(char bracket, bool isEmpty)
+    {
+        text += bracket;
+        if (indent >= 0 && !isEmpty)
+            text += '\n';
+    }
+
+    void Separate(size_t index, int depth)
+    {
+        if (index > 0)
+            text += indent >= 0 ? ",\n" : ",";
+        if (indent >= 0)
+            text.append(static_cast<size_t>(indent) * depth, ' ');
+    }
+
+    void Close(char bracket, bool isEmpty, int depth)
+    {
+        if (indent >= 0 && !isEmpty) {
+            text += '\n';
+            text.append(static_cast<size_t>(indent) * depth, ' ');
+        }
+        text += bracket;
     }
 };
 
@@ -146,7 +208,9 @@ Json Json::Parse(std::string_view text)
 
 std::string Json::Dump(int indent) const
 {
-    return JsonConverter()(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    JsonWriter{text, indent}.Write(*this, 0);
+    return text;
 }
 
 bool Json::IsNumber() const

@@ -75,7 +75,7 @@ private:
 
     std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string, Array, Members> m_value;
 
-    friend struct JsonConverter;
+    friend struct JsonWriter;
 };
 
 } // namespace Engine

@@ -231,18 +231,27 @@ private:
         m_slots[place] = {entry, hash};
     }
 
-    /// Sizes the index for this many entries at half its capacity, and fills it anew.
+    /// Sizes the index for this many entries at half its capacity, and fills it anew with those it holds, or with
+    /// every entry when there was none.
     void Rehash(size_t count)
     {
         size_t capacity = 16;
         while (capacity < 2 * count)
             capacity *= 2;
-        Slot* const slots = new Slot[capacity];
-        delete[] m_slots;
-        m_slots = slots;
+        Slot* const old = std::exchange(m_slots, new Slot[capacity]);
+        const size_t oldCapacity = old ? m_mask + 1 : 0;
         m_mask = capacity - 1;
-        for (auto entry = begin(); entry != end(); ++entry)
-            Place(entry, HashOf(entry->first));
+        // The old slots hold the hashes, so that no key is read again.
+        if (old) {
+            for (size_t place = 0; place < oldCapacity; ++place) {
+                if (old[place].hash != 0)
+                    Place(old[place].entry, old[place].hash);
+            }
+            delete[] old;
+        } else {
+            for (auto entry = begin(); entry != end(); ++entry)
+                Place(entry, HashOf(entry->first));
+        }
     }
 
     /// The hash is the key's, when there is an index.
@@ -266,10 +275,13 @@ private:
     /// The hash is that of the last entry's key, when there is an index.
     void IndexLast(size_t hash)
     {
-        if (m_slots && size() <= Capacity() / 2)
+        if (m_slots) {
+            if (size() > Capacity() / 2)
+                Rehash(size());
             Place(std::prev(end()), hash);
-        else if (size() > SCAN_LIMIT)
+        } else if (size() > SCAN_LIMIT) {
             Rehash(size());
+        }
     }
 
     /// Frees the entry's slot, and moves back each later one of its run that may now sit nearer its home.

@@ -9,8 +9,6 @@ namespace {
 
 using Scope = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryBatchProto::Types::TelemetryScopeId;
 
-constexpr const char* PRELOGIN_PATH = "/prelogin/post";
-
 /// The same player again, with the server back: signed in from the cache.
 void ComeBack(Journey& journey)
 {
@@ -24,7 +22,7 @@ const Script COMING_BACK(Script::Stage{"server-back"}, &ComeBack);
 void Play(Journey& journey)
 {
     Server& server = journey.GetServer();
-    server.Inject(PRELOGIN_PATH, Fault::Refuse());
+    server.Inject(PreloginTelemetryState::PATH, Fault::Refuse());
     journey.Log().AllowError("Failed to POST");
     FirstLaunch::PlayToTheMap(journey);
     journey.RunSeconds(10);

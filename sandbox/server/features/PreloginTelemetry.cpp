@@ -10,8 +10,6 @@ namespace {
 using namespace Veltrix::Platform::Analytics::Telemetry;
 using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
 
-constexpr const char* PATH = "/prelogin/post";
-
 HttpReply Post(Server& server, const HttpRequest& request)
 {
     ClientTelemetryBatchProto batch;
@@ -28,7 +26,9 @@ HttpReply Post(Server& server, const HttpRequest& request)
         ClientTelemetryResponseProto{.Status = state->replyStatus, .RowsWritten = isStored ? rows : 0});
 }
 
-const Server::Feature PRELOGIN_TELEMETRY([](Server& server) { server.OnHttp("POST", PATH, &Post); });
+const Server::Feature PRELOGIN_TELEMETRY([](Server& server) {
+    server.OnHttp("POST", PreloginTelemetryState::PATH, &Post);
+});
 
 template <class Wrapper>
 std::string PreLoginUserIdOf(const ClientTelemetryRecordProto& record)

@@ -8,6 +8,9 @@ namespace Sandbox {
 
 /// What the server received before login: `server.State<PreloginTelemetryState>()`.
 struct PreloginTelemetryState {
+    /// Where the client posts its batches before login.
+    static constexpr const char* PATH = "/prelogin/post";
+
     using Batch = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryBatchProto;
     using Status = Veltrix::Platform::Analytics::Telemetry::ClientTelemetryResponseProto::Types::Status;
 

@@ -27,8 +27,6 @@ using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
 using testing::Each;
 using testing::ElementsAre;
 
-constexpr const char* PATH = "/prelogin/post";
-
 class TutorialState final : public IFTUEState {
 public:
     bool FTUEIsActive() const override { return isActive; }
@@ -108,7 +106,7 @@ TEST_F(PreLoginTelemetryThreads, AgeGateStepsGoOutTogetherWithTheirMetadata)
 
 TEST_F(PreLoginTelemetryThreads, WithTheServerDownTheBatchGoesOutOnTheNextRunOnce)
 {
-    GetServer().Inject(PATH, Fault::Refuse());
+    GetServer().Inject(PreloginTelemetryState::PATH, Fault::Refuse());
     m_service->RecordSizzleVideoComplete(true);
     RunSeconds(10);
     EXPECT_EQ(TakeErrors("Failed to POST"), 4);
@@ -169,7 +167,7 @@ TEST_F(PreLoginTelemetryThreads, ALoginEndsTheIdAndTheCountAndTheServerJoinsTheI
 
 TEST_F(PreLoginTelemetryThreads, QuickFlushesSendEveryRecordOnceAndTheLastBatchesKeepTheirScope)
 {
-    GetServer().Inject(PATH, Fault::Delay(0.5));
+    GetServer().Inject(PreloginTelemetryState::PATH, Fault::Delay(0.5));
     constexpr int COUNT = 30;
     for (int i = 0; i < COUNT; ++i) {
         m_service->RecordAgeGateResult(i % 2 == 0, DateTime(2015, 1, 1));

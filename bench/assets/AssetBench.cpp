@@ -1,4 +1,3 @@
-#include "account/ftue/IFTUEState.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleDependencyGraph.h"
@@ -18,6 +17,7 @@
 #include "signals/AssetSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/SignalBusInstaller.h"
+#include "tests/support/FixedFTUEState.h"
 
 namespace Tavro {
 namespace {
@@ -110,10 +110,6 @@ struct InstantBundles final : IAssetBundleManager {
     AssetBundleDependencyGraph graph;
 };
 
-struct NoFTUE final : IFTUEState {
-    bool FTUEIsActive() const override { return false; }
-};
-
 struct Needs final : AssetContextBase {
     Needs(GameState states, BundleNames bundles)
         : scope(states)
@@ -136,7 +132,7 @@ void SwitchContexts(benchmark::State& state)
     Container& container = Contexts::CreateRoot();
     container.Install<SignalBusInstaller>();
     container.Bind<InstantBundles>(state.range()).WithInterfaces();
-    container.Bind<NoFTUE>().WithInterfaces();
+    container.Bind<FixedFTUEState>().WithInterfaces();
     container.Bind<AssetBundleDeliveryConfig>();
     container.Bind<PreloadableAssetBundleConfig>();
     container.Bind<SerializableAssetContextConfiguration>();

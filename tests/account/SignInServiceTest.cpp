@@ -1,4 +1,3 @@
-#include "account/ftue/IFTUEState.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "core/options/BuildNumber.h"
 #include "core/plugin/QuarnixPluginInstaller.h"
@@ -6,16 +5,13 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/server/features/KidsAccount.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
+#include "tests/support/FixedFTUEState.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
 namespace {
 
 using Answer = Sandbox::SignInScreen::Answer;
-
-struct NoTutorial final : IFTUEState {
-    bool FTUEIsActive() const override { return false; }
-};
 
 class SignInServiceTest : public RPCTest {
 protected:
@@ -55,7 +51,7 @@ protected:
 
     Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
 
-    NoTutorial m_tutorial;
+    FixedFTUEState m_tutorial;
     std::vector<AuthDidSucceedSignal>* m_successes = nullptr;
     std::vector<AuthDidFailSignal>* m_failures = nullptr;
     Ref<VXAuthenticationService> m_service;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/ftue/IFTUEState.h"
 #include "assets/AssetDeliveryInstaller.h"
 #include "assets/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleManager.h"
@@ -10,15 +9,10 @@
 #include "engine/content/bundles/BundlePacker.h"
 #include "sandbox/server/assets/BundleShelf.h"
 #include "signals/UISignals.h"
+#include "tests/support/FixedFTUEState.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
-
-struct FixedFTUEState final : IFTUEState {
-    bool FTUEIsActive() const override { return isActive; }
-
-    bool isActive = false;
-};
 
 /// Keeps what the digest service tells it about string bundles.
 struct RecordingLocalization final : ILocalizationManager {

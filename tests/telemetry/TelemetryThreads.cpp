@@ -1,5 +1,4 @@
 #include "account/ftue/GlobalClientFtueVersionsSettings.h"
-#include "account/ftue/IFTUEState.h"
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
 #include "core/plugin/AuthSingleton.h"
@@ -28,6 +27,7 @@
 #include "telemetry/TelemetrySystemInstaller.h"
 #include "telemetry/TelemetryTemplate.h"
 #include "telemetry/VXTelemetryService.h"
+#include "tests/support/FixedFTUEState.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RPCTest.h"
 
@@ -37,11 +37,6 @@ namespace {
 using namespace Veltrix::Platform::Analytics::Telemetry;
 using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
 using Sandbox::TelemetryState;
-
-class TutorialState final : public IFTUEState {
-public:
-    bool FTUEIsActive() const override { return false; }
-};
 
 /// The game's whole telemetry, as content binds it, against the sandbox's server.
 class TelemetryThreads : public RPCTest {
@@ -69,7 +64,7 @@ protected:
         container.Bind<TelemetryTemplate>().WithInterfaces();
         container.Bind<BuildNumber>();
         container.Bind<GlobalClientFtueVersionsSettings>().WithInterfaces();
-        container.Bind<TutorialState>().WithInterfaces();
+        container.Bind<FixedFTUEState>().WithInterfaces();
         container.BindInstance<IPlayerManager>(m_player);
         container.BindInstance(GetPlugin()->DeviceManager());
         ON_CALL(m_player, IsLoggedIn).WillByDefault(testing::ReturnPointee(&m_isLoggedIn));

@@ -1,4 +1,3 @@
-#include "account/ftue/IFTUEState.h"
 #include "account/signin/IAuthenticationService.h"
 #include "core/options/BuildNumber.h"
 #include "core/rpc/PreLoginRpcManager.h"
@@ -14,6 +13,7 @@
 #include "telemetry/prelogin/PreLoginTelemetryRecorder.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
 #include "telemetry/prelogin/PreLoginTelemetryStorage.h"
+#include "tests/support/FixedFTUEState.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -27,12 +27,6 @@ using Scope = ClientTelemetryBatchProto::Types::TelemetryScopeId;
 using testing::Each;
 using testing::ElementsAre;
 
-class TutorialState final : public IFTUEState {
-public:
-    bool FTUEIsActive() const override { return isActive; }
-    bool isActive = true;
-};
-
 class PreLoginTelemetryThreads : public RPCTest {
 protected:
     PreLoginTelemetryThreads() { Start(); }
@@ -43,9 +37,10 @@ protected:
         Declare<AuthDidSucceedSignal, LogoutSignal>();
         GetContainer().Bind<PreLoginRpcManager>().InterfacesOnly();
         GetContainer().Bind<BuildNumber>();
-        GetContainer().Bind<TutorialState>().WithInterfaces();
+        GetContainer().Bind<FixedFTUEState>().WithInterfaces();
         GetContainer().BindInstance(GetPlugin()->DeviceManager());
         StartContainer();
+        Resolve<FixedFTUEState>()->isActive = true;
         m_service = CreateComponent<PreLoginTelemetryService>();
     }
 

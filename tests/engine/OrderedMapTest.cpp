@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -56,6 +57,38 @@ TEST(OrderedMap, FindsEveryKeyThroughCollisionsGrowthAndErasure)
     ASSERT_EQ(map.Keys(), order);
     for (const int key : order)
         ASSERT_EQ(map.at(key), key);
+}
+
+TEST(OrderedMap, KeepsEntriesInPlaceThroughGrowthSwapsAndMoves)
+{
+    static_assert(std::bidirectional_iterator<OrderedMap<int, int>::iterator>);
+    static_assert(std::bidirectional_iterator<OrderedMap<int, int>::const_iterator>);
+
+    OrderedMap<std::string, std::string> map;
+    std::string& first = map["first"] = "kept";
+    for (int key = 0; key < 1000; ++key)
+        map.try_emplace(fmt::format("key {}", key), "value");
+    for (int key = 0; key < 1000; key += 2)
+        map.erase(fmt::format("key {}", key));
+    map["last"];
+
+    OrderedMap<std::string, std::string> other{{"other", "entry"}};
+    other.swap(map);
+    EXPECT_EQ(&other.at("first"), &first);
+    EXPECT_EQ(first, "kept");
+    EXPECT_EQ(map.Keys(), std::vector<std::string>{"other"});
+    EXPECT_EQ(std::prev(other.end())->first, "last");
+    EXPECT_EQ(std::next(other.rbegin())->first, "key 999");
+
+    OrderedMap<std::string, std::string> moved(std::move(other));
+    EXPECT_TRUE(other.empty());
+    EXPECT_EQ(other.begin(), other.end());
+    EXPECT_EQ(moved.size(), 502u);
+    EXPECT_EQ(&moved.begin()->second, &first);
+    EXPECT_EQ(std::distance(moved.begin(), moved.end()), 502);
+    other = moved;
+    EXPECT_EQ(other, moved);
+    EXPECT_NE(&other.at("first"), &first);
 }
 
 TEST(OrderedMap, HoldsItsOwnTypeAndComparesWithoutOrder)

@@ -2,8 +2,12 @@
 
 #include "engine/base/Error.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <list>
+#include <memory>
+#include <new>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -15,15 +19,81 @@ namespace Engine {
 /// their entry is erased. The value type may be incomplete where the map is declared; an empty map allocates nothing.
 template <class Key, class Value, class Hash = std::hash<Key>>
 class OrderedMap {
-    using List = std::list<std::pair<const Key, Value>>;
+    /// The entries are linked in their order; the map's own link ends the chain both ways.
+    struct Link {
+        Link* previous;
+        Link* next;
+    };
+    struct Node;
 
 public:
     using key_type = Key;
     using mapped_type = Value;
     using value_type = std::pair<const Key, Value>;
     using size_type = size_t;
-    using iterator = typename List::iterator;
-    using const_iterator = typename List::const_iterator;
+
+    template <bool IsConst>
+    class EntryIterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = OrderedMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<IsConst, const value_type*, value_type*>;
+        using reference = std::conditional_t<IsConst, const value_type&, value_type&>;
+
+        EntryIterator() = default;
+        template <bool OtherConst>
+            requires(IsConst && !OtherConst)
+        EntryIterator(const EntryIterator<OtherConst>& other)
+            : m_link(other.m_link)
+        {
+        }
+
+        reference operator*() const { return static_cast<Node*>(m_link)->entry; }
+        pointer operator->() const { return &**this; }
+
+        EntryIterator& operator++()
+        {
+            m_link = m_link->next;
+            return *this;
+        }
+        EntryIterator operator++(int)
+        {
+            EntryIterator before = *this;
+            ++*this;
+            return before;
+        }
+        EntryIterator& operator--()
+        {
+            m_link = m_link->previous;
+            return *this;
+        }
+        EntryIterator operator--(int)
+        {
+            EntryIterator before = *this;
+            --*this;
+            return before;
+        }
+
+        friend bool operator==(const EntryIterator& left, const EntryIterator& right)
+        {
+            return left.m_link == right.m_link;
+        }
+
+    private:
+        friend class OrderedMap;
+        template <bool>
+        friend class EntryIterator;
+        explicit EntryIterator(const Link* link)
+            : m_link(const_cast<Link*>(link))
+        {
+        }
+
+        Link* m_link = nullptr;
+    };
+
+    using iterator = EntryIterator<false>;
+    using const_iterator = EntryIterator<true>;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries)
@@ -38,7 +108,17 @@ public:
         insert(other.begin(), other.end());
     }
     OrderedMap(OrderedMap&& other) noexcept { swap(other); }
-    ~OrderedMap() { delete[] m_slots; }
+    ~OrderedMap()
+    {
+        for (Link* link = m_head.next; link != &m_head;) {
+            Node* const node = static_cast<Node*>(link);
+            link = link->next;
+            std::destroy_at(&node->entry);
+        }
+        while (m_blocks)
+            FreeBlock(std::exchange(m_blocks, m_blocks->next));
+        delete[] m_slots;
+    }
 
     OrderedMap& operator=(OrderedMap other) noexcept
     {
@@ -46,14 +126,14 @@ public:
         return *this;
     }
 
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    auto rbegin() const { return m_entries.rbegin(); }
-    auto rend() const { return m_entries.rend(); }
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    iterator begin() { return iterator(m_head.next); }
+    iterator end() { return iterator(&m_head); }
+    const_iterator begin() const { return const_iterator(m_head.next); }
+    const_iterator end() const { return const_iterator(&m_head); }
+    auto rbegin() const { return std::reverse_iterator(end()); }
+    auto rend() const { return std::reverse_iterator(begin()); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
 
     /// Makes room in the index for this many entries, so that adding them rehashes nothing.
     void reserve(size_t count)
@@ -93,10 +173,21 @@ public:
         const size_t hash = m_slots ? HashOf(key) : 0;
         if (const auto entry = Find(key, hash); entry != end())
             return {entry, false};
-        m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                               std::forward_as_tuple(std::forward<Args>(args)...));
+        Node* const node = TakeNode();
+        try {
+            std::construct_at(&node->entry, std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        } catch (...) {
+            GiveBack(node);
+            throw;
+        }
+        node->previous = m_head.previous;
+        node->next = &m_head;
+        m_head.previous->next = node;
+        m_head.previous = node;
+        ++m_size;
         IndexLast(hash);
-        return {std::prev(end()), true};
+        return {iterator(node), true};
     }
 
     template <class V = Value>
@@ -139,7 +230,15 @@ public:
     {
         if (m_slots)
             Unindex(entry);
-        return m_entries.erase(entry);
+        Link* const link = entry.m_link;
+        const iterator next(link->next);
+        link->previous->next = link->next;
+        link->next->previous = link->previous;
+        --m_size;
+        Node* const node = static_cast<Node*>(link);
+        std::destroy_at(&node->entry);
+        GiveBack(node);
+        return next;
     }
 
     size_t erase(const Key& key)
@@ -165,7 +264,12 @@ public:
 
     void swap(OrderedMap& other) noexcept
     {
-        m_entries.swap(other.m_entries);
+        std::swap(m_head, other.m_head);
+        std::swap(m_size, other.m_size);
+        Relink();
+        other.Relink();
+        std::swap(m_blocks, other.m_blocks);
+        std::swap(m_spare, other.m_spare);
         std::swap(m_slots, other.m_slots);
         std::swap(m_mask, other.m_mask);
     }
@@ -174,7 +278,7 @@ public:
     {
         std::vector<Key> keys;
         keys.reserve(size());
-        for (const auto& entry : m_entries)
+        for (const auto& entry : *this)
             keys.push_back(entry.first);
         return keys;
     }
@@ -183,7 +287,7 @@ public:
     {
         std::vector<Value> values;
         values.reserve(size());
-        for (const auto& entry : m_entries)
+        for (const auto& entry : *this)
             values.push_back(entry.second);
         return values;
     }
@@ -193,7 +297,7 @@ public:
     {
         if (size() != other.size())
             return false;
-        for (const auto& entry : m_entries) {
+        for (const auto& entry : *this) {
             const Value* value = other.TryGet(entry.first);
             if (!value || !(*value == entry.second))
                 return false;
@@ -202,6 +306,70 @@ public:
     }
 
 private:
+    struct Node : Link {
+        Node() {}
+        ~Node() {}
+        union {
+            value_type entry; ///< Alive while the node is linked.
+        };
+    };
+
+    /// Nodes are carved from blocks that grow with the map, so that a large map costs few allocations and its
+    /// entries lie together in their order. Those of erased entries are kept for the next ones.
+    struct Block {
+        Block* next;
+        size_t used;
+        size_t capacity;
+    };
+
+    static constexpr size_t MAX_BLOCK_NODES = 256;
+
+    /// Where a block's nodes start, and how many bytes it spans.
+    static constexpr size_t NodesOffset()
+    {
+        return (sizeof(Block) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
+    }
+    static constexpr size_t BlockBytes(size_t capacity) { return NodesOffset() + capacity * sizeof(Node); }
+
+    static Node* NodesOf(Block* block)
+    {
+        return reinterpret_cast<Node*>(reinterpret_cast<char*>(block) + NodesOffset());
+    }
+
+    static void FreeBlock(Block* block)
+    {
+        ::operator delete(block, BlockBytes(block->capacity), std::align_val_t(alignof(Node)));
+    }
+
+    Node* TakeNode()
+    {
+        if (m_spare)
+            return static_cast<Node*>(std::exchange(m_spare, m_spare->next));
+        if (!m_blocks || m_blocks->used == m_blocks->capacity) {
+            const size_t capacity = std::min(std::max<size_t>(m_size, 1), MAX_BLOCK_NODES);
+            void* const memory = ::operator new(BlockBytes(capacity), std::align_val_t(alignof(Node)));
+            m_blocks = ::new (memory) Block{m_blocks, 0, capacity};
+        }
+        return ::new (NodesOf(m_blocks) + m_blocks->used++) Node();
+    }
+
+    void GiveBack(Node* node)
+    {
+        node->next = m_spare;
+        m_spare = node;
+    }
+
+    /// After the heads were swapped, points the ends of the chain back at this map's own head.
+    void Relink()
+    {
+        if (m_size == 0) {
+            m_head = {&m_head, &m_head};
+        } else {
+            m_head.next->previous = &m_head;
+            m_head.previous->next = &m_head;
+        }
+    }
+
     /// The index is one open-addressed array, probed linearly, of the entries' iterators and their hashes: one
     /// allocation for the whole map, where a node per entry would cost one each. A hash of 0 marks a free slot.
     struct Slot {
@@ -301,8 +469,11 @@ private:
         m_slots[hole] = {};
     }
 
-    List m_entries;
-    Slot* m_slots = nullptr; // Owned. A unique_ptr would add 11 ms of compile time for every map a header declares.
+    Link m_head{&m_head, &m_head};
+    size_t m_size = 0;
+    Block* m_blocks = nullptr; // Owned, newest first, as is everything below.
+    Link* m_spare = nullptr;   // Nodes of erased entries, chained by their next links.
+    Slot* m_slots = nullptr;   // A unique_ptr would add 11 ms of compile time for every map a header declares.
     size_t m_mask = 0;
 };
 

@@ -1,0 +1,217 @@
+#include "account/agegate/FTUEAgeGateViewController.h"
+#include "account/signin/AuthenticationViewController.h"
+#include "account/terms/PrivacyAndTOSViewController.h"
+#include "core/options/GameOptions.h"
+#include "core/startup/GameBootstrapper.h"
+#include "core/state/IGameStateManager.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "engine/content/SceneLoading.h"
+#include "engine/content/bundles/BundleArchive.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSurvey.h"
+#include "protocol/Protos.h"
+#include "protocol/player/ClientPlayer.h"
+#include "sandbox/World.h"
+#include "sandbox/server/Account.h"
+#include "sandbox/server/features/ServedSettings.h"
+#include "telemetry/ITelemetryManager.h"
+#include "tests/support/EngineTest.h"
+#include "ui/controls/UIButton.h"
+
+namespace Sandbox {
+namespace {
+
+using Protos::Player::ClientPlayerProto;
+using Tavro::GameState;
+
+/// The titles of the two acceptance screens.
+constexpr std::string_view TERMS = "Terms of Use";
+constexpr std::string_view PRIVACY = "Privacy Policy";
+constexpr std::string_view ACCEPT = "Accept";
+/// The answer to the question for the phone's location.
+constexpr std::string_view CONFIRM = "Confirm";
+/// Longer than any start-up takes on the simulated clock.
+constexpr double PATIENCE_SECONDS = 120;
+
+/// The whole client on the sandbox's phone and server. The first launch is played once, through the screens' own
+/// actions; each case then sets the server's data up and starts the client again, on the same phone.
+class StartupRoutineTest : public EngineTest {
+protected:
+    ~StartupRoutineTest() override { StopEngine(); }
+
+    void Launch(std::string_view scene = {})
+    {
+        Scenes::Load(scene.empty() ? Content::Settings().scenes.front() : scene);
+        RunFrames(1);
+    }
+
+    /// A new process on the same phone, with the same server.
+    void Restart()
+    {
+        RestartEngine();
+        m_world.Attach(GetRuntime());
+    }
+
+    void Relaunch()
+    {
+        Restart();
+        Launch();
+    }
+
+    static GameState CurrentState()
+    {
+        const Ref<Container> root = Contexts::Root();
+        const auto states = root ? root->TryResolve<Tavro::IGameStateManager>() : nullptr;
+        return states ? states->CurrentState() : GameState::None;
+    }
+
+    /// The acceptance screen that holds this control, by its title.
+    static std::optional<std::string_view> AcceptanceScreenOf(const UiSurvey& survey, const Widget& control)
+    {
+        const auto screen = control.GetComponentInParent<Tavro::PrivacyAndTOSViewController>();
+        for (const VisibleText& text : survey.texts) {
+            for (const std::string_view title : {TERMS, PRIVACY}) {
+                if (screen && text.text == title
+                    && text.label->GetComponentInParent<Tavro::PrivacyAndTOSViewController>() == screen)
+                    return title;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The button with one of these captions that a tap would reach.
+    static const VisibleWidget* FindButton(const UiSurvey& survey, std::initializer_list<std::string_view> captions)
+    {
+        for (const VisibleWidget& shown : survey.widgets) {
+            if (std::ranges::count(captions, shown.caption) == 1 && shown.tapPoint && shown.widget->AcceptsInput())
+                return &shown;
+        }
+        return nullptr;
+    }
+
+    /// Runs until the routine has set the state, answering each acceptance screen and the question for the
+    /// location as a player would: a tap once the button has come to rest, and the next only once that button has
+    /// gone. Gives the acceptance screens' titles in the order they came.
+    std::vector<std::string_view> PlayUntil(GameState state)
+    {
+        std::vector<std::string_view> asked;
+        Ref<Widget> tapped;
+        std::optional<Vector2> lastPoint;
+        const bool hasArrived = RunUntil(
+            [&] {
+                const UiSurvey survey = UiSurvey::Take();
+                const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM});
+                if (button && button->widget == tapped)
+                    return CurrentState() == state;
+                tapped = nullptr;
+                const std::optional<Vector2> point = button ? button->tapPoint : std::nullopt;
+                if (point && point == std::exchange(lastPoint, point)) {
+                    if (const auto screen = AcceptanceScreenOf(survey, *button->widget))
+                        asked.push_back(*screen);
+                    tapped = button->widget;
+                    InputFeed::Tap(*point);
+                }
+                return CurrentState() == state;
+            },
+            PATIENCE_SECONDS);
+        EXPECT_TRUE(hasArrived) << "never reached state " << EnumName(state) << ", now " << EnumName(CurrentState());
+        return asked;
+    }
+
+    /// An adult's date on the age gate, a Google sign-in, and whatever is then asked for.
+    void PlayFirstLaunch()
+    {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::FTUEAgeGateViewController>() != nullptr; }));
+        Scenes::FindComponent<Tavro::FTUEAgeGateViewController>()->OnAgeGateDidPass(DateTime(1990, 6, 15));
+        ASSERT_TRUE(RunUntil([] { return CurrentState() == GameState::Authentication; }, PATIENCE_SECONDS));
+        Scenes::FindComponent<Tavro::AuthenticationViewController>()->OnLoginButtonPressed();
+        EXPECT_EQ(PlayUntil(GameState::Map), (std::vector{TERMS, PRIVACY}));
+        m_account = m_world.GetServer().AccountIds().at(0);
+    }
+
+    ClientPlayerProto Player() { return m_world.GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(); }
+
+    /// The acceptance times in the account's record, and the minimum that the settings hand out for both.
+    void SetAcceptances(int64_t termsMs, int64_t privacyMs, int64_t minimumMs)
+    {
+        {
+            auto account = m_world.GetServer().GetAccount(m_account);
+            ClientPlayerProto& player = account->Get<ClientPlayerProto>();
+            player.TermsOfUseAcceptanceTimeMs = termsMs;
+            player.PrivacyPolicyAcceptanceTimeMs = privacyMs;
+        }
+        auto& settings = m_world.GetServer().State<ServedSettings>()->values;
+        settings.TermsOfUseGlobalSettings.Mutable().MinAcceptanceTimeMs = minimumMs;
+        settings.PrivacyPolicySettings.Mutable().WorldwideMinTimestampMs = uint64_t(minimumMs);
+    }
+
+    World m_world{GetRuntime(), Folder()};
+    std::string m_account;
+};
+
+TEST_F(StartupRoutineTest, OnlyAnAcceptanceNoLaterThanItsMinimumIsAskedForAgain)
+{
+    PlayFirstLaunch();
+    constexpr int64_t MINIMUM = 1'700'000'000'000;
+    struct Case {
+        const char* what;
+        int64_t termsMs;
+        int64_t privacyMs;
+        std::vector<std::string_view> asked;
+    };
+    const Case cases[] = {
+        {"both later than their minimums", MINIMUM + 1, MINIMUM + 1, {}},
+        {"the privacy policy accepted at its minimum", MINIMUM + 1, MINIMUM, {PRIVACY}},
+        {"the privacy policy accepted before its minimum", MINIMUM + 1, MINIMUM - 1, {PRIVACY}},
+        {"the terms accepted at their minimum", MINIMUM, MINIMUM + 1, {TERMS}},
+        {"both accepted at their minimums", MINIMUM, MINIMUM, {TERMS, PRIVACY}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetAcceptances(c.termsMs, c.privacyMs, MINIMUM);
+        Relaunch();
+        EXPECT_EQ(PlayUntil(GameState::Map), c.asked);
+        // What was not asked for is left as it was; what was is accepted anew.
+        const ClientPlayerProto player = Player();
+        const bool wasTermsAsked = std::ranges::count(c.asked, TERMS) == 1;
+        const bool wasPrivacyAsked = std::ranges::count(c.asked, PRIVACY) == 1;
+        EXPECT_EQ(player.TermsOfUseAcceptanceTimeMs > c.termsMs, wasTermsAsked);
+        EXPECT_EQ(player.PrivacyPolicyAcceptanceTimeMs > c.privacyMs, wasPrivacyAsked);
+    }
+}
+
+TEST_F(StartupRoutineTest, OnlyTheSignInSceneStartsAnActiveTutorial)
+{
+    PlayFirstLaunch();
+    struct Case {
+        std::string_view scene;
+        GameState firstState;
+        bool startsTheTutorial;
+    };
+    const Case cases[] = {
+        {"", GameState::FTUEMap, true},
+        {"Map", GameState::Map, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Restart();
+        // A first scene called Map, with a scene context so that the root is made before it, as when a developer
+        // starts the game from the map. No sign-in screen is there to tell when the login's outcome was shown.
+        const Ref<BundleArchive> mapScene = BundleArchive::Open(
+            {.name = "first-scene", .files = {{"Map.scene.json", ToBytes(R"({"Context": {"SceneContext": {}}})")}}});
+        Launch(c.scene);
+        ASSERT_TRUE(RunUntil([] { return Contexts::Root() != nullptr; }));
+        Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().FTUEEnabled = true;
+        if (!c.startsTheTutorial)
+            Contexts::Root()->Resolve<Tavro::GameBootstrapper>()->IsLoginFeedbackFinished = true;
+        EXPECT_TRUE(PlayUntil(c.firstState).empty());
+        EXPECT_EQ(Contexts::Root()->Resolve<Tavro::ITelemetryManager>()->FtueActive(), c.startsTheTutorial);
+    }
+}
+
+} // namespace
+} // namespace Sandbox

@@ -92,45 +92,60 @@ protected:
         return nullptr;
     }
 
+    /// What the routine showed and did on its way.
+    struct Road {
+        std::vector<std::string_view> asked; ///< The acceptance screens' titles, in the order they came.
+        std::vector<GameState> states;       ///< Each state that it passed through.
+
+        bool Passed(GameState state) const { return std::ranges::count(states, state) > 0; }
+    };
+
     /// Runs until the routine has set the state, answering each acceptance screen and the question for the
     /// location as a player would: a tap once the button has come to rest, and the next only once that button has
-    /// gone. Gives the acceptance screens' titles in the order they came.
-    std::vector<std::string_view> PlayUntil(GameState state)
+    /// gone.
+    Road PlayUntil(GameState state)
     {
-        std::vector<std::string_view> asked;
+        Road road;
         Ref<Widget> tapped;
         std::optional<Vector2> lastPoint;
-        const bool hasArrived = RunUntil(
+        const auto hasArrived = [&] {
+            if (road.states.empty() || road.states.back() != CurrentState())
+                road.states.push_back(CurrentState());
+            return CurrentState() == state;
+        };
+        const bool arrives = RunUntil(
             [&] {
                 const UiSurvey survey = UiSurvey::Take();
                 const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM});
                 if (button && button->widget == tapped)
-                    return CurrentState() == state;
+                    return hasArrived();
                 tapped = nullptr;
                 const std::optional<Vector2> point = button ? button->tapPoint : std::nullopt;
                 if (point && point == std::exchange(lastPoint, point)) {
                     if (const auto screen = AcceptanceScreenOf(survey, *button->widget))
-                        asked.push_back(*screen);
+                        road.asked.push_back(*screen);
                     tapped = button->widget;
                     InputFeed::Tap(*point);
                 }
-                return CurrentState() == state;
+                return hasArrived();
             },
             PATIENCE_SECONDS);
-        EXPECT_TRUE(hasArrived) << "never reached state " << EnumName(state) << ", now " << EnumName(CurrentState());
-        return asked;
+        EXPECT_TRUE(arrives) << "never reached state " << EnumName(state) << ", now " << EnumName(CurrentState());
+        return road;
     }
 
-    /// An adult's date on the age gate, a Google sign-in, and whatever is then asked for.
-    void PlayFirstLaunch()
+    /// An adult's date on the age gate and a Google sign-in; the rest is played to the state.
+    Road PlayFirstLaunch(GameState firstState = GameState::Map, bool isTutorialOn = false)
     {
         Launch();
-        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::FTUEAgeGateViewController>() != nullptr; }));
+        EXPECT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::FTUEAgeGateViewController>() != nullptr; }));
+        Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().FTUEEnabled = isTutorialOn;
         Scenes::FindComponent<Tavro::FTUEAgeGateViewController>()->OnAgeGateDidPass(DateTime(1990, 6, 15));
-        ASSERT_TRUE(RunUntil([] { return CurrentState() == GameState::Authentication; }, PATIENCE_SECONDS));
+        EXPECT_TRUE(RunUntil([] { return CurrentState() == GameState::Authentication; }, PATIENCE_SECONDS));
         Scenes::FindComponent<Tavro::AuthenticationViewController>()->OnLoginButtonPressed();
-        EXPECT_EQ(PlayUntil(GameState::Map), (std::vector{TERMS, PRIVACY}));
+        Road road = PlayUntil(firstState);
         m_account = m_world.GetServer().AccountIds().at(0);
+        return road;
     }
 
     ClientPlayerProto Player() { return m_world.GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(); }
@@ -153,9 +168,17 @@ protected:
     std::string m_account;
 };
 
+TEST_F(StartupRoutineTest, ANewPlayerInTheTutorialGetsItsBundlesAndBeginsIt)
+{
+    const Road road = PlayFirstLaunch(GameState::FTUEMap, true);
+    EXPECT_EQ(road.asked, (std::vector{TERMS, PRIVACY}));
+    EXPECT_TRUE(road.Passed(GameState::DownloadingFTUEAssets));
+    EXPECT_FALSE(road.Passed(GameState::DownloadingBaseAssets));
+}
+
 TEST_F(StartupRoutineTest, OnlyAnAcceptanceNoLaterThanItsMinimumIsAskedForAgain)
 {
-    PlayFirstLaunch();
+    EXPECT_EQ(PlayFirstLaunch().asked, (std::vector{TERMS, PRIVACY}));
     constexpr int64_t MINIMUM = 1'700'000'000'000;
     struct Case {
         const char* what;
@@ -174,7 +197,10 @@ TEST_F(StartupRoutineTest, OnlyAnAcceptanceNoLaterThanItsMinimumIsAskedForAgain)
         SCOPED_TRACE(c.what);
         SetAcceptances(c.termsMs, c.privacyMs, MINIMUM);
         Relaunch();
-        EXPECT_EQ(PlayUntil(GameState::Map), c.asked);
+        // Signed in before, the player meets no age gate: the routine goes straight on to the sign-in.
+        ASSERT_TRUE(RunUntil([] { return Contexts::Root() != nullptr; }));
+        EXPECT_EQ(CurrentState(), GameState::Authentication);
+        EXPECT_EQ(PlayUntil(GameState::Map).asked, c.asked);
         // What was not asked for is left as it was; what was is accepted anew.
         const ClientPlayerProto player = Player();
         const bool wasTermsAsked = std::ranges::count(c.asked, TERMS) == 1;
@@ -208,7 +234,7 @@ TEST_F(StartupRoutineTest, OnlyTheSignInSceneStartsAnActiveTutorial)
         Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().FTUEEnabled = true;
         if (!c.startsTheTutorial)
             Contexts::Root()->Resolve<Tavro::GameBootstrapper>()->IsLoginFeedbackFinished = true;
-        EXPECT_TRUE(PlayUntil(c.firstState).empty());
+        EXPECT_TRUE(PlayUntil(c.firstState).asked.empty());
         EXPECT_EQ(Contexts::Root()->Resolve<Tavro::ITelemetryManager>()->FtueActive(), c.startsTheTutorial);
     }
 }

@@ -31,6 +31,9 @@ using Tavro::GameState;
 constexpr std::string_view TERMS = "Terms of Use";
 constexpr std::string_view PRIVACY = "Privacy Policy";
 constexpr std::string_view ACCEPT = "Accept";
+/// The update-required modal's title and its button to the store.
+constexpr std::string_view UPDATE_REQUIRED = "Update required";
+constexpr std::string_view UPDATE = "Update";
 /// The answer to the question for the phone's location.
 constexpr std::string_view CONFIRM = "Confirm";
 /// Longer than any start-up takes on the simulated clock.
@@ -99,6 +102,31 @@ protected:
 
         bool Passed(GameState state) const { return std::ranges::count(states, state) > 0; }
     };
+
+    /// Taps the button once it has come to rest, and lets the tap be read.
+    void Tap(std::string_view caption)
+    {
+        std::optional<Vector2> lastPoint;
+        std::optional<Vector2> point;
+        const bool isAtRest = RunUntil(
+            [&] {
+                const UiSurvey survey = UiSurvey::Take();
+                const VisibleWidget* button = FindButton(survey, {caption});
+                point = button ? button->tapPoint : std::nullopt;
+                return point && point == std::exchange(lastPoint, point);
+            },
+            PATIENCE_SECONDS);
+        ASSERT_TRUE(isAtRest) << "no button \"" << caption << "\" came to rest";
+        InputFeed::Tap(*point);
+        ASSERT_TRUE(RunUntil(&InputFeed::IsDrained));
+        RunFrames(1);
+    }
+
+    static bool ShowsText(std::string_view shown)
+    {
+        return std::ranges::any_of(UiSurvey::Take().texts,
+                                   [&](const VisibleText& text) { return !text.isCovered && text.text == shown; });
+    }
 
     /// Runs until the routine has set the state, answering each acceptance screen and the question for the
     /// location as a player would: a tap once the button has come to rest, and the next only once that button has
@@ -236,6 +264,42 @@ TEST_F(StartupRoutineTest, OnlyTheSignInSceneStartsAnActiveTutorial)
             Contexts::Root()->Resolve<Tavro::GameBootstrapper>()->IsLoginFeedbackFinished = true;
         EXPECT_TRUE(PlayUntil(c.firstState).asked.empty());
         EXPECT_EQ(Contexts::Root()->Resolve<Tavro::ITelemetryManager>()->FtueActive(), c.startsTheTutorial);
+    }
+}
+
+TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
+{
+    PlayFirstLaunch();
+    // The build's number is 0, which every later version beats.
+    m_world.GetServer().State<ServedSettings>()->values.MinimumClientVersionSettings.Mutable().MinClientVersion = "7";
+    struct Case {
+        HostPlatform platform;
+        std::optional<std::string_view> storePage;
+    };
+    const Case cases[] = {
+        {HostPlatform::Android, "https://store.example.test/apps/details?id=com.corvane.game"},
+        {HostPlatform::IOS, "https://apps.example.test/app/corvane/id0000000000"},
+        {HostPlatform::Linux, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.platform));
+        Restart();
+        m_world.GetDevice().System().platform = c.platform;
+        Launch();
+        const std::vector<std::string> openedBefore = m_world.GetDevice().OpenedUrls();
+        Tap(UPDATE);
+        const std::vector<std::string>& opened = m_world.GetDevice().OpenedUrls();
+        if (c.storePage) {
+            ASSERT_EQ(opened.size(), openedBefore.size() + 1);
+            EXPECT_EQ(opened.back(), *c.storePage);
+        } else {
+            EXPECT_EQ(opened, openedBefore);
+            EXPECT_EQ(TakeErrors("This platform doesn't have an app store url"), 1);
+        }
+        // The modal stays, and the game goes no further.
+        RunSeconds(5);
+        EXPECT_TRUE(ShowsText(UPDATE_REQUIRED));
+        EXPECT_NE(CurrentState(), GameState::Map);
     }
 }
 

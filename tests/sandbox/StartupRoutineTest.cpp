@@ -187,9 +187,9 @@ protected:
             player.TermsOfUseAcceptanceTimeMs = termsMs;
             player.PrivacyPolicyAcceptanceTimeMs = privacyMs;
         }
-        auto& settings = m_world.GetServer().State<ServedSettings>()->values;
-        settings.TermsOfUseGlobalSettings.Mutable().MinAcceptanceTimeMs = minimumMs;
-        settings.PrivacyPolicySettings.Mutable().WorldwideMinTimestampMs = uint64_t(minimumMs);
+        const auto served = m_world.GetServer().State<ServedSettings>();
+        served->values.TermsOfUseGlobalSettings.Mutable().MinAcceptanceTimeMs = minimumMs;
+        served->values.PrivacyPolicySettings.Mutable().WorldwideMinTimestampMs = uint64_t(minimumMs);
     }
 
     World m_world{GetRuntime(), Folder()};

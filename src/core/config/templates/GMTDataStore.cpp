@@ -5,6 +5,7 @@ namespace Tavro {
 void ReadField(const Json& json, TemplateProtoMap& templates, FieldReader& reader)
 {
     templates.clear();
+    templates.reserve(json.AsObject().size());
     Bytes data;
     for (const auto& [id, text] : json.AsObject()) {
         // The place is entered only for a fault, so that a good file costs no copy of each id.

@@ -13,9 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSurvey.h"
 #include "protocol/Protos.h"
+#include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/World.h"
 #include "sandbox/server/Account.h"
+#include "sandbox/server/Server.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "telemetry/ITelemetryManager.h"
 #include "tests/support/EngineTest.h"
@@ -36,6 +38,10 @@ constexpr std::string_view UPDATE_REQUIRED = "Update required";
 constexpr std::string_view UPDATE = "Update";
 /// The answer to the question for the phone's location.
 constexpr std::string_view CONFIRM = "Confirm";
+/// The watchdog's three parts.
+constexpr std::string_view SLOW = "The connection is slow…";
+constexpr std::string_view NOT_ANSWERING = "The server is not answering";
+constexpr std::string_view RETRY = "Retry";
 /// Longer than any start-up takes on the simulated clock.
 constexpr double PATIENCE_SECONDS = 120;
 
@@ -301,6 +307,31 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
         EXPECT_TRUE(ShowsText(UPDATE_REQUIRED));
         EXPECT_NE(CurrentState(), GameState::Map);
     }
+}
+
+TEST_F(StartupRoutineTest, ARetryAfterTheSettingsReplyIsLostReachesTheMap)
+{
+    PlayFirstLaunch();
+    // Every batch with the settings in it is lost on the way, after the sign-in, until the plugin gives up.
+    m_world.GetServer().Inject(Protos::Method::DOWNLOAD_SETTINGS, Fault::Drop());
+    Relaunch();
+    EXPECT_TRUE(RunUntil([] { return ShowsText(SLOW); }, PATIENCE_SECONDS));
+    EXPECT_TRUE(RunUntil([] { return ShowsText(NOT_ANSWERING) && !ShowsText(SLOW); }, PATIENCE_SECONDS));
+    EXPECT_FALSE(ShowsText(RETRY));
+    EXPECT_TRUE(RunUntil([] { return ShowsText(RETRY); }, PATIENCE_SECONDS));
+    EXPECT_NE(CurrentState(), GameState::Map);
+    RunSeconds(5);
+    EXPECT_EQ(TakeErrors("NoRetriesError"), 1);
+
+    // The server is back; the retry gives the lost batch up and goes on to the map, and nothing waits on.
+    m_world.GetServer().ClearFaults();
+    Tap(RETRY);
+    EXPECT_EQ(TakeErrors("Reset client after failing to receive response for Method(s) 9"), 1);
+    EXPECT_FALSE(ShowsText(NOT_ANSWERING));
+    PlayUntil(GameState::Map);
+    RunSeconds(30);
+    EXPECT_EQ(CurrentState(), GameState::Map);
+    EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
 }
 
 } // namespace

@@ -30,6 +30,14 @@ void SceneStateManager::OnAwake()
     }
 }
 
+void SceneStateManager::OnStart()
+{
+    // The scene that the game starts in had loaded before there was anyone to tell of it.
+    const auto scene = m_sceneManager->StartupScene();
+    if (scene && GetSceneState(scene->ID) == SceneState::None && !ShouldShowIntro(scene->ID))
+        SetSceneState(scene->ID, SceneState::Active);
+}
+
 SceneStateInfo* SceneStateManager::Find(SceneID sceneID) const
 {
     const auto found = m_statesByScene.find(sceneID);

@@ -51,6 +51,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
 
     SceneStateInfo* Find(SceneID sceneID) const;
 

@@ -59,7 +59,7 @@ void GameBootstrapper::Describe(TypeBuilder<GameBootstrapper>& type)
 void GameBootstrapper::Initialize()
 {
     m_coroutineRunner->StartRoutine(RecordGameStart());
-    m_coroutineRunner->StartRoutine(TryStartGame());
+    m_startGameRoutine = m_coroutineRunner->StartRoutine(TryStartGame());
 }
 
 bool GameBootstrapper::CanStartGame() const

@@ -3,6 +3,8 @@
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
+#include "signals/GameStateSignals.h"
+#include "signals/ISignalListener.h"
 
 namespace Tavro {
 
@@ -28,11 +30,13 @@ enum class GameState : int32_t;
 
 /// Takes the client, once a run, from the built root context to its first game state: the age gate, the login, the
 /// first bundles, the texts, the templates, fresh settings, the version check and the acceptance of the terms.
-class GameBootstrapper final : public IInitializable {
+/// A hard reset ends it wherever it waits: the reset gives up the open requests and takes the game to the map itself.
+class GameBootstrapper final : public IInitializable, public ISignalListener<GameStateDidHardResetSignal> {
 public:
     static void Describe(TypeBuilder<GameBootstrapper>& type);
 
     void Initialize() override;
+    void OnSignalFired(const GameStateDidHardResetSignal&) override { m_startGameRoutine.Stop(); }
 
     /// All that the game needs from the server has arrived.
     bool CanStartGame() const;
@@ -74,6 +78,7 @@ private:
     Ref<IAuthenticationService> m_authService;
     Ref<ITelemetryManager> m_telemetryManager;
 
+    RoutineHandle m_startGameRoutine;
     bool m_hasMinVersion = false;
     bool m_hasAcceptedPrivacyAndTOS = false;
 };

@@ -243,7 +243,12 @@ protected:
 
 TEST_F(SceneTransitionTest, StatesChangeTheirScenesAgainAndAgainWithNothingLeftOver)
 {
+    // The scene that the game starts in has loaded before anything watched; it counts as settled all the same.
+    RunFrames();
+    const auto& sceneStates = *Resolve<ISceneStateManager>();
+    EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Active);
     Enter(GameState::Map);
+    EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Active);
     EXPECT_EQ(Scenes::Active().Name(), "Map");
     EXPECT_THAT(States().committed, ElementsAre(GameState::Map));
 

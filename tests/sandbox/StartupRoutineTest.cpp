@@ -309,9 +309,20 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
     }
 }
 
-TEST_F(StartupRoutineTest, ARetryAfterTheSettingsReplyIsLostReachesTheMap)
+TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostSettingsReplyReachesTheMap)
 {
     PlayFirstLaunch();
+    // The requests of an ordinary start-up are watched as well, and answered in time.
+    Relaunch();
+    bool wasWarned = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            wasWarned = wasWarned || ShowsText(SLOW) || ShowsText(NOT_ANSWERING);
+            return CurrentState() == GameState::Map;
+        },
+        PATIENCE_SECONDS));
+    EXPECT_FALSE(wasWarned);
+
     // Every batch with the settings in it is lost on the way, after the sign-in, until the plugin gives up.
     m_world.GetServer().Inject(Protos::Method::DOWNLOAD_SETTINGS, Fault::Drop());
     Relaunch();

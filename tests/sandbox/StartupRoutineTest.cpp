@@ -12,8 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSurvey.h"
+#include "map/starterkit/WorldController.h"
 #include "protocol/Protos.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/platform/PlatformGameAction.h"
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/World.h"
 #include "sandbox/server/Account.h"
@@ -309,7 +311,7 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
     }
 }
 
-TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostSettingsReplyReachesTheMap)
+TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostReplyReachesTheMap)
 {
     PlayFirstLaunch();
     // The requests of an ordinary start-up are watched as well, and answered in time.
@@ -323,26 +325,46 @@ TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostSettingsReplyReac
         PATIENCE_SECONDS));
     EXPECT_FALSE(wasWarned);
 
-    // Every batch with the settings in it is lost on the way, after the sign-in, until the plugin gives up.
-    m_world.GetServer().Inject(Protos::Method::DOWNLOAD_SETTINGS, Fault::Drop());
-    Relaunch();
-    EXPECT_TRUE(RunUntil([] { return ShowsText(SLOW); }, PATIENCE_SECONDS));
-    EXPECT_TRUE(RunUntil([] { return ShowsText(NOT_ANSWERING) && !ShowsText(SLOW); }, PATIENCE_SECONDS));
-    EXPECT_FALSE(ShowsText(RETRY));
-    EXPECT_TRUE(RunUntil([] { return ShowsText(RETRY); }, PATIENCE_SECONDS));
-    EXPECT_NE(CurrentState(), GameState::Map);
-    RunSeconds(5);
-    EXPECT_EQ(TakeErrors("NoRetriesError"), 1);
+    struct Case {
+        const char* what;
+        ActionId action;
+        std::string method;
+    };
+    const Case cases[] = {
+        {"the settings, which the version check waits for", Protos::Method::DOWNLOAD_SETTINGS, "9"},
+        {"the templates, which the readiness waits for",
+         Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES, "5004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every batch with it in is lost on the way, after the sign-in, until the plugin gives up.
+        m_world.GetServer().Inject(c.action, Fault::Drop());
+        Relaunch();
+        EXPECT_TRUE(RunUntil([] { return ShowsText(SLOW); }, PATIENCE_SECONDS));
+        EXPECT_TRUE(RunUntil([] { return ShowsText(NOT_ANSWERING) && !ShowsText(SLOW); }, PATIENCE_SECONDS));
+        EXPECT_FALSE(ShowsText(RETRY));
+        EXPECT_TRUE(RunUntil([] { return ShowsText(RETRY); }, PATIENCE_SECONDS));
+        EXPECT_NE(CurrentState(), GameState::Map);
+        RunSeconds(5);
+        EXPECT_GT(TakeErrors("NoRetriesError"), 0);
 
-    // The server is back; the retry gives the lost batch up and goes on to the map, and nothing waits on.
-    m_world.GetServer().ClearFaults();
-    Tap(RETRY);
-    EXPECT_EQ(TakeErrors("Reset client after failing to receive response for Method(s) 9"), 1);
-    EXPECT_FALSE(ShowsText(NOT_ANSWERING));
-    PlayUntil(GameState::Map);
-    RunSeconds(30);
-    EXPECT_EQ(CurrentState(), GameState::Map);
-    EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
+        // The server is back; the retry gives the lost batches up and goes on to the map.
+        m_world.GetServer().ClearFaults();
+        Tap(RETRY);
+        const std::string reset = "Reset client after failing to receive response for Method(s) ";
+        EXPECT_GT(TakeErrors(reset + c.method), 0);
+        TakeErrors(reset); // the others that shared its batches
+        EXPECT_FALSE(ShowsText(NOT_ANSWERING));
+        PlayUntil(GameState::Map);
+
+        // The start-up does not run on when the next polls bring what it waited for: the map is not loaded again.
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<::Client::StarterKit::WorldController>() != nullptr; }));
+        const auto world = Scenes::FindComponent<::Client::StarterKit::WorldController>();
+        RunSeconds(330);
+        EXPECT_EQ(Scenes::FindComponent<::Client::StarterKit::WorldController>(), world);
+        EXPECT_EQ(CurrentState(), GameState::Map);
+        EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
+    }
 }
 
 } // namespace

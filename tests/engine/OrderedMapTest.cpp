@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -298,6 +299,49 @@ TEST(OrderedMap, StaysWholeWhenAKeyOrValueFailsToCopy)
             for (int id = 0; id <= size; ++id)
                 EXPECT_EQ(map.erase(Brittle(id)), 1u) << id;
             EXPECT_TRUE(map.empty());
+        }
+    }
+}
+
+/// Fails for one key while told to, as a hash that must allocate may.
+struct RefusingHash {
+    static inline std::optional<int> refused;
+
+    size_t operator()(int key) const
+    {
+        if (key == refused)
+            throw std::runtime_error("no hash");
+        return static_cast<size_t>(key);
+    }
+};
+
+// Whether the hash fails for the new key or, while the index is being made, for one already there, the map keeps
+// what it held, all of it found, and nothing more.
+TEST(OrderedMap, StaysWholeWhenItsIndexCannotBeMade)
+{
+    for (int size = 0; size < 40; ++size) {
+        for (const int refused : {0, size}) {
+            SCOPED_TRACE(fmt::format("{} entries, refusing {}", size, refused));
+            OrderedMap<int, int, RefusingHash> map;
+            std::vector<int> keys;
+            for (int key = 0; key < size; ++key) {
+                map.try_emplace(key, key);
+                keys.push_back(key);
+            }
+            RefusingHash::refused = refused;
+            try {
+                map.try_emplace(size, size);
+                keys.push_back(size);
+            } catch (const std::runtime_error&) {
+            }
+            RefusingHash::refused.reset();
+
+            ASSERT_EQ(map.Keys(), keys);
+            for (const int key : keys)
+                ASSERT_EQ(map.at(key), key);
+            EXPECT_TRUE(map.try_emplace(size, size).second == (keys.back() != size));
+            for (int key = 0; key <= size; ++key)
+                ASSERT_EQ(map.erase(key), 1u);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -170,9 +171,15 @@ public:
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args)
     {
-        const size_t hash = m_slots ? HashOf(key) : 0;
+        size_t hash = m_slots ? HashOf(key) : 0;
         if (const auto entry = Find(key, hash); entry != end())
             return {entry, false};
+        // The index grows before the entry is made, so that running out of memory there leaves the map as it was.
+        if (m_size >= (m_slots ? Capacity() / 2 : SCAN_LIMIT)) {
+            if (!m_slots)
+                hash = HashOf(key);
+            Rehash(m_size + 1);
+        }
         Node* const node = TakeNode();
         try {
             std::construct_at(&node->entry, std::piecewise_construct, std::forward_as_tuple(key),
@@ -186,7 +193,8 @@ public:
         m_head.previous->next = node;
         m_head.previous = node;
         ++m_size;
-        IndexLast(hash);
+        if (m_slots)
+            Place(iterator(node), hash);
         return {iterator(node), true};
     }
 
@@ -416,9 +424,16 @@ private:
                     Place(old[place].entry, old[place].hash);
             }
             delete[] old;
-        } else {
+            return;
+        }
+        try {
             for (auto entry = begin(); entry != end(); ++entry)
                 Place(entry, HashOf(entry->first));
+        } catch (...) {
+            // A hash that fails leaves the entries to be scanned, as they were.
+            delete[] std::exchange(m_slots, nullptr);
+            m_mask = 0;
+            throw;
         }
     }
 
@@ -438,18 +453,6 @@ private:
         while (entry != end() && !(entry->first == key))
             ++entry;
         return entry;
-    }
-
-    /// The hash is that of the last entry's key, when there is an index.
-    void IndexLast(size_t hash)
-    {
-        if (m_slots) {
-            if (size() > Capacity() / 2)
-                Rehash(size());
-            Place(std::prev(end()), hash);
-        } else if (size() > SCAN_LIMIT) {
-            Rehash(size());
-        }
     }
 
     /// Frees the entry's slot, and moves back each later one of its run that may now sit nearer its home.

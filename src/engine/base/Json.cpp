@@ -90,6 +90,40 @@ struct JsonWriter {
     {
         std::visit([&](const auto& value) { Write(value, depth); }, json.m_value);
     }
+
+    /// At least the length of the text that `Write` makes, so that a large text is made in one buffer instead of
+    /// being copied each time it doubles.
+    size_t Bound(const Json& json, int depth) const
+    {
+        return std::visit([&](const auto& value) { return Bound(value, depth); }, json.m_value);
+    }
+    static size_t Bound(std::monostate, int) { return 4; }
+    static size_t Bound(bool, int) { return 5; }
+    static size_t Bound(int64_t, int) { return 20; }
+    static size_t Bound(uint64_t, int) { return 20; }
+    static size_t Bound(double, int) { return 32; }
+    static size_t Bound(const std::string& value, int)
+    {
+        // An escape takes at most six letters, and a byte that is not valid UTF-8 becomes the three of U+FFFD.
+        size_t length = 2;
+        for (const unsigned char letter : value)
+            length += letter < 0x20 ? 6 : letter >= 0x80 ? 3 : letter == '"' || letter == '\\' ? 2 : 1;
+        return length;
+    }
+    size_t Bound(const Json::Array& items, int depth) const
+    {
+        size_t length = Brackets(items.size(), depth);
+        for (const Json& item : items)
+            length += Bound(item, depth + 1);
+        return length;
+    }
+    size_t Bound(const Json::Members& members, int depth) const
+    {
+        size_t length = Brackets(members.size(), depth) + members.size() * (indent >= 0 ? 2 : 1);
+        for (const auto& [name, value] : members)
+            length += Bound(name, depth + 1) + Bound(value, depth + 1);
+        return length;
+    }
     void Write(std::monostate, int) { text += "null"; }
     void Write(bool value, int) { text += value ? "true" : "false"; }
     void Write(int64_t value, int) { AppendDigits(value); }
@@ -135,6 +169,16 @@ struct JsonWriter {
     }
 
 private:
+    /// The brackets, separators, line breaks and indentation of a container of `count` values.
+    size_t Brackets(size_t count, int depth) const
+    {
+        if (indent < 0)
+            return 2 + count;
+        const auto width = static_cast<size_t>(indent);
+        const auto level = static_cast<size_t>(depth);
+        return 4 + count * (2 + width * (level + 1)) + width * level;
+    }
+
     void AppendDigits(auto value)
     {
         char digits[24];
@@ -209,7 +253,9 @@ Json Json::Parse(std::string_view text)
 std::string Json::Dump(int indent) const
 {
     std::string text;
-    JsonWriter{text, indent}.Write(*this, 0);
+    JsonWriter writer{text, indent};
+    text.reserve(writer.Bound(*this, 0));
+    writer.Write(*this, 0);
     return text;
 }
 

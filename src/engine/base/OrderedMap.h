@@ -109,11 +109,13 @@ public:
         insert(other.begin(), other.end());
     }
     OrderedMap(OrderedMap&& other) noexcept { swap(other); }
+    /// The entries go last first, as members and locals do, so that memory is handed back in the reverse of the
+    /// order it was taken.
     ~OrderedMap()
     {
-        for (Link* link = m_head.next; link != &m_head;) {
+        for (Link* link = m_head.previous; link != &m_head;) {
             Node* const node = static_cast<Node*>(link);
-            link = link->next;
+            link = link->previous;
             std::destroy_at(&node->entry);
         }
         while (m_blocks)

@@ -25,7 +25,7 @@ protected:
     std::optional<Device> m_device{std::in_place, GetRuntime(), Folder()};
 };
 
-TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside)
+TEST_F(DeviceTest, PreferencesLastAndADamagedOrUnreadableFileIsSetAside)
 {
     Preferences::SetInt("count", -3);
     Preferences::SetFloat("volume", 0.1f);
@@ -40,6 +40,17 @@ TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside)
     Restart();
     EXPECT_FALSE(Preferences::HasKey("count"));
     EXPECT_EQ(Files::ReadText(Folders::Persistent() / "preferences.json.damaged"), "{\"cou");
+
+    const Files::Path file = Folders::Persistent() / Preferences::FILE_NAME;
+    Files::Remove(file);
+    std::filesystem::create_directory(file);
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    Preferences::SetInt("count", 4);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Files::IsFolder(Folders::Persistent() / "preferences.json.unreadable"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
 }
 
 TEST_F(DeviceTest, WhatTheHostLacksIsNamed)

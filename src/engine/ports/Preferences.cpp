@@ -70,9 +70,23 @@ private:
             const Json stored = Json::Parse(Files::ReadText(m_file));
             m_entries.insert(stored.AsObject().begin(), stored.AsObject().end());
         } catch (const FormatError&) {
-            const Files::Path aside = m_file.string() + ".damaged";
-            LogWarning("The preferences are damaged, and were moved to {}", aside.string());
+            SetAside(".damaged", "are damaged");
+        } catch (const IoError& error) {
+            // A folder or a file without permission in its place must not hold the start up.
+            LogWarning("The preferences cannot be read: {}", error.what());
+            SetAside(".unreadable", "are unreadable");
+        }
+    }
+
+    void SetAside(std::string_view ending, std::string_view why)
+    {
+        const Files::Path aside = m_file.string() + std::string(ending);
+        try {
             Files::Move(m_file, aside);
+            LogWarning("The preferences {}, and were moved to {}", why, aside.string());
+        } catch (const IoError& error) {
+            LogWarning("The preferences {}, and nothing will be kept of them this run: {}", why, error.what());
+            m_file.clear();
         }
     }
 

@@ -89,6 +89,18 @@ TEST_F(TileCacheTest, CountsCostsAndTrimsTheOldestRowsToThreeQuartersOfTheLimit)
     EXPECT_EQ(reopened.TotalCost(), 71);
 }
 
+TEST_F(TileCacheTest, ItsFilesAreReadableByThePlayerAlone)
+{
+    Files::WriteText(m_folder / "gtc", "");
+    std::filesystem::permissions(m_folder / "gtc", std::filesystem::perms(0644));
+    LruDiskCache older("gtc", m_folder.Path(), 100, false);
+    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+    cache.Begin();
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+    for (const std::filesystem::path& file : Files::List(m_folder.Path()))
+        EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600)) << file;
+}
+
 TEST_F(TileCacheTest, ReplacesAFileThatIsNoCacheOfThisVersion)
 {
     Files::WriteText(m_folder / "gtc", std::string(4096, 'x'));

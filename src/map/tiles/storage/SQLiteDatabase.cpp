@@ -2,9 +2,31 @@
 
 #include "map/tiles/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Veltrix::Platform::Maps::Internal::Storage::SQLite {
+
+namespace {
+
+constexpr mode_t OWNER_ONLY = 0600;
+
+/// The caches hold where the player has been, so their files are the player's alone. The journals that the library
+/// makes beside a database take its permissions.
+void KeepPrivate(const std::filesystem::path& path)
+{
+    if (path == ":memory:")
+        return;
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (descriptor < 0)
+        return; // Opening the database then says why.
+    fchmod(descriptor, OWNER_ONLY);
+    close(descriptor);
+}
+
+} // namespace
 
 SQLiteDatabase SQLiteDatabase::FromFilePath(const std::filesystem::path& path)
 {
@@ -15,6 +37,7 @@ SQLiteDatabase SQLiteDatabase::FromFilePath(const std::filesystem::path& path)
 
 void SQLiteDatabase::OpenConnection(const std::filesystem::path& path)
 {
+    KeepPrivate(path);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(path.c_str(), &handle);
     m_databaseHandle.reset(handle);

@@ -3,6 +3,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -20,6 +21,21 @@ TEST(Files, ReplacesWholeFilesAndLeavesNoDraftBehind)
     EXPECT_THROW(Files::Read(folder / "a"), IoError);
     EXPECT_THROW(Files::Read(folder / "missing"), IoError);
     EXPECT_FALSE(Files::Remove(folder / "missing"));
+}
+
+TEST(Files, RemovesOnlyTheDraftsOfProcessesThatAreGone)
+{
+    const TempFolder folder;
+    const std::string own = fmt::format(".{}-7.tmp", getpid());
+    const std::string dead = ".2147483647-3.tmp"; // Above the largest process id there can be.
+    for (const std::string& name : {dead, own, std::string(".1-0.tmp"), std::string(".x-1.tmp"), std::string("a.tmp")})
+        Files::AppendText(folder / name, "draft");
+    Files::WriteText(folder / "file", "whole");
+
+    EXPECT_FALSE(Files::Exists(folder / dead));
+    EXPECT_THAT(Files::List(folder.Path()),
+                testing::UnorderedElementsAre(folder / own, folder / ".1-0.tmp", folder / ".x-1.tmp", folder / "a.tmp",
+                                              folder / "file"));
 }
 
 TEST(Files, RefusesNamesThatLeaveTheirFolder)

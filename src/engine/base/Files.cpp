@@ -3,10 +3,15 @@
 #include "engine/base/Error.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <mutex>
+#include <optional>
+#include <set>
 
 namespace Engine::Files {
 namespace {
@@ -93,6 +98,55 @@ std::vector<Path> Collect(const Path& folder)
     return paths;
 }
 
+constexpr std::string_view DRAFT_ENDING = ".tmp";
+
+Path DraftIn(const Path& folder)
+{
+    static std::atomic<unsigned> drafts;
+    return folder / fmt::format(".{}-{}{}", getpid(), drafts++, DRAFT_ENDING);
+}
+
+/// The process that wrote a draft, if the name is one of ours: ".PID-N.tmp".
+std::optional<pid_t> WriterOf(std::string_view name)
+{
+    if (!name.starts_with('.') || !name.ends_with(DRAFT_ENDING))
+        return std::nullopt;
+    name = name.substr(1, name.size() - 1 - DRAFT_ENDING.size());
+    const size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    pid_t pid = 0;
+    if (dash == name.npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1))
+        || std::from_chars(name.data(), name.data() + dash, pid).ec != std::errc())
+        return std::nullopt;
+    return pid;
+}
+
+/// A process killed between writing its draft and renaming it leaves the draft. Only drafts whose writer is gone are
+/// removed, once a run for each folder: a live writer may be about to rename its own.
+void RemoveDeadDrafts(const Path& folder)
+{
+    static std::mutex mutex;
+    static std::set<Path> swept;
+    {
+        const std::lock_guard lock(mutex);
+        if (!swept.insert(folder).second)
+            return;
+    }
+    try {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+            if (writer && *writer > 0 && *writer != getpid() && entry.is_regular_file(error) && kill(*writer, 0) != 0
+                && errno == ESRCH)
+                fs::remove(entry.path(), error);
+        }
+    } catch (const fs::filesystem_error&) {
+        // Sweeping is a courtesy; the write itself reports what is wrong with the folder.
+    }
+}
+
 } // namespace
 
 bool Exists(const Path& path)
@@ -124,9 +178,9 @@ std::string ReadText(const Path& file)
 
 void Write(const Path& file, ByteView contents)
 {
-    static std::atomic<unsigned> drafts;
     const Path folder = MakeFolderFor(file);
-    const Path draft = folder / fmt::format(".{}-{}.tmp", getpid(), drafts++);
+    RemoveDeadDrafts(folder);
+    const Path draft = DraftIn(folder);
     try {
         OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         output.Write(contents);

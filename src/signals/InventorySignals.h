@@ -12,6 +12,7 @@
 namespace Tavro {
 
 class CharacterModItem;
+struct ClientRelicUnlockProgressDetails;
 class IItemInventoryRecord;
 class RelicItemInventoryRecord;
 class RelicUnlockerItemInventoryRecord;
@@ -68,6 +69,10 @@ struct RelicItemRecordDidUpdateSignal {
     std::shared_ptr<Tavro::RelicItemInventoryRecord> RelicItemInventoryRecord;
 };
 
+struct RelicItemProgressDetailsDidGetSignal {
+    std::vector<ClientRelicUnlockProgressDetails> RelicItemProgressDetailsList;
+};
+
 struct RelicUnlockerRecordDidUpdateSignal {
     std::shared_ptr<RelicUnlockerItemInventoryRecord> RelicUnlocker;
 };
@@ -82,7 +87,6 @@ struct FeatureUnlocksDidUpdateSignal;
 struct GeodeDidOpenSignal;
 struct MapResourceRecordDidUpdateSignal;
 struct QuoriteRecordDidUpdateSignal;
-struct RelicItemProgressDetailsDidGetSignal;
 struct SendOnlyGiftsDidUpdateSignal;
 struct TinkrelRecordDidUpdateSignal;
 

@@ -1,0 +1,46 @@
+#include "inventory/relics/RelicResults.h"
+
+namespace Tavro {
+
+namespace {
+
+std::vector<Reward> RewardsOf(const Protos::Common::LootProto& loot)
+{
+    std::vector<Reward> rewards;
+    rewards.reserve(loot.LootItem.size());
+    for (const auto& item : loot.LootItem)
+        rewards.emplace_back(item);
+    return rewards;
+}
+
+} // namespace
+
+OpenRelicResult::OpenRelicResult(const Protos::Relic::UseRelicOutProto& reply)
+    : Status(reply.Status)
+    , RelicItemInventoryRecord(std::make_shared<Tavro::RelicItemInventoryRecord>(reply.UsedRelicItem.OrDefault()))
+    , RelicUnlockerItemInventoryRecord(
+          std::make_shared<Tavro::RelicUnlockerItemInventoryRecord>(reply.UsedRelicUnlockerItem.OrDefault()))
+{
+    if (reply.Rewards)
+        Rewards = RewardsOf(*reply.Rewards);
+}
+
+RemoveRelicResult::RemoveRelicResult(const Protos::Relic::RemoveRelicOutProto& reply)
+    : Status(reply.Status)
+    , RelicItemInventoryRecord(std::make_shared<Tavro::RelicItemInventoryRecord>(reply.RemovedRelicItem.OrDefault()))
+{
+}
+
+EquipRelicUnlockerResult::EquipRelicUnlockerResult(const Protos::Relic::EquipRelicUnlockerOutProto& reply)
+    : RelicItemInventoryRecord(std::make_shared<Tavro::RelicItemInventoryRecord>(reply.RelicItem.OrDefault()))
+    , RelicUnlockerItemInventoryRecord(
+          std::make_shared<Tavro::RelicUnlockerItemInventoryRecord>(reply.RelicUnlockerItem.OrDefault()))
+{
+    using Status = Protos::Relic::EquipRelicUnlockerOutProto::Types::Status;
+    if (reply.Status == Status::SUCCESS)
+        EquipRelicUnlockerStatus = Tavro::EquipRelicUnlockerStatus::Success;
+    else if (reply.Status == Status::ERROR_CANNOT_EQUIP_RELIC_TO_RELIC_UNLOCKER)
+        EquipRelicUnlockerStatus = Tavro::EquipRelicUnlockerStatus::Error_Cannot_Equip_Relic_To_Relic_Unlocker;
+}
+
+} // namespace Tavro

@@ -1,8 +1,8 @@
 # corvane_messages(<target> ROOT <folder> SCHEMAS <file>... [WELL_KNOWN <name>...] [INDEX <source>])
 #
-# Generates the classes of the schemas, given relative to ROOT, and compiles them into the target. Whatever links
-# the target can include them and is built after them. The schemas' descriptors go to <target>.descriptors in the
-# build folder, for tests.
+# Generates the classes of the schemas, given relative to ROOT, and compiles them into the target. Each schema also
+# gets <File>Fwd.h, which only declares its messages and enumerations. Whatever links the target can include them and
+# is built after them. The schemas' descriptors go to <target>.descriptors in the build folder, for tests.
 function(corvane_messages target)
     cmake_parse_arguments(arg "" "ROOT;INDEX" "SCHEMAS;WELL_KNOWN" ${ARGN})
     set(staging ${CMAKE_CURRENT_BINARY_DIR}/staging)
@@ -17,8 +17,9 @@ function(corvane_messages target)
         list(APPEND stems protocol/${name})
     endforeach()
     list(TRANSFORM stems APPEND .h OUTPUT_VARIABLE headers)
+    list(TRANSFORM stems APPEND Fwd.h OUTPUT_VARIABLE forwardHeaders)
     list(TRANSFORM stems APPEND .cpp OUTPUT_VARIABLE sources)
-    set(outputs ${headers} ${sources} ${arg_INDEX})
+    set(outputs ${headers} ${forwardHeaders} ${sources} ${arg_INDEX})
     list(TRANSFORM outputs PREPEND ${generated}/)
 
     # Only the files whose text changed are replaced, so that a change to one schema rebuilds little.

@@ -98,19 +98,33 @@ void WriteMessage(Code& code, const Descriptor& message)
 
 } // namespace
 
+std::string ForwardHeaderText(const FileDescriptor& file)
+{
+    Code code(file.name());
+    code.Line("#pragma once\n");
+    code.Line("#include <cstdint>");
+
+    code.OpenNamespace(NamespaceOf(file));
+    code.Line("");
+    for (const EnumDescriptor* type : EnumsOf(file))
+        code.Line("enum class {} : int32_t;", NameOf(*type));
+    for (const Descriptor* message : MessagesOf(file))
+        code.Line("struct {};", NameOf(*message));
+    code.CloseNamespace(NamespaceOf(file));
+    return code.Text();
+}
+
 std::string HeaderText(const FileDescriptor& file)
 {
     Code code(file.name());
     code.Line("#pragma once\n");
+    code.Line("#include \"{}\"", ForwardHeaderOf(file));
     for (const std::string& stem : IncludesOf(file))
         code.Line("#include \"{}.h\"", stem);
 
     code.OpenNamespace(NamespaceOf(file));
     for (const EnumDescriptor* type : EnumsOf(file))
         WriteEnum(code, *type);
-    code.Line("");
-    for (const Descriptor* message : MessagesOf(file))
-        code.Line("struct {};", NameOf(*message));
     for (const Descriptor* message : MessagesOf(file))
         WriteMessage(code, *message);
     code.CloseNamespace(NamespaceOf(file));

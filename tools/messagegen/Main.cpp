@@ -20,7 +20,8 @@ void Save(GeneratorContext& context, const std::string& path, const std::string&
     google::protobuf::io::CodedOutputStream(file.get()).WriteString(text);
 }
 
-/// Writes a header and a source for each schema; given a parameter, also the index of all types under that path.
+/// Writes a header, a forward-declaration header and a source for each schema; given a parameter, also the index of all
+/// types under that path.
 class Generator final : public google::protobuf::compiler::CodeGenerator {
 public:
     bool Generate(const FileDescriptor* file, const std::string&, GeneratorContext* context,
@@ -31,6 +32,7 @@ public:
             return false;
         }
         Save(*context, StemOf(*file) + ".h", HeaderText(*file));
+        Save(*context, ForwardHeaderOf(*file), ForwardHeaderText(*file));
         Save(*context, StemOf(*file) + ".cpp", SourceText(*file));
         return true;
     }

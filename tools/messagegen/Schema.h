@@ -18,6 +18,11 @@ using google::protobuf::OneofDescriptor;
 
 /// "protocol/common/Loot": the generated files' path without an ending.
 std::string StemOf(const FileDescriptor& file);
+/// "protocol/common/LootFwd.h"
+inline std::string ForwardHeaderOf(const FileDescriptor& file)
+{
+    return StemOf(file) + "Fwd.h";
+}
 /// "A::B", or nothing for a file without a package.
 std::string NamespaceOf(const FileDescriptor& file);
 bool MergeReplacesOneof(const FileDescriptor& file);

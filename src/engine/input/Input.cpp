@@ -10,27 +10,57 @@ namespace Engine {
 
 namespace {
 
-/// A key or a mouse button.
+/// A mouse button.
 struct Switch {
     bool isHeld = false;
     bool hasChanged = false;
-    bool wasStruck = false;
 
     /// False if it has already moved in this frame.
     bool Set(bool isDown)
     {
-        if (hasChanged || wasStruck)
+        if (hasChanged)
             return false;
-        wasStruck = isDown;
         hasChanged = std::exchange(isHeld, isDown) != isDown;
         return true;
     }
 };
 
+/// A key. It takes any number of strokes in a frame; a quick one still shows as held for a frame.
+struct KeySwitch {
+    bool isHeld = false;
+    bool wasPressed = false;
+    bool wasReleased = false;
+    bool wasStruck = false;
+    bool releasesLater = false;
+
+    void Press()
+    {
+        wasStruck = true;
+        releasesLater = false;
+        if (!std::exchange(isHeld, true))
+            wasPressed = true;
+    }
+
+    void Release()
+    {
+        if (!isHeld)
+            return;
+        if (wasPressed) {
+            releasesLater = true;
+            return;
+        }
+        isHeld = false;
+        wasReleased = true;
+    }
+
+    /// What a new frame shows of it.
+    KeySwitch Carried() const { return releasesLater ? KeySwitch{.wasReleased = true} : KeySwitch{.isHeld = isHeld}; }
+};
+
 struct Devices : Object {
     Devices() { Frame::On(FramePhase::Input) += {this, &Devices::BeginFrame}; }
 
-    Switch& Of(Key key) { return At(keys, static_cast<int>(key)); }
+    KeySwitch& Of(Key key) { return At(keys, static_cast<int>(key)); }
     Switch& Of(MouseButton button) { return At(buttons, static_cast<int>(button)); }
 
     void BeginFrame()
@@ -38,6 +68,8 @@ struct Devices : Object {
         ForgetLastFrame();
         while (!queue.empty() && queue.front()(*this))
             queue.pop_front();
+        if (!keystrokes.empty())
+            typed.RaiseGuarded();
         updated.RaiseGuarded();
     }
 
@@ -46,13 +78,42 @@ struct Devices : Object {
         std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
         for (Touch& touch : touches)
             touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
-        for (Switch& key : keys)
-            key = {key.isHeld};
+        for (KeySwitch& key : keys)
+            key = key.Carried();
         for (Switch& button : buttons)
             button = {button.isHeld};
         mouseDelta = wheelDelta = {};
         typedText.clear();
-        wasKeyStruck = false;
+        keystrokes.clear();
+        hasPointerChanged = false;
+    }
+
+    /// False if it has to wait for the next frame, behind a press or a release of this one.
+    bool Strike(Keystroke stroke)
+    {
+        if (hasPointerChanged)
+            return false;
+        if (stroke.key != Key::None)
+            Of(stroke.key).Press();
+        typedText += stroke.text;
+        keystrokes.push_back(std::move(stroke));
+        return true;
+    }
+
+    bool ReleaseKey(Key key)
+    {
+        if (hasPointerChanged)
+            return false;
+        Of(key).Release();
+        return true;
+    }
+
+    bool SetButton(MouseButton button, bool isDown)
+    {
+        if (!Of(button).Set(isDown))
+            return false;
+        hasPointerChanged |= Of(button).hasChanged;
+        return true;
     }
 
     bool MoveMouse(Vector2 position)
@@ -69,12 +130,13 @@ struct Devices : Object {
         if (const auto known = std::ranges::find(touches, fingerId, &Touch::fingerId); known != touches.end())
             return ChangeTouch(fingerId, TouchPhase::Moved, position);
         if (touches.empty()) {
-            if (!Of(MouseButton::Left).Set(true))
+            if (!SetButton(MouseButton::Left, true))
                 return false;
             mouseFinger = fingerId;
             mousePosition = position;
         }
         touches.push_back({fingerId, TouchPhase::Began, position});
+        hasPointerChanged = true;
         return true;
     }
 
@@ -86,13 +148,14 @@ struct Devices : Object {
         if (touch->phase == TouchPhase::Began || touch->IsOver())
             return false;
         touch->phase = phase;
+        hasPointerChanged |= touch->IsOver();
         if (position)
             touch->delta += *position - std::exchange(touch->position, *position);
         if (mouseFinger != fingerId)
             return true;
         MoveMouse(touch->position);
         if (touch->IsOver()) {
-            Of(MouseButton::Left).Set(false);
+            SetButton(MouseButton::Left, false);
             mouseFinger.reset();
         }
         return true;
@@ -101,15 +164,18 @@ struct Devices : Object {
     /// Each entry gives false when it has to wait for the next frame.
     std::deque<std::function<bool(Devices&)>> queue;
     std::vector<Touch> touches;
-    std::array<Switch, static_cast<size_t>(Key::Digit9) + 1> keys;
+    std::array<KeySwitch, static_cast<size_t>(Key::Digit9) + 1> keys;
     std::array<Switch, 3> buttons;
     std::optional<int> mouseFinger;
     Vector2 mousePosition;
     Vector2 mouseDelta;
     Vector2 wheelDelta;
     std::string typedText;
-    bool wasKeyStruck = false;
+    std::vector<Keystroke> keystrokes;
+    /// A press or a release has been shown in this frame.
+    bool hasPointerChanged = false;
     bool isTouchSupported = true;
+    Event<> typed;
     Event<> updated;
 };
 
@@ -134,10 +200,12 @@ bool IsHeld(MouseButton button) { return s_devices->Of(button).isHeld; }
 bool WasPressed(MouseButton button) { return s_devices->Of(button).hasChanged && IsHeld(button); }
 bool WasReleased(MouseButton button) { return s_devices->Of(button).hasChanged && !IsHeld(button); }
 bool IsHeld(Key key) { return s_devices->Of(key).isHeld; }
-bool WasPressed(Key key) { return s_devices->Of(key).hasChanged && IsHeld(key); }
-bool WasReleased(Key key) { return s_devices->Of(key).hasChanged && !IsHeld(key); }
+bool WasPressed(Key key) { return s_devices->Of(key).wasPressed; }
+bool WasReleased(Key key) { return s_devices->Of(key).wasReleased; }
 bool WasStruck(Key key) { return s_devices->Of(key).wasStruck; }
 const std::string& TypedText() { return s_devices->typedText; }
+std::span<const Keystroke> Keystrokes() { return s_devices->keystrokes; }
+Event<>& Typed() { return s_devices->typed; }
 Event<>& Updated() { return s_devices->updated; }
 // clang-format on
 
@@ -172,12 +240,12 @@ void MouseMove(Vector2 position)
 
 void MouseDown(MouseButton button)
 {
-    Enqueue([=](Devices& devices) { return devices.Of(button).Set(true); });
+    Enqueue([=](Devices& devices) { return devices.SetButton(button, true); });
 }
 
 void MouseUp(MouseButton button)
 {
-    Enqueue([=](Devices& devices) { return devices.Of(button).Set(false); });
+    Enqueue([=](Devices& devices) { return devices.SetButton(button, false); });
 }
 
 void Wheel(Vector2 notches)
@@ -188,28 +256,19 @@ void Wheel(Vector2 notches)
     });
 }
 
-// A frame shows text, then at most one struck key, so that their order is never in doubt.
 void KeyDown(Key key)
 {
-    Enqueue([=](Devices& devices) {
-        if (devices.wasKeyStruck)
-            return false;
-        return devices.wasKeyStruck = devices.Of(key).Set(true);
-    });
+    Enqueue([=](Devices& devices) { return devices.Strike({.key = key}); });
 }
 
 void KeyUp(Key key)
 {
-    Enqueue([=](Devices& devices) { return devices.Of(key).Set(false); });
+    Enqueue([=](Devices& devices) { return devices.ReleaseKey(key); });
 }
 
 void TypeText(std::string text)
 {
-    Enqueue([text = std::move(text)](Devices& devices) {
-        if (!devices.wasKeyStruck)
-            devices.typedText += text;
-        return !devices.wasKeyStruck;
-    });
+    Enqueue([text = std::move(text)](Devices& devices) { return devices.Strike({.text = text}); });
 }
 
 void SetTouchSupported(bool isSupported)

@@ -31,6 +31,12 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
+/// A key struck, or text typed: one of the two.
+struct Keystroke {
+    Key key = Key::None;
+    std::string text;
+};
+
 /// What the player does in this frame. Positions are in screen space. The first finger also acts as the mouse.
 namespace Input {
 
@@ -54,14 +60,21 @@ bool WasReleased(Key key);
 bool WasStruck(Key key);
 
 const std::string& TypedText();
+/// This frame's struck keys and typed text, in the order they came.
+std::span<const Keystroke> Keystrokes();
 
+/// Raised in FramePhase::Input when there are keystrokes, before Updated, so that what was typed lands before a
+/// press of the same frame acts on it.
+Event<>& Typed();
 /// Raised in FramePhase::Input, once all of the above are this frame's.
 Event<>& Updated();
 
 } // namespace Input
 
-/// How a host or a test supplies input. It shows from the next frame on, in order. Nothing is lost: what would
-/// undo something of the same frame, such as the end of a quick tap, waits for the frame after.
+/// How a host or a test supplies input. It shows from the next frame on, in order, and a frame takes all that came
+/// but what would undo something of the same frame, such as the end of a quick tap, which waits for the frame
+/// after. Keys and text that come after a press or a release also wait, since a frame's keystrokes are handled
+/// before its presses. A key released in the frame of its press is still held in that frame.
 namespace InputFeed {
 
 void TouchDown(Vector2 position, int fingerId = 0);

@@ -38,7 +38,8 @@ TEST_F(PointerTest, QuickPressesAreSeenInAFrameOfTheirOwn)
             EXPECT_EQ(Input::IsHeld(MouseButton::Left), !touch.IsOver());
         }
     }
-    EXPECT_THAT(frames, testing::ElementsAre("key down ", "key up down at 5", "up at 5", "down at 7", "up at 7", ""));
+    // A press may follow a key in its frame, since keys are handled first; its release waits for a frame.
+    EXPECT_THAT(frames, testing::ElementsAre("key down down at 5", "key up up at 5", "down at 7", "up at 7", "", ""));
 }
 
 TEST_F(PointerTest, HitsFollowOrderMasksAndRotation)

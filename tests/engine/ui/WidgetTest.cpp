@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
@@ -86,6 +87,35 @@ TEST_F(WidgetTest, AFieldIsEditedWhileItHasTheKeyboard)
     InputFeed::Tap({1, 1});
     PlayInput();
     EXPECT_THAT(events, ElementsAre("submit abc", "end abc", "end abc"));
+}
+
+// A keyboard sends each key down, its text and its key up; a fast typist fits several keys into one frame.
+TEST_F(WidgetTest, AFrameTakesAllThatWasTypedInOrderBeforeATapActs)
+{
+    Show(R"("F": {"RectTransform": {"position": [0, 100], "size": [200, 40]}, "TextField": {}},
+        "Send": {"RectTransform": {"position": [0, -100], "size": [200, 40]}, "Button": {}})");
+    TextField& field = Get<TextField>("F");
+    std::vector<std::string> sent;
+    Get<Button>("Send").Clicked += Unowned([&] { sent.push_back(field.GetText()); });
+    Tap("F");
+
+    for (const char typed : std::string_view("pasx")) {
+        const Key key = static_cast<Key>(static_cast<int>(Key::A) + typed - 'a');
+        InputFeed::KeyDown(key);
+        InputFeed::TypeText(std::string(1, typed));
+        InputFeed::KeyUp(key);
+    }
+    InputFeed::Strike(Key::Backspace);
+    InputFeed::TypeText("s");
+    RunFrames();
+    EXPECT_EQ(field.GetText(), "pass");
+
+    InputFeed::TypeText("word");
+    InputFeed::Tap(Middle("Send"));
+    InputFeed::TypeText(" after");
+    PlayInput();
+    EXPECT_THAT(sent, ElementsAre("password"));
+    EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(WidgetTest, AScrollRectCoastsSpringsBackAndFollowsItsBar)

@@ -14,6 +14,22 @@ constexpr char32_t DOT = U'\u2022';
 
 ProcessWide<Ref<TextField>> s_focused;
 
+/// Hands each keystroke to the field that has the keyboard when it comes, so that a stroke which moves the
+/// keyboard sends the next ones on to the new field.
+struct Keyboard : Object {
+    Keyboard() { Input::Typed() += {this, &Keyboard::Deliver}; }
+
+    void Deliver()
+    {
+        for (const Keystroke& stroke : Input::Keystrokes()) {
+            if (const Ref<TextField> field = TextField::Focused())
+                field->Take(stroke);
+        }
+    }
+};
+
+ProcessWide<Keyboard> s_keyboard;
+
 bool Has(std::u32string_view text, char32_t character)
 {
     return text.find(character) != text.npos;
@@ -90,6 +106,7 @@ void TextField::Focus()
     if (const auto other = Focused())
         other->Unfocus();
     *s_focused = this;
+    *s_keyboard;
     Input::Updated() += {this, &TextField::OnInput};
     Pointers::Pressed() += {this, &TextField::OnAnyPress};
     SetCaret(SIZE_MAX);
@@ -139,10 +156,6 @@ void TextField::OnInput()
 {
     if (!AcceptsInput())
         Unfocus();
-    if (IsFocused() && !Input::TypedText().empty())
-        Type(Text::ToCodePoints(Input::TypedText()));
-    if (IsFocused())
-        OnKeys();
 }
 
 void TextField::OnAnyPress(const PointerEvent& event)
@@ -151,25 +164,38 @@ void TextField::OnAnyPress(const PointerEvent& event)
         Unfocus();
 }
 
-void TextField::OnKeys()
+void TextField::Take(const Keystroke& stroke)
 {
-    if (Input::WasStruck(Key::Backspace) && m_caret > 0) {
-        Erase(m_caret - 1);
-    } else if (Input::WasStruck(Key::Delete)) {
-        Erase(m_caret);
-    } else if (Input::WasStruck(Key::Left) && m_caret > 0) {
-        SetCaret(m_caret - 1);
-    } else if (Input::WasStruck(Key::Right)) {
-        SetCaret(m_caret + 1);
-    } else if (Input::WasStruck(Key::Home)) {
-        SetCaret(0);
-    } else if (Input::WasStruck(Key::End)) {
-        SetCaret(SIZE_MAX);
-    } else if (Input::WasStruck(Key::Enter) && m_isMultiline) {
-        Type(U"\n");
-    } else if (Input::WasStruck(Key::Enter)) {
-        Submitted(std::string(m_text));
+    if (!AcceptsInput()) {
         Unfocus();
+        return;
+    }
+    if (!stroke.text.empty())
+        Type(Text::ToCodePoints(stroke.text));
+    switch (stroke.key) {
+    case Key::Backspace:
+        if (m_caret > 0)
+            Erase(m_caret - 1);
+        return;
+    case Key::Delete:
+        return Erase(m_caret);
+    case Key::Left:
+        if (m_caret > 0)
+            SetCaret(m_caret - 1);
+        return;
+    case Key::Right:
+        return SetCaret(m_caret + 1);
+    case Key::Home:
+        return SetCaret(0);
+    case Key::End:
+        return SetCaret(SIZE_MAX);
+    case Key::Enter:
+        if (m_isMultiline)
+            return Type(U"\n");
+        Submitted(std::string(m_text));
+        return Unfocus();
+    default:
+        return;
     }
 }
 

@@ -53,6 +53,8 @@ public:
     void SetCaret(size_t index);
 
     void OnPointerClick(const PointerEvent& event) override;
+    /// One key or text, while it has the keyboard.
+    void Take(const Keystroke& stroke);
 
     AuthoredEvent<const std::string&> ValueChanged;
     /// By Enter, before the edit ends.
@@ -66,7 +68,6 @@ protected:
 private:
     void OnInput();
     void OnAnyPress(const PointerEvent& event);
-    void OnKeys();
     void Type(std::u32string_view typed);
     void Erase(size_t index);
     void Commit(std::u32string_view characters, size_t caret);

@@ -32,18 +32,22 @@ void Play(Journey& journey)
                        && webViews.loaded.front().starts_with("https://kids.example.test/en/register"),
                    "the registration page in the embedded web view");
 
-    // The name comes with spaces around it, which do not count; the password is wrong at first.
+    // The name comes with spaces around it, which do not count; the password is wrong at first. Tab goes on to
+    // the password, and Enter there logs in.
     journey.Tap("Username");
     journey.Type(std::string("  ") + KidsAccount::USERNAME + " ");
-    journey.Tap("Password");
+    journey.Press(Key::Tab);
     journey.Type(std::string(WRONG_PASSWORD));
+    journey.Expect(!Sight::ShowsText(WRONG_PASSWORD), "the password to be hidden");
     journey.Log().ExpectError("Failed requesting auth token: Unhandled Auth Provider with ID `super_awesome`");
-    journey.Tap("Log in");
+    journey.Press(Key::Enter);
     journey.WaitForText("Failed to Login: Unauthorized");
     journey.RunSeconds(0.6);
     journey.Screenshot("wrong-password");
 
-    journey.Tap("Password");
+    // Enter in the user name goes on to the password.
+    journey.Tap("Username");
+    journey.Press(Key::Enter);
     for (size_t i = 0; i < WRONG_PASSWORD.size(); ++i)
         journey.Press(Key::Backspace);
     journey.Type(KidsAccount::PASSWORD);

@@ -44,6 +44,9 @@ void VeltrixKidsAuthenticationViewController::ViewWillLoad()
     m_loginButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnLoginWithVeltrixKidsButtonPressed};
     m_newUserButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnNewUserButtonPressed};
     m_forgotPasswordButton->OnTap() += {this, &VeltrixKidsAuthenticationViewController::OnForgotPasswordButtonPressed};
+    // Enter goes on from the user name to the password, and logs in from there, as on any login form.
+    m_usernameInputField->Submitted += {this, [this](const std::string&) { m_passwordInputField->Focus(); }};
+    m_passwordInputField->Submitted += {this, [this](const std::string&) { OnLoginWithVeltrixKidsButtonPressed(); }};
 
     m_webViewObject = GetSceneObject().GetOrAddComponent<WebViewObject>();
     m_webViewObject->Init(false, "",
@@ -60,6 +63,10 @@ void VeltrixKidsAuthenticationViewController::ViewWillUnload()
     for (const Ref<UIButton>& button : {m_loginButton, m_newUserButton, m_forgotPasswordButton}) {
         if (button)
             button->OnTap().RemoveAllOf(*this);
+    }
+    for (const Ref<TextField>& field : {m_usernameInputField, m_passwordInputField}) {
+        if (field)
+            field->Submitted.RemoveAllOf(*this);
     }
 }
 

@@ -118,6 +118,31 @@ TEST_F(WidgetTest, AFrameTakesAllThatWasTypedInOrderBeforeATapActs)
     EXPECT_FALSE(field.IsFocused());
 }
 
+TEST_F(WidgetTest, TabHandsTheKeyboardToTheNextFieldThatCanBeTapped)
+{
+    Show(R"("Name": {"RectTransform": {"position": [0, 200], "size": [200, 40]}, "TextField": {}},
+        "Off": {"RectTransform": {"position": [0, 100], "size": [200, 40]}, "TextField": {"interactable": false}},
+        "Password": {"RectTransform": {"size": [200, 40]}, "TextField": {"contentType": "Password"}},
+        "Covered": {"RectTransform": {"position": [0, -100], "size": [200, 40]}, "TextField": {}},
+        "Cover": {"RectTransform": {"position": [0, -100], "size": [300, 60]}, "Image": {}})");
+    Tap("Name");
+    InputFeed::TypeText("ada");
+    InputFeed::Strike(Key::Tab);
+    InputFeed::TypeText("secret");
+    RunFrames();
+    EXPECT_EQ(Get<TextField>("Name").GetText(), "ada");
+    EXPECT_EQ(Get<TextField>("Password").GetText(), "secret");
+
+    InputFeed::Strike(Key::Tab);
+    PlayInput();
+    EXPECT_TRUE(Get<TextField>("Name").IsFocused());
+    InputFeed::KeyDown(Key::LeftShift);
+    InputFeed::Strike(Key::Tab);
+    InputFeed::KeyUp(Key::LeftShift);
+    PlayInput();
+    EXPECT_TRUE(Get<TextField>("Password").IsFocused());
+}
+
 TEST_F(WidgetTest, AScrollRectCoastsSpringsBackAndFollowsItsBar)
 {
     Show(R"("Scroll": {"ScrollRect": {"verticalBar": "Bar"},

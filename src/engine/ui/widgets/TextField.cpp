@@ -3,7 +3,9 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -29,6 +31,21 @@ struct Keyboard : Object {
 };
 
 ProcessWide<Keyboard> s_keyboard;
+
+/// Whether a finger on its middle would land on it, rather than on something over it or nowhere.
+bool IsUncovered(const TextField& field)
+{
+    const Ref<SceneObject> hit = Pointers::HitAt(RectTransform::Of(field.GetSceneObject()).ScreenRect().Center());
+    return hit && hit->GetTransform().IsChildOf(field.GetTransform());
+}
+
+/// The fields that the player could tap now, in the order of the hierarchy.
+std::vector<Ref<TextField>> ReachableFields()
+{
+    std::vector<Ref<TextField>> fields = Scenes::FindComponents<TextField>();
+    std::erase_if(fields, [](const Ref<TextField>& field) { return !field->AcceptsInput() || !IsUncovered(*field); });
+    return fields;
+}
 
 bool Has(std::u32string_view text, char32_t character)
 {
@@ -189,6 +206,8 @@ void TextField::Take(const Keystroke& stroke)
         return SetCaret(0);
     case Key::End:
         return SetCaret(SIZE_MAX);
+    case Key::Tab:
+        return FocusNext(Input::IsHeld(Key::LeftShift) || Input::IsHeld(Key::RightShift) ? -1 : 1);
     case Key::Enter:
         if (m_isMultiline)
             return Type(U"\n");
@@ -197,6 +216,16 @@ void TextField::Take(const Keystroke& stroke)
     default:
         return;
     }
+}
+
+void TextField::FocusNext(int step)
+{
+    const std::vector<Ref<TextField>> fields = ReachableFields();
+    const auto self = std::ranges::find(fields, Ref<TextField>(this));
+    if (self == fields.end())
+        return;
+    const auto count = static_cast<ptrdiff_t>(fields.size());
+    fields[static_cast<size_t>((self - fields.begin() + step + count) % count)]->Focus();
 }
 
 void TextField::Type(std::u32string_view typed)

@@ -19,7 +19,8 @@ enum class TextContentType {
     Custom
 };
 
-/// A text that the player edits. A tap gives it the keyboard; Enter, or a press elsewhere, takes it away.
+/// A text that the player edits. A tap gives it the keyboard; Enter, or a press elsewhere, takes it away. Tab hands
+/// the keyboard to the next field that the player could tap, Shift and Tab to the one before.
 class TextField : public Widget, public IClickHandler {
 public:
     static void Describe(TypeBuilder<TextField>& type);
@@ -68,6 +69,8 @@ protected:
 private:
     void OnInput();
     void OnAnyPress(const PointerEvent& event);
+    /// By this many fields, round the ends.
+    void FocusNext(int step);
     void Type(std::u32string_view typed);
     void Erase(size_t index);
     void Commit(std::u32string_view characters, size_t caret);

@@ -82,16 +82,17 @@ TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndRefusa
         RunFrames(3);
     }
     service->Flush();
+    // The server holds a stored batch before its reply reaches the client, which only then removes the batch's
+    // file: so both are waited for.
     ASSERT_TRUE(RunUntil(
         [&] {
             service->RecordEvent(StatusHeartbeatTelemetry{.BatteryStatus = 1}); // Each event lets stored ones go.
             service->Flush();
-            return Delivered().size() == size_t{EVENTS};
+            return Delivered().size() == size_t{EVENTS} && Files::List(Folder() / "telemetry").empty();
         },
         120));
     const auto delivered = Delivered();
     EXPECT_EQ(std::ranges::count_if(delivered, [](const auto& entry) { return entry.second != 1; }), 0);
-    EXPECT_TRUE(Files::List(Folder() / "telemetry").empty());
     // The refused uploads reached the server too, and were sent again.
     const size_t accepted = GetServer().State<Sandbox::TelemetryState>()->batches[accountId].size();
     EXPECT_GE(size_t(GetServer().Count(PlatformClientAction::COLLECT_CLIENT_TELEMETRY)), accepted + 9);

@@ -211,6 +211,28 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,
                                 LastingFault{"android", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Garble(), 1}));
 
+TEST_F(Delivery, ABundleLargerThanItsListingIsGivenUpAtOnce)
+{
+    {
+        auto catalogs = GetServer().State<Sandbox::AssetCatalogs>();
+        auto& catalog = catalogs->byPlatform[ANDROID_PLATFORM];
+        catalog.list = [list = catalog.list](Sandbox::Server& server) {
+            std::vector<AssetUrlProto> entries = list(server);
+            for (AssetUrlProto& entry : entries)
+                entry.Size = entry.AssetName == "b" ? 16 : entry.Size;
+            return entries;
+        };
+    }
+    Launch();
+    Download();
+
+    ExpectFailedWave();
+    EXPECT_EQ(TakeErrors("larger than 16 bytes"), 1);
+    EXPECT_EQ(std::ranges::count(Fetched(), "b"), 1);
+    EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
+    EXPECT_FALSE(Bundles().IsAssetBundleAvailable("b"));
+}
+
 TEST_F(Delivery, AWaveGivesUpWhenNothingGetsThrough)
 {
     for (int i = 0; i < 40; ++i)
@@ -307,8 +329,8 @@ TEST_F(Delivery, ABundleIsNamedByItsPathAndMayNotLeaveItsFolder)
 
 TEST_F(Delivery, ProgressIsMeasuredAgainstTheExpectedCount)
 {
-    Pack(Folder());
-    const auto done = BundleRequest::Send(Web::FileUrl(Folder() / "a.assetbundle"));
+    Pack(AssetBundleConstants::StreamingAssetsPlatformPath());
+    const auto done = BundleRequest::Send(Web::FileUrl(AssetBundleConstants::StreamingAssetsBundlePath("a")));
     Finish(done.ToTask());
     AssetBundleDownloadProgress progress;
     progress.Initialize(ProgressType::FromLocal, 1, false);

@@ -4,6 +4,7 @@
 #include "engine/content/bundles/BundlePacker.h"
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/graphics/SpriteAtlas.h"
+#include "engine/ports/Folders.h"
 #include "engine/ports/Web.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,6 +26,7 @@ protected:
         Author("scenes/map-scene/Map.scene.json", R"({"Hud": {"from": "@ui/Panel"}})");
         Pack();
         BundleCache::SetCurrent(BundleCache(Folder() / "cache"));
+        Ports::Provide<HostFolders>(std::make_shared<HostFolders>(HostFolders{.streamingAssets = Folder() / "out"}));
     }
 
     void Author(const std::string& name, std::string_view text) { Files::WriteText(Folder() / "in" / name, text); }

@@ -1,12 +1,30 @@
 #include "engine/ports/Web.h"
 
+#include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "tests/support/SandboxTest.h"
 
+#include <zlib.h>
+
 namespace Sandbox {
 namespace {
+
+Bytes Gzipped(ByteView bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    Bytes packed(deflateBound(&stream, bytes.size()));
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = packed.data();
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
 
 class WebThreads : public SandboxTest {
 protected:
@@ -36,18 +54,65 @@ TEST_F(WebThreads, GivesAnswersAndErrorsInTheNextFrame)
     EXPECT_EQ(put.Result().Text(), "PUTab");
     EXPECT_EQ(put.Result().Header("content-length"), "5");
 
-    Files::WriteText(Folder() / "a b#.txt", "file");
-    EXPECT_EQ(Web::Fetch(WebRequest::Get(Web::FileUrl(Folder() / "a b#.txt"))).Text(), "file");
+    Files::WriteText(Folders::StreamingAssets() / "a b#.txt", "file");
+    EXPECT_EQ(Web::Fetch(WebRequest::Get(Web::FileUrl(Folders::StreamingAssets() / "a b#.txt"))).Text(), "file");
     EXPECT_EQ(Await(Web::Send(WebRequest::Get(GetServer().HttpOrigin() + "/none"))).result, WebResult::ProtocolError);
 
     const WebRequest refused[] = {
         WebRequest::Get(""),
         WebRequest::Get("ftp://127.0.0.1/x"),
-        WebRequest::Get(Web::FileUrl(Folder() / "none")),
+        WebRequest::Get(Web::FileUrl(Folders::StreamingAssets() / "none")),
         {Echo(), "GET", {{"X-Note", "a\r\nX-Other: b"}}},
     };
     for (const WebRequest& request : refused)
         EXPECT_EQ(Await(Web::Send(request)).result, WebResult::ConnectionError) << request.url;
+}
+
+TEST_F(WebThreads, ABodyBeyondItsBoundIsGivenUpAlsoWhenItArrivesCompressed)
+{
+    const Bytes zeros(1 << 20, 0);
+    GetServer().OnHttp("GET", "/zeros", [&](Server&, const HttpRequest& request) {
+        HttpReply reply = HttpReply::Of(request.Header("X-Note") == "gzip" ? Gzipped(zeros) : zeros);
+        if (request.Header("X-Note") == "gzip")
+            reply.headers.emplace_back("Content-Encoding", "gzip");
+        return reply;
+    });
+    const auto fetch = [&](std::string note, uint64_t maxBytes) {
+        return Web::Fetch({.url = GetServer().HttpsOrigin() + "/zeros",
+                           .headers = {{"X-Note", std::move(note)}},
+                           .maxBytes = maxBytes});
+    };
+    EXPECT_EQ(fetch("", zeros.size()).body.size(), zeros.size());
+    EXPECT_EQ(fetch("gzip", zeros.size()).body.size(), zeros.size());
+
+    HostSettings::Set(Web::MAX_RESPONSE_BYTES, "65536");
+    for (const auto& [note, maxBytes] : {std::pair{"", zeros.size() - 1}, {"gzip", zeros.size() - 1}, {"gzip", 0}}) {
+        const WebResponse response = fetch(note, maxBytes);
+        EXPECT_TRUE(response.wasTooLarge) << note << maxBytes;
+        EXPECT_EQ(response.result, WebResult::ConnectionError);
+        EXPECT_THAT(response.error, testing::HasSubstr("larger than"));
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(WebThreads, FileAddressesReadOnlyThePackage)
+{
+    const Files::Path package = Folders::StreamingAssets();
+    Files::WriteText(package / "shipped.txt", "ours");
+    Files::WriteText(Folder() / "secret.txt", "theirs");
+    std::filesystem::create_symlink(Folder() / "secret.txt", package / "link.txt");
+
+    EXPECT_EQ(Web::Fetch(WebRequest::Get(Web::FileUrl(package / "shipped.txt"))).Text(), "ours");
+    const std::string outside[] = {
+        Web::FileUrl(Folder() / "secret.txt"),          Web::FileUrl(package / "link.txt"),
+        Web::FileUrl(package) + "/../secret.txt",       Web::FileUrl(package) + "/%2E%2E/secret.txt",
+        "FILE://" + (Folder() / "secret.txt").string(), "file:///etc/passwd",
+    };
+    for (const std::string& url : outside) {
+        const WebResponse response = Web::Fetch(WebRequest::Get(url));
+        EXPECT_EQ(response.result, WebResult::ConnectionError) << url;
+        EXPECT_THAT(response.Text(), testing::Not(testing::HasSubstr("theirs"))) << url;
+    }
 }
 
 TEST_F(WebThreads, ACertificateIsTrustedOnlyThroughTheSetting)

@@ -247,9 +247,10 @@ Task<bool> AssetBundleManager::Fetch(AssetBundleCacheData data, ProgressType pro
 Task<BundleRequest> AssetBundleManager::DownloadAssetBundle(AssetBundleCacheData data, ProgressType progressType)
 {
     co_await WaitUntil([this] { return m_historyManager->BundleCacheHandle().IsReady(); });
+    const uint64_t maxBytes = ListedSizeOf(data);
     for (int tries = 1;; ++tries) {
-        const auto request =
-            data.IsAssetManifest() ? BundleRequest::Send(data.Uri) : BundleRequest::Send(data.Uri, data);
+        const auto request = data.IsAssetManifest() ? BundleRequest::Send(data.Uri, maxBytes)
+                                                    : BundleRequest::Send(data.Uri, data, maxBytes);
         co_await WaitUntil([&] {
             m_downloadProgress->UpdateDownload(progressType, data, request);
             return request.IsDone();
@@ -264,6 +265,14 @@ Task<BundleRequest> AssetBundleManager::DownloadAssetBundle(AssetBundleCacheData
         }
         co_await DownloadFailures::PauseAfter(tries);
     }
+}
+
+/// A download may be no larger than the server's digest says, so that a hostile reply cannot fill the memory. The
+/// package's own copies are not bound by it: they may be of another version.
+uint64_t AssetBundleManager::ListedSizeOf(const AssetBundleCacheData& data) const
+{
+    const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(data.Name);
+    return entry && !data.IsStreamingAsset() && entry->Size > 0 ? static_cast<uint64_t>(entry->Size) : 0;
 }
 
 void AssetBundleManager::OnAssetBundleDownloaded(const AssetBundleCacheData& data)

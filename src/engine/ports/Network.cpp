@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Text.h"
+#include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 
 #include <curl/curl.h>
@@ -45,6 +46,50 @@ bool IsWellFormed(const WebRequest& request)
     return !HasLineBreak(request.method) && std::ranges::none_of(request.headers, [](const auto& header) {
         return HasLineBreak(header.first) || HasLineBreak(header.second);
     });
+}
+
+uint64_t BoundOf(const WebRequest& request)
+{
+    if (request.maxBytes > 0)
+        return request.maxBytes;
+    const auto setting = HostSettings::Find(Web::MAX_RESPONSE_BYTES);
+    return setting ? Text::Parse<uint64_t>(*setting).value_or(Web::DEFAULT_MAX_RESPONSE_BYTES)
+                   : Web::DEFAULT_MAX_RESPONSE_BYTES;
+}
+
+/// The decoded path of a file address, or nothing for another scheme or an address that does not parse.
+std::optional<std::filesystem::path> FilePathOf(const std::string& url)
+{
+    CURLU* parts = curl_url();
+    char* scheme = nullptr;
+    char* path = nullptr;
+    std::optional<std::filesystem::path> file;
+    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
+        && curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && Text::EqualsIgnoreCase(scheme, "file")
+        && curl_url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK)
+        file = path;
+    curl_free(path);
+    curl_free(scheme);
+    curl_url_cleanup(parts);
+    return file;
+}
+
+/// Outside addresses are http or https; a file address may only read what the application ships with.
+bool MayRead(const WebRequest& request)
+{
+    if (!Text::EqualsIgnoreCase(std::string_view(request.url).substr(0, 5), "file:"))
+        return true;
+    const auto* folders = Ports::Find<HostFolders>();
+    const std::optional<std::filesystem::path> file = FilePathOf(request.url);
+    if (!folders || folders->streamingAssets.empty() || !file)
+        return false;
+    std::error_code error;
+    const std::filesystem::path package = std::filesystem::weakly_canonical(folders->streamingAssets, error);
+    const std::filesystem::path target = std::filesystem::weakly_canonical(*file, error);
+    if (error)
+        return false;
+    const std::filesystem::path inside = target.lexically_relative(package);
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
 }
 
 std::string HostsWithoutProxy()
@@ -95,7 +140,10 @@ public:
     {
         long status = 0;
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-        if (code != CURLE_OK) {
+        if (m_isTooLarge) {
+            response = Failure(fmt::format("The reply is larger than {} bytes", m_maxBytes));
+            response.wasTooLarge = true;
+        } else if (code != CURLE_OK) {
             response = code == CURLE_OPERATION_TIMEDOUT ? TimedOut() : Failure(curl_easy_strerror(code));
         } else {
             response.status = status == 0 ? 200 : static_cast<int>(status);
@@ -156,6 +204,12 @@ private:
     static size_t OnBody(char* data, size_t, size_t size, void* context)
     {
         auto& self = *static_cast<Connection*>(context);
+        // Bodies arrive inflated, so this bounds what a small compressed reply can grow to as well.
+        if (size > self.m_maxBytes - self.response.body.size()) {
+            self.m_isTooLarge = true;
+            self.response.body = {};
+            return CURL_WRITEFUNC_ERROR;
+        }
         const ByteView bytes = AsBytes({data, size});
         self.response.body.insert(self.response.body.end(), bytes.begin(), bytes.end());
 
@@ -176,6 +230,8 @@ private:
     }
 
     CURLM* m_multi;
+    const uint64_t m_maxBytes = BoundOf(transfer->request);
+    bool m_isTooLarge = false;
     CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;
 };
@@ -293,6 +349,10 @@ void Network::Open(const std::shared_ptr<Transfer>& transfer)
 
     if (!IsWellFormed(transfer->request)) {
         connection.response = Failure("The method or a header has a line break");
+        return Finish(connection);
+    }
+    if (!MayRead(transfer->request)) {
+        connection.response = Failure("Only the application's own files may be read by address");
         return Finish(connection);
     }
     if (transfer->request.timeout > Duration::Zero())

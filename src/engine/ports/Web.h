@@ -28,6 +28,8 @@ struct WebRequest {
     WebFields headers;
     Bytes body;
     Duration timeout; ///< On the engine's real-time clock; none if zero.
+    /// The most that the body of the reply may hold once inflated; the host setting MAX_RESPONSE_BYTES if zero.
+    uint64_t maxBytes = 0;
 };
 
 enum class WebResult {
@@ -48,6 +50,7 @@ struct WebResponse {
     int status = 0; ///< Zero with no answer; 200 for a file that was read.
     std::string error;
     bool hasTimedOut = false;
+    bool wasTooLarge = false; ///< The body grew beyond the request's bound, and was given up.
     WebFields headers;
     Bytes body;
 };
@@ -78,8 +81,13 @@ private:
     Task<std::shared_ptr<const WebResponse>> m_task;
 };
 
-/// Web requests. They run on one network thread, and certificates are always verified.
+/// Web requests. They run on one network thread, and certificates are always verified. A file address is read only
+/// inside the application's package; every other address is http or https.
 struct Web {
+    /// Host setting: the most bytes that a reply's body may hold, once inflated, where the request names no bound.
+    static constexpr std::string_view MAX_RESPONSE_BYTES = "web.maxResponseBytes";
+    static constexpr uint64_t DEFAULT_MAX_RESPONSE_BYTES = uint64_t{64} << 20;
+
     /// Host setting: one more certificate to trust, as PEM text or the path of a PEM file.
     static constexpr std::string_view TRUSTED_CERTIFICATE = "web.trustedCertificate";
     /// Host setting, for simulated runs: the name of a header by which a server holds its reply back on purpose. Such

@@ -12,6 +12,7 @@ namespace Engine {
 struct Detail::BundleFetch {
     std::string url;
     std::optional<BundleKey> key;
+    uint64_t maxBytes = 0;
     WebOperation transfer;
     bool isAborted = false;
     BundleResult result = BundleResult::InProgress;
@@ -101,8 +102,13 @@ Task<> Fetch(std::shared_ptr<BundleFetch> fetch)
         co_return Fail(*fetch, BundleResult::ConnectionError, "Request aborted");
 
     if (!checked.file) {
-        fetch->transfer = Web::Send({.url = fetch->url, .timeout = Duration::FromSeconds(TIMEOUT_SECONDS)});
+        fetch->transfer = Web::Send(
+            {.url = fetch->url, .timeout = Duration::FromSeconds(TIMEOUT_SECONDS), .maxBytes = fetch->maxBytes});
         WebResponse response = co_await fetch->transfer;
+        if (response.wasTooLarge) {
+            co_return Fail(*fetch, BundleResult::DataProcessingError,
+                           fmt::format("The bundle at {} is larger than {} bytes", fetch->url, fetch->maxBytes));
+        }
         if (!response.IsSuccess()) {
             const bool wasRefused = response.result == WebResult::ProtocolError;
             co_return Fail(*fetch, wasRefused ? BundleResult::ProtocolError : BundleResult::ConnectionError,
@@ -120,15 +126,15 @@ Task<> Fetch(std::shared_ptr<BundleFetch> fetch)
 
 } // namespace
 
-BundleRequest::BundleRequest(std::string url, std::optional<BundleKey> key)
-    : m_fetch(std::make_shared<BundleFetch>(BundleFetch{std::move(url), std::move(key)}))
+BundleRequest::BundleRequest(std::string url, std::optional<BundleKey> key, uint64_t maxBytes)
+    : m_fetch(std::make_shared<BundleFetch>(BundleFetch{std::move(url), std::move(key), maxBytes}))
     , m_task(Fetch(m_fetch))
 {
 }
 
 // clang-format off
-BundleRequest BundleRequest::Send(std::string url) { return {std::move(url), std::nullopt}; }
-BundleRequest BundleRequest::Send(std::string url, BundleKey key) { return {std::move(url), std::move(key)}; }
+BundleRequest BundleRequest::Send(std::string url, uint64_t maxBytes) { return {std::move(url), std::nullopt, maxBytes}; }
+BundleRequest BundleRequest::Send(std::string url, BundleKey key, uint64_t maxBytes) { return {std::move(url), std::move(key), maxBytes}; }
 const std::string& BundleRequest::Url() const { return m_fetch->url; }
 BundleResult BundleRequest::Result() const { return m_fetch->result; }
 const std::string& BundleRequest::ErrorText() const { return m_fetch->error; }

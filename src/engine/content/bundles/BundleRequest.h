@@ -21,10 +21,11 @@ enum class BundleResult {
 /// this is kept. `co_await` it for its end. Main thread only.
 class BundleRequest {
 public:
-    /// Past the cache. Only the bundle's own checksum vouches for the bytes.
-    static BundleRequest Send(std::string url);
+    /// Past the cache. Only the bundle's own checksum vouches for the bytes. A download larger than `maxBytes`, where
+    /// that is given, is given up.
+    static BundleRequest Send(std::string url, uint64_t maxBytes = 0);
     /// From the current cache if it holds that version; otherwise fetched, checked against the hash, and stored.
-    static BundleRequest Send(std::string url, BundleKey key);
+    static BundleRequest Send(std::string url, BundleKey key, uint64_t maxBytes = 0);
 
     const std::string& Url() const;
     BundleResult Result() const;
@@ -43,7 +44,7 @@ public:
     Task<> ToTask() const { return m_task; }
 
 private:
-    BundleRequest(std::string url, std::optional<BundleKey> key);
+    BundleRequest(std::string url, std::optional<BundleKey> key, uint64_t maxBytes);
 
     std::shared_ptr<Detail::BundleFetch> m_fetch;
     Task<> m_task;

@@ -18,12 +18,10 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
 
-    // The server goes silent. The client asks for the server's time and the templates every five minutes, and
-    // hears nothing.
+    // The server goes silent. The client asks for the inventory's changes every half minute, and hears nothing.
     Server& server = journey.GetServer();
     journey.Log().AllowError("RPC error");
     server.Inject(EVERY_ACTION, Fault::Drop());
-    journey.RunSeconds(280);
     journey.WaitForText("The connection is slow");
     journey.Screenshot("warning");
     journey.WaitForText("The server is not answering");

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "companions/TinkrelInventoryRecord.h"
+#include "inventory/records/ResourceRecords.h"
+#include "missions/narrative/ContactThread.h"
 #include "protocol/common/Character.h"
 #include "protocol/player/PlayerProgression.h"
+#include "social/gifting/GiftItem.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +29,10 @@ struct CharacterContactsDidUpdateSignal {
     std::vector<Corvane::SharedProtos::Common::Character> Contacts;
 };
 
+struct ContactThreadsDidUpdateSignal {
+    std::shared_ptr<const ContactThreads> Threads;
+};
+
 struct CharacterModRecordDidUpdateSignal {
     InventoryUpdateType UpdateType{};
     int64_t ID = 0;
@@ -35,6 +43,10 @@ struct ItemRecordDidUpdateSignal {
     std::shared_ptr<IItemInventoryRecord> ItemRecord;
     Corvane::SharedProtos::Common::Character TargetCharacter{};
     Tavro::ItemUsedLocation ItemUsedLocation{};
+};
+
+struct MapResourceRecordDidUpdateSignal {
+    MapResourceInventoryRecord MapResourceRecord;
 };
 
 struct PlayerProgressionDidUpdateSignal {
@@ -50,6 +62,10 @@ struct PlayerProgressionDidUpdateSignalV2 {
     Corvane::SharedProtos::Player::PlayerProgressionTrackType TrackType{};
     int32_t Level = 0;
     int64_t XP = 0;
+};
+
+struct QuoriteRecordDidUpdateSignal {
+    QuoriteInventoryRecord QuoriteRecord;
 };
 
 struct RelicItemDidEquipToUnlockerSignal {
@@ -77,17 +93,21 @@ struct RelicUnlockerRecordDidUpdateSignal {
     std::shared_ptr<RelicUnlockerItemInventoryRecord> RelicUnlocker;
 };
 
+/// Null when the delta had no gift list.
+struct SendOnlyGiftsDidUpdateSignal {
+    std::shared_ptr<const std::vector<GiftItem>> GiftItems;
+};
+
+struct TinkrelRecordDidUpdateSignal {
+    TinkrelInventoryRecord Record;
+};
+
 struct TinkrelWasRecycledSignal {
     int64_t TinkrelId = 0;
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct ContactThreadsDidUpdateSignal;
 struct FeatureUnlocksDidUpdateSignal;
 struct GeodeDidOpenSignal;
-struct MapResourceRecordDidUpdateSignal;
-struct QuoriteRecordDidUpdateSignal;
-struct SendOnlyGiftsDidUpdateSignal;
-struct TinkrelRecordDidUpdateSignal;
 
 } // namespace Tavro

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "map/regions/beacons/BeaconInfo.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
@@ -37,6 +39,10 @@ struct BeaconDidSpawnSignal {};
 struct OpenMapLootBoxDidFinishSignal {};
 struct TinkrelCollectionAnimationDidFinishSignal {};
 struct TinkrelCollectionIntroSequenceDidFinishSignal {};
+
+struct BeaconsInventoryDidUpdateSignal {
+    std::shared_ptr<const OrderedMap<int64_t, BeaconInfo>> Beacons;
+};
 
 struct BeaconsOccupiedRegionDidUpdateSignal {
     std::string RegionID;
@@ -222,7 +228,6 @@ struct WorldOffsetDidUpdateSignal {
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct BeaconsInventoryDidUpdateSignal;
 struct CurrentRegionPlayerThreatDidUpdateSignal;
 struct CurrentRegionThreatDidUpdateSignal;
 struct DidCollectRegionRewardsSignal;

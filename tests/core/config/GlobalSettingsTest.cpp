@@ -1,8 +1,10 @@
 #include "core/config/gates/FeatureGatedObject.h"
 #include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/config/settings/VXGlobalSettingsService.h"
-#include "inventory/IInventory.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/SettingsAction.h"
+#include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "tests/support/RPCTest.h"
 
@@ -16,25 +18,38 @@ using Response = Veltrix::Platform::Protos::DownloadSettingsResponseProto;
 
 constexpr auto DOWNLOAD_SETTINGS = Protos::Method::DOWNLOAD_SETTINGS;
 
-struct TestInventory final : IInventory {
-    int32_t CurrentLevel() const override { return level; }
-    bool IsFeatureUnlocked(GameFeatureUnlock feature) const override { return feature == unlocked; }
-
-    int32_t level = 1;
-    GameFeatureUnlock unlocked{};
-};
-
 class GlobalSettingsTest : public RPCTest {
 protected:
     GlobalSettingsTest()
     {
         InstallRPC();
         GetContainer().Install<GlobalSettingsInstaller>();
-        GetContainer().Bind<TestInventory>().WithInterfaces();
-        Connect();
+        Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
+                GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>();
+        GetContainer().Bind<VXInventoryService>().WithInterfaces();
+        GetContainer().Bind<Inventory>().WithInterfaces();
+        m_account = Connect();
     }
 
     auto Served() { return GetServer().State<Sandbox::ServedSettings>(); }
+
+    /// The player's level and unlocks change on the server, and reach the client with the next delta.
+    void SetPlayer(int32_t level, GameFeatureUnlock unlocked, std::initializer_list<GameFeatureUnlock> features)
+    {
+        {
+            const auto account = GetServer().GetAccount(m_account);
+            Sandbox::PlayerInventory inventory(GetServer(), *account);
+            inventory.SetProgression(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT,
+                                     level, 0);
+            for (const GameFeatureUnlock feature : features)
+                inventory.SetFeatureUnlocked(feature, feature == unlocked);
+        }
+        bool isApplied = false;
+        Rpc().Send(Resolve<IInventoryService>()->MakeGetInventoryRequest(Unowned([&] { isApplied = true; })));
+        ASSERT_TRUE(RunUntil([&] { return isApplied; }));
+    }
+
+    std::string m_account;
     static IGlobalSettingsService& Service() { return *Resolve<IGlobalSettingsService>(); }
 
     void Update()
@@ -114,8 +129,7 @@ TEST_F(GlobalSettingsTest, ASwitchGoesBeforeALevelAndALevelBeforeAnUnlock)
     for (const auto& [isOff, minLevel, level, unlocked, expected] : cases) {
         gates->UpdateFlags({.DisableRaids = isOff});
         gates->Update({.RaidMinLevel = minLevel});
-        Resolve<TestInventory>()->level = level;
-        Resolve<TestInventory>()->unlocked = unlocked;
+        SetPlayer(level, unlocked, {RAIDS, OTHER});
         EXPECT_EQ(gates->GetFeatureGateState(FeatureGate::Raids), expected);
         EXPECT_TRUE(gates->IsFeatureAvailable(FeatureGate::Combat));
     }

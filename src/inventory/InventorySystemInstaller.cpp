@@ -1,0 +1,33 @@
+#include "inventory/InventorySystemInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySettings.h"
+#include "inventory/service/VXInventoryService.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& type)
+{
+    type.Field("m_inventorySettings", &InventorySystemInstaller::m_inventorySettings)
+        .Field("m_minAdHocRequestPeriodSeconds", &InventorySystemInstaller::m_minAdHocRequestPeriodSeconds);
+}
+
+void InventorySystemInstaller::InstallBindings(Container& container)
+{
+    container.Bind<VXInventoryService>().WithInterfaces().Eager();
+    container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
+    container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
+    DeclareSignals<TinkrelWasRecycledSignal, RelicUnlockerRecordDidUpdateSignal, RelicItemRecordDidUpdateSignal,
+                   RelicItemDidGetUsedSignal, RelicItemDidGetRemovedSignal, RelicItemDidEquipToUnlockerSignal,
+                   RelicItemProgressDetailsDidGetSignal>(container);
+    // The inventory hears a region's reveal at the root, where the map's scenes may not declare it. A second
+    // declaration of a signal changes nothing.
+    DeclareSignal<MapRegionStateDidChangeSignal>(container);
+}
+
+} // namespace Tavro

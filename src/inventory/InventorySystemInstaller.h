@@ -1,0 +1,20 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Tavro {
+
+class InventorySettings;
+
+/// Binds the inventory, its server service and its settings, and declares the relic signals.
+class InventorySystemInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<InventorySystemInstaller>& type);
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<InventorySettings> m_inventorySettings;
+    float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
+};
+
+} // namespace Tavro

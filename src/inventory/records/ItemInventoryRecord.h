@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "inventory/items/ItemData.h"
+#include "inventory/records/PredictiveValue.h"
+
+namespace Tavro {
+
+/// An owned item as other features see it: they never change it.
+class IItemInventoryRecord {
+public:
+    virtual ~IItemInventoryRecord() = default;
+
+    virtual Protos::Item::ItemType ItemType() const = 0;
+    virtual Tavro::ItemData ItemData() const = 0;
+    /// The predicted amount.
+    virtual int32_t Amount() const = 0;
+};
+
+/// One type of item that the player owns. The inventory's item cache owns it, and predictions are made on this one
+/// instance, so every holder sees them at once.
+class ItemInventoryRecord final : public IItemInventoryRecord {
+public:
+    ItemInventoryRecord(Protos::Item::ItemType itemType, Tavro::ItemData itemData, int32_t amount)
+        : Data(std::move(itemData))
+        , Prediction(PredictionUtility::CreateInt(amount))
+        , m_itemType(itemType)
+    {
+    }
+
+    Protos::Item::ItemType ItemType() const override { return m_itemType; }
+    Tavro::ItemData ItemData() const override { return Data; }
+    int32_t Amount() const override { return Prediction.PredictedValue(); }
+
+    /// Replaced when the item templates change.
+    Tavro::ItemData Data;
+    PredictiveValue<int32_t> Prediction;
+
+private:
+    Protos::Item::ItemType m_itemType;
+};
+
+} // namespace Tavro

@@ -1,0 +1,43 @@
+#include "core/rpc/repositories/RPCRepository.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/service/IInventoryService.h"
+#include "protocol/platform/PlatformGameAction.h"
+
+namespace Tavro {
+
+// Only content names these, so they need no header. Their replies go to the inventory service.
+
+/// Polls for the inventory's changes since the last delta.
+class GetInventoryRPCRepository final : public RPCRepository {
+public:
+    static void Describe(TypeBuilder<GetInventoryRPCRepository>& type)
+    {
+        type.Inject(&GetInventoryRPCRepository::m_inventoryService);
+    }
+
+    RPCAction MethodOrAction() const override { return Veltrix::Platform::Protos::PlatformClientAction::GET_INVENTORY; }
+    ActionRequestPtr MakeRequest(const RPCContext&) override { return m_inventoryService->MakeGetInventoryRequest(); }
+
+private:
+    Ref<IInventoryService> m_inventoryService;
+};
+
+/// Polls for how far the paired relics have got.
+class GetRelicUnlockProgressDetailsRPCRepository final : public RPCRepository {
+public:
+    static void Describe(TypeBuilder<GetRelicUnlockProgressDetailsRPCRepository>& type)
+    {
+        type.Inject(&GetRelicUnlockProgressDetailsRPCRepository::m_inventoryService);
+    }
+
+    RPCAction MethodOrAction() const override { return Protos::Method::GET_RELIC_UNLOCK_PROGRESS_DETAILS; }
+    ActionRequestPtr MakeRequest(const RPCContext&) override
+    {
+        return m_inventoryService->GetRelicUnlockProgressDetails();
+    }
+
+private:
+    Ref<IInventoryService> m_inventoryService;
+};
+
+} // namespace Tavro

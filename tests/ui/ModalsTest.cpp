@@ -90,6 +90,22 @@ TEST_F(ModalsTest, TheFirstAnswerIsFinalUnlessTheAlertIsPersistent)
     EXPECT_THAT(m_answers, ElementsAre("yes", "no", "yes"));
 }
 
+TEST_F(ModalsTest, AnAlertTakesNoTapUntilItHasAppeared)
+{
+    const auto alert = Window().Present<Alert>(true, Alert::With({.Callback = Noting("yes")}));
+    RunFrames(); // Laid out.
+    const Vector2 confirm = RectTransform::Of(*Find(*alert, "Confirm")).ScreenRect().Center();
+    InputFeed::Tap(confirm);
+    InputFeed::TouchDown(confirm);
+    RunSeconds(FADE_SECONDS);
+    InputFeed::TouchUp(confirm);
+    RunFrames(2);
+    EXPECT_THAT(m_answers, ElementsAre());
+
+    Tap(*alert, "Confirm");
+    EXPECT_THAT(m_answers, ElementsAre("yes"));
+}
+
 TEST_F(ModalsTest, AnAlertWhoseCallbackThrowsCanStillBeCancelled)
 {
     const auto alert =

@@ -34,6 +34,14 @@ void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
     journey.Screenshot(name);
 }
 
+/// The back key leaves a screen that must be answered, and the game waits for the answer.
+void BackStaysOn(Journey& journey, std::string_view text)
+{
+    journey.Back();
+    journey.RunSeconds(FADE_SECONDS);
+    journey.Expect(Sight::ShowsText(text) && !IsOnTheMap(), fmt::format("the back key to leave '{}'", text));
+}
+
 /// A player in a hurry taps Accept three times: the privacy policy that comes up meanwhile takes none of them.
 void AcceptWithQuickTaps(Journey& journey)
 {
@@ -116,11 +124,13 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
 
 void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 {
+    BackStaysOn(journey, AGE_GATE);
     ChooseBirthYear(journey, "1990");
     Picture(journey, takesScreenshots, "age-gate");
     journey.Tap("Continue");
 
     journey.Tap(ENLIST);
+    BackStaysOn(journey, SIGN_IN);
     Picture(journey, takesScreenshots, "sign-in");
     journey.Tap(SIGN_IN);
     journey.WaitForText("Welcome");
@@ -131,6 +141,7 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 
     journey.WaitForText(TERMS);
     Picture(journey, takesScreenshots, "terms");
+    BackStaysOn(journey, TERMS);
     AcceptWithQuickTaps(journey);
     journey.WaitForText(PRIVACY);
     Picture(journey, takesScreenshots, "privacy-policy");
@@ -138,6 +149,7 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 
     journey.WaitForText(LOCATION);
     Picture(journey, takesScreenshots, "location");
+    BackStaysOn(journey, LOCATION);
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");

@@ -90,6 +90,17 @@ TEST_F(ModalsTest, TheFirstAnswerIsFinalUnlessTheAlertIsPersistent)
     EXPECT_THAT(m_answers, ElementsAre("yes", "no", "yes"));
 }
 
+TEST_F(ModalsTest, TheBackKeyLeavesAnAlertThatOffersNoWayOut)
+{
+    for (const bool hidesCancel : {false, true}) {
+        const auto alert = Open<Alert>(
+            Alert::Options{.HideCancelButton = hidesCancel, .Callback = Noting("yes"), .CancelCallback = Noting("no")});
+        PressBack();
+        EXPECT_EQ(bool(alert), hidesCancel) << "hides cancel: " << hidesCancel;
+    }
+    EXPECT_THAT(m_answers, ElementsAre("no"));
+}
+
 TEST_F(ModalsTest, AnAlertTakesNoTapUntilItHasAppeared)
 {
     const auto alert = Window().Present<Alert>(true, Alert::With({.Callback = Noting("yes")}));

@@ -1,3 +1,4 @@
+#include "engine/input/Screen.h"
 #include "engine/ui/text/Label.h"
 #include "signals/UISignals.h"
 #include "tests/ui/StageTest.h"
@@ -213,6 +214,9 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     RunSeconds(0.5);
     EXPECT_NEAR(place(0).x, home.x, 1);
     EXPECT_LT(place(1).YMax(), home.y);
+    // Where it rests, a toast stands in the middle, within the screen.
+    EXPECT_NEAR(place(0).Center().x, Screen::Size().x / 2, 1);
+    EXPECT_GE(place(0).x, 0);
 
     Tap(*toasts[0]);
     RunSeconds(FADE_SECONDS);

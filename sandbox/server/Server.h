@@ -57,9 +57,15 @@ public:
     using RawHandler = std::function<Bytes(Call&, ByteView request)>;
     using HttpHandler = std::function<HttpReply(Server&, const HttpRequest&)>;
 
+    /// The certificate of its HTTPS port, as PEM, in the server's folder: what a client that joins must trust.
+    static constexpr const char* CERTIFICATE_FILE = "certificate.pem";
+
     /// Listens at once, on free ports unless the HTTP one is given.
     explicit Server(const Files::Path& folder, uint16_t httpPort = 0);
     ~Server();
+
+    /// Where CERTIFICATE_FILE was written.
+    const Files::Path& CertificateFile() const;
 
     // Handlers. A later one replaces an earlier one, so a test can answer for itself.
 

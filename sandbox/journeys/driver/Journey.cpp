@@ -47,7 +47,10 @@ bool RunSelf(std::vector<std::string> arguments)
 
 Journey::Journey(const Script& script, const Options& options)
     : m_options(options)
-    , m_client({options.dataFolder, options.serverAddress, {.seed = std::hash<std::string>()(script.name)}})
+    , m_client({options.dataFolder,
+                options.serverAddress,
+                {.seed = std::hash<std::string>()(script.name)},
+                options.trustedCertificate})
 {
 }
 
@@ -102,14 +105,16 @@ void Journey::Restart(Where where)
 
 void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhone, Where where)
 {
-    const std::string server = GetWorld().HasOwnServer() ? GetServer().HttpOrigin() : m_options.serverAddress;
+    const bool isOwn = GetWorld().HasOwnServer();
+    const std::string server = isOwn ? GetServer().HttpsOrigin() : m_options.serverAddress;
+    const std::filesystem::path trusted = isOwn ? GetServer().CertificateFile() : m_options.trustedCertificate;
     const std::string ticks = std::to_string(Time::UtcNow().Ticks());
     if (otherPhone.empty())
         Quit();
     const std::filesystem::path data = otherPhone.empty() ? DataFolder() : DataFolder() / "other-phones" / otherPhone;
     const std::filesystem::path screenshots = m_options.screenshotFolder / std::filesystem::path(stage.name).filename();
     if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
-                  "--phone-ticks", ticks}))
+                  "--trust", trusted, "--phone-ticks", ticks}))
         Fail(where, fmt::format("The second process failed in {}", stage.name));
 }
 

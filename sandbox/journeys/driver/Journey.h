@@ -18,9 +18,10 @@ public:
 
     struct Options {
         std::filesystem::path dataFolder;
-        std::filesystem::path screenshotFolder; ///< The log goes there too.
-        std::string serverAddress;              ///< Empty for a server of its own.
-        int64_t phoneTicks = 0;                 ///< The date to begin at, if not the usual one.
+        std::filesystem::path screenshotFolder;   ///< The log goes there too.
+        std::string serverAddress;                ///< Empty for a server of its own.
+        std::filesystem::path trustedCertificate; ///< Of the server elsewhere.
+        int64_t phoneTicks = 0;                   ///< The date to begin at, if not the usual one.
         void (*saveScreenshot)(const std::filesystem::path& file) = nullptr;
     };
 

@@ -264,8 +264,18 @@ TEST_F(PluginThreads, AccountsAndTheClockOutlastRestarts)
 TEST_F(PluginThreads, JoinsAServerByItsAddress)
 {
     Server elsewhere(Folder() / "elsewhere");
-    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = "127.0.0.1:1"}), IoError);
-    const World joined(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin()});
+    const Files::Path trusted = elsewhere.CertificateFile();
+    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = "127.0.0.1:1", .trustedCertificate = trusted}),
+                 IoError);
+    // The trust is handed over by the file alone: plain http, or no file, is refused before anything is asked.
+    HostSettings::Remove(Web::TRUSTED_CERTIFICATE);
+    EXPECT_THROW(
+        World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin(), .trustedCertificate = trusted}),
+        ArgumentError);
+    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpsOrigin()}), ArgumentError);
+    EXPECT_EQ(elsewhere.RequestedPaths(Server::SETTINGS_PATH).size(), 0u);
+    const World joined(GetRuntime(), Folder(),
+                       {.serverAddress = elsewhere.HttpsOrigin(), .trustedCertificate = trusted});
     GetPlugin()->AuthManager()->StartSession(HostSettings::Get(Server::URL_SETTING),
                                              std::make_shared<UserAuthSource>("bo"));
     EXPECT_EQ(Ping(), "hello");

@@ -147,6 +147,8 @@ int PlayInWindow(const Arguments& arguments)
     Sandbox::Client client(
         {GivenOrKept(arguments.data, "data"), arguments.server, RealTime(), Absolute(arguments.trust)});
     client.Launch(arguments.scene);
+    if (const auto& problem = client.GetWorld().GetDevice().StorageProblem())
+        fmt::print(stderr, "Nothing will be saved: the data folder cannot be written. {}\n", *problem);
     Window window({Screen::Width(), Screen::Height()});
     ScreenPainter painter;
     RunInRealTime(client.GetRuntime(), [&] {

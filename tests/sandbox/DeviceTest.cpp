@@ -71,6 +71,19 @@ TEST_F(DeviceTest, ADamagedFileOfTheSandboxIsNamedInPlainText)
     expectNamed(Folder() / "server" / "shared.json", [&] { const Server server(Folder() / "server"); });
 }
 
+TEST_F(DeviceTest, StorageThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
+{
+    EXPECT_FALSE(m_device->StorageProblem());
+    Files::RemoveAll(Folder() / "cache");
+    Files::WriteText(Folder() / "cache", "a file where the folder should be");
+    Restart();
+    ASSERT_TRUE(m_device->StorageProblem());
+    EXPECT_THAT(*m_device->StorageProblem(), testing::HasSubstr((Folder() / "cache").string()));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "nothing will be saved"), 1);
+    Preferences::SetInt("count", 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
 TEST_F(DeviceTest, WhatTheHostLacksIsNamed)
 {
     HostSettings::Set("host", "${port}");

@@ -111,8 +111,11 @@ int PlayJourney(std::string_view name, const Arguments& arguments)
     const std::optional<std::string> failure = Sandbox::Journey::Play(*script, options);
     if (failure)
         fmt::print(stderr, "{}\n", *failure);
-    fmt::print("{} {}. Screenshots and log: {}\n", name, failure ? "FAILED" : "passed",
-               std::filesystem::proximate(options.screenshotFolder).string());
+    // A folder that was named in full is shown in full; the build's own is shown from here.
+    const bool isGivenInFull = arguments.screenshots.is_absolute();
+    fmt::print(
+        "{} {}. Screenshots and log: {}\n", name, failure ? "FAILED" : "passed",
+        (isGivenInFull ? options.screenshotFolder : std::filesystem::proximate(options.screenshotFolder)).string());
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -35,6 +35,8 @@ public:
     Server& GetServer() { return (m_client.FindWorld() ? *m_client.FindWorld() : GetWorld()).GetServer(); }
     LogWatch& Log() { return m_log; }
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+    /// Where RunInSecondProcess has the stage keep its pictures.
+    std::filesystem::path StageFolder(const Script& stage, std::string_view otherPhone = {}) const;
 
     /// Starts the whole client, or one built-in scene.
     void Launch(std::string_view scene = {}, Where where = Where::current());

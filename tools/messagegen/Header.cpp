@@ -103,11 +103,18 @@ std::string ForwardHeaderText(const FileDescriptor& file)
     Code code(file.name());
     code.Line("#pragma once\n");
     code.Line("#include <cstdint>");
+    const auto enums = EnumsOf(file);
+    // Each enumeration's name table is declared with it, so that a file that sees only the declaration still names
+    // the values, and every file finds them the same way (Engine::EnumEntries would otherwise differ between files).
+    if (!enums.empty())
+        code.Line("#include <span>\n\nnamespace Engine {{\nstruct EnumEntry;\n}}");
 
     code.OpenNamespace(NamespaceOf(file));
     code.Line("");
-    for (const EnumDescriptor* type : EnumsOf(file))
+    for (const EnumDescriptor* type : enums) {
         code.Line("enum class {} : int32_t;", NameOf(*type));
+        code.Line("std::span<const ::Engine::EnumEntry> EnumTable({});", NameOf(*type));
+    }
     for (const Descriptor* message : MessagesOf(file))
         code.Line("struct {};", NameOf(*message));
     code.CloseNamespace(NamespaceOf(file));

@@ -1,6 +1,7 @@
 #include "account/player/VXPlayerService.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
 #include "core/options/BuildInfo.h"
 #include "core/rpc/IRPCManager.h"
@@ -9,7 +10,10 @@
 #include "protocol/player/PlayerGlobalSummaryRpc.h"
 #include "protocol/playerpreferences/PlayerPreferences.h"
 #include "protocol/playerpreferences/PlayerPreferencesRpc.h"
+#include "protocol/safetywarning/SafetyWarningRpc.h"
+#include "protocol/sample/PrivacypolicyRpc.h"
 #include "protocol/telemetry/CorvaneClientDevice.h"
+#include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "protocol/tutorial/TutorialRpc.h"
 
 namespace Tavro {

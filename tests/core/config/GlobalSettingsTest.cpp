@@ -4,6 +4,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/SettingsAction.h"
+#include "protocol/unlock/GameFeatureUnlock.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "tests/support/RPCTest.h"

@@ -296,7 +296,7 @@ TEST_F(Delivery, ADamagedCacheIsFetchedFromWhereTheServerHasTheBundleNow)
 
 TEST_F(Delivery, AFailedAddressReplyHandsOnNothing)
 {
-    GetServer().On(Protos::Method::GET_ASSET_URLS, [](Sandbox::Call&, const GetAssetUrlsProto&) {
+    GetServer().On<Protos::Method::GET_ASSET_URLS>([](Sandbox::Call&, const GetAssetUrlsProto&) {
         return GetAssetUrlsOutProto{.Status = GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_PLATFORM};
     });
     Launch();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelTemplate.h"
 #include "core/config/FindValue.h"
 
 namespace Tavro {

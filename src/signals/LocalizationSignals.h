@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common/LanguageFwd.h"
+#include "protocol/common/Language.h"
 
 // Signals about the language and its texts.
 

@@ -1,4 +1,4 @@
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "signals/CombinerSignals.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "tools/messagegen/Actions.h"
+#include "tools/messagegen/Schema.h"
 
 namespace MessageGen {
 
 std::string HeaderText(const FileDescriptor& file);
-/// The file's messages and enumerations declared only, for headers that name them without holding one, with the
-/// traits of the request ids whose requests the file holds.
-std::string ForwardHeaderText(const FileDescriptor& file, const std::vector<ActionPair>& actions);
+/// The file's messages and enumerations declared only, for headers that name them without holding one.
+std::string ForwardHeaderText(const FileDescriptor& file);
 std::string SourceText(const FileDescriptor& file);
 
 /// The source of `Protocol::AllMessageTypes`. It includes no message header, so a new schema costs it nothing.

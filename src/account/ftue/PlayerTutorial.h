@@ -3,8 +3,12 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "protocol/Protos.h"
-#include "protocol/tutorial/TutorialFwd.h"
-#include "protocol/tutorial/TutorialRpcFwd.h"
+
+namespace Corvane::SharedProtos::Tutorial {
+enum class Tutorial : int32_t;
+struct CompleteTutorialOutProto;
+struct TutorialProto;
+} // namespace Corvane::SharedProtos::Tutorial
 
 namespace Tavro {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/notifications/ILocalPushNotificationTemplates.h"
-#include "account/notifications/LocalPushNotificationTemplate.h"
 
 namespace Tavro {
 

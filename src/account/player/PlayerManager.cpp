@@ -1,7 +1,6 @@
 #include "account/player/PlayerManager.h"
 
 #include "account/player/IPlayerService.h"
-#include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
 #include "account/signin/IAuthenticationService.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"

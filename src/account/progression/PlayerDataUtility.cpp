@@ -2,7 +2,6 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "protocol/player/PlayerProgression.h"
 
 namespace Tavro {
 

@@ -6,7 +6,6 @@
 #include "engine/content/bundles/BundleManifest.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
-#include "protocol/asset/Asset.h"
 
 #include <algorithm>
 

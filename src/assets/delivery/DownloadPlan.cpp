@@ -2,7 +2,6 @@
 
 #include "engine/base/Enum.h"
 #include "engine/content/bundles/BundleManifest.h"
-#include "protocol/asset/Asset.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/config/FindValue.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/templates/CharacterModItemSlotTemplate.h"
 #include "characters/templates/ICharacterModItemSlotTemplates.h"
 #include "characters/templates/RankUpPrices.h"
 

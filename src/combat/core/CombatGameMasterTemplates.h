@@ -1,6 +1,5 @@
 #pragma once
 
-#include "combat/core/CombatCardData.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "core/config/FindValue.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
-#include "protocol/common/Cost.h"
 
 namespace Tavro {
 

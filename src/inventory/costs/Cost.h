@@ -1,8 +1,7 @@
 #pragma once
 
 #include "protocol/Protos.h"
-#include "protocol/common/CorvaneResourcesFwd.h"
-#include "protocol/common/CostFwd.h"
+#include "protocol/common/Cost.h"
 
 namespace Tavro {
 

@@ -2,8 +2,11 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/CostFwd.h"
-#include "protocol/settings/ClientGameMasterTemplatesFwd.h"
+#include "protocol/common/Cost.h"
+
+namespace Corvane::SharedProtos::Settings {
+struct CostTemplateProto;
+}
 
 namespace Tavro {
 

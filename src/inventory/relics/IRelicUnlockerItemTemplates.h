@@ -3,11 +3,15 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/relic/RelicCommonFwd.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {
 
-struct RelicUnlockerItemData;
+/// The name and description of a kind of relic unlocker.
+struct RelicUnlockerItemData {
+    Protos::Settings::RelicUnlockerItemDisplayTemplateProto DisplayTemplateProto;
+    Protos::Relic::RelicUnlockerType Type{};
+};
 
 /// The kinds of relic unlocker.
 class IRelicUnlockerItemTemplates : public virtual Object {

@@ -1,8 +1,19 @@
 #include "inventory/relics/RelicResults.h"
 
-#include "inventory/rewards/LootProtoExtensions.h"
-
 namespace Tavro {
+
+namespace {
+
+std::vector<Reward> RewardsOf(const Protos::Common::LootProto& loot)
+{
+    std::vector<Reward> rewards;
+    rewards.reserve(loot.LootItem.size());
+    for (const auto& item : loot.LootItem)
+        rewards.emplace_back(item);
+    return rewards;
+}
+
+} // namespace
 
 OpenRelicResult::OpenRelicResult(const Protos::Relic::UseRelicOutProto& reply)
     : Status(reply.Status)
@@ -11,7 +22,7 @@ OpenRelicResult::OpenRelicResult(const Protos::Relic::UseRelicOutProto& reply)
           std::make_shared<Tavro::RelicUnlockerItemInventoryRecord>(reply.UsedRelicUnlockerItem.OrDefault()))
 {
     if (reply.Rewards)
-        Rewards = LootProtoExtensions::GetRewards(reply.Rewards.Get());
+        Rewards = RewardsOf(*reply.Rewards);
 }
 
 RemoveRelicResult::RemoveRelicResult(const Protos::Relic::RemoveRelicOutProto& reply)

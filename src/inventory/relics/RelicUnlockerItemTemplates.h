@@ -1,7 +1,6 @@
 #pragma once
 
 #include "inventory/relics/IRelicUnlockerItemTemplates.h"
-#include "inventory/relics/RelicUnlockerItemData.h"
 
 namespace Tavro {
 

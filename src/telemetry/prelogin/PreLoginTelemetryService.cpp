@@ -117,7 +117,9 @@ void PreLoginTelemetryService::RecordPlayerLogin(AuthStatus authStatus, AuthProv
 
 void PreLoginTelemetryService::OnSignalFired(const AuthDidSucceedSignal& /*signal*/)
 {
-    m_rpcManager->Send<Protos::Method::JOIN_PRELOGIN_TELEMETRY>({.PreLoginUserId = PreLoginUserId()}, nullptr);
+    m_rpcManager->Send(Protos::Method::JOIN_PRELOGIN_TELEMETRY,
+                       Protos::Sample::JoinPreloginTelemetryProto{.PreLoginUserId = PreLoginUserId()},
+                       Unowned([](const Quarnix::ResponseFuture&) {}));
 }
 
 void PreLoginTelemetryService::OnSignalFired(const LogoutSignal& /*signal*/)

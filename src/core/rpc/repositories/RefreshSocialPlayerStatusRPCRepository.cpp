@@ -13,7 +13,8 @@ void RefreshSocialPlayerStatusRPCRepository::Describe(TypeBuilder<RefreshSocialP
 
 ActionRequestPtr RefreshSocialPlayerStatusRPCRepository::MakeRequest(const RPCContext&)
 {
-    return m_rpcManager->CreateActionRequest<METHOD>({}, nullptr);
+    return m_rpcManager->CreateActionRequest(MethodOrAction(), Protos::Social::RefreshSocialPlayerStatusProto(),
+                                             nullptr);
 }
 
 void RefreshSocialPlayerStatusRPCRepository::Poll()

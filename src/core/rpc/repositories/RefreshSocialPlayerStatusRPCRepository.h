@@ -13,9 +13,7 @@ class RefreshSocialPlayerStatusRPCRepository final : public RPCRepository,
 public:
     static void Describe(TypeBuilder<RefreshSocialPlayerStatusRPCRepository>& type);
 
-    static constexpr auto METHOD = Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS;
-
-    RPCAction MethodOrAction() const override { return METHOD; }
+    RPCAction MethodOrAction() const override { return Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS; }
     ActionRequestPtr MakeRequest(const RPCContext& context) override;
     using RPCRepository::OnSignalFired;
     void OnSignalFired(const GameStateDidChangeSignal& signal) override

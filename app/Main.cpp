@@ -28,6 +28,7 @@ struct Arguments {
     std::string journey;
     std::string scene;
     std::string server;
+    Files::Path trust;
     int64_t phoneTicks = 0;
     Files::Path screenshots;
     Files::Path data;
@@ -47,6 +48,10 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->type_name("PORT")
         ->needs(serve);
     auto* server = app.add_option("--server", arguments.server, "Join a running server")->type_name("ADDRESS");
+    app.add_option("--trust", arguments.trust, "The certificate that the joined server wrote")
+        ->type_name("FILE")
+        ->needs(server);
+    server->needs(app.get_option("--trust"));
     app.add_option("--phone-ticks", arguments.phoneTicks, "A journey hands its clock on to a second process")
         ->group("");
     serve->excludes(list, journey, scene, server);
@@ -57,6 +62,11 @@ void Declare(CLI::App& app, Arguments& arguments)
 Files::Path InBuildFolder(const Files::Path& name)
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / name;
+}
+
+Files::Path Absolute(const Files::Path& given)
+{
+    return given.empty() ? given : std::filesystem::absolute(given);
 }
 
 Files::Path GivenOrKept(const Files::Path& given, const Files::Path& name)
@@ -95,13 +105,17 @@ int PlayJourney(std::string_view name, const Arguments& arguments)
                                             .screenshotFolder =
                                                 GivenOrFresh(arguments.screenshots, folder / "screenshots"),
                                             .serverAddress = arguments.server,
+                                            .trustedCertificate = Absolute(arguments.trust),
                                             .phoneTicks = arguments.phoneTicks,
                                             .saveScreenshot = &SaveScreenshot};
     const std::optional<std::string> failure = Sandbox::Journey::Play(*script, options);
     if (failure)
         fmt::print(stderr, "{}\n", *failure);
-    fmt::print("{} {}. Screenshots and log: {}\n", name, failure ? "FAILED" : "passed",
-               std::filesystem::proximate(options.screenshotFolder).string());
+    // A folder that was named in full is shown in full; the build's own is shown from here.
+    const bool isGivenInFull = arguments.screenshots.is_absolute();
+    fmt::print(
+        "{} {}. Screenshots and log: {}\n", name, failure ? "FAILED" : "passed",
+        (isGivenInFull ? options.screenshotFolder : std::filesystem::proximate(options.screenshotFolder)).string());
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -124,7 +138,8 @@ int Serve(const Arguments& arguments)
 {
     Runtime runtime(RealTime());
     const Sandbox::Server server(GivenOrKept(arguments.data, "served") / "server", arguments.port);
-    fmt::print("Serving until Ctrl+C. Join with: --server {} --data-dir <one for each player>\n", server.HttpOrigin());
+    fmt::print("Serving until Ctrl+C. Join with: --server {} --trust {} --data-dir <one for each player>\n",
+               server.HttpsOrigin(), server.CertificateFile().string());
     std::fflush(stdout);
     RunInRealTime(runtime, [] { return true; });
     return EXIT_SUCCESS;
@@ -132,8 +147,11 @@ int Serve(const Arguments& arguments)
 
 int PlayInWindow(const Arguments& arguments)
 {
-    Sandbox::Client client({GivenOrKept(arguments.data, "data"), arguments.server, RealTime()});
+    Sandbox::Client client(
+        {GivenOrKept(arguments.data, "data"), arguments.server, RealTime(), Absolute(arguments.trust)});
     client.Launch(arguments.scene);
+    if (const auto& problem = client.GetWorld().GetDevice().StorageProblem())
+        fmt::print(stderr, "Nothing will be saved: the data folder cannot be written. {}\n", *problem);
     Window window({Screen::Width(), Screen::Height()});
     ScreenPainter painter;
     RunInRealTime(client.GetRuntime(), [&] {

@@ -14,7 +14,9 @@ Runtime& Client::GetRuntime()
     if (m_world)
         m_world->Attach(*m_runtime);
     else
-        m_world.emplace(*m_runtime, m_options.dataFolder, World::Options{.serverAddress = m_options.serverAddress});
+        m_world.emplace(*m_runtime, m_options.dataFolder,
+                        World::Options{.serverAddress = m_options.serverAddress,
+                                       .trustedCertificate = m_options.trustedCertificate});
     return *m_runtime;
 }
 

@@ -12,6 +12,7 @@ public:
         Files::Path dataFolder;
         std::string serverAddress; ///< Empty for a server of its own.
         Runtime::Options runtime;
+        Files::Path trustedCertificate; ///< Of the server elsewhere.
     };
 
     explicit Client(Options options)

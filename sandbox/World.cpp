@@ -73,8 +73,14 @@ std::map<std::string, std::string> World::ServerSettings()
     if (m_server)
         return m_server->Settings();
     const std::string& address = m_options.serverAddress;
+    if (address.find("://") != std::string::npos && !address.starts_with("https://"))
+        throw ArgumentError("The server at {} is joined over https only", address);
+    if (m_options.trustedCertificate.empty())
+        throw ArgumentError("Joining the server at {} needs the certificate file that it wrote", address);
+    // The trust comes from the file; the settings, the certificate among them, come only over that trust.
+    HostSettings::Set(Web::TRUSTED_CERTIFICATE, Files::ReadText(m_options.trustedCertificate));
     WebRequest request =
-        WebRequest::Get((address.starts_with("http://") ? "" : "http://") + address + Server::SETTINGS_PATH);
+        WebRequest::Get((address.starts_with("https://") ? "" : "https://") + address + Server::SETTINGS_PATH);
     request.timeout = Duration::FromSeconds(10);
     const WebResponse response = Web::Fetch(request);
     if (!response.IsSuccess())

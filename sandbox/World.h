@@ -12,8 +12,11 @@ class World final : public virtual Object {
 public:
     struct Options {
         Files::Path streamingAssets;
-        /// "host:port" of a server that runs elsewhere. Without it the world has a server of its own.
+        /// "host:port", or its https origin, of a server that runs elsewhere. Without it the world has a server of
+        /// its own.
         std::string serverAddress;
+        /// The certificate that the server elsewhere wrote (Server::CERTIFICATE_FILE), to trust it by.
+        Files::Path trustedCertificate;
     };
 
     World(Runtime& runtime, Files::Path dataFolder, Options options = {});

@@ -1,6 +1,7 @@
 #include "sandbox/device/Device.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ports/Web.h"
@@ -9,6 +10,8 @@
 namespace Sandbox {
 
 namespace {
+
+constexpr const char* PROBE_FILE = ".writable";
 
 struct Browser final : IUrlOpener {
     void Open(std::string_view url) override { opened.emplace_back(url); }
@@ -35,8 +38,7 @@ Device::Device(Runtime& runtime, const Files::Path& dataFolder, const Files::Pat
     const Files::Path root = std::filesystem::absolute(dataFolder);
     const auto& folders = Add<HostFolders>(
         HostFolders{root / "files", root / "cache", streamingAssets.empty() ? root / "assets" : streamingAssets});
-    Files::CreateFolder(folders.persistent);
-    Files::CreateFolder(folders.cache);
+    ProbeStorage(folders);
     HostSettings::Set(Web::HOLD_HEADER, HOLD_HEADER);
 
     Add<DeviceStorage>(root / "device.json");
@@ -48,6 +50,21 @@ Device::Device(Runtime& runtime, const Files::Path& dataFolder, const Files::Pat
     Add<NativeLibraries, INativeLibraries>();
     for (const auto install : Extensions())
         install(*this);
+}
+
+/// A folder that cannot be written lets the game play on, with an error for every file it fails to keep; it is said
+/// once, up front, what that means.
+void Device::ProbeStorage(const HostFolders& folders)
+{
+    try {
+        for (const Files::Path& folder : {folders.persistent, folders.cache}) {
+            Files::WriteText(folder / PROBE_FILE, "");
+            Files::Remove(folder / PROBE_FILE);
+        }
+    } catch (const IoError& error) {
+        m_storageProblem = error.what();
+        LogWarning("The phone's storage cannot be written, so nothing will be saved: {}", error.what());
+    }
 }
 
 const std::vector<std::string>& Device::OpenedUrls() const

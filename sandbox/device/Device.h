@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ports/Folders.h"
 #include "engine/ports/Ports.h"
 #include "engine/ports/SystemInfo.h"
 #include "sandbox/device/DeviceLocation.h"
@@ -52,11 +53,15 @@ public:
     JavaClasses& Java() const { return Get<JavaClasses>(); }
     /// The addresses handed to the browser, oldest first.
     const std::vector<std::string>& OpenedUrls() const;
+    /// Why nothing that the client stores will be kept, when its folders cannot be written.
+    const std::optional<std::string>& StorageProblem() const { return m_storageProblem; }
 
 private:
     void DescribeSystem();
+    void ProbeStorage(const HostFolders& folders);
 
     Runtime& m_runtime;
+    std::optional<std::string> m_storageProblem;
 };
 
 } // namespace Sandbox

@@ -1,12 +1,24 @@
 #include "sandbox/device/DeviceStorage.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 
 namespace Sandbox {
 
+Json ReadStoredJson(const std::filesystem::path& file)
+{
+    if (!Files::Exists(file))
+        return {};
+    try {
+        return Json::Parse(Files::ReadText(file));
+    } catch (const FormatError& error) {
+        throw FormatError("The sandbox's file {} is damaged: {}", file.string(), error.what());
+    }
+}
+
 DeviceStorage::DeviceStorage(Files::Path file)
     : m_file(std::move(file))
-    , m_values(Files::Exists(m_file) ? Json::Parse(Files::ReadText(m_file)) : Json())
+    , m_values(ReadStoredJson(m_file))
 {
 }
 

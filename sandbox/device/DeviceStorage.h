@@ -7,6 +7,9 @@
 
 namespace Sandbox {
 
+/// A file of the sandbox's own: null if there is none. A damaged one is a FormatError that names it.
+Json ReadStoredJson(const std::filesystem::path& file);
+
 /// What the phone itself and its SDKs remember between runs, apart from the application's files. Any thread may use it.
 class DeviceStorage {
 public:

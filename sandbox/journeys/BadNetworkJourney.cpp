@@ -2,6 +2,8 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 
+#include "engine/base/Files.h"
+
 #include <filesystem>
 
 namespace Sandbox {
@@ -81,17 +83,30 @@ void InjectFaults(Server& server, uint64_t seed)
     }
 }
 
+bool HasPictures(const std::filesystem::path& folder)
+{
+    return std::ranges::any_of(Files::List(folder), [](const auto& file) { return file.extension() == ".png"; });
+}
+
 void Play(Journey& journey)
 {
     Server& server = journey.GetServer();
     for (uint64_t seed = 1; seed <= RUNS; ++seed) {
         const std::string phone = fmt::format("phone-{}", seed);
+        // A picture that an earlier run left in the stage's folder must not pass for one of this run.
+        const std::filesystem::path stale = journey.StageFolder(AFTER_FAULTS, phone) / "00-stale.png";
+        Files::WriteText(stale, "");
         InjectFaults(server, seed * 10);
         journey.RunInSecondProcess(THROUGH_FAULTS, phone);
         server.ClearFaults();
         journey.RunInSecondProcess(AFTER_FAULTS, phone);
+        journey.Expect(!Files::Exists(stale), "the pictures of an earlier run to be gone");
     }
     journey.Expect(server.AccountIds().size() == 1, "every phone to sign in to the same account");
+    for (uint64_t seed = 1; seed <= RUNS; ++seed) {
+        journey.Expect(HasPictures(journey.StageFolder(AFTER_FAULTS, fmt::format("phone-{}", seed))),
+                       "the pictures of every phone, each in its own folder");
+    }
 }
 
 const Script SCRIPT("Seeded first launches through delays, drops, refusals and garbled replies, each reaching the map",

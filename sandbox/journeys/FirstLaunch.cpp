@@ -21,6 +21,8 @@ constexpr const char* LOADING_TITLE = "CORVANE";
 /// Screens fade in and out for this long.
 constexpr double FADE_SECONDS = 0.6;
 constexpr double DRAG_SECONDS = 0.8;
+/// After the first.
+constexpr int QUICK_TAPS = 2;
 /// Up the list, by less than its height, so that no year is passed unseen.
 constexpr float DRAG_PIXELS = 180;
 
@@ -30,6 +32,27 @@ void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
         return;
     journey.RunSeconds(FADE_SECONDS);
     journey.Screenshot(name);
+}
+
+/// The back key leaves a screen that must be answered, and the game waits for the answer.
+void BackStaysOn(Journey& journey, std::string_view text)
+{
+    journey.Back();
+    journey.RunSeconds(FADE_SECONDS);
+    journey.Expect(Sight::ShowsText(text) && !IsOnTheMap(), fmt::format("the back key to leave '{}'", text));
+}
+
+/// A player in a hurry taps Accept three times: the privacy policy that comes up meanwhile takes none of them.
+void AcceptWithQuickTaps(Journey& journey)
+{
+    const std::optional<Rect> accept = Sight::Bounds(ACCEPT);
+    journey.Expect(accept.has_value(), "an Accept button on the terms");
+    journey.Tap(ACCEPT);
+    for (int tap = 0; tap < QUICK_TAPS; ++tap)
+        journey.TapAt(accept->Center());
+    journey.WaitForText(PRIVACY);
+    journey.RunSeconds(FADE_SECONDS);
+    journey.Expect(Sight::ShowsText(PRIVACY), "the privacy policy to wait for a tap of its own");
 }
 
 } // namespace
@@ -101,11 +124,13 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
 
 void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 {
+    BackStaysOn(journey, AGE_GATE);
     ChooseBirthYear(journey, "1990");
     Picture(journey, takesScreenshots, "age-gate");
     journey.Tap("Continue");
 
     journey.Tap(ENLIST);
+    BackStaysOn(journey, SIGN_IN);
     Picture(journey, takesScreenshots, "sign-in");
     journey.Tap(SIGN_IN);
     journey.WaitForText("Welcome");
@@ -116,13 +141,15 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 
     journey.WaitForText(TERMS);
     Picture(journey, takesScreenshots, "terms");
-    journey.Tap(ACCEPT);
+    BackStaysOn(journey, TERMS);
+    AcceptWithQuickTaps(journey);
     journey.WaitForText(PRIVACY);
     Picture(journey, takesScreenshots, "privacy-policy");
     journey.Tap(ACCEPT);
 
     journey.WaitForText(LOCATION);
     Picture(journey, takesScreenshots, "location");
+    BackStaysOn(journey, LOCATION);
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");

@@ -85,7 +85,7 @@ void SignIn(Journey& journey)
 
 Ref<BundleArchive> OpenMapScene(Journey& journey)
 {
-    const std::string url = journey.GetServer().HttpOrigin() + std::string(BundleShelf::PATH) + MAP_SCENE_BUNDLE;
+    const std::string url = journey.GetServer().HttpsOrigin() + std::string(BundleShelf::PATH) + MAP_SCENE_BUNDLE;
     const BundleRequest request = BundleRequest::Send(url);
     journey.WaitFor("the map scene's bundle", [&] { return request.IsDone(); });
     journey.Expect(request.Result() == BundleResult::Success,

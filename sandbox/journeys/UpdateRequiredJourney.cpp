@@ -48,6 +48,7 @@ void Play(Journey& journey)
     });
 
     // The modal stays, and the game goes no further.
+    journey.Back(); // An update cannot be put off.
     journey.RunSeconds(5);
     journey.Expect(Sight::ShowsText(TITLE), "the modal to stay");
     journey.Expect(!Sight::ShowsText(TERMS) && !IsOnTheMap(), "no terms and no map");

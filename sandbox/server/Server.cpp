@@ -33,6 +33,7 @@ struct Server::Parts {
     explicit Parts(const Files::Path& folder)
         : accounts(folder / "accounts")
         , shared(folder / "shared.json")
+        , certificateFile(folder / CERTIFICATE_FILE)
     {
     }
 
@@ -55,6 +56,7 @@ struct Server::Parts {
     std::optional<Duration> clockRunsSince = Time::SinceStartup();
 
     Certificate certificate;
+    Files::Path certificateFile;
     uint16_t httpPort = 0;
     uint16_t httpsPort = 0;
     std::optional<HttpListener> http;
@@ -117,6 +119,8 @@ Server::Server(const Files::Path& folder, uint16_t httpPort)
     Publish(HTTP_SETTING, HttpOrigin());
     Publish(HTTPS_SETTING, HttpsOrigin());
     Publish(std::string(Web::TRUSTED_CERTIFICATE), m_parts->certificate.Pem());
+    // Clients that join from elsewhere are handed the trust by this file, never over the network.
+    Files::WriteText(m_parts->certificateFile, m_parts->certificate.Pem());
 
     OnHttp("POST", PluginPaths::SIGN_IN,
            [this](Server&, const HttpRequest& request) { return m_parts->SignIn(request); });
@@ -174,6 +178,7 @@ void Server::SetListening(bool isListening)
 }
 
 // clang-format off
+const Files::Path& Server::CertificateFile() const { return m_parts->certificateFile; }
 std::string Server::HttpOrigin() const { return fmt::format("http://127.0.0.1:{}", m_parts->httpPort); }
 std::string Server::HttpsOrigin() const { return fmt::format("https://127.0.0.1:{}", m_parts->httpsPort); }
 std::string Server::Url() const { return fmt::format("127.0.0.1:{}/plfe", m_parts->httpsPort); }

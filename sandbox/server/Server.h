@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/runtime/ActionTraits.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Faults.h"
 #include "sandbox/server/Http.h"
@@ -17,6 +18,11 @@ struct Call {
     Server& server;
     Account& account;
 };
+
+/// Whether `Handler` answers the request id `Id`: called with its request, it gives exactly its reply.
+template <class Handler, auto Id>
+concept Answers =
+    std::same_as<std::invoke_result_t<Handler&, Call&, const Protocol::RequestOf<Id>&>, Protocol::ReplyOf<Id>>;
 
 /// Holds the server's lock while it gives access to something of the server's. Keep none across a frame.
 template <class T>
@@ -49,7 +55,7 @@ public:
 
     /// Adds a feature's handlers to every server, from the feature's own file:
     ///
-    ///     const Server::Feature PING([](Server& server) { server.On(PlatformClientAction::PING, &Ping); });
+    ///     const Server::Feature PING([](Server& server) { server.On<PlatformClientAction::PING>(&Ping); });
     struct Feature {
         explicit Feature(void (*install)(Server&));
     };
@@ -57,18 +63,30 @@ public:
     using RawHandler = std::function<Bytes(Call&, ByteView request)>;
     using HttpHandler = std::function<HttpReply(Server&, const HttpRequest&)>;
 
+    /// The certificate of its HTTPS port, as PEM, in the server's folder: what a client that joins must trust.
+    static constexpr const char* CERTIFICATE_FILE = "certificate.pem";
+
     /// Listens at once, on free ports unless the HTTP one is given.
     explicit Server(const Files::Path& folder, uint16_t httpPort = 0);
     ~Server();
 
+    /// Where CERTIFICATE_FILE was written.
+    const Files::Path& CertificateFile() const;
+
     // Handlers. A later one replaces an earlier one, so a test can answer for itself.
 
-    /// The handler is `Reply (Call&, const Request&)`. What it throws is logged, and fails the batch.
-    template <class Handler>
-    void On(ActionId action, Handler handler)
+    /// The handler is `Reply (Call&, const Request&)` with the id's messages (`Protocol::ActionTraits`). What it
+    /// throws is logged, and fails the batch.
+    template <auto Id, class Handler>
+        requires Protocol::Action<Id>
+    void On(Handler handler)
     {
-        OnRaw(action, Typed(std::function(std::move(handler))));
+        static_assert(Answers<Handler, Id>, "the handler must be Reply (Call&, const Request&) for the id's messages");
+        OnRaw(Id, [handler = std::move(handler)](Call& call, ByteView request) mutable {
+            return handler(call, Protocol::RequestOf<Id>::Parse(request)).ToBytes();
+        });
     }
+    /// For an id without messages of its own, such as one that a test makes up.
     void OnRaw(ActionId action, RawHandler handler);
     /// For HTTP and HTTPS. The longest prefix that fits is taken.
     void OnHttp(std::string method, std::string pathPrefix, HttpHandler handler);
@@ -146,14 +164,6 @@ public:
 
 private:
     struct Parts;
-
-    template <class Reply, class Request>
-    static RawHandler Typed(std::function<Reply(Call&, const Request&)> handler)
-    {
-        return [handler = std::move(handler)](Call& call, ByteView request) {
-            return handler(call, Request::Parse(request)).ToBytes();
-        };
-    }
 
     std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
     HttpReply Serve(const HttpRequest& request);

@@ -1,10 +1,12 @@
 #include "sandbox/server/Store.h"
 
+#include "sandbox/device/DeviceStorage.h"
+
 namespace Sandbox {
 
 Store::Store(Files::Path file)
     : m_file(std::move(file))
-    , m_saved(Files::Exists(m_file) ? Json::Parse(Files::ReadText(m_file)) : Json())
+    , m_saved(ReadStoredJson(m_file))
 {
 }
 

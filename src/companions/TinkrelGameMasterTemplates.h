@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/ITinkrelGameMasterTemplates.h"
+#include "companions/TinkrelTemplate.h"
 #include "core/config/FindValue.h"
 
 namespace Tavro {

@@ -399,20 +399,20 @@ void Inventory::DiscardItem(Item::ItemType itemType, int32_t amount)
         return;
     record->Prediction.PredictedDelta -= amount;
     FireItemRecord(record, Common::Character::CHARACTER_UNSET, ItemUsedLocation::None);
-    m_rpcManager->Send<Reply>(Protos::Method::DISCARD_ITEM,
-                              item::DiscardItemProto{.ItemType = itemType, .DiscardCount = amount},
-                              {this, [this, record, amount](const Reply& reply) {
-                                   auto& delta = record->Prediction.PredictedDelta;
-                                   if (reply.Status == Reply::Types::Status::SUCCESS) {
-                                       delta = 0;
-                                       return;
-                                   }
-                                   // A server update may have cleared the prediction already; then there is nothing to
-                                   // give back.
-                                   delta = std::min(delta + amount, 0);
-                                   LogError("Failed to Discard Item: {0}", reply.Status);
-                                   ShowToast("Failed to Discard Item", UIToastType::Error);
-                               }});
+    m_rpcManager->Send<Protos::Method::DISCARD_ITEM>(
+        item::DiscardItemProto{.ItemType = itemType, .DiscardCount = amount},
+        {this, [this, record, amount](const Reply& reply) {
+             auto& delta = record->Prediction.PredictedDelta;
+             if (reply.Status == Reply::Types::Status::SUCCESS) {
+                 delta = 0;
+                 return;
+             }
+             // A server update may have cleared the prediction already; then there is nothing to
+             // give back.
+             delta = std::min(delta + amount, 0);
+             LogError("Failed to Discard Item: {0}", reply.Status);
+             ShowToast("Failed to Discard Item", UIToastType::Error);
+         }});
 }
 
 // Relic actions change the caches only when the server agrees.

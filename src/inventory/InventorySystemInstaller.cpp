@@ -1,11 +1,14 @@
 #include "inventory/InventorySystemInstaller.h"
 
+#include "account/progression/PlayerProgressionManager.h"
+#include "characters/loadout/CharacterLoadoutManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
-#include "inventory/icons/ItemImageView.h"
+#include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/service/VXInventoryService.h"
+#include "signals/CharacterSignals.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -15,7 +18,6 @@ namespace Tavro {
 void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& type)
 {
     type.Field("m_inventorySettings", &InventorySystemInstaller::m_inventorySettings)
-        .Field("m_resourceDrawerIconArchive", &InventorySystemInstaller::m_resourceDrawerIconArchive)
         .Field("m_minAdHocRequestPeriodSeconds", &InventorySystemInstaller::m_minAdHocRequestPeriodSeconds);
 }
 
@@ -24,13 +26,16 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<VXInventoryService>().WithInterfaces().Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
-    container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();
+    container.Bind<CharacterLoadoutManager>().WithInterfaces().Eager();
+    container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
+    container.Bind<RewardsSequencer>().Eager();
     DeclareSignals<TinkrelWasRecycledSignal, RelicUnlockerRecordDidUpdateSignal, RelicItemRecordDidUpdateSignal,
                    RelicItemDidGetUsedSignal, RelicItemDidGetRemovedSignal, RelicItemDidEquipToUnlockerSignal,
                    RelicItemProgressDetailsDidGetSignal>(container);
     // The inventory hears a region's reveal at the root, where the map's scenes may not declare it. A second
     // declaration of a signal changes nothing.
     DeclareSignal<MapRegionStateDidChangeSignal>(container);
+    DeclareSignal<BuddyCharacterDidUpdateSignal>(container);
 }
 
 } // namespace Tavro

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "characters/loadout/BuddyCharacter.h"
-#include "protocol/characterloadout/CharacterCombatCardSlot.h"
-#include "protocol/common/Character.h"
+#include "protocol/characterloadout/CharacterCombatCardSlotFwd.h"
+#include "protocol/common/CharacterFwd.h"
 
 #include <memory>
 #include <string>

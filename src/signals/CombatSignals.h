@@ -3,20 +3,16 @@
 #include "engine/base/DateTime.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
-#include "protocol/combat/Combat.h"
-#include "protocol/combatv2/CombatV2.h"
-#include "protocol/combatv2/CombatV2Rpc.h"
-#include "protocol/tutorial/Tutorial.h"
+#include "protocol/combat/CombatFwd.h"
+#include "protocol/combatv2/CombatV2Fwd.h"
+#include "protocol/combatv2/CombatV2RpcFwd.h"
+#include "protocol/tutorial/TutorialFwd.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 // Signals about a combat session.
-
-namespace Corvane::SharedProtos::CombatV2 {
-struct CombatV2Proto;
-}
 
 namespace Tavro {
 
@@ -30,7 +26,7 @@ struct CombatSessionDidEndSignal {};
 struct CombatSessionDidStartSignal {};
 
 struct CombatDidFinishSignal {
-    Corvane::SharedProtos::CombatV2::CombatV2Proto::Types::CombatResult Result{};
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult Result{};
     Ref<ICombatContext> CombatContext;
 };
 
@@ -45,16 +41,16 @@ struct CombatDidLeaveSignal {
 };
 
 struct CombatDidNotJoinSignal {
-    Corvane::SharedProtos::CombatV2::JoinNpcCombatV2OutProto::Types::Result Result{};
+    Corvane::SharedProtos::CombatV2::JoinNpcCombatV2OutProto_Result Result{};
 };
 
 struct CombatDidNotLeaveSignal {
-    Corvane::SharedProtos::CombatV2::LeaveCombatV2OutProto::Types::Result Result{};
+    Corvane::SharedProtos::CombatV2::LeaveCombatV2OutProto_Result Result{};
 };
 
 struct CombatDidNotReceiveRewardsSignal {
-    Corvane::SharedProtos::CombatV2::GetCombatRewardsV2OutProto::Types::Result Result{};
-    Corvane::SharedProtos::CombatV2::CombatV2Proto::Types::CombatResult CombatResult{};
+    Corvane::SharedProtos::CombatV2::GetCombatRewardsV2OutProto_Result Result{};
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult CombatResult{};
     std::optional<DateTime> NextRaidStartTime;
 };
 
@@ -80,8 +76,8 @@ struct CombatSessionPlayersDidUpdateSignal {
 };
 
 struct CombatSessionStateDidChangeSignal {
-    Corvane::SharedProtos::CombatV2::CombatV2Proto::Types::CombatState CurrentState{};
-    Corvane::SharedProtos::CombatV2::CombatV2Proto::Types::CombatState PreviousState{};
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatState CurrentState{};
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatState PreviousState{};
 };
 
 struct CombatantDidSpawnSignal {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "protocol/combat/Combat.h"
+#include "protocol/combat/CombatFwd.h"
 
 #include <cstdint>
 

@@ -4,8 +4,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "engine/runtime/Time.h"
-#include "protocol/vivur/Vivur.h"
+#include "protocol/vivur/VivurFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -95,29 +94,8 @@ struct VivurCombatStateDidChangeSignal {
     Corvane::SharedProtos::Vivur::VivurCombatState State{};
 };
 
-/// The vivur's shield, as its player message tells it.
-class VivurCombatCombinerShieldDidUpdateSignal {
-public:
-    VivurCombatCombinerShieldDidUpdateSignal() = default;
-    explicit VivurCombatCombinerShieldDidUpdateSignal(Corvane::SharedProtos::Vivur::VivurCombatPlayerProto rawProto)
-        : m_rawProto(std::move(rawProto))
-    {
-    }
-
-    /// What is left of the shield by the device's clock; zero for a message without a shield end.
-    Duration ShieldDuration() const
-    {
-        const auto ai = m_rawProto.Ai();
-        const int64_t shieldEndMs = ai ? ai->ShieldEndMs : 0;
-        return shieldEndMs < 1 ? Duration::Zero() : DateTime::FromUnixMilliseconds(shieldEndMs) - Time::UtcNow();
-    }
-    bool IsShieldActive() const { return ShieldDuration() > Duration::Zero(); }
-
-private:
-    Corvane::SharedProtos::Vivur::VivurCombatPlayerProto m_rawProto;
-};
-
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
+class VivurCombatCombinerShieldDidUpdateSignal; // In ar/vivur, beside the player message it holds.
 struct CombinerCombatTurretAimUpdate;
 struct CombinerCombatWeakpointAddedSignal;
 struct CombinerCombatWeakpointReceivedDamageSignal;

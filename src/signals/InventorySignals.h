@@ -3,8 +3,8 @@
 #include "companions/TinkrelInventoryRecord.h"
 #include "inventory/records/ResourceRecords.h"
 #include "missions/narrative/ContactThread.h"
-#include "protocol/common/Character.h"
-#include "protocol/player/PlayerProgression.h"
+#include "protocol/common/CharacterFwd.h"
+#include "protocol/player/PlayerProgressionFwd.h"
 #include "social/gifting/GiftItem.h"
 
 #include <cstdint>

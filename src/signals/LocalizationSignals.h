@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common/Language.h"
+#include "protocol/common/LanguageFwd.h"
 
 // Signals about the language and its texts.
 

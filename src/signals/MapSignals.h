@@ -5,8 +5,9 @@
 #include "engine/object/Ref.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "map/tiles/coordinates/ViewPoint.h"
-#include "protocol/deployable/Deployable.h"
-#include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/deployable/DeployableFwd.h"
+#include "protocol/map/MapObjectFwd.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +16,6 @@
 #include <vector>
 
 // Signals about the map, its regions and what stands on them.
-
-namespace Corvane::SharedProtos::Map {
-struct ClientMapObjectProto;
-}
 
 namespace Engine {
 class Transform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common/Character.h"
+#include "protocol/common/CharacterFwd.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "account/ftue/PlayerTutorial.h"
 #include "engine/base/DateTime.h"
-#include "protocol/player/Avatar.h"
-#include "protocol/player/AvatarRpc.h"
-#include "protocol/sample/PlayerRpc.h"
+#include "protocol/player/AvatarFwd.h"
+#include "protocol/player/AvatarRpcFwd.h"
+#include "protocol/sample/PlayerRpcFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,7 @@ struct BirthdateDidChangeSignal {
 };
 
 struct CodenameChangeDidFailSignal {
-    Corvane::SharedProtos::Sample::SetCodenameOutProto::Types::Status ErrorType{};
+    Corvane::SharedProtos::Sample::SetCodenameOutProto_Status ErrorType{};
     std::string FailedName;
 };
 
@@ -52,7 +52,7 @@ struct PlayerMapPatrolInfoDidUpdateSignal {
 };
 
 struct ProfilePictureChangeDidFailSignal {
-    Corvane::SharedProtos::Player::SetAvatarPortraitOutProto::Types::Status ErrorType{};
+    Corvane::SharedProtos::Player::SetAvatarPortraitOutProto_Status ErrorType{};
     Corvane::SharedProtos::Player::AvatarPortrait Portrait{};
 };
 

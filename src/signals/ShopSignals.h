@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "protocol/inapppurchase/InAppPurchaseCurrency.h"
+#include "protocol/inapppurchase/InAppPurchaseCurrencyFwd.h"
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ namespace Tavro {
 struct ShopDidUpdateSignal {};
 
 struct ShopBalancesDidUpdateSignal {
-    OrderedMap<Corvane::SharedProtos::InAppPurchase::CorvaneCurrencyProto::Types::Currency, int32_t> Balances;
+    OrderedMap<Corvane::SharedProtos::InAppPurchase::CorvaneCurrencyProto_Currency, int32_t> Balances;
 };
 
 } // namespace Tavro

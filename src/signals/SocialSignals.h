@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "protocol/guild/GuildAvatar.h"
+#include "protocol/guild/GuildAvatarFwd.h"
 
 #include <memory>
 #include <string>

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "protocol/sample/PrivacypolicyRpc.h"
+#include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"

@@ -4,6 +4,7 @@
 #include "assets/delivery/AssetBundleDownloadProgress.h"
 #include "assets/delivery/DynamicDeliveryConfigManager.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "engine/base/Text.h"
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/ports/Folders.h"
 #include "engine/runtime/Time.h"
@@ -274,9 +275,28 @@ TEST_F(Delivery, ADamagedCacheIsFetchedAgain)
     EXPECT_THAT(Fetched(), ElementsAre("a"));
 }
 
+TEST_F(Delivery, ADamagedCacheIsFetchedFromWhereTheServerHasTheBundleNow)
+{
+    Launch();
+    Download();
+    Damage("a");
+    Kill();
+    // The address that was stored with the bundle has gone dead since.
+    const Files::Path records = Folders::Persistent() / "AssetBundleCaches.json";
+    Files::WriteText(records,
+                     Text::Replace(Files::ReadText(records), GetServer().HttpsOrigin(), "https://127.0.0.1:1"));
+
+    Launch();
+    Download();
+    EXPECT_THAT(Fetched(), ElementsAre("android"));
+    EXPECT_TRUE(Finish(Bundles().LoadAssetBundleAsync("a")));
+    EXPECT_THAT(Fetched(), ElementsAre("a"));
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
 TEST_F(Delivery, AFailedAddressReplyHandsOnNothing)
 {
-    GetServer().On(Protos::Method::GET_ASSET_URLS, [](Sandbox::Call&, const GetAssetUrlsProto&) {
+    GetServer().On<Protos::Method::GET_ASSET_URLS>([](Sandbox::Call&, const GetAssetUrlsProto&) {
         return GetAssetUrlsOutProto{.Status = GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_PLATFORM};
     });
     Launch();

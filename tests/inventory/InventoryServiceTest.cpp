@@ -31,7 +31,7 @@ protected:
     /// The server answers every delta request with this reply.
     void Answer(GetInventoryResponseProto reply)
     {
-        GetServer().On(GET_INVENTORY, [reply](Sandbox::Call&, const GetInventoryProto&) { return reply; });
+        GetServer().On<GET_INVENTORY>([reply](Sandbox::Call&, const GetInventoryProto&) { return reply; });
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(InventoryServiceTest, UseCharacterItemMapsTheServersStatusesAndLogsTheErr
         {Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY, UseCharacterItemStatus::None, nullptr},
     };
     for (const auto& [wire, local, logged] : cases) {
-        GetServer().On(Protos::Method::USE_CHARACTER_ITEM, [wire](Sandbox::Call&, const item::UseCharacterItemProto&) {
+        GetServer().On<Protos::Method::USE_CHARACTER_ITEM>([wire](Sandbox::Call&, const item::UseCharacterItemProto&) {
             return item::UseCharacterItemOutProto{.Status = wire};
         });
         std::optional<UseCharacterItemStatus> status;

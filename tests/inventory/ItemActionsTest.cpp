@@ -109,7 +109,7 @@ TEST_F(ItemActionsTest, AnXpAcceleratorComesBackOnARefusalAndGoesOnSuccess)
     Model().UseXPAccelerator(ItemType::ITEM_PASS, heard); // None held.
     EXPECT_THAT(statuses, testing::ElementsAre(IInventory::XpAcceleratorStatus::ERROR_INSUFFICIENT_ITEMS));
 
-    GetServer().On(Protos::Method::USE_XP_ACCELERATOR_ITEM, [](Sandbox::Call&, const item::UseXpAcceleratorItemProto&) {
+    GetServer().On<Protos::Method::USE_XP_ACCELERATOR_ITEM>([](Sandbox::Call&, const item::UseXpAcceleratorItemProto&) {
         return item::UseXpAcceleratorItemOutProto{
             .Status = item::UseXpAcceleratorItemOutProto::Types::Status::ERROR_ACTIVE_BOOST_IN_USE};
     });
@@ -131,7 +131,7 @@ TEST_F(ItemActionsTest, RelicActionsChangeTheCachesOnlyWhenTheServerAgrees)
     Service().OnRelicUnlockersUpdated()(unlocker);
 
     RemoveStatus removal = RemoveStatus::ERROR_INVALID_RELIC;
-    GetServer().On(Protos::Method::REMOVE_RELIC, [&](Sandbox::Call&, const Relic::RemoveRelicProto& request) {
+    GetServer().On<Protos::Method::REMOVE_RELIC>([&](Sandbox::Call&, const Relic::RemoveRelicProto& request) {
         Relic::RemoveRelicOutProto reply{.Status = removal};
         reply.RemovedRelicItem.Mutable().Id = request.RelicItemId;
         return reply;
@@ -144,7 +144,7 @@ TEST_F(ItemActionsTest, RelicActionsChangeTheCachesOnlyWhenTheServerAgrees)
 
     // Opening uses up the unlocker's last unlock, so it goes too.
     const auto& used = Record<RelicItemDidGetUsedSignal>();
-    GetServer().On(Protos::Method::USE_RELIC, [](Sandbox::Call&, const Relic::UseRelicProto& request) {
+    GetServer().On<Protos::Method::USE_RELIC>([](Sandbox::Call&, const Relic::UseRelicProto& request) {
         Relic::UseRelicOutProto reply{.Status = Relic::UseRelicOutProto::Types::Status::SUCCESS};
         reply.UsedRelicItem.Mutable().Id = request.RelicItemId;
         auto& spent = reply.UsedRelicUnlockerItem.Mutable();

@@ -1,4 +1,5 @@
 #include "sandbox/device/Device.h"
+#include "sandbox/server/Server.h"
 
 #include "engine/base/Files.h"
 #include "engine/ports/Folders.h"
@@ -51,6 +52,36 @@ TEST_F(DeviceTest, PreferencesLastAndADamagedOrUnreadableFileIsSetAside)
     EXPECT_TRUE(Files::IsFolder(Folders::Persistent() / "preferences.json.unreadable"));
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 4);
+}
+
+TEST_F(DeviceTest, ADamagedFileOfTheSandboxIsNamedInPlainText)
+{
+    const auto expectNamed = [&](const Files::Path& file, const std::function<void()>& open) {
+        Files::WriteText(file, "\x89PNG\r\n\x1A\n");
+        try {
+            open();
+            ADD_FAILURE() << file;
+        } catch (const FormatError& error) {
+            const std::string_view message = error.what();
+            EXPECT_THAT(message, testing::HasSubstr(file.string()));
+            EXPECT_TRUE(std::ranges::all_of(message, [](char c) { return c >= ' ' && c <= '~'; })) << message;
+        }
+    };
+    expectNamed(Folder() / "device.json", [&] { Restart(); });
+    expectNamed(Folder() / "server" / "shared.json", [&] { const Server server(Folder() / "server"); });
+}
+
+TEST_F(DeviceTest, StorageThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
+{
+    EXPECT_FALSE(m_device->StorageProblem());
+    Files::RemoveAll(Folder() / "cache");
+    Files::WriteText(Folder() / "cache", "a file where the folder should be");
+    Restart();
+    ASSERT_TRUE(m_device->StorageProblem());
+    EXPECT_THAT(*m_device->StorageProblem(), testing::HasSubstr((Folder() / "cache").string()));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "nothing will be saved"), 1);
+    Preferences::SetInt("count", 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
 }
 
 TEST_F(DeviceTest, WhatTheHostLacksIsNamed)

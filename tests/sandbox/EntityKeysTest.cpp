@@ -22,7 +22,7 @@ protected:
     {
         GetEntityKeysRequestProto request;
         request.SetEntityId(entity);
-        return Ask<GetEntityKeysResponseProto>(Method::GET_ENTITY_KEYS, request);
+        return Ask<Method::GET_ENTITY_KEYS>(request);
     }
 };
 
@@ -32,11 +32,11 @@ TEST_F(EntityKeysTest, KeepsTheLatestValueOfEachKeyByEntity)
     using Status = SetEntityKeysResponseProto::Types::Status;
     EXPECT_EQ(KeysOf("region").Status, GetEntityKeysResponseProto::Types::Status::NOT_FOUND);
 
-    auto reply = Ask<SetEntityKeysResponseProto>(Method::SET_ENTITY_KEYS, Setting("region", {"a", "b"}, {"1", "2"}));
+    auto reply = Ask<Method::SET_ENTITY_KEYS>(Setting("region", {"a", "b"}, {"1", "2"}));
     EXPECT_EQ(reply.Status, Status::SUCCESS);
     EXPECT_EQ(reply.UpdatedKeys, (std::vector<std::string>{"a", "b"}));
-    Ask<SetEntityKeysResponseProto>(Method::SET_ENTITY_KEYS, Setting("region", {"a"}, {"3"}));
-    reply = Ask<SetEntityKeysResponseProto>(Method::SET_ENTITY_KEYS, Setting("region", {"c"}, {}));
+    Ask<Method::SET_ENTITY_KEYS>(Setting("region", {"a"}, {"3"}));
+    reply = Ask<Method::SET_ENTITY_KEYS>(Setting("region", {"c"}, {}));
     EXPECT_EQ(reply.Status, Status::OTHER_ERROR); // a key without its value
 
     const PropertyBag stored = KeysOf("region").Data.OrDefault();

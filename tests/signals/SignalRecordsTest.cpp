@@ -1,4 +1,4 @@
-#include "signals/CombinerSignals.h"
+#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

@@ -45,14 +45,19 @@ protected:
     }
 
     /// Sends one action through the plugin and runs until its reply. Throws RpcException when the batch fails.
-    template <class Reply>
-    Reply Ask(ActionId action, Protocol::AnyMessage request)
+    template <auto Id>
+    Protocol::ReplyOf<Id> Ask(Protocol::RequestOf<Id> request)
+    {
+        return Protocol::ReplyOf<Id>::Parse(AskRaw(Id, std::move(request)));
+    }
+
+    /// The same for any id, with the reply unparsed.
+    Bytes AskRaw(ActionId action, Protocol::AnyMessage request)
     {
         if (action.isProxied) {
-            using namespace Com::Veltrixproject::Platform;
-            const ProxyRequestProto envelope{.Action = uint32_t(action.number), .Payload = request.View().ToBytes()};
-            const auto proxy = Veltrix::Platform::Protos::PlatformClientAction::PROXY_SOCIAL_ACTION;
-            return Reply::Parse(Ask<ProxyResponseProto>(proxy, envelope).Payload);
+            const Com::Veltrixproject::Platform::ProxyRequestProto envelope{.Action = uint32_t(action.number),
+                                                                            .Payload = request.View().ToBytes()};
+            return Ask<Veltrix::Platform::Protos::PlatformClientAction::PROXY_SOCIAL_ACTION>(envelope).Payload;
         }
         const Ref<Quarnix::IRpcManager> rpc = GetPlugin()->RpcManager();
         const Object waiting;
@@ -72,7 +77,7 @@ protected:
             throw InvalidOperationError("{} was not answered; is anyone signed in?", action.ToString());
         if (error)
             std::rethrow_exception(error);
-        return Reply::Parse(*reply);
+        return std::move(*reply);
     }
 
 private:

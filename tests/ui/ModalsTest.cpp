@@ -1,3 +1,4 @@
+#include "engine/input/Screen.h"
 #include "engine/ui/text/Label.h"
 #include "signals/UISignals.h"
 #include "tests/ui/StageTest.h"
@@ -88,6 +89,33 @@ TEST_F(ModalsTest, TheFirstAnswerIsFinalUnlessTheAlertIsPersistent)
     options.IsPersistentModal = true;
     EXPECT_TRUE(answerThrice());
     EXPECT_THAT(m_answers, ElementsAre("yes", "no", "yes"));
+}
+
+TEST_F(ModalsTest, TheBackKeyLeavesAnAlertThatOffersNoWayOut)
+{
+    for (const bool hidesCancel : {false, true}) {
+        const auto alert = Open<Alert>(
+            Alert::Options{.HideCancelButton = hidesCancel, .Callback = Noting("yes"), .CancelCallback = Noting("no")});
+        PressBack();
+        EXPECT_EQ(bool(alert), hidesCancel) << "hides cancel: " << hidesCancel;
+    }
+    EXPECT_THAT(m_answers, ElementsAre("no"));
+}
+
+TEST_F(ModalsTest, AnAlertTakesNoTapUntilItHasAppeared)
+{
+    const auto alert = Window().Present<Alert>(true, Alert::With({.Callback = Noting("yes")}));
+    RunFrames(); // Laid out.
+    const Vector2 confirm = RectTransform::Of(*Find(*alert, "Confirm")).ScreenRect().Center();
+    InputFeed::Tap(confirm);
+    InputFeed::TouchDown(confirm);
+    RunSeconds(FADE_SECONDS);
+    InputFeed::TouchUp(confirm);
+    RunFrames(2);
+    EXPECT_THAT(m_answers, ElementsAre());
+
+    Tap(*alert, "Confirm");
+    EXPECT_THAT(m_answers, ElementsAre("yes"));
 }
 
 TEST_F(ModalsTest, AnAlertWhoseCallbackThrowsCanStillBeCancelled)
@@ -186,6 +214,9 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     RunSeconds(0.5);
     EXPECT_NEAR(place(0).x, home.x, 1);
     EXPECT_LT(place(1).YMax(), home.y);
+    // Where it rests, a toast stands in the middle, within the screen.
+    EXPECT_NEAR(place(0).Center().x, Screen::Size().x / 2, 1);
+    EXPECT_GE(place(0).x, 0);
 
     Tap(*toasts[0]);
     RunSeconds(FADE_SECONDS);

@@ -1,3 +1,4 @@
+#include "tools/messagegen/Actions.h"
 #include "tools/messagegen/Code.h"
 #include "tools/messagegen/Output.h"
 
@@ -96,21 +97,67 @@ void WriteMessage(Code& code, const Descriptor& message)
     code.Line("}};");
 }
 
+/// Declares what the traits name from other files, so that the header includes nothing but the traits' template.
+void WriteForeignDeclarations(Code& code, const FileDescriptor& file, const std::vector<ActionPair>& actions)
+{
+    std::set<std::string> lines;
+    const auto declare = [&](const FileDescriptor& owner, const std::string& declaration) {
+        const std::string space = NamespaceOf(owner);
+        if (&owner != &file)
+            lines.insert(space.empty() ? declaration : fmt::format("namespace {} {{ {} }}", space, declaration));
+    };
+    for (const ActionPair& action : actions) {
+        declare(*action.id->file(), fmt::format("enum class {} : int32_t;", NameOf(*action.id->type())));
+        declare(*action.reply->file(), fmt::format("struct {};", NameOf(*action.reply)));
+    }
+    if (!lines.empty())
+        code.Line("");
+    for (const std::string& line : lines)
+        code.Line("{}", line);
+}
+
+void WriteActions(Code& code, const FileDescriptor& file, const std::vector<ActionPair>& actions)
+{
+    if (actions.empty())
+        return;
+    WriteForeignDeclarations(code, file, actions);
+    code.OpenNamespace("Protocol");
+    for (const ActionPair& action : actions) {
+        code.Line("\ntemplate <>");
+        code.Line("struct ActionTraits<{}({})> {{ // {}", QualifiedNameOf(*action.id->type()), action.id->number(),
+                  action.id->name());
+        code.Line("    using Request = {};", QualifiedNameOf(*action.request));
+        code.Line("    using Reply = {};", QualifiedNameOf(*action.reply));
+        code.Line("}};");
+    }
+    code.CloseNamespace("Protocol");
+}
+
 } // namespace
 
-std::string ForwardHeaderText(const FileDescriptor& file)
+std::string ForwardHeaderText(const FileDescriptor& file, const std::vector<ActionPair>& actions)
 {
     Code code(file.name());
     code.Line("#pragma once\n");
+    if (!actions.empty())
+        code.Line("#include \"protocol/runtime/ActionTraits.h\"\n");
     code.Line("#include <cstdint>");
+    const auto enums = EnumsOf(file);
+    // Each enumeration's name table is declared with it, so that a file that sees only the declaration still names
+    // the values, and every file finds them the same way (Engine::EnumEntries would otherwise differ between files).
+    if (!enums.empty())
+        code.Line("#include <span>\n\nnamespace Engine {{\nstruct EnumEntry;\n}}");
 
     code.OpenNamespace(NamespaceOf(file));
     code.Line("");
-    for (const EnumDescriptor* type : EnumsOf(file))
+    for (const EnumDescriptor* type : enums) {
         code.Line("enum class {} : int32_t;", NameOf(*type));
+        code.Line("std::span<const ::Engine::EnumEntry> EnumTable({});", NameOf(*type));
+    }
     for (const Descriptor* message : MessagesOf(file))
         code.Line("struct {};", NameOf(*message));
     code.CloseNamespace(NamespaceOf(file));
+    WriteActions(code, file, actions);
     return code.Text();
 }
 

@@ -8,6 +8,7 @@
 #include <google/protobuf/io/zero_copy_stream.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace MessageGen {
 namespace {
@@ -24,25 +25,38 @@ void Save(GeneratorContext& context, const std::string& path, const std::string&
 /// types under that path.
 class Generator final : public google::protobuf::compiler::CodeGenerator {
 public:
-    bool Generate(const FileDescriptor* file, const std::string&, GeneratorContext* context,
+    bool Generate(const FileDescriptor* file, const std::string& indexPath, GeneratorContext* context,
                   std::string* error) const override
     {
-        if (file->syntax() != FileDescriptor::SYNTAX_PROTO3) {
-            *error = "only proto3 schemas are supported";
-            return false;
-        }
-        Save(*context, StemOf(*file) + ".h", HeaderText(*file));
-        Save(*context, ForwardHeaderOf(*file), ForwardHeaderText(*file));
-        Save(*context, StemOf(*file) + ".cpp", SourceText(*file));
-        return true;
+        return GenerateAll({file}, indexPath, context, error);
     }
 
     bool GenerateAll(const std::vector<const FileDescriptor*>& files, const std::string& indexPath,
                      GeneratorContext* context, std::string* error) const override
     {
+        for (const FileDescriptor* file : files) {
+            if (file->syntax() != FileDescriptor::SYNTAX_PROTO3) {
+                *error = file->name() + ": only proto3 schemas are supported";
+                return false;
+            }
+        }
+        try {
+            // Traits pair messages of any file with the ids, so they are found across all files at once.
+            const auto actions = PairActions(files);
+            for (const FileDescriptor* file : files) {
+                const auto found = actions.find(file);
+                Save(*context, StemOf(*file) + ".h", HeaderText(*file));
+                Save(*context, ForwardHeaderOf(*file),
+                     ForwardHeaderText(*file, found == actions.end() ? std::vector<ActionPair>() : found->second));
+                Save(*context, StemOf(*file) + ".cpp", SourceText(*file));
+            }
+        } catch (const std::invalid_argument& fault) {
+            *error = fault.what();
+            return false;
+        }
         if (!indexPath.empty())
             Save(*context, indexPath, IndexText(files));
-        return CodeGenerator::GenerateAll(files, indexPath, context, error);
+        return true;
     }
 };
 

@@ -13,6 +13,9 @@ namespace {
 constexpr int CPP_NAME = 50001;
 constexpr int CPP_VALUE_NAME = 50002;
 constexpr int MERGE_REPLACES_ONEOF = 50003;
+constexpr int REQUEST_IDS = 50004;
+constexpr int REQUEST = 50005;
+constexpr int REPLY = 50006;
 
 template <class Part>
 const google::protobuf::UnknownField* FindOption(const Part& part, int number)
@@ -94,6 +97,24 @@ bool MergeReplacesOneof(const FileDescriptor& file)
 {
     const auto* option = FindOption(file, MERGE_REPLACES_ONEOF);
     return option && option->varint() != 0;
+}
+
+bool HoldsRequestIds(const EnumDescriptor& type)
+{
+    const auto* option = FindOption(type, REQUEST_IDS);
+    return option && option->varint() != 0;
+}
+
+std::optional<std::string> RequestOptionOf(const EnumValueDescriptor& id)
+{
+    const auto* option = FindOption(id, REQUEST);
+    return option ? std::optional(option->length_delimited()) : std::nullopt;
+}
+
+std::optional<std::string> ReplyOptionOf(const EnumValueDescriptor& id)
+{
+    const auto* option = FindOption(id, REPLY);
+    return option ? std::optional(option->length_delimited()) : std::nullopt;
 }
 
 std::string NameOf(const Descriptor& message)

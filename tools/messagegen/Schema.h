@@ -4,6 +4,7 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ inline std::string ForwardHeaderOf(const FileDescriptor& file)
 /// "A::B", or nothing for a file without a package.
 std::string NamespaceOf(const FileDescriptor& file);
 bool MergeReplacesOneof(const FileDescriptor& file);
+/// Whether the enumeration's values are ids under which requests are sent.
+bool HoldsRequestIds(const EnumDescriptor& type);
+/// The class names that an id's options give its messages.
+std::optional<std::string> RequestOptionOf(const EnumValueDescriptor& id);
+std::optional<std::string> ReplyOptionOf(const EnumValueDescriptor& id);
 
 /// The name within the namespace. Nested types stand beside their message as `Outer_Inner`.
 std::string NameOf(const Descriptor& message);

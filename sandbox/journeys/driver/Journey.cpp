@@ -43,16 +43,30 @@ bool RunSelf(std::vector<std::string> arguments)
            && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// The pictures of an earlier run in a folder that is used again would be taken for this run's. Only the pictures
+/// that a journey takes are removed, and only those that lie in the folder itself: each stage clears its own.
+void ClearPictures(const std::filesystem::path& folder)
+{
+    for (const std::filesystem::path& file : Files::List(folder)) {
+        if (file.extension() == ".png" && !Files::IsFolder(file))
+            Files::Remove(file);
+    }
+}
+
 } // namespace
 
 Journey::Journey(const Script& script, const Options& options)
     : m_options(options)
-    , m_client({options.dataFolder, options.serverAddress, {.seed = std::hash<std::string>()(script.name)}})
+    , m_client({options.dataFolder,
+                options.serverAddress,
+                {.seed = std::hash<std::string>()(script.name)},
+                options.trustedCertificate})
 {
 }
 
 std::optional<std::string> Journey::Play(const Script& script, const Options& options)
 {
+    ClearPictures(options.screenshotFolder);
     Journey journey(script, options);
     std::optional<std::string> report;
     try {
@@ -100,16 +114,24 @@ void Journey::Restart(Where where)
     Launch(m_scene, where);
 }
 
+std::filesystem::path Journey::StageFolder(const Script& stage, std::string_view otherPhone) const
+{
+    // Each phone's pictures of a stage are its own, so that a stage played on several phones keeps them all.
+    return m_options.screenshotFolder / otherPhone / std::filesystem::path(stage.name).filename();
+}
+
 void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhone, Where where)
 {
-    const std::string server = GetWorld().HasOwnServer() ? GetServer().HttpOrigin() : m_options.serverAddress;
+    const bool isOwn = GetWorld().HasOwnServer();
+    const std::string server = isOwn ? GetServer().HttpsOrigin() : m_options.serverAddress;
+    const std::filesystem::path trusted = isOwn ? GetServer().CertificateFile() : m_options.trustedCertificate;
     const std::string ticks = std::to_string(Time::UtcNow().Ticks());
     if (otherPhone.empty())
         Quit();
     const std::filesystem::path data = otherPhone.empty() ? DataFolder() : DataFolder() / "other-phones" / otherPhone;
-    const std::filesystem::path screenshots = m_options.screenshotFolder / std::filesystem::path(stage.name).filename();
+    const std::filesystem::path screenshots = StageFolder(stage, otherPhone);
     if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
-                  "--phone-ticks", ticks}))
+                  "--trust", trusted, "--phone-ticks", ticks}))
         Fail(where, fmt::format("The second process failed in {}", stage.name));
 }
 

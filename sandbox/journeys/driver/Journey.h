@@ -18,9 +18,10 @@ public:
 
     struct Options {
         std::filesystem::path dataFolder;
-        std::filesystem::path screenshotFolder; ///< The log goes there too.
-        std::string serverAddress;              ///< Empty for a server of its own.
-        int64_t phoneTicks = 0;                 ///< The date to begin at, if not the usual one.
+        std::filesystem::path screenshotFolder;   ///< The log goes there too.
+        std::string serverAddress;                ///< Empty for a server of its own.
+        std::filesystem::path trustedCertificate; ///< Of the server elsewhere.
+        int64_t phoneTicks = 0;                   ///< The date to begin at, if not the usual one.
         void (*saveScreenshot)(const std::filesystem::path& file) = nullptr;
     };
 
@@ -34,6 +35,8 @@ public:
     Server& GetServer() { return (m_client.FindWorld() ? *m_client.FindWorld() : GetWorld()).GetServer(); }
     LogWatch& Log() { return m_log; }
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+    /// Where RunInSecondProcess has the stage keep its pictures.
+    std::filesystem::path StageFolder(const Script& stage, std::string_view otherPhone = {}) const;
 
     /// Starts the whole client, or one built-in scene.
     void Launch(std::string_view scene = {}, Where where = Where::current());

@@ -53,8 +53,8 @@ GetAssetUrlsOutProto GetAssetUrls(Call& call, const GetAssetUrlsProto& request)
 }
 
 const Server::Feature ASSET_CATALOGS([](Server& server) {
-    server.On(Protos::Method::GET_ASSET_DIGEST, &GetAssetDigest);
-    server.On(Protos::Method::GET_ASSET_URLS, &GetAssetUrls);
+    server.On<Protos::Method::GET_ASSET_DIGEST>(&GetAssetDigest);
+    server.On<Protos::Method::GET_ASSET_URLS>(&GetAssetUrls);
 });
 
 } // namespace

@@ -42,7 +42,7 @@ std::vector<AssetUrlProto> ListBundles(Server& server)
     for (const auto& [name, bytes] : *shelf->files) {
         const std::string path = std::string(BundleShelf::PATH) + name;
         entries.push_back({.AssetName = name,
-                           .Url = server.HttpOrigin() + path,
+                           .Url = server.HttpsOrigin() + path,
                            .Checksum = Hash128::Of(bytes).ToString(),
                            .Size = static_cast<int32_t>(bytes.size()),
                            .AssetPath = path});

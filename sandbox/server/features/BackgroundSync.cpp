@@ -10,9 +10,6 @@ namespace {
 using namespace Com::Veltrixproject::Platform::Auth;
 using namespace Veltrix::Platform::Internal::Protos;
 
-constexpr int32_t GET_SETTINGS = 640002;
-constexpr int32_t UPDATE_SETTINGS = 640003;
-
 RegisterBackgroundDeviceResponseProto Register(Call& call, const RegisterBackgroundDeviceActionProto& request)
 {
     return {.Status = RegisterBackgroundDeviceResponseProto::Types::Status::SUCCESS,
@@ -33,9 +30,9 @@ UpdatePacewellFitnessResponseProto UpdateSettings(Call& call, const UpdatePacewe
 }
 
 const Server::Feature BACKGROUND_SYNC([](Server& server) {
-    server.On(Veltrix::Platform::Protos::PlatformClientAction::REGISTER_BACKGROUND_SERVICE, &Register);
-    server.On(GET_SETTINGS, &GetSettings);
-    server.On(UPDATE_SETTINGS, &UpdateSettings);
+    server.On<Veltrix::Platform::Protos::PlatformClientAction::REGISTER_BACKGROUND_SERVICE>(&Register);
+    server.On<FitnessAction::GET_PACEWELL_SETTINGS>(&GetSettings);
+    server.On<FitnessAction::UPDATE_PACEWELL_SETTINGS>(&UpdateSettings);
 });
 
 } // namespace

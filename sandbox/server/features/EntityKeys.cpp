@@ -50,8 +50,8 @@ GetEntityKeysResponseProto GetKeys(Call& call, const GetEntityKeysRequestProto& 
 }
 
 const Server::Feature ENTITY_KEYS([](Server& server) {
-    server.On(Corvane::SharedProtos::Method::SET_ENTITY_KEYS, &SetKeys);
-    server.On(Corvane::SharedProtos::Method::GET_ENTITY_KEYS, &GetKeys);
+    server.On<Corvane::SharedProtos::Method::SET_ENTITY_KEYS>(&SetKeys);
+    server.On<Corvane::SharedProtos::Method::GET_ENTITY_KEYS>(&GetKeys);
 });
 
 } // namespace

@@ -139,11 +139,11 @@ CorvaneInventoryItemProto EntryOf(const InventoryState& state, const std::string
 }
 
 const Server::Feature INVENTORY([](Server& server) {
-    server.On(Veltrix::Platform::Protos::PlatformClientAction::GET_INVENTORY, &GetInventory);
-    server.On(Method::USE_CHARACTER_ITEM, &UseCharacterItem);
-    server.On(Method::DISCARD_ITEM, &DiscardItem);
-    server.On(Method::USE_XP_ACCELERATOR_ITEM, &UseXpAccelerator);
-    server.On(Method::GET_CONTACTS, &GetContacts);
+    server.On<Veltrix::Platform::Protos::PlatformClientAction::GET_INVENTORY>(&GetInventory);
+    server.On<Method::USE_CHARACTER_ITEM>(&UseCharacterItem);
+    server.On<Method::DISCARD_ITEM>(&DiscardItem);
+    server.On<Method::USE_XP_ACCELERATOR_ITEM>(&UseXpAccelerator);
+    server.On<Method::GET_CONTACTS>(&GetContacts);
 });
 
 } // namespace

@@ -30,7 +30,7 @@ MapTiles::MapTiles()
 
 void ServeTown(Server& server, Tiles::MapType type, int32_t epoch)
 {
-    server.SetMapSettings(Tiles::TownComposition(server.HttpOrigin(), type, epoch));
+    server.SetMapSettings(Tiles::TownComposition(server.HttpsOrigin(), type, epoch));
 }
 
 } // namespace Sandbox

@@ -13,7 +13,7 @@ PingRequestProto Ping(Call&, const PingRequestProto& request)
     return request;
 }
 
-const Server::Feature PING([](Server& server) { server.On(PlatformClientAction::PING, &Ping); });
+const Server::Feature PING([](Server& server) { server.On<PlatformClientAction::PING>(&Ping); });
 
 } // namespace
 

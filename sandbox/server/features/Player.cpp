@@ -189,19 +189,19 @@ ViewPlayerMapPatrolSummaryOutProto ViewPatrolSummary(Call& call, const ViewPlaye
 }
 
 const Server::Feature PLAYER([](Server& server) {
-    server.On(Method::GET_OR_CREATE_PLAYER, &GetOrCreatePlayer);
-    server.On(Method::SET_CODENAME, &SetCodename);
-    server.On(Method::SET_PLAYER_PREFERENCES, &SetPreferences);
-    server.On(Method::ACCEPT_TERMS_OF_USE, &AcceptTermsOfUse);
-    server.On(Method::ACCEPT_PRIVACY_POLICY, &AcceptPrivacyPolicy);
-    server.On(Method::ACCEPT_SAFETY_WARNING, &AcceptSafetyWarning);
-    server.On(Method::LOGIN_PLAYER, &LoginPlayer);
-    server.On(Method::GET_AVATAR_PORTRAITS, &GetAvatarPortraits);
-    server.On(Method::SET_AVATAR_PORTRAIT, &SetAvatarPortrait);
-    server.On(Method::SET_LANGUAGE, &SetLanguage);
-    server.On(Method::COMPLETE_TUTORIAL, &CompleteTutorial);
-    server.On(Method::SET_PLAYER_MAP_PATROL_ENABLED, &SetPatrolEnabled);
-    server.On(Method::VIEW_PLAYER_MAP_PATROL_SUMMARY, &ViewPatrolSummary);
+    server.On<Method::GET_OR_CREATE_PLAYER>(&GetOrCreatePlayer);
+    server.On<Method::SET_CODENAME>(&SetCodename);
+    server.On<Method::SET_PLAYER_PREFERENCES>(&SetPreferences);
+    server.On<Method::ACCEPT_TERMS_OF_USE>(&AcceptTermsOfUse);
+    server.On<Method::ACCEPT_PRIVACY_POLICY>(&AcceptPrivacyPolicy);
+    server.On<Method::ACCEPT_SAFETY_WARNING>(&AcceptSafetyWarning);
+    server.On<Method::LOGIN_PLAYER>(&LoginPlayer);
+    server.On<Method::GET_AVATAR_PORTRAITS>(&GetAvatarPortraits);
+    server.On<Method::SET_AVATAR_PORTRAIT>(&SetAvatarPortrait);
+    server.On<Method::SET_LANGUAGE>(&SetLanguage);
+    server.On<Method::COMPLETE_TUTORIAL>(&CompleteTutorial);
+    server.On<Method::SET_PLAYER_MAP_PATROL_ENABLED>(&SetPatrolEnabled);
+    server.On<Method::VIEW_PLAYER_MAP_PATROL_SUMMARY>(&ViewPatrolSummary);
 });
 
 } // namespace

@@ -28,9 +28,9 @@ RefreshSocialPlayerStatusOutProto RefreshStatus(Call&, const Protos::Social::Ref
 }
 
 const Server::Feature POLLS([](Server& server) {
-    server.On(Protos::Method::GET_SERVER_TIME, &GetServerTime);
-    server.On(Protos::Method::SAVE_PLAYER_SNAPSHOT, &SavePlayerSnapshot);
-    server.On(Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS, &RefreshStatus);
+    server.On<Protos::Method::GET_SERVER_TIME>(&GetServerTime);
+    server.On<Protos::Method::SAVE_PLAYER_SNAPSHOT>(&SavePlayerSnapshot);
+    server.On<Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS>(&RefreshStatus);
 });
 
 } // namespace

@@ -48,7 +48,7 @@ DownloadSettingsResponseProto DownloadSettings(Call& call, const DownloadSetting
     return {.Sha1 = hash, .Values = request.Sha1 == hash ? Bytes() : values};
 }
 
-const Server::Feature SETTINGS([](Server& server) { server.On(Protos::Method::DOWNLOAD_SETTINGS, &DownloadSettings); });
+const Server::Feature SETTINGS([](Server& server) { server.On<Protos::Method::DOWNLOAD_SETTINGS>(&DownloadSettings); });
 
 } // namespace
 

@@ -45,9 +45,9 @@ JoinPreloginTelemetryOutProto JoinPreLogin(Call& call, const JoinPreloginTelemet
 }
 
 const Server::Feature TELEMETRY([](Server& server) {
-    server.On(PlatformClientAction::COLLECT_CLIENT_TELEMETRY, &Collect);
-    server.On(PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS, &GetSettings);
-    server.On(Protos::Method::JOIN_PRELOGIN_TELEMETRY, &JoinPreLogin);
+    server.On<PlatformClientAction::COLLECT_CLIENT_TELEMETRY>(&Collect);
+    server.On<PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS>(&GetSettings);
+    server.On<Protos::Method::JOIN_PRELOGIN_TELEMETRY>(&JoinPreLogin);
 });
 
 } // namespace

@@ -42,10 +42,10 @@ TemplateCatalog::Response TemplateCatalog::Page(const Request& request) const
 namespace {
 
 const Server::Feature TEMPLATES([](Server& server) {
-    server.On(Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES,
-              [](Call& call, const TemplateCatalog::Request& request) {
-                  return call.server.State<TemplateCatalog>()->Page(request);
-              });
+    server.On<Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES>(
+        [](Call& call, const TemplateCatalog::Request& request) {
+            return call.server.State<TemplateCatalog>()->Page(request);
+        });
 });
 
 } // namespace

@@ -3,12 +3,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "protocol/Protos.h"
-
-namespace Corvane::SharedProtos::Tutorial {
-enum class Tutorial : int32_t;
-struct CompleteTutorialOutProto;
-struct TutorialProto;
-} // namespace Corvane::SharedProtos::Tutorial
+#include "protocol/tutorial/TutorialFwd.h"
+#include "protocol/tutorial/TutorialRpcFwd.h"
 
 namespace Tavro {
 

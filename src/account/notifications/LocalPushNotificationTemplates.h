@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/notifications/ILocalPushNotificationTemplates.h"
+#include "account/notifications/LocalPushNotificationTemplate.h"
 
 namespace Tavro {
 

@@ -3,9 +3,9 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/Character.h"
-#include "protocol/common/CorvaneResources.h"
-#include "protocol/player/PlayerProgression.h"
+#include "protocol/common/CharacterFwd.h"
+#include "protocol/common/CorvaneResourcesFwd.h"
+#include "protocol/player/PlayerProgressionFwd.h"
 
 namespace Tavro {
 

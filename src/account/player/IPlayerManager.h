@@ -2,15 +2,18 @@
 
 #include "account/ftue/PlayerTutorial.h"
 #include "account/player/PlayerPreferences.h"
-#include "account/player/PlayerResults.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/player/PlayerResultsFwd.h"
 #include "engine/object/Callback.h"
 #include "map/tiles/kit/LatLng.h"
 #include "platform/plugin/Quarnix.h"
+#include "protocol/player/AvatarFwd.h"
+#include "protocol/player/ClientPlayerFwd.h"
+#include "protocol/player/PlayerMapPatrolFwd.h"
 
 namespace Tavro {
 
 class IPlayerMapPatrolInfo;
+struct XpAcceleratorBoost;
 struct GetPlayerGlobalSummaryResult;
 
 /// The signed-in player's account record, and the changes that the server must agree to.

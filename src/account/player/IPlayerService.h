@@ -1,18 +1,17 @@
 #pragma once
 
 #include "account/player/PlayerPreferences.h"
-#include "account/player/PlayerResults.h"
+#include "account/player/PlayerResultsFwd.h"
 #include "engine/object/Callback.h"
 #include "map/tiles/kit/LatLng.h"
 #include "platform/plugin/Quarnix.h"
-#include "protocol/common/Language.h"
-#include "protocol/safetywarning/SafetyWarningRpc.h"
-#include "protocol/sample/PrivacypolicyRpc.h"
-#include "protocol/termsofuse/TermsOfUseRpc.h"
-
-namespace Corvane::SharedProtos::Telemetry {
-struct CorvaneClientDeviceInfoProto;
-}
+#include "protocol/common/LanguageFwd.h"
+#include "protocol/player/AvatarFwd.h"
+#include "protocol/player/ClientPlayerFwd.h"
+#include "protocol/safetywarning/SafetyWarningRpcFwd.h"
+#include "protocol/sample/PrivacypolicyRpcFwd.h"
+#include "protocol/telemetry/CorvaneClientDeviceFwd.h"
+#include "protocol/termsofuse/TermsOfUseRpcFwd.h"
 
 namespace Tavro {
 
@@ -24,9 +23,9 @@ struct GetPlayerGlobalSummaryResult;
 /// transport calls nothing back, except the preferences update, which then reports false.
 class IPlayerService : public virtual Object {
 public:
-    using PrivacyStatus = Protos::Sample::AcceptPrivacyPolicyOutProto::Types::Status;
-    using TermsStatus = Protos::TermsOfUse::AcceptTermsOfUseOutProto::Types::Status;
-    using SafetyStatus = Protos::SafetyWarning::AcceptSafetyWarningOutProto::Types::Status;
+    using PrivacyStatus = Protos::Sample::AcceptPrivacyPolicyOutProto_Status;
+    using TermsStatus = Protos::TermsOfUse::AcceptTermsOfUseOutProto_Status;
+    using SafetyStatus = Protos::SafetyWarning::AcceptSafetyWarningOutProto_Status;
     using DeviceInfo = Protos::Telemetry::CorvaneClientDeviceInfoProto;
     /// Whether the server kept the new preferences.
     using SavedCallback = Callback<void(bool)>;

@@ -1,6 +1,7 @@
 #include "account/player/PlayerManager.h"
 
 #include "account/player/IPlayerService.h"
+#include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
 #include "account/signin/IAuthenticationService.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "account/player/IPlayerManager.h"
+#include "account/progression/XpAcceleratorBoost.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
+#include "protocol/pacewell/ClientPacewellFwd.h"
+#include "protocol/player/ClientPlayer.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/player/PlayerResultsFwd.h"
 #include "protocol/Protos.h"
 #include "protocol/player/AvatarRpc.h"
 #include "protocol/player/PlayerMapPatrolRpc.h"
@@ -27,10 +28,6 @@ struct StatusResult {
 
     Status Result;
 };
-
-using SetCodenameResult = StatusResult<Protos::Sample::SetCodenameOutProto>;
-using SetLanguageResult = StatusResult<Protos::Sample::SetLanguageOutProto>;
-using SetAvatarPortraitResult = StatusResult<Protos::Player::SetAvatarPortraitOutProto>;
 
 struct GetOrCreatePlayerResult : StatusResult<Protos::Sample::GetOrCreatePlayerOutProto> {
     using StatusResult::StatusResult;
@@ -78,8 +75,5 @@ struct MapPatrolResult {
     typename Reply::Types::Status Status;
     Protocol::Optional<Protos::Player::PlayerMapPatrolProto> PatrolProto;
 };
-
-using SetMapPatrolEnabledResult = MapPatrolResult<Protos::Player::SetPlayerMapPatrolEnabledOutProto>;
-using ViewMapPatrolSummaryResult = MapPatrolResult<Protos::Player::ViewPlayerMapPatrolSummaryOutProto>;
 
 } // namespace Tavro

@@ -1,6 +1,7 @@
 #include "account/player/VXPlayerService.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
 #include "core/options/BuildInfo.h"
 #include "core/rpc/IRPCManager.h"
@@ -9,7 +10,10 @@
 #include "protocol/player/PlayerGlobalSummaryRpc.h"
 #include "protocol/playerpreferences/PlayerPreferences.h"
 #include "protocol/playerpreferences/PlayerPreferencesRpc.h"
+#include "protocol/safetywarning/SafetyWarningRpc.h"
+#include "protocol/sample/PrivacypolicyRpc.h"
 #include "protocol/telemetry/CorvaneClientDevice.h"
+#include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "protocol/tutorial/TutorialRpc.h"
 
 namespace Tavro {
@@ -62,8 +66,8 @@ void VXPlayerService::Describe(TypeBuilder<VXPlayerService>& type)
 
 void VXPlayerService::AcceptPrivacyPolicy(Callback<void(PrivacyStatus)> callback)
 {
-    m_rpcManager->Send<AcceptPrivacyPolicyOutProto>(
-        Method::ACCEPT_PRIVACY_POLICY, AcceptPrivacyPolicyProto{},
+    m_rpcManager->Send<Method::ACCEPT_PRIVACY_POLICY>(
+        AcceptPrivacyPolicyProto{},
         {this, [callback](const AcceptPrivacyPolicyOutProto& reply) { callback(reply.Status); }});
 }
 
@@ -73,20 +77,20 @@ void VXPlayerService::SetCodename(const std::string& desiredCodename, Callback<v
         Answer(callback, SetCodenameResult(SetCodenameOutProto::Types::Status::ERROR_INVALID_CODENAME));
         return;
     }
-    m_rpcManager->Send<SetCodenameOutProto>(Method::SET_CODENAME, SetCodenameProto{.DesiredCodename = desiredCodename},
-                                            {this, [desiredCodename, callback](const SetCodenameOutProto& reply) {
-                                                 if (reply.Status != SetCodenameOutProto::Types::Status::SUCCESS)
-                                                     LogError("Failed setting player codename to '{}': {}",
-                                                              desiredCodename, reply.Status);
-                                                 Answer(callback, SetCodenameResult(reply));
-                                             }});
+    m_rpcManager->Send<Method::SET_CODENAME>(SetCodenameProto{.DesiredCodename = desiredCodename},
+                                             {this, [desiredCodename, callback](const SetCodenameOutProto& reply) {
+                                                  if (reply.Status != SetCodenameOutProto::Types::Status::SUCCESS)
+                                                      LogError("Failed setting player codename to '{}': {}",
+                                                               desiredCodename, reply.Status);
+                                                  Answer(callback, SetCodenameResult(reply));
+                                              }});
 }
 
 void VXPlayerService::SetAvatarPortrait(AvatarPortrait portrait,
                                         Callback<void(const SetAvatarPortraitResult&)> callback)
 {
-    m_rpcManager->Send<SetAvatarPortraitOutProto>(
-        Method::SET_AVATAR_PORTRAIT, SetAvatarPortraitProto{.AvatarPortrait = portrait},
+    m_rpcManager->Send<Method::SET_AVATAR_PORTRAIT>(
+        SetAvatarPortraitProto{.AvatarPortrait = portrait},
         {this, [portrait, callback](const SetAvatarPortraitOutProto& reply) {
              if (reply.Status != SetAvatarPortraitOutProto::Types::Status::SUCCESS)
                  LogError("Failed setting player portrait to `{}`: {}", portrait, reply.Status);
@@ -102,13 +106,12 @@ void VXPlayerService::UpdatePlayerAvatarIcons(Callback<void(const GetAvatarPortr
 std::shared_ptr<Quarnix::IActionRequest>
 VXPlayerService::CreateGetAvatarPortraitsRequest(Callback<void(const GetAvatarPortraitsResult&)> callback)
 {
-    return m_rpcManager->CreateActionRequest<GetAvatarPortraitsOutProto>(
-        Method::GET_AVATAR_PORTRAITS, GetAvatarPortraitsProto{},
-        {this, [callback](const GetAvatarPortraitsOutProto& reply) {
-             if (reply.Status != GetAvatarPortraitsOutProto::Types::Status::SUCCESS)
-                 LogError("Failed getting portraits: {}", reply.Status);
-             Answer(callback, GetAvatarPortraitsResult(reply));
-         }});
+    return m_rpcManager->CreateActionRequest<Method::GET_AVATAR_PORTRAITS>(
+        GetAvatarPortraitsProto{}, {this, [callback](const GetAvatarPortraitsOutProto& reply) {
+                                        if (reply.Status != GetAvatarPortraitsOutProto::Types::Status::SUCCESS)
+                                            LogError("Failed getting portraits: {}", reply.Status);
+                                        Answer(callback, GetAvatarPortraitsResult(reply));
+                                    }});
 }
 
 void VXPlayerService::GetPlayerGlobalSummary(const std::string& codename, VeltrixLabs::Client::LatLng latLng,
@@ -120,10 +123,10 @@ void VXPlayerService::GetPlayerGlobalSummary(const std::string& codename, Veltri
         .MapObjectId = mapObjectID,
         .MapObjectCenter = Protos::Map::VertexProto{.LatDegrees = latLng.Latitude, .LngDegrees = latLng.Longitude},
     });
-    m_rpcManager->Send<GetPlayerGlobalSummaryOutProto>(Method::GET_PLAYER_GLOBAL_SUMMARY, std::move(request),
-                                                       {this, [callback](const GetPlayerGlobalSummaryOutProto& reply) {
-                                                            Answer(callback, GetPlayerGlobalSummaryResult(reply));
-                                                        }});
+    m_rpcManager->Send<Method::GET_PLAYER_GLOBAL_SUMMARY>(
+        std::move(request), {this, [callback](const GetPlayerGlobalSummaryOutProto& reply) {
+                                 Answer(callback, GetPlayerGlobalSummaryResult(reply));
+                             }});
 }
 
 void VXPlayerService::GetOrCreatePlayer(const PlayerLocaleProto& locale, const DeviceInfo& deviceInfo,
@@ -142,13 +145,12 @@ VXPlayerService::CreateGetOrCreatePlayerRequest(const PlayerLocaleProto& locale,
         .ClientDeviceInfo = deviceInfo,
         .OptOut = m_buildInfo && !m_buildInfo->IsReleaseBuild(),
     };
-    return m_rpcManager->CreateActionRequest<GetOrCreatePlayerOutProto>(
-        Method::GET_OR_CREATE_PLAYER, std::move(request),
-        {this, [callback](const GetOrCreatePlayerOutProto& reply) {
-             if (reply.Status != GetOrCreatePlayerOutProto::Types::Status::SUCCESS)
-                 LogError("Failed to Get or Create player: {}", reply.Status);
-             Answer(callback, GetOrCreatePlayerResult(reply));
-         }});
+    return m_rpcManager->CreateActionRequest<Method::GET_OR_CREATE_PLAYER>(
+        std::move(request), {this, [callback](const GetOrCreatePlayerOutProto& reply) {
+                                 if (reply.Status != GetOrCreatePlayerOutProto::Types::Status::SUCCESS)
+                                     LogError("Failed to Get or Create player: {}", reply.Status);
+                                 Answer(callback, GetOrCreatePlayerResult(reply));
+                             }});
 }
 
 void VXPlayerService::SetPlayerPreferences(const PlayerPreferences& preferences, SavedCallback callback)
@@ -170,9 +172,8 @@ VXPlayerService::GetPlayerPreferencesRequest(const PlayerPreferences& preference
         if (callback)
             callback(isSaved);
     };
-    return m_rpcManager->CreateActionRequest(Method::SET_PLAYER_PREFERENCES,
-                                             SetPlayerPreferencesProto{.PlayerPreferences = preferences.ToRaw()},
-                                             {this, onResponse});
+    return m_rpcManager->CreateActionRequest<Method::SET_PLAYER_PREFERENCES>(
+        {.PlayerPreferences = preferences.ToRaw()}, Quarnix::ResponseCallback(this, onResponse));
 }
 
 void VXPlayerService::AcceptTermsOfUse(Callback<void(TermsStatus)> tosResultCallback,
@@ -180,8 +181,8 @@ void VXPlayerService::AcceptTermsOfUse(Callback<void(TermsStatus)> tosResultCall
                                        SavedCallback playerPreferencesResultCallback)
 {
     using Protos::TermsOfUse::AcceptTermsOfUseOutProto;
-    auto terms = m_rpcManager->CreateActionRequest<AcceptTermsOfUseOutProto>(
-        Method::ACCEPT_TERMS_OF_USE, Protos::TermsOfUse::AcceptTermsOfUseProto{},
+    auto terms = m_rpcManager->CreateActionRequest<Method::ACCEPT_TERMS_OF_USE>(
+        Protos::TermsOfUse::AcceptTermsOfUseProto{},
         {this, [tosResultCallback](const AcceptTermsOfUseOutProto& reply) { tosResultCallback(reply.Status); }});
     m_rpcManager->Send(
         {GetPlayerPreferencesRequest(defaultPlayerPreferences, std::move(playerPreferencesResultCallback)),
@@ -192,8 +193,8 @@ void VXPlayerService::AcceptTermsOfUse(Callback<void(TermsStatus)> tosResultCall
 void VXPlayerService::AcceptSafetyWarning(Callback<void(SafetyStatus)> callback)
 {
     using Protos::SafetyWarning::AcceptSafetyWarningOutProto;
-    m_rpcManager->Send<AcceptSafetyWarningOutProto>(
-        Method::ACCEPT_SAFETY_WARNING, Protos::SafetyWarning::AcceptSafetyWarningProto{},
+    m_rpcManager->Send<Method::ACCEPT_SAFETY_WARNING>(
+        Protos::SafetyWarning::AcceptSafetyWarningProto{},
         {this, [callback](const AcceptSafetyWarningOutProto& reply) {
              if (reply.Status != AcceptSafetyWarningOutProto::Types::Status::SUCCESS)
                  LogError("Failed accepting safety warning: {}", reply.Status);
@@ -206,38 +207,37 @@ void VXPlayerService::CompleteTutorial(PlayerTutorialType tutorialType,
                                        Callback<void(const CompletePlayerTutorialResult&)> callback)
 {
     using namespace Protos::Tutorial;
-    m_rpcManager->Send<CompleteTutorialOutProto>(Method::COMPLETE_TUTORIAL,
-                                                 CompleteTutorialProto{.Tutorial = Tutorial(tutorialType)},
-                                                 {this, [callback](const CompleteTutorialOutProto& reply) {
-                                                      Answer(callback, CompletePlayerTutorialResult(reply));
-                                                  }});
+    m_rpcManager->Send<Method::COMPLETE_TUTORIAL>(CompleteTutorialProto{.Tutorial = Tutorial(tutorialType)},
+                                                  {this, [callback](const CompleteTutorialOutProto& reply) {
+                                                       Answer(callback, CompletePlayerTutorialResult(reply));
+                                                   }});
 }
 
 void VXPlayerService::SetLanguage(Protos::Common::Language language, Callback<void(const SetLanguageResult&)> callback)
 {
-    m_rpcManager->Send<SetLanguageOutProto>(Method::SET_LANGUAGE, SetLanguageProto{.Language = language},
-                                            {this, [language, callback](const SetLanguageOutProto& reply) {
-                                                 if (reply.Status != SetLanguageOutProto::Types::Status::SUCCESS)
-                                                     LogError("Failed setting language to `{}`: {}", language,
-                                                              reply.Status);
-                                                 Answer(callback, SetLanguageResult(reply));
-                                             }});
+    m_rpcManager->Send<Method::SET_LANGUAGE>(SetLanguageProto{.Language = language},
+                                             {this, [language, callback](const SetLanguageOutProto& reply) {
+                                                  if (reply.Status != SetLanguageOutProto::Types::Status::SUCCESS)
+                                                      LogError("Failed setting language to `{}`: {}", language,
+                                                               reply.Status);
+                                                  Answer(callback, SetLanguageResult(reply));
+                                              }});
 }
 
 void VXPlayerService::LoginPlayer(Callback<void(const LoginPlayerResult&)> callback)
 {
-    m_rpcManager->Send<LoginPlayerOutProto>(Method::LOGIN_PLAYER, LoginPlayerProto{},
-                                            {this, [callback](const LoginPlayerOutProto& reply) {
-                                                 if (reply.Status != LoginPlayerOutProto::Types::Status::SUCCESS)
-                                                     LogError("Login Player failed: {}", reply.Status);
-                                                 Answer(callback, LoginPlayerResult(reply));
-                                             }});
+    m_rpcManager->Send<Method::LOGIN_PLAYER>(LoginPlayerProto{},
+                                             {this, [callback](const LoginPlayerOutProto& reply) {
+                                                  if (reply.Status != LoginPlayerOutProto::Types::Status::SUCCESS)
+                                                      LogError("Login Player failed: {}", reply.Status);
+                                                  Answer(callback, LoginPlayerResult(reply));
+                                              }});
 }
 
 void VXPlayerService::SetMapPatrolEnabled(bool isEnabled, Callback<void(const SetMapPatrolEnabledResult&)> callback)
 {
-    m_rpcManager->Send<SetPlayerMapPatrolEnabledOutProto>(
-        Method::SET_PLAYER_MAP_PATROL_ENABLED, SetPlayerMapPatrolEnabledProto{.Enabled = isEnabled},
+    m_rpcManager->Send<Method::SET_PLAYER_MAP_PATROL_ENABLED>(
+        SetPlayerMapPatrolEnabledProto{.Enabled = isEnabled},
         {this, [isEnabled, callback](const SetPlayerMapPatrolEnabledOutProto& reply) {
              if (reply.Status != SetPlayerMapPatrolEnabledOutProto::Types::Status::SUCCESS)
                  LogError("Failed to set patrol {}: {}", isEnabled ? "Enabled" : "Disabled", reply.Status);
@@ -247,8 +247,8 @@ void VXPlayerService::SetMapPatrolEnabled(bool isEnabled, Callback<void(const Se
 
 void VXPlayerService::ViewMapPatrolSummary(Callback<void(const ViewMapPatrolSummaryResult&)> callback)
 {
-    m_rpcManager->Send<ViewPlayerMapPatrolSummaryOutProto>(
-        Method::VIEW_PLAYER_MAP_PATROL_SUMMARY, ViewPlayerMapPatrolSummaryProto{},
+    m_rpcManager->Send<Method::VIEW_PLAYER_MAP_PATROL_SUMMARY>(
+        ViewPlayerMapPatrolSummaryProto{},
         {this, [callback](const ViewPlayerMapPatrolSummaryOutProto& reply) {
              if (reply.Status != ViewPlayerMapPatrolSummaryOutProto::Types::Status::SUCCESS)
                  LogError("Failed to view patrol summary: {}", reply.Status);

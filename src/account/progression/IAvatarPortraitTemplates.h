@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/player/Avatar.h"
+#include "protocol/player/AvatarFwd.h"
 
 namespace Tavro {
 

@@ -2,8 +2,8 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/item/Item.h"
-#include "protocol/player/PlayerProgression.h"
+#include "protocol/item/ItemFwd.h"
+#include "protocol/player/PlayerProgressionFwd.h"
 
 namespace Tavro {
 

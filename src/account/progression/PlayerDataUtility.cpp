@@ -2,6 +2,7 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "protocol/player/PlayerProgression.h"
 
 namespace Tavro {
 

@@ -4,6 +4,8 @@
 #include "account/player/IPlayerService.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "protocol/sample/PrivacypolicyRpc.h"
+#include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/armoment/ArMoment.h"
+#include "protocol/armoment/ArMomentFwd.h"
 
 namespace Tavro {
 

@@ -3,7 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/vivur/Vivur.h"
+#include "protocol/vivur/VivurFwd.h"
 
 namespace Tavro {
 

@@ -3,7 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/Character.h"
+#include "protocol/common/CharacterFwd.h"
 
 namespace Tavro {
 

@@ -5,6 +5,8 @@
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
 #include "di/Container.h"
 #include "engine/base/Log.h"
+#include "inventory/rewards/LootBox.h"
+#include "inventory/rewards/RewardIconRepository.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
@@ -44,7 +46,10 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field("m_uiJITModalBannerAssetArchive", &AssetArchiveInstaller::m_uiJITModalBannerAssetArchive)
         .Field("m_uiPropsAssetArchive", &AssetArchiveInstaller::m_uiPropsAssetArchive)
         .Field("m_uiViewControllerAssetArchive", &AssetArchiveInstaller::m_uiViewControllerAssetArchive)
-        .Field("m_uiViewAssetArchive", &AssetArchiveInstaller::m_uiViewAssetArchive);
+        .Field("m_uiViewAssetArchive", &AssetArchiveInstaller::m_uiViewAssetArchive)
+        .Field("m_lootBoxPrefabArchive", &AssetArchiveInstaller::m_lootBoxPrefabArchive)
+        .Field("m_relicIconAssetArchive", &AssetArchiveInstaller::m_relicIconAssetArchive)
+        .Field("m_relicUnlockerIconAssetArchive", &AssetArchiveInstaller::m_relicUnlockerIconAssetArchive);
 }
 
 void AssetArchiveInstaller::InstallBindings(Container& container)
@@ -69,6 +74,11 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_bundledSpriteAtlasArchive);
     BindArchiveInstance(container, m_uiViewControllerAssetArchive);
     BindArchiveInstance(container, m_uiViewAssetArchive);
+    BindArchiveInstance(container, m_lootBoxPrefabArchive);
+    BindArchiveInstance(container, m_relicIconAssetArchive);
+    BindArchiveInstance(container, m_relicUnlockerIconAssetArchive);
+    container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();
+    container.Bind<RewardIconRepository>().WithInterfaces();
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }

@@ -15,7 +15,10 @@ class CharacterUnlockRewardIconAssetArchive;
 class CurrencyIconAssetArchive;
 class FTUEAssetArchive;
 class JITModalBannerAssetsArchive;
+class LootBoxPrefabArchive;
 class NarrativeStoryArchive;
+class RelicIconAssetArchive;
+class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class UIPropsAssetArchive;
 class UIViewAssetArchive;
@@ -47,6 +50,9 @@ private:
     Ref<UIPropsAssetArchive> m_uiPropsAssetArchive;
     Ref<UIViewControllerAssetArchive> m_uiViewControllerAssetArchive;
     Ref<UIViewAssetArchive> m_uiViewAssetArchive;
+    Ref<LootBoxPrefabArchive> m_lootBoxPrefabArchive;
+    Ref<RelicIconAssetArchive> m_relicIconAssetArchive;
+    Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;
 };
 
 } // namespace Tavro

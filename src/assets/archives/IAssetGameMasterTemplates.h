@@ -2,8 +2,8 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/Character.h"
-#include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/common/CharacterFwd.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
 
 namespace Tavro {
 

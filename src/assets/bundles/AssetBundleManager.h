@@ -99,6 +99,7 @@ private:
     Task<bool> Fetch(AssetBundleCacheData data, ProgressType progressType);
     Task<BundleRequest> DownloadAssetBundle(AssetBundleCacheData data, ProgressType progressType);
     uint64_t ListedSizeOf(const AssetBundleCacheData& data) const;
+    std::string CurrentAddressOf(const AssetBundleCacheData& data) const;
     void OnAssetBundleDownloaded(const AssetBundleCacheData& data);
     void EndDownload(const std::string& assetBundleName);
 

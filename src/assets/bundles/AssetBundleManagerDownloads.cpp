@@ -267,6 +267,20 @@ Task<BundleRequest> AssetBundleManager::DownloadAssetBundle(AssetBundleCacheData
     }
 }
 
+/// Where the server keeps the bundle now: its own entry in the digest, or else beside the current manifest, as the
+/// digest lists no address for a bundle that the device holds. A damaged copy is fetched from there again, since the
+/// address stored with it may have gone dead meanwhile.
+std::string AssetBundleManager::CurrentAddressOf(const AssetBundleCacheData& data) const
+{
+    if (const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(data.Name))
+        return entry->Url;
+    const std::string manifestName(MANIFEST_BUNDLE_NAME);
+    const AssetUrlProto* manifest = m_assetBundleDigestUrls.TryGet(manifestName);
+    if (!manifest || !manifest->Url.ends_with('/' + manifestName))
+        return data.Uri;
+    return manifest->Url.substr(0, manifest->Url.size() - manifestName.size()) + data.Name;
+}
+
 /// A download may be no larger than the server's digest says, so that a hostile reply cannot fill the memory. The
 /// package's own copies are not bound by it: they may be of another version.
 uint64_t AssetBundleManager::ListedSizeOf(const AssetBundleCacheData& data) const

@@ -117,12 +117,14 @@ Task<> AssetBundleManager::ReadFromDevice(std::string assetBundleName)
     if (!IsAssetBundleAvailable(assetBundleName))
         co_return;
 
-    const AssetBundleCacheData record = m_availableAssetBundles.at(assetBundleName);
+    AssetBundleCacheData record = m_availableAssetBundles.at(assetBundleName);
+    if (!record.IsStreamingAsset())
+        record.Uri = CurrentAddressOf(record);
     m_downloadProgress->Initialize(ProgressType::FromLocalCache, static_cast<int>(m_availableAssetBundles.size()),
                                    true);
     const Ref<BundleArchive> archive = (co_await DownloadAssetBundle(record, ProgressType::FromLocalCache)).Archive();
     if (!archive) {
-        // The file is damaged and its stored address failed too. The next sign-in asks for a new one.
+        // The file is damaged and the server's copy could not be had either. The next sign-in asks for a new one.
         m_historyManager->InvalidateCache(record.ShortName);
         co_return DownloadFailures::TellPlayer(*m_signalBus);
     }

@@ -6,6 +6,7 @@
 #include "engine/content/bundles/BundleManifest.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "protocol/asset/Asset.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/content/bundles/BundleCache.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/asset/Asset.h"
+#include "protocol/asset/AssetFwd.h"
 
 namespace Engine {
 class BundleManifest;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/content/bundles/BundleManifest.h"
+#include "protocol/asset/Asset.h"
 
 namespace Tavro {
 

@@ -4,6 +4,7 @@
 #include "assets/delivery/AssetBundleDeliveryConfig.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "protocol/common/Character.h"
 
 namespace Tavro {
 

@@ -26,11 +26,11 @@ constexpr size_t MAX_REQUEST_URL_COUNT = 100;
 constexpr auto PLATFORM = Protos::Asset::Platform::PLATFORM_ANDROID;
 
 /// The task is cancelled if no reply is ever going to come.
-template <class Reply>
-Task<Reply> Ask(IRPCManager& rpcManager, Protos::Method method, Protocol::AnyMessage request)
+template <auto Id>
+Task<Protocol::ReplyOf<Id>> Ask(IRPCManager& rpcManager, Protocol::RequestOf<Id> request)
 {
-    const TaskSource<Reply> reply;
-    rpcManager.Send<Reply>(method, std::move(request), reply.Setter());
+    const TaskSource<Protocol::ReplyOf<Id>> reply;
+    rpcManager.Send<Id>(std::move(request), reply.Setter());
     return reply.ToTask();
 }
 
@@ -76,7 +76,7 @@ Task<> VXAssetBundleService::GetStringBundleAssets()
     GetAssetUrlsProto missing{.Platform = m_localizationManager->StringBundlePlatform(),
                               .ApplicationVersion = m_localizationManager->StringBundleAppVersion()};
     const GetAssetDigestProto request{.Platform = missing.Platform, .ApplicationVersion = missing.ApplicationVersion};
-    const auto digest = co_await Ask<GetAssetDigestOutProto>(*m_rpcManager, Protos::Method::GET_ASSET_DIGEST, request);
+    const auto digest = co_await Ask<Protos::Method::GET_ASSET_DIGEST>(*m_rpcManager, request);
     if (digest.Status != DigestStatus::SUCCESS)
         co_return;
 
@@ -87,7 +87,7 @@ Task<> VXAssetBundleService::GetStringBundleAssets()
     if (missing.AssetName.empty())
         co_return m_localizationManager->OnCacheValidated();
 
-    const auto urls = co_await Ask<GetAssetUrlsOutProto>(*m_rpcManager, Protos::Method::GET_ASSET_URLS, missing);
+    const auto urls = co_await Ask<Protos::Method::GET_ASSET_URLS>(*m_rpcManager, missing);
     if (urls.Status == UrlsStatus::SUCCESS)
         m_localizationManager->DownloadStringBundles(urls.AssetUrl);
 }
@@ -121,8 +121,7 @@ Task<std::optional<VXAssetBundleService::Digest>> VXAssetBundleService::GetAsset
                                           .ApplicationVersion = m_applicationVersion,
                                           .PageLastUpdateMs = m_digestPageLastUpdatedMs,
                                           .PageOffset = pageOffset};
-        const auto page =
-            co_await Ask<GetAssetDigestOutProto>(*m_rpcManager, Protos::Method::GET_ASSET_DIGEST, request);
+        const auto page = co_await Ask<Protos::Method::GET_ASSET_DIGEST>(*m_rpcManager, request);
         if (exchange != m_exchange)
             co_return std::nullopt;
         m_digestPageLastUpdatedMs = page.PageLastUpdateMs;
@@ -152,7 +151,7 @@ Task<std::optional<VXAssetBundleService::Addresses>> VXAssetBundleService::GetAs
 
     std::vector<Task<GetAssetUrlsOutProto>> replies;
     for (const GetAssetUrlsProto& request : requests)
-        replies.push_back(Ask<GetAssetUrlsOutProto>(*m_rpcManager, Protos::Method::GET_ASSET_URLS, request));
+        replies.push_back(Ask<Protos::Method::GET_ASSET_URLS>(*m_rpcManager, request));
 
     Addresses addresses;
     for (const Task<GetAssetUrlsOutProto>& pending : replies) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/Protos.h"
-#include "protocol/common/Character.h"
+#include "protocol/common/CharacterFwd.h"
 
 namespace Tavro {
 

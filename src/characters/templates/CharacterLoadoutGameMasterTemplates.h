@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/config/FindValue.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/templates/CharacterModItemSlotTemplate.h"
 #include "characters/templates/ICharacterModItemSlotTemplates.h"
 #include "characters/templates/RankUpPrices.h"
 

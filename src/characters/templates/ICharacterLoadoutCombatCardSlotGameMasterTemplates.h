@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/characterloadout/CharacterCombatCardSlot.h"
+#include "protocol/characterloadout/CharacterCombatCardSlotFwd.h"
 
 namespace Tavro {
 

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "characters/templates/CharacterLoadoutTemplate.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
+#include "protocol/Protos.h"
+#include "protocol/common/CharacterFwd.h"
+
+#include <optional>
 
 namespace Tavro {
+
+struct CharacterLoadoutTemplate;
 
 /// The loadout templates, by character.
 class ICharacterLoadoutGameMasterTemplates : public virtual Object {

@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/characterloadout/CharacterModItemEnums.h"
+#include "protocol/characterloadout/CharacterModItemEnumsFwd.h"
 
 namespace Tavro {
 

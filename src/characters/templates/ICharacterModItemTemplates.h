@@ -3,9 +3,9 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/characterloadout/CharacterModItem.h"
-#include "protocol/characterloadout/CharacterModItemEnums.h"
-#include "protocol/combatv2/CombatV2Common.h"
+#include "protocol/characterloadout/CharacterModItemEnumsFwd.h"
+#include "protocol/characterloadout/CharacterModItemFwd.h"
+#include "protocol/combatv2/CombatV2CommonFwd.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/Character.h"
+#include "protocol/common/CharacterFwd.h"
 
 namespace Tavro {
 

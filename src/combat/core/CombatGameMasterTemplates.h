@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/core/CombatCardData.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "core/config/FindValue.h"
 

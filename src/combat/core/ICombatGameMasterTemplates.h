@@ -1,11 +1,17 @@
 #pragma once
 
-#include "combat/core/CombatCardBehavior.h"
-#include "combat/core/CombatCardDisplay.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
+#include "protocol/Protos.h"
+#include "protocol/combatv2/CombatV2Fwd.h"
+#include "protocol/common/CharacterFwd.h"
+
+#include <optional>
+#include <string>
 
 namespace Tavro {
+
+struct CombatCardData;
 
 /// A robot's base values in combat.
 struct CombatCharacter {
@@ -24,17 +30,6 @@ struct CombatCharacter {
     std::string UltimateCombatCard;
     int32_t Difficulty = 0;
     int32_t UltimateCurrentCooldown = 0;
-};
-
-/// A card's template.
-struct CombatCardData {
-    std::string TemplateId;
-    Protos::CombatV2::CombatCardV2 Card{};
-    int32_t EnergyCost = 0;
-    CombatCardDisplay Display;
-    std::vector<CombatCardBehavior> Behaviors;
-    Protos::CombatV2::CombatCardActionV2 PlayerAction{};
-    Protos::CombatV2::CombatCardActionV2 OpponentAction{};
 };
 
 /// Combat characters and cards, by template id. A look-up by anything else finds the first that arrived.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Object.h"
-#include "protocol/asset/Asset.h"
-#include "protocol/common/Language.h"
+#include "protocol/asset/AssetFwd.h"
+#include "protocol/common/LanguageFwd.h"
 
 #include <span>
 

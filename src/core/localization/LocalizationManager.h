@@ -3,6 +3,8 @@
 #include "core/localization/ILocalizationManager.h"
 #include "core/localization/LocalizationDataStore.h"
 #include "engine/scene/Component.h"
+#include "protocol/asset/Asset.h"
+#include "protocol/common/Language.h"
 
 namespace Tavro {
 

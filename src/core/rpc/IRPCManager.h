@@ -4,17 +4,19 @@
 #include "core/rpc/RPCContext.h"
 #include "engine/base/DateTime.h"
 #include "platform/plugin/rpc/IRpcManager.h"
+#include "protocol/runtime/ActionTraits.h"
 
 namespace Tavro {
 
 using Quarnix::ActionRequestPtr;
 
-/// The game's front door to the server, on the main thread.
+/// The game's front door to the server, on the main thread. The id names the request's and the reply's messages:
 ///
-///     m_rpcManager->Send<SetCodenameOutProto>(Protos::Method::SET_CODENAME, request, {this, &Account::OnRenamed});
+///     m_rpcManager->Send<Method::SET_CODENAME>(SetCodenameProto{...}, {this, &Account::OnRenamed});
 ///
-/// A batch that fails in transport reaches no callback: the connectivity watchdog then leads to a hard reset,
-/// on which whoever waits for a reply must let go. Without the plugin nothing is built or sent.
+/// where OnRenamed takes a `const SetCodenameOutProto&`; another request does not compile. A `SocialAction` travels
+/// inside the proxy action. A batch that fails in transport reaches no callback: the connectivity watchdog then leads
+/// to a hard reset, on which whoever waits for a reply must let go. Without the plugin nothing is built or sent.
 class IRPCManager : public virtual Object {
 public:
     /// None when nothing was sent.
@@ -29,22 +31,13 @@ public:
     virtual void Cancel(int32_t id) = 0;
 
     /// Sends one request with its side requests, and calls back with the parsed reply.
-    template <Protocol::Message TRes>
-    BatchId Send(RPCAction action, Protocol::AnyMessage requestProto, ReplyCallback<TRes> callback,
+    template <auto Id>
+        requires Protocol::Action<Id>
+    BatchId Send(Protocol::RequestOf<Id> request, ReplyCallback<Protocol::ReplyOf<Id>> callback,
                  Quarnix::CancellationTokenPtr cancellationToken = nullptr, const RPCContext& context = {})
     {
-        return Send(CreateActionRequest<TRes>(action, std::move(requestProto), std::move(callback),
-                                              std::move(cancellationToken)),
+        return Send(CreateActionRequest<Id>(std::move(request), std::move(callback), std::move(cancellationToken)),
                     context);
-    }
-
-    /// The same, but the callback gets the reply unparsed.
-    BatchId Send(RPCAction action, Protocol::AnyMessage messageProto, Quarnix::ResponseCallback callback,
-                 Quarnix::CancellationTokenPtr cancellationToken = nullptr, const RPCContext& context = {})
-    {
-        return Send(
-            CreateActionRequest(action, std::move(messageProto), std::move(callback), std::move(cancellationToken)),
-            context);
     }
 
     /// An absent request is ignored.
@@ -58,18 +51,30 @@ public:
     virtual void QueueBundledPollRequest(ActionRequestPtr request) = 0;
 
     /// Builds a request without sending it.
-    template <Protocol::Message TRes>
-    ActionRequestPtr CreateActionRequest(RPCAction action, Protocol::AnyMessage requestProto,
-                                         ReplyCallback<TRes> callback,
+    template <auto Id>
+        requires Protocol::Action<Id>
+    ActionRequestPtr CreateActionRequest(Protocol::RequestOf<Id> request, ReplyCallback<Protocol::ReplyOf<Id>> callback,
                                          Quarnix::CancellationTokenPtr cancellationToken = nullptr)
     {
+        using Reply = Protocol::ReplyOf<Id>;
         ReplyCallback<Protocol::AnyMessage> untyped;
         if (callback)
-            untyped = Unowned([callback](const Protocol::AnyMessage& reply) { callback(reply.As<TRes>()); });
-        return CreateTypedRequest(action, std::move(requestProto), TRes::TYPE, std::move(untyped),
+            untyped = Unowned([callback](const Protocol::AnyMessage& reply) { callback(reply.As<Reply>()); });
+        return CreateTypedRequest(Id, std::move(request), Reply::TYPE, std::move(untyped),
                                   std::move(cancellationToken));
     }
 
+    /// The same, for a caller that reads the transport's outcome: the callback, spelled as a
+    /// `Quarnix::ResponseCallback`, gets the reply unparsed.
+    template <auto Id, std::same_as<Quarnix::ResponseCallback> RawCallback>
+        requires Protocol::Action<Id>
+    ActionRequestPtr CreateActionRequest(Protocol::RequestOf<Id> request, RawCallback callback,
+                                         Quarnix::CancellationTokenPtr cancellationToken = nullptr)
+    {
+        return CreateActionRequest(Id, std::move(request), std::move(callback), std::move(cancellationToken));
+    }
+
+    /// For an id that is known only at run time, such as a repository's from content. The reply comes unparsed.
     virtual ActionRequestPtr CreateActionRequest(RPCAction action, Protocol::AnyMessage messageProto,
                                                  Quarnix::ResponseCallback callback,
                                                  Quarnix::CancellationTokenPtr cancellationToken = nullptr) = 0;

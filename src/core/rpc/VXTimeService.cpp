@@ -16,9 +16,8 @@ void VXTimeService::Describe(TypeBuilder<VXTimeService>& type)
 ActionRequestPtr VXTimeService::MakeRequest()
 {
     using Reply = Protos::Time::GetServerTimeOutProto;
-    return m_rpcManager->CreateActionRequest<Reply>(
-        Protos::Method::GET_SERVER_TIME, Protos::Time::GetServerTimeProto(),
-        {this, [this](const Reply& reply) { UpdateServerTime(reply.ServerTimeMs); }});
+    return m_rpcManager->CreateActionRequest<Protos::Method::GET_SERVER_TIME>(
+        {}, {this, [this](const Reply& reply) { UpdateServerTime(reply.ServerTimeMs); }});
 }
 
 void VXTimeService::Tick()

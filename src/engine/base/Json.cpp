@@ -14,6 +14,21 @@ namespace {
 
 constexpr size_t MAX_DEPTH = 200;
 
+/// The parser quotes the bytes it stopped at, which may be anything: they are shown as escapes, so that the message
+/// stays text.
+std::string AsText(std::string_view message)
+{
+    std::string text;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F)
+            text += fmt::format("\\x{:02X}", byte);
+        else
+            text += c;
+    }
+    return text;
+}
+
 /// Builds the value straight from the parser's events, so no second tree is made.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -40,7 +55,7 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override
     {
         const std::string_view text = error.what();
-        throw FormatError(std::string(text.substr(text.find("] ") + 2)));
+        throw FormatError(AsText(text.substr(text.find("] ") + 2)));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
+#include "protocol/common/Cost.h"
 
 namespace Tavro {
 

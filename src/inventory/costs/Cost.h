@@ -1,7 +1,8 @@
 #pragma once
 
 #include "protocol/Protos.h"
-#include "protocol/common/Cost.h"
+#include "protocol/common/CorvaneResourcesFwd.h"
+#include "protocol/common/CostFwd.h"
 
 namespace Tavro {
 

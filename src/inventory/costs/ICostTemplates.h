@@ -2,11 +2,8 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/common/Cost.h"
-
-namespace Corvane::SharedProtos::Settings {
-struct CostTemplateProto;
-}
+#include "protocol/common/CostFwd.h"
+#include "protocol/settings/ClientGameMasterTemplatesFwd.h"
 
 namespace Tavro {
 

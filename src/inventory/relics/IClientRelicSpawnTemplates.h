@@ -3,8 +3,8 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "inventory/costs/Cost.h"
-#include "protocol/relic/RelicCommon.h"
-#include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/relic/RelicCommonFwd.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
 
 namespace Tavro {
 

@@ -3,15 +3,11 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/settings/ClientGameMasterTemplates.h"
+#include "protocol/relic/RelicCommonFwd.h"
 
 namespace Tavro {
 
-/// The name and description of a kind of relic unlocker.
-struct RelicUnlockerItemData {
-    Protos::Settings::RelicUnlockerItemDisplayTemplateProto DisplayTemplateProto;
-    Protos::Relic::RelicUnlockerType Type{};
-};
+struct RelicUnlockerItemData;
 
 /// The kinds of relic unlocker.
 class IRelicUnlockerItemTemplates : public virtual Object {

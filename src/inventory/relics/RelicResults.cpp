@@ -1,19 +1,8 @@
 #include "inventory/relics/RelicResults.h"
 
+#include "inventory/rewards/LootProtoExtensions.h"
+
 namespace Tavro {
-
-namespace {
-
-std::vector<Reward> RewardsOf(const Protos::Common::LootProto& loot)
-{
-    std::vector<Reward> rewards;
-    rewards.reserve(loot.LootItem.size());
-    for (const auto& item : loot.LootItem)
-        rewards.emplace_back(item);
-    return rewards;
-}
-
-} // namespace
 
 OpenRelicResult::OpenRelicResult(const Protos::Relic::UseRelicOutProto& reply)
     : Status(reply.Status)
@@ -22,7 +11,7 @@ OpenRelicResult::OpenRelicResult(const Protos::Relic::UseRelicOutProto& reply)
           std::make_shared<Tavro::RelicUnlockerItemInventoryRecord>(reply.UsedRelicUnlockerItem.OrDefault()))
 {
     if (reply.Rewards)
-        Rewards = RewardsOf(*reply.Rewards);
+        Rewards = LootProtoExtensions::GetRewards(reply.Rewards.Get());
 }
 
 RemoveRelicResult::RemoveRelicResult(const Protos::Relic::RemoveRelicOutProto& reply)

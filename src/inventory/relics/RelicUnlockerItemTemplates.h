@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/relics/IRelicUnlockerItemTemplates.h"
+#include "inventory/relics/RelicUnlockerItemData.h"
 
 namespace Tavro {
 

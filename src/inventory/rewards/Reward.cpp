@@ -6,6 +6,7 @@
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
@@ -263,6 +264,11 @@ bool Reward::operator==(const Reward& other) const
     return Identity() == other.Identity();
 }
 
+std::string Reward::ToString() const
+{
+    return m_lootItemProto ? m_lootItemProto->ToString() : "{}";
+}
+
 std::string LootBoxRewards::GetHeaderTitle() const
 {
     switch (LootBoxRewardType) {
@@ -287,6 +293,11 @@ std::string LootBoxRewards::GetHeaderTitle() const
     default:
         return Localized("ID_TITLE_DEFAULT_REWARDS");
     }
+}
+
+void LootBoxID::Describe(TypeBuilder<LootBoxID>& type)
+{
+    type.Field("Type", &LootBoxID::Type).Field("Rarity", &LootBoxID::Rarity);
 }
 
 int LootBoxID::GetHashCode() const

@@ -69,6 +69,7 @@ public:
     int GetHashCode() const;
     /// Compares what the messages hold, without their amounts.
     bool operator==(const Reward& other) const;
+    std::string ToString() const;
 
 private:
     enum class Owner { Player, Robot, Neither };
@@ -115,6 +116,8 @@ enum class LootBoxType : int32_t { None, Geode, POI, Combat, Gift, Mission, Leve
 
 /// Which box a grant is shown in. Map boxes come in the rarity of the relic they stand for.
 struct LootBoxID {
+    static void Describe(TypeBuilder<LootBoxID>& type);
+
     LootBoxID() = default;
     LootBoxID(LootBoxType type) // NOLINT(google-explicit-constructor): a type names its box
         : Type(type)
@@ -157,6 +160,11 @@ struct LootBoxViewControllerOptions {
 };
 
 } // namespace Tavro
+
+template <>
+struct std::hash<Tavro::LootBoxID> {
+    size_t operator()(const Tavro::LootBoxID& id) const { return static_cast<size_t>(id.GetHashCode()); }
+};
 
 template <>
 struct std::hash<Tavro::Reward> {

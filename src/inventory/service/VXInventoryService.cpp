@@ -66,8 +66,8 @@ void VXInventoryService::Describe(TypeBuilder<VXInventoryService>& type)
 
 std::shared_ptr<Quarnix::IActionRequest> VXInventoryService::MakeGetInventoryRequest(Callback<void()> callback)
 {
-    return m_rpcManager->CreateActionRequest<GetInventoryResponseProto>(
-        PlatformClientAction::GET_INVENTORY, GetInventoryProto{.TimestampMillis = m_latestInventoryTimestamp},
+    return m_rpcManager->CreateActionRequest<PlatformClientAction::GET_INVENTORY>(
+        GetInventoryProto{.TimestampMillis = m_latestInventoryTimestamp},
         {this, [this, callback](const GetInventoryResponseProto& reply) {
              ApplyInventoryDelta(reply);
              Answer(callback);
@@ -190,23 +190,22 @@ void VXInventoryService::RouteItem(const CorvaneInventoryItemProto& item)
 
 void VXInventoryService::OnSignalFired(const LoginDidSucceedSignal&)
 {
-    m_rpcManager->Send<Contact::GetContactsOutProto>(Method::GET_CONTACTS, Contact::GetContactsProto{},
-                                                     {this, [this](const Contact::GetContactsOutProto& reply) {
-                                                          if (reply.Status
-                                                              != Contact::GetContactsOutProto::Types::Status::SUCCESS)
-                                                              return;
-                                                          std::vector<Common::Character> contacts;
-                                                          for (const auto& contact : reply.NewContacts)
-                                                              contacts.push_back(contact.Character);
-                                                          m_onContactsUpdated(contacts);
-                                                      }});
+    m_rpcManager->Send<Method::GET_CONTACTS>(
+        Contact::GetContactsProto{}, {this, [this](const Contact::GetContactsOutProto& reply) {
+                                          if (reply.Status != Contact::GetContactsOutProto::Types::Status::SUCCESS)
+                                              return;
+                                          std::vector<Common::Character> contacts;
+                                          for (const auto& contact : reply.NewContacts)
+                                              contacts.push_back(contact.Character);
+                                          m_onContactsUpdated(contacts);
+                                      }});
 }
 
 void VXInventoryService::UseCharacterItem(Item::ItemType itemType, Common::Character target,
                                           Callback<void(const UseCharacterItemResult&)> callback)
 {
-    m_rpcManager->Send<item::UseCharacterItemOutProto>(
-        Method::USE_CHARACTER_ITEM, item::UseCharacterItemProto{.Character = target, .ItemType = itemType},
+    m_rpcManager->Send<Method::USE_CHARACTER_ITEM>(
+        item::UseCharacterItemProto{.Character = target, .ItemType = itemType},
         {this, [callback, target, itemType](const item::UseCharacterItemOutProto& reply) {
              const UseCharacterItemResult result{ToLocalStatus(reply.Status, target, itemType)};
              Answer<const UseCharacterItemResult&>(callback, result);
@@ -215,8 +214,8 @@ void VXInventoryService::UseCharacterItem(Item::ItemType itemType, Common::Chara
 
 void VXInventoryService::UseXPAccelerator(Item::ItemType itemType, Callback<void(XpAcceleratorStatus)> callback)
 {
-    m_rpcManager->Send<item::UseXpAcceleratorItemOutProto>(
-        Method::USE_XP_ACCELERATOR_ITEM, item::UseXpAcceleratorItemProto{.ItemType = itemType},
+    m_rpcManager->Send<Method::USE_XP_ACCELERATOR_ITEM>(
+        item::UseXpAcceleratorItemProto{.ItemType = itemType},
         {this, [this, callback](const item::UseXpAcceleratorItemOutProto& reply) {
              if (reply.Status == XpAcceleratorStatus::SUCCESS)
                  m_signalBus->Fire(XpAcceleratorsDidApplySignal{});
@@ -228,8 +227,8 @@ void VXInventoryService::GetTutorialContactThreadsRequest(PlayerTutorialType tut
                                                           Callback<void(const ContactThreadDetails*)> callback)
 {
     using Reply = Tutorial::TutorialAddContactThreadOutProto;
-    m_rpcManager->Send<Reply>(
-        Method::TUTORIAL_ADD_CONTACT_THREAD, Tutorial::TutorialAddContactThreadProto{.Tutorial = ToRaw(tutorial)},
+    m_rpcManager->Send<Method::TUTORIAL_ADD_CONTACT_THREAD>(
+        Tutorial::TutorialAddContactThreadProto{.Tutorial = ToRaw(tutorial)},
         {this, [this, callback](const Reply& reply) {
              std::optional<ContactThreadDetails> details;
              if (reply.Status == Reply::Types::Status::SUCCESS)
@@ -247,16 +246,16 @@ void VXInventoryService::GetTutorialContactThreadsRequest(PlayerTutorialType tut
 
 std::shared_ptr<Quarnix::IActionRequest> VXInventoryService::MakeGetContactThreadsRequest()
 {
-    return m_rpcManager->CreateActionRequest<Contact::GetContactThreadsOutProto>(
-        Method::GET_CONTACT_THREADS, Contact::GetContactThreadsProto{},
+    return m_rpcManager->CreateActionRequest<Method::GET_CONTACT_THREADS>(
+        Contact::GetContactThreadsProto{},
         {this, [this](const Contact::GetContactThreadsOutProto&) { m_onContactThreadsRequested(); }});
 }
 
 std::shared_ptr<Quarnix::IActionRequest> VXInventoryService::GetRelicUnlockProgressDetails()
 {
     using Reply = Relic::GetRelicUnlockProgressDetailsOutProto;
-    return m_rpcManager->CreateActionRequest<Reply>(
-        Method::GET_RELIC_UNLOCK_PROGRESS_DETAILS, Relic::GetRelicUnlockProgressDetailsProto{},
+    return m_rpcManager->CreateActionRequest<Method::GET_RELIC_UNLOCK_PROGRESS_DETAILS>(
+        Relic::GetRelicUnlockProgressDetailsProto{},
         {this, [this](const Reply& reply) {
              if (reply.Status != Reply::Types::Status::SUCCESS) {
                  LogError("GET_RELIC_UNLOCK_PROGRESS_DETAILS failed with status {0}", reply.Status);
@@ -274,8 +273,7 @@ void VXInventoryService::EquipRelicUnlocker(int64_t relicItemId, int64_t relicUn
                                             Callback<void(const EquipRelicUnlockerResult&)> callback)
 {
     using Reply = Relic::EquipRelicUnlockerOutProto;
-    m_rpcManager->Send<Reply>(
-        Method::EQUIP_RELIC_UNLOCKER,
+    m_rpcManager->Send<Method::EQUIP_RELIC_UNLOCKER>(
         Relic::EquipRelicUnlockerProto{.RelicItemId = relicItemId, .RelicUnlockerItemId = relicUnlockerItemId},
         {this, [callback](const Reply& reply) {
              using CanEquip = Relic::CanEquipRelicToRelicUnlockerProto::Types::Status;
@@ -290,24 +288,23 @@ void VXInventoryService::UseRelic(const IRelicItemInventoryRecord& relic, const 
                                   Callback<void(const OpenRelicResult&)> callback)
 {
     using Reply = Relic::UseRelicOutProto;
-    m_rpcManager->Send<Reply>(Method::USE_RELIC,
-                              Relic::UseRelicProto{.GameRegionId = gameRegionId, .RelicItemId = relic.ID()},
-                              {this, [callback](const Reply& reply) {
-                                   if (reply.Status != Reply::Types::Status::SUCCESS)
-                                       LogError("Failed opening geode: {0}", reply.Status);
-                                   Answer<const OpenRelicResult&>(callback, OpenRelicResult(reply));
-                               }});
+    m_rpcManager->Send<Method::USE_RELIC>(Relic::UseRelicProto{.GameRegionId = gameRegionId, .RelicItemId = relic.ID()},
+                                          {this, [callback](const Reply& reply) {
+                                               if (reply.Status != Reply::Types::Status::SUCCESS)
+                                                   LogError("Failed opening geode: {0}", reply.Status);
+                                               Answer<const OpenRelicResult&>(callback, OpenRelicResult(reply));
+                                           }});
 }
 
 void VXInventoryService::RemoveRelic(int64_t relicItemId, Callback<void(const RemoveRelicResult&)> callback)
 {
     using Reply = Relic::RemoveRelicOutProto;
-    m_rpcManager->Send<Reply>(Method::REMOVE_RELIC, Relic::RemoveRelicProto{.RelicItemId = relicItemId},
-                              {this, [callback](const Reply& reply) {
-                                   if (reply.Status != Reply::Types::Status::SUCCESS)
-                                       LogError("Failed opening geode: {0}", reply.Status);
-                                   Answer<const RemoveRelicResult&>(callback, RemoveRelicResult(reply));
-                               }});
+    m_rpcManager->Send<Method::REMOVE_RELIC>(Relic::RemoveRelicProto{.RelicItemId = relicItemId},
+                                             {this, [callback](const Reply& reply) {
+                                                  if (reply.Status != Reply::Types::Status::SUCCESS)
+                                                      LogError("Failed opening geode: {0}", reply.Status);
+                                                  Answer<const RemoveRelicResult&>(callback, RemoveRelicResult(reply));
+                                              }});
 }
 
 } // namespace Tavro

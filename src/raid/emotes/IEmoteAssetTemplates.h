@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/emote/Emote.h"
+#include "protocol/emote/EmoteFwd.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/guild/GuildAvatar.h"
+#include "protocol/guild/GuildAvatarFwd.h"
 
 namespace Tavro {
 

@@ -117,9 +117,7 @@ void PreLoginTelemetryService::RecordPlayerLogin(AuthStatus authStatus, AuthProv
 
 void PreLoginTelemetryService::OnSignalFired(const AuthDidSucceedSignal& /*signal*/)
 {
-    m_rpcManager->Send(Protos::Method::JOIN_PRELOGIN_TELEMETRY,
-                       Protos::Sample::JoinPreloginTelemetryProto{.PreLoginUserId = PreLoginUserId()},
-                       Unowned([](const Quarnix::ResponseFuture&) {}));
+    m_rpcManager->Send<Protos::Method::JOIN_PRELOGIN_TELEMETRY>({.PreLoginUserId = PreLoginUserId()}, nullptr);
 }
 
 void PreLoginTelemetryService::OnSignalFired(const LogoutSignal& /*signal*/)

@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/ui/MenuIcon.h"
+#include "protocol/ui/MenuIconFwd.h"
 
 namespace Tavro {
 

@@ -1,6 +1,7 @@
 #include "ui/screens/UIViewController.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/CanvasGroup.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -54,10 +55,31 @@ void UIViewController::ViewWillUnload()
 void UIViewController::Show(bool animates, Callback<> onComplete)
 {
     const auto finish = [this, onComplete] {
+        TakeTaps();
         onComplete();
         OnShown();
     };
     Nerin::UIViewController::Show(animates, {this, finish});
+    // Quick taps meant for the screen before must not answer this one before the player has seen it.
+    if (IsFading())
+        HoldTaps();
+}
+
+void UIViewController::HoldTaps()
+{
+    const Ref<CanvasGroup> group = GetSceneObject().GetComponent<CanvasGroup>();
+    if (!group || !group->IsInteractable())
+        return;
+    group->SetInteractable(false);
+    m_holdsTaps = true;
+}
+
+void UIViewController::TakeTaps()
+{
+    if (!std::exchange(m_holdsTaps, false))
+        return;
+    if (const Ref<CanvasGroup> group = GetSceneObject().GetComponent<CanvasGroup>())
+        group->SetInteractable(true);
 }
 
 void UIViewController::BackDismiss()

@@ -8,7 +8,7 @@ namespace Tavro {
 class SignalBus;
 
 /// The base of the game's screens. It signals its life cycle, from which the UI manager builds its stack, and
-/// answers the back key. See docs/ui.md.
+/// answers the back key. It takes no tap until it has appeared. See docs/ui.md.
 class UIViewController : public Nerin::UIViewController {
 public:
     static void Describe(TypeBuilder<UIViewController>& type);
@@ -48,11 +48,15 @@ private:
     template <class Signal>
     void Announce();
     Ref<UIViewController> EnclosingController() const;
+    /// While it fades in, the screen's widgets take no input.
+    void HoldTaps();
+    void TakeTaps();
 
     AuthoredEvent<> m_onBackDismiss;
     bool m_allowAndroidBackDismiss = true;
     bool m_backDismissRecursively = false;
     bool m_viewIsBlocked = true;
+    bool m_holdsTaps = false;
 };
 
 } // namespace Tavro

@@ -1,8 +1,10 @@
+#include "account/player/PlayerResults.h"
 #include "account/player/VXPlayerService.h"
 #include "core/options/BuildInfo.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/playerpreferences/PlayerPreferencesRpc.h"
 #include "protocol/telemetry/CorvaneClientDevice.h"
+#include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {

@@ -4,6 +4,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/SettingsAction.h"
+#include "protocol/unlock/GameFeatureUnlock.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "tests/support/RPCTest.h"
@@ -107,7 +108,7 @@ TEST_F(GlobalSettingsTest, ClaimsOnlyTheHashOfSettingsThatItApplied)
     const Response replies[] = {
         {.Sha1 = "good"}, {.Error = "busy", .Sha1 = "refused"}, {.Sha1 = "undecodable", .Values = {0xff}}, {}};
     for (const Response& reply : replies) {
-        GetServer().On(DOWNLOAD_SETTINGS, [reply](Sandbox::Call&, const Request&) { return reply; });
+        GetServer().On<DOWNLOAD_SETTINGS>([reply](Sandbox::Call&, const Request&) { return reply; });
         Update();
     }
     EXPECT_THAT(SentHashes(), testing::ElementsAre("", "good", "good", "good"));

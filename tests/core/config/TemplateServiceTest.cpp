@@ -119,7 +119,7 @@ TEST_F(TemplateServiceTest, ARefusedBatchRestartsTheDownloadOnce)
 {
     using Result = TemplateCatalog::Response::Types::Result;
     const auto answer = [&](Result result) {
-        GetServer().On(DOWNLOAD, [=](Sandbox::Call&, const TemplateCatalog::Request&) {
+        GetServer().On<DOWNLOAD>([=](Sandbox::Call&, const TemplateCatalog::Request&) {
             return TemplateCatalog::Response{.Result = result, .BatchId = 9};
         });
         const int before = GetServer().Count(DOWNLOAD);

@@ -49,7 +49,7 @@ protected:
         const std::string& version = m_manager->StringBundleAppVersion();
         const GetAssetUrlsProto request{
             .AssetName = {"strings_core"}, .Platform = platform, .ApplicationVersion = version};
-        return Ask<GetAssetUrlsOutProto>(Protos::Method::GET_ASSET_URLS, request).AssetUrl;
+        return Ask<Protos::Method::GET_ASSET_URLS>(request).AssetUrl;
     }
 
     void Download(const std::vector<AssetUrlProto>& urls)

@@ -48,7 +48,7 @@ protected:
         m_overlay = Instantiate(Content::Load<ConnectivityViewController>("core/Connectivity"));
     }
 
-    static void Ask() { Rpc().Send(Method::GET_SERVER_TIME, Protos::Time::GetServerTimeProto(), nullptr); }
+    static void Ask() { Rpc().Send<Method::GET_SERVER_TIME>({}, nullptr); }
 
     /// The names of the parts that show once that much more time has passed.
     std::string ShownAfter(double seconds)
@@ -104,7 +104,7 @@ TEST_F(ConnectivityTest, ItStandsStillDuringASceneLoadAndGoesOnAfterOneThatFails
 TEST_F(ConnectivityTest, SomeRequestsAreNeverWatched)
 {
     GetServer().Inject(Sandbox::EVERY_ACTION, Fault::Hold());
-    Rpc().Send(Method::SAVE_PLAYER_SNAPSHOT, Protos::Sample::SavePlayerSnapshotProto(), nullptr);
+    Rpc().Send<Method::SAVE_PLAYER_SNAPSHOT>({}, nullptr);
 
     m_isLoggedIn = false;
     Ask();

@@ -7,7 +7,28 @@
 #include "protocol/platform/ProxyRpc.h"
 #include "protocol/platform/SettingsAction.h"
 #include "protocol/platform/SocialAction.h"
+#include "protocol/sample/PlayerRpc.h"
 #include "tests/support/RPCTest.h"
+
+namespace {
+
+/// Any message with a text will do.
+using Note = Veltrix::Platform::Protos::DownloadSettingsActionProto;
+/// A social action that only these tests know.
+constexpr auto PROXIED_NOTE = static_cast<Veltrix::Social::Protos::SocialAction>(3);
+
+} // namespace
+
+// The made-up actions of these tests carry notes both ways.
+template <>
+struct Protocol::ActionTraits<1> {
+    using Request = Note;
+    using Reply = Note;
+};
+template <>
+struct Protocol::ActionTraits<2> : Protocol::ActionTraits<1> {};
+template <>
+struct Protocol::ActionTraits<PROXIED_NOTE> : Protocol::ActionTraits<1> {};
 
 namespace Tavro {
 
@@ -16,9 +37,26 @@ namespace {
 using Protos::Method;
 using Sandbox::Fault;
 using testing::ElementsAre;
-using Veltrix::Social::Protos::SocialAction;
-/// Any message with a text will do.
-using Note = Veltrix::Platform::Protos::DownloadSettingsActionProto;
+
+// The id names both messages: another request, another reply, or an id without messages does not compile.
+template <auto Id, class Request, class Reply>
+concept Sendable = requires(IRPCManager& rpc, Request request, IRPCManager::ReplyCallback<Reply> callback) {
+    rpc.Send<Id>(request, callback);
+};
+template <class Reply, class Request>
+using Handler = Reply (*)(Sandbox::Call&, const Request&);
+
+using Protos::Sample::SetCodenameOutProto;
+using Protos::Sample::SetCodenameProto;
+using Protos::Sample::SetLanguageOutProto;
+using Protos::Sample::SetLanguageProto;
+static_assert(Sendable<Method::SET_CODENAME, SetCodenameProto, SetCodenameOutProto>);
+static_assert(!Sendable<Method::SET_CODENAME, SetLanguageProto, SetCodenameOutProto>);
+static_assert(!Sendable<Method::SET_CODENAME, SetCodenameProto, SetLanguageOutProto>);
+static_assert(!Sendable<Method::DELETE_PLAYER, SetCodenameProto, SetCodenameOutProto>);
+static_assert(Sandbox::Answers<Handler<SetCodenameOutProto, SetCodenameProto>, Method::SET_CODENAME>);
+static_assert(!Sandbox::Answers<Handler<SetLanguageOutProto, SetCodenameProto>, Method::SET_CODENAME>);
+static_assert(!Sandbox::Answers<Handler<SetCodenameOutProto, SetLanguageProto>, Method::SET_CODENAME>);
 
 /// Asks about the region that the context names, and about nothing without one.
 class NoteRepository final : public Component, public IRPCRepository {
@@ -59,21 +97,25 @@ protected:
         m_received = &Record<RPCRequestReceivedSignal>();
 
         const auto answer = [this](Sandbox::ActionId action) {
-            GetServer().On(action, [action](Sandbox::Call& call, const Note& note) {
+            GetServer().OnRaw(action, [action](Sandbox::Call& call, ByteView request) {
                 call.server.State<std::vector<int32_t>>()->push_back(action.number);
-                return Note{.Sha1 = "re " + note.Sha1};
+                return Note{.Sha1 = "re " + Note::Parse(request).Sha1}.ToBytes();
             });
         };
         for (const int32_t action : {1, 2, 21, 5004, 5005})
             answer(action);
-        answer(SocialAction::GET_INBOX);
+        answer(PROXIED_NOTE);
     }
 
     IRPCManager::ReplyCallback<Note> Collect()
     {
         return Unowned([this](const Note& note) { m_replies.push_back(note.Sha1); });
     }
-    ActionRequestPtr Request(int32_t action) { return Rpc().CreateActionRequest<Note>(action, Note(), Collect()); }
+    template <int32_t Action>
+    ActionRequestPtr Request()
+    {
+        return Rpc().CreateActionRequest<Action>(Note(), Collect());
+    }
 
     /// The actions that the server has run since the last call, in order.
     std::vector<int32_t> Served()
@@ -90,9 +132,9 @@ protected:
 TEST_F(RPCManagerTest, DoesNothingBeforeItHasStarted)
 {
     StartContainer();
-    EXPECT_EQ(Request(2), nullptr);
-    EXPECT_FALSE(Rpc().Send<Note>(SocialAction::GET_INBOX, Note(), Collect()));
-    EXPECT_FALSE(Rpc().Send({Request(2)}, true));
+    EXPECT_EQ(Request<2>(), nullptr);
+    EXPECT_FALSE(Rpc().Send<PROXIED_NOTE>(Note(), Collect()));
+    EXPECT_FALSE(Rpc().Send({Request<2>()}, true));
     Rpc().Cancel(1);
     EXPECT_TRUE(m_sent->empty());
 }
@@ -100,13 +142,13 @@ TEST_F(RPCManagerTest, DoesNothingBeforeItHasStarted)
 TEST_F(RPCManagerTest, DeliversTypedRawAndProxiedReplies)
 {
     Connect();
-    const auto id = Rpc().Send<Note>(Method::GET_OR_CREATE_PLAYER, Note{.Sha1 = "typed"}, Collect());
+    const auto id = Rpc().Send<2>(Note{.Sha1 = "typed"}, Collect());
     Settle();
-    Rpc().Send(2, Note{.Sha1 = "raw"}, Unowned([this](const Quarnix::ResponseFuture& future) {
-                   m_replies.push_back(Note::Parse(future.Value().CodedInputStream()).Sha1);
-               }));
+    Rpc().Send(Rpc().CreateActionRequest(2, Note{.Sha1 = "raw"}, Unowned([this](const Quarnix::ResponseFuture& future) {
+                                             m_replies.push_back(Note::Parse(future.Value().CodedInputStream()).Sha1);
+                                         })));
     Settle();
-    Rpc().Send<Note>(SocialAction::GET_INBOX, Note{.Sha1 = "social"}, Collect());
+    Rpc().Send<PROXIED_NOTE>(Note{.Sha1 = "social"}, Collect());
     Settle();
 
     EXPECT_THAT(m_replies, ElementsAre("re typed", "re raw", "re social"));
@@ -122,18 +164,18 @@ TEST_F(RPCManagerTest, DeliversTypedRawAndProxiedReplies)
 TEST_F(RPCManagerTest, SideRequestsGoFirstByPriority)
 {
     Connect();
-    Rpc().Send(Request(1), RPCContext()
-                               .Bind<std::string>("north", RPCContext::REGION_ID)
-                               .Bind<std::string>("south", RPCContext::REGION_ID));
+    Rpc().Send(Request<1>(), RPCContext()
+                                 .Bind<std::string>("north", RPCContext::REGION_ID)
+                                 .Bind<std::string>("south", RPCContext::REGION_ID));
     EXPECT_THAT(Served(), ElementsAre(5005, 21, 5004, 1));
     EXPECT_EQ(GetServer().Received<Note>(21).at(0).Sha1, "north");
     EXPECT_EQ(m_sent->back().ActionRequests.size(), 4u);
 
-    Rpc().Send({Request(1), Request(2)});
+    Rpc().Send({Request<1>(), Request<2>()});
     EXPECT_THAT(Served(), ElementsAre(5005, 5004, 1, 2));
     EXPECT_EQ(m_sent->back().ActionRequests.size(), 2u);
 
-    Rpc().Send({Request(2), Request(1)}, false);
+    Rpc().Send({Request<2>(), Request<1>()}, false);
     EXPECT_THAT(Served(), ElementsAre(2, 1));
     EXPECT_EQ(m_sent->size(), 3u);
 }
@@ -142,18 +184,18 @@ TEST_F(RPCManagerTest, FailedCancelledAndGarbledRepliesReachNoCallback)
 {
     Connect();
     GetServer().Inject(2, Fault::Refuse(), {.times = 1});
-    Rpc().Send(Request(2));
+    Rpc().Send(Request<2>());
     Settle();
     EXPECT_EQ(TakeErrors("ServerError"), 1) << LogText();
 
     GetServer().Inject(2, Fault::Delay(0.2), {.times = 1});
-    Rpc().Cancel(*Rpc().Send(Request(2)));
+    Rpc().Cancel(*Rpc().Send(Request<2>()));
     Settle();
     EXPECT_TRUE(m_received->empty());
     EXPECT_FALSE(Rpc().LastServerResponseTime());
 
     GetServer().Inject(2, Fault::Garble());
-    Rpc().Send(Request(2));
+    Rpc().Send(Request<2>());
     Settle();
     EXPECT_EQ(TakeErrors("when sending request: DownloadSettingsActionProto, message: "), 1);
     EXPECT_EQ(m_received->size(), 1u);

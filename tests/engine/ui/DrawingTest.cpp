@@ -114,6 +114,19 @@ TEST_F(DrawingTest, LinksAndSpritesLieWhereTheirTextDoes)
     EXPECT_EQ(m_list.Batches()[1].texture, label.Sprites()->GetSprite("coin")->GetTexture().Get());
 }
 
+TEST_F(DrawingTest, MonospacedGlyphsStandInTheMiddleOfTheirCells)
+{
+    std::vector<float> middles;
+    for (const char* glyph : {"i", "m", "|"}) {
+        Show(fmt::format(R"("A": {{"RectTransform": {{"size": [200, 50]}},
+            "Label": {{"text": "<mspace=2em>{}</mspace>", "align": "Left", "size": 20}}}})",
+                         glyph));
+        middles.push_back(Paint().second.Center().x);
+    }
+    EXPECT_NEAR(middles[0], middles[1], 1);
+    EXPECT_NEAR(middles[0], middles[2], 1);
+}
+
 TEST_F(DrawingTest, AFontThatCannotBeReadIsNamed)
 {
     HostSettings::Set(Fonts::BOLD_SETTING, "/no/such.ttf");

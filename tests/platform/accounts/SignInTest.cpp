@@ -102,7 +102,7 @@ TEST_P(EachSourceTest, SignsInComesBackFromTheCacheAndSignsOut)
     EXPECT_EQ(ScreensShown(), 0);
     EXPECT_EQ(KidsRequests(), kidsRequests);
     EXPECT_EQ(Auth().IsMinor(), isKid);
-    Ask<PingRequestProto>(PlatformClientAction::PING, PingRequestProto());
+    Ask<PlatformClientAction::PING>(PingRequestProto());
 
     // The token has expired, and only Apple needs the player for a new one.
     Restart(Duration::FromHours(2));

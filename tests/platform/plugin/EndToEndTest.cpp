@@ -15,6 +15,7 @@
 #include "platform/plugin/native/QxEntryPoints.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/platform/PlatformGameAction.h"
+#include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialAction.h"
 
 namespace Sandbox {
@@ -37,10 +38,7 @@ struct Diary {
 
 class PluginThreads : public SandboxTest, public virtual Object {
 protected:
-    std::string Ping(const std::string& text = "hello")
-    {
-        return Ask<PingRequestProto>(PING, PingRequestProto{.ReturnValue = text}).ReturnValue;
-    }
+    std::string Ping(const std::string& text = "hello") { return Ask<PING>({.ReturnValue = text}).ReturnValue; }
 
     RpcStatus StatusOfPing()
     {
@@ -228,19 +226,21 @@ TEST_F(PluginThreads, HttpRoutesTakeFaults)
 
 TEST_F(PluginThreads, RoutesProxiedActionsAndIsLoudAboutAMissingHandler)
 {
-    const auto action = static_cast<Veltrix::Social::Protos::SocialAction>(PING);
+    constexpr auto SEARCH = Veltrix::Social::Protos::SocialAction::SEARCH_PLAYER;
     SignIn();
-    GetServer().On(action, [](Call&, const PingRequestProto&) { return PingRequestProto{.ReturnValue = "social"}; });
-    EXPECT_EQ(Ask<PingRequestProto>(action, PingRequestProto()).ReturnValue, "social");
+    GetServer().On<SEARCH>([](Call&, const SearchPlayerProto& request) {
+        return SearchPlayerOutProto{.Player = PlayerSummaryProto{.Codename = "social " + request.FriendCode}};
+    });
+    EXPECT_EQ(Ask<SEARCH>({.FriendCode = "a1"}).Player->Codename, "social a1");
     EXPECT_EQ(Ping("plain"), "plain");
 
-    EXPECT_THROW(Ask<PingRequestProto>(987654, PingRequestProto()), Quarnix::RpcException);
+    EXPECT_THROW(AskRaw(987654, PingRequestProto()), Quarnix::RpcException);
     EXPECT_EQ(TakeErrors("no handler for 987654"), 1);
 }
 
 TEST_F(PluginThreads, AccountsAndTheClockOutlastRestarts)
 {
-    GetServer().On(PING, [](Call& call, const PingRequestProto& request) {
+    GetServer().On<PING>([](Call& call, const PingRequestProto& request) {
         call.account.Get<Diary>().pings.push_back(request);
         return PingRequestProto();
     });
@@ -264,8 +264,18 @@ TEST_F(PluginThreads, AccountsAndTheClockOutlastRestarts)
 TEST_F(PluginThreads, JoinsAServerByItsAddress)
 {
     Server elsewhere(Folder() / "elsewhere");
-    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = "127.0.0.1:1"}), IoError);
-    const World joined(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin()});
+    const Files::Path trusted = elsewhere.CertificateFile();
+    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = "127.0.0.1:1", .trustedCertificate = trusted}),
+                 IoError);
+    // The trust is handed over by the file alone: plain http, or no file, is refused before anything is asked.
+    HostSettings::Remove(Web::TRUSTED_CERTIFICATE);
+    EXPECT_THROW(
+        World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin(), .trustedCertificate = trusted}),
+        ArgumentError);
+    EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpsOrigin()}), ArgumentError);
+    EXPECT_EQ(elsewhere.RequestedPaths(Server::SETTINGS_PATH).size(), 0u);
+    const World joined(GetRuntime(), Folder(),
+                       {.serverAddress = elsewhere.HttpsOrigin(), .trustedCertificate = trusted});
     GetPlugin()->AuthManager()->StartSession(HostSettings::Get(Server::URL_SETTING),
                                              std::make_shared<UserAuthSource>("bo"));
     EXPECT_EQ(Ping(), "hello");

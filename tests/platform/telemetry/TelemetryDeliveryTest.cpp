@@ -111,12 +111,10 @@ TEST_F(TelemetryDeliveryTest, JoinsThePreLoginIdToTheAccount)
 {
     using namespace Corvane::SharedProtos::Sample;
     const std::string account = SignIn();
-    const auto joined = Ask<JoinPreloginTelemetryOutProto>(Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY,
-                                                           JoinPreloginTelemetryProto{.PreLoginUserId = "0a1b"});
+    const auto joined = Ask<Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY>(
+        JoinPreloginTelemetryProto{.PreLoginUserId = "0a1b"});
     EXPECT_EQ(joined.Status, JoinPreloginTelemetryOutProto::Types::Status::SUCCESS);
-    EXPECT_EQ(Ask<JoinPreloginTelemetryOutProto>(Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY,
-                                                 JoinPreloginTelemetryProto{})
-                  .Status,
+    EXPECT_EQ(Ask<Corvane::SharedProtos::Method::JOIN_PRELOGIN_TELEMETRY>(JoinPreloginTelemetryProto{}).Status,
               JoinPreloginTelemetryOutProto::Types::Status::ERROR_EMPTY_ID);
     EXPECT_THAT(GetServer().State<Sandbox::TelemetryState>()->joinedPreLoginIds[account], testing::ElementsAre("0a1b"));
 }

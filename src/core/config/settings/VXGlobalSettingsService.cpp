@@ -34,7 +34,7 @@ ActionRequestPtr VXGlobalSettingsService::MakeRequest(Callback<> onComplete)
         Guarded([&] { HandleSettingsResponse(response); });
         onComplete();
     };
-    return m_rpcManager->CreateActionRequest<Response>(Protos::Method::DOWNLOAD_SETTINGS, request, {this, onReply});
+    return m_rpcManager->CreateActionRequest<Protos::Method::DOWNLOAD_SETTINGS>(request, {this, onReply});
 }
 
 void VXGlobalSettingsService::HandleSettingsResponse(const Response& response)

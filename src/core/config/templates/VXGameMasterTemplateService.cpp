@@ -62,9 +62,9 @@ ActionRequestPtr VXGameMasterTemplateService::MakeDownloadGMTsRequest(int64_t ba
         .BasisExperimentId = experiments,
         .ExperimentId = experiments,
     };
-    return m_rpcManager->CreateActionRequest<Response>(
-        Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES, request,
-        {this, &VXGameMasterTemplateService::HandleGMTResponse});
+    return m_rpcManager
+        ->CreateActionRequest<Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES>(
+            request, {this, &VXGameMasterTemplateService::HandleGMTResponse});
 }
 
 void VXGameMasterTemplateService::HandleGMTResponse(const Response& response)

@@ -69,11 +69,12 @@ class SavePlayerSnapshotRPCRepository final : public RPCRepository {
 public:
     static void Describe(TypeBuilder<SavePlayerSnapshotRPCRepository>& type) { type.NoMembers(); }
 
-    RPCAction MethodOrAction() const override { return Protos::Method::SAVE_PLAYER_SNAPSHOT; }
+    static constexpr auto METHOD = Protos::Method::SAVE_PLAYER_SNAPSHOT;
 
+    RPCAction MethodOrAction() const override { return METHOD; }
     ActionRequestPtr MakeRequest(const RPCContext&) override
     {
-        return m_rpcManager->CreateActionRequest(MethodOrAction(), Protos::Sample::SavePlayerSnapshotProto(), nullptr);
+        return m_rpcManager->CreateActionRequest<METHOD>({}, nullptr);
     }
 };
 

@@ -13,8 +13,7 @@ void RefreshSocialPlayerStatusRPCRepository::Describe(TypeBuilder<RefreshSocialP
 
 ActionRequestPtr RefreshSocialPlayerStatusRPCRepository::MakeRequest(const RPCContext&)
 {
-    return m_rpcManager->CreateActionRequest(MethodOrAction(), Protos::Social::RefreshSocialPlayerStatusProto(),
-                                             nullptr);
+    return m_rpcManager->CreateActionRequest<METHOD>({}, nullptr);
 }
 
 void RefreshSocialPlayerStatusRPCRepository::Poll()

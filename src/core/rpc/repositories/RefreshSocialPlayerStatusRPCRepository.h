@@ -13,7 +13,9 @@ class RefreshSocialPlayerStatusRPCRepository final : public RPCRepository,
 public:
     static void Describe(TypeBuilder<RefreshSocialPlayerStatusRPCRepository>& type);
 
-    RPCAction MethodOrAction() const override { return Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS; }
+    static constexpr auto METHOD = Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS;
+
+    RPCAction MethodOrAction() const override { return METHOD; }
     ActionRequestPtr MakeRequest(const RPCContext& context) override;
     using RPCRepository::OnSignalFired;
     void OnSignalFired(const GameStateDidChangeSignal& signal) override

@@ -246,8 +246,12 @@ void Label::PaintCharacter(Painter& painter, const MarkedCharacter& character, c
         return;
     }
     const Color color = character.color ? character.color->WithAlpha(character.color->a * Alpha()) : GetColor();
-    PaintGlyph(painter, character.code, m_isBold || character.isBold, character.isItalic ? ITALIC_SLANT : 0, place.size,
-               pen, color);
+    // In monospaced text each glyph stands in the middle of its cell, so that a column of them lines up.
+    const bool isBold = m_isBold || character.isBold;
+    Vector2 glyphPen = pen;
+    if (character.cellWidth > 0)
+        glyphPen.x += (place.advance - place.size * Fonts::Advance(character.code, isBold)) / 2;
+    PaintGlyph(painter, character.code, isBold, character.isItalic ? ITALIC_SLANT : 0, place.size, glyphPen, color);
     for (const auto& [isRuled, height] :
          {std::pair(character.isUnderlined, UNDERLINE_HEIGHT), {character.isStruck, STRIKE_HEIGHT}}) {
         if (isRuled)

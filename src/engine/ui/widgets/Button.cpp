@@ -11,7 +11,7 @@ void Button::Describe(TypeBuilder<Button>& type)
 
 void Button::OnPointerClick(const PointerEvent& event)
 {
-    if (Accepts(event))
+    if (AcceptsClick(event))
         Clicked();
 }
 

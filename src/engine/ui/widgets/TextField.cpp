@@ -149,7 +149,7 @@ void TextField::SetCaret(size_t index)
 
 void TextField::OnPointerClick(const PointerEvent& event)
 {
-    if (!Accepts(event))
+    if (!AcceptsClick(event))
         return;
     if (IsFocused())
         SetCaret(GetLabel().CaretIndexAt(event.position));

@@ -42,7 +42,7 @@ void Toggle::SetMark(Ref<SceneObject> mark)
 
 void Toggle::OnPointerClick(const PointerEvent& event)
 {
-    if (Accepts(event))
+    if (AcceptsClick(event))
         SetOn(!m_isOn);
 }
 

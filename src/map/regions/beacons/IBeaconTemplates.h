@@ -3,8 +3,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/beacon/Beacon.h"
-#include "protocol/item/Item.h"
+#include "protocol/beacon/BeaconFwd.h"
+#include "protocol/item/ItemFwd.h"
 
 namespace Tavro {
 

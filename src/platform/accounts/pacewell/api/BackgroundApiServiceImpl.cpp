@@ -17,10 +17,7 @@ using Quarnix::RpcStatus;
 
 namespace {
 
-constexpr auto REGISTER_DEVICE =
-    static_cast<int32_t>(Platform::Protos::PlatformClientAction::REGISTER_BACKGROUND_SERVICE);
-constexpr int32_t GET_SETTINGS = 640002;
-constexpr int32_t UPDATE_SETTINGS = 640003;
+constexpr auto REGISTER_DEVICE = Platform::Protos::PlatformClientAction::REGISTER_BACKGROUND_SERVICE;
 constexpr const char* NOT_INITIALIZED = "Call InitializeAPIService before using";
 
 constexpr std::pair<BgService, bool PacewellSettingsProto::*> STORED_SERVICES[] = {
@@ -146,8 +143,7 @@ Quarnix::ActionRequestPtr BackgroundApiServiceImpl::ReadSettingsRequest(Promise<
         promise.CompleteSucceeded(IsConfirmed(reply, status, "Rpc failed: Status {0} response status {1}")
                                   && Guarded([&] { ApplyLocally(ToServices(reply.PacewellSettings.OrDefault())); }));
     };
-    return m_rpcHelper.CreateActionRequest<GetPacewellSettingsResponseProto>(
-        GET_SETTINGS, GetPacewellSettingsRequestProto(), {this, onReply});
+    return m_rpcHelper.CreateActionRequest<FitnessAction::GET_PACEWELL_SETTINGS>({}, {this, onReply});
 }
 
 Quarnix::ActionRequestPtr BackgroundApiServiceImpl::StoreSettingsRequest(BgService services, Promise<bool> promise)
@@ -156,8 +152,8 @@ Quarnix::ActionRequestPtr BackgroundApiServiceImpl::StoreSettingsRequest(BgServi
         promise.CompleteSucceeded(IsConfirmed(reply, status, "Rpc failed: Status {0} response status {1}, ")
                                   && Guarded([&] { ApplyLocally(services); }));
     };
-    return m_rpcHelper.CreateActionRequest<UpdatePacewellFitnessResponseProto>(
-        UPDATE_SETTINGS, UpdatePacewellSettingsRequestProto{.PacewellSettings = ToSettings(services)}, {this, onReply});
+    return m_rpcHelper.CreateActionRequest<FitnessAction::UPDATE_PACEWELL_SETTINGS>(
+        {.PacewellSettings = ToSettings(services)}, {this, onReply});
 }
 
 void BackgroundApiServiceImpl::ApplyLocally(BgService services)
@@ -182,8 +178,8 @@ void BackgroundApiServiceImpl::GetAndUpdateBackgroundToken()
         else
             AsLog::Warn("Rpc Failed: RpcStatus {0} Status {1}", status, reply.Status);
     };
-    m_rpcHelper.SendRpc(m_rpcHelper.CreateActionRequest<RegisterBackgroundDeviceResponseProto>(
-        REGISTER_DEVICE, RegisterBackgroundDeviceActionProto{.DeviceType = m_tokenIdentifier}, {this, onReply}));
+    m_rpcHelper.SendRpc(
+        m_rpcHelper.CreateActionRequest<REGISTER_DEVICE>({.DeviceType = m_tokenIdentifier}, {this, onReply}));
 }
 
 ApiError BackgroundApiServiceImpl::UpdateBackgroundToken(const BackgroundToken* token)

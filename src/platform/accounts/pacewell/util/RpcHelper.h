@@ -3,6 +3,7 @@
 #include "platform/accounts/pacewell/util/AsLog.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/plugin/rpc/IRpcManager.h"
+#include "protocol/runtime/ActionTraits.h"
 
 namespace Veltrix::Platform::Pacewell::Util {
 
@@ -15,17 +16,21 @@ public:
     {
     }
 
-    template <Protocol::Message Reply>
-    Quarnix::ActionRequestPtr CreateActionRequest(int32_t method, Protocol::AnyMessage payload,
-                                                  Callback<void(const Reply&, Quarnix::RpcStatus)> callback,
-                                                  Quarnix::CancellationTokenPtr cancelToken = nullptr) const
+    /// The id names the request's and the reply's messages.
+    template <auto Id>
+        requires Protocol::Action<Id>
+    Quarnix::ActionRequestPtr
+    CreateActionRequest(Protocol::RequestOf<Id> payload,
+                        Callback<void(const Protocol::ReplyOf<Id>&, Quarnix::RpcStatus)> callback,
+                        Quarnix::CancellationTokenPtr cancelToken = nullptr) const
     {
+        using Reply = Protocol::ReplyOf<Id>;
         const auto onResponse = [callback](const Quarnix::ResponseFuture& future) {
             Protocol::AnyMessage reply = Reply();
             const Quarnix::RpcStatus status = Read(future, reply);
             callback(reply.As<Reply>(), status);
         };
-        return m_plugin->RpcManager()->CreateActionRequest(method, std::move(payload), Unowned(onResponse),
+        return m_plugin->RpcManager()->CreateActionRequest(int32_t(Id), std::move(payload), Unowned(onResponse),
                                                            std::move(cancelToken));
     }
 

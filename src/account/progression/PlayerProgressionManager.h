@@ -1,0 +1,34 @@
+#pragma once
+
+#include "account/progression/IPlayerProgressionManager.h"
+#include "engine/object/Ref.h"
+#include "signals/ISignalListener.h"
+#include "signals/InventorySignals.h"
+
+namespace Tavro {
+
+/// Keeps the level and XP of every track as the inventory reports them, and judges them by the level tables.
+class PlayerProgressionManager final : public IPlayerProgressionManager,
+                                       public ISignalListener<PlayerProgressionDidUpdateSignalV2> {
+public:
+    using Track = Protos::Player::PlayerProgressionTrackType;
+
+    static void Describe(TypeBuilder<PlayerProgressionManager>& type);
+
+    std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Track trackType) const override;
+    std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const override;
+    bool CanLevelUp(Track trackType) const override;
+
+    void OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal) override;
+
+private:
+    struct Record {
+        int32_t Level = 0;
+        int64_t XP = 0;
+    };
+
+    OrderedMap<Track, Record> m_records;
+    Ref<IPlayerGameMasterTemplates> m_playerGameMasterTemplates;
+};
+
+} // namespace Tavro

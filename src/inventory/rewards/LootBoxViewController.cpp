@@ -1,0 +1,203 @@
+#include "inventory/rewards/LootBoxViewController.h"
+
+#include "account/progression/IPlayerProgressionManager.h"
+#include "account/progression/XpBoostBar.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "core/device/HapticManager.h"
+#include "core/rendering/ILightingManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "inventory/rewards/LootBox.h"
+#include "inventory/rewards/RewardsSequencer.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/halvorn/Halvorn.h"
+#include "ui/util/ComponentExtensions.h"
+
+namespace Tavro {
+
+void LootBoxHalvorn::Describe(TypeBuilder<LootBoxHalvorn>& type)
+{
+    type.Field("Type", &LootBoxHalvorn::Type).Field("Prefab", &LootBoxHalvorn::Prefab, Optional);
+}
+
+void LootBoxViewController::Describe(TypeBuilder<LootBoxViewController>& type)
+{
+    type.Field("m_halvornPrefabs", &LootBoxViewController::m_halvornPrefabs)
+        .Field("m_environmentHalvorn", &LootBoxViewController::m_environmentHalvorn, Optional)
+        .Field("m_botHalvorn", &LootBoxViewController::m_botHalvorn, Optional)
+        .Field("m_botHalvornUIView", &LootBoxViewController::m_botHalvornUIView, Optional)
+        .Field("m_playerXpBoostBar", &LootBoxViewController::m_playerXpBoostBar, Optional)
+        .Field("m_lumariXpBoostBar", &LootBoxViewController::m_lumariXpBoostBar, Optional)
+        .Field("m_boxButton", &LootBoxViewController::m_boxButton)
+        .Field("m_dismissButton", &LootBoxViewController::m_dismissButton)
+        .Field("m_backgroundView", &LootBoxViewController::m_backgroundView, Optional)
+        .Field("m_interactablesGroup", &LootBoxViewController::m_interactablesGroup, Optional)
+        .Inject(&LootBoxViewController::m_lootBoxFactory)
+        .Inject(&LootBoxViewController::m_hapticManager)
+        .Inject(&LootBoxViewController::m_progressionManager)
+        .Inject(&LootBoxViewController::m_characterLoadOutManager)
+        .Inject(&LootBoxViewController::m_lightingManager)
+        .Inject(&LootBoxViewController::m_rewardsSequencer)
+        .Method("SkipRewardRevealSequence", &LootBoxViewController::SkipRewardRevealSequence);
+}
+
+std::vector<Ref<XpBoostBar>> LootBoxViewController::XpBars() const
+{
+    std::vector<Ref<XpBoostBar>> bars;
+    for (const Ref<XpBoostBar>& bar : {m_playerXpBoostBar, m_lumariXpBoostBar}) {
+        if (bar)
+            bars.push_back(bar);
+    }
+    return bars;
+}
+
+void LootBoxViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_boxButton->OnTap() += {this, &LootBoxViewController::OnBoxDidTap};
+    m_dismissButton->OnTap() += {this, [this] { Dismiss(); }};
+    for (const LootBoxHalvorn& entry : m_halvornPrefabs)
+        m_cachedHalvornPrefabs[entry.Type] = entry.Prefab;
+    for (const Ref<XpBoostBar>& bar : XpBars())
+        bar->OnCollectXpComplete += {this, &LootBoxViewController::OnXPBarsComplete};
+}
+
+void LootBoxViewController::ConfigureViews()
+{
+    m_dismissButton->GetSceneObject().SetActive(false);
+    m_lightingManager->SetScope(LightingScope::Lootbox);
+}
+
+void LootBoxViewController::Prepare(LootBoxViewControllerOptions options)
+{
+    m_onComplete = options.CompleteCallback;
+    m_options = std::move(options);
+    m_xpRewards.clear();
+    if (m_options.Rewards) {
+        for (const LootBoxRewards& group : *m_options.Rewards)
+            std::ranges::copy_if(group.Rewards, std::back_inserter(m_xpRewards), &Reward::IsXPReward);
+    }
+    m_hasXpRewards = !m_xpRewards.empty();
+    for (const Ref<XpBoostBar>& bar : XpBars()) {
+        bar->Configure();
+        bar->SetVisibility(false);
+    }
+    if (!m_cachedHalvornPrefabs.contains(m_options.LootBoxID.Type)) {
+        LogError("Failed spawning {} LootBox: No cached Halvorn prefab for type.", m_options.LootBoxID.ToString());
+        return;
+    }
+    CreateLootBox(m_options.LootBoxID);
+}
+
+Task<> LootBoxViewController::CreateLootBox(LootBoxID id)
+{
+    const Ref<LootBox> box = co_await m_lootBoxFactory->Create(id, nullptr);
+    if (!box) {
+        LogError("Could not instantiate a loot box instance.");
+        co_return;
+    }
+    if (m_environmentHalvorn)
+        ComponentExtensions::ConfigureHalvorn(*this, *m_environmentHalvorn, &box->GetSceneObject(), box->MainCamera());
+    if (!GetSceneObject().IsActiveInHierarchy()) {
+        Destroy(&box->GetSceneObject());
+        co_return;
+    }
+    m_lootBoxInstance = box;
+    box->OnIntroComplete += {this, &LootBoxViewController::OnLootBoxIntroComplete};
+    box->OnOpen += {this, &LootBoxViewController::OnLootBoxOpen};
+}
+
+void LootBoxViewController::OnBoxDidTap()
+{
+    if (!m_isLootBoxReady)
+        return;
+    m_hapticManager->Tap(HapticStrength::Medium);
+    if (m_lootBoxInstance)
+        m_lootBoxInstance->TriggerAnimation(++m_tapCounter);
+}
+
+void LootBoxViewController::OnLootBoxOpen()
+{
+    if (std::exchange(m_hasOpened, true))
+        return;
+    if (m_hasXpRewards) {
+        if (m_botHalvornUIView)
+            m_botHalvornUIView->FadeIn(BOT_HALVORN_FADE_SECONDS);
+        for (const Ref<XpBoostBar>& bar : XpBars()) {
+            bar->SetVisibility(true);
+            bar->SetRewards(m_xpRewards);
+        }
+    } else {
+        StartRewardsView();
+    }
+    m_dismissButton->GetSceneObject().SetActive(true);
+    m_dismissButton->FadeIn(FADE_SECONDS);
+}
+
+void LootBoxViewController::OnXPBarsComplete()
+{
+    const std::vector<Ref<XpBoostBar>> bars = XpBars();
+    if (!std::ranges::all_of(bars, &XpBoostBar::IsComplete))
+        return;
+    for (const Ref<XpBoostBar>& bar : bars)
+        bar->SetVisibility(false);
+    const auto buddy = m_progressionManager->TryGetProgressionInfo(m_characterLoadOutManager->BuddyCharacter().Character);
+    if (buddy && !buddy->CanLevelUp() && m_botHalvornUIView)
+        m_botHalvornUIView->GetSceneObject().SetActive(false);
+    StartRewardsView();
+}
+
+void LootBoxViewController::StartRewardsView()
+{
+    m_dismissButton->FadeIn(FADE_SECONDS);
+    // This screen's Dismiss runs the caller's completion; the sequence must not run it a second time.
+    LootBoxViewControllerOptions options = m_options;
+    options.CompleteCallback = {};
+    m_rewardsSequencer->StartSequence(std::move(options), {this, [this] { Dismiss(); }}, m_botHalvorn);
+}
+
+void LootBoxViewController::Dismiss()
+{
+    if (std::exchange(m_isDismissing, true))
+        return;
+    m_dismissButton->GetSceneObject().SetActive(false);
+    if (m_environmentHalvorn) {
+        m_environmentHalvorn->SetTargetsActive(false);
+        m_environmentHalvorn->CrossFadeColor(Color::Clear(), m_presentationDuration);
+    }
+    if (m_interactablesGroup)
+        m_interactablesGroup->SetBlocksInput(false);
+    if (m_backgroundView)
+        m_backgroundView->FadeOut(FADE_SECONDS);
+    if (m_botHalvorn)
+        m_botHalvorn->GetSceneObject().SetActive(false);
+    m_lightingManager->RevertToPreviousScope();
+    if (const Callback<> onComplete = std::exchange(m_onComplete, {}))
+        onComplete();
+    UIViewController::Dismiss();
+}
+
+void LootBoxViewController::BackDismiss()
+{
+    if (m_dismissButton && m_dismissButton->GetSceneObject().IsActiveInHierarchy() && m_dismissButton->IsEnabled())
+        UIViewController::BackDismiss();
+}
+
+void LootBoxViewController::ViewWillUnload()
+{
+    if (m_boxButton)
+        m_boxButton->OnTap().RemoveAllOf(*this);
+    if (m_dismissButton)
+        m_dismissButton->OnTap().RemoveAllOf(*this);
+    if (m_lootBoxInstance) {
+        m_lootBoxInstance->OnIntroComplete.RemoveAllOf(*this);
+        m_lootBoxInstance->OnOpen.RemoveAllOf(*this);
+        Destroy(&m_lootBoxInstance->GetSceneObject(), DISMISS_TWEEN_DELAY_SECONDS);
+    }
+    for (const Ref<XpBoostBar>& bar : XpBars())
+        bar->OnCollectXpComplete.RemoveAllOf(*this);
+    UIViewController::ViewWillUnload();
+}
+
+} // namespace Tavro

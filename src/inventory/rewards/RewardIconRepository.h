@@ -1,0 +1,49 @@
+#pragma once
+
+#include "assets/archives/IAssetArchive.h"
+#include "engine/graphics/Sprite.h"
+#include "inventory/rewards/Reward.h"
+
+namespace Tavro {
+
+class CharacterPortraitAssetArchive;
+class CurrencyIconAssetArchive;
+class ICharacterModItemTemplates;
+class IItemGameMasterTemplates;
+class InventoryItemIconAssetArchive;
+class RelicIconAssetArchive;
+class RelicUnlockerIconAssetArchive;
+class RewardIconAssetArchive;
+class XPIconArchive;
+
+/// Gives the icon of any reward.
+class IRewardIconRepository : public virtual Object {
+public:
+    /// Empty when the reward has none. The priority does not change the look-up.
+    virtual Task<Ref<Sprite>> GetIconAsync(Reward reward, int priority) = 0;
+};
+
+/// The one place that knows which archive holds the icon of each kind of reward. The override archive goes first.
+class RewardIconRepository final : public IRewardIconRepository, public IAsyncAssetArchive<Reward, Sprite> {
+public:
+    static void Describe(TypeBuilder<RewardIconRepository>& type);
+
+    Task<Ref<Sprite>> GetIconAsync(Reward reward, int priority) override;
+    Task<Ref<Sprite>> GetAsync(Reward reward) override { return GetIconAsync(std::move(reward), 0); }
+
+private:
+    static Task<Ref<Sprite>> Load(Ref<RewardIconRepository> self, Reward reward);
+    Task<Ref<Sprite>> ByKind(const Reward& reward);
+
+    Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
+    Ref<InventoryItemIconAssetArchive> m_inventoryItemIconAssetArchive;
+    Ref<XPIconArchive> m_xpIconArchive;
+    Ref<ICharacterModItemTemplates> m_modItemTemplates;
+    Ref<IItemGameMasterTemplates> m_itemTemplates;
+    Ref<CharacterPortraitAssetArchive> m_characterPortraitArchive;
+    Ref<CurrencyIconAssetArchive> m_currencyIconArchive;
+    Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;
+    Ref<RelicIconAssetArchive> m_relicIconAssetArchive;
+};
+
+} // namespace Tavro

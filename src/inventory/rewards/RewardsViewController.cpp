@@ -1,0 +1,245 @@
+#include "inventory/rewards/RewardsViewController.h"
+
+#include "account/ftue/PlayerTutorial.h"
+#include "assets/bundles/IAssetBundleManager.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "inventory/rewards/RewardIconRepository.h"
+#include "inventory/rewards/RewardsViews.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/kit/halvorn/Halvorn.h"
+#include "ui/screens/UIViewFactory.h"
+#include "ui/util/ComponentExtensions.h"
+
+namespace Tavro {
+
+void RewardsViewController::Describe(TypeBuilder<RewardsViewController>& type)
+{
+    type.Field("m_validRewardTypes", &RewardsViewController::m_validRewardTypes)
+        .Field("m_foregroundTransform", &RewardsViewController::m_foregroundTransform)
+        .Field("m_rewardSlotParentTransform", &RewardsViewController::m_rewardSlotParentTransform)
+        .Field("m_promotedViewTransform", &RewardsViewController::m_promotedViewTransform)
+        .Field("m_promotedSlotHeaderText", &RewardsViewController::m_promotedSlotHeaderText)
+        .Field("m_rewardTweenerPrefab", &RewardsViewController::m_rewardTweenerPrefab, Optional)
+        .Field("m_endSequenceTargetTransform", &RewardsViewController::m_endSequenceTargetTransform)
+        .Field("m_halvornPrefab", &RewardsViewController::m_halvornPrefab, Optional)
+        .Field("m_halvornContainerRectTransform", &RewardsViewController::m_halvornContainerRectTransform)
+        .Field("m_upgradeSocketButton", &RewardsViewController::m_upgradeSocketButton)
+        .Field("m_dismissButton", &RewardsViewController::m_dismissButton)
+        .Inject(&RewardsViewController::m_assetBundleManager)
+        .Inject(&RewardsViewController::m_viewFactory)
+        .Inject(&RewardsViewController::m_rewardIcons)
+        .Inject(&RewardsViewController::m_globalGameFeatureGateSettings)
+        .Inject(&RewardsViewController::m_characterLoadoutManager)
+        .Inject(&RewardsViewController::m_lootboxEnvironmentFactory)
+        .Method("SkipRewardRevealSequence", &RewardsViewController::SkipRewardRevealSequence);
+}
+
+void RewardsViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_validRewardTypesHashset = {m_validRewardTypes.begin(), m_validRewardTypes.end()};
+    m_upgradeSocketButton->OnTap() += {this, &RewardsViewController::OnUpgradeSocketTapped};
+    m_dismissButton->OnTap() += {this, [this] { Dismiss(); }};
+}
+
+void RewardsViewController::ViewWillUnload()
+{
+    for (const Ref<UIButton>& button : {m_upgradeSocketButton, m_dismissButton}) {
+        if (button)
+            button->OnTap().RemoveAllOf(*this);
+    }
+    UIViewController::ViewWillUnload();
+}
+
+void RewardsViewController::Prepare(const LootBoxViewControllerOptions& options,
+                                    const std::vector<LootBoxRewards>& rewards)
+{
+    m_options = options;
+    m_rewards = rewards;
+    ConfigureLootBoxRewardItems();
+    ConfigureEnvironmentHalvorn();
+
+    const bool hasUpgradePoints = std::ranges::any_of(m_rewards, [](const LootBoxRewards& group) {
+        return std::ranges::any_of(group.Rewards, [](const Reward& reward) {
+            return reward.Type() == Case::Currency &&
+                   reward.Currency() == Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT;
+        });
+    });
+    m_upgradeSocketButton->GetSceneObject().SetActive(hasUpgradePoints);
+    m_dismissButton->GetSceneObject().SetActive(!hasUpgradePoints);
+}
+
+bool RewardsViewController::IsShown(const Reward& reward) const
+{
+    if (reward.Type() == Case::XpBoostLoot && m_globalGameFeatureGateSettings->IsFeatureDisabled(FeatureGate::XPAccelerators))
+        return false;
+    return m_validRewardTypesHashset.contains(reward.Type());
+}
+
+std::vector<LootBoxRewards> RewardsViewController::FilterRewards(const std::vector<LootBoxRewards>& groups) const
+{
+    std::vector<LootBoxRewards> filtered;
+    for (const LootBoxRewards& group : groups) {
+        std::vector<Reward> sorted = group.Rewards;
+        std::ranges::stable_sort(sorted, std::greater<>(), [](const Reward& r) { return static_cast<int>(r.Type()); });
+        LootBoxRewards& shown = filtered.emplace_back(group.LootBoxRewardType, std::vector<Reward>());
+        for (const Reward& reward : sorted) {
+            if (!IsShown(reward))
+                continue;
+            const auto equal = std::ranges::find(shown.Rewards, reward);
+            // Copies: adding up must not change the amounts in the messages that the caller holds.
+            if (equal == shown.Rewards.end())
+                shown.Rewards.push_back(reward.Copy());
+            else
+                equal->SetAmount(equal->Amount() + reward.Amount());
+        }
+    }
+    return filtered;
+}
+
+void RewardsViewController::ConfigureLootBoxRewardItems()
+{
+    if (m_options.Rewards && !m_options.Rewards->empty()) {
+        m_rewards = FilterRewards(*m_options.Rewards);
+        bool anyCell = false;
+        for (const LootBoxRewards& group : m_rewards) {
+            Ref<Transform> parent;
+            if (!anyCell && group.Rewards.size() <= 1) {
+                m_promotedSlotHeaderText->SetText(group.GetHeaderTitle());
+            } else if (const auto slot = m_assetBundleManager->TryLoadAsset<RewardsSlotParentView>(
+                           m_levelUpBundleName, m_rewardsSlotPrefabName)) {
+                const Ref<RewardsSlotParentView> grid = Instantiate(slot, m_rewardSlotParentTransform);
+                parent = grid->GridLayoutTransform();
+                if (anyCell) {
+                    grid->SetHeaderText(group.GetHeaderTitle());
+                } else {
+                    grid->ToggleHeader(false);
+                    m_promotedSlotHeaderText->SetText(group.GetHeaderTitle());
+                }
+            } else if (!anyCell) {
+                m_promotedSlotHeaderText->SetText(group.GetHeaderTitle());
+            }
+            for (const Reward& reward : group.Rewards) {
+                const Ref<LootBoxRewardCell> cell =
+                    anyCell ? m_viewFactory->Create<LootBoxRewardCell>(parent ? parent : m_rewardSlotParentTransform)
+                            : Ref<LootBoxRewardCell>(m_viewFactory->Create<LootBoxRewardCellLarge>(m_promotedViewTransform));
+                if (!cell)
+                    continue;
+                cell->Configure(reward);
+                m_rewardCells.push_back(cell);
+                anyCell = true;
+            }
+        }
+    }
+    if (m_options.ProgressionRewards.empty())
+        return;
+    m_shouldAttemptBotLevelUpJITModal = true;
+    for (const ProgressionReward& reward : m_options.ProgressionRewards) {
+        if (const Ref<LootBoxRewardCell> cell = m_viewFactory->Create<LootBoxRewardCell>(m_rewardSlotParentTransform)) {
+            cell->Configure(reward);
+            m_rewardCells.push_back(cell);
+        }
+    }
+}
+
+Task<> RewardsViewController::ConfigureEnvironmentHalvorn()
+{
+    const Ref<SceneObject> prop = co_await m_lootboxEnvironmentFactory->Create(m_rewardEnvironmentPrefabName, &GetTransform());
+    const Ref<RewardsEnvironment> environment = prop ? prop->GetComponent<RewardsEnvironment>() : nullptr;
+    if (!environment) {
+        LogError("Unable to spawn Rewards Environment");
+        co_return;
+    }
+    if (!m_halvornPrefab)
+        co_return;
+    m_halvorn = Instantiate(m_halvornPrefab, m_halvornContainerRectTransform);
+    ComponentExtensions::ConfigureHalvorn(*this, *m_halvorn, &environment->GetSceneObject(), environment->GetCamera());
+}
+
+void RewardsViewController::RevealRewards(Callback<> onRewardSequenceComplete)
+{
+    m_onRewardsSequenceComplete = std::move(onRewardSequenceComplete);
+    for (size_t i = 0; i < m_rewardCells.size(); ++i)
+        m_rewardCells[i]->RevealFinishedEvent += {this, [this, i] { RevealReward(i + 1); }};
+    RevealReward(0);
+}
+
+void RewardsViewController::RevealReward(size_t index)
+{
+    if (index < m_rewardCells.size())
+        m_rewardCells[index]->PlayRevealSequence(m_rewardCells[index]->GetTransform().Position());
+    if (index + 1 >= m_rewardCells.size()) {
+        m_isRevealSequenceFinished = true;
+        CheckTutorials();
+    } else {
+        m_isRevealSequenceFinished = false;
+    }
+}
+
+void RewardsViewController::SkipRewardRevealSequence()
+{
+    if (m_isRevealSequenceFinished)
+        return;
+    for (const Ref<LootBoxRewardCell>& cell : m_rewardCells)
+        cell->SkipRevealSequence();
+    m_isRevealSequenceFinished = true;
+    CheckTutorials();
+}
+
+void RewardsViewController::CheckTutorials()
+{
+    if (std::exchange(m_shouldAttemptBotLevelUpJITModal, false)) {
+        m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstBotLeveledUpJit});
+        return;
+    }
+    for (const LootBoxRewards& group : m_rewards) {
+        if (std::ranges::any_of(group.Rewards, [](const Reward& r) { return r.Type() == Case::SendOnlyGift; }))
+            m_signalBus->Fire(
+                PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstGiftWithFriendsJit});
+    }
+}
+
+void RewardsViewController::OnUpgradeSocketTapped()
+{
+    m_upgradeSocketButton->SetDisabled(true);
+    Dismiss();
+}
+
+void RewardsViewController::BackDismiss()
+{
+    const auto usable = [](const Ref<UIButton>& button) {
+        return button && button->GetSceneObject().IsActiveInHierarchy() && button->IsEnabled() && !button->Disabled();
+    };
+    if (usable(m_dismissButton) || usable(m_upgradeSocketButton))
+        UIViewController::BackDismiss();
+}
+
+Task<> RewardsViewController::FlyIcon(Ref<LootBoxRewardCell> cell)
+{
+    const Ref<LootRewardTrailView> trail = Instantiate(m_rewardTweenerPrefab, m_foregroundTransform);
+    trail->Tween()->StartMarker = &cell->GetTransform();
+    trail->Tween()->EndMarker = m_endSequenceTargetTransform;
+    const Ref<Sprite> icon = co_await m_rewardIcons->GetIconAsync(*cell->Reward(), 0);
+    if (trail && icon)
+        trail->SetIcon(icon);
+}
+
+void RewardsViewController::Dismiss()
+{
+    for (const Ref<LootBoxRewardCell>& cell : m_rewardCells) {
+        cell->FadeOut(CELL_FADE_SECONDS);
+        if (cell->Reward() && m_rewardTweenerPrefab)
+            FlyIcon(cell);
+    }
+    if (const Callback<> onComplete = std::exchange(m_onRewardsSequenceComplete, {}))
+        onComplete();
+    UIViewController::Dismiss();
+}
+
+} // namespace Tavro

@@ -9,6 +9,10 @@ namespace Sandbox {
 
 namespace {
 
+/// What a player on the map waits at most before being told that the server has gone.
+constexpr double SOON_SECONDS = 40;
+constexpr double PATIENCE_SECONDS = 60;
+
 size_t TimesAsked(Server& server)
 {
     return server.Received<Protos::Time::GetServerTimeProto>(Protos::Method::GET_SERVER_TIME).size();
@@ -18,10 +22,12 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
 
-    // The server goes silent. The client asks for the inventory's changes every half minute, and hears nothing.
+    // The server stops. The client asks for the inventory's changes every half minute, and so the player is told
+    // soon; a server that takes no connection at all reads as one that is not answering.
     Server& server = journey.GetServer();
     journey.Log().AllowError("RPC error");
-    server.Inject(EVERY_ACTION, Fault::Drop());
+    journey.SetPatience(SOON_SECONDS);
+    server.SetListening(false);
     journey.WaitForText("The connection is slow");
     journey.Screenshot("warning");
     journey.WaitForText("The server is not answering");
@@ -30,7 +36,8 @@ void Play(Journey& journey)
     journey.Screenshot("retry");
 
     // It comes back, and play goes on from the map.
-    server.ClearFaults();
+    journey.SetPatience(PATIENCE_SECONDS);
+    server.SetListening(true);
     journey.Log().ExpectError("Reset client after failing to receive response");
     const auto oldMap = FirstLaunch::TheMapsTileManager();
     journey.Expect(oldMap != nullptr, "the map scene before the retry");

@@ -1,0 +1,59 @@
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Server.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* DEAD_ORIGIN = "https://127.0.0.1:1";
+constexpr const char* DOWNLOAD_FAILED = "The game's content could not be downloaded";
+/// The download states try again after pauses that grow to two minutes.
+constexpr double RECOVERY_SECONDS = 200;
+
+/// Spoils every bundle that the phone holds, and points the records kept with them at a server that has gone.
+void DamageTheCache(Journey& journey)
+{
+    for (const Files::Path& file : Files::ListRecursively(journey.DataFolder())) {
+        if (file.extension() == ".bundle")
+            Files::WriteText(file, "damaged");
+    }
+    const Files::Path records = journey.DataFolder() / "files" / "AssetBundleCaches.json";
+    Files::WriteText(records, Text::Replace(Files::ReadText(records), journey.GetServer().HttpsOrigin(), DEAD_ORIGIN));
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    Server& server = journey.GetServer();
+    journey.Quit();
+
+    // The damaged bundles are fetched again from where the server has them now.
+    DamageTheCache(journey);
+    journey.Launch();
+    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("map-again");
+    journey.Quit();
+
+    // When the server cannot give them either, the player is told so.
+    DamageTheCache(journey);
+    server.Inject("/bundles/android/scenes/", Fault::Refuse());
+    journey.Log().AllowError("Failed to get the bundle");
+    journey.Launch();
+    journey.WaitForText(DOWNLOAD_FAILED);
+    journey.Screenshot("told");
+
+    // Once the server has them again, the start goes on by itself.
+    server.ClearFaults();
+    journey.SetPatience(RECOVERY_SECONDS);
+    FirstLaunch::WaitForTheMap(journey);
+}
+
+const Script SCRIPT("A returning player whose cached bundles are damaged and whose stored addresses are dead", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -44,7 +44,7 @@ void Declare(CLI::App& app, Arguments& arguments)
     app.add_option("--screenshots", arguments.screenshots, "Where a journey's pictures and log go")->type_name("DIR");
     app.add_option("--data-dir", arguments.data, "The phone's and the server's storage")->type_name("DIR");
     auto* serve = app.add_flag("--serve", arguments.serves, "Run only the server, for clients started with --server");
-    app.add_option("--port", arguments.port, "The port to serve on; a free one by default")
+    app.add_option("--port", arguments.port, "The HTTPS port to serve on, which clients join; a free one by default")
         ->type_name("PORT")
         ->needs(serve);
     auto* server = app.add_option("--server", arguments.server, "Join a running server")->type_name("ADDRESS");

@@ -109,11 +109,11 @@ Server::Feature::Feature(void (*install)(Server&))
     Features().push_back(install);
 }
 
-Server::Server(const Files::Path& folder, uint16_t httpPort)
+Server::Server(const Files::Path& folder, uint16_t httpsPort)
     : m_parts(std::make_unique<Parts>(folder))
 {
     const auto lock = Lock(); // Features need the ports, and no request may pass them.
-    m_parts->httpPort = httpPort;
+    m_parts->httpsPort = httpsPort;
     SetListening(true);
     Publish(URL_SETTING, Url());
     Publish(HTTP_SETTING, HttpOrigin());

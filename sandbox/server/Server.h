@@ -66,8 +66,8 @@ public:
     /// The certificate of its HTTPS port, as PEM, in the server's folder: what a client that joins must trust.
     static constexpr const char* CERTIFICATE_FILE = "certificate.pem";
 
-    /// Listens at once, on free ports unless the HTTP one is given.
-    explicit Server(const Files::Path& folder, uint16_t httpPort = 0);
+    /// Listens at once, on free ports unless the HTTPS one, which clients join, is given.
+    explicit Server(const Files::Path& folder, uint16_t httpsPort = 0);
     ~Server();
 
     /// Where CERTIFICATE_FILE was written.

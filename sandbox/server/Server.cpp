@@ -57,9 +57,7 @@ struct Server::Parts {
 
     Certificate certificate;
     Files::Path certificateFile;
-    uint16_t httpPort = 0;
     uint16_t httpsPort = 0;
-    std::optional<HttpListener> http;
     std::optional<HttpListener> https;
 };
 
@@ -116,7 +114,6 @@ Server::Server(const Files::Path& folder, uint16_t httpsPort)
     m_parts->httpsPort = httpsPort;
     SetListening(true);
     Publish(URL_SETTING, Url());
-    Publish(HTTP_SETTING, HttpOrigin());
     Publish(HTTPS_SETTING, HttpsOrigin());
     Publish(std::string(Web::TRUSTED_CERTIFICATE), m_parts->certificate.Pem());
     // Clients that join from elsewhere are handed the trust by this file, never over the network.
@@ -167,19 +164,16 @@ HttpReply Server::Serve(const HttpRequest& request)
 void Server::SetListening(bool isListening)
 {
     Parts& parts = *m_parts;
-    parts.http.reset();
     parts.https.reset();
     if (!isListening)
         return;
     const auto serve = std::bind_front(&Server::Serve, this);
     const auto lock = Lock();
-    parts.httpPort = parts.http.emplace(parts.httpPort, serve).Port();
     parts.httpsPort = parts.https.emplace(parts.httpsPort, serve, &parts.certificate).Port();
 }
 
 // clang-format off
 const Files::Path& Server::CertificateFile() const { return m_parts->certificateFile; }
-std::string Server::HttpOrigin() const { return fmt::format("http://127.0.0.1:{}", m_parts->httpPort); }
 std::string Server::HttpsOrigin() const { return fmt::format("https://127.0.0.1:{}", m_parts->httpsPort); }
 std::string Server::Url() const { return fmt::format("127.0.0.1:{}/plfe", m_parts->httpsPort); }
 // clang-format on

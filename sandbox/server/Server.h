@@ -48,7 +48,6 @@ class Server {
 public:
     /// The host settings that say where the server is.
     static constexpr const char* URL_SETTING = "server.url";     ///< "127.0.0.1:port/plfe", for sessions.
-    static constexpr const char* HTTP_SETTING = "server.http";   ///< "http://127.0.0.1:port"
     static constexpr const char* HTTPS_SETTING = "server.https"; ///< "https://127.0.0.1:port"
     /// Serves the published settings, to clients that join.
     static constexpr const char* SETTINGS_PATH = "/sandbox/settings";
@@ -157,7 +156,6 @@ public:
     /// The paths of the HTTP requests so far that begin with the prefix; the plugin's own are not kept.
     std::vector<std::string> RequestedPaths(std::string_view prefix = "/");
 
-    std::string HttpOrigin() const;
     std::string HttpsOrigin() const;
     /// Where sessions are started.
     std::string Url() const;

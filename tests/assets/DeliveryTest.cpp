@@ -383,9 +383,9 @@ TEST_F(Delivery, AWebRequestGivesItsBodyEvenIfEmptyAndLogsAFailure)
 {
     GetServer().OnHttp("GET", "/empty",
                        [](Sandbox::Server&, const Sandbox::HttpRequest&) { return Sandbox::HttpReply::Of(Bytes()); });
-    const std::string missing = GetServer().HttpOrigin() + "/missing";
+    const std::string missing = GetServer().HttpsOrigin() + "/missing";
     const auto failed = AsyncWebRequest::MakeRequestAsync(WebRequest::Get(missing));
-    const auto empty = AsyncWebRequest::MakeRequestAsync(WebRequest::Get(GetServer().HttpOrigin() + "/empty"));
+    const auto empty = AsyncWebRequest::MakeRequestAsync(WebRequest::Get(GetServer().HttpsOrigin() + "/empty"));
 
     EXPECT_EQ(Finish(failed).result, WebResult::ProtocolError);
     EXPECT_THAT(failed.Result().body, IsEmpty());

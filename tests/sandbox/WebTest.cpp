@@ -56,7 +56,7 @@ TEST_F(WebThreads, GivesAnswersAndErrorsInTheNextFrame)
 
     Files::WriteText(Folders::StreamingAssets() / "a b#.txt", "file");
     EXPECT_EQ(Web::Fetch(WebRequest::Get(Web::FileUrl(Folders::StreamingAssets() / "a b#.txt"))).Text(), "file");
-    EXPECT_EQ(Await(Web::Send(WebRequest::Get(GetServer().HttpOrigin() + "/none"))).result, WebResult::ProtocolError);
+    EXPECT_EQ(Await(Web::Send(WebRequest::Get(GetServer().HttpsOrigin() + "/none"))).result, WebResult::ProtocolError);
 
     const WebRequest refused[] = {
         WebRequest::Get(""),

@@ -91,8 +91,8 @@ TEST_F(LocalizationTest, ASetEndsWhateverGoesWrong)
 
     GetServer().OnHttp("GET", "/garbage", [](auto&, auto&) { return Sandbox::HttpReply::Of({0xff, 0xff}); });
     auto urls = AskForUrls();
-    urls.push_back({.AssetName = "missing", .Url = GetServer().HttpOrigin() + "/texts/missing"});
-    urls.push_back({.AssetName = "garbage", .Url = GetServer().HttpOrigin() + "/garbage"});
+    urls.push_back({.AssetName = "missing", .Url = GetServer().HttpsOrigin() + "/texts/missing"});
+    urls.push_back({.AssetName = "garbage", .Url = GetServer().HttpsOrigin() + "/garbage"});
     Download(urls);
     EXPECT_EQ(TakeErrors("Failed to decode string bundle garbage"), 1);
     EXPECT_FALSE(m_manager->HasCachedBundle("garbage", ""));

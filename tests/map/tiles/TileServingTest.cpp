@@ -118,7 +118,7 @@ TEST_F(TileServingTest, TheNetworkReportsFailuresInItsAnswer)
     GetServer().OnHttp("GET", "/empty", [](Server&, const HttpRequest&) { return HttpReply::Of({}); });
     Network::Network network;
     const auto request = [&](const std::string& path) {
-        const Network::ResponseFuture answer = network.RequestAsync(GetServer().HttpOrigin() + path, {});
+        const Network::ResponseFuture answer = network.RequestAsync(GetServer().HttpsOrigin() + path, {});
         EXPECT_TRUE(RunUntil([&] { return answer.IsDone(); }));
         std::optional<NetworkResponse> response;
         answer.Then([&](const auto& outcome) { response = outcome.Value(); });
@@ -136,7 +136,7 @@ TEST_F(TileServingTest, TheNetworkReportsFailuresInItsAnswer)
 
     Threading::CancellationSource cancelled;
     cancelled.Cancel();
-    EXPECT_THROW(network.RequestAsync(GetServer().HttpOrigin(), cancelled.Token()), CancelledError);
+    EXPECT_THROW(network.RequestAsync(GetServer().HttpsOrigin(), cancelled.Token()), CancelledError);
     EXPECT_THROW(network.RequestAsync("", {}), ArgumentError);
 }
 

@@ -205,7 +205,7 @@ TEST_F(PluginThreads, HttpRoutesTakeFaults)
     GetServer().OnHttp("GET", "/a", [](Server&, const HttpRequest&) { return HttpReply::Status(418); });
     GetServer().OnHttp("GET", "/a/b",
                        [](Server&, const HttpRequest& request) { return HttpReply::Of(ToBytes(request.Field("q"))); });
-    for (const std::string& origin : {GetServer().HttpOrigin(), GetServer().HttpsOrigin()}) {
+    for (const std::string& origin : {GetServer().HttpsOrigin()}) {
         const auto get = [&](std::optional<Fault> fault) {
             if (fault)
                 GetServer().Inject("/a/", *fault, {.times = 1});
@@ -221,7 +221,7 @@ TEST_F(PluginThreads, HttpRoutesTakeFaults)
         EXPECT_EQ(get(Fault::Delay(2)).Text(), "word");
         EXPECT_NEAR(Seconds() - start, 2, 0.1);
     }
-    EXPECT_EQ(GetServer().RequestedPaths("/a").size(), 10u);
+    EXPECT_EQ(GetServer().RequestedPaths("/a").size(), 5u);
 }
 
 TEST_F(PluginThreads, RoutesProxiedActionsAndIsLoudAboutAMissingHandler)
@@ -269,9 +269,9 @@ TEST_F(PluginThreads, JoinsAServerByItsAddress)
                  IoError);
     // The trust is handed over by the file alone: plain http, or no file, is refused before anything is asked.
     HostSettings::Remove(Web::TRUSTED_CERTIFICATE);
-    EXPECT_THROW(
-        World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpOrigin(), .trustedCertificate = trusted}),
-        ArgumentError);
+    EXPECT_THROW(World(GetRuntime(), Folder(),
+                       {.serverAddress = "http" + elsewhere.HttpsOrigin().substr(5), .trustedCertificate = trusted}),
+                 ArgumentError);
     EXPECT_THROW(World(GetRuntime(), Folder(), {.serverAddress = elsewhere.HttpsOrigin()}), ArgumentError);
     EXPECT_EQ(elsewhere.RequestedPaths(Server::SETTINGS_PATH).size(), 0u);
     const World joined(GetRuntime(), Folder(),

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
+
+#include <cstdint>
 
 namespace Tavro {
 

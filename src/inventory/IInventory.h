@@ -1,28 +1,41 @@
 #pragma once
 
-#include "account/player/PlayerSocialStats.h"
-#include "account/progression/PlayerProgressionInventoryRecord.h"
-#include "characters/mods/CharacterModItem.h"
-#include "companions/TinkrelInventoryRecord.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Callback.h"
-#include "inventory/costs/Cost.h"
 #include "inventory/records/InventoryEnums.h"
-#include "inventory/records/ItemInventoryRecord.h"
-#include "inventory/records/ResourceRecords.h"
-#include "inventory/relics/RelicResults.h"
-#include "missions/Mission.h"
 #include "protocol/Protos.h"
-#include "protocol/item/ItemRpc.h"
-#include "protocol/tinkrel/TinkrelV3Rpc.h"
-#include "protocol/unlock/GameFeatureUnlock.h"
-#include "social/gifting/GiftItem.h"
+#include "protocol/common/CharacterFwd.h"
+#include "protocol/common/CorvaneResourcesFwd.h"
+#include "protocol/item/ItemFwd.h"
+#include "protocol/item/ItemRpcFwd.h"
+#include "protocol/player/PlayerProgressionFwd.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
+#include "protocol/tinkrel/TinkrelV3RpcFwd.h"
+#include "protocol/unlock/GameFeatureUnlockFwd.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Tavro {
+
+class CharacterModItem;
+class IItemInventoryRecord;
+class IRelicItemInventoryRecord;
+class RelicItemInventoryRecord;
+class RelicUnlockerItemInventoryRecord;
+struct CostItem;
+struct EquipRelicUnlockerResult;
+struct GiftItem;
+struct MapResourceInventoryRecord;
+struct Mission;
+struct OpenRelicResult;
+struct PlayerProgressionInventoryRecord;
+struct PlayerSocialStats;
+struct QuoriteInventoryRecord;
+struct RemoveRelicResult;
+struct TinkrelInventoryRecord;
+struct TinkrelV3RecordTemplate;
 
 /// What the player owns and has reached, as the server last said, with the amounts of items being spent already
 /// taken off. Screens read it and listen to its signals; it never talks to them.
@@ -31,7 +44,7 @@ public:
     static constexpr int32_t STARTING_LEVEL = 1;
 
     using ItemRecordList = std::vector<std::shared_ptr<IItemInventoryRecord>>;
-    using XpAcceleratorStatus = Corvane::SharedProtos::item::UseXpAcceleratorItemOutProto::Types::Status;
+    using XpAcceleratorStatus = Corvane::SharedProtos::item::UseXpAcceleratorItemOutProto_Status;
     /// (result, the item's record or null, where it was used, on whom)
     using UseCharacterItemCallback =
         Callback<void(const UseCharacterItemResult&, const std::shared_ptr<IItemInventoryRecord>&, ItemUsedLocation,

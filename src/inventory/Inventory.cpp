@@ -9,6 +9,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "inventory/service/IInventoryService.h"
+#include "protocol/item/ItemRpc.h"
+#include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "signals/InventorySignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "account/player/PlayerSocialStats.h"
+#include "account/progression/PlayerProgressionInventoryRecord.h"
+#include "characters/mods/CharacterModItem.h"
+#include "companions/TinkrelInventoryRecord.h"
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
 #include "inventory/IInventory.h"
+#include "inventory/costs/Cost.h"
+#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/ResourceRecords.h"
+#include "inventory/relics/RelicResults.h"
 #include "map/regions/beacons/BeaconInfo.h"
+#include "missions/Mission.h"
 #include "missions/narrative/ContactThread.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "signals/TemplateSignals.h"
+#include "social/gifting/GiftItem.h"
 #include "ui/toasts/UIToastType.h"
 
 namespace Tavro {

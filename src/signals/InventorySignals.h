@@ -2,10 +2,9 @@
 
 #include "companions/TinkrelInventoryRecord.h"
 #include "inventory/records/ResourceRecords.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/ContactThreadFwd.h"
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/player/PlayerProgressionFwd.h"
-#include "social/gifting/GiftItem.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +16,7 @@ namespace Tavro {
 
 class CharacterModItem;
 struct ClientRelicUnlockProgressDetails;
+struct GiftItem;
 class IItemInventoryRecord;
 class RelicItemInventoryRecord;
 class RelicUnlockerItemInventoryRecord;

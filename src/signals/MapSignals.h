@@ -3,7 +3,6 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
-#include "map/regions/beacons/BeaconInfo.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 #include "protocol/deployable/DeployableFwd.h"
 #include "protocol/map/MapObjectFwd.h"
@@ -24,6 +23,7 @@ class Transform;
 namespace Tavro {
 
 class IMapCharacterData;
+struct BeaconInfo;
 class IMapPatrolCharacter;
 class IPlayerMapPatrolInfo;
 class MapPatrolCharacterObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common/CorvaneResources.h"
+#include "protocol/common/CorvaneResourcesFwd.h"
 
 namespace Tavro {
 

@@ -1,21 +1,35 @@
 #pragma once
 
-#include "account/progression/PlayerProgressionInventoryRecord.h"
-#include "characters/mods/CharacterModItem.h"
-#include "companions/TinkrelInventoryRecord.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/object/Event.h"
 #include "inventory/records/InventoryEnums.h"
-#include "inventory/relics/RelicResults.h"
-#include "missions/Mission.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/ContactThreadFwd.h"
 #include "platform/plugin/Quarnix.h"
-#include "protocol/item/ItemRpc.h"
-#include "social/gifting/GiftItem.h"
+#include "protocol/Protos.h"
+#include "protocol/characterloadout/CharacterLoadoutFwd.h"
+#include "protocol/common/CharacterFwd.h"
+#include "protocol/common/CorvaneInventoryFwd.h"
+#include "protocol/common/CorvaneResourcesFwd.h"
+#include "protocol/item/ItemFwd.h"
+#include "protocol/item/ItemRpcFwd.h"
+#include "protocol/relic/RelicFwd.h"
+#include "protocol/relic/RelicUnlockerFwd.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tavro {
 
 enum class PlayerTutorialType : int32_t;
 class IRelicItemInventoryRecord;
+struct CharacterModItemUpdate;
+struct EquipRelicUnlockerResult;
+struct GiftItem;
+struct Mission;
+struct OpenRelicResult;
+struct PlayerProgressionInventoryRecord;
+struct RemoveRelicResult;
+struct TinkrelInventoryRecord;
 
 /// The server's inventory: asks for the changes since the last reply and hands every changed record to its owner,
 /// one event for each kind. It keeps no inventory of its own. Replies come on the main thread; a request that fails
@@ -23,7 +37,7 @@ class IRelicItemInventoryRecord;
 class IInventoryService : public virtual Object {
 public:
     using Missions = OrderedMap<int64_t, Mission>;
-    using XpAcceleratorStatus = Corvane::SharedProtos::item::UseXpAcceleratorItemOutProto::Types::Status;
+    using XpAcceleratorStatus = Corvane::SharedProtos::item::UseXpAcceleratorItemOutProto_Status;
 
     virtual Event<>& OnInventoryUpdated() = 0;
     virtual Event<const std::shared_ptr<const Missions>&>& OnMissionsUpdated() = 0;

@@ -1,18 +1,26 @@
 #include "inventory/service/VXInventoryService.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "account/progression/PlayerProgressionInventoryRecord.h"
+#include "characters/mods/CharacterModItem.h"
+#include "companions/TinkrelInventoryRecord.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/relics/RelicResults.h"
+#include "missions/Mission.h"
+#include "missions/narrative/ContactThread.h"
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/contact/ContactRpc.h"
+#include "protocol/item/ItemRpc.h"
 #include "protocol/platform/Inventory.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "signals/InventorySignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/gifting/GiftItem.h"
 
 namespace Tavro {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "missions/narrative/ContactThreadFwd.h"
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/contact/Contact.h"
 
@@ -37,8 +38,6 @@ struct ContactThreadDetails {
     ContactThread Thread;
     Corvane::SharedProtos::Contact::ContactThreadDetailsProto Proto;
 };
-
-using ContactThreads = OrderedMap<int64_t, ContactThread>;
 
 /// Client records of the contact messages.
 struct ContactProtoExtensions {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+
+#include <cstdint>
+
+// The contact conversations, declared for interfaces and signals; "missions/narrative/ContactThread.h" defines them.
+
+namespace Tavro {
+
+struct ContactThread;
+struct ContactThreadDetails;
+
+using ContactThreads = OrderedMap<int64_t, ContactThread>;
+
+} // namespace Tavro

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
+#include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/service/VXInventoryService.h"
 #include "signals/CharacterSignals.h"
@@ -18,6 +19,7 @@ namespace Tavro {
 void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& type)
 {
     type.Field("m_inventorySettings", &InventorySystemInstaller::m_inventorySettings)
+        .Field("m_resourceDrawerIconArchive", &InventorySystemInstaller::m_resourceDrawerIconArchive)
         .Field("m_minAdHocRequestPeriodSeconds", &InventorySystemInstaller::m_minAdHocRequestPeriodSeconds);
 }
 
@@ -29,6 +31,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<CharacterLoadoutManager>().WithInterfaces().Eager();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<RewardsSequencer>().Eager();
+    container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();
     DeclareSignals<TinkrelWasRecycledSignal, RelicUnlockerRecordDidUpdateSignal, RelicItemRecordDidUpdateSignal,
                    RelicItemDidGetUsedSignal, RelicItemDidGetRemovedSignal, RelicItemDidEquipToUnlockerSignal,
                    RelicItemProgressDetailsDidGetSignal>(container);

@@ -5,6 +5,7 @@
 namespace Tavro {
 
 class InventorySettings;
+class ResourceDrawerIconAssetArchive;
 
 /// Binds the inventory, its server service and its settings, and declares the relic signals.
 class InventorySystemInstaller final : public InstallerComponent {
@@ -14,6 +15,7 @@ public:
 
 private:
     Ref<InventorySettings> m_inventorySettings;
+    Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconArchive;
     float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
 };
 

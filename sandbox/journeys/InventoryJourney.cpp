@@ -1,0 +1,93 @@
+#include "di/Container.h"
+#include "di/Context.h"
+#include "inventory/IInventory.h"
+#include "protocol/Protos.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Item::ItemType;
+
+constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
+constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
+
+int32_t ClientCount(ItemType type)
+{
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    return inventory->GetItemAmount(type);
+}
+
+int32_t ServerCount(Server& server, const std::string& account, ItemType type)
+{
+    const auto held = server.GetAccount(account);
+    return PlayerInventory(server, *held).Items(type);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    Server& server = journey.GetServer();
+    const std::string account = server.AccountIds().at(0);
+
+    // The bag on the map opens what the server gave the new player.
+    journey.Tap("Bag");
+    journey.WaitForText(SMALL_KIT_CELL);
+    journey.WaitForText("Pure Quorite x250");
+    journey.RunSeconds(1);
+    journey.Screenshot("inventory");
+    journey.Tap("Kits");
+    journey.WaitForText("Kits that repair your robots");
+    journey.Screenshot("kits");
+
+    journey.Tap(SMALL_KIT_CELL);
+    journey.WaitForText("Restores 100 health.");
+    journey.RunSeconds(1); // The details' fade ends before anything opens over them.
+    journey.Screenshot("details");
+
+    journey.Tap("Discard");
+    journey.WaitForText("How many to discard?");
+    journey.Tap("+");
+    journey.Tap("+");
+    journey.Screenshot("discard-three");
+    journey.Tap("Throw");
+    journey.WaitForText("Discard items?");
+    // Meanwhile two of the kits went elsewhere: the server has one, the client believes three. Throwing three away is
+    // refused, and the count comes back until the next delta brings the server's.
+    {
+        PlayerInventory(server, *server.GetAccount(account)).SetItems(SMALL_KIT, 1);
+    }
+    journey.Log().ExpectError("Failed to Discard Item: ERROR_INSUFFICIENT_ITEMS");
+    journey.Tap("Confirm");
+    journey.WaitForText("Failed to Discard Item");
+    journey.RunSeconds(1);
+    journey.Screenshot("refused");
+    journey.Expect(ClientCount(SMALL_KIT) == 3, "the refused kits to count again");
+    journey.WaitFor("the client to hear the server's count", [] { return ClientCount(SMALL_KIT) == 1; });
+    journey.Expect(ServerCount(server, account, SMALL_KIT) == 1, "the server to keep its one kit");
+
+    // The last one goes: at once on the screen, and on the server.
+    journey.RunSeconds(1);
+    journey.Tap("Discard");
+    journey.WaitForText("How many to discard?");
+    journey.RunSeconds(1);
+    journey.Tap("Throw");
+    journey.WaitForText("Discard items?");
+    journey.Tap("Confirm");
+    journey.WaitFor("the kit to go at once", [] { return ClientCount(SMALL_KIT) == 0; });
+    journey.WaitFor("the server to take it", [&] { return ServerCount(server, account, SMALL_KIT) == 0; });
+    journey.Screenshot("discarded");
+    journey.Back();
+    journey.WaitForNoText("Restores 100 health.");
+    journey.WaitForText("Repair Kit x2");
+    journey.Screenshot("kits-after");
+}
+
+const Script SCRIPT("Opens the inventory, and discards once refused and once accepted", &Play);
+
+} // namespace
+
+} // namespace Sandbox

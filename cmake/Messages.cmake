@@ -36,4 +36,6 @@ function(corvane_messages target)
     target_sources(${target} PRIVATE ${outputs})
     target_include_directories(${target} PUBLIC ${generated})
     set_source_files_properties(${outputs} PROPERTIES COMPILE_OPTIONS -Wno-invalid-offsetof)
+    # For what reads the generated headers without compiling them, as the include check does.
+    add_custom_target(${target}_headers DEPENDS ${outputs})
 endfunction()

@@ -1,5 +1,9 @@
 #!/usr/bin/python3
-"""Fails on an include that points up the layers of src/, or on a heavy library in one of its headers."""
+"""Fails on an include that points up the layers of src/, on a heavy library in one of its headers, on a signal
+header that includes a feature's class, and on an interface or signal header that pulls in too many headers.
+
+Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
+message header counts as one header and what it includes is not followed."""
 
 import os
 import re
@@ -20,7 +24,18 @@ OUTSIDE = ("app/", "bench/", "fuzz/", "sandbox/", "tests/", "tools/")
 HEAVY = ("curl/", "google/protobuf/", "nlohmann/", "sqlite3", "unicode/")
 # Headers that wrap a heavy library, and so are themselves for .cpp files only.
 WRAPPERS = ("protocol/runtime/Wire.h",)
-INCLUDE = re.compile(r'#\s*include\s*["<]([^">\n]+)')
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">\n]+)', re.MULTILINE)
+
+# Every file that includes an interface or a signal header pays for what that header pulls in, so both stay small:
+# they name messages and records through forward declarations, and include a full header only for a value they hold.
+MOST_HEADERS = 25
+# A signal carries records and names of services, never a service itself. Below the game, the engine and the
+# messages are plain vocabulary; any other header that a signal header reaches must be a record.
+VOCABULARY = ("engine/", "protocol/")
+INTERFACE = re.compile(r"(^|/)I[A-Z]\w*\.h$")
+SIGNALS = re.compile(r"^signals/\w+Signals\.h$")
+# What only a class with behaviour has: a virtual member, or a base.
+BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
 
 
 def layer_of(path):
@@ -46,19 +61,114 @@ def fault(path, layer, included, folders):
     return None
 
 
-def faults():
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as file:
+        return file.read()
+
+
+class Headers:
+    """The project's headers and what each includes, read once: those of src/, and the generated messages."""
+
+    def __init__(self, generated):
+        self.generated = generated
+        self.texts = {}
+        self.includes = {}
+        self.closures = {}
+
+    def text(self, header):
+        if header not in self.texts:
+            self.texts[header] = self._read(header)
+        return self.texts[header]
+
+    def _read(self, header):
+        if os.path.isfile(header):
+            return read(header)
+        if self.generated and header.startswith("protocol/"):
+            path = os.path.join(self.generated, header)
+            if os.path.isfile(path):
+                return read(path)
+        return None
+
+    def is_project(self, header):
+        return self.text(header) is not None or header.startswith("protocol/")
+
+    def included(self, header):
+        """The project headers that a header includes itself."""
+        if header not in self.includes:
+            text = self.text(header) or ""
+            self.includes[header] = [name for name in dict.fromkeys(INCLUDE.findall(text)) if self.is_project(name)]
+        return self.includes[header]
+
+    def closure(self, header):
+        """Every project header that a header pulls in, itself left out."""
+        if header not in self.closures:
+            seen, stack = set(), list(self.included(header))
+            while stack:
+                name = stack.pop()
+                if name not in seen and name != header:
+                    seen.add(name)
+                    stack.extend(self.included(name))
+            self.closures[header] = seen
+        return self.closures[header]
+
+    def weight_faults(self, header):
+        pulled = self.closure(header)
+        if len(pulled) <= MOST_HEADERS:
+            return
+        heaviest = sorted(self.included(header), key=lambda name: -len(self.closure(name)))
+        brought = ", ".join(f"{name} {len(self.closure(name)) + 1}" for name in heaviest)
+        yield (
+            f"src/{header}:1: error: pulls in {len(pulled)} project headers, more than {MOST_HEADERS} (each include "
+            f"with what it brings: {brought}). Name the messages and records that it only refers to by their "
+            "forward declarations (protocol/<area>/<File>Fwd.h), and include a full header only for a value it holds"
+        )
+
+    def service_in(self, header):
+        """The first header below a signal header's include that is not a record, with the chain that reaches it."""
+        seen, stack = set(), [(header, (header,))]
+        while stack:
+            name, chain = stack.pop()
+            if name in seen or name.startswith(VOCABULARY):
+                continue
+            seen.add(name)
+            if INTERFACE.search(name) or BEHAVIOUR.search(self.text(name) or ""):
+                return chain
+            stack.extend((child, (*chain, child)) for child in self.included(name))
+        return None
+
+    def signal_faults(self, header):
+        text = self.text(header)
+        for match in INCLUDE.finditer(text):
+            if not self.is_project(match[1]) or SIGNALS.match(match[1]):
+                continue
+            if chain := self.service_in(match[1]):
+                line = text.count("\n", 0, match.start()) + 1
+                reached = "," if len(chain) == 1 else f", which pulls in {' -> '.join(chain[1:])},"
+                yield (
+                    f"src/{header}:{line}: error: includes {match[1]}{reached} a feature's class, but a signal header "
+                    "holds only records and forward declarations: declare the class, or move the record it needs "
+                    "beside the signal or into a records header of its feature"
+                )
+
+
+def faults(generated):
     folders = (*LAYERS, *(f"{name}/" for name in os.listdir()))
+    headers = Headers(generated)
     for folder, _, names in os.walk("."):
         for path in (f"{folder}/{name}"[2:] for name in names if name.endswith((".h", ".cpp"))):
-            with open(path, encoding="utf-8", errors="replace") as file:
-                text = file.read()
+            text = headers.text(path)
             layer = layer_of(path)
             for match in INCLUDE.finditer(text):
                 if reason := fault(path, layer, match[1], folders):
                     line = text.count("\n", 0, match.start()) + 1
                     yield f"src/{path}:{line}: error: includes {match[1]}, but {reason}"
+            if SIGNALS.match(path):
+                yield from headers.signal_faults(path)
+            if SIGNALS.match(path) or INTERFACE.search(path):
+                yield from headers.weight_faults(path)
 
 
 if __name__ == "__main__":
+    generated = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
     os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
-    sys.exit("\n".join(faults()) or 0)
+    sys.exit("\n".join(faults(generated)) or 0)

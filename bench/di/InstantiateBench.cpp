@@ -13,7 +13,7 @@ struct BenchService final : virtual Object {};
 struct BenchNode final : Component {
     static void Describe(TypeBuilder<BenchNode>& type)
     {
-        type.Field("parent", &BenchNode::parent, Optional).Inject(&BenchNode::service);
+        type.Field<&BenchNode::parent>(Optional).Inject(&BenchNode::service);
     }
 
     Ref<BenchNode> parent;

@@ -25,7 +25,7 @@ public:
 
 class BenchList final : public UIScrollViewBase<int> {
 public:
-    static void Describe(TypeBuilder<BenchList>& type) { type.Field("row", &BenchList::m_row); }
+    static void Describe(TypeBuilder<BenchList>& type) { type.Field<&BenchList::m_row>("row"); }
     void Fill(std::vector<int> items) { SetData(std::move(items)); }
 
 private:
@@ -42,7 +42,7 @@ public:
 
 class BenchDriftelList final : public Nerin::DriftelScrollRect<int> {
 public:
-    static void Describe(TypeBuilder<BenchDriftelList>& type) { type.Field("row", &BenchDriftelList::m_row); }
+    static void Describe(TypeBuilder<BenchDriftelList>& type) { type.Field<&BenchDriftelList::m_row>("row"); }
     void Fill(std::vector<int> items) { UpdateContents(std::move(items)); }
 
 private:

@@ -6,10 +6,7 @@ namespace Sandbox {
 
 void Identity::Describe(TypeBuilder<Identity>& type)
 {
-    type.Field("id", &Identity::id)
-        .Field("provider", &Identity::provider)
-        .Field("subject", &Identity::subject)
-        .Field("standing", &Identity::standing);
+    type.Field<&Identity::id>().Field<&Identity::provider>().Field<&Identity::subject>().Field<&Identity::standing>();
 }
 
 } // namespace Sandbox

@@ -6,9 +6,7 @@ namespace Sandbox {
 
 void TourCell::Describe(TypeBuilder<TourCell>& type)
 {
-    type.Field("m_text", &TourCell::m_text)
-        .Field("m_format", &TourCell::m_format)
-        .Field("m_mark", &TourCell::m_mark, Optional);
+    type.Field<&TourCell::m_text>().Field<&TourCell::m_format>().Field<&TourCell::m_mark>(Optional);
 }
 
 void TourCell::Configure(const int& item)
@@ -25,7 +23,7 @@ void TourCell::OnSetSelected(bool isSelected)
 
 void TourList::Describe(TypeBuilder<TourList>& type)
 {
-    type.Field("m_cellPrefab", &TourList::m_cellPrefab);
+    type.Field<&TourList::m_cellPrefab>();
 }
 
 void TourGridRow::Describe(TypeBuilder<TourGridRow>& type)

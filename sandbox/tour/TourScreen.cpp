@@ -33,18 +33,18 @@ constexpr float CHARGE_STEP = 30;
 
 void TourScreen::Describe(TypeBuilder<TourScreen>& type)
 {
-    type.Field("m_status", &TourScreen::m_status)
-        .Field("m_isMenu", &TourScreen::m_isMenu)
-        .Method("Open", &TourScreen::Open)
-        .Method("GoDeeper", &TourScreen::GoDeeper)
-        .Method("HardReset", &TourScreen::HardReset)
-        .Method("Ask", &TourScreen::Ask)
-        .Method("AskDangerously", &TourScreen::AskDangerously)
-        .Method("Explain", &TourScreen::Explain)
-        .Method("Reward", &TourScreen::Reward)
-        .Method("Rename", &TourScreen::Rename)
-        .Method("Toast", &TourScreen::Toast)
-        .Method("Charge", &TourScreen::Charge);
+    type.Field<&TourScreen::m_status>()
+        .Field<&TourScreen::m_isMenu>()
+        .Method<&TourScreen::Open>()
+        .Method<&TourScreen::GoDeeper>()
+        .Method<&TourScreen::HardReset>()
+        .Method<&TourScreen::Ask>()
+        .Method<&TourScreen::AskDangerously>()
+        .Method<&TourScreen::Explain>()
+        .Method<&TourScreen::Reward>()
+        .Method<&TourScreen::Rename>()
+        .Method<&TourScreen::Toast>()
+        .Method<&TourScreen::Charge>();
 }
 
 void TourScreen::ConfigureViews()

@@ -106,7 +106,7 @@ std::unique_ptr<MenuTabIconTemplates> MakeTabIconTemplates(Container&)
 /// Binds what the UI's own installer expects to find.
 class UiStageInstaller final : public InstallerComponent {
 public:
-    static void Describe(TypeBuilder<UiStageInstaller>& type) { type.Field("archives", &UiStageInstaller::m_archives); }
+    static void Describe(TypeBuilder<UiStageInstaller>& type) { type.Field<&UiStageInstaller::m_archives>("archives"); }
 
     void InstallBindings(Container& container) override
     {

@@ -16,13 +16,13 @@ namespace Tavro {
 
 void AssetDeliveryInstaller::Describe(TypeBuilder<AssetDeliveryInstaller>& type)
 {
-    type.Field("m_assetBundleManager", &AssetDeliveryInstaller::m_assetBundleManager)
-        .Field("m_assetBundleDataStore", &AssetDeliveryInstaller::m_assetBundleDataStore)
-        .Field("m_assetBundleDeliveryConfig", &AssetDeliveryInstaller::m_assetBundleDeliveryConfig)
-        .Field("m_dynamicBundleDeliveryConfig", &AssetDeliveryInstaller::m_dynamicBundleDeliveryConfig, Optional)
-        .Field("m_preloadableAssetBundleConfig", &AssetDeliveryInstaller::m_preloadableAssetBundleConfig)
-        .Field("m_ftuePreloadedAssetConfiguration", &AssetDeliveryInstaller::m_ftuePreloadedAssetConfiguration)
-        .Field("m_basePreloadedAssetConfiguration", &AssetDeliveryInstaller::m_basePreloadedAssetConfiguration);
+    type.Field<&AssetDeliveryInstaller::m_assetBundleManager>()
+        .Field<&AssetDeliveryInstaller::m_assetBundleDataStore>()
+        .Field<&AssetDeliveryInstaller::m_assetBundleDeliveryConfig>()
+        .Field<&AssetDeliveryInstaller::m_dynamicBundleDeliveryConfig>(Optional)
+        .Field<&AssetDeliveryInstaller::m_preloadableAssetBundleConfig>()
+        .Field<&AssetDeliveryInstaller::m_ftuePreloadedAssetConfiguration>()
+        .Field<&AssetDeliveryInstaller::m_basePreloadedAssetConfiguration>();
 }
 
 void AssetDeliveryInstaller::InstallBindings(Container& container)

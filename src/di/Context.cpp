@@ -177,7 +177,7 @@ Context::Context(int wakeOrder)
 
 void Context::Describe(TypeBuilder<Context>& type)
 {
-    type.Field("installers", &Context::m_installers, Optional);
+    type.Field<&Context::m_installers>("installers", Optional);
 }
 
 Container& Context::Open(const Ref<Container>& parent)

@@ -6,21 +6,21 @@ namespace Tavro {
 
 void InventoryFilter::Describe(TypeBuilder<InventoryFilter>& type)
 {
-    type.Field("FilterMode", &InventoryFilter::FilterMode)
-        .Field("DisplayName", &InventoryFilter::DisplayName)
-        .Field("EmptyStringID", &InventoryFilter::EmptyStringID);
+    type.Field<&InventoryFilter::FilterMode>()
+        .Field<&InventoryFilter::DisplayName>()
+        .Field<&InventoryFilter::EmptyStringID>();
 }
 
 void InventorySort::Describe(TypeBuilder<InventorySort>& type)
 {
-    type.Field("SortMode", &InventorySort::SortMode).Field("StringID", &InventorySort::StringID);
+    type.Field<&InventorySort::SortMode>().Field<&InventorySort::StringID>();
 }
 
 void InventorySettings::Describe(TypeBuilder<InventorySettings>& type)
 {
-    type.Field("m_filters", &InventorySettings::m_filters)
-        .Field("m_menuTabIcons", &InventorySettings::m_menuTabIcons)
-        .Field("m_sorts", &InventorySettings::m_sorts)
+    type.Field<&InventorySettings::m_filters>()
+        .Field<&InventorySettings::m_menuTabIcons>()
+        .Field<&InventorySettings::m_sorts>()
         .AfterInject(&InventorySettings::Construct);
 }
 

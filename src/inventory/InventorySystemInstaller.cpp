@@ -18,9 +18,9 @@ namespace Tavro {
 
 void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& type)
 {
-    type.Field("m_inventorySettings", &InventorySystemInstaller::m_inventorySettings)
-        .Field("m_resourceDrawerIconArchive", &InventorySystemInstaller::m_resourceDrawerIconArchive)
-        .Field("m_minAdHocRequestPeriodSeconds", &InventorySystemInstaller::m_minAdHocRequestPeriodSeconds);
+    type.Field<&InventorySystemInstaller::m_inventorySettings>()
+        .Field<&InventorySystemInstaller::m_resourceDrawerIconArchive>()
+        .Field<&InventorySystemInstaller::m_minAdHocRequestPeriodSeconds>();
 }
 
 void InventorySystemInstaller::InstallBindings(Container& container)

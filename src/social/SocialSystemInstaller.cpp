@@ -12,7 +12,7 @@ namespace Tavro {
 
 void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 {
-    type.Field("m_socialSettings", &SocialSystemInstaller::m_socialSettings);
+    type.Field<&SocialSystemInstaller::m_socialSettings>();
 }
 
 void SocialSystemInstaller::InstallBindings(Container& container)

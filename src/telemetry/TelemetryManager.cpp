@@ -49,8 +49,8 @@ int64_t NextStartCount(std::string_view stored)
 
 void TelemetryManager::Describe(TypeBuilder<TelemetryManager>& type)
 {
-    type.Field("m_heartbeatIntervalFallbackSeconds", &TelemetryManager::m_heartbeatIntervalFallbackSeconds, Optional)
-        .Field("m_gameNumStartsKey", &TelemetryManager::m_gameNumStartsKey, Optional)
+    type.Field<&TelemetryManager::m_heartbeatIntervalFallbackSeconds>(Optional)
+        .Field<&TelemetryManager::m_gameNumStartsKey>(Optional)
         .Inject(&TelemetryManager::m_gameOptions)
         .Inject(&TelemetryManager::m_telemetryTemplate);
 }

@@ -6,21 +6,20 @@ namespace Tavro {
 
 void TelemetrySettings::Describe(TypeBuilder<TelemetrySettings>& type)
 {
-    type.Field("EnabledInEditor", &TelemetrySettings::EnabledInEditor, Optional)
-        .Field("FlushInterval", &TelemetrySettings::FlushInterval, Optional);
+    type.Field<&TelemetrySettings::EnabledInEditor>(Optional).Field<&TelemetrySettings::FlushInterval>(Optional);
 }
 
 void UAConfiguration::AppsFlyerSymols::Describe(TypeBuilder<AppsFlyerSymols>& type)
 {
-    type.Field("Environment", &AppsFlyerSymols::Environment, Optional)
-        .Field("AndroidDevKey", &AppsFlyerSymols::AndroidDevKey, Optional)
-        .Field("IosDevKey", &AppsFlyerSymols::IosDevKey, Optional)
-        .Field("AppId", &AppsFlyerSymols::AppId, Optional);
+    type.Field<&AppsFlyerSymols::Environment>(Optional)
+        .Field<&AppsFlyerSymols::AndroidDevKey>(Optional)
+        .Field<&AppsFlyerSymols::IosDevKey>(Optional)
+        .Field<&AppsFlyerSymols::AppId>(Optional);
 }
 
 void UAConfiguration::Describe(TypeBuilder<UAConfiguration>& type)
 {
-    type.Field("AppFlyersConfig", &UAConfiguration::AppFlyersConfig, Optional);
+    type.Field<&UAConfiguration::AppFlyersConfig>(Optional);
 }
 
 } // namespace Tavro

@@ -19,11 +19,11 @@ namespace Tavro {
 
 void TelemetrySystemInstaller::Describe(TypeBuilder<TelemetrySystemInstaller>& type)
 {
-    type.Field("m_telemetryServiceTemplate", &TelemetrySystemInstaller::m_telemetryServiceTemplate)
-        .Field("m_telemetryManagerTemplate", &TelemetrySystemInstaller::m_telemetryManagerTemplate)
-        .Field("m_telemetryRecordersTemplate", &TelemetrySystemInstaller::m_telemetryRecordersTemplate)
-        .Field("m_preLoginTelemetryServiceTemplate", &TelemetrySystemInstaller::m_preLoginTelemetryServiceTemplate)
-        .Field("m_telemetrySettings", &TelemetrySystemInstaller::m_telemetrySettings);
+    type.Field<&TelemetrySystemInstaller::m_telemetryServiceTemplate>()
+        .Field<&TelemetrySystemInstaller::m_telemetryManagerTemplate>()
+        .Field<&TelemetrySystemInstaller::m_telemetryRecordersTemplate>()
+        .Field<&TelemetrySystemInstaller::m_preLoginTelemetryServiceTemplate>()
+        .Field<&TelemetrySystemInstaller::m_telemetrySettings>();
 }
 
 void TelemetrySystemInstaller::InstallBindings(Container& container)

@@ -38,9 +38,9 @@ public:
 
 void VXTelemetryService::Describe(TypeBuilder<VXTelemetryService>& type)
 {
-    type.Field("m_devConfig", &VXTelemetryService::m_devConfig, Optional)
-        .Field("m_qaConfig", &VXTelemetryService::m_qaConfig, Optional)
-        .Field("m_relConfig", &VXTelemetryService::m_relConfig, Optional)
+    type.Field<&VXTelemetryService::m_devConfig>(Optional)
+        .Field<&VXTelemetryService::m_qaConfig>(Optional)
+        .Field<&VXTelemetryService::m_relConfig>(Optional)
         .Inject(&VXTelemetryService::m_gameOptions)
         .Inject(&VXTelemetryService::m_telemetrySettings)
         .Inject(&VXTelemetryService::m_telemetryPlatformInformation);

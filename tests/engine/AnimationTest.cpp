@@ -14,17 +14,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Diary final : Component {
-    static void Describe(TypeBuilder<Diary>& type) { type.Method("Write", &Diary::Write); }
+    static void Describe(TypeBuilder<Diary>& type) { type.Method<&Diary::Write>(); }
     void Write(std::string line) { lines.push_back(std::move(line)); }
 
     std::vector<std::string> lines;
 };
 
 struct Reporter final : StateBehaviour {
-    static void Describe(TypeBuilder<Reporter>& type)
-    {
-        type.Field("hides", &Reporter::hides).Inject(&Reporter::diary);
-    }
+    static void Describe(TypeBuilder<Reporter>& type) { type.Field<&Reporter::hides>().Inject(&Reporter::diary); }
 
     void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override
     {
@@ -44,7 +41,7 @@ struct Reporter final : StateBehaviour {
 
 /// Holds the timeline at its start, or jumps to its end.
 struct Gate final : ClipAsset, ClipBehaviour {
-    static void Describe(TypeBuilder<Gate>& type) { type.Field("skips", &Gate::skips); }
+    static void Describe(TypeBuilder<Gate>& type) { type.Field<&Gate::skips>(); }
 
     std::unique_ptr<ClipBehaviour> CreateBehaviour() override { return std::make_unique<Gate>(*this); }
     double DefaultDuration() const override { return 0.001; }

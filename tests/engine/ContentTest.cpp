@@ -20,13 +20,13 @@ std::vector<std::string> s_events;
 struct Sign final : Component {
     static void Describe(TypeBuilder<Sign>& type)
     {
-        type.Field("text", &Sign::text)
-            .Field("count", &Sign::count)
-            .Field("other", &Sign::other)
-            .Field("object", &Sign::object)
-            .Field("note", &Sign::note)
-            .Field("tapped", &Sign::tapped)
-            .Method("Add", &Sign::Add)
+        type.Field<&Sign::text>()
+            .Field<&Sign::count>()
+            .Field<&Sign::other>()
+            .Field<&Sign::object>()
+            .Field<&Sign::note>()
+            .Field<&Sign::tapped>()
+            .Method<&Sign::Add>()
             .AfterLoad(&Sign::CountLoad);
     }
 

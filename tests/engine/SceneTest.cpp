@@ -20,7 +20,7 @@ class Recorder : public Component {
 public:
     static void Describe(TypeBuilder<Recorder>& type)
     {
-        type.Field("m_other", &Recorder::other).Method("Note", &Recorder::Note);
+        type.Field<&Recorder::other>("m_other").Method<&Recorder::Note>();
     }
 
     void Note(const std::string& what) { s_calls.push_back(ObjectName() + "." + what); }
@@ -37,7 +37,7 @@ protected:
 };
 
 struct Slot {
-    static void Describe(TypeBuilder<Slot>& type) { type.Field("Target", &Slot::target).Field("Count", &Slot::count); }
+    static void Describe(TypeBuilder<Slot>& type) { type.Field<&Slot::target>("Target").Field<&Slot::count>("Count"); }
 
     Ref<Transform> target;
     int count = 0;
@@ -47,7 +47,7 @@ class Panel final : public Recorder, public INamed {
 public:
     static void Describe(TypeBuilder<Panel>& type)
     {
-        type.Field("m_slots", &Panel::slots).Field("m_onClose", &Panel::onClose);
+        type.Field<&Panel::slots>("m_slots").Field<&Panel::onClose>("m_onClose");
     }
 
     std::string Label() const override { return ObjectName(); }

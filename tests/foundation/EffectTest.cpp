@@ -85,7 +85,7 @@ TEST_F(EffectTest, IdentifierIsStoredWithLittleEndianGroups)
 }
 
 struct Walker : Component {
-    static void Describe(TypeBuilder<Walker>& type) { type.Field("speed", &Walker::speed); }
+    static void Describe(TypeBuilder<Walker>& type) { type.Field<&Walker::speed>(); }
     AnimatorFloatHandle speed = "Speed";
 };
 

@@ -12,7 +12,7 @@ namespace {
 struct TestRow final : Component {
     static void Describe(TypeBuilder<TestRow>& type)
     {
-        type.Field("m_buy", &TestRow::buy).Field("m_next", &TestRow::next);
+        type.Field<&TestRow::buy>("m_buy").Field<&TestRow::next>("m_next");
     }
 
     Ref<Button> buy;
@@ -22,11 +22,11 @@ struct TestRow final : Component {
 struct TestScreen final : Component {
     static void Describe(TypeBuilder<TestScreen>& type)
     {
-        type.Field("m_title", &TestScreen::title)
-            .Field("m_close", &TestScreen::close)
-            .Field("m_row", &TestScreen::row)
-            .Field("m_rowPrefab", &TestScreen::rowPrefab)
-            .Field("m_hint", &TestScreen::hint, Optional);
+        type.Field<&TestScreen::title>("m_title")
+            .Field<&TestScreen::close>("m_close")
+            .Field<&TestScreen::row>("m_row")
+            .Field<&TestScreen::rowPrefab>("m_rowPrefab")
+            .Field<&TestScreen::hint>("m_hint", Optional);
     }
 
     Ref<Label> title;

@@ -24,7 +24,7 @@ public:
 
 class NumberList : public UIScrollViewBase<int> {
 public:
-    static void Describe(TypeBuilder<NumberList>& type) { type.Field("cell", &NumberList::cell); }
+    static void Describe(TypeBuilder<NumberList>& type) { type.Field<&NumberList::cell>(); }
     Ref<Cell> GetPrefabForData(const int&) override { return cell; }
 
     Ref<NumberCell> cell;

@@ -150,18 +150,18 @@ const Server::Feature INVENTORY([](Server& server) {
 
 void InventoryState::Describe(TypeBuilder<InventoryState>& type)
 {
-    type.Field("isStocked", &InventoryState::isStocked)
-        .Field("items", &InventoryState::items)
-        .Field("quorite", &InventoryState::quorite)
-        .Field("mapResources", &InventoryState::mapResources)
-        .Field("currencies", &InventoryState::currencies)
-        .Field("progression", &InventoryState::progression)
-        .Field("featureUnlocks", &InventoryState::featureUnlocks)
-        .Field("relics", &InventoryState::relics)
-        .Field("unlockers", &InventoryState::unlockers)
-        .Field("stamps", &InventoryState::stamps)
-        .Field("lastStampMs", &InventoryState::lastStampMs)
-        .Field("nextId", &InventoryState::nextId);
+    type.Field<&InventoryState::isStocked>()
+        .Field<&InventoryState::items>()
+        .Field<&InventoryState::quorite>()
+        .Field<&InventoryState::mapResources>()
+        .Field<&InventoryState::currencies>()
+        .Field<&InventoryState::progression>()
+        .Field<&InventoryState::featureUnlocks>()
+        .Field<&InventoryState::relics>()
+        .Field<&InventoryState::unlockers>()
+        .Field<&InventoryState::stamps>()
+        .Field<&InventoryState::lastStampMs>()
+        .Field<&InventoryState::nextId>();
 }
 
 PlayerInventory::PlayerInventory(Server& server, Account& account)

@@ -15,11 +15,11 @@ namespace AuthSettings = Veltrix::Platform::Auth::AuthSettings;
 
 void KidsAccount::Describe(TypeBuilder<KidsAccount>& type)
 {
-    type.Field("isMinor", &KidsAccount::isMinor)
-        .Field("isParentVerified", &KidsAccount::isParentVerified)
-        .Field("permissions", &KidsAccount::permissions)
-        .Field("isActive", &KidsAccount::isActive)
-        .Field("isAuthorised", &KidsAccount::isAuthorised);
+    type.Field<&KidsAccount::isMinor>()
+        .Field<&KidsAccount::isParentVerified>()
+        .Field<&KidsAccount::permissions>()
+        .Field<&KidsAccount::isActive>()
+        .Field<&KidsAccount::isAuthorised>();
 }
 
 namespace {

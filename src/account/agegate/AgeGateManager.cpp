@@ -12,7 +12,7 @@ namespace Tavro {
 
 void AgeGateManager::Describe(TypeBuilder<AgeGateManager>& type)
 {
-    type.Field("m_introVideo", &AgeGateManager::m_introVideo)
+    type.Field<&AgeGateManager::m_introVideo>()
         .Inject(&AgeGateManager::m_gameStateManager)
         .Inject(&AgeGateManager::m_preLoginTelemetryService)
         .Inject(&AgeGateManager::m_uiWindow);

@@ -22,11 +22,11 @@ constexpr int INITIAL_INDEX = 1;
 
 void FTUEAgeGateViewController::Describe(TypeBuilder<FTUEAgeGateViewController>& type)
 {
-    type.Field("m_monthDropdown", &FTUEAgeGateViewController::m_monthDropdown)
-        .Field("m_dayDropdown", &FTUEAgeGateViewController::m_dayDropdown)
-        .Field("m_yearDropdown", &FTUEAgeGateViewController::m_yearDropdown)
-        .Field("m_selectButton", &FTUEAgeGateViewController::m_selectButton)
-        .Field("m_yearsToShow", &FTUEAgeGateViewController::m_yearsToShow);
+    type.Field<&FTUEAgeGateViewController::m_monthDropdown>()
+        .Field<&FTUEAgeGateViewController::m_dayDropdown>()
+        .Field<&FTUEAgeGateViewController::m_yearDropdown>()
+        .Field<&FTUEAgeGateViewController::m_selectButton>()
+        .Field<&FTUEAgeGateViewController::m_yearsToShow>();
 }
 
 void FTUEAgeGateViewController::ViewIsEnabled()

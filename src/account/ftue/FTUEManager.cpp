@@ -10,7 +10,7 @@ namespace Tavro {
 
 void FTUEManager::Describe(TypeBuilder<FTUEManager>& type)
 {
-    type.Field("m_ftueTutorials", &FTUEManager::m_ftueTutorials)
+    type.Field<&FTUEManager::m_ftueTutorials>()
         .Inject(&FTUEManager::m_playerManager)
         .Inject(&FTUEManager::m_gameStateManager)
         .Inject(&FTUEManager::m_gameOptions)

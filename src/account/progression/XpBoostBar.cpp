@@ -18,13 +18,13 @@ const AnimatorName COLLECT_TRIGGER("Collect");
 
 void XpBoostBar::Describe(TypeBuilder<XpBoostBar>& type)
 {
-    type.Field("m_isRobotBar", &XpBoostBar::m_isRobotBar)
-        .Field("m_progressBar", &XpBoostBar::m_progressBar)
-        .Field("m_gainText", &XpBoostBar::m_gainText)
-        .Field("m_animator", &XpBoostBar::m_animator, Optional)
+    type.Field<&XpBoostBar::m_isRobotBar>()
+        .Field<&XpBoostBar::m_progressBar>()
+        .Field<&XpBoostBar::m_gainText>()
+        .Field<&XpBoostBar::m_animator>(Optional)
         .Inject(&XpBoostBar::m_progressionManager)
         .Inject(&XpBoostBar::m_characterLoadoutManager)
-        .Method("OnCollectXpCompleteEvent", &XpBoostBar::OnCollectXpCompleteEvent);
+        .Method<&XpBoostBar::OnCollectXpCompleteEvent>();
 }
 
 void XpBoostBar::Configure()

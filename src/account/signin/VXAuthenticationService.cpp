@@ -31,7 +31,7 @@ std::string Setting(std::string_view name)
 
 void VXAuthenticationService::Describe(TypeBuilder<VXAuthenticationService>& type)
 {
-    type.Field("m_serverUrl", &VXAuthenticationService::m_serverUrl)
+    type.Field<&VXAuthenticationService::m_serverUrl>()
         .Inject(&VXAuthenticationService::m_signalBus)
         .Inject(&VXAuthenticationService::m_preLoginTelemetryService);
 }

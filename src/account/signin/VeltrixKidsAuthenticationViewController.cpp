@@ -27,14 +27,13 @@ Callback<void(const std::string&)> LogLine(const Object& owner, std::string_view
 
 void VeltrixKidsAuthenticationViewController::Describe(TypeBuilder<VeltrixKidsAuthenticationViewController>& type)
 {
-    type.Field("m_usernameInputField", &VeltrixKidsAuthenticationViewController::m_usernameInputField)
-        .Field("m_passwordInputField", &VeltrixKidsAuthenticationViewController::m_passwordInputField)
-        .Field("m_loginButton", &VeltrixKidsAuthenticationViewController::m_loginButton)
-        .Field("m_newUserButton", &VeltrixKidsAuthenticationViewController::m_newUserButton)
-        .Field("m_forgotPasswordButton", &VeltrixKidsAuthenticationViewController::m_forgotPasswordButton)
-        .Field("m_superAwesomeRegisterUrl", &VeltrixKidsAuthenticationViewController::m_superAwesomeRegisterUrl)
-        .Field("m_superAwesomeForgotPasswordUrl",
-               &VeltrixKidsAuthenticationViewController::m_superAwesomeForgotPasswordUrl)
+    type.Field<&VeltrixKidsAuthenticationViewController::m_usernameInputField>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_passwordInputField>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_loginButton>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_newUserButton>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_forgotPasswordButton>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_superAwesomeRegisterUrl>()
+        .Field<&VeltrixKidsAuthenticationViewController::m_superAwesomeForgotPasswordUrl>()
         .Inject(&VeltrixKidsAuthenticationViewController::m_authService);
 }
 

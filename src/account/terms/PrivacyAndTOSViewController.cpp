@@ -12,15 +12,15 @@ namespace Tavro {
 
 void PrivacyAndTOSViewController::Describe(TypeBuilder<PrivacyAndTOSViewController>& type)
 {
-    type.Field("m_acceptButton", &PrivacyAndTOSViewController::m_acceptButton)
-        .Field("m_titleText", &PrivacyAndTOSViewController::m_titleText)
-        .Field("m_messageText", &PrivacyAndTOSViewController::m_messageText)
-        .Field("m_buttonText", &PrivacyAndTOSViewController::m_buttonText)
-        .Field("m_emailNotificationToggle", &PrivacyAndTOSViewController::m_emailNotificationToggle)
-        .Field("m_tosLink", &PrivacyAndTOSViewController::m_tosLink)
-        .Field("m_privacyLink", &PrivacyAndTOSViewController::m_privacyLink)
-        .Field("m_emailNotificationPromptID", &PrivacyAndTOSViewController::m_emailNotificationPromptID)
-        .Field("m_emailNotificationTextView", &PrivacyAndTOSViewController::m_emailNotificationTextView);
+    type.Field<&PrivacyAndTOSViewController::m_acceptButton>()
+        .Field<&PrivacyAndTOSViewController::m_titleText>()
+        .Field<&PrivacyAndTOSViewController::m_messageText>()
+        .Field<&PrivacyAndTOSViewController::m_buttonText>()
+        .Field<&PrivacyAndTOSViewController::m_emailNotificationToggle>()
+        .Field<&PrivacyAndTOSViewController::m_tosLink>()
+        .Field<&PrivacyAndTOSViewController::m_privacyLink>()
+        .Field<&PrivacyAndTOSViewController::m_emailNotificationPromptID>()
+        .Field<&PrivacyAndTOSViewController::m_emailNotificationTextView>();
 }
 
 void PrivacyAndTOSViewController::Prepare(const std::string& title, const std::string& message,

@@ -13,12 +13,12 @@ namespace Tavro {
 
 void PrivacyPolicyAndTOSManager::Describe(TypeBuilder<PrivacyPolicyAndTOSManager>& type)
 {
-    type.Field("m_privacyPolicyTitleStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyTitleStringID)
-        .Field("m_privacyPolicyBodyStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyBodyStringID)
-        .Field("m_privacyPolicyButtonStringID", &PrivacyPolicyAndTOSManager::m_privacyPolicyButtonStringID)
-        .Field("m_termsOfUseTitleStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseTitleStringID)
-        .Field("m_termsOfUseBodyStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseBodyStringID)
-        .Field("m_termsOfUseButtonStringID", &PrivacyPolicyAndTOSManager::m_termsOfUseButtonStringID)
+    type.Field<&PrivacyPolicyAndTOSManager::m_privacyPolicyTitleStringID>()
+        .Field<&PrivacyPolicyAndTOSManager::m_privacyPolicyBodyStringID>()
+        .Field<&PrivacyPolicyAndTOSManager::m_privacyPolicyButtonStringID>()
+        .Field<&PrivacyPolicyAndTOSManager::m_termsOfUseTitleStringID>()
+        .Field<&PrivacyPolicyAndTOSManager::m_termsOfUseBodyStringID>()
+        .Field<&PrivacyPolicyAndTOSManager::m_termsOfUseButtonStringID>()
         .Inject(&PrivacyPolicyAndTOSManager::m_uiWindow)
         .Inject(&PrivacyPolicyAndTOSManager::m_playerService)
         .Inject(&PrivacyPolicyAndTOSManager::m_playerManager);

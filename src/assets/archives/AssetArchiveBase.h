@@ -11,7 +11,7 @@ template <class TAssetID, class TAsset>
 struct AssetBinding {
     static void Describe(TypeBuilder<AssetBinding>& type)
     {
-        type.Field("ID", &AssetBinding::ID).Field("Asset", &AssetBinding::Asset, Optional);
+        type.template Field<&AssetBinding::ID>().template Field<&AssetBinding::Asset>(Optional);
     }
 
     TAssetID ID{};
@@ -26,8 +26,8 @@ public:
 
     static void Describe(TypeBuilder<AssetArchiveBase>& type)
     {
-        type.Field("m_assets", &AssetArchiveBase::m_assets)
-            .Field("m_defaultAsset", &AssetArchiveBase::m_defaultAsset, Optional)
+        type.template Field<&AssetArchiveBase::m_assets>()
+            .template Field<&AssetArchiveBase::m_defaultAsset>(Optional)
             .AfterLoad(&AssetArchiveBase::BuildTable);
     }
 

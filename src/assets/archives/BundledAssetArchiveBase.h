@@ -12,9 +12,9 @@ template <class TAssetID>
 struct AssetPathBinding {
     static void Describe(TypeBuilder<AssetPathBinding>& type)
     {
-        type.Field("m_id", &AssetPathBinding::ID)
-            .Field("m_assetBundleName", &AssetPathBinding::AssetBundleName)
-            .Field("m_assetName", &AssetPathBinding::AssetName);
+        type.template Field<&AssetPathBinding::ID>("m_id")
+            .template Field<&AssetPathBinding::AssetBundleName>("m_assetBundleName")
+            .template Field<&AssetPathBinding::AssetName>("m_assetName");
     }
 
     TAssetID ID{};
@@ -33,8 +33,8 @@ public:
 
     static void Describe(TypeBuilder<BundledAssetArchiveBase>& type)
     {
-        type.Field("m_assetPaths", &BundledAssetArchiveBase::m_assetPaths)
-            .Field("m_defaultAssetPath", &BundledAssetArchiveBase::m_defaultAssetPath)
+        type.template Field<&BundledAssetArchiveBase::m_assetPaths>()
+            .template Field<&BundledAssetArchiveBase::m_defaultAssetPath>()
             .Inject(&BundledAssetArchiveBase::m_assetBundleManager);
     }
 

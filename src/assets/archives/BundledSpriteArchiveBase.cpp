@@ -46,7 +46,7 @@ Task<Ref<Sprite>> BundledSpriteArchiveBase::GetAsync(BundledSpriteInfo spriteInf
 
 void ListedSpriteArchiveBase::Describe(TypeBuilder<ListedSpriteArchiveBase>& type)
 {
-    type.Field("m_assetBundleNames", &ListedSpriteArchiveBase::m_assetBundleNames);
+    type.Field<&ListedSpriteArchiveBase::m_assetBundleNames>();
 }
 
 } // namespace Tavro

@@ -9,9 +9,9 @@ namespace Tavro {
 
 void BundledSpriteInfo::Describe(TypeBuilder<BundledSpriteInfo>& type)
 {
-    type.Field("AssetBundleName", &BundledSpriteInfo::AssetBundleName)
-        .Field("SpriteAtlasName", &BundledSpriteInfo::SpriteAtlasName)
-        .Field("SpriteName", &BundledSpriteInfo::SpriteName);
+    type.Field<&BundledSpriteInfo::AssetBundleName>()
+        .Field<&BundledSpriteInfo::SpriteAtlasName>()
+        .Field<&BundledSpriteInfo::SpriteName>();
 }
 
 BundledSpriteInfo::BundledSpriteInfo(std::string assetBundleName, std::string spriteAtlasName, std::string spriteName)

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void IconAssetArchiveInstaller::Describe(TypeBuilder<IconAssetArchiveInstaller>& type)
 {
-    type.Field("m_iconArchives", &IconAssetArchiveInstaller::m_iconArchives);
+    type.Field<&IconAssetArchiveInstaller::m_iconArchives>();
 }
 
 void IconAssetArchiveInstaller::InstallBindings(Container& container)

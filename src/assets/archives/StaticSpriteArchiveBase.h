@@ -10,7 +10,8 @@ template <class TAssetID>
 struct AtlasedAssetPathBinding {
     static void Describe(TypeBuilder<AtlasedAssetPathBinding>& type)
     {
-        type.Field("m_id", &AtlasedAssetPathBinding::ID).Field("SpriteInfo", &AtlasedAssetPathBinding::SpriteInfo);
+        type.template Field<&AtlasedAssetPathBinding::ID>("m_id")
+            .template Field<&AtlasedAssetPathBinding::SpriteInfo>();
     }
 
     TAssetID ID{};
@@ -28,8 +29,8 @@ public:
 
     static void Describe(TypeBuilder<StaticSpriteArchiveBase>& type)
     {
-        type.Field("m_assetPaths", &StaticSpriteArchiveBase::m_assetPaths)
-            .Field("m_defaultAssetPath", &StaticSpriteArchiveBase::m_defaultAssetPath);
+        type.template Field<&StaticSpriteArchiveBase::m_assetPaths>()
+            .template Field<&StaticSpriteArchiveBase::m_defaultAssetPath>();
     }
 
     Task<Ref<Sprite>> GetAsync(TAssetID id) override { return Load(this, std::move(id)); }

@@ -9,7 +9,7 @@ namespace Tavro {
 
 void AssetContextInstaller::Describe(TypeBuilder<AssetContextInstaller>& type)
 {
-    type.Field("m_scopeBypass", &AssetContextInstaller::m_scopeBypass);
+    type.Field<&AssetContextInstaller::m_scopeBypass>();
 }
 
 void AssetContextInstaller::InstallBindings(Container& container)

@@ -9,7 +9,7 @@ namespace Tavro {
 
 void AssetContextScopeBypass::Describe(TypeBuilder<AssetContextScopeBypass>& type)
 {
-    type.Field("m_scope", &AssetContextScopeBypass::m_scope).AfterLoad(&AssetContextScopeBypass::DropCombinedStates);
+    type.Field<&AssetContextScopeBypass::m_scope>().AfterLoad(&AssetContextScopeBypass::DropCombinedStates);
 }
 
 bool AssetContextScopeBypass::Contains(GameState gameState) const

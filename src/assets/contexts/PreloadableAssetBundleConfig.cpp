@@ -7,8 +7,8 @@ namespace Tavro {
 
 void PreloadableAssetBundleConfig::Describe(TypeBuilder<PreloadableAssetBundleConfig>& type)
 {
-    type.Field("m_preloadableAssetBundles", &PreloadableAssetBundleConfig::m_preloadableAssetBundles)
-        .Field("m_namePatterns", &PreloadableAssetBundleConfig::m_namePatterns)
+    type.Field<&PreloadableAssetBundleConfig::m_preloadableAssetBundles>()
+        .Field<&PreloadableAssetBundleConfig::m_namePatterns>()
         .AfterLoad(&PreloadableAssetBundleConfig::CompilePatterns);
 }
 

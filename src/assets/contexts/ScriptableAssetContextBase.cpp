@@ -7,9 +7,9 @@ namespace Tavro {
 
 void ScriptableAssetContextBase::Describe(TypeBuilder<ScriptableAssetContextBase>& type)
 {
-    type.Field("m_scope", &ScriptableAssetContextBase::m_scope)
-        .Field("m_activateContextImmediately", &ScriptableAssetContextBase::m_activateContextImmediately)
-        .Field("m_requiresAllBundlesLoaded", &ScriptableAssetContextBase::m_requiresAllBundlesLoaded)
+    type.Field<&ScriptableAssetContextBase::m_scope>()
+        .Field<&ScriptableAssetContextBase::m_activateContextImmediately>()
+        .Field<&ScriptableAssetContextBase::m_requiresAllBundlesLoaded>()
         .AfterLoad(&ScriptableAssetContextBase::OnAfterDeserialize);
 }
 

@@ -6,9 +6,9 @@ namespace Tavro {
 
 void SerializableAssetContextConfiguration::Describe(TypeBuilder<SerializableAssetContextConfiguration>& type)
 {
-    type.Field("m_scope", &SerializableAssetContextConfiguration::m_scope)
-        .Field("m_activateImmediately", &SerializableAssetContextConfiguration::m_activateImmediately)
-        .Field("m_requiresAllBundlesLoaded", &SerializableAssetContextConfiguration::m_requiresAllBundlesLoaded);
+    type.Field<&SerializableAssetContextConfiguration::m_scope>()
+        .Field<&SerializableAssetContextConfiguration::m_activateImmediately>()
+        .Field<&SerializableAssetContextConfiguration::m_requiresAllBundlesLoaded>();
 }
 
 } // namespace Tavro

@@ -25,12 +25,12 @@ char AsciiLower(char letter)
 
 void AssetBundleCacheData::Describe(TypeBuilder<AssetBundleCacheData>& type)
 {
-    type.Field("Name", &AssetBundleCacheData::Name)
-        .Field("ShortName", &AssetBundleCacheData::ShortName)
-        .Field("BundleHash", &AssetBundleCacheData::RawBundleHash)
-        .Field("ServerChecksum", &AssetBundleCacheData::ServerChecksum)
-        .Field("Uri", &AssetBundleCacheData::Uri)
-        .Field("Expiry", &AssetBundleCacheData::Expiry)
+    type.Field<&AssetBundleCacheData::Name>()
+        .Field<&AssetBundleCacheData::ShortName>()
+        .Field<&AssetBundleCacheData::RawBundleHash>("BundleHash")
+        .Field<&AssetBundleCacheData::ServerChecksum>()
+        .Field<&AssetBundleCacheData::Uri>()
+        .Field<&AssetBundleCacheData::Expiry>()
         .AfterLoad(&AssetBundleCacheData::ParseHash);
 }
 

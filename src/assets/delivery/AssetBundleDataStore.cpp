@@ -4,7 +4,7 @@ namespace Tavro {
 
 void AssetBundleHistoryData::Describe(TypeBuilder<AssetBundleHistoryData>& type)
 {
-    type.Field("CachedData", &AssetBundleHistoryData::CachedData);
+    type.Field<&AssetBundleHistoryData::CachedData>();
 }
 
 void AssetBundleDataStore::Describe(TypeBuilder<AssetBundleDataStore>& type)

@@ -8,10 +8,10 @@ namespace Tavro {
 
 void DeliveryConfig::Describe(TypeBuilder<DeliveryConfig>& type)
 {
-    type.Field("AssetBundleName", &DeliveryConfig::AssetBundleName)
-        .Field("Priority", &DeliveryConfig::Priority)
-        .Field("m_deliveryMode", &DeliveryConfig::m_deliveryMode)
-        .Field("m_loadingMode", &DeliveryConfig::m_loadingMode);
+    type.Field<&DeliveryConfig::AssetBundleName>()
+        .Field<&DeliveryConfig::Priority>()
+        .Field<&DeliveryConfig::m_deliveryMode>()
+        .Field<&DeliveryConfig::m_loadingMode>();
 }
 
 Tarrow::MemberAttributes DeliveryConfig::Attributes()
@@ -38,7 +38,7 @@ BundleNames ToAssetBundleNames(const std::vector<DeliveryConfig>& configs)
 
 void AssetBundleDeliveryConfig::Describe(TypeBuilder<AssetBundleDeliveryConfig>& type)
 {
-    type.Field("m_configs", &AssetBundleDeliveryConfig::m_configs).AfterLoad(&AssetBundleDeliveryConfig::Initialize);
+    type.Field<&AssetBundleDeliveryConfig::m_configs>().AfterLoad(&AssetBundleDeliveryConfig::Initialize);
 }
 
 AssetBundleDeliveryConfig::AssetBundleDeliveryConfig(std::vector<DeliveryConfig> configs)

@@ -12,7 +12,7 @@ using Protos::Common::Character;
 
 void DynamicDeliveryConfigManager::Describe(TypeBuilder<DynamicDeliveryConfigManager>& type)
 {
-    type.Field("m_requireEquippedBuddyCharacter", &DynamicDeliveryConfigManager::m_requireEquippedBuddyCharacter)
+    type.Field<&DynamicDeliveryConfigManager::m_requireEquippedBuddyCharacter>()
         .Inject(&DynamicDeliveryConfigManager::m_loadoutManager)
         .Inject(&DynamicDeliveryConfigManager::m_assetTemplates)
         .Inject(&DynamicDeliveryConfigManager::m_deliveryConfig);

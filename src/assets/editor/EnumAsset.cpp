@@ -7,7 +7,7 @@ namespace Tavro {
 
 void EnumAsset::Describe(TypeBuilder<EnumAsset>& type)
 {
-    type.Field("m_name", &EnumAsset::m_enumName).Field("m_values", &EnumAsset::m_values);
+    type.Field<&EnumAsset::m_enumName>("m_name").Field<&EnumAsset::m_values>();
 }
 
 EnumAssetAttribute::EnumAssetAttribute(const Type& assetType)

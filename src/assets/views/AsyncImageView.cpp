@@ -8,9 +8,9 @@ namespace Tavro {
 
 void AsyncImageView::Describe(TypeBuilder<AsyncImageView>& type)
 {
-    type.Field("m_useOverrideSprite", &AsyncImageView::m_useOverrideSprite)
-        .Field("m_image", &AsyncImageView::m_image)
-        .Field("m_activeColor", &AsyncImageView::m_activeColor);
+    type.Field<&AsyncImageView::m_useOverrideSprite>()
+        .Field<&AsyncImageView::m_image>()
+        .Field<&AsyncImageView::m_activeColor>();
 }
 
 Color AsyncImageView::GetColor() const

@@ -16,7 +16,7 @@ public:
     AsyncImageViewBase() { RegisterType<AsyncImageViewBase>(); }
     static void Describe(TypeBuilder<AsyncImageViewBase>& type)
     {
-        type.Field("m_assetArchive", &AsyncImageViewBase::m_assetArchive, Optional);
+        type.template Field<&AsyncImageViewBase::m_assetArchive>(Optional);
     }
 
     using AsyncImageView::SetImage;
@@ -35,7 +35,7 @@ public:
     AsyncImageViewBase() { RegisterType<AsyncImageViewBase>(); }
     static void Describe(TypeBuilder<AsyncImageViewBase>& type)
     {
-        type.Field("m_assetArchive2", &AsyncImageViewBase::m_assetArchive2, Optional);
+        type.template Field<&AsyncImageViewBase::m_assetArchive2>(Optional);
     }
 
     using AsyncImageViewBase<TArchive1, TImageID1>::SetImage;
@@ -52,7 +52,7 @@ public:
     AsyncImageViewBase() { RegisterType<AsyncImageViewBase>(); }
     static void Describe(TypeBuilder<AsyncImageViewBase>& type)
     {
-        type.Field("m_assetArchive3", &AsyncImageViewBase::m_assetArchive3, Optional);
+        type.template Field<&AsyncImageViewBase::m_assetArchive3>(Optional);
     }
 
     using AsyncImageViewBase<TArchive1, TImageID1, TArchive2, TImageID2>::SetImage;

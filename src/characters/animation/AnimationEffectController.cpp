@@ -6,7 +6,7 @@ namespace Tavro {
 
 void AnimationEffectController::Describe(TypeBuilder<AnimationEffectController>& type)
 {
-    type.Field("m_animationEvents", &AnimationEffectController::m_animationEvents);
+    type.Field<&AnimationEffectController::m_animationEvents>();
 }
 
 bool AnimationEffectController::TryGetTriggerInfo(std::string_view eventID,

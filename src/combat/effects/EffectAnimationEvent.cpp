@@ -7,14 +7,14 @@ namespace Tavro {
 
 void EffectAnimationTriggerInfo::Describe(TypeBuilder<EffectAnimationTriggerInfo>& type)
 {
-    type.Field("SpawnpointId", &EffectAnimationTriggerInfo::SpawnpointId)
-        .Field("EffectPrefab", &EffectAnimationTriggerInfo::EffectPrefab)
-        .Field("TriggerTime", &EffectAnimationTriggerInfo::TriggerTime);
+    type.Field<&EffectAnimationTriggerInfo::SpawnpointId>()
+        .Field<&EffectAnimationTriggerInfo::EffectPrefab>()
+        .Field<&EffectAnimationTriggerInfo::TriggerTime>();
 }
 
 void EffectAnimationEvent::Describe(TypeBuilder<EffectAnimationEvent>& type)
 {
-    type.Field("m_eventID", &EffectAnimationEvent::EventID).Field("m_triggers", &EffectAnimationEvent::Triggers);
+    type.Field<&EffectAnimationEvent::EventID>("m_eventID").Field<&EffectAnimationEvent::Triggers>("m_triggers");
 }
 
 } // namespace Tavro

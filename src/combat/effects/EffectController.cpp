@@ -20,14 +20,13 @@ std::string NameOf(const SpawnLocation& location)
 
 void EffectSpawnLocationBinding::Describe(TypeBuilder<EffectSpawnLocationBinding>& type)
 {
-    type.Field("ID", &EffectSpawnLocationBinding::ID).Field("Location", &EffectSpawnLocationBinding::Location);
+    type.Field<&EffectSpawnLocationBinding::ID>().Field<&EffectSpawnLocationBinding::Location>();
 }
 
 void EffectController::Describe(TypeBuilder<EffectController>& type)
 {
-    type.Field("m_defaultSpawnLocation", &EffectController::m_defaultSpawnLocation)
-        .Field("m_spawnLocations", &EffectController::m_spawnLocations)
-        .Inject(&EffectController::m_effectFactory, Optional);
+    type.Field<&EffectController::m_defaultSpawnLocation>().Field<&EffectController::m_spawnLocations>().Inject(
+        &EffectController::m_effectFactory, Optional);
     type.Inject(&EffectController::m_globalEffectParentTransform, InjectId{EffectFactory::GlobalEffectParentID},
                 Optional);
 }

@@ -6,19 +6,19 @@ namespace Tavro {
 
 void SpawnOffset::Describe(TypeBuilder<SpawnOffset>& type)
 {
-    type.Field("SpawnPositionOffset", &SpawnOffset::SpawnPositionOffset)
-        .Field("OffsetSpace", &SpawnOffset::OffsetSpace)
-        .Field("SpawnRotationOffset", &SpawnOffset::SpawnRotationOffset);
+    type.Field<&SpawnOffset::SpawnPositionOffset>()
+        .Field<&SpawnOffset::OffsetSpace>()
+        .Field<&SpawnOffset::SpawnRotationOffset>();
 }
 
 void SpawnLocation::Describe(TypeBuilder<SpawnLocation>& type)
 {
-    type.Field("Parent", &SpawnLocation::Parent, Optional)
-        .Field("Reference", &SpawnLocation::Reference, Optional)
-        .Field("Offset", &SpawnLocation::Offset);
+    type.Field<&SpawnLocation::Parent>(Optional)
+        .Field<&SpawnLocation::Reference>(Optional)
+        .Field<&SpawnLocation::Offset>();
     // The names in older content.
-    type.Field("TargetParentTransform", &SpawnLocation::Parent, Optional)
-        .Field("ReferenceTransform", &SpawnLocation::Reference, Optional);
+    type.Field<&SpawnLocation::Parent>("TargetParentTransform", Optional)
+        .Field<&SpawnLocation::Reference>("ReferenceTransform", Optional);
 }
 
 Vector3 SpawnLocation::GetSpawnPosition() const

@@ -11,9 +11,9 @@ namespace Tavro {
 
 void PlayEffectStateMachineBehavior::Describe(TypeBuilder<PlayEffectStateMachineBehavior>& type)
 {
-    type.Field("m_triggerType", &PlayEffectStateMachineBehavior::m_triggerType)
-        .Field("m_triggers", &PlayEffectStateMachineBehavior::m_triggers)
-        .Field("m_eventID", &PlayEffectStateMachineBehavior::m_eventID);
+    type.Field<&PlayEffectStateMachineBehavior::m_triggerType>()
+        .Field<&PlayEffectStateMachineBehavior::m_triggers>()
+        .Field<&PlayEffectStateMachineBehavior::m_eventID>();
 }
 
 void PlayEffectStateMachineBehavior::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int)

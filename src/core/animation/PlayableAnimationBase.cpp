@@ -8,9 +8,7 @@ namespace Tavro {
 
 void AnimationOption::Describe(TypeBuilder<AnimationOption>& type)
 {
-    type.Field("ParameterType", &AnimationOption::ParameterType)
-        .Field("Name", &AnimationOption::Name)
-        .Field("Value", &AnimationOption::Value);
+    type.Field<&AnimationOption::ParameterType>().Field<&AnimationOption::Name>().Field<&AnimationOption::Value>();
 }
 
 void AnimationOption::ApplyTo(Animator& animator) const
@@ -36,11 +34,11 @@ void AnimationOption::ApplyTo(Animator& animator) const
 
 void PlayableAnimationBase::Describe(TypeBuilder<PlayableAnimationBase>& type)
 {
-    type.Field("m_animator", &PlayableAnimationBase::m_animator, Optional)
-        .Field("m_animationTriggerName", &PlayableAnimationBase::m_animationTriggerName)
-        .Field("m_delayInSeconds", &PlayableAnimationBase::m_delayInSeconds)
-        .Field("m_additionalAnimationOptions", &PlayableAnimationBase::m_additionalAnimationOptions)
-        .Method("Play", &PlayableAnimationBase::Play);
+    type.Field<&PlayableAnimationBase::m_animator>(Optional)
+        .Field<&PlayableAnimationBase::m_animationTriggerName>()
+        .Field<&PlayableAnimationBase::m_delayInSeconds>()
+        .Field<&PlayableAnimationBase::m_additionalAnimationOptions>()
+        .Method<&PlayableAnimationBase::Play>();
 }
 
 Ref<Animator> PlayableAnimationBase::GetAnimator()

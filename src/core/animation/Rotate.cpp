@@ -8,7 +8,7 @@ namespace Tavro {
 
 void Rotate::Describe(TypeBuilder<Rotate>& type)
 {
-    type.Field("m_speed", &Rotate::m_speed);
+    type.Field<&Rotate::m_speed>();
 }
 
 void Rotate::OnUpdate()

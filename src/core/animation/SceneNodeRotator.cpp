@@ -8,8 +8,7 @@ namespace Tavro {
 
 void SceneNodeRotator::Describe(TypeBuilder<SceneNodeRotator>& type)
 {
-    type.Field("m_revolutionsPerSecond", &SceneNodeRotator::m_revolutionsPerSecond)
-        .Field("m_rotationAxis", &SceneNodeRotator::m_rotationAxis);
+    type.Field<&SceneNodeRotator::m_revolutionsPerSecond>().Field<&SceneNodeRotator::m_rotationAxis>();
 }
 
 void SceneNodeRotator::OnStart()

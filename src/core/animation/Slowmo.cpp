@@ -8,7 +8,7 @@ namespace Tavro {
 
 void Slowmo::Describe(TypeBuilder<Slowmo>& type)
 {
-    type.Field("m_timeCurve", &Slowmo::m_timeCurve);
+    type.Field<&Slowmo::m_timeCurve>();
 }
 
 Routine Slowmo::Animate()

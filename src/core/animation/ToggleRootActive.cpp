@@ -8,8 +8,7 @@ namespace Tavro {
 
 void ToggleRootActive::Describe(TypeBuilder<ToggleRootActive>& type)
 {
-    type.Field("m_toggleEvent", &ToggleRootActive::m_toggleEvent)
-        .Field("m_targetState", &ToggleRootActive::m_targetState);
+    type.Field<&ToggleRootActive::m_toggleEvent>().Field<&ToggleRootActive::m_targetState>();
 }
 
 void ToggleRootActive::Toggle(Animator& animator, ToggleEvent event) const

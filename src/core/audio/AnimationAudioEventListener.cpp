@@ -10,8 +10,8 @@ namespace Tavro {
 void AnimationAudioEventListener::Describe(TypeBuilder<AnimationAudioEventListener>& type)
 {
     type.Inject(&AnimationAudioEventListener::m_audioAssetManager)
-        .Field("m_use3DAudioParameters", &AnimationAudioEventListener::m_use3DAudioParameters)
-        .Method("TriggerAudioEvent", &AnimationAudioEventListener::TriggerAudioEvent);
+        .Field<&AnimationAudioEventListener::m_use3DAudioParameters>()
+        .Method<&AnimationAudioEventListener::TriggerAudioEvent>();
 }
 
 void AnimationAudioEventListener::TriggerAudioEvent(SonvelAnimationAudioEventData data)
@@ -22,12 +22,12 @@ void AnimationAudioEventListener::TriggerAudioEvent(SonvelAnimationAudioEventDat
 
 void MultiSpatialAnimationAudioEventListener::RigidBodyData::Describe(TypeBuilder<RigidBodyData>& type)
 {
-    type.Field("m_key", &RigidBodyData::m_key).Field("m_rigidBody", &RigidBodyData::m_rigidBody);
+    type.Field<&RigidBodyData::m_key>().Field<&RigidBodyData::m_rigidBody>();
 }
 
 void MultiSpatialAnimationAudioEventListener::Describe(TypeBuilder<MultiSpatialAnimationAudioEventListener>& type)
 {
-    type.Field("m_rigidBodiesInfo", &MultiSpatialAnimationAudioEventListener::m_rigidBodiesInfo);
+    type.Field<&MultiSpatialAnimationAudioEventListener::m_rigidBodiesInfo>();
 }
 
 void MultiSpatialAnimationAudioEventListener::OnAwake()

@@ -28,12 +28,12 @@ void AudioAssetManager::Describe(TypeBuilder<AudioAssetManager>& type)
 {
     type.Inject(&AudioAssetManager::m_assetBundleManager, Optional)
         .Inject(&AudioAssetManager::m_options)
-        .Field("m_audioReferences", &AudioAssetManager::m_audioReferences, Optional)
-        .Field("m_ftueMusicEmitter", &AudioAssetManager::m_ftueMusicEmitter, Optional)
-        .Field("m_mapMusicEmitter", &AudioAssetManager::m_mapMusicEmitter, Optional)
-        .Field("m_combinerMusicEmitter", &AudioAssetManager::m_combinerMusicEmitter, Optional)
-        .Field("m_combatMusicEmitter", &AudioAssetManager::m_combatMusicEmitter, Optional)
-        .Field("m_initialAudioBanks", &AudioAssetManager::m_initialAudioBanks);
+        .Field<&AudioAssetManager::m_audioReferences>(Optional)
+        .Field<&AudioAssetManager::m_ftueMusicEmitter>(Optional)
+        .Field<&AudioAssetManager::m_mapMusicEmitter>(Optional)
+        .Field<&AudioAssetManager::m_combinerMusicEmitter>(Optional)
+        .Field<&AudioAssetManager::m_combatMusicEmitter>(Optional)
+        .Field<&AudioAssetManager::m_initialAudioBanks>();
 }
 
 void AudioAssetManager::OnAwake()

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void AudioEventEmitter::Describe(TypeBuilder<AudioEventEmitter>& type)
 {
-    type.Field("m_event", &AudioEventEmitter::m_event);
+    type.Field<&AudioEventEmitter::m_event>();
 }
 
 void AudioEventEmitter::Play()

@@ -6,12 +6,12 @@ namespace Tavro {
 
 void AudioEventReference::Describe(TypeBuilder<AudioEventReference>& type)
 {
-    type.Field("m_name", &AudioEventReference::Name).Field("m_eventReference", &AudioEventReference::EventReference);
+    type.Field<&AudioEventReference::Name>("m_name").Field<&AudioEventReference::EventReference>("m_eventReference");
 }
 
 void AudioEventReferences::Describe(TypeBuilder<AudioEventReferences>& type)
 {
-    type.Field("m_audioEventReferences", &AudioEventReferences::m_audioEventReferences);
+    type.Field<&AudioEventReferences::m_audioEventReferences>();
 }
 
 void AudioEventReferences::InitializeDictionary()

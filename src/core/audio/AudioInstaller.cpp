@@ -10,7 +10,7 @@ namespace Tavro {
 
 void AudioInstaller::Describe(TypeBuilder<AudioInstaller>& type)
 {
-    type.Field("m_audioAssetManager", &AudioInstaller::m_audioAssetManager);
+    type.Field<&AudioInstaller::m_audioAssetManager>();
 }
 
 void AudioInstaller::InstallBindings(Container& container)

@@ -12,9 +12,9 @@ namespace Tavro {
 
 void BackgroundAudio::Describe(TypeBuilder<BackgroundAudio>& type)
 {
-    type.Field("m_maxVolume", &BackgroundAudio::m_maxVolume)
-        .Field("m_initialDelay", &BackgroundAudio::m_initialDelay)
-        .Field("m_songs", &BackgroundAudio::m_songs)
+    type.Field<&BackgroundAudio::m_maxVolume>()
+        .Field<&BackgroundAudio::m_initialDelay>()
+        .Field<&BackgroundAudio::m_songs>()
         .Inject(&BackgroundAudio::m_gameOptions);
 }
 

@@ -11,12 +11,12 @@ namespace Tavro {
 
 void LightningStrikeAudioHandler::Describe(TypeBuilder<LightningStrikeAudioHandler>& type)
 {
-    type.Field("m_particleSystem", &LightningStrikeAudioHandler::m_particleSystem)
-        .Field("m_poi", &LightningStrikeAudioHandler::m_poi)
-        .Field("m_lightningEventName", &LightningStrikeAudioHandler::m_lightningEventName)
-        .Field("m_minEventFrequency", &LightningStrikeAudioHandler::m_minEventFrequency)
+    type.Field<&LightningStrikeAudioHandler::m_particleSystem>()
+        .Field<&LightningStrikeAudioHandler::m_poi>()
+        .Field<&LightningStrikeAudioHandler::m_lightningEventName>()
+        .Field<&LightningStrikeAudioHandler::m_minEventFrequency>()
         .Inject(&LightningStrikeAudioHandler::m_audioAssetManager)
-        .Method("OnLightningStrike", &LightningStrikeAudioHandler::OnLightningStrike);
+        .Method<&LightningStrikeAudioHandler::OnLightningStrike>();
 }
 
 void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidEnterRegionSignal& signal)

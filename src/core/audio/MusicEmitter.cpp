@@ -8,10 +8,10 @@ namespace Tavro {
 
 void MusicEmitter::Describe(TypeBuilder<MusicEmitter>& type)
 {
-    type.Field("m_validStates", &MusicEmitter::m_validStates)
-        .Field("m_maxVolume", &MusicEmitter::m_maxVolume)
-        .Field("m_fadeTime", &MusicEmitter::m_fadeTime)
-        .Field("m_playOnAwake", &MusicEmitter::m_playOnAwake)
+    type.Field<&MusicEmitter::m_validStates>()
+        .Field<&MusicEmitter::m_maxVolume>()
+        .Field<&MusicEmitter::m_fadeTime>()
+        .Field<&MusicEmitter::m_playOnAwake>()
         .Inject(&MusicEmitter::m_audioAssetManager);
 }
 
@@ -80,8 +80,7 @@ void MusicEmitter::StepVolume(float direction)
 
 void DynamicMusicEmitter::Describe(TypeBuilder<DynamicMusicEmitter>& type)
 {
-    type.Field("m_parameterName", &DynamicMusicEmitter::m_parameterName)
-        .Method("SetProximityThreat", &DynamicMusicEmitter::SetProximityThreat);
+    type.Field<&DynamicMusicEmitter::m_parameterName>().Method<&DynamicMusicEmitter::SetProximityThreat>();
 }
 
 void DynamicMusicEmitter::SetProximityThreat(float normalizedValue)

@@ -6,16 +6,16 @@ namespace Tavro {
 
 void SonvelAudioParameter::Describe(TypeBuilder<SonvelAudioParameter>& type)
 {
-    type.Field("m_parameterName", &SonvelAudioParameter::ParameterName)
-        .Field("m_parameterValue", &SonvelAudioParameter::ParameterValue);
+    type.Field<&SonvelAudioParameter::ParameterName>("m_parameterName")
+        .Field<&SonvelAudioParameter::ParameterValue>("m_parameterValue");
 }
 
 void SonvelAnimationAudioEventData::Describe(TypeBuilder<SonvelAnimationAudioEventData>& type)
 {
-    type.Field("m_parameters", &SonvelAnimationAudioEventData::m_parameters)
-        .Field("m_eventPath", &SonvelAnimationAudioEventData::m_eventPath)
-        .Field("m_durationSeconds", &SonvelAnimationAudioEventData::m_durationSeconds)
-        .Field("m_dynamicParameter", &SonvelAnimationAudioEventData::m_dynamicParameter);
+    type.Field<&SonvelAnimationAudioEventData::m_parameters>()
+        .Field<&SonvelAnimationAudioEventData::m_eventPath>()
+        .Field<&SonvelAnimationAudioEventData::m_durationSeconds>()
+        .Field<&SonvelAnimationAudioEventData::m_dynamicParameter>();
 }
 
 void SonvelAnimationAudioEventData::SetData(std::string eventPath, float duration,

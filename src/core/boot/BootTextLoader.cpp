@@ -10,10 +10,10 @@ namespace Tavro {
 
 void BootTextLoader::Describe(TypeBuilder<BootTextLoader>& type)
 {
-    type.Field("m_loadingText", &BootTextLoader::m_loadingText)
-        .Field("m_delayPerCharacter", &BootTextLoader::m_delayPerCharacter)
-        .Field("m_typeCharacters", &BootTextLoader::m_typeCharacters)
-        .Field("m_baseStringTemplate", &BootTextLoader::m_baseStringTemplate)
+    type.Field<&BootTextLoader::m_loadingText>()
+        .Field<&BootTextLoader::m_delayPerCharacter>()
+        .Field<&BootTextLoader::m_typeCharacters>()
+        .Field<&BootTextLoader::m_baseStringTemplate>()
         .Inject(&BootTextLoader::m_localizationManager);
 }
 

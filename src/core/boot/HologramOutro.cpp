@@ -6,10 +6,10 @@ namespace Tavro {
 
 void HologramOutro::Describe(TypeBuilder<HologramOutro>& type)
 {
-    type.Field("m_animator", &HologramOutro::m_animator)
-        .Field("m_shouldSpawnAnimTrigger", &HologramOutro::m_shouldSpawnAnimTrigger)
-        .Field("m_shouldDespawnAnimTrigger", &HologramOutro::m_shouldDespawnAnimTrigger)
-        .Method("OnHologramFinished", &HologramOutro::OnHologramFinished);
+    type.Field<&HologramOutro::m_animator>()
+        .Field<&HologramOutro::m_shouldSpawnAnimTrigger>()
+        .Field<&HologramOutro::m_shouldDespawnAnimTrigger>()
+        .Method<&HologramOutro::OnHologramFinished>();
 }
 
 void HologramOutro::ToggleHologram(bool isVisible)

@@ -14,8 +14,8 @@ namespace Tavro {
 
 void IntroVideo::Describe(TypeBuilder<IntroVideo>& type)
 {
-    type.Field("m_camera", &IntroVideo::m_camera, Optional)
-        .Field("m_videoPlayer", &IntroVideo::m_videoPlayer, Optional)
+    type.Field<&IntroVideo::m_camera>(Optional)
+        .Field<&IntroVideo::m_videoPlayer>(Optional)
         .Inject(&IntroVideo::m_audioAssetManager)
         .Inject(&IntroVideo::m_preLoginTelemetryService);
 }

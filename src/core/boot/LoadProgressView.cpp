@@ -13,10 +13,10 @@ std::string OpenTextBar(float cellWidthEm)
 
 void LoadProgressView::Describe(TypeBuilder<LoadProgressView>& type)
 {
-    type.Field("m_loadingText", &LoadProgressView::m_loadingText)
-        .Field("m_downloadBarTextLength", &LoadProgressView::m_downloadBarTextLength)
-        .Field("m_progressFillCharacter", &LoadProgressView::m_progressFillCharacter)
-        .Field("m_progressBarCharacterWidth", &LoadProgressView::m_progressBarCharacterWidth);
+    type.Field<&LoadProgressView::m_loadingText>()
+        .Field<&LoadProgressView::m_downloadBarTextLength>()
+        .Field<&LoadProgressView::m_progressFillCharacter>()
+        .Field<&LoadProgressView::m_progressBarCharacterWidth>();
 }
 
 void LoadProgressView::OnUpdate()

@@ -10,17 +10,17 @@ using State = SplashScreen::State;
 
 void SplashScreen::Describe(TypeBuilder<SplashScreen>& type)
 {
-    type.Field("View", &SplashScreen::View, Optional)
-        .Field("DisplayTimeSeconds", &SplashScreen::DisplayTimeSeconds)
-        .Field("IsSkippable", &SplashScreen::IsSkippable);
+    type.Field<&SplashScreen::View>(Optional)
+        .Field<&SplashScreen::DisplayTimeSeconds>()
+        .Field<&SplashScreen::IsSkippable>();
 }
 
 void SplashScreenViewController::Describe(TypeBuilder<SplashScreenViewController>& type)
 {
-    type.Field("m_nextScenePath", &SplashScreenViewController::m_nextScenePath)
-        .Field("m_screenFadeTimeSeconds", &SplashScreenViewController::m_screenFadeTimeSeconds)
-        .Field("m_splashScreens", &SplashScreenViewController::m_splashScreens)
-        .Field("m_holdOnLastScreen", &SplashScreenViewController::m_holdOnLastScreen);
+    type.Field<&SplashScreenViewController::m_nextScenePath>()
+        .Field<&SplashScreenViewController::m_screenFadeTimeSeconds>()
+        .Field<&SplashScreenViewController::m_splashScreens>()
+        .Field<&SplashScreenViewController::m_holdOnLastScreen>();
 }
 
 void SplashScreenViewController::ViewWillLoad()

@@ -9,8 +9,7 @@ namespace Tavro {
 
 void AppTrackingService::Describe(TypeBuilder<AppTrackingService>& type)
 {
-    type.Inject(&AppTrackingService::m_playerManager)
-        .Method("TrackingAuthCallback", &AppTrackingService::TrackingAuthCallback);
+    type.Inject(&AppTrackingService::m_playerManager).Method<&AppTrackingService::TrackingAuthCallback>();
 }
 
 void AppTrackingService::OnSignalFired(const SceneDidFinishLoadingSignal& signal)

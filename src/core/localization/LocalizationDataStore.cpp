@@ -4,14 +4,12 @@ namespace Tavro {
 
 void BundleData::StringBundle::Describe(TypeBuilder<StringBundle>& type)
 {
-    type.Field("Name", &StringBundle::Name)
-        .Field("Checksum", &StringBundle::Checksum)
-        .Field("Strings", &StringBundle::Strings);
+    type.Field<&StringBundle::Name>().Field<&StringBundle::Checksum>().Field<&StringBundle::Strings>();
 }
 
 void BundleData::Describe(TypeBuilder<BundleData>& type)
 {
-    type.Field("StringBundles", &BundleData::StringBundles);
+    type.Field<&BundleData::StringBundles>();
 }
 
 void LocalizationDataStore::Describe(TypeBuilder<LocalizationDataStore>& type)

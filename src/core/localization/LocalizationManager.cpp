@@ -16,9 +16,9 @@ ProcessWide<Ref<LocalizationManager>> s_instance;
 
 void LocalizationManager::Describe(TypeBuilder<LocalizationManager>& type)
 {
-    type.Field("m_stringBundlePlatform", &LocalizationManager::m_stringBundlePlatform)
-        .Field("m_stringBundleAppVersion", &LocalizationManager::m_stringBundleAppVersion)
-        .Field("m_fallbackLanguage", &LocalizationManager::m_fallbackLanguage)
+    type.Field<&LocalizationManager::m_stringBundlePlatform>()
+        .Field<&LocalizationManager::m_stringBundleAppVersion>()
+        .Field<&LocalizationManager::m_fallbackLanguage>()
         .Inject(&LocalizationManager::m_signalBus)
         .Inject(&LocalizationManager::m_gameOptions)
         .Inject(&LocalizationManager::m_dataStore);

@@ -12,9 +12,9 @@ namespace Tavro {
 
 void LocalizedTextMesh::Describe(TypeBuilder<LocalizedTextMesh>& type)
 {
-    type.Field("m_localizedStringID", &LocalizedTextMesh::m_localizedStringID)
-        .Field("m_textMeshToLocalize", &LocalizedTextMesh::m_textMeshToLocalize, Optional)
-        .Field("m_variables", &LocalizedTextMesh::m_variables);
+    type.Field<&LocalizedTextMesh::m_localizedStringID>()
+        .Field<&LocalizedTextMesh::m_textMeshToLocalize>(Optional)
+        .Field<&LocalizedTextMesh::m_variables>();
 }
 
 const Ref<Label>& LocalizedTextMesh::TextMesh()

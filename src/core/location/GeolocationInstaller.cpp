@@ -14,9 +14,9 @@ namespace Tavro {
 
 void GeolocationInstaller::Describe(TypeBuilder<GeolocationInstaller>& type)
 {
-    type.Field("m_debugLocationProviderPrefab", &GeolocationInstaller::m_debugLocationProviderPrefab)
-        .Field("m_teleportLocations", &GeolocationInstaller::m_teleportLocations)
-        .Field("m_dataStore", &GeolocationInstaller::m_dataStore);
+    type.Field<&GeolocationInstaller::m_debugLocationProviderPrefab>()
+        .Field<&GeolocationInstaller::m_teleportLocations>()
+        .Field<&GeolocationInstaller::m_dataStore>();
 }
 
 void GeolocationInstaller::InstallBindings(Container& container)

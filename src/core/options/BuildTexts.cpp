@@ -11,8 +11,8 @@ namespace Tavro {
 void BuildNumberText::Describe(TypeBuilder<BuildNumberText>& type)
 {
     type.Inject(&BuildNumberText::m_buildNumber)
-        .Field("m_Text", &BuildNumberText::m_Text)
-        .Field("m_hideOnRel", &BuildNumberText::m_hideOnRel);
+        .Field<&BuildNumberText::m_Text>()
+        .Field<&BuildNumberText::m_hideOnRel>();
 }
 
 void BuildNumberText::OnStart()
@@ -22,7 +22,7 @@ void BuildNumberText::OnStart()
 
 void BuildInfoText::Describe(TypeBuilder<BuildInfoText>& type)
 {
-    type.Inject(&BuildInfoText::m_buildInfo).Field("m_Text", &BuildInfoText::m_Text);
+    type.Inject(&BuildInfoText::m_buildInfo).Field<&BuildInfoText::m_Text>();
 }
 
 void BuildInfoText::OnStart()

@@ -24,45 +24,45 @@ GameOptions::Options CreateFromDefaults(GameOptions::Options options)
 
 void GameOptions::Offset::Describe(TypeBuilder<Offset>& type)
 {
-    type.Field("x", &Offset::x).Field("y", &Offset::y).Field("z", &Offset::z);
+    type.Field<&Offset::x>().Field<&Offset::y>().Field<&Offset::z>();
 }
 
 void GameOptions::Options::Describe(TypeBuilder<Options>& type)
 {
-    type.Field("VirtualJoystickEnabled", &Options::VirtualJoystickEnabled)
-        .Field("StatusEffectPopupsEnabled", &Options::StatusEffectPopupsEnabled)
-        .Field("ClientTelemetryEnabled", &Options::ClientTelemetryEnabled)
-        .Field("GuildsEnabled", &Options::GuildsEnabled)
-        .Field("ChosenLanguage", &Options::ChosenLanguage)
-        .Field("BackgroundAudioEnabled", &Options::BackgroundAudioEnabled)
-        .Field("BigHeadMode", &Options::BigHeadMode)
-        .Field("MusicVolume", &Options::MusicVolume)
-        .Field("SFXVolume", &Options::SFXVolume)
-        .Field("MaxFollowerRotateDegreesPerSecond", &Options::MaxFollowerRotateDegreesPerSecond)
-        .Field("FollowerPositionUpdateSpeed", &Options::FollowerPositionUpdateSpeed)
-        .Field("FollowerSpeedRampUpDistance", &Options::FollowerSpeedRampUpDistance)
-        .Field("AvatarHeadingSensitivity", &Options::AvatarHeadingSensitivity)
-        .Field("AvatarMaxPositionSensitivity", &Options::AvatarMaxPositionSensitivity)
-        .Field("AvatarAnimationRampUpDistance", &Options::AvatarAnimationRampUpDistance)
-        .Field("AvatarPositionSnapDistance", &Options::AvatarPositionSnapDistance)
-        .Field("AvatarPositionUpdateSpeed", &Options::AvatarPositionUpdateSpeed)
-        .Field("FollowerCameraOffset", &Options::FollowerCameraOffset)
-        .Field("FollowCameraFOV", &Options::FollowCameraFOV)
-        .Field("PanCameraFOV", &Options::PanCameraFOV)
-        .Field("StatsMonitorEnabled", &Options::StatsMonitorEnabled)
-        .Field("DebugConsoleEnabled", &Options::DebugConsoleEnabled)
-        .Field("DebugServerTimestampEnabled", &Options::DebugServerTimestampEnabled)
-        .Field("DebugShowPatrols", &Options::DebugShowPatrols)
-        .Field("DebugTinkrelSpawn", &Options::DebugTinkrelSpawn)
-        .Field("FTUEEnabled", &Options::FTUEEnabled)
-        .Field("UseHaptic", &Options::UseHaptic)
-        .Field("PlayerSpeedLimitControlEnabled", &Options::PlayerSpeedLimitControlEnabled)
-        .Field("ReactiveMapEnabled", &Options::ReactiveMapEnabled);
+    type.Field<&Options::VirtualJoystickEnabled>()
+        .Field<&Options::StatusEffectPopupsEnabled>()
+        .Field<&Options::ClientTelemetryEnabled>()
+        .Field<&Options::GuildsEnabled>()
+        .Field<&Options::ChosenLanguage>()
+        .Field<&Options::BackgroundAudioEnabled>()
+        .Field<&Options::BigHeadMode>()
+        .Field<&Options::MusicVolume>()
+        .Field<&Options::SFXVolume>()
+        .Field<&Options::MaxFollowerRotateDegreesPerSecond>()
+        .Field<&Options::FollowerPositionUpdateSpeed>()
+        .Field<&Options::FollowerSpeedRampUpDistance>()
+        .Field<&Options::AvatarHeadingSensitivity>()
+        .Field<&Options::AvatarMaxPositionSensitivity>()
+        .Field<&Options::AvatarAnimationRampUpDistance>()
+        .Field<&Options::AvatarPositionSnapDistance>()
+        .Field<&Options::AvatarPositionUpdateSpeed>()
+        .Field<&Options::FollowerCameraOffset>()
+        .Field<&Options::FollowCameraFOV>()
+        .Field<&Options::PanCameraFOV>()
+        .Field<&Options::StatsMonitorEnabled>()
+        .Field<&Options::DebugConsoleEnabled>()
+        .Field<&Options::DebugServerTimestampEnabled>()
+        .Field<&Options::DebugShowPatrols>()
+        .Field<&Options::DebugTinkrelSpawn>()
+        .Field<&Options::FTUEEnabled>()
+        .Field<&Options::UseHaptic>()
+        .Field<&Options::PlayerSpeedLimitControlEnabled>()
+        .Field<&Options::ReactiveMapEnabled>();
 }
 
 void GameOptions::Describe(TypeBuilder<GameOptions>& type)
 {
-    type.Field("m_defaultOptions", &GameOptions::m_defaultOptions);
+    type.Field<&GameOptions::m_defaultOptions>();
 }
 
 GameOptions::Options& GameOptions::CurrentOptions()

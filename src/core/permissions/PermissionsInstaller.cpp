@@ -9,7 +9,7 @@ namespace Tavro {
 
 void PermissionsInstaller::Describe(TypeBuilder<PermissionsInstaller>& type)
 {
-    type.Field("m_permissionModalInfo", &PermissionsInstaller::m_permissionModalInfo);
+    type.Field<&PermissionsInstaller::m_permissionModalInfo>();
 }
 
 void PermissionsInstaller::InstallBindings(Container& container)

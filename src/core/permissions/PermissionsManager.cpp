@@ -12,12 +12,12 @@ namespace Tavro {
 
 void PermissionModalInfo::Describe(TypeBuilder<PermissionModalInfo>& type)
 {
-    type.Field("Permission", &PermissionModalInfo::Permission)
-        .Field("TitleID", &PermissionModalInfo::TitleID)
-        .Field("DescriptionID", &PermissionModalInfo::DescriptionID)
-        .Field("IsRequired", &PermissionModalInfo::IsRequired)
-        .Field("RequiredTitleID", &PermissionModalInfo::RequiredTitleID)
-        .Field("RequiredDescriptionID", &PermissionModalInfo::RequiredDescriptionID);
+    type.Field<&PermissionModalInfo::Permission>()
+        .Field<&PermissionModalInfo::TitleID>()
+        .Field<&PermissionModalInfo::DescriptionID>()
+        .Field<&PermissionModalInfo::IsRequired>()
+        .Field<&PermissionModalInfo::RequiredTitleID>()
+        .Field<&PermissionModalInfo::RequiredDescriptionID>();
 }
 
 void PermissionsManager::Describe(TypeBuilder<PermissionsManager>& type)

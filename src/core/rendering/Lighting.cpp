@@ -7,9 +7,9 @@ namespace Tavro {
 
 void Lighting::Describe(TypeBuilder<Lighting>& type)
 {
-    type.Field("m_transitionableLight", &Lighting::m_transitionableLight, Optional)
-        .Field("m_transitionEasing", &Lighting::m_transitionEasing)
-        .Field("m_transitionDurationSeconds", &Lighting::m_transitionDurationSeconds);
+    type.Field<&Lighting::m_transitionableLight>(Optional)
+        .Field<&Lighting::m_transitionEasing>()
+        .Field<&Lighting::m_transitionDurationSeconds>();
 }
 
 } // namespace Tavro

@@ -51,11 +51,11 @@ void DestroyLight(const Ref<Lighting>& light)
 
 void LightingManager::Describe(TypeBuilder<LightingManager>& type)
 {
-    type.Field("m_defaultEnvironmentLighting", &LightingManager::m_defaultEnvironmentLighting)
-        .Field("m_defaultFogSettings", &LightingManager::m_defaultFogSettings)
-        .Field("m_settings", &LightingManager::m_settings)
-        .Field("m_sceneLightingLerpDuration", &LightingManager::m_sceneLightingLerpDuration)
-        .Field("m_sceneLightingEase", &LightingManager::m_sceneLightingEase);
+    type.Field<&LightingManager::m_defaultEnvironmentLighting>()
+        .Field<&LightingManager::m_defaultFogSettings>()
+        .Field<&LightingManager::m_settings>()
+        .Field<&LightingManager::m_sceneLightingLerpDuration>()
+        .Field<&LightingManager::m_sceneLightingEase>();
 }
 
 void LightingManager::OnAwake()

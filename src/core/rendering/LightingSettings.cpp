@@ -9,10 +9,10 @@ namespace Tavro {
 
 void EnvironmentLighting::Describe(TypeBuilder<EnvironmentLighting>& type)
 {
-    type.Field("AmbientSkyColor", &EnvironmentLighting::AmbientSkyColor)
-        .Field("AmbientEquatorColor", &EnvironmentLighting::AmbientEquatorColor)
-        .Field("AmbientGroundColor", &EnvironmentLighting::AmbientGroundColor)
-        .Field("AmbientIntensity", &EnvironmentLighting::AmbientIntensity);
+    type.Field<&EnvironmentLighting::AmbientSkyColor>()
+        .Field<&EnvironmentLighting::AmbientEquatorColor>()
+        .Field<&EnvironmentLighting::AmbientGroundColor>()
+        .Field<&EnvironmentLighting::AmbientIntensity>();
 }
 
 EnvironmentLighting EnvironmentLighting::Lerp(const EnvironmentLighting& from, const EnvironmentLighting& to, float t)
@@ -37,7 +37,7 @@ void EnvironmentLighting::Apply() const
 
 void FogSettings::Describe(TypeBuilder<FogSettings>& type)
 {
-    type.Field("Color", &FogSettings::Color).Field("Density", &FogSettings::Density);
+    type.Field<&FogSettings::Color>().Field<&FogSettings::Density>();
 }
 
 FogSettings FogSettings::Lerp(const FogSettings& from, const FogSettings& to, float t)
@@ -68,13 +68,13 @@ LightSettings LightSettings::Lerp(const LightSettings& from, const LightSettings
 
 void LightingSettings::Describe(TypeBuilder<LightingSettings>& type)
 {
-    type.Field("Scope", &LightingSettings::Scope)
-        .Field("Prefab", &LightingSettings::Prefab, Optional)
-        .Field("SecondaryPrefabs", &LightingSettings::SecondaryPrefabs)
-        .Field("ChangesEnvironmentLighting", &LightingSettings::ChangesEnvironmentLighting)
-        .Field("EnvironmentLighting", &LightingSettings::EnvironmentLighting)
-        .Field("ChangesFogSettings", &LightingSettings::ChangesFogSettings)
-        .Field("FogSettings", &LightingSettings::FogSettings);
+    type.Field<&LightingSettings::Scope>()
+        .Field<&LightingSettings::Prefab>(Optional)
+        .Field<&LightingSettings::SecondaryPrefabs>()
+        .Field<&LightingSettings::ChangesEnvironmentLighting>()
+        .Field<&LightingSettings::EnvironmentLighting>()
+        .Field<&LightingSettings::ChangesFogSettings>()
+        .Field<&LightingSettings::FogSettings>();
 }
 
 EnvironmentLighting EaseExtensions::Interpolate(const Tarrow::Ease& ease, const EnvironmentLighting& from,

@@ -9,7 +9,7 @@ namespace Tavro {
 
 void MainCamera::Describe(TypeBuilder<MainCamera>& type)
 {
-    type.Field("m_isOverride", &MainCamera::m_isOverride).Inject(&MainCamera::m_proxy);
+    type.Field<&MainCamera::m_isOverride>().Inject(&MainCamera::m_proxy);
 }
 
 void MainCamera::OnAwake()

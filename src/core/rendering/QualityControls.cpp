@@ -7,7 +7,7 @@ namespace Tavro {
 
 void QualityControls::Describe(TypeBuilder<QualityControls>& type)
 {
-    type.Field("m_targetFrameRate", &QualityControls::m_targetFrameRate);
+    type.Field<&QualityControls::m_targetFrameRate>();
 }
 
 void QualityControls::OnStart()

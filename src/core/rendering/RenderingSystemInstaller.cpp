@@ -8,7 +8,7 @@ namespace Tavro {
 
 void RenderingSystemInstaller::Describe(TypeBuilder<RenderingSystemInstaller>& type)
 {
-    type.Field("m_lightingManagerPrefab", &RenderingSystemInstaller::m_lightingManagerPrefab);
+    type.Field<&RenderingSystemInstaller::m_lightingManagerPrefab>();
 }
 
 void RenderingSystemInstaller::InstallBindings(Container& container)

@@ -9,8 +9,7 @@ namespace Tavro {
 
 void ReplacementCamera::Describe(TypeBuilder<ReplacementCamera>& type)
 {
-    type.Field("m_replacementShader", &ReplacementCamera::m_replacementShader)
-        .Field("m_shaderReplacementKey", &ReplacementCamera::m_shaderReplacementKey);
+    type.Field<&ReplacementCamera::m_replacementShader>().Field<&ReplacementCamera::m_shaderReplacementKey>();
 }
 
 void ReplacementCamera::OnAwake()

@@ -6,7 +6,7 @@ namespace Tavro {
 
 void EndpointURL::Describe(TypeBuilder<EndpointURL>& type)
 {
-    type.Field("m_url", &EndpointURL::m_url).Field("m_knownURLs", &EndpointURL::m_knownURLs);
+    type.Field<&EndpointURL::m_url>().Field<&EndpointURL::m_knownURLs>();
 }
 
 } // namespace Tavro

@@ -10,9 +10,9 @@ namespace Tavro {
 
 void NetworkingSystemInstaller::Describe(TypeBuilder<NetworkingSystemInstaller>& type)
 {
-    type.Field("m_rpcManagerTemplate", &NetworkingSystemInstaller::m_rpcManagerTemplate, Optional)
-        .Field("m_repositoryManagerTemplate", &NetworkingSystemInstaller::m_repositoryManagerTemplate, Optional)
-        .Field("m_endpointURL", &NetworkingSystemInstaller::m_endpointURL);
+    type.Field<&NetworkingSystemInstaller::m_rpcManagerTemplate>(Optional)
+        .Field<&NetworkingSystemInstaller::m_repositoryManagerTemplate>(Optional)
+        .Field<&NetworkingSystemInstaller::m_endpointURL>();
 }
 
 void NetworkingSystemInstaller::InstallBindings(Container& container)

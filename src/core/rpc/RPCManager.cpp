@@ -47,9 +47,9 @@ void CallBack(const Quarnix::ResponseCallback& callback, const Quarnix::Response
 
 void RPCManager::Describe(TypeBuilder<RPCManager>& type)
 {
-    type.Field("m_requestBundler", &RPCManager::m_requestBundler)
-        .Field("m_timeout", &RPCManager::m_timeout)
-        .Field("m_retryDelay", &RPCManager::m_retryDelay)
+    type.Field<&RPCManager::m_requestBundler>()
+        .Field<&RPCManager::m_timeout>()
+        .Field<&RPCManager::m_retryDelay>()
         .Inject(&RPCManager::m_signalBus)
         .Inject(&RPCManager::m_repositoryManager)
         .Inject(&RPCManager::m_outRequestsWillSendSignal)

@@ -6,7 +6,7 @@ namespace Tavro {
 
 void RPCRepositoryManager::Describe(TypeBuilder<RPCRepositoryManager>& type)
 {
-    type.Field("m_repositories", &RPCRepositoryManager::m_repositories);
+    type.Field<&RPCRepositoryManager::m_repositories>();
 }
 
 void RPCRepositoryManager::OnAwake()

@@ -6,24 +6,24 @@ namespace Tavro {
 
 void RPCMethodDependency::Describe(TypeBuilder<RPCMethodDependency>& type)
 {
-    type.Field("m_method", &RPCMethodDependency::Method).Field("m_priority", &RPCMethodDependency::Priority);
+    type.Field<&RPCMethodDependency::Method>("m_method").Field<&RPCMethodDependency::Priority>("m_priority");
 }
 
 void RPCActionDependency::Describe(TypeBuilder<RPCActionDependency>& type)
 {
-    type.Field("m_action", &RPCActionDependency::Action).Field("m_priority", &RPCActionDependency::Priority);
+    type.Field<&RPCActionDependency::Action>("m_action").Field<&RPCActionDependency::Priority>("m_priority");
 }
 
 void RPCMethodDependencyCollection::Describe(TypeBuilder<RPCMethodDependencyCollection>& type)
 {
-    type.Field("Method", &RPCMethodDependencyCollection::Method)
-        .Field("m_methodDependencies", &RPCMethodDependencyCollection::MethodDependencies)
-        .Field("m_actionDependencies", &RPCMethodDependencyCollection::ActionDependencies);
+    type.Field<&RPCMethodDependencyCollection::Method>()
+        .Field<&RPCMethodDependencyCollection::MethodDependencies>("m_methodDependencies")
+        .Field<&RPCMethodDependencyCollection::ActionDependencies>("m_actionDependencies");
 }
 
 void RPCRequestBundler::Describe(TypeBuilder<RPCRequestBundler>& type)
 {
-    type.Field("m_methodDependencies", &RPCRequestBundler::m_methodDependencies);
+    type.Field<&RPCRequestBundler::m_methodDependencies>();
 }
 
 void RPCRequestBundler::OnAwake()

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void Scene::Describe(TypeBuilder<Scene>& type)
 {
-    type.Field("Path", &Scene::Path).Field("ID", &Scene::ID).Field("Tags", &Scene::Tags);
+    type.Field<&Scene::Path>().Field<&Scene::ID>().Field<&Scene::Tags>();
 }
 
 std::string Scene::AssetBundleName() const

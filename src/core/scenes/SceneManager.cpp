@@ -13,7 +13,7 @@ namespace Tavro {
 
 void SceneManager::Describe(TypeBuilder<SceneManager>& type)
 {
-    type.Field("m_scenes", &SceneManager::m_scenes)
+    type.Field<&SceneManager::m_scenes>()
         .Inject(&SceneManager::m_signalBus)
         .Inject(&SceneManager::m_assetBundleManager)
         .Inject(&SceneManager::m_assetContextManager);

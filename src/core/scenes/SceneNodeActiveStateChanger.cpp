@@ -7,7 +7,7 @@ namespace Tavro {
 
 void SceneNodeActiveStateChanger::ActiveState::Describe(TypeBuilder<ActiveState>& type)
 {
-    type.Field("m_sceneNode", &ActiveState::m_sceneNode).Field("m_isActive", &ActiveState::m_isActive);
+    type.Field<&ActiveState::m_sceneNode>().Field<&ActiveState::m_isActive>();
 }
 
 void SceneNodeActiveStateChanger::ActiveState::Apply() const
@@ -17,7 +17,7 @@ void SceneNodeActiveStateChanger::ActiveState::Apply() const
 
 void SceneNodeActiveStateChanger::SwitchState::Describe(TypeBuilder<SwitchState>& type)
 {
-    type.Field("m_name", &SwitchState::m_name).Field("m_states", &SwitchState::m_states);
+    type.Field<&SwitchState::m_name>().Field<&SwitchState::m_states>();
 }
 
 void SceneNodeActiveStateChanger::SwitchState::Apply() const
@@ -28,9 +28,9 @@ void SceneNodeActiveStateChanger::SwitchState::Apply() const
 
 void SceneNodeActiveStateChanger::Describe(TypeBuilder<SceneNodeActiveStateChanger>& type)
 {
-    type.Field("m_name", &SceneNodeActiveStateChanger::m_name)
-        .Field("m_states", &SceneNodeActiveStateChanger::m_states)
-        .Method("SetState", &SceneNodeActiveStateChanger::SetState);
+    type.Field<&SceneNodeActiveStateChanger::m_name>()
+        .Field<&SceneNodeActiveStateChanger::m_states>()
+        .Method<&SceneNodeActiveStateChanger::SetState>();
 }
 
 void SceneNodeActiveStateChanger::SetState(std::string targetStateName)

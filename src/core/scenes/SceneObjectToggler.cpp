@@ -9,9 +9,8 @@ namespace Tavro {
 
 void SceneObjectToggler::Describe(TypeBuilder<SceneObjectToggler>& type)
 {
-    type.Field("m_activeSceneID", &SceneObjectToggler::m_activeSceneID)
-        .Field("m_allActiveSceneIds", &SceneObjectToggler::m_allActiveSceneIds)
-        .Inject(&SceneObjectToggler::m_sceneManager);
+    type.Field<&SceneObjectToggler::m_activeSceneID>().Field<&SceneObjectToggler::m_allActiveSceneIds>().Inject(
+        &SceneObjectToggler::m_sceneManager);
 }
 
 void SceneObjectToggler::Evaluate()

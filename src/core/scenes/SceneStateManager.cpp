@@ -9,15 +9,15 @@ namespace Tavro {
 
 void SceneStateInfo::Describe(TypeBuilder<SceneStateInfo>& type)
 {
-    type.Field("m_sceneID", &SceneStateInfo::m_sceneID)
-        .Field("m_hasIntro", &SceneStateInfo::m_hasIntro)
-        .Field("m_hasOutro", &SceneStateInfo::m_hasOutro)
-        .Field("m_showIntroOnlyOnce", &SceneStateInfo::m_showIntroOnlyOnce);
+    type.Field<&SceneStateInfo::m_sceneID>()
+        .Field<&SceneStateInfo::m_hasIntro>()
+        .Field<&SceneStateInfo::m_hasOutro>()
+        .Field<&SceneStateInfo::m_showIntroOnlyOnce>();
 }
 
 void SceneStateManager::Describe(TypeBuilder<SceneStateManager>& type)
 {
-    type.Field("m_sceneStateData", &SceneStateManager::m_sceneStateData)
+    type.Field<&SceneStateManager::m_sceneStateData>()
         .Inject(&SceneStateManager::m_sceneManager)
         .Inject(&SceneStateManager::m_signalBus);
 }

@@ -43,18 +43,18 @@ bool IsStartUpState(GameState state)
 
 void SceneTransitionController::Describe(TypeBuilder<SceneTransitionController>& type)
 {
-    type.Field("m_additiveScenes", &SceneTransitionController::m_additiveScenes)
-        .Field("m_rootTransitionObject", &SceneTransitionController::m_rootTransitionObject)
-        .Field("m_introDirector", &SceneTransitionController::m_introDirector)
-        .Field("m_outroDirector", &SceneTransitionController::m_outroDirector)
-        .Field("m_outroFrameDelay", &SceneTransitionController::m_outroFrameDelay)
-        .Field("m_mapResolutionTimeout", &SceneTransitionController::m_mapResolutionTimeout)
+    type.Field<&SceneTransitionController::m_additiveScenes>()
+        .Field<&SceneTransitionController::m_rootTransitionObject>()
+        .Field<&SceneTransitionController::m_introDirector>()
+        .Field<&SceneTransitionController::m_outroDirector>()
+        .Field<&SceneTransitionController::m_outroFrameDelay>()
+        .Field<&SceneTransitionController::m_mapResolutionTimeout>()
         .Inject(&SceneTransitionController::m_combatContext, Optional)
         .Inject(&SceneTransitionController::m_sceneManager)
         .Inject(&SceneTransitionController::m_sceneStateManager)
         .Inject(&SceneTransitionController::m_gameStateManager)
         .Inject(&SceneTransitionController::m_voronoiTileManager, Optional)
-        .Method("OnSceneStartTriggerReached", &SceneTransitionController::OnSceneStartTriggerReached);
+        .Method<&SceneTransitionController::OnSceneStartTriggerReached>();
 }
 
 void SceneTransitionController::OnAwake()

@@ -44,19 +44,19 @@ namespace Tavro {
 
 void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
 {
-    type.Field("m_ageGateManager", &CoreSystemsInstaller::m_ageGateManager)
-        .Field("m_authService", &CoreSystemsInstaller::m_authService)
-        .Field("m_localizationManager", &CoreSystemsInstaller::m_localizationManager)
-        .Field("m_localizationDatStore", &CoreSystemsInstaller::m_localizationDatStore)
-        .Field("m_sceneManager", &CoreSystemsInstaller::m_sceneManager)
-        .Field("m_sceneStateManager", &CoreSystemsInstaller::m_sceneStateManager)
-        .Field("m_transitionController", &CoreSystemsInstaller::m_transitionController)
-        .Field("m_options", &CoreSystemsInstaller::m_options)
-        .Field("m_hapticManager", &CoreSystemsInstaller::m_hapticManager)
-        .Field("m_ftueManager", &CoreSystemsInstaller::m_ftueManager)
-        .Field("m_coroutineRunner", &CoreSystemsInstaller::m_coroutineRunner)
-        .Field("m_staleSignalFlushPeriodSeconds", &CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds)
-        .Field("m_applicationFocusManager", &CoreSystemsInstaller::m_applicationFocusManager, Optional);
+    type.Field<&CoreSystemsInstaller::m_ageGateManager>()
+        .Field<&CoreSystemsInstaller::m_authService>()
+        .Field<&CoreSystemsInstaller::m_localizationManager>()
+        .Field<&CoreSystemsInstaller::m_localizationDatStore>()
+        .Field<&CoreSystemsInstaller::m_sceneManager>()
+        .Field<&CoreSystemsInstaller::m_sceneStateManager>()
+        .Field<&CoreSystemsInstaller::m_transitionController>()
+        .Field<&CoreSystemsInstaller::m_options>()
+        .Field<&CoreSystemsInstaller::m_hapticManager>()
+        .Field<&CoreSystemsInstaller::m_ftueManager>()
+        .Field<&CoreSystemsInstaller::m_coroutineRunner>()
+        .Field<&CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds>()
+        .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional);
 }
 
 void CoreSystemsInstaller::InstallBindings(Container& container)

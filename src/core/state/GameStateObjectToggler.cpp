@@ -9,9 +9,9 @@ namespace Tavro {
 
 void GameStateObjectToggler::Describe(TypeBuilder<GameStateObjectToggler>& type)
 {
-    type.Field("m_objectType", &GameStateObjectToggler::m_objectType)
-        .Field("m_activeStates", &GameStateObjectToggler::m_activeStates)
-        .Field("m_awaitSceneLoadOnDeactivate", &GameStateObjectToggler::m_awaitSceneLoadOnDeactivate)
+    type.Field<&GameStateObjectToggler::m_objectType>()
+        .Field<&GameStateObjectToggler::m_activeStates>()
+        .Field<&GameStateObjectToggler::m_awaitSceneLoadOnDeactivate>()
         .Inject(&GameStateObjectToggler::m_gameStateManager);
 }
 

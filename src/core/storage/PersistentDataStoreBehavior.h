@@ -17,7 +17,7 @@ public:
 
     static void Describe(TypeBuilder<PersistentDataStoreBehavior>& type)
     {
-        type.Field("m_defaultData", &PersistentDataStoreBehavior::m_defaultData);
+        type.template Field<&PersistentDataStoreBehavior::m_defaultData>();
     }
 
     virtual std::string_view Filename() const = 0;

@@ -6,16 +6,16 @@ namespace Tavro {
 
 void HelpshiftConfig::Describe(TypeBuilder<HelpshiftConfig>& type)
 {
-    type.Field("apiKey", &HelpshiftConfig::apiKey)
-        .Field("domainName", &HelpshiftConfig::domainName)
-        .Field("iosAppId", &HelpshiftConfig::iosAppId)
-        .Field("androidAppId", &HelpshiftConfig::androidAppId)
-        .Field("callbackNodeName", &HelpshiftConfig::callbackNodeName)
-        .Field("enableInAppNotification", &HelpshiftConfig::enableInAppNotification)
-        .Field("enableDefaultFallbackLanguage", &HelpshiftConfig::enableDefaultFallbackLanguage)
-        .Field("enableLogging", &HelpshiftConfig::enableLogging)
-        .Field("supportNotificationChannelId", &HelpshiftConfig::supportNotificationChannelId)
-        .Field("customizedThemeName", &HelpshiftConfig::customizedThemeName);
+    type.Field<&HelpshiftConfig::apiKey>()
+        .Field<&HelpshiftConfig::domainName>()
+        .Field<&HelpshiftConfig::iosAppId>()
+        .Field<&HelpshiftConfig::androidAppId>()
+        .Field<&HelpshiftConfig::callbackNodeName>()
+        .Field<&HelpshiftConfig::enableInAppNotification>()
+        .Field<&HelpshiftConfig::enableDefaultFallbackLanguage>()
+        .Field<&HelpshiftConfig::enableLogging>()
+        .Field<&HelpshiftConfig::supportNotificationChannelId>()
+        .Field<&HelpshiftConfig::customizedThemeName>();
 }
 
 } // namespace Tavro

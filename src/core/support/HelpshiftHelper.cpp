@@ -12,9 +12,9 @@ namespace Tavro {
 
 void HelpshiftHelper::Describe(TypeBuilder<HelpshiftHelper>& type)
 {
-    type.Field("m_devTestConfig", &HelpshiftHelper::m_devTestConfig, Optional)
-        .Field("m_devConfig", &HelpshiftHelper::m_devConfig, Optional)
-        .Field("m_relConfig", &HelpshiftHelper::m_relConfig)
+    type.Field<&HelpshiftHelper::m_devTestConfig>(Optional)
+        .Field<&HelpshiftHelper::m_devConfig>(Optional)
+        .Field<&HelpshiftHelper::m_relConfig>()
         .Inject(&HelpshiftHelper::m_player);
 }
 

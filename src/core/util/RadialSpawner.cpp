@@ -9,9 +9,7 @@ namespace Tavro {
 
 void RadialSpawner::Describe(TypeBuilder<RadialSpawner>& type)
 {
-    type.Field("prefab", &RadialSpawner::prefab)
-        .Field("numberOfObjects", &RadialSpawner::numberOfObjects)
-        .Field("radius", &RadialSpawner::radius);
+    type.Field<&RadialSpawner::prefab>().Field<&RadialSpawner::numberOfObjects>().Field<&RadialSpawner::radius>();
 }
 
 void RadialSpawner::OnStart()

@@ -7,13 +7,12 @@ namespace Tavro {
 
 void DebugTeleportLocations::Location::Describe(TypeBuilder<Location>& type)
 {
-    type.Field("Name", &Location::Name).Field("Latitude", &Location::Latitude).Field("Longitude", &Location::Longitude);
+    type.Field<&Location::Name>().Field<&Location::Latitude>().Field<&Location::Longitude>();
 }
 
 void DebugTeleportLocations::Describe(TypeBuilder<DebugTeleportLocations>& type)
 {
-    type.Field("m_locations", &DebugTeleportLocations::m_locations)
-        .Field("m_defaultLocation", &DebugTeleportLocations::m_defaultLocation);
+    type.Field<&DebugTeleportLocations::m_locations>().Field<&DebugTeleportLocations::m_defaultLocation>();
     type.AfterInject(&DebugTeleportLocations::IndexLocations);
 }
 
@@ -25,7 +24,7 @@ void DebugTeleportLocations::IndexLocations()
 
 void DebugTeleportData::Describe(TypeBuilder<DebugTeleportData>& type)
 {
-    type.Field("SelectedLocationName", &DebugTeleportData::SelectedLocationName);
+    type.Field<&DebugTeleportData::SelectedLocationName>();
 }
 
 void DebugTeleportLocationDataStore::Describe(TypeBuilder<DebugTeleportLocationDataStore>& type)

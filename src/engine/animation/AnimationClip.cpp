@@ -68,11 +68,11 @@ void ReadField(const Json& json, FieldKey& key, FieldReader& reader)
 
 void FieldCurve::Describe(TypeBuilder<FieldCurve>& type)
 {
-    type.Field("path", &FieldCurve::path)
-        .Field("component", &FieldCurve::component)
-        .Field("field", &FieldCurve::field)
-        .Field("keys", &FieldCurve::keys)
-        .Field("smooth", &FieldCurve::isSmooth)
+    type.Field<&FieldCurve::path>()
+        .Field<&FieldCurve::component>()
+        .Field<&FieldCurve::field>()
+        .Field<&FieldCurve::keys>()
+        .Field<&FieldCurve::isSmooth>("smooth")
         .AfterLoad(&FieldCurve::FindField);
 }
 
@@ -125,11 +125,11 @@ Vector4 FieldCurve::Evaluate(float time, bool holds) const
 
 void ClipEvent::Describe(TypeBuilder<ClipEvent>& type)
 {
-    type.Field("time", &ClipEvent::time)
-        .Field("method", &ClipEvent::method)
-        .Field("argument", &ClipEvent::argument)
-        .Field("path", &ClipEvent::path)
-        .Field("target", &ClipEvent::target, Optional);
+    type.Field<&ClipEvent::time>()
+        .Field<&ClipEvent::method>()
+        .Field<&ClipEvent::argument>()
+        .Field<&ClipEvent::path>()
+        .Field<&ClipEvent::target>(Optional);
 }
 
 void ClipEvent::Send(SceneObject& root) const
@@ -151,10 +151,10 @@ void ClipEvent::Send(SceneObject& root) const
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type)
 {
-    type.Field("length", &AnimationClip::length)
-        .Field("loop", &AnimationClip::loops)
-        .Field("curves", &AnimationClip::curves)
-        .Field("events", &AnimationClip::events)
+    type.Field<&AnimationClip::length>()
+        .Field<&AnimationClip::loops>("loop")
+        .Field<&AnimationClip::curves>()
+        .Field<&AnimationClip::events>()
         .AfterLoad(&AnimationClip::FinishLoad);
 }
 

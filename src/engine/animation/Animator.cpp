@@ -17,10 +17,10 @@ constexpr int MAX_LOOPS_PER_STEP = 16;
 
 void Animator::Describe(TypeBuilder<Animator>& type)
 {
-    type.Field("controller", &Animator::m_controller, Optional)
-        .Field("graph", &Animator::m_ownGraph)
-        .Field("speed", &Animator::speed)
-        .Field("unscaledTime", &Animator::usesUnscaledTime);
+    type.Field<&Animator::m_controller>("controller", Optional)
+        .Field<&Animator::m_ownGraph>("graph")
+        .Field<&Animator::speed>()
+        .Field<&Animator::usesUnscaledTime>("unscaledTime");
 }
 
 int32_t Animator::Hash(std::string_view name)

@@ -48,24 +48,23 @@ void ReadField(const Json& json, AnimatorCondition& condition, FieldReader&)
 
 void AnimatorTransition::Describe(TypeBuilder<AnimatorTransition>& type)
 {
-    type.Field("to", &AnimatorTransition::to)
-        .Field("when", &AnimatorTransition::conditions)
-        .Field("exitTime", &AnimatorTransition::exitTime);
+    type.Field<&AnimatorTransition::to>()
+        .Field<&AnimatorTransition::conditions>("when")
+        .Field<&AnimatorTransition::exitTime>();
 }
 
 void AnimatorState::Describe(TypeBuilder<AnimatorState>& type)
 {
-    type.Field("name", &AnimatorState::name)
-        .Field("speed", &AnimatorState::speed)
-        .Field("transitions", &AnimatorState::transitions)
-        .Field("behaviours", &AnimatorState::behaviours);
+    type.Field<&AnimatorState::name>()
+        .Field<&AnimatorState::speed>()
+        .Field<&AnimatorState::transitions>()
+        .Field<&AnimatorState::behaviours>();
 }
 
 void AnimatorLayer::Describe(TypeBuilder<AnimatorLayer>& type)
 {
-    type.Field("states", &AnimatorLayer::states)
-        .Field("fromAnyState", &AnimatorLayer::fromAnyState)
-        .AfterLoad(&AnimatorLayer::LinkTransitions);
+    type.Field<&AnimatorLayer::states>().Field<&AnimatorLayer::fromAnyState>().AfterLoad(
+        &AnimatorLayer::LinkTransitions);
 }
 
 std::optional<size_t> AnimatorLayer::FindState(int32_t nameHash) const
@@ -93,9 +92,9 @@ void AnimatorLayer::LinkTransitions()
 
 void AnimatorGraph::Describe(TypeBuilder<AnimatorGraph>& type)
 {
-    type.Field("parameters", &AnimatorGraph::parameters)
-        .Field("defaults", &AnimatorGraph::defaults)
-        .Field("moreLayers", &AnimatorGraph::moreLayers)
+    type.Field<&AnimatorGraph::parameters>()
+        .Field<&AnimatorGraph::defaults>()
+        .Field<&AnimatorGraph::moreLayers>()
         .AfterLoad(&AnimatorGraph::CheckParameters);
 }
 

@@ -8,17 +8,15 @@ namespace Engine {
 
 void TimelineClip::Describe(TypeBuilder<TimelineClip>& type)
 {
-    type.Field("start", &TimelineClip::start)
-        .Field("duration", &TimelineClip::duration)
-        .Field("asset", &TimelineClip::m_prototype);
+    type.Field<&TimelineClip::start>().Field<&TimelineClip::duration>().Field<&TimelineClip::m_prototype>("asset");
 }
 
 void TimelineTrack::Describe(TypeBuilder<TimelineTrack>& type)
 {
-    type.Field("name", &TimelineTrack::name)
-        .Field("muted", &TimelineTrack::isMuted)
-        .Field("binding", &TimelineTrack::binding, Optional)
-        .Field("clips", &TimelineTrack::clips)
+    type.Field<&TimelineTrack::name>()
+        .Field<&TimelineTrack::isMuted>("muted")
+        .Field<&TimelineTrack::binding>(Optional)
+        .Field<&TimelineTrack::clips>()
         .AfterLoad(&TimelineTrack::MakeClipAssets);
 }
 
@@ -49,7 +47,7 @@ void ActivationTrack::OnEvaluate(TimelinePlayer& player)
 
 void Timeline::Describe(TypeBuilder<Timeline>& type)
 {
-    type.Field("tracks", &Timeline::tracks);
+    type.Field<&Timeline::tracks>();
 }
 
 void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type)

@@ -9,14 +9,14 @@ namespace Engine {
 
 void TimelinePlayer::Describe(TypeBuilder<TimelinePlayer>& type)
 {
-    type.Field("asset", &TimelinePlayer::m_asset, Optional)
-        .Field("timeline", &TimelinePlayer::m_ownTimeline)
-        .Field("bindings", &TimelinePlayer::m_bindings)
-        .Field("playOnEnable", &TimelinePlayer::playsOnEnable)
-        .Field("hold", &TimelinePlayer::holdsAtEnd)
-        .Field("unscaledTime", &TimelinePlayer::usesUnscaledTime)
-        .Method("Play", &TimelinePlayer::Play)
-        .Method("Stop", &TimelinePlayer::Stop);
+    type.Field<&TimelinePlayer::m_asset>("asset", Optional)
+        .Field<&TimelinePlayer::m_ownTimeline>("timeline")
+        .Field<&TimelinePlayer::m_bindings>("bindings")
+        .Field<&TimelinePlayer::playsOnEnable>("playOnEnable")
+        .Field<&TimelinePlayer::holdsAtEnd>("hold")
+        .Field<&TimelinePlayer::usesUnscaledTime>("unscaledTime")
+        .Method<&TimelinePlayer::Play>()
+        .Method<&TimelinePlayer::Stop>();
 }
 
 void TimelinePlayer::Play()

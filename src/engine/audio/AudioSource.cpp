@@ -7,17 +7,17 @@ namespace Engine {
 
 void AudioClip::Describe(TypeBuilder<AudioClip>& type)
 {
-    type.Field("length", &AudioClip::length);
+    type.Field<&AudioClip::length>();
 }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type)
 {
-    type.Field("clip", &AudioSource::clip, Optional)
-        .Field("volume", &AudioSource::volume)
-        .Field("loop", &AudioSource::loops)
-        .Field("playOnEnable", &AudioSource::playsOnEnable)
-        .Method("Play", &AudioSource::Play)
-        .Method("Stop", &AudioSource::Stop);
+    type.Field<&AudioSource::clip>(Optional)
+        .Field<&AudioSource::volume>()
+        .Field<&AudioSource::loops>("loop")
+        .Field<&AudioSource::playsOnEnable>("playOnEnable")
+        .Method<&AudioSource::Play>()
+        .Method<&AudioSource::Stop>();
 }
 
 void AudioSource::Play()

@@ -40,10 +40,10 @@ void ApplySettings(std::string_view text)
 
 void ContentSettings::Describe(TypeBuilder<ContentSettings>& type)
 {
-    type.Field("scenes", &ContentSettings::scenes)
-        .Field("root", &ContentSettings::root)
-        .Field("rootFor", &ContentSettings::rootFor)
-        .Field("layers", &ContentSettings::layers);
+    type.Field<&ContentSettings::scenes>()
+        .Field<&ContentSettings::root>()
+        .Field<&ContentSettings::rootFor>()
+        .Field<&ContentSettings::layers>();
 }
 
 void Content::Mount(const std::filesystem::path& folder)

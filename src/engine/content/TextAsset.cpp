@@ -6,7 +6,7 @@ namespace Engine {
 
 void TextAsset::Describe(TypeBuilder<TextAsset>& type)
 {
-    type.Field("text", &TextAsset::text);
+    type.Field<&TextAsset::text>();
 }
 
 } // namespace Engine

@@ -23,17 +23,17 @@ ProcessWide<Cameras> s_cameras;
 
 void Camera::Describe(TypeBuilder<Camera>& type)
 {
-    type.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClip", &Camera::nearClip)
-        .Field("farClip", &Camera::farClip)
-        .Field("orthographic", &Camera::isOrthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("viewport", &Camera::viewport)
-        .Field("depth", &Camera::depth)
-        .Field("clear", &Camera::clear)
-        .Field("background", &Camera::background)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("targetTexture", &Camera::targetTexture, Optional);
+    type.Field<&Camera::fieldOfView>()
+        .Field<&Camera::nearClip>()
+        .Field<&Camera::farClip>()
+        .Field<&Camera::isOrthographic>("orthographic")
+        .Field<&Camera::orthographicSize>()
+        .Field<&Camera::viewport>()
+        .Field<&Camera::depth>()
+        .Field<&Camera::clear>()
+        .Field<&Camera::background>()
+        .Field<&Camera::cullingMask>()
+        .Field<&Camera::targetTexture>(Optional);
 }
 
 Ref<Camera> Camera::Main()

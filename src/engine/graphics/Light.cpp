@@ -6,12 +6,12 @@ namespace Engine {
 
 void Light::Describe(TypeBuilder<Light>& type)
 {
-    type.Field("kind", &Light::kind)
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("bounceIntensity", &Light::bounceIntensity)
-        .Field("range", &Light::range)
-        .Field("cullingMask", &Light::cullingMask);
+    type.Field<&Light::kind>()
+        .Field<&Light::color>()
+        .Field<&Light::intensity>()
+        .Field<&Light::bounceIntensity>()
+        .Field<&Light::range>()
+        .Field<&Light::cullingMask>();
 }
 
 } // namespace Engine

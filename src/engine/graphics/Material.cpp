@@ -20,11 +20,11 @@ Table::mapped_type Read(const Table& table, std::string_view name, typename Tabl
 
 void ShaderProperties::Describe(TypeBuilder<ShaderProperties>& type)
 {
-    type.Field("floats", &ShaderProperties::m_floats)
-        .Field("colors", &ShaderProperties::m_colors)
-        .Field("vectors", &ShaderProperties::m_vectors)
-        .Field("textures", &ShaderProperties::m_textures)
-        .Field("keywords", &ShaderProperties::m_keywords);
+    type.Field<&ShaderProperties::m_floats>("floats")
+        .Field<&ShaderProperties::m_colors>("colors")
+        .Field<&ShaderProperties::m_vectors>("vectors")
+        .Field<&ShaderProperties::m_textures>("textures")
+        .Field<&ShaderProperties::m_keywords>("keywords");
 }
 
 ShaderProperties& ShaderProperties::Global()
@@ -67,14 +67,14 @@ void ShaderProperties::SetKeyword(std::string_view keyword, bool isOn)
 
 void Material::Describe(TypeBuilder<Material>& type)
 {
-    type.Field("shader", &Material::shader, Optional)
-        .Field("color", &Material::color)
-        .Field("texture", &Material::texture, Optional)
-        .Field("textureScale", &Material::textureScale)
-        .Field("textureOffset", &Material::textureOffset)
-        .Field("queue", &Material::queue)
-        .Field("unlit", &Material::isUnlit)
-        .Field("doubleSided", &Material::isDoubleSided);
+    type.Field<&Material::shader>(Optional)
+        .Field<&Material::color>()
+        .Field<&Material::texture>(Optional)
+        .Field<&Material::textureScale>()
+        .Field<&Material::textureOffset>()
+        .Field<&Material::queue>()
+        .Field<&Material::isUnlit>("unlit")
+        .Field<&Material::isDoubleSided>("doubleSided");
 }
 
 Ref<Material> Material::Clone() const

@@ -100,13 +100,13 @@ void AppendList(std::vector<T>& list, size_t count, const std::vector<T>& more, 
 
 void Mesh::Describe(TypeBuilder<Mesh>& type)
 {
-    type.Field("primitive", &Mesh::m_primitive)
-        .Field("size", &Mesh::m_size)
-        .Field("vertices", &Mesh::vertices)
-        .Field("uv", &Mesh::uv)
-        .Field("colors", &Mesh::colors)
-        .Field("triangles", &Mesh::triangles)
-        .Field("moreParts", &Mesh::moreParts)
+    type.Field<&Mesh::m_primitive>("primitive")
+        .Field<&Mesh::m_size>("size")
+        .Field<&Mesh::vertices>()
+        .Field<&Mesh::uv>()
+        .Field<&Mesh::colors>()
+        .Field<&Mesh::triangles>()
+        .Field<&Mesh::moreParts>()
         .AfterLoad(&Mesh::FinishLoad);
 }
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type)
 {
-    type.Field("mesh", &MeshRenderer::mesh, Optional).Field("primitive", &MeshRenderer::primitive);
+    type.Field<&MeshRenderer::mesh>(Optional).Field<&MeshRenderer::primitive>();
 }
 
 const Mesh* MeshRenderer::Geometry(const Transform&)

@@ -8,18 +8,18 @@ namespace Engine {
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
 {
-    type.Field("playOnEnable", &ParticleSystem::playsOnEnable)
-        .Field("loop", &ParticleSystem::loops)
-        .Field("duration", &ParticleSystem::duration)
-        .Field("rate", &ParticleSystem::rate)
-        .Field("burst", &ParticleSystem::burst)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
-        .Field("lifetime", &ParticleSystem::lifetime)
-        .Field("size", &ParticleSystem::size)
-        .Field("spread", &ParticleSystem::spread)
-        .Field("velocity", &ParticleSystem::velocity)
-        .Field("gravity", &ParticleSystem::gravity)
-        .Field("colorOverLife", &ParticleSystem::colorOverLife);
+    type.Field<&ParticleSystem::playsOnEnable>("playOnEnable")
+        .Field<&ParticleSystem::loops>("loop")
+        .Field<&ParticleSystem::duration>()
+        .Field<&ParticleSystem::rate>()
+        .Field<&ParticleSystem::burst>()
+        .Field<&ParticleSystem::maxParticles>()
+        .Field<&ParticleSystem::lifetime>()
+        .Field<&ParticleSystem::size>()
+        .Field<&ParticleSystem::spread>()
+        .Field<&ParticleSystem::velocity>()
+        .Field<&ParticleSystem::gravity>()
+        .Field<&ParticleSystem::colorOverLife>();
 }
 
 void ParticleSystem::Play(bool withChildren)

@@ -8,11 +8,11 @@ namespace Engine {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type)
 {
-    type.Field("material", &Renderer::m_authoredMaterial, Optional)
-        .Field("materials", &Renderer::materials)
-        .Field("color", &Renderer::color)
-        .Field("shadows", &Renderer::shadows)
-        .Field("sortingOrder", &Renderer::sortingOrder)
+    type.Field<&Renderer::m_authoredMaterial>("material", Optional)
+        .Field<&Renderer::materials>()
+        .Field<&Renderer::color>()
+        .Field<&Renderer::shadows>()
+        .Field<&Renderer::sortingOrder>()
         .AfterLoad(&Renderer::FinishLoad);
 }
 

@@ -6,12 +6,12 @@ namespace Engine {
 
 void Shader::Describe(TypeBuilder<Shader>& type)
 {
-    type.Field("tags", &Shader::tags).Field("unlit", &Shader::isUnlit).Field("doubleSided", &Shader::isDoubleSided);
+    type.Field<&Shader::tags>().Field<&Shader::isUnlit>("unlit").Field<&Shader::isDoubleSided>("doubleSided");
 }
 
 void ShaderVariantCollection::Describe(TypeBuilder<ShaderVariantCollection>& type)
 {
-    type.Field("shaders", &ShaderVariantCollection::shaders);
+    type.Field<&ShaderVariantCollection::shaders>();
 }
 
 void ShaderVariantCollection::WarmUp()

@@ -66,15 +66,15 @@ Color Over(Color below, Color above)
 
 void Shape::Describe(TypeBuilder<Shape>& type)
 {
-    type.Field("kind", &Shape::kind)
-        .Field("color", &Shape::color)
-        .Field("topColor", &Shape::topColor)
-        .Field("rect", &Shape::rect)
-        .Field("center", &Shape::center)
-        .Field("radius", &Shape::radius)
-        .Field("points", &Shape::points)
-        .Field("width", &Shape::width)
-        .Field("erases", &Shape::erases);
+    type.Field<&Shape::kind>()
+        .Field<&Shape::color>()
+        .Field<&Shape::topColor>()
+        .Field<&Shape::rect>()
+        .Field<&Shape::center>()
+        .Field<&Shape::radius>()
+        .Field<&Shape::points>()
+        .Field<&Shape::width>()
+        .Field<&Shape::erases>();
 }
 
 float Shape::DistanceTo(Vector2 point, Vector2 pictureSize) const

@@ -7,14 +7,14 @@ namespace Engine {
 
 void Sprite::Describe(TypeBuilder<Sprite>& type)
 {
-    type.Field("texture", &Sprite::m_texture, Optional)
-        .Field("area", &Sprite::m_area)
-        .Field("atlas", &Sprite::m_atlasTag)
-        .Field("size", &Sprite::m_size)
-        .Field("shapes", &Sprite::m_shapes)
-        .Field("border", &Sprite::border)
-        .Field("pivot", &Sprite::pivot)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+    type.Field<&Sprite::m_texture>("texture", Optional)
+        .Field<&Sprite::m_area>("area")
+        .Field<&Sprite::m_atlasTag>("atlas")
+        .Field<&Sprite::m_size>("size")
+        .Field<&Sprite::m_shapes>("shapes")
+        .Field<&Sprite::border>()
+        .Field<&Sprite::pivot>()
+        .Field<&Sprite::pixelsPerUnit>()
         .AfterLoad(&Sprite::MakeOwnTexture);
 }
 

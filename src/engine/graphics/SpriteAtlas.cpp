@@ -18,7 +18,7 @@ ProcessWide<LateAtlases> s_late;
 
 void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& type)
 {
-    type.Field("sprites", &SpriteAtlas::sprites);
+    type.Field<&SpriteAtlas::sprites>();
 }
 
 Event<std::string, SpriteAtlas::Supply>& SpriteAtlas::Requested()

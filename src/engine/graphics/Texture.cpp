@@ -6,11 +6,11 @@ namespace Engine {
 
 void Texture::Describe(TypeBuilder<Texture>& type)
 {
-    type.Field("size", &Texture::m_size)
-        .Field("color", &Texture::m_fill)
-        .Field("shapes", &Texture::m_shapes)
-        .Field("filter", &Texture::filter)
-        .Field("wrap", &Texture::wrap)
+    type.Field<&Texture::m_size>("size")
+        .Field<&Texture::m_fill>("color")
+        .Field<&Texture::m_shapes>("shapes")
+        .Field<&Texture::filter>()
+        .Field<&Texture::wrap>()
         .AfterLoad(&Texture::CheckSize);
 }
 
@@ -59,7 +59,7 @@ size_t Texture::IndexOf(int x, int y) const
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type)
 {
-    type.Field("depthBits", &RenderTexture::depthBits).Field("antiAliasing", &RenderTexture::antiAliasing);
+    type.Field<&RenderTexture::depthBits>().Field<&RenderTexture::antiAliasing>();
 }
 
 } // namespace Engine

@@ -7,12 +7,12 @@ namespace Engine {
 
 void VideoPlayer::Describe(TypeBuilder<VideoPlayer>& type)
 {
-    type.Field("m_clip", &VideoPlayer::m_clip)
-        .Field("m_lengthSeconds", &VideoPlayer::m_lengthSeconds)
-        .Field("m_isLooping", &VideoPlayer::m_isLooping)
-        .Field("m_playOnAwake", &VideoPlayer::m_playOnAwake)
-        .Method("Play", &VideoPlayer::Play)
-        .Method("Stop", &VideoPlayer::Stop);
+    type.Field<&VideoPlayer::m_clip>()
+        .Field<&VideoPlayer::m_lengthSeconds>()
+        .Field<&VideoPlayer::m_isLooping>()
+        .Field<&VideoPlayer::m_playOnAwake>()
+        .Method<&VideoPlayer::Play>()
+        .Method<&VideoPlayer::Stop>();
 }
 
 void VideoPlayer::SetClip(std::string clip, float lengthSeconds)

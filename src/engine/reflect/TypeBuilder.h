@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Fields.h"
+#include "engine/reflect/MemberName.h"
 
 #include <bit>
 
@@ -100,13 +101,19 @@ inline void Apply(InjectionInfo& info, InjectId id) { info.id = id.id; }
 
 /// With this a class says, once, what content sets, what the container supplies and what content may call.
 /// It names only its own members; those of its bases come with them. Include this header in the .cpp.
+/// Content names a field or method as its member is named, unless a key is given.
 ///
 ///     void PassCounterView::Describe(TypeBuilder<PassCounterView>& type)
 ///     {
-///         type.Field("m_countText", &PassCounterView::m_countText)
+///         type.Field<&PassCounterView::m_countText>()
+///             .Field<&PassCounterView::m_shopButton>(Optional)
+///             .Field<&PassCounterView::m_passesLeft>("PassCount") // content calls it otherwise
 ///             .Inject(&PassCounterView::m_inventory)
-///             .Method("OnShopTapped", &PassCounterView::OnShopTapped);
+///             .Method<&PassCounterView::OnShopTapped>();
 ///     }
+///
+/// In a class template the builder's type depends on the arguments, so C++ wants `type.template Field<...>()`.
+/// An overloaded method is picked with a cast: `Method<static_cast<void (View::*)()>(&View::Dismiss)>()`.
 template <class T>
 class TypeBuilder {
 public:
@@ -116,11 +123,17 @@ public:
     }
 
     /// An authored field; it is also what a copy of a template keeps. See Fields.h for the types it may have.
-    template <class M, class Class, std::same_as<OptionalTag>... Options>
-    TypeBuilder& Field(const char* name, M Class::* member, Options... options)
+    template <auto Member, std::same_as<OptionalTag>... Options>
+    TypeBuilder& Field(Options... options)
     {
-        m_description.fields.push_back({name, OffsetOf(member), &Detail::FIELD_OPS<M>, sizeof...(options) > 0});
-        return Self();
+        return AddField(MemberName<Member>(), Member, sizeof...(options) > 0);
+    }
+
+    /// A field that content calls by another key than its member's name.
+    template <auto Member, std::same_as<OptionalTag>... Options>
+    TypeBuilder& Field(std::string_view key, Options... options)
+    {
+        return AddField(key, Member, sizeof...(options) > 0);
     }
 
     /// A Ref, a value, or a vector of either. Options: Optional, an InjectSource, an InjectId.
@@ -133,16 +146,11 @@ public:
         return Self();
     }
 
-    /// A method that buttons, clip events and timeline markers may call by name.
-    template <class Result, class Class, class... Argument>
-    TypeBuilder& Method(const char* name, Result (Class::*method)(Argument...))
+    /// A method that buttons, clip events and timeline markers may call by name: its own, unless a key is given.
+    template <auto Callable>
+    TypeBuilder& Method(std::string_view key = MemberName<Callable>())
     {
-        static_assert(sizeof...(Argument) <= 1, "Content passes at most one argument");
-        m_description.methods.push_back({name, [method](void* part, [[maybe_unused]] const Json& argument) {
-                                             (static_cast<T*>(part)->*method)(
-                                                 Read<std::decay_t<Argument>>(argument)...);
-                                         }});
-        return Self();
+        return AddMethod(key, Callable);
     }
 
     /// Runs once the authored fields have been read, or copied from a template.
@@ -158,6 +166,25 @@ private:
     {
         (void)&Detail::REGISTRATION<T>;
         return *this;
+    }
+
+    // Shared by all members of one type, so that a member costs the compiler only its name.
+    template <class M, class Class>
+    TypeBuilder& AddField(std::string_view key, M Class::* member, bool isOptional)
+    {
+        m_description.fields.push_back({std::string(key), OffsetOf(member), &Detail::FIELD_OPS<M>, isOptional});
+        return Self();
+    }
+
+    template <class Result, class Class, class... Argument>
+    TypeBuilder& AddMethod(std::string_view key, Result (Class::*method)(Argument...))
+    {
+        static_assert(sizeof...(Argument) <= 1, "Content passes at most one argument");
+        m_description.methods.push_back({std::string(key), [method](void* part, [[maybe_unused]] const Json& argument) {
+                                             (static_cast<T*>(part)->*method)(
+                                                 Read<std::decay_t<Argument>>(argument)...);
+                                         }});
+        return Self();
     }
 
     /// The C++ ABI represents a pointer to a data member as the member's offset.

@@ -6,7 +6,7 @@ namespace Engine {
 
 void Body::Describe(TypeBuilder<Body>& type)
 {
-    type.Field("velocity", &Body::velocity);
+    type.Field<&Body::velocity>();
 }
 
 } // namespace Engine

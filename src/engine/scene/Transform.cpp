@@ -21,9 +21,9 @@ Vector3 Unscale(Vector3 value, Vector3 scale, Vector3 fallback)
 
 void Transform::Describe(TypeBuilder<Transform>& type)
 {
-    type.Field("position", &Transform::m_position)
-        .Field("rotation", &Transform::m_rotation)
-        .Field("scale", &Transform::m_scale);
+    type.Field<&Transform::m_position>("position")
+        .Field<&Transform::m_rotation>("rotation")
+        .Field<&Transform::m_scale>("scale");
 }
 
 Vector3 Transform::Position() const

@@ -53,11 +53,11 @@ Rect Projection::BoundsOf(Rect local) const
 
 void Canvas::Describe(TypeBuilder<Canvas>& type)
 {
-    type.Field("space", &Canvas::m_space)
-        .Field("camera", &Canvas::m_camera, Optional)
-        .Field("referenceSize", &Canvas::m_referenceSize)
-        .Field("order", &Canvas::m_order)
-        .Field("overrideOrder", &Canvas::m_overridesSorting);
+    type.Field<&Canvas::m_space>("space")
+        .Field<&Canvas::m_camera>("camera", Optional)
+        .Field<&Canvas::m_referenceSize>("referenceSize")
+        .Field<&Canvas::m_order>("order")
+        .Field<&Canvas::m_overridesSorting>("overrideOrder");
 }
 
 std::span<Canvas* const> Canvas::All()

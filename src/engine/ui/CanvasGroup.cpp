@@ -7,10 +7,10 @@ namespace Engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type)
 {
-    type.Field("alpha", &CanvasGroup::m_alpha)
-        .Field("interactable", &CanvasGroup::m_isInteractable)
-        .Field("blocksInput", &CanvasGroup::m_blocksInput)
-        .Field("ignoreParents", &CanvasGroup::m_ignoresParents);
+    type.Field<&CanvasGroup::m_alpha>("alpha")
+        .Field<&CanvasGroup::m_isInteractable>("interactable")
+        .Field<&CanvasGroup::m_blocksInput>("blocksInput")
+        .Field<&CanvasGroup::m_ignoresParents>("ignoreParents");
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object)

@@ -8,14 +8,14 @@ namespace Engine {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type)
 {
-    type.Field("anchorMin", &RectTransform::m_anchorMin)
-        .Field("anchorMax", &RectTransform::m_anchorMax)
-        .Field("pivot", &RectTransform::m_pivot)
-        .Field("sizeDelta", &RectTransform::m_sizeDelta)
-        .Field("anchor", &RectTransform::m_authoredAnchor)
-        .Field("size", &RectTransform::m_authoredSize)
-        .Field("position", &RectTransform::m_authoredPosition)
-        .Field("margin", &RectTransform::m_authoredMargin)
+    type.Field<&RectTransform::m_anchorMin>("anchorMin")
+        .Field<&RectTransform::m_anchorMax>("anchorMax")
+        .Field<&RectTransform::m_pivot>("pivot")
+        .Field<&RectTransform::m_sizeDelta>("sizeDelta")
+        .Field<&RectTransform::m_authoredAnchor>("anchor")
+        .Field<&RectTransform::m_authoredSize>("size")
+        .Field<&RectTransform::m_authoredPosition>("position")
+        .Field<&RectTransform::m_authoredMargin>("margin")
         .AfterLoad(&RectTransform::OnLoaded);
 }
 

@@ -8,9 +8,9 @@ namespace Tavro {
 
 void LevelUpScreenBase::Describe(TypeBuilder<LevelUpScreenBase>& type)
 {
-    type.Field("m_titleText", &LevelUpScreenBase::m_titleText)
-        .Field("m_detailText", &LevelUpScreenBase::m_detailText)
-        .Field("m_continueButton", &LevelUpScreenBase::m_continueButton);
+    type.Field<&LevelUpScreenBase::m_titleText>()
+        .Field<&LevelUpScreenBase::m_detailText>()
+        .Field<&LevelUpScreenBase::m_continueButton>();
 }
 
 void LevelUpScreenBase::SetCompletion(LevelUpCompletion onComplete, LootBoxRewardType rewardType)

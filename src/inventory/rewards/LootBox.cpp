@@ -11,15 +11,15 @@ namespace Tavro {
 
 void LootBoxAnimation::Describe(TypeBuilder<LootBoxAnimation>& type)
 {
-    type.Field("m_taps", &LootBoxAnimation::m_taps);
+    type.Field<&LootBoxAnimation::m_taps>();
 }
 
 void LootBoxPlayableDirectorController::Describe(TypeBuilder<LootBoxPlayableDirectorController>& type)
 {
-    type.Field("m_director", &LootBoxPlayableDirectorController::m_director)
-        .Field("m_exitPlayableAsset", &LootBoxPlayableDirectorController::m_exitPlayableAsset)
-        .Method("OnIntroDidComplete", &LootBoxPlayableDirectorController::OnIntroDidComplete)
-        .Method("OnLootBoxDidOpen", &LootBoxPlayableDirectorController::OnLootBoxDidOpen);
+    type.Field<&LootBoxPlayableDirectorController::m_director>()
+        .Field<&LootBoxPlayableDirectorController::m_exitPlayableAsset>()
+        .Method<&LootBoxPlayableDirectorController::OnIntroDidComplete>()
+        .Method<&LootBoxPlayableDirectorController::OnLootBoxDidOpen>();
 }
 
 void LootBoxPlayableDirectorController::OnAwake()
@@ -49,24 +49,24 @@ void LootBoxPlayableDirectorController::OnLootBoxDidOpen()
 
 void LootBox::Describe(TypeBuilder<LootBox>& type)
 {
-    type.Field("m_animator", &LootBox::m_animator, Optional)
-        .Field("m_mainCamera", &LootBox::m_mainCamera)
-        .Field("m_tapsRequired", &LootBox::m_tapsRequired)
-        .Field("m_directorController", &LootBox::m_directorController)
-        .Field("m_itemStaggerDelaySeconds", &LootBox::m_itemStaggerDelaySeconds)
-        .Field("m_itemTextDelaySeconds", &LootBox::m_itemTextDelaySeconds)
-        .Field("m_tempRelicIcon", &LootBox::m_tempRelicIcon, Optional)
-        .Field("m_tempEncryptedCartridgeSprite", &LootBox::m_tempEncryptedCartridgeSprite, Optional)
+    type.Field<&LootBox::m_animator>(Optional)
+        .Field<&LootBox::m_mainCamera>()
+        .Field<&LootBox::m_tapsRequired>()
+        .Field<&LootBox::m_directorController>()
+        .Field<&LootBox::m_itemStaggerDelaySeconds>()
+        .Field<&LootBox::m_itemTextDelaySeconds>()
+        .Field<&LootBox::m_tempRelicIcon>(Optional)
+        .Field<&LootBox::m_tempEncryptedCartridgeSprite>(Optional)
         .Inject(&LootBox::m_rewardIcons)
-        .Method("IntroCompleted", &LootBox::IntroCompleted)
-        .Method("Opened", &LootBox::Opened);
+        .Method<&LootBox::IntroCompleted>()
+        .Method<&LootBox::Opened>();
 }
 
 void LootBox::OnAwake()
 {
     const SceneObject& root = m_animator ? m_animator->GetSceneObject() : GetSceneObject();
-    m_animations = m_animator ? root.GetComponentsInChildren<LootBoxAnimation>(true)
-                              : root.GetComponents<LootBoxAnimation>();
+    m_animations =
+        m_animator ? root.GetComponentsInChildren<LootBoxAnimation>(true) : root.GetComponents<LootBoxAnimation>();
     for (const Ref<LootBoxAnimation>& animation : m_animations) {
         if (m_animator)
             animation->SetAnimator(m_animator);
@@ -102,15 +102,14 @@ Task<Ref<LootBox>> LootBoxFactoryImpl::Create(LootBoxID type, Ref<Transform> par
 
 void ItemConfig::Describe(TypeBuilder<ItemConfig>& type)
 {
-    type.Field("RewardType", &ItemConfig::RewardType)
-        .Field("RootSceneNode", &ItemConfig::RootSceneNode, Optional)
-        .Field("SpriteRenderer", &ItemConfig::SpriteRenderer, Optional);
+    type.Field<&ItemConfig::RewardType>()
+        .Field<&ItemConfig::RootSceneNode>(Optional)
+        .Field<&ItemConfig::SpriteRenderer>(Optional);
 }
 
 void LootBoxRewardItemSlot::Describe(TypeBuilder<LootBoxRewardItemSlot>& type)
 {
-    type.Field("m_configs", &LootBoxRewardItemSlot::m_configs)
-        .Field("m_defaultConfig", &LootBoxRewardItemSlot::m_defaultConfig);
+    type.Field<&LootBoxRewardItemSlot::m_configs>().Field<&LootBoxRewardItemSlot::m_defaultConfig>();
 }
 
 void LootBoxRewardItemSlot::Show(const ItemConfig& config, bool isShown, const Ref<Sprite>& icon)

@@ -18,28 +18,28 @@ namespace Tavro {
 
 void LootBoxHalvorn::Describe(TypeBuilder<LootBoxHalvorn>& type)
 {
-    type.Field("Type", &LootBoxHalvorn::Type).Field("Prefab", &LootBoxHalvorn::Prefab, Optional);
+    type.Field<&LootBoxHalvorn::Type>().Field<&LootBoxHalvorn::Prefab>(Optional);
 }
 
 void LootBoxViewController::Describe(TypeBuilder<LootBoxViewController>& type)
 {
-    type.Field("m_halvornPrefabs", &LootBoxViewController::m_halvornPrefabs)
-        .Field("m_environmentHalvorn", &LootBoxViewController::m_environmentHalvorn, Optional)
-        .Field("m_botHalvorn", &LootBoxViewController::m_botHalvorn, Optional)
-        .Field("m_botHalvornUIView", &LootBoxViewController::m_botHalvornUIView, Optional)
-        .Field("m_playerXpBoostBar", &LootBoxViewController::m_playerXpBoostBar, Optional)
-        .Field("m_lumariXpBoostBar", &LootBoxViewController::m_lumariXpBoostBar, Optional)
-        .Field("m_boxButton", &LootBoxViewController::m_boxButton)
-        .Field("m_dismissButton", &LootBoxViewController::m_dismissButton)
-        .Field("m_backgroundView", &LootBoxViewController::m_backgroundView, Optional)
-        .Field("m_interactablesGroup", &LootBoxViewController::m_interactablesGroup, Optional)
+    type.Field<&LootBoxViewController::m_halvornPrefabs>()
+        .Field<&LootBoxViewController::m_environmentHalvorn>(Optional)
+        .Field<&LootBoxViewController::m_botHalvorn>(Optional)
+        .Field<&LootBoxViewController::m_botHalvornUIView>(Optional)
+        .Field<&LootBoxViewController::m_playerXpBoostBar>(Optional)
+        .Field<&LootBoxViewController::m_lumariXpBoostBar>(Optional)
+        .Field<&LootBoxViewController::m_boxButton>()
+        .Field<&LootBoxViewController::m_dismissButton>()
+        .Field<&LootBoxViewController::m_backgroundView>(Optional)
+        .Field<&LootBoxViewController::m_interactablesGroup>(Optional)
         .Inject(&LootBoxViewController::m_lootBoxFactory)
         .Inject(&LootBoxViewController::m_hapticManager)
         .Inject(&LootBoxViewController::m_progressionManager)
         .Inject(&LootBoxViewController::m_characterLoadOutManager)
         .Inject(&LootBoxViewController::m_lightingManager)
         .Inject(&LootBoxViewController::m_rewardsSequencer)
-        .Method("SkipRewardRevealSequence", &LootBoxViewController::SkipRewardRevealSequence);
+        .Method<&LootBoxViewController::SkipRewardRevealSequence>();
 }
 
 std::vector<Ref<XpBoostBar>> LootBoxViewController::XpBars() const
@@ -142,7 +142,8 @@ void LootBoxViewController::OnXPBarsComplete()
         return;
     for (const Ref<XpBoostBar>& bar : bars)
         bar->SetVisibility(false);
-    const auto buddy = m_progressionManager->TryGetProgressionInfo(m_characterLoadOutManager->BuddyCharacter().Character);
+    const auto buddy =
+        m_progressionManager->TryGetProgressionInfo(m_characterLoadOutManager->BuddyCharacter().Character);
     if (buddy && !buddy->CanLevelUp() && m_botHalvornUIView)
         m_botHalvornUIView->GetSceneObject().SetActive(false);
     StartRewardsView();

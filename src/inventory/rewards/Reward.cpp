@@ -297,7 +297,7 @@ std::string LootBoxRewards::GetHeaderTitle() const
 
 void LootBoxID::Describe(TypeBuilder<LootBoxID>& type)
 {
-    type.Field("Type", &LootBoxID::Type).Field("Rarity", &LootBoxID::Rarity);
+    type.Field<&LootBoxID::Type>().Field<&LootBoxID::Rarity>();
 }
 
 int LootBoxID::GetHashCode() const

@@ -20,24 +20,24 @@ namespace Tavro {
 
 void RewardsViewController::Describe(TypeBuilder<RewardsViewController>& type)
 {
-    type.Field("m_validRewardTypes", &RewardsViewController::m_validRewardTypes)
-        .Field("m_foregroundTransform", &RewardsViewController::m_foregroundTransform)
-        .Field("m_rewardSlotParentTransform", &RewardsViewController::m_rewardSlotParentTransform)
-        .Field("m_promotedViewTransform", &RewardsViewController::m_promotedViewTransform)
-        .Field("m_promotedSlotHeaderText", &RewardsViewController::m_promotedSlotHeaderText)
-        .Field("m_rewardTweenerPrefab", &RewardsViewController::m_rewardTweenerPrefab, Optional)
-        .Field("m_endSequenceTargetTransform", &RewardsViewController::m_endSequenceTargetTransform)
-        .Field("m_halvornPrefab", &RewardsViewController::m_halvornPrefab, Optional)
-        .Field("m_halvornContainerRectTransform", &RewardsViewController::m_halvornContainerRectTransform)
-        .Field("m_upgradeSocketButton", &RewardsViewController::m_upgradeSocketButton)
-        .Field("m_dismissButton", &RewardsViewController::m_dismissButton)
+    type.Field<&RewardsViewController::m_validRewardTypes>()
+        .Field<&RewardsViewController::m_foregroundTransform>()
+        .Field<&RewardsViewController::m_rewardSlotParentTransform>()
+        .Field<&RewardsViewController::m_promotedViewTransform>()
+        .Field<&RewardsViewController::m_promotedSlotHeaderText>()
+        .Field<&RewardsViewController::m_rewardTweenerPrefab>(Optional)
+        .Field<&RewardsViewController::m_endSequenceTargetTransform>()
+        .Field<&RewardsViewController::m_halvornPrefab>(Optional)
+        .Field<&RewardsViewController::m_halvornContainerRectTransform>()
+        .Field<&RewardsViewController::m_upgradeSocketButton>()
+        .Field<&RewardsViewController::m_dismissButton>()
         .Inject(&RewardsViewController::m_assetBundleManager)
         .Inject(&RewardsViewController::m_viewFactory)
         .Inject(&RewardsViewController::m_rewardIcons)
         .Inject(&RewardsViewController::m_globalGameFeatureGateSettings)
         .Inject(&RewardsViewController::m_characterLoadoutManager)
         .Inject(&RewardsViewController::m_lootboxEnvironmentFactory)
-        .Method("SkipRewardRevealSequence", &RewardsViewController::SkipRewardRevealSequence);
+        .Method<&RewardsViewController::SkipRewardRevealSequence>();
 }
 
 void RewardsViewController::ViewWillLoad()
@@ -67,8 +67,8 @@ void RewardsViewController::Prepare(const LootBoxViewControllerOptions& options,
 
     const bool hasUpgradePoints = std::ranges::any_of(m_rewards, [](const LootBoxRewards& group) {
         return std::ranges::any_of(group.Rewards, [](const Reward& reward) {
-            return reward.Type() == Case::Currency &&
-                   reward.Currency() == Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT;
+            return reward.Type() == Case::Currency
+                   && reward.Currency() == Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT;
         });
     });
     m_upgradeSocketButton->GetSceneObject().SetActive(hasUpgradePoints);
@@ -77,7 +77,8 @@ void RewardsViewController::Prepare(const LootBoxViewControllerOptions& options,
 
 bool RewardsViewController::IsShown(const Reward& reward) const
 {
-    if (reward.Type() == Case::XpBoostLoot && m_globalGameFeatureGateSettings->IsFeatureDisabled(FeatureGate::XPAccelerators))
+    if (reward.Type() == Case::XpBoostLoot
+        && m_globalGameFeatureGateSettings->IsFeatureDisabled(FeatureGate::XPAccelerators))
         return false;
     return m_validRewardTypesHashset.contains(reward.Type());
 }
@@ -128,7 +129,8 @@ void RewardsViewController::ConfigureLootBoxRewardItems()
             for (const Reward& reward : group.Rewards) {
                 const Ref<LootBoxRewardCell> cell =
                     anyCell ? m_viewFactory->Create<LootBoxRewardCell>(parent ? parent : m_rewardSlotParentTransform)
-                            : Ref<LootBoxRewardCell>(m_viewFactory->Create<LootBoxRewardCellLarge>(m_promotedViewTransform));
+                            : Ref<LootBoxRewardCell>(
+                                  m_viewFactory->Create<LootBoxRewardCellLarge>(m_promotedViewTransform));
                 if (!cell)
                     continue;
                 cell->Configure(reward);
@@ -150,7 +152,8 @@ void RewardsViewController::ConfigureLootBoxRewardItems()
 
 Task<> RewardsViewController::ConfigureEnvironmentHalvorn()
 {
-    const Ref<SceneObject> prop = co_await m_lootboxEnvironmentFactory->Create(m_rewardEnvironmentPrefabName, &GetTransform());
+    const Ref<SceneObject> prop =
+        co_await m_lootboxEnvironmentFactory->Create(m_rewardEnvironmentPrefabName, &GetTransform());
     const Ref<RewardsEnvironment> environment = prop ? prop->GetComponent<RewardsEnvironment>() : nullptr;
     if (!environment) {
         LogError("Unable to spawn Rewards Environment");
@@ -195,7 +198,8 @@ void RewardsViewController::SkipRewardRevealSequence()
 void RewardsViewController::CheckTutorials()
 {
     if (std::exchange(m_shouldAttemptBotLevelUpJITModal, false)) {
-        m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstBotLeveledUpJit});
+        m_signalBus->Fire(
+            PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstBotLeveledUpJit});
         return;
     }
     for (const LootBoxRewards& group : m_rewards) {

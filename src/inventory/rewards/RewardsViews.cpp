@@ -43,14 +43,14 @@ void LootBoxRewardImageView::SetUpgradePointImage(Protos::Player::PlayerProgress
 
 void LootBoxRewardCell::Describe(TypeBuilder<LootBoxRewardCell>& type)
 {
-    type.Field("m_titleText", &LootBoxRewardCell::m_titleText)
-        .Field("m_rewardImageView", &LootBoxRewardCell::m_rewardImageView)
-        .Field("m_amountTextView", &LootBoxRewardCell::m_amountTextView)
-        .Field("m_rewardSlotTransform", &LootBoxRewardCell::m_rewardSlotTransform, Optional)
-        .Field("m_animator", &LootBoxRewardCell::m_animator, Optional)
-        .Field("m_upgradePointNameID", &LootBoxRewardCell::m_upgradePointNameID)
+    type.Field<&LootBoxRewardCell::m_titleText>()
+        .Field<&LootBoxRewardCell::m_rewardImageView>()
+        .Field<&LootBoxRewardCell::m_amountTextView>()
+        .Field<&LootBoxRewardCell::m_rewardSlotTransform>(Optional)
+        .Field<&LootBoxRewardCell::m_animator>(Optional)
+        .Field<&LootBoxRewardCell::m_upgradePointNameID>()
         .Inject(&LootBoxRewardCell::m_gmtService)
-        .Method("OnRevealFinished", &LootBoxRewardCell::OnRevealFinished);
+        .Method<&LootBoxRewardCell::OnRevealFinished>();
 }
 
 void LootBoxRewardCell::Configure(const Tavro::Reward& reward)
@@ -93,10 +93,10 @@ void LootBoxRewardCell::OnRevealFinished()
 
 void RewardsSlotParentView::Describe(TypeBuilder<RewardsSlotParentView>& type)
 {
-    type.Field("m_rectTransform", &RewardsSlotParentView::m_rectTransform)
-        .Field("m_gridLayoutTransform", &RewardsSlotParentView::m_gridLayoutTransform)
-        .Field("m_headerText", &RewardsSlotParentView::m_headerText, Optional)
-        .Field("m_header", &RewardsSlotParentView::m_header, Optional);
+    type.Field<&RewardsSlotParentView::m_rectTransform>()
+        .Field<&RewardsSlotParentView::m_gridLayoutTransform>()
+        .Field<&RewardsSlotParentView::m_headerText>(Optional)
+        .Field<&RewardsSlotParentView::m_header>(Optional);
 }
 
 void RewardsSlotParentView::SetHeaderText(const std::string& title)
@@ -113,20 +113,20 @@ void RewardsSlotParentView::ToggleHeader(bool isShown)
 
 void RewardsEnvironment::Describe(TypeBuilder<RewardsEnvironment>& type)
 {
-    type.Field("m_camera", &RewardsEnvironment::m_camera);
+    type.Field<&RewardsEnvironment::m_camera>();
 }
 
 void TavroTween::Describe(TypeBuilder<TavroTween>& type)
 {
-    type.Field("StartMarker", &TavroTween::StartMarker, Optional)
-        .Field("EndMarker", &TavroTween::EndMarker, Optional)
-        .Field("FXIdle", &TavroTween::FXIdle, Optional)
-        .Field("FXBurst", &TavroTween::FXBurst, Optional)
-        .Field("Speed", &TavroTween::Speed)
-        .Field("ArcMagnitude", &TavroTween::ArcMagnitude)
-        .Field("ArcDirection", &TavroTween::ArcDirection)
-        .Field("UseUISpace", &TavroTween::UseUISpace)
-        .Field("Easing", &TavroTween::Easing);
+    type.Field<&TavroTween::StartMarker>(Optional)
+        .Field<&TavroTween::EndMarker>(Optional)
+        .Field<&TavroTween::FXIdle>(Optional)
+        .Field<&TavroTween::FXBurst>(Optional)
+        .Field<&TavroTween::Speed>()
+        .Field<&TavroTween::ArcMagnitude>()
+        .Field<&TavroTween::ArcDirection>()
+        .Field<&TavroTween::UseUISpace>()
+        .Field<&TavroTween::Easing>();
 }
 
 void TavroTween::OnStart()
@@ -172,7 +172,7 @@ void TavroTween::OnUpdate()
 
 void LootRewardTrailView::Describe(TypeBuilder<LootRewardTrailView>& type)
 {
-    type.Field("m_iconImage", &LootRewardTrailView::m_iconImage).Field("m_tween", &LootRewardTrailView::m_tween);
+    type.Field<&LootRewardTrailView::m_iconImage>().Field<&LootRewardTrailView::m_tween>();
 }
 
 void LootRewardTrailView::SetIcon(Ref<Sprite> icon)

@@ -12,12 +12,12 @@ namespace Tavro {
 void InventoryDiscardItemModalViewController::Describe(TypeBuilder<InventoryDiscardItemModalViewController>& type)
 {
     using Self = InventoryDiscardItemModalViewController;
-    type.Field("m_discardButton", &Self::m_discardButton)
-        .Field("m_cancelButton", &Self::m_cancelButton)
-        .Field("m_decreaseButton", &Self::m_decreaseButton)
-        .Field("m_increaseButton", &Self::m_increaseButton)
-        .Field("m_titleText", &Self::m_titleText)
-        .Field("m_amountText", &Self::m_amountText)
+    type.Field<&Self::m_discardButton>()
+        .Field<&Self::m_cancelButton>()
+        .Field<&Self::m_decreaseButton>()
+        .Field<&Self::m_increaseButton>()
+        .Field<&Self::m_titleText>()
+        .Field<&Self::m_amountText>()
         .Inject(&Self::m_inventory);
 }
 
@@ -80,10 +80,11 @@ void InventoryDiscardItemModalViewController::OnDiscard()
         return;
     const std::string description =
         Localized(CONFIRM_BODY_FORMAT, {Localized(m_record->ItemData().Name), std::to_string(m_amount)});
-    Present<AlertModalViewController>(true, AlertModalViewController::With({.Title = Localized(CONFIRM_TITLE),
-                                                                            .Description = description,
-                                                                            .IsDangerous = true,
-                                                                            .Callback = {this, &InventoryDiscardItemModalViewController::Discard}}));
+    Present<AlertModalViewController>(
+        true, AlertModalViewController::With({.Title = Localized(CONFIRM_TITLE),
+                                              .Description = description,
+                                              .IsDangerous = true,
+                                              .Callback = {this, &InventoryDiscardItemModalViewController::Discard}}));
 }
 
 void InventoryDiscardItemModalViewController::Discard()

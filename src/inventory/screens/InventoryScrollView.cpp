@@ -31,10 +31,10 @@ std::string GiftName(const GiftItem& gift)
 
 void InventoryItemScrollerCellView::Describe(TypeBuilder<InventoryItemScrollerCellView>& type)
 {
-    type.Field("m_nameText", &InventoryItemScrollerCellView::m_nameText)
-        .Field("m_itemImageView", &InventoryItemScrollerCellView::m_itemImageView)
-        .Field("m_boostCoreView", &InventoryItemScrollerCellView::m_boostCoreView, Optional)
-        .Field("m_redDotView", &InventoryItemScrollerCellView::m_redDotView, Optional);
+    type.Field<&InventoryItemScrollerCellView::m_nameText>()
+        .Field<&InventoryItemScrollerCellView::m_itemImageView>()
+        .Field<&InventoryItemScrollerCellView::m_boostCoreView>(Optional)
+        .Field<&InventoryItemScrollerCellView::m_redDotView>(Optional);
 }
 
 void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
@@ -54,7 +54,8 @@ void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
         ShowName(item.ModItem ? item.ModItem->Template.Display.Name : "", false, item.Amount);
         break;
     case Kind::Quorite:
-        ShowName(Text::Format("ID_ITEM_NAME_{0}", EnumName(item.QuoriteRecord.value_or(QuoriteInventoryRecord()).QuoriteType)),
+        ShowName(Text::Format("ID_ITEM_NAME_{0}",
+                              EnumName(item.QuoriteRecord.value_or(QuoriteInventoryRecord()).QuoriteType)),
                  true, item.Amount);
         m_itemImageView->SetImage(ResourceDrawerItemType::Quorite);
         break;

@@ -67,28 +67,28 @@ bool IsSameThing(const InventoryItemCellInfo& a, const InventoryItemCellInfo& b)
 
 void InventoryNavigationData::Describe(TypeBuilder<InventoryNavigationData>& type)
 {
-    type.Field("MenuIndex", &InventoryNavigationData::MenuIndex)
-        .Field("MenuName", &InventoryNavigationData::MenuName)
-        .Field("MenuDescription", &InventoryNavigationData::MenuDescription)
-        .Field("FilterMode", &InventoryNavigationData::FilterMode);
+    type.Field<&InventoryNavigationData::MenuIndex>()
+        .Field<&InventoryNavigationData::MenuName>()
+        .Field<&InventoryNavigationData::MenuDescription>()
+        .Field<&InventoryNavigationData::FilterMode>();
 }
 
 void ItemToRedDotProvider::Describe(TypeBuilder<ItemToRedDotProvider>& type)
 {
-    type.Field("Filter", &ItemToRedDotProvider::Filter).Field("Provider", &ItemToRedDotProvider::Provider);
+    type.Field<&ItemToRedDotProvider::Filter>().Field<&ItemToRedDotProvider::Provider>();
 }
 
 void InventoryViewController::Describe(TypeBuilder<InventoryViewController>& type)
 {
     using Self = InventoryViewController;
-    type.Field("m_tabs", &Self::m_tabs)
-        .Field("m_redDotProviders", &Self::m_redDotProviders)
-        .Field("m_boostCoreFragmentRedDotProvider", &Self::m_boostCoreFragmentRedDotProvider, Optional)
-        .Field("m_navigationBar", &Self::m_navigationBar)
-        .Field("m_sortDropdown", &Self::m_sortDropdown)
-        .Field("m_confirmButton", &Self::m_confirmButton)
-        .Field("m_emptyListText", &Self::m_emptyListText)
-        .Field("m_scrollView", &Self::m_scrollView)
+    type.Field<&Self::m_tabs>()
+        .Field<&Self::m_redDotProviders>()
+        .Field<&Self::m_boostCoreFragmentRedDotProvider>(Optional)
+        .Field<&Self::m_navigationBar>()
+        .Field<&Self::m_sortDropdown>()
+        .Field<&Self::m_confirmButton>()
+        .Field<&Self::m_emptyListText>()
+        .Field<&Self::m_scrollView>()
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_settings)
         .Inject(&Self::m_shopManager, Optional)
@@ -97,7 +97,7 @@ void InventoryViewController::Describe(TypeBuilder<InventoryViewController>& typ
         .Inject(&Self::m_playerManager, Optional)
         .Inject(&Self::m_featureGates, Optional)
         .Inject(&Self::m_audioAssetManager, Optional)
-        .Method("OnConfirmDidTap", &Self::OnConfirmDidTap);
+        .Method<&Self::OnConfirmDidTap>();
 }
 
 void InventoryViewController::ViewWillLoad()

@@ -45,12 +45,12 @@ float Ratio(float current, float maximum)
 void ResourceDrawerItemView::Describe(TypeBuilder<ResourceDrawerItemView>& type)
 {
     using Self = ResourceDrawerItemView;
-    type.Field("m_amountText", &Self::m_amountText)
-        .Field("m_iconImage", &Self::m_iconImage)
-        .Field("m_backgroundImage", &Self::m_backgroundImage)
-        .Field("m_progressBarImage", &Self::m_progressBarImage)
-        .Field("m_glowEffect", &Self::m_glowEffect, Optional)
-        .Field("m_amountLerpDurationSeconds", &Self::m_amountLerpDurationSeconds);
+    type.Field<&Self::m_amountText>()
+        .Field<&Self::m_iconImage>()
+        .Field<&Self::m_backgroundImage>()
+        .Field<&Self::m_progressBarImage>()
+        .Field<&Self::m_glowEffect>(Optional)
+        .Field<&Self::m_amountLerpDurationSeconds>();
 }
 
 void ResourceDrawerItemView::Configure(ResourceDrawerItemType, Color backgroundColor, bool isBar, int32_t amount,
@@ -139,30 +139,28 @@ void ResourceDrawerItemView::StepProgress()
 
 void ResourceDrawerViewController::DrawerItem::Describe(TypeBuilder<DrawerItem>& type)
 {
-    type.Field("ItemType", &DrawerItem::ItemType)
-        .Field("BackgroundColor", &DrawerItem::BackgroundColor)
-        .Field("IsBar", &DrawerItem::IsBar);
+    type.Field<&DrawerItem::ItemType>().Field<&DrawerItem::BackgroundColor>().Field<&DrawerItem::IsBar>();
 }
 
 void ResourceDrawerViewController::Describe(TypeBuilder<ResourceDrawerViewController>& type)
 {
     using Self = ResourceDrawerViewController;
-    type.Field("m_drawerItems", &Self::m_drawerItems)
-        .Field("m_itemViewTemplate", &Self::m_itemViewTemplate)
-        .Field("m_listRoot", &Self::m_listRoot)
-        .Field("m_backgroundCorners", &Self::m_backgroundCorners, Optional)
-        .Field("m_cornerRadius", &Self::m_cornerRadius)
-        .Field("m_inventoryButton", &Self::m_inventoryButton)
-        .Field("m_inventoryButtonImage", &Self::m_inventoryButtonImage, Optional)
-        .Field("m_animator", &Self::m_animator, Optional)
-        .Field("m_showTriggerName", &Self::m_showTriggerName)
-        .Field("m_hideTriggerName", &Self::m_hideTriggerName)
-        .Field("m_defaultHideDelaySeconds", &Self::m_defaultHideDelaySeconds)
+    type.Field<&Self::m_drawerItems>()
+        .Field<&Self::m_itemViewTemplate>()
+        .Field<&Self::m_listRoot>()
+        .Field<&Self::m_backgroundCorners>(Optional)
+        .Field<&Self::m_cornerRadius>()
+        .Field<&Self::m_inventoryButton>()
+        .Field<&Self::m_inventoryButtonImage>(Optional)
+        .Field<&Self::m_animator>(Optional)
+        .Field<&Self::m_showTriggerName>()
+        .Field<&Self::m_hideTriggerName>()
+        .Field<&Self::m_defaultHideDelaySeconds>()
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_iconArchive, Optional)
         .Inject(&Self::m_playerTemplates, Optional)
         .Inject(&Self::m_window)
-        .Method("OpenInventory", &Self::OpenInventory);
+        .Method<&Self::OpenInventory>();
 }
 
 void ResourceDrawerViewController::ConfigureViews()

@@ -9,10 +9,10 @@ namespace Tavro {
 void ResourceItemDetailsViewController::Describe(TypeBuilder<ResourceItemDetailsViewController>& type)
 {
     using Self = ResourceItemDetailsViewController;
-    type.Field("m_nameText", &Self::m_nameText)
-        .Field("m_image", &Self::m_image)
-        .Field("m_descriptionText", &Self::m_descriptionText)
-        .Field("m_countText", &Self::m_countText);
+    type.Field<&Self::m_nameText>()
+        .Field<&Self::m_image>()
+        .Field<&Self::m_descriptionText>()
+        .Field<&Self::m_countText>();
 }
 
 void ResourceItemDetailsViewController::Prepare(ResourceDrawerItemType resourceType, int32_t amount,

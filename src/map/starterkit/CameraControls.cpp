@@ -12,7 +12,7 @@ namespace Client::StarterKit {
 
 void CameraControls::Describe(TypeBuilder<CameraControls>& type)
 {
-    type.Field("MaxPanDistInches", &CameraControls::MaxPanDistInches);
+    type.Field<&CameraControls::MaxPanDistInches>();
 }
 
 bool CameraControls::Tapping()

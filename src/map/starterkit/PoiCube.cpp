@@ -2,5 +2,5 @@
 
 void PoiCube::Describe(Engine::TypeBuilder<PoiCube>& type)
 {
-    type.Method("OnClicked", &PoiCube::OnClicked);
+    type.Method<&PoiCube::OnClicked>();
 }

@@ -18,10 +18,10 @@ constexpr uint32_t HEIGHT_FACTOR = 1000;
 
 void ResolutionScaler::Describe(TypeBuilder<ResolutionScaler>& type)
 {
-    type.Field("worldCamera", &ResolutionScaler::worldCamera)
-        .Field("targetDpi", &ResolutionScaler::targetDpi)
-        .Field("m_scaleDPI", &ResolutionScaler::m_scaleDPI)
-        .Field("AntiAlias", &ResolutionScaler::AntiAlias);
+    type.Field<&ResolutionScaler::worldCamera>()
+        .Field<&ResolutionScaler::targetDpi>()
+        .Field<&ResolutionScaler::m_scaleDPI>()
+        .Field<&ResolutionScaler::AntiAlias>();
 }
 
 int ResolutionScaler::RtDimensionHash() const
@@ -62,7 +62,7 @@ void ResolutionScaler::SetupRenderBuffers()
 
 void CameraRig::Describe(TypeBuilder<CameraRig>& type)
 {
-    type.Field("resolutionScaler", &CameraRig::resolutionScaler, Optional);
+    type.Field<&CameraRig::resolutionScaler>(Optional);
 }
 
 void CameraRig::OnAwake()

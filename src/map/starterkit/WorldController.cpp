@@ -43,9 +43,9 @@ std::string DescribeResponse(const Veltrix::Quarnix::IActionResponse& response)
 
 void WorldController::Describe(TypeBuilder<WorldController>& type)
 {
-    type.Field("tileManagerPrefab", &WorldController::tileManagerPrefab)
-        .Field("cameraControls", &WorldController::cameraControls)
-        .Field("poiPrefab", &WorldController::poiPrefab);
+    type.Field<&WorldController::tileManagerPrefab>()
+        .Field<&WorldController::cameraControls>()
+        .Field<&WorldController::poiPrefab>();
 }
 
 void WorldController::OnStart()

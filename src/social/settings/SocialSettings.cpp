@@ -8,12 +8,12 @@ namespace Tavro {
 
 void SocialSettings::Describe(TypeBuilder<SocialSettings>& type)
 {
-    type.Field("m_friendsListCacheInterval", &SocialSettings::m_friendsListCacheInterval)
-        .Field("m_codenameMaxLength", &SocialSettings::m_codenameMaxLength)
-        .Field("m_codenameContentType", &SocialSettings::m_codenameContentType)
-        .Field("m_descriptionStringID", &SocialSettings::m_descriptionStringID)
-        .Field("m_codenamePrefix1", &SocialSettings::m_codenamePrefix1)
-        .Field("m_codenamePrefix2", &SocialSettings::m_codenamePrefix2);
+    type.Field<&SocialSettings::m_friendsListCacheInterval>()
+        .Field<&SocialSettings::m_codenameMaxLength>()
+        .Field<&SocialSettings::m_codenameContentType>()
+        .Field<&SocialSettings::m_descriptionStringID>()
+        .Field<&SocialSettings::m_codenamePrefix1>()
+        .Field<&SocialSettings::m_codenamePrefix2>();
 }
 
 CodenameOptions SocialSettings::CodenameOptions() const

@@ -22,7 +22,7 @@ Protos::Telemetry::SystemTelemetry BaseTelemetryRecorder::GetSystemTelemetryData
 
 void TelemetryRecorders::Describe(TypeBuilder<TelemetryRecorders>& type)
 {
-    type.Field("m_recorders", &TelemetryRecorders::m_recorders, Optional);
+    type.Field<&TelemetryRecorders::m_recorders>(Optional);
 }
 
 } // namespace Tavro

@@ -7,9 +7,9 @@ namespace Tavro {
 
 void GenericTableCell::Describe(TypeBuilder<GenericTableCell>& type)
 {
-    type.Field("m_toggleableObjectsForSelection", &GenericTableCell::m_toggleableObjectsForSelection)
-        .Field("m_iconImage", &GenericTableCell::m_iconImage)
-        .Field("m_redDotView", &GenericTableCell::m_redDotView);
+    type.Field<&GenericTableCell::m_toggleableObjectsForSelection>()
+        .Field<&GenericTableCell::m_iconImage>()
+        .Field<&GenericTableCell::m_redDotView>();
 }
 
 void GenericTableCell::OnAwake()

@@ -29,8 +29,7 @@ PreviewState PreviewOf(Option target)
 
 void ChoiceInterfaceView::Describe(TypeBuilder<ChoiceInterfaceView>& type)
 {
-    type.Field("m_disabledOptions", &ChoiceInterfaceView::m_disabledOptions)
-        .Field("m_optionChoiceThreshold", &ChoiceInterfaceView::m_optionChoiceThreshold);
+    type.Field<&ChoiceInterfaceView::m_disabledOptions>().Field<&ChoiceInterfaceView::m_optionChoiceThreshold>();
 }
 
 void ChoiceInterfaceView::Show()

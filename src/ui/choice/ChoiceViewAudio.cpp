@@ -21,11 +21,11 @@ void Stop(const std::shared_ptr<SonvelAudioClip>& clip, bool allowFadeout)
 
 void ChoiceViewAudio::Describe(TypeBuilder<ChoiceViewAudio>& type)
 {
-    type.Field("m_swipeUpAudioEventName", &ChoiceViewAudio::m_swipeUpAudioEventName)
-        .Field("m_swipeDownAudioEventName", &ChoiceViewAudio::m_swipeDownAudioEventName)
-        .Field("m_swipeLeftAudioEventName", &ChoiceViewAudio::m_swipeLeftAudioEventName)
-        .Field("m_swipeRightAudioEventName", &ChoiceViewAudio::m_swipeRightAudioEventName)
-        .Field("m_dragAudioEventName", &ChoiceViewAudio::m_dragAudioEventName)
+    type.Field<&ChoiceViewAudio::m_swipeUpAudioEventName>()
+        .Field<&ChoiceViewAudio::m_swipeDownAudioEventName>()
+        .Field<&ChoiceViewAudio::m_swipeLeftAudioEventName>()
+        .Field<&ChoiceViewAudio::m_swipeRightAudioEventName>()
+        .Field<&ChoiceViewAudio::m_dragAudioEventName>()
         .Inject(&ChoiceViewAudio::m_audioAssetManager);
 }
 

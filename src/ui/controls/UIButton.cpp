@@ -14,12 +14,12 @@ constexpr float DISABLED_OPACITY = 0.5f;
 
 void UIButtonStateConfig::Describe(TypeBuilder<UIButtonStateConfig>& type)
 {
-    type.Field("State", &UIButtonStateConfig::State)
-        .Field("Button", &UIButtonStateConfig::Button, Optional)
-        .Field("EnableShadow", &UIButtonStateConfig::EnableShadow)
-        .Field("Shadow", &UIButtonStateConfig::Shadow, Optional)
-        .Field("OutlineImage", &UIButtonStateConfig::OutlineImage, Optional)
-        .Field("OutlineColor", &UIButtonStateConfig::OutlineColor);
+    type.Field<&UIButtonStateConfig::State>()
+        .Field<&UIButtonStateConfig::Button>(Optional)
+        .Field<&UIButtonStateConfig::EnableShadow>()
+        .Field<&UIButtonStateConfig::Shadow>(Optional)
+        .Field<&UIButtonStateConfig::OutlineImage>(Optional)
+        .Field<&UIButtonStateConfig::OutlineColor>();
 }
 
 void UIButtonStateConfig::Enter() const
@@ -40,10 +40,10 @@ void UIButtonStateConfig::Exit() const
 
 void UIButton::Describe(TypeBuilder<UIButton>& type)
 {
-    type.Field("m_audioEventName", &UIButton::m_audioEventName)
-        .Field("m_textView", &UIButton::m_textView)
-        .Field("m_buttonState", &UIButton::m_buttonState)
-        .Field("m_states", &UIButton::m_states)
+    type.Field<&UIButton::m_audioEventName>()
+        .Field<&UIButton::m_textView>()
+        .Field<&UIButton::m_buttonState>()
+        .Field<&UIButton::m_states>()
         .Inject(&UIButton::m_audioAssetManager, Optional);
 }
 

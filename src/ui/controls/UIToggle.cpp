@@ -8,9 +8,9 @@ namespace Tavro {
 
 void UIToggle::Describe(TypeBuilder<UIToggle>& type)
 {
-    type.Field("m_audioToggled", &UIToggle::m_audioToggled)
-        .Field("m_onObject", &UIToggle::m_onObject, Optional)
-        .Field("m_offObject", &UIToggle::m_offObject, Optional)
+    type.Field<&UIToggle::m_audioToggled>()
+        .Field<&UIToggle::m_onObject>(Optional)
+        .Field<&UIToggle::m_offObject>(Optional)
         .Inject(&UIToggle::m_audioAssetManager, Optional);
 }
 

@@ -7,9 +7,9 @@ namespace Tavro {
 
 void UniversalCloseButton::Describe(TypeBuilder<UniversalCloseButton>& type)
 {
-    type.Field("m_animator", &UniversalCloseButton::m_animator)
-        .Field("m_closeAnimatorTriggerName", &UniversalCloseButton::m_closeAnimatorTriggerName)
-        .Method("PlayCloseAnimation", &UniversalCloseButton::PlayCloseAnimation);
+    type.Field<&UniversalCloseButton::m_animator>()
+        .Field<&UniversalCloseButton::m_closeAnimatorTriggerName>()
+        .Method<&UniversalCloseButton::PlayCloseAnimation>();
 }
 
 void UniversalCloseButton::PlayCloseAnimation()

@@ -11,8 +11,7 @@ template <class TSortMode>
 struct SortModeMetadataBase {
     static void Describe(TypeBuilder<SortModeMetadataBase>& type)
     {
-        type.Field("SortMode", &SortModeMetadataBase::SortMode)
-            .Field("DisplayNameID", &SortModeMetadataBase::DisplayNameID);
+        type.template Field<&SortModeMetadataBase::SortMode>().template Field<&SortModeMetadataBase::DisplayNameID>();
     }
 
     TSortMode SortMode{};
@@ -27,8 +26,8 @@ public:
     static void Describe(TypeBuilder<SortDropdownViewBase>& type)
     {
         RegisterType<SortModeMetadataBase<TSortMode>>();
-        type.Field("m_sortDropdownView", &SortDropdownViewBase::m_sortDropdownView)
-            .Field("m_sortModes", &SortDropdownViewBase::m_sortModes);
+        type.template Field<&SortDropdownViewBase::m_sortDropdownView>()
+            .template Field<&SortDropdownViewBase::m_sortModes>();
     }
 
     SortDropdownViewBase() { RegisterType<SortDropdownViewBase>(); }

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void UIDropdownItemView::Describe(TypeBuilder<UIDropdownItemView>& type)
 {
-    type.Field("m_toggle", &UIDropdownItemView::m_toggle).Field("m_textView", &UIDropdownItemView::m_textView);
+    type.Field<&UIDropdownItemView::m_toggle>().Field<&UIDropdownItemView::m_textView>();
 }
 
 void UIDropdownItemView::OnAwake()

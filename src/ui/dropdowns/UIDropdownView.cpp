@@ -10,12 +10,12 @@ namespace Tavro {
 
 void UIDropdownView::Describe(TypeBuilder<UIDropdownView>& type)
 {
-    type.Field("m_itemPrefab", &UIDropdownView::m_itemPrefab)
-        .Field("m_roundedImage", &UIDropdownView::m_roundedImage)
-        .Field("m_roundedRadius", &UIDropdownView::m_roundedRadius)
-        .Field("m_dropdownListView", &UIDropdownView::m_dropdownListView)
-        .Field("m_dropdownListRootRectTransform", &UIDropdownView::m_dropdownListRootRectTransform)
-        .Field("m_items", &UIDropdownView::m_items);
+    type.Field<&UIDropdownView::m_itemPrefab>()
+        .Field<&UIDropdownView::m_roundedImage>()
+        .Field<&UIDropdownView::m_roundedRadius>()
+        .Field<&UIDropdownView::m_dropdownListView>()
+        .Field<&UIDropdownView::m_dropdownListRootRectTransform>()
+        .Field<&UIDropdownView::m_items>();
 }
 
 void UIDropdownView::OnAwake()

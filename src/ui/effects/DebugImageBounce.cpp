@@ -8,11 +8,11 @@ namespace Tavro {
 void DebugImageBounce::Describe(TypeBuilder<DebugImageBounce>& type)
 {
     using Self = DebugImageBounce;
-    type.Field("m_bounceTransform", &Self::m_bounceTransform, Optional)
-        .Field("m_bouncerImage", &Self::m_bouncerImage)
-        .Field("m_confirmImage", &Self::m_confirmImage)
-        .Field("m_bounceHeight", &Self::m_bounceHeight)
-        .Field("m_bounceSpeed", &Self::m_bounceSpeed);
+    type.Field<&Self::m_bounceTransform>(Optional)
+        .Field<&Self::m_bouncerImage>()
+        .Field<&Self::m_confirmImage>()
+        .Field<&Self::m_bounceHeight>()
+        .Field<&Self::m_bounceSpeed>();
 }
 
 void DebugImageBounce::SetBounceState(DebugBounceState state)

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void PulseUIAlpha::Describe(TypeBuilder<PulseUIAlpha>& type)
 {
-    type.Field("m_periodSeconds", &PulseUIAlpha::m_periodSeconds).Field("m_pulseRange", &PulseUIAlpha::m_pulseRange);
+    type.Field<&PulseUIAlpha::m_periodSeconds>().Field<&PulseUIAlpha::m_pulseRange>();
 }
 
 void PulseUIAlpha::OnUpdate()

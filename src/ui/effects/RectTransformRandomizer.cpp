@@ -9,10 +9,10 @@ namespace Tavro {
 void RectTransformRandomizer::Describe(TypeBuilder<RectTransformRandomizer>& type)
 {
     using Self = RectTransformRandomizer;
-    type.Field("m_minPosition", &Self::m_minPosition)
-        .Field("m_maxPosition", &Self::m_maxPosition)
-        .Field("m_minRotation", &Self::m_minRotation)
-        .Field("m_maxRotation", &Self::m_maxRotation);
+    type.Field<&Self::m_minPosition>()
+        .Field<&Self::m_maxPosition>()
+        .Field<&Self::m_minRotation>()
+        .Field<&Self::m_maxRotation>();
 }
 
 void RectTransformRandomizer::OnEnable()

@@ -6,13 +6,13 @@ namespace Tavro {
 
 void WiggleBase::Describe(TypeBuilder<WiggleBase>& type)
 {
-    type.Field("m_wiggleAxis", &WiggleBase::m_wiggleAxis)
-        .Field("m_wiggleSpace", &WiggleBase::m_wiggleSpace)
-        .Field("m_wiggleTime", &WiggleBase::m_wiggleTime)
-        .Field("m_wiggleIntensity", &WiggleBase::m_wiggleIntensity)
-        .Field("m_wiggleFrequency", &WiggleBase::m_wiggleFrequency)
-        .Field("m_targetTransform", &WiggleBase::m_targetTransform)
-        .Method("StartWiggle", &WiggleBase::StartWiggle);
+    type.Field<&WiggleBase::m_wiggleAxis>()
+        .Field<&WiggleBase::m_wiggleSpace>()
+        .Field<&WiggleBase::m_wiggleTime>()
+        .Field<&WiggleBase::m_wiggleIntensity>()
+        .Field<&WiggleBase::m_wiggleFrequency>()
+        .Field<&WiggleBase::m_targetTransform>()
+        .Method<&WiggleBase::StartWiggle>();
 }
 
 void WiggleBase::OnAwake()

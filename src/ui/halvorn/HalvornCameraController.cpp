@@ -10,9 +10,7 @@ namespace Tavro {
 void HalvornCameraController::Describe(TypeBuilder<HalvornCameraController>& type)
 {
     using Self = HalvornCameraController;
-    type.Field("m_camera", &Self::m_camera)
-        .Field("m_animator", &Self::m_animator, Optional)
-        .Field("m_reparentToHalvornSceneOnStart", &Self::m_reparentToHalvornSceneOnStart);
+    type.Field<&Self::m_camera>().Field<&Self::m_animator>(Optional).Field<&Self::m_reparentToHalvornSceneOnStart>();
 }
 
 void HalvornCameraController::TriggerAnimation(std::string_view trigger)

@@ -9,14 +9,14 @@ namespace Tavro {
 void ThumbnailHandler::Describe(TypeBuilder<ThumbnailHandler>& type)
 {
     using Self = ThumbnailHandler;
-    type.Field("m_thumbnailImage", &Self::m_thumbnailImage)
-        .Field("m_expandedImage", &Self::m_expandedImage)
-        .Field("m_continueButton", &Self::m_continueButton)
-        .Field("m_thumbnailButton", &Self::m_thumbnailButton)
-        .Field("m_expandedImageBackground", &Self::m_expandedImageBackground)
-        .Field("m_cachedImage", &Self::m_cachedImage, Optional)
-        .Field("m_maskRect", &Self::m_maskRect, Optional)
-        .Field("m_maxThumbnailHeight", &Self::m_maxThumbnailHeight);
+    type.Field<&Self::m_thumbnailImage>()
+        .Field<&Self::m_expandedImage>()
+        .Field<&Self::m_continueButton>()
+        .Field<&Self::m_thumbnailButton>()
+        .Field<&Self::m_expandedImageBackground>()
+        .Field<&Self::m_cachedImage>(Optional)
+        .Field<&Self::m_maskRect>(Optional)
+        .Field<&Self::m_maxThumbnailHeight>();
 }
 
 void ThumbnailHandler::ResizeThumbnailMask(const Ref<RawImageView>& image, const Ref<RectTransform>& mask,

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void UISkewableImage::Describe(TypeBuilder<UISkewableImage>& type)
 {
-    type.Field("Skew", &UISkewableImage::Skew);
+    type.Field<&UISkewableImage::Skew>();
 }
 
 void UISkewableImage::PaintShape(Painter& painter, Rect rect) const

@@ -6,7 +6,7 @@ namespace Nerin {
 
 void UIButton::Describe(TypeBuilder<UIButton>& type)
 {
-    type.Field("m_button", &UIButton::m_button, Optional);
+    type.Field<&UIButton::m_button>(Optional);
 }
 
 // Not left to OnAwake: screens subscribe to buttons that have not been active yet.

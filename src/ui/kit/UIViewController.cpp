@@ -13,19 +13,19 @@ namespace Nerin {
 void UIViewControllerConfiguration::Describe(TypeBuilder<UIViewControllerConfiguration>& type)
 {
     using Self = UIViewControllerConfiguration;
-    type.Field("Identifier", &Self::Identifier)
-        .Field("Title", &Self::Title)
-        .Field("Subtitle", &Self::Subtitle)
-        .Field("TransitionType", &Self::TransitionType)
-        .Field("HideNavigationOverlays", &Self::HideNavigationOverlays)
-        .Field("HideNavigationOnPush", &Self::HideNavigationOnPush);
+    type.Field<&Self::Identifier>()
+        .Field<&Self::Title>()
+        .Field<&Self::Subtitle>()
+        .Field<&Self::TransitionType>()
+        .Field<&Self::HideNavigationOverlays>()
+        .Field<&Self::HideNavigationOnPush>();
 }
 
 void UIViewController::Describe(TypeBuilder<UIViewController>& type)
 {
-    type.Field("Configuration", &UIViewController::Configuration)
-        .Field("m_presentationDuration", &UIViewController::m_presentationDuration)
-        .Method("Dismiss", static_cast<void (UIViewController::*)()>(&UIViewController::Dismiss));
+    type.Field<&UIViewController::Configuration>()
+        .Field<&UIViewController::m_presentationDuration>()
+        .Method<static_cast<void (UIViewController::*)()>(&UIViewController::Dismiss)>();
 }
 
 void UIViewController::OnAwake()

@@ -17,10 +17,10 @@ void DestroyControllersBelow(const UIRootView& root)
 
 void UIWindow::Describe(TypeBuilder<UIWindow>& type)
 {
-    type.Field("m_rootView", &UIWindow::m_rootView)
-        .Field("m_importantRootView", &UIWindow::m_importantRootView, Optional)
-        .Field("m_shouldResetView", &UIWindow::m_shouldResetView)
-        .Field("m_viewControllerPrefabPool", &UIWindow::m_viewControllerPrefabPool, Optional);
+    type.Field<&UIWindow::m_rootView>()
+        .Field<&UIWindow::m_importantRootView>(Optional)
+        .Field<&UIWindow::m_shouldResetView>()
+        .Field<&UIWindow::m_viewControllerPrefabPool>(Optional);
 }
 
 void UIWindow::OnAwake()

@@ -7,9 +7,7 @@ namespace Nerin {
 
 void View::Describe(TypeBuilder<View>& type)
 {
-    type.Field("m_background", &View::m_background)
-        .Field("m_safeArea", &View::m_safeArea)
-        .Field("m_foreground", &View::m_foreground);
+    type.Field<&View::m_background>().Field<&View::m_safeArea>().Field<&View::m_foreground>();
 }
 
 void View::Inject(Ref<Transform> background, Ref<Transform> safeArea, Ref<Transform> foreground)

@@ -8,8 +8,7 @@ namespace Tavro {
 
 void AdjustWithSafeArea::Describe(TypeBuilder<AdjustWithSafeArea>& type)
 {
-    type.Field("m_horizontalAdjustment", &AdjustWithSafeArea::m_horizontalAdjustment)
-        .Field("m_verticalAdjustment", &AdjustWithSafeArea::m_verticalAdjustment);
+    type.Field<&AdjustWithSafeArea::m_horizontalAdjustment>().Field<&AdjustWithSafeArea::m_verticalAdjustment>();
 }
 
 void AdjustWithSafeArea::OnUpdate()

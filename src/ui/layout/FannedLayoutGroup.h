@@ -11,8 +11,8 @@ class FannedLayoutGroup : public Nerin::UIView {
 public:
     static void Describe(TypeBuilder<FannedLayoutGroup>& type)
     {
-        type.Field("m_elementSpacing", &FannedLayoutGroup::m_elementSpacing)
-            .Field("m_fanAmountDegrees", &FannedLayoutGroup::m_fanAmountDegrees);
+        type.template Field<&FannedLayoutGroup::m_elementSpacing>()
+            .template Field<&FannedLayoutGroup::m_fanAmountDegrees>();
     }
 
     FannedLayoutGroup() { RegisterType<FannedLayoutGroup>(); }

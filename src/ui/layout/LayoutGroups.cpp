@@ -6,9 +6,9 @@ namespace Tavro {
 
 void ArcLayoutGroup::Describe(TypeBuilder<ArcLayoutGroup>& type)
 {
-    type.Field("m_radius", &ArcLayoutGroup::m_radius)
-        .Field("m_angleBetweenElementsDeg", &ArcLayoutGroup::m_angleBetweenElementsDeg)
-        .Field("m_arcCenterAngleDeg", &ArcLayoutGroup::m_arcCenterAngleDeg);
+    type.Field<&ArcLayoutGroup::m_radius>()
+        .Field<&ArcLayoutGroup::m_angleBetweenElementsDeg>()
+        .Field<&ArcLayoutGroup::m_arcCenterAngleDeg>();
 }
 
 void ArcLayoutGroup::OnEnable()
@@ -34,7 +34,7 @@ void ArcLayoutGroup::UpdatePositions()
 
 void EvenlyFannedLayoutGroup::Describe(TypeBuilder<EvenlyFannedLayoutGroup>& type)
 {
-    type.Field("m_fullFanRotationDegrees", &EvenlyFannedLayoutGroup::m_fullFanRotationDegrees);
+    type.Field<&EvenlyFannedLayoutGroup::m_fullFanRotationDegrees>();
 }
 
 void EvenlyFannedLayoutGroup::OnUpdate()

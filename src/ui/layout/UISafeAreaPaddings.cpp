@@ -15,9 +15,9 @@ constexpr float SAFE_AREA_EXTRA_PADDING = 8;
 
 void UISafeAreaPaddings::Describe(TypeBuilder<UISafeAreaPaddings>& type)
 {
-    type.Field("m_layoutGroups", &UISafeAreaPaddings::m_layoutGroups)
-        .Field("m_shouldApplyTop", &UISafeAreaPaddings::m_shouldApplyTop)
-        .Field("m_shouldApplyBottom", &UISafeAreaPaddings::m_shouldApplyBottom);
+    type.Field<&UISafeAreaPaddings::m_layoutGroups>()
+        .Field<&UISafeAreaPaddings::m_shouldApplyTop>()
+        .Field<&UISafeAreaPaddings::m_shouldApplyBottom>();
 }
 
 void UISafeAreaPaddings::OnAwake()

@@ -12,9 +12,9 @@ class AnimatedDriftelCell : public Nerin::DriftelCell<TItemData, TContext> {
 public:
     static void Describe(TypeBuilder<AnimatedDriftelCell>& type)
     {
-        type.Field("m_animator", &AnimatedDriftelCell::m_animator, Optional)
-            .Field("m_scrollAnimName", &AnimatedDriftelCell::m_scrollAnimName)
-            .Field("m_controlAnimationSpeed", &AnimatedDriftelCell::m_controlAnimationSpeed);
+        type.template Field<&AnimatedDriftelCell::m_animator>(Optional)
+            .template Field<&AnimatedDriftelCell::m_scrollAnimName>()
+            .template Field<&AnimatedDriftelCell::m_controlAnimationSpeed>();
     }
 
     const Ref<Animator>& GetAnimator() const { return m_animator; }

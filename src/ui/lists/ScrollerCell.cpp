@@ -7,7 +7,7 @@ namespace Tavro {
 
 void ScrollerCell::Describe(TypeBuilder<ScrollerCell>& type)
 {
-    type.Field("m_button", &ScrollerCell::m_button, Optional);
+    type.Field<&ScrollerCell::m_button>(Optional);
 }
 
 void ScrollerCell::OnAwake()

@@ -26,7 +26,7 @@ class ScrollerMultiCellViewBase : public ScrollerCellViewBase<ScrollerRow<TData>
 public:
     static void Describe(TypeBuilder<ScrollerMultiCellViewBase>& type)
     {
-        type.Field("m_cellViews", &ScrollerMultiCellViewBase::m_cellViews);
+        type.template Field<&ScrollerMultiCellViewBase::m_cellViews>();
     }
 
     ScrollerMultiCellViewBase() { RegisterType<ScrollerMultiCellViewBase>(); }

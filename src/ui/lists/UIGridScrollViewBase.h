@@ -11,8 +11,8 @@ class UIGridScrollViewBase : public UIScrollViewBase<TData> {
 public:
     static void Describe(TypeBuilder<UIGridScrollViewBase>& type)
     {
-        type.Field("m_cellCountPerRow", &UIGridScrollViewBase::m_cellCountPerRow)
-            .Field("m_rowViewPrefab", &UIGridScrollViewBase::m_rowViewPrefab);
+        type.template Field<&UIGridScrollViewBase::m_cellCountPerRow>()
+            .template Field<&UIGridScrollViewBase::m_rowViewPrefab>();
     }
 
     UIGridScrollViewBase() { RegisterType<UIGridScrollViewBase>(); }

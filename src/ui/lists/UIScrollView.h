@@ -14,7 +14,7 @@ class UIScrollView : public Nerin::DriftelScrollView<TItemData, StandardScrollVi
 public:
     static void Describe(TypeBuilder<UIScrollView>& type)
     {
-        type.Field("m_scroller", &UIScrollView::m_scroller).Field("m_prefab", &UIScrollView::m_prefab);
+        type.template Field<&UIScrollView::m_scroller>().template Field<&UIScrollView::m_prefab>();
     }
 
     UIScrollView() { RegisterType<UIScrollView>(); }

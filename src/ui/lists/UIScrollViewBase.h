@@ -15,8 +15,7 @@ public:
 
     static void Describe(TypeBuilder<UIScrollViewBase>& type)
     {
-        type.Field("m_scroller", &UIScrollViewBase::m_scroller, Optional)
-            .Field("m_cellSize", &UIScrollViewBase::m_cellSize);
+        type.template Field<&UIScrollViewBase::m_scroller>(Optional).template Field<&UIScrollViewBase::m_cellSize>();
     }
 
     const std::vector<TData>& Data() const { return *m_data; }

@@ -7,8 +7,7 @@ namespace Tavro {
 
 void AlertModalBase::Describe(TypeBuilder<AlertModalBase>& type)
 {
-    type.Field("m_titleTextView", &AlertModalBase::m_titleTextView)
-        .Field("m_descriptionTextView", &AlertModalBase::m_descriptionTextView);
+    type.Field<&AlertModalBase::m_titleTextView>().Field<&AlertModalBase::m_descriptionTextView>();
 }
 
 void AlertModalBase::Answer(const Callback<>& callback, bool isPersistent)

@@ -9,12 +9,12 @@ namespace Tavro {
 void AlertModalViewController::Describe(TypeBuilder<AlertModalViewController>& type)
 {
     using Self = AlertModalViewController;
-    type.Field("m_cancelButton", &Self::m_cancelButton)
-        .Field("m_confirmButton", &Self::m_confirmButton)
-        .Field("m_dangerousConfirmButton", &Self::m_dangerousConfirmButton)
-        .Field("m_dismissButtons", &Self::m_dismissButtons)
-        .Method("OnConfirm", &Self::OnConfirm)
-        .Method("OnCancel", &Self::OnCancel);
+    type.Field<&Self::m_cancelButton>()
+        .Field<&Self::m_confirmButton>()
+        .Field<&Self::m_dangerousConfirmButton>()
+        .Field<&Self::m_dismissButtons>()
+        .Method<&Self::OnConfirm>()
+        .Method<&Self::OnCancel>();
 }
 
 Nerin::ControllerPreparation<AlertModalViewController> AlertModalViewController::With(Options options)

@@ -9,13 +9,13 @@ namespace Tavro {
 
 void InputViewController::Describe(TypeBuilder<InputViewController>& type)
 {
-    type.Field("m_inputField", &InputViewController::m_inputField)
-        .Field("m_inputPlaceholderText", &InputViewController::m_inputPlaceholderText)
-        .Field("m_titleTextView", &InputViewController::m_titleTextView)
-        .Field("m_characterLimitTextView", &InputViewController::m_characterLimitTextView)
-        .Field("m_descriptionTextView", &InputViewController::m_descriptionTextView)
-        .Field("m_confirmButton", &InputViewController::m_confirmButton)
-        .Field("m_closeButton", &InputViewController::m_closeButton);
+    type.Field<&InputViewController::m_inputField>()
+        .Field<&InputViewController::m_inputPlaceholderText>()
+        .Field<&InputViewController::m_titleTextView>()
+        .Field<&InputViewController::m_characterLimitTextView>()
+        .Field<&InputViewController::m_descriptionTextView>()
+        .Field<&InputViewController::m_confirmButton>()
+        .Field<&InputViewController::m_closeButton>();
 }
 
 void InputViewController::Prepare(InputConfiguration configuration)

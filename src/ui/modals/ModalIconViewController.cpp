@@ -11,13 +11,13 @@ namespace Tavro {
 void ModalIconViewController::Describe(TypeBuilder<ModalIconViewController>& type)
 {
     using Self = ModalIconViewController;
-    type.Field("m_title", &Self::m_title)
-        .Field("m_description", &Self::m_description)
-        .Field("m_confirm", &Self::m_confirm)
-        .Field("m_iconParent", &Self::m_iconParent)
-        .Field("m_iconOverlay", &Self::m_iconOverlay)
-        .Field("m_uiIconImageView", &Self::m_uiIconImageView)
-        .Method("OnConfirm", &Self::OnConfirm);
+    type.Field<&Self::m_title>()
+        .Field<&Self::m_description>()
+        .Field<&Self::m_confirm>()
+        .Field<&Self::m_iconParent>()
+        .Field<&Self::m_iconOverlay>()
+        .Field<&Self::m_uiIconImageView>()
+        .Method<&Self::OnConfirm>();
 }
 
 void ModalIconViewController::ViewWillLoad()

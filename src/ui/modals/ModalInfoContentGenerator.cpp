@@ -8,10 +8,10 @@ namespace Tavro {
 void ModalInfoContentGenerator::Describe(TypeBuilder<ModalInfoContentGenerator>& type)
 {
     using Self = ModalInfoContentGenerator;
-    type.Field("m_confirmButtonTextID", &Self::m_confirmButtonTextID)
-        .Field("m_infoModalStringPrifix", &Self::m_infoModalStringPrifix)
-        .Field("m_modalTutorialDescriptionPostfix", &Self::m_modalTutorialDescriptionPostfix)
-        .Field("m_modalTutorialNamePostfix", &Self::m_modalTutorialNamePostfix);
+    type.Field<&Self::m_confirmButtonTextID>()
+        .Field<&Self::m_infoModalStringPrifix>()
+        .Field<&Self::m_modalTutorialDescriptionPostfix>()
+        .Field<&Self::m_modalTutorialNamePostfix>();
 }
 
 ModalIconConfig ModalInfoContentGenerator::GenerateModalForInfo(InfoModalType infoModalType,

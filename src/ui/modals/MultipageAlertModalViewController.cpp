@@ -34,7 +34,7 @@ void ShowPicture(const Ref<ImageView>& view, const Key& key)
 
 void AlertModalPip::Describe(TypeBuilder<AlertModalPip>& type)
 {
-    type.Field("m_activeImage", &AlertModalPip::m_activeImage);
+    type.Field<&AlertModalPip::m_activeImage>();
 }
 
 void AlertModalPip::TogglePip(bool isActive)
@@ -45,16 +45,16 @@ void AlertModalPip::TogglePip(bool isActive)
 void MultipageAlertModalViewController::Describe(TypeBuilder<MultipageAlertModalViewController>& type)
 {
     using Self = MultipageAlertModalViewController;
-    type.Field("m_cancelButton", &Self::m_cancelButton, Optional)
-        .Field("m_confirmButton", &Self::m_confirmButton, Optional)
-        .Field("m_nextButton", &Self::m_nextButton, Optional)
-        .Field("m_previousButton", &Self::m_previousButton, Optional)
-        .Field("m_dangerousButtonColor", &Self::m_dangerousButtonColor)
-        .Field("m_bannerImageView", &Self::m_bannerImageView, Optional)
-        .Field("m_uiIconImageView", &Self::m_uiIconImageView, Optional)
-        .Field("m_pips", &Self::m_pips)
-        .Field("m_pipParent", &Self::m_pipParent)
-        .Method("OnCancel", &Self::OnCancel);
+    type.Field<&Self::m_cancelButton>(Optional)
+        .Field<&Self::m_confirmButton>(Optional)
+        .Field<&Self::m_nextButton>(Optional)
+        .Field<&Self::m_previousButton>(Optional)
+        .Field<&Self::m_dangerousButtonColor>()
+        .Field<&Self::m_bannerImageView>(Optional)
+        .Field<&Self::m_uiIconImageView>(Optional)
+        .Field<&Self::m_pips>()
+        .Field<&Self::m_pipParent>()
+        .Method<&Self::OnCancel>();
 }
 
 void MultipageAlertModalViewController::ViewWillLoad()

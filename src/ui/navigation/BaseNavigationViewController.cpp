@@ -9,10 +9,10 @@ namespace Tavro {
 void BaseNavigationViewController::Describe(TypeBuilder<BaseNavigationViewController>& type)
 {
     using Self = BaseNavigationViewController;
-    type.Field("m_iconViewController", &Self::m_iconViewController)
-        .Field("m_menuNameContainer", &Self::m_menuNameContainer, Optional)
-        .Field("m_menuNameText", &Self::m_menuNameText, Optional)
-        .Field("m_menuNameDescriptionText", &Self::m_menuNameDescriptionText, Optional);
+    type.Field<&Self::m_iconViewController>()
+        .Field<&Self::m_menuNameContainer>(Optional)
+        .Field<&Self::m_menuNameText>(Optional)
+        .Field<&Self::m_menuNameDescriptionText>(Optional);
 }
 
 void BaseNavigationViewController::Prepare(NavigationUIData data)

@@ -7,11 +7,11 @@ namespace Tavro {
 
 void IconViewController::Describe(TypeBuilder<IconViewController>& type)
 {
-    type.Field("m_icons", &IconViewController::m_icons)
-        .Field("m_activeColorBG", &IconViewController::m_activeColorBG)
-        .Field("m_activeColor", &IconViewController::m_activeColor)
-        .Field("m_deactiveColorBG", &IconViewController::m_deactiveColorBG)
-        .Field("m_deactiveColor", &IconViewController::m_deactiveColor);
+    type.Field<&IconViewController::m_icons>()
+        .Field<&IconViewController::m_activeColorBG>()
+        .Field<&IconViewController::m_activeColor>()
+        .Field<&IconViewController::m_deactiveColorBG>()
+        .Field<&IconViewController::m_deactiveColor>();
 }
 
 void IconViewController::ViewWillLoad()

@@ -7,9 +7,9 @@ namespace Tavro {
 
 void MainNavigationController::Describe(TypeBuilder<MainNavigationController>& type)
 {
-    type.Field("m_dismissButton", &MainNavigationController::m_dismissButton)
-        .Field("m_backgroundImageView", &MainNavigationController::m_backgroundImageView)
-        .Field("m_foregroundHeaderMaskView", &MainNavigationController::m_foregroundHeaderMaskView);
+    type.Field<&MainNavigationController::m_dismissButton>()
+        .Field<&MainNavigationController::m_backgroundImageView>()
+        .Field<&MainNavigationController::m_foregroundHeaderMaskView>();
 }
 
 void MainNavigationController::SetShouldShowDismissButton(bool shouldShow)

@@ -7,11 +7,11 @@ namespace Tavro {
 
 void UIIconView::Describe(TypeBuilder<UIIconView>& type)
 {
-    type.Field("m_button", &UIIconView::m_button)
-        .Field("m_index", &UIIconView::m_index)
-        .Field("m_blurContainer", &UIIconView::m_blurContainer)
-        .Field("m_iconBG", &UIIconView::m_iconBG)
-        .Field("m_icon", &UIIconView::m_icon);
+    type.Field<&UIIconView::m_button>()
+        .Field<&UIIconView::m_index>()
+        .Field<&UIIconView::m_blurContainer>()
+        .Field<&UIIconView::m_iconBG>()
+        .Field<&UIIconView::m_icon>();
 }
 
 void UIIconView::OnAwake()

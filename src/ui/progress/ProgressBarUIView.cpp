@@ -9,16 +9,16 @@ namespace Tavro {
 void ProgressBarUIView::Describe(TypeBuilder<ProgressBarUIView>& type)
 {
     using Self = ProgressBarUIView;
-    type.Field("m_useManualMarkers", &Self::m_useManualMarkers)
-        .Field("m_horizontalLayoutGroup", &Self::m_horizontalLayoutGroup, Optional)
-        .Field("m_pendingRingEase", &Self::m_pendingRingEase)
-        .Field("m_shouldShowMarkers", &Self::m_shouldShowMarkers)
-        .Field("m_markerParentTransform", &Self::m_markerParentTransform, Optional)
-        .Field("m_markerPrefab", &Self::m_markerPrefab, Optional)
-        .Field("m_progressImage", &Self::m_progressImage)
-        .Field("m_progressText", &Self::m_progressText, Optional)
-        .Field("m_pendingProgressImage", &Self::m_pendingProgressImage, Optional)
-        .Field("m_animationDuration", &Self::m_animationDuration);
+    type.Field<&Self::m_useManualMarkers>()
+        .Field<&Self::m_horizontalLayoutGroup>(Optional)
+        .Field<&Self::m_pendingRingEase>()
+        .Field<&Self::m_shouldShowMarkers>()
+        .Field<&Self::m_markerParentTransform>(Optional)
+        .Field<&Self::m_markerPrefab>(Optional)
+        .Field<&Self::m_progressImage>()
+        .Field<&Self::m_progressText>(Optional)
+        .Field<&Self::m_pendingProgressImage>(Optional)
+        .Field<&Self::m_animationDuration>();
 }
 
 void ProgressBarUIView::OnAwake()

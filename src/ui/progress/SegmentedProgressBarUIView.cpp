@@ -23,9 +23,7 @@ void ProgressBarSegmentBase::SetActive(bool isActive)
 void SegmentedProgressBarUIView::Describe(TypeBuilder<SegmentedProgressBarUIView>& type)
 {
     using Self = SegmentedProgressBarUIView;
-    type.Field("m_segmentPrefab", &Self::m_segmentPrefab)
-        .Field("m_segmentParentTransform", &Self::m_segmentParentTransform)
-        .Field("m_fillDirection", &Self::m_fillDirection);
+    type.Field<&Self::m_segmentPrefab>().Field<&Self::m_segmentParentTransform>().Field<&Self::m_fillDirection>();
 }
 
 void SegmentedProgressBarUIView::OnAwake()

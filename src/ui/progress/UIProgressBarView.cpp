@@ -6,7 +6,7 @@ namespace Tavro {
 
 void UIProgressBarView::Describe(TypeBuilder<UIProgressBarView>& type)
 {
-    type.Field("m_barImage", &UIProgressBarView::m_barImage);
+    type.Field<&UIProgressBarView::m_barImage>();
 }
 
 } // namespace Tavro

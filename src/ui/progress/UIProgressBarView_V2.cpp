@@ -7,22 +7,22 @@ namespace Tavro {
 
 void UIProgressBarStates::Describe(TypeBuilder<UIProgressBarStates>& type)
 {
-    type.Field("State", &UIProgressBarStates::State)
-        .Field("ProgressBar", &UIProgressBarStates::ProgressBar, Optional)
-        .Field("UseTextObjects", &UIProgressBarStates::UseTextObjects)
-        .Field("CurrentProgressTextColor", &UIProgressBarStates::CurrentProgressTextColor);
+    type.Field<&UIProgressBarStates::State>()
+        .Field<&UIProgressBarStates::ProgressBar>(Optional)
+        .Field<&UIProgressBarStates::UseTextObjects>()
+        .Field<&UIProgressBarStates::CurrentProgressTextColor>();
 }
 
 void UIProgressBarView_V2::Describe(TypeBuilder<UIProgressBarView_V2>& type)
 {
     using Self = UIProgressBarView_V2;
-    type.Field("m_currentProgressText", &Self::m_currentProgressText, Optional)
-        .Field("m_maxProgressText", &Self::m_maxProgressText, Optional)
-        .Field("m_progressBar", &Self::m_progressBar)
-        .Field("m_previewBar", &Self::m_previewBar, Optional)
-        .Field("m_textObjects", &Self::m_textObjects, Optional)
-        .Field("m_states", &Self::m_states)
-        .Field("m_progressBarColor", &Self::m_progressBarColor);
+    type.Field<&Self::m_currentProgressText>(Optional)
+        .Field<&Self::m_maxProgressText>(Optional)
+        .Field<&Self::m_progressBar>()
+        .Field<&Self::m_previewBar>(Optional)
+        .Field<&Self::m_textObjects>(Optional)
+        .Field<&Self::m_states>()
+        .Field<&Self::m_progressBarColor>();
 }
 
 void UIProgressBarView_V2::OnAwake()

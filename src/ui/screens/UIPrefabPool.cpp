@@ -22,9 +22,7 @@ Ref<Component> FirstOfClass(const std::vector<Ref<T>>& templates, const Type& ty
 
 void UIPrefabPool::Describe(TypeBuilder<UIPrefabPool>& type)
 {
-    type.Field("m_viewControllers", &UIPrefabPool::m_viewControllers)
-        .Field("m_views", &UIPrefabPool::m_views)
-        .Field("m_cells", &UIPrefabPool::m_cells);
+    type.Field<&UIPrefabPool::m_viewControllers>().Field<&UIPrefabPool::m_views>().Field<&UIPrefabPool::m_cells>();
 }
 
 Ref<Component> UIPrefabPool::GetViewControllerOfType(const Type& type) const

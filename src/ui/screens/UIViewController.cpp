@@ -10,13 +10,13 @@ namespace Tavro {
 
 void UIViewController::Describe(TypeBuilder<UIViewController>& type)
 {
-    type.Field("m_onBackDismiss", &UIViewController::m_onBackDismiss)
-        .Field("m_allowAndroidBackDismiss", &UIViewController::m_allowAndroidBackDismiss)
-        .Field("m_backDismissRecursively", &UIViewController::m_backDismissRecursively)
-        .Field("m_viewIsBlocked", &UIViewController::m_viewIsBlocked)
+    type.Field<&UIViewController::m_onBackDismiss>()
+        .Field<&UIViewController::m_allowAndroidBackDismiss>()
+        .Field<&UIViewController::m_backDismissRecursively>()
+        .Field<&UIViewController::m_viewIsBlocked>()
         .Inject(&UIViewController::m_signalBus)
-        .Method("BackDismiss", &UIViewController::BackDismiss)
-        .Method("DismissRecursively", &UIViewController::DismissRecursively);
+        .Method<&UIViewController::BackDismiss>()
+        .Method<&UIViewController::DismissRecursively>();
 }
 
 template <class Signal>

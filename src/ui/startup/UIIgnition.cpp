@@ -8,8 +8,7 @@ namespace Tavro {
 
 void UIIgnition::Describe(TypeBuilder<UIIgnition>& type)
 {
-    type.Field("m_initialViewController", &UIIgnition::m_initialViewController, Optional)
-        .Field("m_embedInNavigationController", &UIIgnition::m_embedInNavigationController);
+    type.Field<&UIIgnition::m_initialViewController>(Optional).Field<&UIIgnition::m_embedInNavigationController>();
 }
 
 void UIIgnition::LiftOff(Nerin::UIWindow& window)

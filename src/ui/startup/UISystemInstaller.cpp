@@ -42,13 +42,13 @@ void BindPermanentScreens(Container& container, const ReorderableViewControllers
 
 void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
 {
-    type.Field("m_window", &UISystemInstaller::m_window)
-        .Field("m_topRootView", &UISystemInstaller::m_topRootView)
-        .Field("m_halvornSceneManager", &UISystemInstaller::m_halvornSceneManager)
-        .Field("m_prefabPool", &UISystemInstaller::m_prefabPool)
-        .Field("m_viewControllerDismissalThrottleSecond", &UISystemInstaller::m_viewControllerDismissalThrottleSecond)
-        .Field("m_globalViewControllers", &UISystemInstaller::m_globalViewControllers)
-        .Field("m_topViewControllers", &UISystemInstaller::m_topViewControllers);
+    type.Field<&UISystemInstaller::m_window>()
+        .Field<&UISystemInstaller::m_topRootView>()
+        .Field<&UISystemInstaller::m_halvornSceneManager>()
+        .Field<&UISystemInstaller::m_prefabPool>()
+        .Field<&UISystemInstaller::m_viewControllerDismissalThrottleSecond>()
+        .Field<&UISystemInstaller::m_globalViewControllers>()
+        .Field<&UISystemInstaller::m_topViewControllers>();
 }
 
 void UISystemInstaller::InstallBindings(Container& container)
@@ -68,7 +68,7 @@ void UISystemInstaller::InstallBindings(Container& container)
 
 void UIPrefabPoolInstaller::Describe(TypeBuilder<UIPrefabPoolInstaller>& type)
 {
-    type.Field("m_prefabPool", &UIPrefabPoolInstaller::m_prefabPool);
+    type.Field<&UIPrefabPoolInstaller::m_prefabPool>();
 }
 
 void UIPrefabPoolInstaller::InstallBindings(Container& container)
@@ -78,7 +78,7 @@ void UIPrefabPoolInstaller::InstallBindings(Container& container)
 
 void UICameraInstaller::Describe(TypeBuilder<UICameraInstaller>& type)
 {
-    type.Field("m_uiCamera", &UICameraInstaller::m_uiCamera);
+    type.Field<&UICameraInstaller::m_uiCamera>();
 }
 
 void UICameraInstaller::InstallBindings(Container& container)

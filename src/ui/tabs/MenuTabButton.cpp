@@ -7,7 +7,7 @@ namespace Tavro {
 
 void MenuTabButton::Describe(TypeBuilder<MenuTabButton>& type)
 {
-    type.Field("IconImage", &MenuTabButton::IconImage).Field("UIPipView", &MenuTabButton::UIPipView);
+    type.Field<&MenuTabButton::IconImage>().Field<&MenuTabButton::UIPipView>();
 }
 
 bool MenuTabButton::PipViewEnabled() const

@@ -12,20 +12,19 @@ namespace Tavro {
 
 void UITabsView::TabColor::Describe(TypeBuilder<TabColor>& type)
 {
-    type.Field("BackgroundColor", &UITabsView::TabColor::BackgroundColor)
-        .Field("TextColor", &UITabsView::TabColor::TextColor);
+    type.Field<&UITabsView::TabColor::BackgroundColor>().Field<&UITabsView::TabColor::TextColor>();
 }
 
 void UITabsView::Describe(TypeBuilder<UITabsView>& type)
 {
-    type.Field("m_inactiveColor", &UITabsView::m_inactiveColor)
-        .Field("m_activeColor", &UITabsView::m_activeColor)
-        .Field("m_tabPrefab", &UITabsView::m_tabPrefab)
-        .Field("m_tabsData", &UITabsView::m_tabsData)
-        .Field("m_tabsIconData", &UITabsView::m_tabsIconData)
-        .Field("m_socialDisabledTitle", &UITabsView::m_socialDisabledTitle)
-        .Field("m_socialDisabledDescription", &UITabsView::m_socialDisabledDescription)
-        .Field("m_useIconColor", &UITabsView::m_useIconColor)
+    type.Field<&UITabsView::m_inactiveColor>()
+        .Field<&UITabsView::m_activeColor>()
+        .Field<&UITabsView::m_tabPrefab>()
+        .Field<&UITabsView::m_tabsData>()
+        .Field<&UITabsView::m_tabsIconData>()
+        .Field<&UITabsView::m_socialDisabledTitle>()
+        .Field<&UITabsView::m_socialDisabledDescription>()
+        .Field<&UITabsView::m_useIconColor>()
         .AfterLoad(&UITabsView::MatchIconsToTitles)
         .Inject(&UITabsView::m_menuTabIconAssetArchive)
         .Inject(&UITabsView::m_gameFeatureGateSettings)

@@ -12,18 +12,16 @@ namespace Tavro {
 
 void ToastNotificationsViewController::ToastColor::Describe(TypeBuilder<ToastColor>& type)
 {
-    type.Field("Type", &ToastNotificationsViewController::ToastColor::Type)
-        .Field("TextColor", &ToastNotificationsViewController::ToastColor::TextColor)
-        .Field("BackgroundColor", &ToastNotificationsViewController::ToastColor::BackgroundColor);
+    type.Field<&ToastNotificationsViewController::ToastColor::Type>()
+        .Field<&ToastNotificationsViewController::ToastColor::TextColor>()
+        .Field<&ToastNotificationsViewController::ToastColor::BackgroundColor>();
 }
 
 void ToastNotificationsViewController::Describe(TypeBuilder<ToastNotificationsViewController>& type)
 {
     using Self = ToastNotificationsViewController;
-    type.Field("m_toastsRootTransform", &Self::m_toastsRootTransform)
-        .Field("m_toastPrefab", &Self::m_toastPrefab)
-        .Field("m_toastColors", &Self::m_toastColors)
-        .Inject(&Self::m_ftueManager);
+    type.Field<&Self::m_toastsRootTransform>().Field<&Self::m_toastPrefab>().Field<&Self::m_toastColors>().Inject(
+        &Self::m_ftueManager);
 }
 
 void ToastNotificationsViewController::ConfigureViews()

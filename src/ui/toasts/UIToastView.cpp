@@ -8,9 +8,7 @@ namespace Tavro {
 
 void UIToastView::Describe(TypeBuilder<UIToastView>& type)
 {
-    type.Field("m_ease", &UIToastView::m_ease)
-        .Field("m_burnDelay", &UIToastView::m_burnDelay)
-        .Field("m_lerpTime", &UIToastView::m_lerpTime);
+    type.Field<&UIToastView::m_ease>().Field<&UIToastView::m_burnDelay>().Field<&UIToastView::m_lerpTime>();
 }
 
 void UIToastView::OnAwake()

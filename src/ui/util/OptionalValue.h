@@ -11,7 +11,7 @@ class OptionalValue {
 public:
     static void Describe(TypeBuilder<OptionalValue>& type)
     {
-        type.Field("Value", &OptionalValue::Value).Field("m_hasValue", &OptionalValue::m_hasValue);
+        type.template Field<&OptionalValue::Value>().template Field<&OptionalValue::m_hasValue>();
     }
 
     OptionalValue() = default;

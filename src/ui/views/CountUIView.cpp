@@ -6,7 +6,7 @@ namespace Tavro {
 
 void CountUIView::Describe(TypeBuilder<CountUIView>& type)
 {
-    type.Field("m_formatText", &CountUIView::m_formatText).Field("m_textView", &CountUIView::m_textView);
+    type.Field<&CountUIView::m_formatText>().Field<&CountUIView::m_textView>();
 }
 
 } // namespace Tavro

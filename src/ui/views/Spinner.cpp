@@ -8,10 +8,10 @@ namespace Tavro {
 
 void Spinner::Describe(TypeBuilder<Spinner>& type)
 {
-    type.Field("m_spinner", &Spinner::m_spinner)
-        .Field("m_minTimeToShowInSeconds", &Spinner::m_minTimeToShowInSeconds)
-        .Method("Show", &Spinner::Show)
-        .Method("Hide", &Spinner::Hide);
+    type.Field<&Spinner::m_spinner>()
+        .Field<&Spinner::m_minTimeToShowInSeconds>()
+        .Method<&Spinner::Show>()
+        .Method<&Spinner::Hide>();
 }
 
 void Spinner::Show()

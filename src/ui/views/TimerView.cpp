@@ -7,18 +7,18 @@ namespace Tavro {
 
 void TimerView::Describe(TypeBuilder<TimerView>& type)
 {
-    type.Field("m_timerTextView", &TimerView::m_timerTextView)
-        .Field("m_progressImage", &TimerView::m_progressImage, Optional)
-        .Field("m_backgroundImage", &TimerView::m_backgroundImage, Optional)
-        .Field("m_backgroundImageColor", &TimerView::m_backgroundImageColor)
-        .Field("m_invertFillProgress", &TimerView::m_invertFillProgress)
-        .Field("m_timeFormat", &TimerView::m_timeFormat)
-        .Field("m_alertOverrideSprite", &TimerView::m_alertOverrideSprite, Optional)
-        .Field("m_backgroundImageAlertColor", &TimerView::m_backgroundImageAlertColor)
-        .Field("m_alertTimeSeconds", &TimerView::m_alertTimeSeconds)
-        .Field("m_simplifyTimer", &TimerView::m_simplifyTimer)
-        .Field("m_simplifiedTimerThresholdSeconds", &TimerView::m_simplifiedTimerThresholdSeconds)
-        .Field("m_simplifiedTimerFormat", &TimerView::m_simplifiedTimerFormat);
+    type.Field<&TimerView::m_timerTextView>()
+        .Field<&TimerView::m_progressImage>(Optional)
+        .Field<&TimerView::m_backgroundImage>(Optional)
+        .Field<&TimerView::m_backgroundImageColor>()
+        .Field<&TimerView::m_invertFillProgress>()
+        .Field<&TimerView::m_timeFormat>()
+        .Field<&TimerView::m_alertOverrideSprite>(Optional)
+        .Field<&TimerView::m_backgroundImageAlertColor>()
+        .Field<&TimerView::m_alertTimeSeconds>()
+        .Field<&TimerView::m_simplifyTimer>()
+        .Field<&TimerView::m_simplifiedTimerThresholdSeconds>()
+        .Field<&TimerView::m_simplifiedTimerFormat>();
 }
 
 void TimerView::Configure(std::optional<DateTime> startTime, DateTime endTime)

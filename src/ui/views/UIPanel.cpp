@@ -6,10 +6,10 @@ namespace Tavro {
 
 void UIPanel::Describe(TypeBuilder<UIPanel>& type)
 {
-    type.Field("m_image", &UIPanel::m_image, Optional)
-        .Field("m_interactableSprite", &UIPanel::m_interactableSprite)
-        .Field("m_nonInteractableSprite", &UIPanel::m_nonInteractableSprite)
-        .Field("m_isInteractable", &UIPanel::m_isInteractable);
+    type.Field<&UIPanel::m_image>(Optional)
+        .Field<&UIPanel::m_interactableSprite>()
+        .Field<&UIPanel::m_nonInteractableSprite>()
+        .Field<&UIPanel::m_isInteractable>();
 }
 
 void UIPanel::OnAwake()

@@ -7,12 +7,12 @@ namespace Tavro {
 
 void UIPipView::Describe(TypeBuilder<UIPipView>& type)
 {
-    type.Field("m_image", &UIPipView::m_image);
+    type.Field<&UIPipView::m_image>();
 }
 
 void UIPipsView::Describe(TypeBuilder<UIPipsView>& type)
 {
-    type.Field("m_pipPrefab", &UIPipsView::m_pipPrefab).Field("m_emptyBorderWidth", &UIPipsView::m_emptyBorderWidth);
+    type.Field<&UIPipsView::m_pipPrefab>().Field<&UIPipsView::m_emptyBorderWidth>();
 }
 
 void UIPipsView::GeneratePips(int filled, int max)

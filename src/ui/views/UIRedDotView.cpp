@@ -6,8 +6,7 @@ namespace Tavro {
 
 void UIRedDotView::Describe(TypeBuilder<UIRedDotView>& type)
 {
-    type.Field("m_conditionProviders", &UIRedDotView::m_conditionProviders)
-        .Field("m_conditionCheckIntervalInSeconds", &UIRedDotView::m_conditionCheckIntervalInSeconds);
+    type.Field<&UIRedDotView::m_conditionProviders>().Field<&UIRedDotView::m_conditionCheckIntervalInSeconds>();
 }
 
 void UIRedDotView::AddProvider(Ref<RedDotConditionProvider> provider)

@@ -8,8 +8,8 @@ namespace Tavro {
 void BillboardUIView::Describe(TypeBuilder<BillboardUIView>& type)
 {
     type.Inject(&BillboardUIView::m_mainCamera, Optional)
-        .Field("m_camera", &BillboardUIView::m_camera, Optional)
-        .Field("m_rotationModifier", &BillboardUIView::m_rotationModifier);
+        .Field<&BillboardUIView::m_camera>(Optional)
+        .Field<&BillboardUIView::m_rotationModifier>();
 }
 
 void BillboardUIView::OnStart()

@@ -6,7 +6,7 @@ namespace Tavro {
 
 void FollowTargetUIView::Describe(TypeBuilder<FollowTargetUIView>& type)
 {
-    type.Field("Target", &FollowTargetUIView::Target, Optional);
+    type.Field<&FollowTargetUIView::Target>(Optional);
 }
 
 void FollowTargetUIView::OnUpdate()

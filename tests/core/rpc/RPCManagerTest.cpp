@@ -63,7 +63,7 @@ class NoteRepository final : public Component, public IRPCRepository {
 public:
     static void Describe(TypeBuilder<NoteRepository>& type)
     {
-        type.Field("id", &NoteRepository::m_id).Inject(&NoteRepository::m_rpc);
+        type.Field<&NoteRepository::m_id>("id").Inject(&NoteRepository::m_rpc);
     }
 
     RPCAction MethodOrAction() const override { return m_id; }

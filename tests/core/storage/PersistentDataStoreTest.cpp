@@ -15,7 +15,7 @@ namespace Tavro {
 namespace {
 
 struct Diary {
-    static void Describe(TypeBuilder<Diary>& type) { type.Field("Day", &Diary::Day).Field("Text", &Diary::Text); }
+    static void Describe(TypeBuilder<Diary>& type) { type.Field<&Diary::Day>().Field<&Diary::Text>(); }
     bool operator==(const Diary&) const = default;
 
     int Day = 1;

@@ -12,7 +12,7 @@ using namespace Promises;
 using testing::ElementsAre;
 
 struct Contact {
-    static void Describe(TypeBuilder<Contact>& type) { type.Field("name", &Contact::name); }
+    static void Describe(TypeBuilder<Contact>& type) { type.Field<&Contact::name>(); }
     std::string name;
 };
 

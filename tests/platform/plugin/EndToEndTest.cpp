@@ -32,7 +32,7 @@ using testing::Not;
 constexpr auto PING = PlatformClientAction::PING;
 
 struct Diary {
-    static void Describe(TypeBuilder<Diary>& type) { type.Field("pings", &Diary::pings); }
+    static void Describe(TypeBuilder<Diary>& type) { type.Field<&Diary::pings>(); }
     std::vector<PingRequestProto> pings;
 };
 

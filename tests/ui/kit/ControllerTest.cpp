@@ -17,7 +17,7 @@ class KitPage : public UIViewController {
 public:
     static void Describe(TypeBuilder<KitPage>& type)
     {
-        type.Field("m_title", &KitPage::title).Field("m_close", &KitPage::close);
+        type.Field<&KitPage::title>("m_title").Field<&KitPage::close>("m_close");
     }
 
     void ViewWillDisappear() override { story += " disappear"; }

@@ -28,7 +28,7 @@ public:
 
 class KitTrack : public DriftelScrollView<int> {
 public:
-    static void Describe(TypeBuilder<KitTrack>& type) { type.Field("cell", &KitTrack::cell); }
+    static void Describe(TypeBuilder<KitTrack>& type) { type.Field<&KitTrack::cell>(); }
     Ref<SceneObject> CellPrefab() const override { return cell; }
 
     using DriftelScrollView::UpdateContents;
@@ -47,7 +47,7 @@ public:
 
 class KitGrid : public DriftelGridView<int> {
 public:
-    static void Describe(TypeBuilder<KitGrid>& type) { type.Field("cell", &KitGrid::cell); }
+    static void Describe(TypeBuilder<KitGrid>& type) { type.Field<&KitGrid::cell>(); }
     void SetupCellTemplate() override { Setup(*cell); }
 
     using DriftelGridView::JumpTo;

@@ -7,7 +7,7 @@ namespace Tavro {
 
 void FeatureGatedObject::Describe(TypeBuilder<FeatureGatedObject>& type)
 {
-    type.Field("m_feature", &FeatureGatedObject::m_feature).Inject(&FeatureGatedObject::m_featureGateSettings);
+    type.Field<&FeatureGatedObject::m_feature>().Inject(&FeatureGatedObject::m_featureGateSettings);
 }
 
 void FeatureGatedObject::OnAwake()

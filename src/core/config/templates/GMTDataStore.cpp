@@ -30,7 +30,7 @@ Json WriteField(const TemplateProtoMap& templates)
 
 void GMTCache::Describe(TypeBuilder<GMTCache>& type)
 {
-    type.Field("BatchID", &GMTCache::BatchID).Field("m_templateProtoData", &GMTCache::TemplateProtos);
+    type.Field<&GMTCache::BatchID>().Field<&GMTCache::TemplateProtos>("m_templateProtoData");
 }
 
 void GMTDataStore::Describe(TypeBuilder<GMTDataStore>& type)

@@ -20,7 +20,7 @@ void BindTemplates(Container& container, Ref<Interface> (IGameMasterTemplateServ
 
 void GameMasterTemplatesInstaller::Describe(TypeBuilder<GameMasterTemplatesInstaller>& type)
 {
-    type.Field("m_gmtDataStore", &GameMasterTemplatesInstaller::m_gmtDataStore);
+    type.Field<&GameMasterTemplatesInstaller::m_gmtDataStore>();
 }
 
 void GameMasterTemplatesInstaller::InstallBindings(Container& container)

@@ -7,10 +7,10 @@ namespace Tavro {
 
 void RPCRepository::Describe(TypeBuilder<RPCRepository>& type)
 {
-    type.Field("m_shouldPoll", &RPCRepository::m_shouldPoll)
-        .Field("m_shouldRequestOnStart", &RPCRepository::m_shouldRequestOnStart)
-        .Field("m_pollIntervalInSeconds", &RPCRepository::m_pollIntervalInSeconds)
-        .Field("m_validPollingGamestates", &RPCRepository::m_validPollingGamestates)
+    type.Field<&RPCRepository::m_shouldPoll>()
+        .Field<&RPCRepository::m_shouldRequestOnStart>()
+        .Field<&RPCRepository::m_pollIntervalInSeconds>()
+        .Field<&RPCRepository::m_validPollingGamestates>()
         .Inject(&RPCRepository::m_rpcManager)
         .Inject(&RPCRepository::m_gameStateManager);
 }

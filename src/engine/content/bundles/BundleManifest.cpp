@@ -6,12 +6,12 @@ namespace Engine {
 
 void BundleManifest::Entry::Describe(TypeBuilder<Entry>& type)
 {
-    type.Field("name", &Entry::name).Field("hash", &Entry::hash).Field("dependencies", &Entry::dependencies);
+    type.Field<&Entry::name>().Field<&Entry::hash>().Field<&Entry::dependencies>();
 }
 
 void BundleManifest::Describe(TypeBuilder<BundleManifest>& type)
 {
-    type.Field("bundles", &BundleManifest::m_entries).AfterLoad(&BundleManifest::Index);
+    type.Field<&BundleManifest::m_entries>("bundles").AfterLoad(&BundleManifest::Index);
 }
 
 BundleManifest::BundleManifest(std::vector<Entry> entries)

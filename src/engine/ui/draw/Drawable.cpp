@@ -7,9 +7,9 @@ namespace Engine {
 
 void Drawable::Describe(TypeBuilder<Drawable>& type)
 {
-    type.Field("color", &Drawable::m_color)
-        .Field("material", &Drawable::m_material, Optional)
-        .Field("blocksInput", &Drawable::m_blocksInput);
+    type.Field<&Drawable::m_color>("color")
+        .Field<&Drawable::m_material>("material", Optional)
+        .Field<&Drawable::m_blocksInput>("blocksInput");
 }
 
 } // namespace Engine

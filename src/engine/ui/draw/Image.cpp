@@ -18,10 +18,10 @@ std::array<float, 4> SliceEdges(float start, float length, float lower, float up
 
 void Image::Describe(TypeBuilder<Image>& type)
 {
-    type.Field("sprite", &Image::m_sprite, Optional)
-        .Field("fill", &Image::m_fillAmount)
-        .Field("fillDirection", &Image::m_fillDirection)
-        .Field("keepAspect", &Image::m_keepsAspect);
+    type.Field<&Image::m_sprite>("sprite", Optional)
+        .Field<&Image::m_fillAmount>("fill")
+        .Field<&Image::m_fillDirection>("fillDirection")
+        .Field<&Image::m_keepsAspect>("keepAspect");
 }
 
 void Image::Paint(Painter& painter, Rect rect)

@@ -7,7 +7,7 @@ namespace Engine {
 
 void RawImage::Describe(TypeBuilder<RawImage>& type)
 {
-    type.Field("texture", &RawImage::m_texture, Optional).Field("uv", &RawImage::m_uv);
+    type.Field<&RawImage::m_texture>("texture", Optional).Field<&RawImage::m_uv>("uv");
 }
 
 void RawImage::Paint(Painter& painter, Rect rect)

@@ -35,9 +35,9 @@ struct Contours {
 
 void RoundedImage::Describe(TypeBuilder<RoundedImage>& type)
 {
-    type.Field("radius", &RoundedImage::m_radius)
-        .Field("radii", &RoundedImage::m_radii)
-        .Field("border", &RoundedImage::m_borderWidth);
+    type.Field<&RoundedImage::m_radius>("radius")
+        .Field<&RoundedImage::m_radii>("radii")
+        .Field<&RoundedImage::m_borderWidth>("border");
 }
 
 void RoundedImage::PaintShape(Painter& painter, Rect rect) const

@@ -7,7 +7,7 @@ namespace Engine {
 
 void AspectFitter::Describe(TypeBuilder<AspectFitter>& type)
 {
-    type.Field("mode", &AspectFitter::m_mode).Field("ratio", &AspectFitter::m_ratio);
+    type.Field<&AspectFitter::m_mode>("mode").Field<&AspectFitter::m_ratio>("ratio");
 }
 
 void AspectFitter::SetRatio(float ratio)

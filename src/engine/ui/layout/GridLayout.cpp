@@ -6,12 +6,12 @@ namespace Engine {
 
 void GridLayout::Describe(TypeBuilder<GridLayout>& type)
 {
-    type.Field("cellSize", &GridLayout::m_cellSize)
-        .Field("spacing", &GridLayout::m_spacing)
-        .Field("startCorner", &GridLayout::m_startCorner)
-        .Field("startAxis", &GridLayout::m_startAxis)
-        .Field("constraint", &GridLayout::m_constraint)
-        .Field("count", &GridLayout::m_count);
+    type.Field<&GridLayout::m_cellSize>("cellSize")
+        .Field<&GridLayout::m_spacing>("spacing")
+        .Field<&GridLayout::m_startCorner>("startCorner")
+        .Field<&GridLayout::m_startAxis>("startAxis")
+        .Field<&GridLayout::m_constraint>("constraint")
+        .Field<&GridLayout::m_count>("count");
 }
 
 void GridLayout::SetConstraint(GridConstraint constraint, int count)

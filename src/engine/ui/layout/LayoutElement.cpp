@@ -7,10 +7,10 @@ namespace Engine {
 
 void LayoutElement::Describe(TypeBuilder<LayoutElement>& type)
 {
-    type.Field("min", &LayoutElement::m_min)
-        .Field("preferred", &LayoutElement::m_preferred)
-        .Field("flexible", &LayoutElement::m_flexible)
-        .Field("ignore", &LayoutElement::m_isIgnored)
+    type.Field<&LayoutElement::m_min>("min")
+        .Field<&LayoutElement::m_preferred>("preferred")
+        .Field<&LayoutElement::m_flexible>("flexible")
+        .Field<&LayoutElement::m_isIgnored>("ignore")
         .AfterLoad(&LayoutElement::Apply);
 }
 

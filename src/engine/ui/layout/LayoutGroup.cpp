@@ -6,9 +6,8 @@ namespace Engine {
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type)
 {
-    type.Field("padding", &LayoutGroup::m_padding)
-        .Field("align", &LayoutGroup::m_alignment)
-        .AfterLoad(&LayoutGroup::MarkDirty);
+    type.Field<&LayoutGroup::m_padding>("padding").Field<&LayoutGroup::m_alignment>("align").AfterLoad(
+        &LayoutGroup::MarkDirty);
 }
 
 void LayoutGroup::MarkDirty()

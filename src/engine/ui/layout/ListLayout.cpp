@@ -6,10 +6,10 @@ namespace Engine {
 
 void ListLayout::Describe(TypeBuilder<ListLayout>& type)
 {
-    type.Field("axis", &ListLayout::m_axis)
-        .Field("spacing", &ListLayout::m_spacing)
-        .Field("expand", &ListLayout::m_expands)
-        .Field("stretch", &ListLayout::m_stretches);
+    type.Field<&ListLayout::m_axis>("axis")
+        .Field<&ListLayout::m_spacing>("spacing")
+        .Field<&ListLayout::m_expands>("expand")
+        .Field<&ListLayout::m_stretches>("stretch");
 }
 
 SizeRequest ListLayout::Measure(Axis axis)

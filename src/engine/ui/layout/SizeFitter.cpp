@@ -7,7 +7,7 @@ namespace Engine {
 
 void SizeFitter::Describe(TypeBuilder<SizeFitter>& type)
 {
-    type.Field("width", &SizeFitter::m_fitsWidth).Field("height", &SizeFitter::m_fitsHeight);
+    type.Field<&SizeFitter::m_fitsWidth>("width").Field<&SizeFitter::m_fitsHeight>("height");
 }
 
 void SizeFitter::SetFits(Axis axis, bool fits)

@@ -48,17 +48,17 @@ void PaintGlyph(Painter& painter, char32_t code, bool isBold, float slant, float
 
 void Label::Describe(TypeBuilder<Label>& type)
 {
-    type.Field("text", &Label::m_text)
-        .Field("size", &Label::m_fontSize)
-        .Field("minSize", &Label::m_minFontSize)
-        .Field("lineSpacing", &Label::m_lineSpacing)
-        .Field("align", &Label::m_alignment)
-        .Field("sprites", &Label::m_sprites, Optional)
-        .Field("bold", &Label::m_isBold)
-        .Field("wrap", &Label::m_wraps)
-        .Field("markup", &Label::m_readsMarkup)
-        .Field("ellipsis", &Label::m_elides)
-        .Method("SetText", &Label::SetText)
+    type.Field<&Label::m_text>("text")
+        .Field<&Label::m_fontSize>("size")
+        .Field<&Label::m_minFontSize>("minSize")
+        .Field<&Label::m_lineSpacing>("lineSpacing")
+        .Field<&Label::m_alignment>("align")
+        .Field<&Label::m_sprites>("sprites", Optional)
+        .Field<&Label::m_isBold>("bold")
+        .Field<&Label::m_wraps>("wrap")
+        .Field<&Label::m_readsMarkup>("markup")
+        .Field<&Label::m_elides>("ellipsis")
+        .Method<&Label::SetText>()
         .AfterLoad(&Label::Invalidate);
 }
 

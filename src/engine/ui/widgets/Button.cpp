@@ -6,7 +6,7 @@ namespace Engine {
 
 void Button::Describe(TypeBuilder<Button>& type)
 {
-    type.Field("onClick", &Button::Clicked);
+    type.Field<&Button::Clicked>("onClick");
 }
 
 void Button::OnPointerClick(const PointerEvent& event)

@@ -29,7 +29,7 @@ void RecycledCell::Describe(TypeBuilder<RecycledCell>& type)
 
 void RecyclingList::Describe(TypeBuilder<RecyclingList>& type)
 {
-    type.Field("spacing", &RecyclingList::m_spacing).Field("padding", &RecyclingList::m_padding);
+    type.Field<&RecyclingList::m_spacing>("spacing").Field<&RecyclingList::m_padding>("padding");
 }
 
 void RecyclingList::SetSource(Ref<IRecyclingSource> source)

@@ -27,14 +27,14 @@ float Resist(float overstretch)
 
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& type)
 {
-    type.Field("content", &ScrollRect::m_content, Optional)
-        .Field("horizontalBar", &ScrollRect::m_horizontalBar, Optional)
-        .Field("verticalBar", &ScrollRect::m_verticalBar, Optional)
-        .Field("horizontal", &ScrollRect::m_isHorizontal)
-        .Field("vertical", &ScrollRect::m_isVertical)
-        .Field("elastic", &ScrollRect::m_isElastic)
-        .Field("inertia", &ScrollRect::m_hasInertia)
-        .Field("onValueChanged", &ScrollRect::ValueChanged);
+    type.Field<&ScrollRect::m_content>("content", Optional)
+        .Field<&ScrollRect::m_horizontalBar>("horizontalBar", Optional)
+        .Field<&ScrollRect::m_verticalBar>("verticalBar", Optional)
+        .Field<&ScrollRect::m_isHorizontal>("horizontal")
+        .Field<&ScrollRect::m_isVertical>("vertical")
+        .Field<&ScrollRect::m_isElastic>("elastic")
+        .Field<&ScrollRect::m_hasInertia>("inertia")
+        .Field<&ScrollRect::ValueChanged>("onValueChanged");
 }
 
 RectTransform& ScrollRect::Content()

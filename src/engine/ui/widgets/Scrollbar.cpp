@@ -6,7 +6,7 @@ namespace Engine {
 
 void Scrollbar::Describe(TypeBuilder<Scrollbar>& type)
 {
-    type.Field("value", &Scrollbar::m_value).Field("size", &Scrollbar::m_size);
+    type.Field<&Scrollbar::m_value>("value").Field<&Scrollbar::m_size>("size");
 }
 
 void Scrollbar::SetValue(float value)

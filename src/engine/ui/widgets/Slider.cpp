@@ -6,12 +6,12 @@ namespace Engine {
 
 void Slider::Describe(TypeBuilder<Slider>& type)
 {
-    type.Field("fill", &Slider::m_fill, Optional)
-        .Field("value", &Slider::m_value)
-        .Field("min", &Slider::m_min)
-        .Field("max", &Slider::m_max)
-        .Field("wholeNumbers", &Slider::m_isWhole)
-        .Method("SetValue", &Slider::SetValue);
+    type.Field<&Slider::m_fill>("fill", Optional)
+        .Field<&Slider::m_value>("value")
+        .Field<&Slider::m_min>("min")
+        .Field<&Slider::m_max>("max")
+        .Field<&Slider::m_isWhole>("wholeNumbers")
+        .Method<&Slider::SetValue>();
 }
 
 void Slider::SetValue(float value)

@@ -56,16 +56,16 @@ bool Has(std::u32string_view text, char32_t character)
 
 void TextField::Describe(TypeBuilder<TextField>& type)
 {
-    type.Field("text", &TextField::m_text)
-        .Field("label", &TextField::m_label, Optional)
-        .Field("placeholder", &TextField::m_placeholder, Optional)
-        .Field("limit", &TextField::m_limit)
-        .Field("contentType", &TextField::m_contentType)
-        .Field("multiline", &TextField::m_isMultiline)
-        .Field("onValueChanged", &TextField::ValueChanged)
-        .Field("onSubmit", &TextField::Submitted)
-        .Field("onEndEdit", &TextField::EditEnded)
-        .Method("SetText", &TextField::SetText);
+    type.Field<&TextField::m_text>("text")
+        .Field<&TextField::m_label>("label", Optional)
+        .Field<&TextField::m_placeholder>("placeholder", Optional)
+        .Field<&TextField::m_limit>("limit")
+        .Field<&TextField::m_contentType>("contentType")
+        .Field<&TextField::m_isMultiline>("multiline")
+        .Field<&TextField::ValueChanged>("onValueChanged")
+        .Field<&TextField::Submitted>("onSubmit")
+        .Field<&TextField::EditEnded>("onEndEdit")
+        .Method<&TextField::SetText>();
 }
 
 Ref<TextField> TextField::Focused()

@@ -8,7 +8,7 @@ namespace Engine {
 
 void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& type)
 {
-    type.Field("allowNone", &ToggleGroup::m_allowsNone);
+    type.Field<&ToggleGroup::m_allowsNone>("allowNone");
 }
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const
@@ -20,11 +20,11 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const
 
 void Toggle::Describe(TypeBuilder<Toggle>& type)
 {
-    type.Field("isOn", &Toggle::m_isOn)
-        .Field("group", &Toggle::m_group, Optional)
-        .Field("mark", &Toggle::m_mark, Optional)
-        .Field("onValueChanged", &Toggle::ValueChanged)
-        .Method("SetOn", &Toggle::SetOn);
+    type.Field<&Toggle::m_isOn>("isOn")
+        .Field<&Toggle::m_group>("group", Optional)
+        .Field<&Toggle::m_mark>("mark", Optional)
+        .Field<&Toggle::ValueChanged>("onValueChanged")
+        .Method<&Toggle::SetOn>();
 }
 
 void Toggle::SetGroup(Ref<ToggleGroup> group)

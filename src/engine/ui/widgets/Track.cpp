@@ -7,10 +7,10 @@ namespace Engine {
 
 void Track::Describe(TypeBuilder<Track>& type)
 {
-    type.Field("handle", &Track::m_handle, Optional)
-        .Field("axis", &Track::m_axis)
-        .Field("reversed", &Track::m_isReversed)
-        .Field("onValueChanged", &Track::ValueChanged);
+    type.Field<&Track::m_handle>("handle", Optional)
+        .Field<&Track::m_axis>("axis")
+        .Field<&Track::m_isReversed>("reversed")
+        .Field<&Track::ValueChanged>("onValueChanged");
 }
 
 void Track::SetDirection(Axis axis, bool isReversed)

@@ -7,10 +7,10 @@ namespace Engine {
 
 void Widget::Describe(TypeBuilder<Widget>& type)
 {
-    type.Field("interactable", &Widget::m_isInteractable)
-        .Field("pressedTint", &Widget::m_pressedTint)
-        .Field("disabledTint", &Widget::m_disabledTint)
-        .Method("SetInteractable", &Widget::SetInteractable);
+    type.Field<&Widget::m_isInteractable>("interactable")
+        .Field<&Widget::m_pressedTint>("pressedTint")
+        .Field<&Widget::m_disabledTint>("disabledTint")
+        .Method<&Widget::SetInteractable>();
 }
 
 bool Widget::AcceptsInput() const

@@ -28,7 +28,7 @@ constexpr float (*CURVES[])(float, float) = {
 
 void Ease::Describe(TypeBuilder<Ease>& type)
 {
-    type.Field("m_type", &Ease::m_type).AfterLoad(&Ease::Reset);
+    type.Field<&Ease::m_type>().AfterLoad(&Ease::Reset);
 }
 
 void Ease::SetType(EaseType type)

@@ -10,12 +10,12 @@ namespace Tarrow {
 
 void Effect::Describe(TypeBuilder<Effect>& type)
 {
-    type.Field("m_activationEvent", &Effect::m_activationEvent)
-        .Field("m_destructionEvent", &Effect::m_destructionEvent)
-        .Field("m_lifetimeSeconds", &Effect::m_lifetimeSeconds)
-        .Field("m_guid", &Effect::m_guid)
-        .Method("Play", &Effect::Play)
-        .Method("Stop", &Effect::Stop);
+    type.Field<&Effect::m_activationEvent>()
+        .Field<&Effect::m_destructionEvent>()
+        .Field<&Effect::m_lifetimeSeconds>()
+        .Field<&Effect::m_guid>()
+        .Method<&Effect::Play>()
+        .Method<&Effect::Stop>();
 }
 
 MemberAttributes Effect::Attributes()

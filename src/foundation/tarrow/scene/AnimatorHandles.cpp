@@ -7,7 +7,7 @@ namespace Tarrow {
 template <AnimatorParameterType Kind>
 void AnimatorHandle<Kind>::Describe(TypeBuilder<AnimatorHandle>& type)
 {
-    type.Field("m_name", &AnimatorHandle::m_name).AfterLoad(&AnimatorHandle::Rehash);
+    type.template Field<&AnimatorHandle::m_name>().AfterLoad(&AnimatorHandle::Rehash);
 }
 
 template <AnimatorParameterType Kind>

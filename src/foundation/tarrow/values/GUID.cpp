@@ -17,7 +17,7 @@ struct Source {
 ProcessWide<Source> s_source;
 
 struct StoredGUID {
-    static void Describe(TypeBuilder<StoredGUID>& type) { type.Field("m_serialiedGUID", &StoredGUID::bytes); }
+    static void Describe(TypeBuilder<StoredGUID>& type) { type.Field<&StoredGUID::bytes>("m_serialiedGUID"); }
 
     Bytes bytes;
 };

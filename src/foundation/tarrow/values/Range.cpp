@@ -8,7 +8,7 @@ namespace Tarrow {
 
 void Range::Describe(TypeBuilder<Range>& type)
 {
-    type.Field("m_minValue", &Range::m_minValue).Field("m_maxValue", &Range::m_maxValue);
+    type.Field<&Range::m_minValue>().Field<&Range::m_maxValue>();
 }
 
 float Range::GetRandomValue() const

@@ -38,16 +38,16 @@ void DrawSphere(Vector3 centre, float radius, Color color)
 
 void BezierComponent::Describe(TypeBuilder<BezierComponent>& type)
 {
-    type.Field("showCurve", &BezierComponent::showCurve)
-        .Field("splineColor", &BezierComponent::splineColor)
-        .Field("tangentColor", &BezierComponent::tangentColor)
-        .Field("handleColor", &BezierComponent::handleColor)
-        .Field("showForwardVectors", &BezierComponent::showForwardVectors)
-        .Field("triangulate", &BezierComponent::triangulate)
-        .Field("triangulateSegments", &BezierComponent::triangulateSegments)
-        .Field("reverseCPs", &BezierComponent::reverseCPs)
-        .Field("points", &BezierComponent::points)
-        .Field("continuous", &BezierComponent::continuous);
+    type.Field<&BezierComponent::showCurve>()
+        .Field<&BezierComponent::splineColor>()
+        .Field<&BezierComponent::tangentColor>()
+        .Field<&BezierComponent::handleColor>()
+        .Field<&BezierComponent::showForwardVectors>()
+        .Field<&BezierComponent::triangulate>()
+        .Field<&BezierComponent::triangulateSegments>()
+        .Field<&BezierComponent::reverseCPs>()
+        .Field<&BezierComponent::points>()
+        .Field<&BezierComponent::continuous>();
 }
 
 void BezierComponent::OverrideBezier(Bezier bezier)

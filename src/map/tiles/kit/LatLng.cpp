@@ -8,7 +8,7 @@ namespace VeltrixLabs::Client {
 
 void LatLng::Describe(TypeBuilder<LatLng>& type)
 {
-    type.Field("Latitude", &LatLng::Latitude).Field("Longitude", &LatLng::Longitude);
+    type.Field<&LatLng::Latitude>().Field<&LatLng::Longitude>();
 }
 
 int32_t LatLng::GetHashCode() const

@@ -6,7 +6,7 @@ namespace Veltrix::Platform::Localization::Internal {
 
 void DictArray::Describe(TypeBuilder<DictArray>& type)
 {
-    type.Field("data", &DictArray::data);
+    type.Field<&DictArray::data>();
 }
 
 DictArray DictArray::From(const Dictionary& dictionary)

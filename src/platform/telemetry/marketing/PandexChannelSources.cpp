@@ -9,7 +9,7 @@ namespace Veltrix::Platform::Marketing::Notifications {
 
 void PandexChannelNewsfeedSource::Describe(TypeBuilder<PandexChannelNewsfeedSource>& type)
 {
-    type.Method("NewsFeedReceivedCallback", &PandexChannelNewsfeedSource::NewsFeedReceivedCallback);
+    type.Method<&PandexChannelNewsfeedSource::NewsFeedReceivedCallback>();
 }
 
 void PandexChannelNewsfeedSource::NewsFeedReceivedCallback(const std::string& message)
@@ -24,7 +24,7 @@ void PandexChannelNewsfeedSource::NewsFeedReceivedCallback(const std::string& me
 
 void PandexChannelNotificationSource::Describe(TypeBuilder<PandexChannelNotificationSource>& type)
 {
-    type.Method("InAppMessageReceivedCallback", &PandexChannelNotificationSource::InAppMessageReceivedCallback);
+    type.Method<&PandexChannelNotificationSource::InAppMessageReceivedCallback>();
 }
 
 void PandexChannelNotificationSource::InAppMessageReceivedCallback(const std::string& message)

@@ -15,9 +15,9 @@ public:
 
     static void Describe(TypeBuilder<DriftelGridView>& type)
     {
-        type.Field("m_startAxisSpacing", &DriftelGridView::m_startAxisSpacing)
-            .Field("m_startAxisCellCount", &DriftelGridView::m_startAxisCellCount)
-            .Field("m_gridCellSize", &DriftelGridView::m_gridCellSize);
+        type.template Field<&DriftelGridView::m_startAxisSpacing>()
+            .template Field<&DriftelGridView::m_startAxisCellCount>()
+            .template Field<&DriftelGridView::m_gridCellSize>();
     }
 
     int DataCount() const { return m_dataCount; }

@@ -17,10 +17,10 @@ class DriftelScrollRect : public DriftelScrollView<TItemData, TContext> {
 public:
     static void Describe(TypeBuilder<DriftelScrollRect>& type)
     {
-        type.Field("m_reuseCellMarginCount", &DriftelScrollRect::m_reuseCellMarginCount)
-            .Field("m_paddingHead", &DriftelScrollRect::m_paddingHead)
-            .Field("m_paddingTail", &DriftelScrollRect::m_paddingTail)
-            .Field("m_spacing", &DriftelScrollRect::m_spacing);
+        type.template Field<&DriftelScrollRect::m_reuseCellMarginCount>()
+            .template Field<&DriftelScrollRect::m_paddingHead>()
+            .template Field<&DriftelScrollRect::m_paddingTail>()
+            .template Field<&DriftelScrollRect::m_spacing>();
     }
 
 protected:

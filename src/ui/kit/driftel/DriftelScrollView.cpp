@@ -19,10 +19,10 @@ int Circular(int index, int size)
 void DriftelScrollViewBase::Describe(TypeBuilder<DriftelScrollViewBase>& type)
 {
     using Self = DriftelScrollViewBase;
-    type.Field("m_cellInterval", &Self::m_cellInterval)
-        .Field("m_scrollOffset", &Self::m_scrollOffset)
-        .Field("m_loop", &Self::m_loop)
-        .Field("m_cellContainer", &Self::m_cellContainer, Optional);
+    type.Field<&Self::m_cellInterval>()
+        .Field<&Self::m_scrollOffset>()
+        .Field<&Self::m_loop>()
+        .Field<&Self::m_cellContainer>(Optional);
 }
 
 void DriftelScrollViewBase::InitializeOnce()

@@ -26,26 +26,23 @@ float RubberDelta(float overstretch, float size)
 
 void DriftelScroller::Snap::Describe(TypeBuilder<Snap>& type)
 {
-    type.Field("Enable", &Snap::Enable)
-        .Field("VelocityThreshold", &Snap::VelocityThreshold)
-        .Field("Duration", &Snap::Duration)
-        .Field("EaseType", &Snap::EaseType);
+    type.Field<&Snap::Enable>().Field<&Snap::VelocityThreshold>().Field<&Snap::Duration>().Field<&Snap::EaseType>();
 }
 
 void DriftelScroller::Describe(TypeBuilder<DriftelScroller>& type)
 {
     using Self = DriftelScroller;
-    type.Field("m_viewport", &Self::m_viewport, Optional)
-        .Field("m_scrollDirection", &Self::m_scrollDirection)
-        .Field("m_scrollMovementType", &Self::m_scrollMovementType)
-        .Field("m_elasticity", &Self::m_elasticity)
-        .Field("m_scrollSensitivity", &Self::m_scrollSensitivity)
-        .Field("m_inertia", &Self::m_inertia)
-        .Field("m_decelerationRate", &Self::m_decelerationRate)
-        .Field("m_snap", &Self::m_snap)
-        .Field("m_draggable", &Self::m_draggable)
-        .Field("m_scrollbar", &Self::m_scrollbar, Optional)
-        .Field("m_scrollFactor", &Self::m_scrollFactor);
+    type.Field<&Self::m_viewport>(Optional)
+        .Field<&Self::m_scrollDirection>()
+        .Field<&Self::m_scrollMovementType>()
+        .Field<&Self::m_elasticity>()
+        .Field<&Self::m_scrollSensitivity>()
+        .Field<&Self::m_inertia>()
+        .Field<&Self::m_decelerationRate>()
+        .Field<&Self::m_snap>()
+        .Field<&Self::m_draggable>()
+        .Field<&Self::m_scrollbar>(Optional)
+        .Field<&Self::m_scrollFactor>();
 }
 
 void DriftelScroller::OnStart()

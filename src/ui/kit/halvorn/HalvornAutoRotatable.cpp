@@ -11,14 +11,14 @@ namespace Nerin {
 void HalvornAutoRotatable::Describe(TypeBuilder<HalvornAutoRotatable>& type)
 {
     using Self = HalvornAutoRotatable;
-    type.Field("RotationMode", &Self::RotationMode)
-        .Field("RotateX", &Self::RotateX)
-        .Field("RotateXSpeed", &Self::RotateXSpeed)
-        .Field("RotateY", &Self::RotateY)
-        .Field("RotateYSpeed", &Self::RotateYSpeed)
-        .Field("RotateZ", &Self::RotateZ)
-        .Field("RotateZSpeed", &Self::RotateZSpeed)
-        .Field("SnapbackTime", &Self::SnapbackTime);
+    type.Field<&Self::RotationMode>()
+        .Field<&Self::RotateX>()
+        .Field<&Self::RotateXSpeed>()
+        .Field<&Self::RotateY>()
+        .Field<&Self::RotateYSpeed>()
+        .Field<&Self::RotateZ>()
+        .Field<&Self::RotateZSpeed>()
+        .Field<&Self::SnapbackTime>();
 }
 
 void HalvornAutoRotatable::OnAwake()

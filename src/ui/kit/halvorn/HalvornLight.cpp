@@ -8,9 +8,9 @@ namespace Nerin {
 
 void HalvornLight::Describe(TypeBuilder<HalvornLight>& type)
 {
-    type.Field("m_lightPosition", &HalvornLight::m_lightPosition)
-        .Field("m_lightColor", &HalvornLight::m_lightColor)
-        .Field("m_lightIntensity", &HalvornLight::m_lightIntensity);
+    type.Field<&HalvornLight::m_lightPosition>()
+        .Field<&HalvornLight::m_lightColor>()
+        .Field<&HalvornLight::m_lightIntensity>();
 }
 
 void HalvornLight::OnEnable()

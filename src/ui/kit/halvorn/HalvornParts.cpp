@@ -19,7 +19,7 @@ void HalvornImage::Paint(Painter& painter, Rect rect)
 
 void HalvornCamera::Describe(TypeBuilder<HalvornCamera>& type)
 {
-    type.Field("m_camera", &HalvornCamera::m_camera, Optional);
+    type.Field<&HalvornCamera::m_camera>(Optional);
 }
 
 const Ref<Camera>& HalvornCamera::GetCamera()
@@ -48,7 +48,7 @@ void HalvornContainer::Describe(TypeBuilder<HalvornContainer>& type)
 
 void HalvornLayerExclusion::Describe(TypeBuilder<HalvornLayerExclusion>& type)
 {
-    type.Field("m_excludeChildren", &HalvornLayerExclusion::m_excludeChildren);
+    type.Field<&HalvornLayerExclusion::m_excludeChildren>();
 }
 
 } // namespace Nerin

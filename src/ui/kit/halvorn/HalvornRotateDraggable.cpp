@@ -22,16 +22,16 @@ float Multiplier(bool isInverted)
 void HalvornRotateDraggable::Describe(TypeBuilder<HalvornRotateDraggable>& type)
 {
     using Self = HalvornRotateDraggable;
-    type.Field("m_rotationSpeed", &Self::m_rotationSpeed)
-        .Field("m_rotateX", &Self::m_rotateX)
-        .Field("m_invertX", &Self::m_invertX)
-        .Field("m_rotateY", &Self::m_rotateY)
-        .Field("m_invertY", &Self::m_invertY)
-        .Field("m_rotateZ", &Self::m_rotateZ)
-        .Field("m_invertZ", &Self::m_invertZ)
-        .Field("m_useInertia", &Self::m_useInertia)
-        .Field("m_slowSpeed", &Self::m_slowSpeed)
-        .Field("m_relativeSpace", &Self::m_relativeSpace);
+    type.Field<&Self::m_rotationSpeed>()
+        .Field<&Self::m_rotateX>()
+        .Field<&Self::m_invertX>()
+        .Field<&Self::m_rotateY>()
+        .Field<&Self::m_invertY>()
+        .Field<&Self::m_rotateZ>()
+        .Field<&Self::m_invertZ>()
+        .Field<&Self::m_useInertia>()
+        .Field<&Self::m_slowSpeed>()
+        .Field<&Self::m_relativeSpace>();
 }
 
 void HalvornRotateDraggable::OnAwake()

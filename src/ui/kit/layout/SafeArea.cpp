@@ -29,7 +29,7 @@ ProcessWide<SafeArea::SimDevice> s_sim;
 
 void SafeScaler::Describe(TypeBuilder<SafeScaler>& type)
 {
-    type.Field("m_ParentToScale", &SafeScaler::m_ParentToScale);
+    type.Field<&SafeScaler::m_ParentToScale>();
 }
 
 void SafeScaler::SetScale(float height)
@@ -44,9 +44,7 @@ void SafeScaler::SetScale(float height)
 
 void SafeArea::Describe(TypeBuilder<SafeArea>& type)
 {
-    type.Field("m_conformX", &SafeArea::m_conformX)
-        .Field("m_conformY", &SafeArea::m_conformY)
-        .Field("m_SafeScaler", &SafeArea::m_SafeScaler, Optional);
+    type.Field<&SafeArea::m_conformX>().Field<&SafeArea::m_conformY>().Field<&SafeArea::m_SafeScaler>(Optional);
 }
 
 SafeArea::SimDevice& SafeArea::Sim()
@@ -93,7 +91,7 @@ void SafeArea::Refresh()
 
 void SafeAreaSimulation::Describe(TypeBuilder<SafeAreaSimulation>& type)
 {
-    type.Field("Device", &SafeAreaSimulation::Device);
+    type.Field<&SafeAreaSimulation::Device>();
 }
 
 void SafeAreaSimulation::OnAwake()

@@ -17,7 +17,7 @@ using LayoutRef = Ref<const UILayout>;
 
 void UILayout::Describe(TypeBuilder<UILayout>& type)
 {
-    type.Field("OriginTopLeft", &UILayout::OriginTopLeft);
+    type.Field<&UILayout::OriginTopLeft>();
 }
 
 void UILayout::OnAwake()

@@ -23,9 +23,9 @@ void UINavigationBarItem::Describe(TypeBuilder<UINavigationBarItem>& type)
 
 void UINavigationBar::Describe(TypeBuilder<UINavigationBar>& type)
 {
-    type.Field("m_backButton", &UINavigationBar::m_backButton, Optional)
-        .Field("m_titleText", &UINavigationBar::m_titleText, Optional)
-        .Field("m_subtitleText", &UINavigationBar::m_subtitleText, Optional);
+    type.Field<&UINavigationBar::m_backButton>(Optional)
+        .Field<&UINavigationBar::m_titleText>(Optional)
+        .Field<&UINavigationBar::m_subtitleText>(Optional);
 }
 
 void UINavigationBar::OnStart()

@@ -9,10 +9,10 @@ namespace Nerin {
 void UINavigationController::Describe(TypeBuilder<UINavigationController>& type)
 {
     using Self = UINavigationController;
-    type.Field("m_initialViewController", &Self::m_initialViewController, Optional)
-        .Field("m_navigationBar", &Self::m_navigationBar)
-        .Field("m_mountView", &Self::m_mountView)
-        .Field("m_viewsToToggleAlongNavigationBar", &Self::m_viewsToToggleAlongNavigationBar, Optional);
+    type.Field<&Self::m_initialViewController>(Optional)
+        .Field<&Self::m_navigationBar>()
+        .Field<&Self::m_mountView>()
+        .Field<&Self::m_viewsToToggleAlongNavigationBar>(Optional);
 }
 
 void UINavigationController::ViewWillLoad()

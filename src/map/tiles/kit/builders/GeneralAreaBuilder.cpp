@@ -13,10 +13,10 @@ using PlatformMaps::Feature::AreaFeature;
 
 void GeneralAreaBuilder::Describe(TypeBuilder<GeneralAreaBuilder>& type)
 {
-    type.Field("nameBase", &GeneralAreaBuilder::nameBase)
-        .Field("material", &GeneralAreaBuilder::material)
-        .Field("features", &GeneralAreaBuilder::features)
-        .Field("shadowCastingMode", &GeneralAreaBuilder::shadowCastingMode);
+    type.Field<&GeneralAreaBuilder::nameBase>()
+        .Field<&GeneralAreaBuilder::material>()
+        .Field<&GeneralAreaBuilder::features>()
+        .Field<&GeneralAreaBuilder::shadowCastingMode>();
 }
 
 void GeneralAreaBuilder::OnTileCreated(const std::shared_ptr<PlatformMaps::MapTile>& tile, Transform& root)

@@ -11,7 +11,7 @@ void GroundSegment::Describe(TypeBuilder<GroundSegment>& type)
 
 void GroundBuilder::Describe(TypeBuilder<GroundBuilder>& type)
 {
-    type.Field("groundPrefab", &GroundBuilder::groundPrefab);
+    type.Field<&GroundBuilder::groundPrefab>();
 }
 
 void GroundBuilder::OnTileCreated(const std::shared_ptr<PlatformMaps::MapTile>& tile, Transform& root)

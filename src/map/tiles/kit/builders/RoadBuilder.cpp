@@ -95,14 +95,14 @@ Ref<SceneObject> RoadBuilder::RoadStrip::BuildVectorLine(float width, float heig
 
 void RoadBuilder::Describe(TypeBuilder<RoadBuilder>& type)
 {
-    type.Field("pylonPrefab", &RoadBuilder::pylonPrefab, Optional)
-        .Field("roadMaterial", &RoadBuilder::roadMaterial)
-        .Field("roadKinds", &RoadBuilder::roadKinds)
-        .Field("roadWidth", &RoadBuilder::roadWidth)
-        .Field("roadFloatHeight", &RoadBuilder::roadFloatHeight)
-        .Field("numPathSegments", &RoadBuilder::numPathSegments)
-        .Field("numShapeSegments", &RoadBuilder::numShapeSegments)
-        .Field("shadowCastingMode", &RoadBuilder::shadowCastingMode);
+    type.Field<&RoadBuilder::pylonPrefab>(Optional)
+        .Field<&RoadBuilder::roadMaterial>()
+        .Field<&RoadBuilder::roadKinds>()
+        .Field<&RoadBuilder::roadWidth>()
+        .Field<&RoadBuilder::roadFloatHeight>()
+        .Field<&RoadBuilder::numPathSegments>()
+        .Field<&RoadBuilder::numShapeSegments>()
+        .Field<&RoadBuilder::shadowCastingMode>();
 }
 
 void RoadBuilder::OnTileCreated(const std::shared_ptr<PlatformMaps::MapTile>& tile, Transform& root)

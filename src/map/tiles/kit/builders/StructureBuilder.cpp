@@ -24,9 +24,9 @@ constexpr int32_t EDGE_BITS = StructureBuilder::BIT_0 | StructureBuilder::BIT_1 
 
 void StructureBuilder::Describe(TypeBuilder<StructureBuilder>& type)
 {
-    type.Field("scaleRange", &StructureBuilder::scaleRange)
-        .Field("buildingMaterial", &StructureBuilder::buildingMaterial)
-        .Field("shadowCastingMode", &StructureBuilder::shadowCastingMode);
+    type.Field<&StructureBuilder::scaleRange>()
+        .Field<&StructureBuilder::buildingMaterial>()
+        .Field<&StructureBuilder::shadowCastingMode>();
 }
 
 void StructureBuilder::OnTileCreated(const std::shared_ptr<PlatformMaps::MapTile>& tile, Transform& root)

@@ -6,7 +6,7 @@ namespace VeltrixLabs::Tiles::Client {
 
 void TileBuilderBase::Describe(TypeBuilder<TileBuilderBase>& type)
 {
-    type.Field("mapLayer", &TileBuilderBase::mapLayer);
+    type.Field<&TileBuilderBase::mapLayer>();
 }
 
 void TileBuilderBase::OnTileDeleted(const std::shared_ptr<PlatformMaps::MapTile>& /*tile*/) {}

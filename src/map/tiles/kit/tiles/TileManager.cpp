@@ -29,11 +29,11 @@ Vector3 Narrowed(Vector3D position)
 
 void TileManager::Describe(TypeBuilder<TileManager>& type)
 {
-    type.Field("builderPrefabs", &TileManager::builderPrefabs)
-        .Field("mapAreaRadius", &TileManager::mapAreaRadius)
-        .Field("gameAreaRadius", &TileManager::gameAreaRadius)
-        .Field("defaultLocation", &TileManager::defaultLocation)
-        .Method("PoiClicked", &TileManager::PoiClicked);
+    type.Field<&TileManager::builderPrefabs>()
+        .Field<&TileManager::mapAreaRadius>()
+        .Field<&TileManager::gameAreaRadius>()
+        .Field<&TileManager::defaultLocation>()
+        .Method<&TileManager::PoiClicked>();
 }
 
 void TileManager::Initialize(const Ref<Veltrix::Quarnix::ISettingsManager>& /*settingsManager*/,

@@ -32,7 +32,13 @@ std::string AmountText(int32_t amount)
 
 void LootBoxRewardImageView::Describe(TypeBuilder<LootBoxRewardImageView>& type)
 {
-    type.Inject(&LootBoxRewardImageView::m_upgradePointArchive, Optional);
+    type.Inject(&LootBoxRewardImageView::m_rewardIcons)
+        .Inject(&LootBoxRewardImageView::m_upgradePointArchive, Optional);
+}
+
+void LootBoxRewardImageView::SetImage(const Tavro::Reward& reward)
+{
+    SetImageAsync(m_assetArchive ? m_assetArchive : m_rewardIcons, reward);
 }
 
 void LootBoxRewardImageView::SetUpgradePointImage(Protos::Player::PlayerProgressionTrackType track)

@@ -30,9 +30,12 @@ public:
     static void Describe(TypeBuilder<LootBoxRewardImageView>& type);
 
     using AsyncImageViewBase::SetImage;
+    /// From the authored archive, or else from the game's reward icons.
+    void SetImage(const Tavro::Reward& reward);
     void SetUpgradePointImage(Protos::Player::PlayerProgressionTrackType track);
 
 private:
+    Ref<IAsyncAssetArchive<Tavro::Reward, Sprite>> m_rewardIcons;
     Ref<BotUpgradePointIconArchive> m_upgradePointArchive;
 };
 

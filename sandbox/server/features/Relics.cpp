@@ -1,0 +1,251 @@
+#include "sandbox/server/features/Relics.h"
+
+#include "protocol/core/Rpc.h"
+#include "protocol/player/ClientPlayer.h"
+#include "protocol/relic/RelicRpc.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Relic;
+using Protos::Method;
+using Protos::Map::RelicMapObjectProto;
+using CollectStatus = CollectRelicOutProto::Types::Status;
+using UseStatus = UseRelicOutProto::Types::Status;
+using RemoveStatus = RemoveRelicOutProto::Types::Status;
+using EquipStatus = EquipRelicUnlockerOutProto::Types::Status;
+
+RelicMapObjectProto* FindRelic(Protos::Map::ClientMapObjectProto& region, int64_t spawnpoint, int64_t cycle)
+{
+    auto& relics = region.MutableGameRegion().Relics;
+    const auto found = std::ranges::find_if(relics, [&](const RelicMapObjectProto& relic) {
+        return relic.RelicSpawnpointId == spawnpoint && relic.SpawnCycle == cycle;
+    });
+    return found == relics.end() ? nullptr : &*found;
+}
+
+/// The bag's record of a relic taken from the map: the same kind, in the same kind-specific part.
+RelicItemProto ItemOf(const RelicMapObjectProto& relic, int64_t nowMs)
+{
+    RelicItemProto item{.Relic = relic.Relic, .CreatedTimeMs = nowMs};
+    using Case = RelicMapObjectProto::TypeOneofCase;
+    switch (relic.TypeCase()) {
+    case Case::QuoriteGeode:
+        item.SetQuoriteGeode({.QuoriteGeodeType = relic.QuoriteGeode()->QuoriteGeodeType});
+        break;
+    case Case::TinkrelCapsule:
+        item.SetTinkrelCapsule({.TinkrelType = relic.TinkrelCapsule()->TinkrelType});
+        break;
+    case Case::Geode:
+        item.SetGeode({.GeodeType = relic.Geode()->GeodeType});
+        break;
+    case Case::Chest:
+        item.SetChest({.ChestType = relic.Chest()->ChestType});
+        break;
+    default:
+        break;
+    }
+    item.UnlockProgress.Mutable().SetIsAlwaysUnlocked(true);
+    return item;
+}
+
+CollectRelicOutProto Collect(Call& call, const CollectRelicProto& request)
+{
+    auto map = call.server.State<RelicMap>();
+    Protos::Map::ClientMapObjectProto* region = map->Region(request.GameRegionId);
+    if (!region || !region->GameRegion())
+        return {.Status = CollectStatus::ERROR_INVALID_GAME_REGION};
+    RelicMapObjectProto* relic = FindRelic(*region, request.RelicSpawnpointId, request.SpawnCycle);
+    if (!relic)
+        return {.Status = CollectStatus::ERROR_INVALID_SPAWNPOINT};
+    if (relic->RelicCollected)
+        return {.Status = CollectStatus::ERROR_RELIC_ALREADY_COLLECTED};
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    if (now < relic->SpawnStartMs)
+        return {.Status = CollectStatus::ERROR_RELIC_NOT_SPAWNED};
+    if (now >= relic->SpawnEndMs)
+        return {.Status = CollectStatus::ERROR_RELIC_EXPIRED};
+
+    PlayerInventory inventory(call);
+    relic->RelicCollected = true;
+    const RelicItemProto item = inventory.AddRelic(ItemOf(*relic, now));
+    map->SetRegion(call.server, *region);
+    return {.Status = CollectStatus::SUCCESS, .NewRelicItem = item};
+}
+
+/// Spends one use of the unlocker that decoded a cartridge; one without uses left is gone.
+RelicUnlockerItemProto SpendUnlocker(PlayerInventory& inventory, int64_t unlockerId)
+{
+    const RelicUnlockerItemProto* kept = inventory.Unlocker(unlockerId);
+    if (!kept)
+        return {};
+    RelicUnlockerItemProto unlocker = *kept;
+    unlocker.Durability.Mutable().NumUnlocksUsed += 1;
+    unlocker.EquippedRelic = RelicUnlockerEquippedRelicProto{};
+    const auto& durability = *unlocker.Durability;
+    using Case = RelicUnlockerItemDurabilityProto::TypeOneofCase;
+    if (durability.TypeCase() == Case::LimitedNumUnlocks && durability.NumUnlocksUsed >= durability.LimitedNumUnlocks())
+        inventory.RemoveUnlocker(unlockerId);
+    else
+        inventory.SetUnlocker(unlocker);
+    return unlocker;
+}
+
+UseRelicOutProto Use(Call& call, const UseRelicProto& request)
+{
+    auto map = call.server.State<RelicMap>();
+    PlayerInventory inventory(call);
+    if (request.RelicItemId == 0)
+        return {.Status = UseStatus::ERROR_INVALID_RELIC_ITEM_ID};
+    const RelicItemProto* kept = inventory.Relic(request.RelicItemId);
+    if (!kept)
+        return {.Status = UseStatus::ERROR_NO_RELIC_IN_INVENTORY};
+    const RelicItemProto relic = *kept;
+    RelicUnlockerItemProto usedUnlocker;
+    if (const auto* walking = relic.UnlockProgress.OrDefault().PacewellUnlockProgress().Get()) {
+        if (!walking->IsEquippedToRelicUnlocker)
+            return {.Status = UseStatus::ERROR_RELIC_LOCKED_NOT_EQUIPPED_TO_RELIC_UNLOCKER};
+        if (WalkedKm(call.account) - walking->TotalKmWalkedAtUnlockStart < walking->RequiredKmWalked)
+            return {.Status = UseStatus::ERROR_RELIC_LOCKED_UNLOCK_NOT_COMPLETE};
+        usedUnlocker = SpendUnlocker(inventory, walking->RelicUnlockerItemId);
+    } else if (map->failOpenings > 0) {
+        --map->failOpenings;
+        return {.Status = UseStatus::ERROR_INVENTORY_FULL};
+    }
+    const Protos::Common::LootProto* loot = map->loot.TryGet(int32_t(relic.Relic));
+    const Protos::Common::LootProto granted = inventory.Grant(loot ? *loot : Protos::Common::LootProto{});
+    inventory.RemoveRelic(relic.Id);
+    return {.Status = UseStatus::SUCCESS,
+            .Rewards = granted,
+            .UsedRelicItem = relic,
+            .UsedRelicUnlockerItem = usedUnlocker};
+}
+
+RemoveRelicOutProto Remove(Call& call, const RemoveRelicProto& request)
+{
+    PlayerInventory inventory(call);
+    const RelicItemProto* kept = inventory.Relic(request.RelicItemId);
+    if (!kept)
+        return {.Status = RemoveStatus::ERROR_INVALID_RELIC_ITEM_ID};
+    const RelicItemProto relic = *kept;
+    if (relic.UnlockProgress.OrDefault().PacewellUnlockProgress().OrDefault().IsEquippedToRelicUnlocker)
+        return {.Status = RemoveStatus::ERROR_RELIC_EQUIPPED_TO_RELIC_UNLOCKER};
+    inventory.RemoveRelic(relic.Id);
+    return {.Status = RemoveStatus::SUCCESS, .RemovedRelicItem = relic};
+}
+
+EquipRelicUnlockerOutProto Equip(Call& call, const EquipRelicUnlockerProto& request)
+{
+    PlayerInventory inventory(call);
+    const RelicItemProto* relic = inventory.Relic(request.RelicItemId);
+    const RelicUnlockerItemProto* unlocker = inventory.Unlocker(request.RelicUnlockerItemId);
+    const auto* walking = relic ? relic->UnlockProgress.OrDefault().PacewellUnlockProgress().Get() : nullptr;
+    const auto& durability = unlocker ? unlocker->Durability.OrDefault() : RelicUnlockerItemDurabilityProto{};
+    const bool hasUses = durability.TypeCase() != RelicUnlockerItemDurabilityProto::TypeOneofCase::LimitedNumUnlocks
+                         || durability.NumUnlocksUsed < durability.LimitedNumUnlocks();
+    if (!walking || walking->IsEquippedToRelicUnlocker || !unlocker || unlocker->EquippedRelic.OrDefault().Exists
+        || !hasUses)
+        return {.Status = EquipStatus::ERROR_CANNOT_EQUIP_RELIC_TO_RELIC_UNLOCKER};
+
+    RelicItemProto paired = *relic;
+    auto& progress = paired.UnlockProgress.Mutable().MutablePacewellUnlockProgress();
+    progress.IsEquippedToRelicUnlocker = true;
+    progress.RelicUnlockerItemId = unlocker->Id;
+    progress.TotalKmWalkedAtUnlockStart = WalkedKm(call.account);
+    RelicUnlockerItemProto holding = *unlocker;
+    holding.EquippedRelic = RelicUnlockerEquippedRelicProto{.Exists = true, .RelicItemId = paired.Id};
+    inventory.SetRelic(paired);
+    inventory.SetUnlocker(holding);
+    return {.Status = EquipStatus::SUCCESS, .RelicItem = paired, .RelicUnlockerItem = holding};
+}
+
+GetRelicUnlockProgressDetailsOutProto Progress(Call& call, const GetRelicUnlockProgressDetailsProto&)
+{
+    PlayerInventory inventory(call);
+    const double walked = WalkedKm(call.account);
+    GetRelicUnlockProgressDetailsOutProto reply{.Status =
+                                                    GetRelicUnlockProgressDetailsOutProto::Types::Status::SUCCESS};
+    for (const auto& [id, relic] : inventory.State().relics) {
+        const auto* walking = relic.UnlockProgress.OrDefault().PacewellUnlockProgress().Get();
+        if (!walking || !walking->IsEquippedToRelicUnlocker)
+            continue;
+        const double km = std::clamp(walked - walking->TotalKmWalkedAtUnlockStart, 0.0, walking->RequiredKmWalked);
+        reply.ClientRelicUnlockProgressDetails.push_back(
+            {.RelicItemId = id,
+             .RelicUnlockerItemId = walking->RelicUnlockerItemId,
+             .IsUnlockComplete = km >= walking->RequiredKmWalked,
+             .ClientPacewellUnlockProgress = ClientPacewellRelicUnlockProgressDetailsProto{
+                 .RequiredKmWalked = walking->RequiredKmWalked, .KmWalked = km}});
+    }
+    return reply;
+}
+
+/// What the map's relics are: free chests that open into loot, and the encrypted cartridge that unlocks by walking.
+void AddTemplates(TemplateCatalog& catalog)
+{
+    using Template = TemplateCatalog::Template;
+    for (const Relic chest : {Relic::RELIC_CHEST_TYPE_1, Relic::RELIC_CHEST_TYPE_2}) {
+        Protos::Settings::ClientRelicSpawnTemplateProto row{.Relic = chest};
+        row.SetChest({.ChestType = ChestType::CHEST_TYPE_1});
+        catalog.Set(EnumName(chest), &Template::SetClientRelicSpawnTemplate, row);
+    }
+    Protos::Settings::ClientRelicSpawnTemplateProto cartridge{.Relic = Relic::RELIC_GEODE_TYPE_ENCRYPTED_1};
+    cartridge.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_ENCRYPTED_1});
+    cartridge.MutableGeode().Display.Mutable().SetTinkrelCartridge(true);
+    catalog.Set(EnumName(cartridge.Relic), &Template::SetClientRelicSpawnTemplate, cartridge);
+    catalog.Set("RELIC_UNLOCKER_TYPE_1", &Template::SetClientRelicUnlockerItemTemplate,
+                {.Type = RelicUnlockerType::RELIC_UNLOCKER_TYPE_1,
+                 .Display = Protos::Settings::RelicUnlockerItemDisplayTemplateProto{
+                     .Name = "ID_RELICS_UNLOCKER_NAME", .Description = "ID_RELICS_UNLOCKER_DESC"}});
+}
+
+/// A chest's loot: the player's XP, a potion and Quorite.
+Protos::Common::LootProto ChestLoot()
+{
+    Protos::Common::LootProto loot;
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 120})
+        .SetXpTrack(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 2})
+        .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 40})
+        .SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    return loot;
+}
+
+const Server::Feature RELICS([](Server& server) {
+    AddTemplates(*server.State<TemplateCatalog>());
+    {
+        auto map = server.State<RelicMap>();
+        map->loot[int32_t(Relic::RELIC_CHEST_TYPE_1)] = ChestLoot();
+        map->loot[int32_t(Relic::RELIC_CHEST_TYPE_2)] = ChestLoot();
+        map->loot[int32_t(Relic::RELIC_GEODE_TYPE_ENCRYPTED_1)] = ChestLoot();
+    }
+    server.On<Method::COLLECT_RELIC>(&Collect);
+    server.On<Method::USE_RELIC>(&Use);
+    server.On<Method::REMOVE_RELIC>(&Remove);
+    server.On<Method::EQUIP_RELIC_UNLOCKER>(&Equip);
+    server.On<Method::GET_RELIC_UNLOCK_PROGRESS_DETAILS>(&Progress);
+});
+
+} // namespace
+
+void RelicMap::SetRegion(Server& server, const Protos::Map::ClientMapObjectProto& region)
+{
+    regions[region.Id] = region;
+    server.SetEntity(region.Id, region);
+}
+
+double WalkedKm(Account& account)
+{
+    return account.Get<Protos::Player::ClientPlayerProto>().Pacewell.OrDefault().TotalKmWalked;
+}
+
+void AddWalkedKm(Account& account, double km)
+{
+    account.Get<Protos::Player::ClientPlayerProto>().Pacewell.Mutable().TotalKmWalked += km;
+}
+
+} // namespace Sandbox

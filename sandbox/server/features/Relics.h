@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "protocol/Protos.h"
+#include "protocol/common/Loot.h"
+#include "protocol/map/MapObject.h"
+#include "sandbox/server/Server.h"
+
+// Relics on the map and in the bag: geodes and chests that the player collects and opens, and encrypted cartridges
+// that unlock in an unlocker as the player walks.
+
+namespace Sandbox {
+
+/// The map's relics, by region, and what opening a relic of each kind grants. `server.State<RelicMap>()`.
+struct RelicMap {
+    /// Puts the region, with its relics, on the map of every client.
+    void SetRegion(Server& server, const Protos::Map::ClientMapObjectProto& region);
+    Protos::Map::ClientMapObjectProto* Region(const std::string& id) { return regions.TryGet(id); }
+
+    OrderedMap<std::string, Protos::Map::ClientMapObjectProto> regions;
+    /// By Relic. A kind without an entry grants nothing.
+    OrderedMap<int32_t, Protos::Common::LootProto> loot;
+    /// How many of the next map openings answer that the bag is full.
+    int failOpenings = 0;
+};
+
+/// The lifetime kilometres that the phone's fitness service has reported for the account.
+double WalkedKm(Account& account);
+/// What the background sync of the player's phone reports after a walk.
+void AddWalkedKm(Account& account, double km);
+
+} // namespace Sandbox

@@ -1,0 +1,84 @@
+#include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
+
+#include "account/ftue/PlayerTutorial.h"
+#include "core/audio/AudioAssetManager.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/relics/IClientRelicSpawnTemplates.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Tavro {
+
+void MapGeodeAcquisitionInteractionFlow::Describe(TypeBuilder<MapGeodeAcquisitionInteractionFlow>& type)
+{
+    type.Inject(&MapGeodeAcquisitionInteractionFlow::m_audioAssetManager, Optional)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_clientRelicSpawnTemplates)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodesManager)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_signalBus)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_uiWindow);
+}
+
+void MapGeodeAcquisitionInteractionFlow::EntryPoint(const MapGeodeData& geodeData)
+{
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectGeode);
+    const ClientRelicSpawnData* row = m_clientRelicSpawnTemplates->TryGetClientRelic(geodeData.Relic);
+    if (!row) {
+        LogWarning("[MapGeodeAcquistionInteractionFlow] Fail to retrieve relic: {}", Engine::EnumName(geodeData.Relic));
+        return;
+    }
+    if (row->CollectCost.HasCost()) {
+        RunPricedFlow(geodeData);
+        return;
+    }
+    m_geodesManager->CollectAndOpenGeode(geodeData, {this, &MapGeodeAcquisitionInteractionFlow::OnGeodeOpened});
+}
+
+void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geodeData)
+{
+    if (!m_geodesManager->TryGetSpawnedGeode(geodeData)) {
+        LogError("MapGeodeAcquisitionInteractionFlow: Failed to get Spawned Geode");
+        return;
+    }
+    // The companion collection screen that shows the price belongs to the companions; the prompt comes first.
+    m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstTinkrelJit});
+}
+
+void MapGeodeAcquisitionInteractionFlow::OnGeodeOpened(const OpenGeodeResult& result)
+{
+    if (!result.DidSucceed())
+        return;
+    const auto* item = result.RelicItemProto ? &*result.RelicItemProto : nullptr;
+    if (item && item->TypeCase() == Protos::Relic::RelicItemProto::TypeOneofCase::Chest) {
+        const std::vector<Reward> rewards = result.Rewards.value_or(std::vector<Reward>());
+        LootBoxViewControllerOptions options(rewards, LootBoxID(result.GeodeData.Relic),
+                                             {this, [this] { m_signalBus->Fire(OpenMapLootBoxDidFinishSignal{}); }},
+                                             std::nullopt, LootBoxRewardType::Map);
+        m_uiWindow->Present<LootBoxViewController>(
+            true, {this, [options](LootBoxViewController& screen) { screen.Prepare(options); }});
+        return;
+    }
+    for (const Reward& reward : result.Rewards.value_or(std::vector<Reward>())) {
+        const bool isCompanion =
+            reward.Type() == Reward::Case::TinkrelV2 || reward.Type() == Reward::Case::TinkrelV3Loot;
+        if (isCompanion && reward.TinkrelV3())
+            m_signalBus->Fire(TinkrelDidCollectSignal{reward.TinkrelV3()->Type});
+    }
+}
+
+void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
+{
+    type.Inject(&MapInteractionManager::m_geodeAcquisitionFlow);
+}
+
+void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
+{
+    m_geodeAcquisitionFlow->EntryPoint(signal.GeodeData);
+}
+
+} // namespace Tavro

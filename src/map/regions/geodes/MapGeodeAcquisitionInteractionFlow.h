@@ -1,0 +1,45 @@
+#pragma once
+
+#include "map/regions/geodes/MapRegionService.h"
+#include "signals/ISignalListener.h"
+#include "signals/MapSignals.h"
+
+namespace Tavro {
+
+class AudioAssetManager;
+class IClientRelicSpawnTemplates;
+class IMapRegionGeodesManager;
+class SignalBus;
+class UIWindow;
+
+/// Decides what a tapped geode does: a priced one asks first, a free one is collected and opened at once, and a
+/// chest then shows its loot box.
+class MapGeodeAcquisitionInteractionFlow final : public virtual Object {
+public:
+    static void Describe(TypeBuilder<MapGeodeAcquisitionInteractionFlow>& type);
+
+    void EntryPoint(const MapGeodeData& geodeData);
+
+private:
+    void RunPricedFlow(const MapGeodeData& geodeData);
+    void OnGeodeOpened(const OpenGeodeResult& result);
+
+    Ref<AudioAssetManager> m_audioAssetManager;
+    Ref<IClientRelicSpawnTemplates> m_clientRelicSpawnTemplates;
+    Ref<IMapRegionGeodesManager> m_geodesManager;
+    Ref<SignalBus> m_signalBus;
+    Ref<UIWindow> m_uiWindow;
+};
+
+/// Hands the map's selections to the flows that answer them.
+class MapInteractionManager final : public ISignalListener<DidSelectGeodeSignal> {
+public:
+    static void Describe(TypeBuilder<MapInteractionManager>& type);
+
+    void OnSignalFired(const DidSelectGeodeSignal& signal) override;
+
+private:
+    Ref<MapGeodeAcquisitionInteractionFlow> m_geodeAcquisitionFlow;
+};
+
+} // namespace Tavro

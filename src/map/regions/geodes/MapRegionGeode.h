@@ -1,0 +1,173 @@
+#pragma once
+
+#include "assets/archives/BundledAssetArchiveBase.h"
+#include "core/audio/TavroAudioEventName.h"
+#include "di/Factory.h"
+#include "engine/object/Event.h"
+#include "inventory/relics/IClientRelicSpawnTemplates.h"
+#include "map/regions/geodes/MapGeodeData.h"
+
+namespace Engine {
+class Animator;
+class Renderer;
+} // namespace Engine
+
+namespace Tavro {
+
+class AudioAssetManager;
+class GeodeVisuals;
+class IMapRegionGeodesManager;
+class SignalBus;
+
+/// A map object that a tap selects; it reports the tap's point on the ground.
+class SelectableObject final : public Component {
+public:
+    static void Describe(TypeBuilder<SelectableObject>& type);
+
+    bool IsSelectable = true;
+    Event<Vector3> OnObjectSelected;
+    void Select(Vector3 worldPoint) { OnObjectSelected(worldPoint); }
+};
+
+/// The marker that stands for an object the player has not revealed. Its animator takes "Enabled" and "InRange";
+/// its hide animation ends in OnDespawnComplete.
+class MapUnknownAnimationController final : public Component {
+public:
+    static void Describe(TypeBuilder<MapUnknownAnimationController>& type);
+
+    void SetEnabled(bool isEnabled);
+    void EnableAnimation(bool enable, bool inRange);
+    void OnDespawnComplete();
+
+    Event<> OnDespawnCompleteHandler;
+
+private:
+    Ref<Engine::Animator> m_animator;
+    std::string m_enableAnimationParameterName = "Enabled";
+    std::string m_inRangeParameterName = "InRange";
+};
+
+/// The model of a geode on the map: its unknown proxy until a ping reveals it, then the geode itself, which a tap
+/// selects.
+class GeodeVisualsBase : public Component {
+public:
+    static void Describe(TypeBuilder<GeodeVisualsBase>& type);
+
+    void Initialize(const MapGeodeData& data) { m_mapGeodeData = data; }
+    void SetHiddenModelActive(bool isActive);
+    virtual void SetRevealedModelActive(bool isActive);
+    virtual Ref<Engine::Animator> GetAnimator() = 0;
+    virtual void SetRenderersActive(bool isActive);
+    const Ref<SelectableObject>& Selectable() const { return m_selectable; }
+
+    Event<Vector3>& OnSelected();
+    Event<>& OnProxyDespawnEvent();
+
+protected:
+    void OnAwake() override;
+
+private:
+    Ref<MapUnknownAnimationController> m_mapUnknownProxyAnimController;
+    Ref<IMapRegionGeodesManager> m_geodesManager;
+    Ref<SelectableObject> m_selectable;
+    std::vector<Ref<Renderer>> m_renderers;
+    MapGeodeData m_mapGeodeData;
+};
+
+/// A geode's own model.
+class GeodeVisuals final : public GeodeVisualsBase {
+public:
+    static void Describe(TypeBuilder<GeodeVisuals>& type);
+
+    void SetRevealedModelActive(bool isActive) override;
+    Ref<Engine::Animator> GetAnimator() override { return m_animator; }
+
+private:
+    void OnAwake() override;
+
+    Ref<Engine::Animator> m_animator;
+    Ref<SceneObject> m_revealedObjectRoot;
+};
+
+enum class RegionObjectState : int32_t { None, Hidden, Revealed, Despawned };
+
+/// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
+/// DidSelectGeodeSignal, and plays out its despawn.
+class MapRegionGeode final : public Component {
+public:
+    static void Describe(TypeBuilder<MapRegionGeode>& type);
+
+    const MapGeodeData& GeodeData() const { return m_geodeData; }
+    void SetGeodeData(MapGeodeData data) { m_geodeData = std::move(data); }
+    RegionObjectState State() const { return m_state; }
+    const std::string& RegionID() const { return m_regionID; }
+    bool IsInitialized() const { return bool(m_visuals); }
+    const Ref<GeodeVisualsBase>& Visuals() const { return m_visuals; }
+
+    void OnSpawned(const std::string& regionID) { m_regionID = regionID; }
+    /// What a ping that reaches the geode does.
+    void SetVisible(bool isVisible);
+    void SetRenderersActive(bool isActive);
+    void Despawn() { SetState(RegionObjectState::Despawned); }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Task<> LoadVisuals();
+    void SetState(RegionObjectState state);
+    void OnStateExit(RegionObjectState state);
+    void OnStateEnter(RegionObjectState state);
+    void OnProxyObjectDespawned();
+    void OnSelected(Vector3 worldPoint);
+
+    float m_despawnAnimSeconds = 1;
+    TavroAudioEventName m_audioEventSpawnName = TavroAudioEventName::QuoriteSpawn;
+    TavroAudioEventName m_audioEventCollectName = TavroAudioEventName::QuoriteCollect;
+    Ref<class GeodeVisualsFactory> m_visualsFactory;
+    Ref<SignalBus> m_signalBus;
+    Ref<IClientRelicSpawnTemplates> m_clientRelicSpawnTemplates;
+    Ref<AudioAssetManager> m_audioAssetManager;
+
+    MapGeodeData m_geodeData;
+    std::string m_regionID;
+    RegionObjectState m_state = RegionObjectState::None;
+    Ref<GeodeVisualsBase> m_visuals;
+    std::optional<GeodeDisplayData> m_displayData;
+};
+
+/// The geode model of each relic kind.
+class RelicPrefabAssetArchive final : public BundledAssetArchiveBase<Protos::Relic::Relic, GeodeVisuals> {
+public:
+    static void Describe(TypeBuilder<RelicPrefabAssetArchive>& type) { type.NoMembers(); }
+};
+
+/// Loads the geode model of a relic kind under a parent.
+class GeodeVisualsFactory : public IFactory<Task<Ref<GeodeVisuals>>(Protos::Relic::Relic, Ref<Transform>)> {};
+
+class GeodeVisualsFactoryImpl final : public GeodeVisualsFactory {
+public:
+    static void Describe(TypeBuilder<GeodeVisualsFactoryImpl>& type);
+
+    Task<Ref<GeodeVisuals>> Create(Protos::Relic::Relic relic, Ref<Transform> parent) override;
+
+private:
+    Ref<Container> m_container;
+    Ref<IAsyncAssetArchive<Protos::Relic::Relic, GeodeVisuals>> m_archive;
+};
+
+/// Makes the geode object of a record at a place on the map.
+class MapRegionGeodeFactory : public IFactory<Ref<MapRegionGeode>(MapGeodeData, Vector3)> {};
+
+class MapRegionGeodeFactoryImpl final : public MapRegionGeodeFactory {
+public:
+    static void Describe(TypeBuilder<MapRegionGeodeFactoryImpl>& type);
+
+    Ref<MapRegionGeode> Create(MapGeodeData data, Vector3 position) override;
+
+private:
+    Ref<Container> m_container;
+    Ref<MapRegionGeode> m_mapGeodePrefab;
+    Ref<class KitMapManager> m_mapManager; ///< Whose tiles' root the geodes stand under.
+};
+
+} // namespace Tavro

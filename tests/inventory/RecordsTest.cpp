@@ -4,6 +4,7 @@
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/records/PredictiveValue.h"
 #include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "tests/support/ContainerTest.h"
 
@@ -135,6 +136,26 @@ TEST_F(RecordsTest, LootBecomesOneRewardForEachItemInOrder)
     EXPECT_EQ(progression[1].Level, 3);
     EXPECT_EQ(progression[1].TrackType, Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT);
     EXPECT_TRUE(progression[2].Rewards.empty());
+}
+
+TEST_F(RecordsTest, APickersFilterTakesItemsWhoseEveryCategoryBitItHolds)
+{
+    const auto record = [](ItemCategory category) {
+        ItemData data;
+        data.Category = category;
+        return ItemInventoryRecord(Item::ItemType::ITEM_PASS, data, 1);
+    };
+    const std::tuple<ItemCategory, std::optional<ItemCategory>, bool> cases[] = {
+        {ItemCategory::Potion, ItemCategory::Potion | ItemCategory::XPAccelerator, true},
+        {ItemCategory::XPAccelerator, ItemCategory::Potion | ItemCategory::XPAccelerator, true},
+        {ItemCategory::None, ItemCategory::Potion | ItemCategory::XPAccelerator, false},
+        {ItemCategory::Cartridge, ItemCategory::Potion, false},
+        {ItemCategory::None, ItemCategory::None, true},
+        {ItemCategory::Potion, ItemCategory::None, false},
+        {ItemCategory::Story, std::nullopt, true},
+    };
+    for (const auto& [category, filter, passes] : cases)
+        EXPECT_EQ(InventoryItemModalViewControllerBase::Passes(record(category), filter), passes) << int(category);
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "bench/support/Bounds.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Workers.h"
+#include "inventory/IInventory.h"
+#include "inventory/service/VXInventoryService.h"
+#include "protocol/common/CorvaneInventory.h"
+#include "protocol/platform/Inventory.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "tests/support/TempFolder.h"
+
+// The whole client on the map with the inventory open, taking a delta as the server sends it.
+
+namespace Sandbox {
+namespace {
+
+using Veltrix::Platform::Inventory::GetInventoryResponseProto;
+using Veltrix::Platform::Inventory::InventoryItemProto;
+
+/// Item types above the ones the templates know, so that each is new to the inventory.
+constexpr int32_t FIRST_BENCH_ITEM = 100'000;
+/// The frames strictly between two of the plugin's news polls, less one on either side.
+constexpr int QUIET_FRAMES = 12;
+constexpr int POLL_FRAMES = 15;
+
+benchmark::State* measured = nullptr;
+void (*measure)(Journey&, benchmark::State&) = nullptr;
+
+void RunFrame(Journey& journey)
+{
+    if (!Workers::WaitUntilIdle())
+        throw Error("Work on another thread does not end");
+    journey.GetDevice().GetRuntime().RunFrame();
+}
+
+/// A delta that sets every one of `count` items to `amount`.
+GetInventoryResponseProto Delta(int count, int32_t amount)
+{
+    GetInventoryResponseProto reply{.Success = true};
+    auto& delta = reply.InventoryDelta.Mutable();
+    delta.NewTimestamp = 1;
+    for (int i = 0; i < count; ++i) {
+        Protos::Common::CorvaneInventoryItemProto item;
+        item.SetItem({.ItemType = Protos::Item::ItemType(FIRST_BENCH_ITEM + i), .Count = amount + i});
+        InventoryItemProto entry;
+        entry.SetItem(item.ToBytes());
+        delta.InventoryItem.push_back(std::move(entry));
+    }
+    return reply;
+}
+
+void OpenTheInventoryAndMeasure(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    journey.Tap("Bag");
+    journey.WaitForText("Pure Quorite x250");
+    journey.RunSeconds(2); // Past the fade.
+    measure(journey, *measured);
+    if (const auto line = journey.Log().Offence())
+        throw Error("Unexpected in the log: {}", *line);
+}
+
+const Script INVENTORY_OPEN(Script::Stage{"measured"}, &OpenTheInventoryAndMeasure);
+
+void WithTheInventoryOpen(benchmark::State& state, void (*steps)(Journey&, benchmark::State&))
+{
+    const TempFolder folder;
+    measured = &state;
+    measure = steps;
+    const auto failure =
+        Journey::Play(INVENTORY_OPEN, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
+    if (failure)
+        state.SkipWithError(failure->c_str());
+}
+
+/// A first delta of that many items, decoded, applied and drawn in the open grid; each round then takes them away.
+void InventoryFirstDelta(benchmark::State& state)
+{
+    WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
+        auto& service = *Contexts::Root()->Resolve<Tavro::VXInventoryService>();
+        const int count = static_cast<int>(state.range());
+        const GetInventoryResponseProto granted = Delta(count, 1);
+        const GetInventoryResponseProto taken = Delta(count, 0);
+        for (auto _ : state) {
+            service.ApplyInventoryDelta(granted);
+            RunFrame(journey);
+            state.PauseTiming();
+            service.ApplyInventoryDelta(taken);
+            RunFrame(journey);
+            state.ResumeTiming();
+        }
+        if (Contexts::Root()->Resolve<Tavro::IInventory>()->ItemRecords().size() > 10)
+            throw Error("The bench's items were not taken away");
+    });
+}
+BENCHMARK(InventoryFirstDelta)->Arg(500)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Frames with the inventory open, between two of the plugin's polls.
+void InventoryFrameBetweenPolls(benchmark::State& state)
+{
+    WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
+        int sinceBusy = -1;
+        for (int frame = 0; frame < 100 * POLL_FRAMES; ++frame) {
+            {
+                const Bench::AllocationCounter allocations(state);
+                RunFrame(journey);
+            }
+            if (state.counters["allocations"].value == 0) {
+                sinceBusy += sinceBusy >= 0 ? 1 : 0;
+                continue;
+            }
+            if (sinceBusy == POLL_FRAMES - 1)
+                break;
+            sinceBusy = 0;
+        }
+        RunFrame(journey);
+        const Bench::AllocationCounter allocations(state);
+        for (auto _ : state)
+            RunFrame(journey);
+    });
+}
+BENCHMARK(InventoryFrameBetweenPolls)->Iterations(QUIET_FRAMES)->Unit(benchmark::kMicrosecond);
+
+const Bench::Bounds BOUNDS{
+    Bench::RatioAtMost("InventoryFirstDelta/5000", "InventoryFirstDelta/500", 12),
+    Bench::AllocatesNothing("InventoryFrameBetweenPolls"),
+};
+
+} // namespace
+} // namespace Sandbox

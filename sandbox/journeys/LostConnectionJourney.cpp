@@ -15,7 +15,7 @@ constexpr double PATIENCE_SECONDS = 60;
 
 size_t TimesAsked(Server& server)
 {
-    return server.Received<Protos::Time::GetServerTimeProto>(Protos::Method::GET_SERVER_TIME).size();
+    return server.Received<Protos::Method::GET_SERVER_TIME>().size();
 }
 
 void Play(Journey& journey)

@@ -12,7 +12,7 @@ constexpr const char* PLAYER = "ada@example.test";
 size_t PlayerRecords(Server& server)
 {
     using namespace Corvane::SharedProtos;
-    return server.Received<Sample::GetOrCreatePlayerProto>(Method::GET_OR_CREATE_PLAYER).size();
+    return server.Received<Method::GET_OR_CREATE_PLAYER>().size();
 }
 
 void Play(Journey& journey)

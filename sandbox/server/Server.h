@@ -142,13 +142,14 @@ public:
     /// Closes the ports, or opens the same ones again. Not for handlers.
     void SetListening(bool isListening);
 
-    /// The requests of that action so far, also those that met a fault.
-    template <Protocol::Message Request>
-    std::vector<Request> Received(ActionId action)
+    /// The requests of that id so far, also those that met a fault.
+    template <auto Id>
+        requires Protocol::Action<Id>
+    std::vector<Protocol::RequestOf<Id>> Received()
     {
-        std::vector<Request> requests;
-        for (const Bytes& bytes : ReceivedRaw(action))
-            requests.push_back(Request::Parse(bytes));
+        std::vector<Protocol::RequestOf<Id>> requests;
+        for (const Bytes& bytes : ReceivedRaw(Id))
+            requests.push_back(Protocol::RequestOf<Id>::Parse(bytes));
         return requests;
     }
     std::vector<Bytes> ReceivedRaw(ActionId action);

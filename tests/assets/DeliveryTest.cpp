@@ -42,11 +42,11 @@ protected:
     }
 
     /// Leaves out the requests for string bundles.
-    template <class Request>
-    std::vector<Request> Received(Protos::Method method)
+    template <auto Id>
+    std::vector<Protocol::RequestOf<Id>> Received()
     {
-        auto requests = GetServer().Received<Request>(method);
-        std::erase_if(requests, [](const Request& request) { return request.Platform != ANDROID_PLATFORM; });
+        auto requests = GetServer().Received<Id>();
+        std::erase_if(requests, [](const auto& request) { return request.Platform != ANDROID_PLATFORM; });
         return requests;
     }
 
@@ -93,11 +93,11 @@ TEST_F(Delivery, AColdStartPagesTheDigestAndDownloadsFiveAtATimeWithProgress)
     EXPECT_EQ(fetched[0], "android");
     EXPECT_THAT(std::span(fetched).subspan(1, 5), Contains("b"));
 
-    const auto pages = Received<GetAssetDigestProto>(Protos::Method::GET_ASSET_DIGEST);
+    const auto pages = Received<Protos::Method::GET_ASSET_DIGEST>();
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[2].PageOffset, 100);
     EXPECT_NE(pages[2].PageLastUpdateMs, 0);
-    EXPECT_THAT(Received<GetAssetUrlsProto>(Protos::Method::GET_ASSET_URLS),
+    EXPECT_THAT(Received<Protos::Method::GET_ASSET_URLS>(),
                 UnorderedElementsAre(Field(&GetAssetUrlsProto::AssetName, SizeIs(100)),
                                      Field(&GetAssetUrlsProto::AssetName, SizeIs(20))));
 }
@@ -305,7 +305,7 @@ TEST_F(Delivery, AFailedAddressReplyHandsOnNothing)
     ASSERT_TRUE(RunUntil([&] { return !Toasts().empty(); }));
     EXPECT_THAT(digests, IsEmpty());
     EXPECT_EQ(TakeErrors("refused to give the addresses"), 1);
-    EXPECT_THAT(Received<GetAssetUrlsProto>(Protos::Method::GET_ASSET_URLS), SizeIs(4));
+    EXPECT_THAT(Received<Protos::Method::GET_ASSET_URLS>(), SizeIs(4));
 }
 
 TEST_F(Delivery, ASecondSignInGoesByItsOwnDigestAlone)

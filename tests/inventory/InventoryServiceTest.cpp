@@ -46,7 +46,7 @@ TEST_F(InventoryServiceTest, EachRequestCarriesTheTimestampOfTheLastGoodReply)
     Refresh();
     TakeErrors("Inventory Update Error");
 
-    const auto sent = GetServer().Received<GetInventoryProto>(GET_INVENTORY);
+    const auto sent = GetServer().Received<GET_INVENTORY>();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].TimestampMillis, 0);
     EXPECT_EQ(sent[1].TimestampMillis, stamped);

@@ -162,7 +162,7 @@ TEST_F(ItemActionsTest, RelicActionsChangeTheCachesOnlyWhenTheServerAgrees)
     EXPECT_FALSE(Model().RelicUnlockerItems().TryGet(21));
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0].RelicItemID, 11);
-    EXPECT_EQ(GetServer().Received<Relic::UseRelicProto>(Protos::Method::USE_RELIC).at(0).GameRegionId, "region");
+    EXPECT_EQ(GetServer().Received<Protos::Method::USE_RELIC>().at(0).GameRegionId, "region");
 }
 
 } // namespace

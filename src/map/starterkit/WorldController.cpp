@@ -95,8 +95,7 @@ void WorldController::ForceSettingsDownload()
             LogError("Rpc Ping failed {}", error.what());
         }
     };
-    rpc->Send(rpc->CreateActionRequest(int32_t(Veltrix::Platform::Protos::PlatformClientAction::PING),
-                                       Veltrix::Platform::Protos::PingRequestProto(), {this, onPong}),
+    rpc->Send(rpc->CreateActionRequest<Veltrix::Platform::Protos::PlatformClientAction::PING>({}, {this, onPong}),
               RPC_TIMEOUT_MS, RPC_RETRY_DELAY_MS);
 }
 
@@ -116,8 +115,8 @@ void WorldController::GetEntityKeys(const std::string& entityId)
             LogError("GET_ENTITY_KEYS Failed:{}", error.what());
         }
     };
-    rpc->Send(rpc->CreateActionRequest(int32_t(Method::GET_ENTITY_KEYS), std::move(request), {this, onKeys}),
-              RPC_TIMEOUT_MS, RPC_RETRY_DELAY_MS);
+    rpc->Send(rpc->CreateActionRequest<Method::GET_ENTITY_KEYS>(std::move(request), {this, onKeys}), RPC_TIMEOUT_MS,
+              RPC_RETRY_DELAY_MS);
 }
 
 void WorldController::SetEntityKeys(const std::string& entityId, const PropertyBag& propertyBag)
@@ -137,8 +136,8 @@ void WorldController::SetEntityKeys(const std::string& entityId, const PropertyB
             LogError("SET_ENTITY_KEYS Failed:{}", error.what());
         }
     };
-    rpc->Send(rpc->CreateActionRequest(int32_t(Method::SET_ENTITY_KEYS), std::move(request), {this, onSet}),
-              RPC_TIMEOUT_MS, RPC_RETRY_DELAY_MS);
+    rpc->Send(rpc->CreateActionRequest<Method::SET_ENTITY_KEYS>(std::move(request), {this, onSet}), RPC_TIMEOUT_MS,
+              RPC_RETRY_DELAY_MS);
 }
 
 void WorldController::PrintPropertyBag(const PropertyBag& propertyBag)

@@ -21,8 +21,7 @@ using Settings = ClientTelemetryClientSettingsProto;
 
 namespace {
 
-constexpr auto GET_CLIENT_TELEMETRY_SETTINGS =
-    static_cast<int32_t>(Platform::Protos::PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS);
+constexpr auto GET_CLIENT_TELEMETRY_SETTINGS = Platform::Protos::PlatformClientAction::GET_CLIENT_TELEMETRY_SETTINGS;
 constexpr const char* COMMON_TELEMETRY_LOG_IN = "CommonTelemetryLogIn";
 /// The timer takes no longer span than this, in milliseconds.
 constexpr uint64_t LONGEST_TIMER_MS = 4294967294;
@@ -130,9 +129,7 @@ void State::SendDownload()
         settingsLogger.Info("Not scheduling DownloadSettings RPC");
         return;
     }
-    auto request = rpcManager->CreateActionRequest(GET_CLIENT_TELEMETRY_SETTINGS,
-                                                   Protocol::AnyMessage(ClientTelemetrySettingsRequestProto{}),
-                                                   {this, &State::OnDownloadReply});
+    auto request = rpcManager->CreateActionRequest<GET_CLIENT_TELEMETRY_SETTINGS>({}, {this, &State::OnDownloadReply});
     rpcManager->Send(std::move(request), rpcManager->DefaultTimeoutMs(), rpcManager->DefaultRetryDelayMs());
     settingsLogger.Info("Completed scheduling for DownloadSettings RPC");
 }

@@ -59,8 +59,7 @@ TEST_F(PlayerServiceTest, CreatesThePlayerOnceAndSaysSoOnlyThen)
     EXPECT_TRUE(created.Player);
     EXPECT_FALSE(GetOrCreate().WasCreated);
 
-    const auto request =
-        GetServer().Received<Protos::Sample::GetOrCreatePlayerProto>(Method::GET_OR_CREATE_PLAYER).at(0);
+    const auto request = GetServer().Received<Method::GET_OR_CREATE_PLAYER>().at(0);
     EXPECT_TRUE(request.CreateIfNeeded);
     EXPECT_TRUE(request.OptOut); // Not a release build.
     EXPECT_EQ(request.PlayerLocale->Country, "US");

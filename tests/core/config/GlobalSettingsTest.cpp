@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> SentHashes()
     {
         std::vector<std::string> hashes;
-        for (const Request& request : GetServer().Received<Request>(DOWNLOAD_SETTINGS))
+        for (const Request& request : GetServer().Received<DOWNLOAD_SETTINGS>())
             hashes.push_back(request.Sha1);
         return hashes;
     }

@@ -81,7 +81,7 @@ TEST_F(TemplateServiceTest, DownloadsPageByPageAndStartsWarmFromTheCache)
     EXPECT_EQ(Heartbeat(), 2);
     const TemplateCatalog::Request second{
         .BatchId = 5, .PageOffset = 3, .ApplyExperiments = true, .BasisExperimentId = {7, 8}, .ExperimentId = {7, 8}};
-    EXPECT_THAT(GetServer().Received<TemplateCatalog::Request>(DOWNLOAD),
+    EXPECT_THAT(GetServer().Received<DOWNLOAD>(),
                 testing::ElementsAre(TemplateCatalog::Request{.ApplyExperiments = true}, second));
     EXPECT_EQ(Files::ReadText(CacheFile()),
               R"({"BatchID":5,"m_templateProtoData":{"T1":"qgIDCOgH","T2":"qgIDCNAP","M1":"sgEA","M2":"sgEA"}})");

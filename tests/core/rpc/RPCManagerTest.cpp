@@ -157,7 +157,7 @@ TEST_F(RPCManagerTest, DeliversTypedRawAndProxiedReplies)
     EXPECT_EQ(m_sent->front().ID, id);
     EXPECT_EQ(m_received->back().Method, 5012);
     EXPECT_TRUE(Rpc().LastServerResponseTime());
-    EXPECT_EQ(GetServer().Received<Com::Veltrixproject::Platform::ProxyRequestProto>(5012).at(0).Host,
+    EXPECT_EQ(GetServer().Received<Veltrix::Platform::Protos::PlatformClientAction::PROXY_SOCIAL_ACTION>().at(0).Host,
               GetPlugin()->AuthManager()->ServerHostPort());
 }
 
@@ -168,7 +168,7 @@ TEST_F(RPCManagerTest, SideRequestsGoFirstByPriority)
                                  .Bind<std::string>("north", RPCContext::REGION_ID)
                                  .Bind<std::string>("south", RPCContext::REGION_ID));
     EXPECT_THAT(Served(), ElementsAre(5005, 21, 5004, 1));
-    EXPECT_EQ(GetServer().Received<Note>(21).at(0).Sha1, "north");
+    EXPECT_EQ(Note::Parse(GetServer().ReceivedRaw(21).at(0)).Sha1, "north");
     EXPECT_EQ(m_sent->back().ActionRequests.size(), 4u);
 
     Rpc().Send({Request<1>(), Request<2>()});

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "platform/plugin/CancellationToken.h"
 #include "platform/plugin/native/NativeRecords.h"
+#include "protocol/runtime/ActionTraits.h"
 #include "protocol/runtime/AnyMessage.h"
 
 #include <optional>
@@ -75,6 +76,14 @@ public:
     virtual ActionRequestPtr CreateActionRequest(int32_t method, Protocol::AnyMessage payload,
                                                  ResponseCallback outCallback,
                                                  CancellationTokenPtr cancelToken = nullptr) = 0;
+    /// The same, with the payload checked against the id's request message; the reply still comes unparsed.
+    template <auto Id>
+        requires Protocol::Action<Id>
+    ActionRequestPtr CreateActionRequest(Protocol::RequestOf<Id> payload, ResponseCallback outCallback,
+                                         CancellationTokenPtr cancelToken = nullptr)
+    {
+        return CreateActionRequest(int32_t(Id), std::move(payload), std::move(outCallback), std::move(cancelToken));
+    }
     /// Both give the batch's id, or INVALID_RPC_ID when nothing was sent and no callback will run.
     virtual int32_t Send(ActionRequestPtr request, int32_t timeoutMs, int32_t retryDelayMs) = 0;
     virtual int32_t Send(std::vector<ActionRequestPtr> requests, int32_t timeoutMs, int32_t retryDelayMs) = 0;

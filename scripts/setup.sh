@@ -8,7 +8,7 @@ packages=(
     libcurl4-openssl-dev libfmt-dev libfreetype-dev libglm-dev libicu-dev libprotobuf-dev libprotoc-dev
     libpugixml-dev libsqlite3-dev libssl-dev nlohmann-json3-dev protobuf-compiler zlib1g-dev
     fonts-dejavu-core libcli11-dev libcpp-httplib-dev libpng-dev libsdl2-dev
-    libbenchmark-dev libgmock-dev libgtest-dev
+    libbenchmark-dev libgmock-dev libgtest-dev libsigc++-3.0-dev
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include "bench/support/Bounds.h"
 #include "engine/runtime/Runtime.h"
 
+#include <sigc++/sigc++.h>
+
 #include <array>
 
 namespace Tavro {
@@ -21,6 +23,12 @@ struct Counter final : ISignalListener<BenchSignal> {
     int64_t total = 0;
 };
 
+/// The same listener for libsigc++, which disconnects it when it is destroyed, as our bus forgets a dead one.
+struct TrackedCounter final : ISignalListener<BenchSignal>, sigc::trackable {
+    void OnSignalFired(const BenchSignal& signal) override { total += signal.amount; }
+    int64_t total = 0;
+};
+
 void SignalPlainLoop(benchmark::State& state)
 {
     std::array<Counter, LISTENER_COUNT> counters;
@@ -31,7 +39,8 @@ void SignalPlainLoop(benchmark::State& state)
     const BenchSignal signal;
     for (auto _ : state) {
         benchmark::DoNotOptimize(listeners);
-        for (ISignalListener<BenchSignal>* listener : listeners)
+        // Aligned as the bus's walk is: where a loop falls in its fetch block moves either by a fifth.
+        [[clang::code_align(64)]] for (ISignalListener<BenchSignal>* listener : listeners)
             listener->OnSignalFired(signal);
     }
 }
@@ -53,9 +62,23 @@ void SignalFire(benchmark::State& state)
 }
 BENCHMARK(SignalFire);
 
+void SignalFireLibsigc(benchmark::State& state)
+{
+    sigc::signal<void(const BenchSignal&)> fired;
+    std::array<TrackedCounter, LISTENER_COUNT> counters;
+    for (TrackedCounter& counter : counters)
+        fired.connect(sigc::mem_fun(counter, &TrackedCounter::OnSignalFired));
+
+    const BenchSignal signal;
+    for (auto _ : state)
+        fired.emit(signal);
+}
+BENCHMARK(SignalFireLibsigc);
+
 const Bench::Bounds BOUNDS{
-    Bench::RatioAtMost("SignalFire", "SignalPlainLoop", 1.5),
+    Bench::RatioAtMost("SignalFire", "SignalPlainLoop", 1.2),
     Bench::AllocatesNothing("SignalFire"),
+    Bench::RatioShown("SignalFireLibsigc", "SignalPlainLoop"),
 };
 
 } // namespace

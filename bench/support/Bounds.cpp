@@ -35,6 +35,11 @@ Bound RatioAtLeast(std::string benchmark, std::string baseline, double limit, st
     return {benchmark, baseline, counter, limit, false};
 }
 
+Bound RatioShown(std::string benchmark, std::string baseline)
+{
+    return {benchmark, baseline, {}, 0, true, false};
+}
+
 Bound FigureAtMost(std::string benchmark, std::string counter, double limit)
 {
     return {benchmark, {}, counter, limit, true};

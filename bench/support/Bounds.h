@@ -16,11 +16,14 @@ struct Bound {
     std::string counter;  ///< When empty, the figure is the time of one iteration.
     double limit = 0;
     bool isUpper = true;
+    bool isJudged = true; ///< False for a figure that is only shown, such as another library's.
 };
 
 // Ratios compare CPU time, unless a benchmark asks for real or manual time, or a counter is named.
 Bound RatioAtMost(std::string benchmark, std::string baseline, double limit, std::string counter = {});
 Bound RatioAtLeast(std::string benchmark, std::string baseline, double limit, std::string counter = {});
+/// Shown beside the others, and never missed.
+Bound RatioShown(std::string benchmark, std::string baseline);
 
 // The benchmark puts its figure in `state.counters[counter]`.
 Bound FigureAtMost(std::string benchmark, std::string counter, double limit);

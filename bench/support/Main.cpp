@@ -38,7 +38,7 @@ public:
     bool Holds(const Bound& bound) const
     {
         const auto figure = Measured(bound);
-        return figure && (bound.isUpper ? *figure <= bound.limit : *figure >= bound.limit);
+        return figure && (!bound.isJudged || (bound.isUpper ? *figure <= bound.limit : *figure >= bound.limit));
     }
 
     std::string Remark(const Bound& bound) const
@@ -114,7 +114,7 @@ void PrintTable(const std::vector<Bound>& bounds, const Results& results)
     for (const Bound& bound : bounds) {
         const auto figure = results.Measured(bound);
         fmt::print(ROW, Title(bound), width, figure ? fmt::format("{:.4g}", *figure) : "-",
-                   fmt::format("{} {:g}", bound.isUpper ? "<=" : ">=", bound.limit),
+                   bound.isJudged ? fmt::format("{} {:g}", bound.isUpper ? "<=" : ">=", bound.limit) : "shown",
                    results.Holds(bound) ? "yes" : "NO", results.Remark(bound));
     }
 }

@@ -79,7 +79,7 @@ void SignalBus::AddListener(const SignalType& signalType, ISignalListener<>& lis
     if (!typed)
         throw InvalidCastError("{} does not listen to {}", TextOf(listener), signalType.Name());
     Channel& channel = *bus->ChannelOf(signalType);
-    channel.subscriptions.push_back({listener, typed});
+    channel.Append(typed, listener);
     channel.hasList = true;
     if (bus != this && !dynamic_cast<Component*>(&listener))
         m_localListeners.push_back({&signalType, listener, bus});
@@ -101,9 +101,9 @@ void SignalBus::RemoveListener(const SignalType& signalType, const ISignalListen
         Channel* channel = bus->ChannelOf(signalType);
         if (!channel)
             continue;
-        for (Subscription& subscription : channel->subscriptions) {
-            if (subscription.listener == &listener)
-                subscription = {};
+        for (size_t index = 0; index < channel->entries.size(); ++index) {
+            if (channel->entries[index].lifetime.Identity() == listener.GetLifetime().Identity())
+                channel->Empty(index);
         }
         channel->DropEmptyEntries();
     }
@@ -123,9 +123,10 @@ std::unordered_map<const SignalType*, std::vector<Ref<ISignalListener<>>>> Signa
         if (!channel || !channel->hasList)
             continue;
         auto& listeners = snapshot[channel->declaration.SignalType];
-        for (const Subscription& subscription : channel->subscriptions) {
-            if (subscription.typed) // Else it was removed during a fire.
-                listeners.emplace_back(subscription.listener.Get());
+        for (size_t index = 0; index < channel->entries.size(); ++index) {
+            const Lifetime& lifetime = channel->entries[index].lifetime;
+            if (lifetime.Identity()) // Else it was removed during a fire.
+                listeners.emplace_back(lifetime.IsAlive() ? channel->listeners[index] : nullptr);
         }
     }
     return snapshot;
@@ -146,10 +147,12 @@ void SignalBus::Dispose()
         if (!local.bus)
             continue;
         Channel& channel = *local.bus->ChannelOf(*local.type);
-        const auto newest = std::find_if(channel.subscriptions.rbegin(), channel.subscriptions.rend(),
-                                         [&](const Subscription& each) { return each.listener == local.listener; });
-        if (newest != channel.subscriptions.rend())
-            *newest = {};
+        for (size_t index = channel.entries.size(); index > 0; --index) {
+            if (channel.entries[index - 1].lifetime.Identity() == local.listener.TargetLifetime().Identity()) {
+                channel.Empty(index - 1);
+                break;
+            }
+        }
         channel.DropEmptyEntries();
     }
 }
@@ -169,10 +172,53 @@ void SignalBus::FlushStaleListeners()
     }
 }
 
+void SignalBus::Channel::Append(void* typed, ISignalListener<>& listener)
+{
+    if (walks > 0 && entries.size() == entries.capacity()) {
+        // Walks under way read the old buffer to its end: copy the entries out, and leave it to them.
+        std::vector<Entry> grown;
+        grown.reserve(std::max<size_t>(4, 2 * entries.size()));
+        grown.assign(entries.begin(), entries.end());
+        walkedBuffers.push_back(std::exchange(entries, std::move(grown)));
+        needsTidying = true;
+    }
+    entries.push_back({typed, listener.GetLifetime()});
+    listeners.push_back(&listener);
+}
+
+void SignalBus::Channel::Empty(size_t index)
+{
+    entries[index].lifetime = {};
+    for (std::vector<Entry>& buffer : walkedBuffers) {
+        if (index < buffer.size())
+            buffer[index].lifetime = {};
+    }
+    needsTidying = true;
+}
+
+void SignalBus::Channel::Tidy()
+{
+    walkedBuffers.clear();
+    needsTidying = false;
+    DropEmptyEntries();
+}
+
 void SignalBus::Channel::DropEmptyEntries()
 {
-    if (walks == 0)
-        std::erase_if(subscriptions, [](const Subscription& subscription) { return !subscription.listener; });
+    if (walks > 0)
+        return;
+    size_t kept = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!entries[index].lifetime.IsAlive())
+            continue;
+        if (kept != index) {
+            entries[kept] = std::move(entries[index]);
+            listeners[kept] = listeners[index];
+        }
+        ++kept;
+    }
+    entries.resize(kept);
+    listeners.resize(kept);
 }
 
 } // namespace Tavro

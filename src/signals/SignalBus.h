@@ -77,19 +77,28 @@ public:
     void Dispose() override;
 
 private:
-    struct Subscription {
-        Ref<ISignalListener<>> listener;
-        void* typed = nullptr; ///< The listener's ISignalListener<T>.
+    /// What a walk reads of a subscription: the listener as its ISignalListener<T>, and its lifetime, which is
+    /// empty once the subscription is removed. Sixteen bytes, four to a cache line.
+    struct Entry {
+        void* typed = nullptr;
+        Lifetime lifetime;
     };
 
-    /// A declared type and its listeners, oldest first. During a walk, entries are emptied but never moved.
+    /// A declared type and its listeners, oldest first. While walks are under way entries are emptied but never
+    /// moved: a list that grows then leaves its old buffer to the walks, and a removal empties it there too.
     struct Channel {
         SignalDeclaration declaration;
-        std::vector<Subscription> subscriptions;
+        std::vector<Entry> entries;
+        std::vector<ISignalListener<>*> listeners; ///< One for each entry, for snapshots.
+        std::vector<std::vector<Entry>> walkedBuffers;
         int walks = 0;
         bool hasList = false;
-        bool metEmptyEntry = false; ///< By a walk that is still under way.
+        bool needsTidying = false; ///< An entry was emptied, or met empty, or a buffer was left to the walks.
 
+        void Append(void* typed, ISignalListener<>& listener);
+        void Empty(size_t index);
+        /// After the last walk: frees the buffers that walks read, and drops empty entries.
+        void Tidy();
         /// Does nothing during a walk.
         void DropEmptyEntries();
     };
@@ -100,13 +109,12 @@ private:
         Ref<SignalBus> bus;
     };
 
-    Channel* ChannelOf(const SignalType& type) const
-    {
-        return type.Index() < m_channels.size() ? m_channels[type.Index()].get() : nullptr;
-    }
+    Channel* ChannelAt(size_t index) const { return index < m_channels.size() ? m_channels[index].get() : nullptr; }
+    Channel* ChannelOf(const SignalType& type) const { return ChannelAt(type.Index()); }
 
+    /// Inlined into its one caller, so that a fire makes no call but the listeners'.
     template <class T>
-    static void Walk(Channel& channel, const T& signal);
+    [[gnu::always_inline]] static void Walk(Channel& channel, const T& signal);
     /// Logs the exception that is being handled.
     static void ReportFault(const Channel& channel) noexcept;
     void FlushStaleListeners();
@@ -121,9 +129,9 @@ private:
 template <class T>
 void SignalBus::Fire(const T& signal)
 {
-    const SignalType& type = SignalType::Of<T>();
+    const size_t index = SignalType::IndexOf<T>();
     for (SignalBus* bus = this; bus; bus = bus->m_parentBus.Get()) {
-        if (Channel* channel = bus->ChannelOf(type)) {
+        if (Channel* channel = bus->ChannelAt(index)) {
             Walk(*channel, signal);
             if (int32_t(channel->declaration.Options) & int32_t(SignalOptions::PreventParentDispatch))
                 return;
@@ -132,25 +140,25 @@ void SignalBus::Fire(const T& signal)
 }
 
 template <class T>
-void SignalBus::Walk(Channel& channel, const T& signal)
+inline void SignalBus::Walk(Channel& channel, const T& signal)
 {
     ++channel.walks;
-    // One guard for the whole walk: after a listener throws, the walk goes on below it.
-    for (size_t i = channel.subscriptions.size(); i > 0;) {
-        try {
-            do {
-                const Subscription& subscription = channel.subscriptions[--i];
-                if (subscription.listener) [[likely]]
-                    static_cast<ISignalListener<T>*>(subscription.typed)->OnSignalFired(signal);
-                else
-                    channel.metEmptyEntry = true;
-            } while (i > 0);
-        } catch (...) {
-            ReportFault(channel);
+    const Entry* const first = channel.entries.data();
+    // Aligned, so that the loop does not straddle a fetch block: that alone costs a fifth of a fire.
+    [[clang::code_align(64)]] for (const Entry* entry = first + channel.entries.size(); entry != first;) {
+        --entry;
+        if (entry->lifetime.IsAlive()) [[likely]] {
+            try {
+                static_cast<ISignalListener<T>*>(entry->typed)->OnSignalFired(signal);
+            } catch (...) {
+                ReportFault(channel);
+            }
+        } else {
+            channel.needsTidying = true;
         }
     }
-    if (--channel.walks == 0 && std::exchange(channel.metEmptyEntry, false))
-        channel.DropEmptyEntries();
+    if (--channel.walks == 0 && channel.needsTidying)
+        channel.Tidy();
 }
 
 } // namespace Tavro

@@ -15,6 +15,13 @@ public:
         static const SignalType& type = *HeardThrough(TypeOf<ISignalListener<Signal>>());
         return type;
     }
+    /// `Of<Signal>().Index()` with one load less, for fires.
+    template <class Signal>
+    static size_t IndexOf()
+    {
+        static const size_t index = Of<Signal>().Index();
+        return index;
+    }
 
     /// Null unless the type is an ISignalListener of some signal.
     static const SignalType* HeardThrough(const Type& listenerInterface);

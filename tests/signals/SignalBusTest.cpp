@@ -149,6 +149,35 @@ TEST_F(ContainerTest, TheBusSweepsDeadListenersOnTheUnscaledClock)
     EXPECT_THAT(listeners(), testing::ElementsAre(live));
 }
 
+TEST_F(SignalBusTest, AListThatGrowsDuringAFireIsWalkedToItsEnd)
+{
+    SignalBus bus(nullptr, {}, 0);
+    bus.AddSignalDeclaration<Ping>();
+    std::string heard;
+    std::vector<std::unique_ptr<Ear>> added;
+    Ear a(heard, 'a');
+    bool first = true;
+    Ear b([&] {
+        heard += 'b';
+        if (!std::exchange(first, false)) // Enough new ears to move the list, then a removal below the walk.
+            return;
+        for (int ear = 0; ear < 8; ++ear)
+            bus.AddListener(*added.emplace_back(std::make_unique<Ear>(heard, 'n')));
+        bus.RemoveListener(a);
+        bus.Fire<Ping>();
+    });
+    Ear c(heard, 'c');
+    for (Ear* ear : {&a, &b, &c})
+        bus.AddListener(*ear);
+
+    bus.Fire<Ping>();
+    EXPECT_EQ(heard, "cbnnnnnnnncb");
+    heard.clear();
+    bus.Fire<Ping>();
+    EXPECT_EQ(heard, "nnnnnnnncb");
+    EXPECT_EQ(bus.Listeners().at(&SignalType::Of<Ping>()).size(), 10u);
+}
+
 /// Plays random steps on two chained buses, also from inside calls, and follows them with plain lists.
 class BusModel {
 public:

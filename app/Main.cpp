@@ -1,3 +1,4 @@
+#include "app/FramePacer.h"
 #include "app/Window.h"
 #include "app/drawing/ScreenPainter.h"
 #include "engine/input/Screen.h"
@@ -13,13 +14,8 @@ namespace Host {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-
 constexpr std::string_view DEFAULT_JOURNEY = "first-launch";
 constexpr int DEFAULT_FRAME_RATE = 60;
-/// After a longer stall the game slows down rather than jumps.
-constexpr double LONGEST_FRAME_SECONDS = 0.25;
 
 struct Arguments {
     bool lists = false;
@@ -119,18 +115,16 @@ int PlayJourney(std::string_view name, const Arguments& arguments)
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-/// Runs frames on the machine's clock for as long as `afterFrame` gives true.
+/// Runs frames on the machine's clock for as long as `afterFrame` gives true, and sleeps between them.
 void RunInRealTime(Runtime& runtime, const std::function<bool()>& afterFrame)
 {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { s_isInterrupted = 1; });
 
-    Clock::time_point frameStart = Clock::now();
+    FramePacer pacer;
     do {
         const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : DEFAULT_FRAME_RATE;
-        std::this_thread::sleep_until(frameStart + Seconds(1.0 / rate));
-        const Clock::time_point previous = std::exchange(frameStart, Clock::now());
-        runtime.RunFrame(std::min(Seconds(frameStart - previous).count(), LONGEST_FRAME_SECONDS));
+        runtime.RunFrame(pacer.WaitForFrame(rate));
     } while (!s_isInterrupted && !Application::IsQuitRequested() && afterFrame());
 }
 
@@ -155,7 +149,9 @@ int PlayInWindow(const Arguments& arguments)
     Window window({Screen::Width(), Screen::Height()});
     ScreenPainter painter;
     RunInRealTime(client.GetRuntime(), [&] {
-        window.Show(painter.Paint());
+        // Drawing is most of a frame's work, so a picture that would not change is not drawn again.
+        if (const Texture* picture = painter.PaintIfChanged())
+            window.Show(*picture);
         return window.PumpInput();
     });
     return EXIT_SUCCESS;

@@ -118,11 +118,16 @@ Window::Window(Vector2Int screenSize)
 
 bool Window::PumpInput()
 {
+    bool isUncovered = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
+        isUncovered |= event.type == SDL_WINDOWEVENT;
         Feed(event, m_size.y);
     }
+    // The desktop may have lost the picture, which is drawn only when it changes.
+    if (isUncovered)
+        Present();
     return true;
 }
 
@@ -133,6 +138,11 @@ void Window::Show(const Texture& picture)
         const SDL_Rect row{0, m_size.y - 1 - y, width, 1};
         SDL_UpdateTexture(m_texture.get(), &row, &picture.Pixels()[y * picture.Width()], width * 4);
     }
+    Present();
+}
+
+void Window::Present()
+{
     SDL_RenderClear(m_renderer.get());
     SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, nullptr);
     SDL_RenderPresent(m_renderer.get());

@@ -30,6 +30,9 @@ private:
         ~Video();
     };
 
+    /// Shows the last picture again.
+    void Present();
+
     template <class T>
     using Handle = std::unique_ptr<T, void (*)(T*)>;
 

@@ -1,7 +1,10 @@
 #include "app/drawing/ScreenPainter.h"
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/draw/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace Host {
@@ -40,6 +43,33 @@ TEST_F(DrawingTest, TheNearestSurfaceOfTheCamerasLayersShows)
     EXPECT_EQ(screen.GetPixel(0, 0), Color::Yellow()) << "the ground reaches behind the camera";
     for (int y = 0; y < 30; ++y)
         EXPECT_EQ(screen.GetPixel(27, y), Color::White()) << "the road lies in the ground's plane";
+}
+
+TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
+{
+    const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
+        "Eye": {"position": [0, 1, -5], "Camera": {}},
+        "Box": {"position": [0, 1, 0], "MeshRenderer": {"primitive": "Cube", "material": {"color": "#ff0000"}}},
+        "Ui": {"Canvas": {}, "children": {"Badge": {"RectTransform": {"size": [10, 10]}, "Image": {}}}}}})"));
+    RunFrames();
+    ASSERT_TRUE(m_painter.PaintIfChanged());
+    RunFrames();
+    EXPECT_FALSE(m_painter.PaintIfChanged());
+
+    const auto find = [&](std::string_view name) { return scene->GetTransform().Find(name); };
+    const std::vector<std::function<void()>> changes{
+        [&] { find("Box")->SetLocalPosition({0.5f, 1, 0}); },
+        [&] { find("Box")->GetComponent<MeshRenderer>()->SharedMaterial()->color = Color::Blue(); },
+        [&] { find("Ui/Badge")->GetComponent<Image>()->SetColor(Color::Green()); },
+        [&] { find("Eye")->GetComponent<Camera>()->background = Color::White(); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        RunFrames();
+        EXPECT_TRUE(m_painter.PaintIfChanged()) << "change " << i;
+        RunFrames();
+        EXPECT_FALSE(m_painter.PaintIfChanged()) << "after change " << i;
+    }
 }
 
 TEST_F(DrawingTest, UiShowsARenderTextureAndBlendsWithoutSeams)

@@ -27,6 +27,7 @@ void Texture::Resize(int width, int height)
         throw ArgumentError("A texture cannot be {} by {} pixels", width, height);
     m_size = {width, height};
     m_pixels.clear();
+    ++m_revision;
 }
 
 std::span<const Color32> Texture::Pixels() const
@@ -39,6 +40,7 @@ std::span<const Color32> Texture::Pixels() const
 std::span<Color32> Texture::WritablePixels()
 {
     Pixels();
+    ++m_revision;
     return m_pixels;
 }
 
@@ -47,6 +49,7 @@ void Texture::SetPixels(std::vector<Color32> pixels)
     if (std::ssize(pixels) != m_size.x * m_size.y)
         throw ArgumentError("{} pixels do not fill a texture of {} by {}", pixels.size(), m_size.x, m_size.y);
     m_pixels = std::move(pixels);
+    ++m_revision;
 }
 
 size_t Texture::IndexOf(int x, int y) const

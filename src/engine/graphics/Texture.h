@@ -26,6 +26,8 @@ public:
 
     std::span<const Color32> Pixels() const;
     std::span<Color32> WritablePixels();
+    /// Counts the changes to the pixels, so that a viewer can tell whether to draw them again.
+    uint64_t Revision() const { return m_revision; }
     /// Throws ArgumentError unless there is one for each pixel.
     void SetPixels(std::vector<Color32> pixels);
     /// Places beyond the edges follow `wrap`.
@@ -44,6 +46,7 @@ private:
     Color m_fill = Color::Clear();
     std::vector<Shape> m_shapes;
     mutable std::vector<Color32> m_pixels;
+    uint64_t m_revision = 0;
 };
 
 /// A texture that a camera draws into.

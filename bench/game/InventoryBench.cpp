@@ -35,15 +35,15 @@ void RunFrame(Journey& journey)
     journey.GetDevice().GetRuntime().RunFrame();
 }
 
-/// A delta that sets every one of `count` items to `amount`.
-GetInventoryResponseProto Delta(int count, int32_t amount)
+/// A delta of `count` items: item i holds i + 1 of them, or none when they are taken away.
+GetInventoryResponseProto Delta(int count, bool isTaken)
 {
     GetInventoryResponseProto reply{.Success = true};
     auto& delta = reply.InventoryDelta.Mutable();
     delta.NewTimestamp = 1;
     for (int i = 0; i < count; ++i) {
         Protos::Common::CorvaneInventoryItemProto item;
-        item.SetItem({.ItemType = Protos::Item::ItemType(FIRST_BENCH_ITEM + i), .Count = amount + i});
+        item.SetItem({.ItemType = Protos::Item::ItemType(FIRST_BENCH_ITEM + i), .Count = isTaken ? 0 : i + 1});
         InventoryItemProto entry;
         entry.SetItem(item.ToBytes());
         delta.InventoryItem.push_back(std::move(entry));
@@ -81,8 +81,8 @@ void InventoryFirstDelta(benchmark::State& state)
     WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
         auto& service = *Contexts::Root()->Resolve<Tavro::VXInventoryService>();
         const int count = static_cast<int>(state.range());
-        const GetInventoryResponseProto granted = Delta(count, 1);
-        const GetInventoryResponseProto taken = Delta(count, 0);
+        const GetInventoryResponseProto granted = Delta(count, false);
+        const GetInventoryResponseProto taken = Delta(count, true);
         for (auto _ : state) {
             service.ApplyInventoryDelta(granted);
             RunFrame(journey);

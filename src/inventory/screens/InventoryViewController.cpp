@@ -145,6 +145,11 @@ void InventoryViewController::OnSignalFired(const GlobalFeatureGateSettingsDidUp
         MarkDirty();
 }
 
+const std::vector<InventoryItemCellInfo>& InventoryViewController::Cells() const
+{
+    return m_scrollView->Data();
+}
+
 void InventoryViewController::UpdateItemCells()
 {
     Refresh();
@@ -211,7 +216,6 @@ void InventoryViewController::ShowCells(CellList cells, bool isEmpty)
     m_emptyListText->GetSceneObject().SetActive(isEmpty);
     if (isEmpty)
         m_emptyListText->SetText(m_settings->GetFilterByType(m_selectedFilterMode).EmptyStringID);
-    m_cells = cells;
     m_scrollView->SetData(std::move(cells));
 }
 
@@ -220,9 +224,20 @@ InventoryViewController::BuildGenericList(const std::vector<std::shared_ptr<IIte
 {
     std::vector<std::shared_ptr<IItemInventoryRecord>> sorted = records;
     switch (SortMode()) {
-    case InventorySortMode::Quantity:
-        std::ranges::sort(sorted, std::greater(), [](const auto& record) { return record->Amount(); });
+    case InventorySortMode::Quantity: {
+        // Small keys are sorted, and the records moved once: each amount is read once, not at every comparison.
+        std::vector<std::pair<int32_t, int32_t>> order;
+        order.reserve(sorted.size());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            order.emplace_back(sorted[i]->Amount(), int32_t(i));
+        std::ranges::sort(order, [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::shared_ptr<IItemInventoryRecord>> ordered;
+        ordered.reserve(sorted.size());
+        for (const auto& [amount, index] : order)
+            ordered.push_back(std::move(sorted[size_t(index)]));
+        sorted = std::move(ordered);
         break;
+    }
     case InventorySortMode::Alphabet: {
         // Each name is localized once, not once for each comparison.
         std::vector<std::pair<std::string, std::shared_ptr<IItemInventoryRecord>>> named;
@@ -392,8 +407,9 @@ Ref<RedDotConditionProvider> InventoryViewController::ProviderFor(InventoryFilte
 
 void InventoryViewController::OnCellTapped(const InventoryItemCellInfo& info)
 {
-    const auto found = std::ranges::find_if(m_cells, [&](const auto& cell) { return IsSameThing(cell, info); });
-    const int index = found == m_cells.end() ? -1 : int(found - m_cells.begin());
+    const auto& cells = Cells();
+    const auto found = std::ranges::find_if(cells, [&](const auto& cell) { return IsSameThing(cell, info); });
+    const int index = found == cells.end() ? -1 : int(found - cells.begin());
     OnItemDidSelect(index, {this, [this, info] { PresentFor(info); }});
 }
 

@@ -2,8 +2,8 @@
 
 #include "inventory/InventorySettings.h"
 #include "inventory/screens/InventoryItemCellInfo.h"
-#include "signals/InventorySignals.h"
 #include "signals/ISignalListener.h"
+#include "signals/InventorySignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/ShopSignals.h"
 #include "ui/navigation/BaseNavigationViewController.h"
@@ -91,7 +91,7 @@ public:
     void OnSignalFired(const GlobalFeatureGateSettingsDidUpdateSignal& signal) override;
 
     /// What the grid shows, in order.
-    const std::vector<InventoryItemCellInfo>& Cells() const { return m_cells; }
+    const std::vector<InventoryItemCellInfo>& Cells() const;
 
 private:
     using CellList = std::vector<InventoryItemCellInfo>;
@@ -141,7 +141,6 @@ private:
     InventoryFilterMode m_selectedFilterMode = InventoryFilterMode::None;
     std::optional<InventorySelectionConfiguration> m_selectionConfiguration;
     std::vector<int> m_selectedIndexes;
-    CellList m_cells;
     bool m_isDirty = false;
     int m_giftsRequest = 0; ///< Only the latest gifts answer is shown.
 };

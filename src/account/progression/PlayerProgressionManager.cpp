@@ -9,6 +9,11 @@ void PlayerProgressionManager::Describe(TypeBuilder<PlayerProgressionManager>& t
     type.Inject(&PlayerProgressionManager::m_playerGameMasterTemplates, Optional);
 }
 
+void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
+{
+    m_records[signal.Track] = {signal.CurrentLevel, signal.CurrentXP};
+}
+
 void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal)
 {
     m_records[signal.TrackType] = {signal.Level, signal.XP};
@@ -27,8 +32,9 @@ std::optional<PlayerProgressionInfo> PlayerProgressionManager::TryGetProgression
 std::optional<PlayerProgressionInfo>
 PlayerProgressionManager::TryGetProgressionInfo(Protos::Common::Character character) const
 {
-    const PlayerProgressionData* data =
-        m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionDataForCharacter(character) : nullptr;
+    const PlayerProgressionData* data = m_playerGameMasterTemplates
+                                            ? m_playerGameMasterTemplates->TryGetProgressionDataForCharacter(character)
+                                            : nullptr;
     return data ? TryGetProgressionInfo(data->TrackType) : std::nullopt;
 }
 

@@ -9,6 +9,7 @@ namespace Tavro {
 
 /// Keeps the level and XP of every track as the inventory reports them, and judges them by the level tables.
 class PlayerProgressionManager final : public IPlayerProgressionManager,
+                                       public ISignalListener<PlayerProgressionDidUpdateSignal>,
                                        public ISignalListener<PlayerProgressionDidUpdateSignalV2> {
 public:
     using Track = Protos::Player::PlayerProgressionTrackType;
@@ -19,6 +20,9 @@ public:
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const override;
     bool CanLevelUp(Track trackType) const override;
 
+    /// The player's own track.
+    void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
+    /// The robots' tracks.
     void OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal) override;
 
 private:

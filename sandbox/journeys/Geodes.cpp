@@ -1,0 +1,99 @@
+#include "sandbox/journeys/Geodes.h"
+
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "map/regions/geodes/MapRegionGeode.h"
+#include "protocol/map/MapObject.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Relics.h"
+#include "signals/SignalBus.h"
+
+namespace Sandbox::Geodes {
+
+namespace {
+
+using Protos::Map::ClientGameRegionMapObjectProto;
+using Protos::Map::ClientMapObjectProto;
+using Protos::Map::RelicMapObjectProto;
+using Protos::Map::VertexProto;
+using Tavro::MapRegionGeode;
+using Tavro::RegionObjectState;
+
+constexpr const char* REGION_ID = "region-of-the-chest";
+constexpr int64_t SPAWN_POINT = 5;
+constexpr int64_t SPAWN_CYCLE = 7;
+/// A few metres from the phone, so that the chest stands in the view and within reach.
+constexpr double NORTH_DEGREES = 0.00012;
+constexpr int BOX_TAPS = 3;
+constexpr auto CHEST = Protos::Relic::Relic::RELIC_CHEST_TYPE_2;
+
+Ref<MapRegionGeode> TheChest()
+{
+    const auto geodes = Scenes::FindComponents<MapRegionGeode>();
+    return geodes.empty() ? nullptr : geodes.front();
+}
+
+} // namespace
+
+void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings)
+{
+    const VertexProto here{.LatDegrees = DeviceLocation::HOME_LATITUDE + NORTH_DEGREES,
+                           .LngDegrees = DeviceLocation::HOME_LONGITUDE};
+    RelicMapObjectProto chest{.RelicSpawnpointId = SPAWN_POINT,
+                              .Relic = CHEST,
+                              .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
+                              .SpawnEndMs = server.Now().AddMinutes(60).ToUnixMilliseconds(),
+                              .SpawnCycle = SPAWN_CYCLE};
+    chest.SetChest({.ChestType = Protos::Relic::ChestType::CHEST_TYPE_2});
+    chest.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = here};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = here};
+    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {chest}});
+    auto map = server.State<RelicMap>();
+    map->failOpenings = failOpenings;
+    map->loot[int32_t(CHEST)] = loot;
+    map->SetRegion(server, region);
+}
+
+void RevealTheChest(Journey& journey)
+{
+    journey.WaitFor("the chest on the map", [] { return TheChest() && TheChest()->IsInitialized(); });
+    TheChest()->SetVisible(true);
+    journey.WaitFor("the chest to stand revealed", [] {
+        const Ref<MapRegionGeode> geode = TheChest();
+        return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable;
+    });
+}
+
+void TapTheChest(Journey& journey)
+{
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(TheChest()->GetTransform().Position());
+    journey.TapAt({onScreen.x, onScreen.y});
+}
+
+void OpenTheBox(Journey& journey, bool takesScreenshots)
+{
+    journey.WaitFor("the loot box to be ready", [] {
+        const auto boxes = Scenes::FindComponents<Tavro::LootBoxViewController>();
+        return !boxes.empty() && boxes.front()->IsLootBoxReady();
+    });
+    if (takesScreenshots)
+        journey.Screenshot("box");
+    for (int tap = 0; tap < BOX_TAPS; ++tap)
+        journey.Tap("Box");
+}
+
+Ref<Tavro::SignalBus> TheMapsBus()
+{
+    for (const Ref<SceneContext>& context : Scenes::FindComponents<SceneContext>()) {
+        if (const Ref<Container> container = context->GetContainer())
+            return container->Resolve<Tavro::SignalBus>();
+    }
+    return nullptr;
+}
+
+} // namespace Sandbox::Geodes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/common/Loot.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// A chest beside the phone, for the journeys that open one.
+
+namespace Tavro {
+class SignalBus;
+}
+
+namespace Sandbox {
+class Server;
+}
+
+namespace Sandbox::Geodes {
+
+/// A region a few metres north of the phone with one chest, valid for an hour, that grants the loot. The first
+/// `failOpenings` openings are refused.
+void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
+/// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
+/// waits for the unknown marker to give way to the chest.
+void RevealTheChest(Journey& journey);
+void TapTheChest(Journey& journey);
+/// Waits for the box's intro, then taps until it opens.
+void OpenTheBox(Journey& journey, bool takesScreenshots = false);
+/// The bus of the map scene's context, where the map's signals go.
+Ref<Tavro::SignalBus> TheMapsBus();
+
+} // namespace Sandbox::Geodes

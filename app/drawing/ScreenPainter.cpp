@@ -7,13 +7,12 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Png.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Screen.h"
 #include "engine/ports/VideoPlayer.h"
 #include "engine/scene/Scene.h"
-
-#include <png.h>
 
 #include <algorithm>
 
@@ -273,18 +272,7 @@ void ScreenPainter::PaintUi()
 void SaveScreenshot(const std::filesystem::path& file)
 {
     ScreenPainter painter;
-    const Texture& picture = painter.Paint();
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(picture.Width()),
-                    .height = static_cast<png_uint_32>(picture.Height()),
-                    .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    Bytes bytes(size);
-    const int bottomUpStride = -picture.Width() * static_cast<int>(sizeof(Color32));
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.Pixels().data(), bottomUpStride, nullptr))
-        throw IoError("Cannot encode {}: {}", file.string(), image.message);
-    bytes.resize(size);
-    Files::Write(file, bytes);
+    Files::Write(file, Png::Encode(painter.Paint()));
 }
 
 } // namespace Host

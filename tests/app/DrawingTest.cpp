@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Png.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/draw/Image.h"
 #include "tests/support/EngineTest.h"
@@ -70,6 +71,19 @@ TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
         RunFrames();
         EXPECT_FALSE(m_painter.PaintIfChanged()) << "after change " << i;
     }
+}
+
+TEST_F(DrawingTest, APngPictureOfTheContentIsDrawn)
+{
+    Texture drawn(2, 1);
+    drawn.SetPixel(0, 0, Color::Red());
+    drawn.SetPixel(1, 0, Color::Green());
+    Content::AddFile("Flag.png", AsText(Png::Encode(drawn)));
+    const Texture& screen = Paint(R"({"Canvas": {}, "children": {
+        "Left": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0.5, 1]}, "Image": {"sprite": {"texture": "@builtin/Flag.png", "area": [0, 0, 1, 1]}}},
+        "Right": {"RectTransform": {"anchorMin": [0.5, 0], "anchorMax": [1, 1]}, "Image": {"sprite": {"texture": "@builtin/Flag.png", "area": [1, 0, 1, 1]}}}}})");
+    EXPECT_EQ(screen.GetPixel(10, 48), Color::Red());
+    EXPECT_EQ(screen.GetPixel(44, 48), Color::Green());
 }
 
 TEST_F(DrawingTest, UiShowsARenderTextureAndBlendsWithoutSeams)

@@ -4,6 +4,7 @@
 #include "engine/content/bundles/BundlePacker.h"
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/graphics/SpriteAtlas.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ports/Folders.h"
 #include "engine/ports/Web.h"
 #include "tests/support/EngineTest.h"
@@ -141,6 +142,32 @@ TEST_F(BundleThreads, OpenBundlesLendAssetsAndScenesAndUnloadingFreesThem)
     ASSERT_TRUE(RunUntil([&] { return tooLate.IsDone(); }));
     EXPECT_EQ(TakeErrors("its bundle was unloaded"), 1);
     EXPECT_TRUE(Scenes::Active().Roots().at(0)->GetTransform().Find("Title"));
+}
+
+TEST_F(BundleThreads, ADrawingIsPackedAsAPictureThatASpriteSheetCuts)
+{
+    Author("art/Robots.png.json", R"({"$type": "Texture", "size": [4, 2], "shapes": [
+        {"kind": "Rect", "rect": [0, 0, 2, 2], "color": "#ff0000"}, {"kind": "Rect", "rect": [2, 0, 2, 2], "color": "#0000ff"}]})");
+    Author("art/Sheet.json", R"({"$type": "SpriteAtlas", "sprites": {
+        "scout": {"texture": "@Robots.png", "area": [0, 0, 2, 2]}, "tank": {"texture": "@Robots.png", "area": [2, 0, 2, 2]}}})");
+    Pack();
+    const auto art = Fetch(KeyOf("art")).Archive();
+    EXPECT_THAT(art->AssetNames(), ElementsAre("Robots.png", "Sheet"));
+    const auto picture = art->Load<Texture>("Robots.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), (Vector2Int{4, 2}));
+    EXPECT_EQ(picture->GetPixel(0, 1), Color::Red());
+    EXPECT_EQ(picture->GetPixel(3, 0), Color::Blue());
+    const auto tank = art->Load<SpriteAtlas>("Sheet")->GetSprite("tank");
+    EXPECT_EQ(tank->GetTexture(), picture);
+    EXPECT_EQ(tank->UvRect().x, 0.5f);
+    art->Unload(true);
+
+    Files::Write(Folder() / "in/art/Robots.png", ToBytes("not a picture"));
+    Files::RemoveAll(Folder() / "in/art/Robots.png.json");
+    Pack();
+    EXPECT_THAT([&] { Fetch(KeyOf("art")).Archive()->Load<Texture>("Robots.png"); },
+                ThrowsMessage<ContentError>(HasSubstr("Robots.png")));
 }
 
 } // namespace

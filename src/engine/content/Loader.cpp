@@ -4,6 +4,8 @@
 #include "engine/content/TextAsset.h"
 #include "engine/content/bundles/BundleArchive.h"
 #include "engine/graphics/Layers.h"
+#include "engine/graphics/Png.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ports/HostSettings.h"
 
 #include <ranges>
@@ -255,7 +257,10 @@ Object& Loader::Open(const File& file)
     const Site site{file, file, &m_scopes.emplace_back()};
     Placing([&] { return Where(site); },
             [&] {
-                if (!entry.file.IsJson()) {
+                if (entry.file.name.ends_with(Png::FILE_ENDING)) {
+                    entry.main = NewAsset(TypeOf<Texture>(), name);
+                    Png::Decode(entry.file.bytes, *entry.main.As<Texture>());
+                } else if (!entry.file.IsJson()) {
                     entry.main = NewAsset(TypeOf<TextAsset>(), name);
                     entry.main.As<TextAsset>()->text = AsText(entry.file.bytes);
                 } else if (const Json* type = Document(file).Find("$type")) {

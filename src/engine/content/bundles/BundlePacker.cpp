@@ -5,6 +5,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/References.h"
 #include "engine/content/bundles/BundleManifest.h"
+#include "engine/graphics/Png.h"
+#include "engine/graphics/Texture.h"
 #include "engine/reflect/Fields.h"
 
 #include <set>
@@ -75,6 +77,25 @@ std::vector<std::string> Reachable(const std::string& start, const NamesByBundle
 
 } // namespace
 
+namespace {
+
+/// A drawing, <name>.png.json, is packed as the picture it draws, as a painter would hand it over.
+ContentFile Packed(const std::filesystem::path& path)
+{
+    std::string name = path.filename().string();
+    Bytes bytes = Files::Read(path);
+    if (!name.ends_with(BundlePacker::DRAWING_ENDING))
+        return {std::move(name), std::move(bytes)};
+    name.resize(name.size() - BundlePacker::DRAWING_ENDING.size() + Png::FILE_ENDING.size());
+    try {
+        return {std::move(name), Png::Encode(*Content::Parse<Texture>(AsText(bytes)))};
+    } catch (const Error& error) {
+        throw ContentError("{}: {}", path.string(), error.what());
+    }
+}
+
+} // namespace
+
 std::vector<BundleFile> BundlePacker::ReadFolders(const std::filesystem::path& folder)
 {
     std::map<std::string, std::vector<ContentFile>> filesByBundle;
@@ -82,7 +103,7 @@ std::vector<BundleFile> BundlePacker::ReadFolders(const std::filesystem::path& f
         const std::string name = path.lexically_relative(folder).parent_path().generic_string();
         if (name.empty())
             throw ContentError("{} is in no bundle's folder", path.string());
-        filesByBundle[name].push_back({path.filename().string(), Files::Read(path)});
+        filesByBundle[name].push_back(Packed(path));
     }
     std::vector<BundleFile> bundles;
     for (auto& [name, files] : filesByBundle)

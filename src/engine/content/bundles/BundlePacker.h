@@ -9,6 +9,9 @@ namespace Engine::BundlePacker {
 
 inline constexpr std::string_view FILE_ENDING = ".assetbundle";
 
+/// The ending of a drawing, a texture of shapes that is packed as a PNG picture: "Coin.png.json" becomes "Coin.png".
+inline constexpr std::string_view DRAWING_ENDING = ".png.json";
+
 /// Each folder that holds files is one bundle, named by its path.
 std::vector<BundleFile> ReadFolders(const std::filesystem::path& folder);
 

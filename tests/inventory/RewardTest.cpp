@@ -2,7 +2,7 @@
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "social/gifting/GiftItem.h"
 #include "tests/inventory/LocalizedTest.h"
-#include "tests/inventory/RewardTemplates.h"
+#include "tests/support/RewardTemplates.h"
 
 namespace Tavro {
 

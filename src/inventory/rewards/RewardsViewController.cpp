@@ -85,20 +85,27 @@ bool RewardsViewController::IsShown(const Reward& reward) const
 
 std::vector<LootBoxRewards> RewardsViewController::FilterRewards(const std::vector<LootBoxRewards>& groups) const
 {
+    return MergeRewards(groups, [this](const Reward& reward) { return IsShown(reward); });
+}
+
+std::vector<LootBoxRewards> RewardsViewController::MergeRewards(const std::vector<LootBoxRewards>& groups,
+                                                                const std::function<bool(const Reward&)>& isShown)
+{
     std::vector<LootBoxRewards> filtered;
     for (const LootBoxRewards& group : groups) {
         std::vector<Reward> sorted = group.Rewards;
         std::ranges::stable_sort(sorted, std::greater<>(), [](const Reward& r) { return static_cast<int>(r.Type()); });
         LootBoxRewards& shown = filtered.emplace_back(group.LootBoxRewardType, std::vector<Reward>());
         for (const Reward& reward : sorted) {
-            if (!IsShown(reward))
+            if (!isShown(reward))
                 continue;
             const auto equal = std::ranges::find(shown.Rewards, reward);
             // Copies: adding up must not change the amounts in the messages that the caller holds.
             if (equal == shown.Rewards.end())
                 shown.Rewards.push_back(reward.Copy());
-            else
-                equal->SetAmount(equal->Amount() + reward.Amount());
+            else // The server's amounts may add up past the largest count: the sum stops there.
+                equal->SetAmount(
+                    int32_t(std::clamp<int64_t>(int64_t(equal->Amount()) + reward.Amount(), INT32_MIN, INT32_MAX)));
         }
     }
     return filtered;

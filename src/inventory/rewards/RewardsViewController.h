@@ -49,6 +49,9 @@ public:
     /// Each group sorted by kind, highest first, without the kinds not shown, and with equal rewards merged into
     /// one. Works on copies: the caller's messages keep their amounts.
     std::vector<LootBoxRewards> FilterRewards(const std::vector<LootBoxRewards>& groups) const;
+    /// The same with any rule of what is shown.
+    static std::vector<LootBoxRewards> MergeRewards(const std::vector<LootBoxRewards>& groups,
+                                                    const std::function<bool(const Reward&)>& isShown);
 
 private:
     static constexpr float CELL_FADE_SECONDS = 0.2f;

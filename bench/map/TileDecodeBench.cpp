@@ -32,13 +32,18 @@ void DenseTileDecode(benchmark::State& state)
     const auto answer = SingleTile(DENSE, 1);
     const MapTileData data = Fetched(DENSE, answer.TileData, answer.LabelData);
 
+    DecodeTile(decoder, data); // Warms the decoder: its buffers and the pool of tile memory.
     const Bench::AllocationCounter allocations(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(DecodeTile(decoder, data).value());
 }
 BENCHMARK(DenseTileDecode);
 
-const Bench::Bounds BOUNDS{Bench::RatioAtMost("DenseTileDecode", "DenseTileInflate", 4)};
+const Bench::Bounds BOUNDS{
+    Bench::RatioAtMost("DenseTileDecode", "DenseTileInflate", 2.5),
+    // Some 170 for its 855 features: its header, its label tile and the first growth of its lists, none per feature.
+    Bench::FigureAtMost("DenseTileDecode", "allocations", 200),
+};
 
 } // namespace
 } // namespace Veltrix::Platform::Maps::Internal

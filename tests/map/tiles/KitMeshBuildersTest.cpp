@@ -21,12 +21,13 @@ using namespace PlatformMaps::Feature;
 using PlatformMaps::MapTile;
 using PlatformMaps::Internal::ErrorOf;
 
-std::shared_ptr<MapTile> TileWith(std::unique_ptr<const MapTileFeature> feature)
+template <class Feature, class... Arguments>
+std::shared_ptr<MapTile> TileWith(Arguments&&... arguments)
 {
     auto tile = std::make_shared<MapTile>(7);
     tile->SetMapPosition({}, 1, 16);
     tile->BeginReceiveData();
-    tile->AddFeature(std::move(feature));
+    tile->AddFeature<Feature>(std::forward<Arguments>(arguments)...);
     tile->EndReceiveData();
     return tile;
 }
@@ -115,10 +116,9 @@ TEST_F(KitMeshBuildersTest, BuildingsGetARoofAtTheirClampedHeightAndWallsOnTheOu
     const Ref<StructureBuilder> builder = root->AddComponent<StructureBuilder>();
     builder->scaleRange = {0.01f, 0.05f};
     builder->mapLayer = MapLayer::BUILDINGS;
-    builder->OnTileCreated(
-        TileWith(std::make_unique<BuildingFeature>(FeatureKind::UNDEFINED, MapLayer::BUILDINGS, triangle,
-                                                   std::vector{0, 1, 2}, std::vector{1}, 0.5f)),
-        root->GetTransform());
+    builder->OnTileCreated(TileWith<BuildingFeature>(FeatureKind::UNDEFINED, MapLayer::BUILDINGS, triangle,
+                                                     std::vector{0, 1, 2}, std::vector{1}, 0.5f),
+                           root->GetTransform());
     const auto buildings = ChildrenNamed(root->GetTransform(), "Building:UNDEFINED");
     ASSERT_EQ(buildings.size(), 1u);
     EXPECT_EQ(buildings[0]->GetTransform().LocalPosition().y, 0.05f);
@@ -134,9 +134,9 @@ TEST_F(KitMeshBuildersTest, AnAreaLiesFlatWithItsGroundCoordinatesAsUvs)
     const Ref<GeneralAreaBuilder> builder = root->AddComponent<GeneralAreaBuilder>();
     builder->mapLayer = MapLayer::LANDUSE;
     const std::vector<Vector3> points = {{0.5f, 0, 0.25f}, {0, 0, 1}, {1, 0, 0}};
-    builder->OnTileCreated(TileWith(std::make_unique<AreaFeature>(FeatureKind::PARK, MapLayer::LANDUSE, points,
-                                                                  std::vector{0, 1, 2}, std::vector{7})),
-                           root->GetTransform());
+    builder->OnTileCreated(
+        TileWith<AreaFeature>(FeatureKind::PARK, MapLayer::LANDUSE, points, std::vector{0, 1, 2}, std::vector{7}),
+        root->GetTransform());
     const auto areas = ChildrenNamed(root->GetTransform(), "Area:PARK");
     ASSERT_EQ(areas.size(), 1u);
     const Mesh& mesh = MeshOf(*areas[0]);
@@ -156,8 +156,7 @@ protected:
 
     void Build(std::vector<Vector3> points, std::vector<int32_t> strips)
     {
-        builder->OnTileCreated(TileWith(std::make_unique<LinearFeature>(FeatureKind::MINOR_ROAD, MapLayer::ROADS,
-                                                                        std::move(points), std::move(strips))),
+        builder->OnTileCreated(TileWith<LinearFeature>(FeatureKind::MINOR_ROAD, MapLayer::ROADS, points, strips),
                                root->GetTransform());
     }
 

@@ -32,7 +32,7 @@ std::vector<std::vector<Vector3>> GeometryOf(const MapTile& tile)
     std::vector<std::vector<Vector3>> geometry;
     for (const MapLayer layer : EnumValues<MapLayer>()) {
         for (const T* feature : FeaturesOf<T>(tile, layer))
-            geometry.push_back(feature->Points);
+            geometry.emplace_back(feature->Points.begin(), feature->Points.end());
     }
     return geometry;
 }

@@ -1,3 +1,4 @@
+#include "map/tiles/decode/Decoding.h"
 #include "tests/map/tiles/TileTest.h"
 
 namespace Veltrix::Platform::Maps::Internal {
@@ -33,7 +34,8 @@ TEST(V2TileTest, TrianglesAreAnAreaUnlessLayerOrMetadataSayBuilding)
     EXPECT_EQ(std::tuple(tile->Id(), tile->Origin(), tile->Size(), tile->Level()),
               std::tuple(COORD.Index(), Vector3{10, 0, 20}, 0.5f, 16));
     const AreaFeature& area = *FeaturesOf<AreaFeature>(*tile, MapLayer::LANDUSE, FeatureKind::OTHER).at(0);
-    EXPECT_EQ(area.Points, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0.5}, {1 / 4096.f, 0, 1 / 4096.f}}));
+    EXPECT_THAT(area.Points,
+                ElementsAreArray(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0.5}, {1 / 4096.f, 0, 1 / 4096.f}}));
     EXPECT_THAT(area.Indices, ElementsAre(0, 2, 1));
     EXPECT_THAT(area.ExteriorEdges, ElementsAre(5));
 
@@ -77,7 +79,7 @@ TEST(MapTileTest, CannotBeReadWhileItIsFilledNorFilledTwice)
     MapTile tile(1);
     auto points = tile.GetTileData<PointFeature>(FeatureKind::ANY, MapLayer::POIS);
     const auto add = [&] {
-        tile.AddFeature(std::make_unique<PointFeature>(FeatureKind::PEAK, MapLayer::POIS, std::vector<Vector3>()));
+        tile.AddFeature<PointFeature>(FeatureKind::PEAK, MapLayer::POIS, std::vector<Vector3>{{1, 0, 2}});
     };
 
     EXPECT_THROW(add(), InvalidOperationError);
@@ -85,25 +87,61 @@ TEST(MapTileTest, CannotBeReadWhileItIsFilledNorFilledTwice)
     add();
     EXPECT_THROW(points.begin(), InvalidOperationError);
     tile.EndReceiveData();
-    EXPECT_EQ(std::ranges::distance(points), 1);
+    ASSERT_EQ(std::ranges::distance(points), 1);
+    EXPECT_THAT((*points.begin()).Points, ElementsAre(Vector3{1, 0, 2})); // The tile's own copy.
     EXPECT_THROW(tile.BeginReceiveData(), InvalidOperationError);
     EXPECT_EQ(ParseEnum<FeatureKind>("ANY"), FeatureKind::ANY);
     EXPECT_EQ(EnumName(FeatureKind(90)), "SUBWAY");
+}
+
+TEST(MapTileTest, KeepsItsOwnCopyOfEveryListWhateverItsLength)
+{
+    const auto pointsOf = [](size_t feature) {
+        const size_t count = 3 * (feature % 7 == 3 ? 7'000 : feature * 37 % 17); // Some longer than a block.
+        std::vector<Vector3> points(count);
+        for (size_t point = 0; point < count; ++point)
+            points[point] = {float(feature), float(point), 0};
+        return points;
+    };
+    const auto fill = [&](MapTile& tile) {
+        tile.BeginReceiveData();
+        for (size_t feature = 0; feature < 1000; ++feature) {
+            const auto points = pointsOf(feature);
+            const std::vector<int32_t> edges(points.size() / 3, int32_t(feature));
+            tile.AddFeature<AreaFeature>(FeatureKind::PARK, MapLayer::LANDUSE, points,
+                                         Decoding::TriangleIndices(points.size()), edges);
+        }
+        tile.EndReceiveData();
+    };
+    std::array<MapTile, 2> tiles{MapTile(1), MapTile(2)}; // Both alive, so that no block serves the two.
+    for (MapTile& tile : tiles)
+        fill(tile);
+
+    for (const MapTile& tile : tiles) {
+        size_t feature = 0;
+        for (const AreaFeature& area : tile.GetTileData<AreaFeature>(FeatureKind::ANY, MapLayer::LANDUSE)) {
+            ASSERT_THAT(area.Points, ElementsAreArray(pointsOf(feature)));
+            ASSERT_EQ(area.Indices.size(), area.Points.size());
+            ASSERT_THAT(area.ExteriorEdges, Each(int32_t(feature)));
+            ++feature;
+        }
+        EXPECT_EQ(feature, 1000u);
+    }
 }
 
 TEST(MapTileTest, GivesTheFeaturesOfOneTypeKindByKindInTheOrderTheyCame)
 {
     MapTile tile(1);
     const auto area = [&](FeatureKind kind) {
-        tile.AddFeature(std::make_unique<AreaFeature>(kind, MapLayer::LANDUSE, std::vector<Vector3>(),
-                                                      std::vector<int32_t>(), std::vector<int32_t>()));
+        tile.AddFeature<AreaFeature>(kind, MapLayer::LANDUSE, std::vector<Vector3>(), std::vector<int32_t>(),
+                                     std::vector<int32_t>());
     };
     tile.BeginReceiveData();
     area(FeatureKind::PARK);
     area(FeatureKind::FOREST);
     area(FeatureKind::PARK);
-    tile.AddFeature(std::make_unique<LinearFeature>(FeatureKind::PARK, MapLayer::LANDUSE, std::vector<Vector3>(),
-                                                    std::vector<int32_t>()));
+    tile.AddFeature<LinearFeature>(FeatureKind::PARK, MapLayer::LANDUSE, std::vector<Vector3>(),
+                                   std::vector<int32_t>());
     tile.EndReceiveData();
 
     std::vector<FeatureKind> kinds;

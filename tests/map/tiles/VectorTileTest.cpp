@@ -103,6 +103,11 @@ TEST(TileEnvelopeTest, InflatesUpToItsLimitAndNoFurther)
     EXPECT_EQ(roundTrip(0), 0u);
     EXPECT_EQ(roundTrip(100'000), 100'000u);
     EXPECT_THAT(ErrorOf([&] { roundTrip(BundleUtils::MAX_PAYLOAD_SIZE + 1); }), HasSubstr("inflates to more"));
+
+    BundleUtils::ExpandBuffers buffers; // Warm from a larger payload, they give just the next one.
+    EXPECT_EQ(BundleUtils::ExpandStream(COORD, Seal(COORD, 1, Bytes(100'000, 7)), buffers).size(), 100'000u);
+    EXPECT_THAT(BundleUtils::ExpandStream(COORD, Seal(COORD, 1, ToBytes("town")), buffers),
+                ElementsAreArray(ToBytes("town")));
 }
 
 TEST_F(VectorTileTest, BuildsEveryKindOfFeature)
@@ -115,7 +120,7 @@ TEST_F(VectorTileTest, BuildsEveryKindOfFeature)
 
     const AreaFeature& area = *FeaturesOf<AreaFeature>(*result->Tile, MapLayer::LANDUSE).at(0);
     EXPECT_EQ(area.ToString(), "[AreaFeature: Kind=PARK, Layer=LANDUSE, Points=3, Indices=3, ExteriorEdges=1]");
-    EXPECT_EQ(area.Points, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 0, 0.5}}));
+    EXPECT_THAT(area.Points, ElementsAreArray(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 0, 0.5}}));
     EXPECT_THAT(area.Indices, ElementsAre(0, 2, 1));
     EXPECT_THAT(area.ExteriorEdges, ElementsAre(5));
 
@@ -126,10 +131,11 @@ TEST_F(VectorTileTest, BuildsEveryKindOfFeature)
 
     const LinearFeature& mesh = *FeaturesOf<LinearFeature>(*result->Tile, MapLayer::TRANSIT).at(0);
     EXPECT_THAT(mesh.LineStrips, ElementsAre(3, 2));
-    EXPECT_EQ(mesh.Points.at(3), (Vector3{0.5, 0, 0.5}));
+    ASSERT_EQ(mesh.Points.size(), 5u);
+    EXPECT_EQ(mesh.Points[3], (Vector3{0.5, 0, 0.5}));
 
     const LinearFeature& road = *FeaturesOf<LinearFeature>(*result->Tile, MapLayer::ROADS).at(0);
-    EXPECT_EQ(road.Points, (std::vector<Vector3>{{0, 0, -1}, {0.5, 0, 1}}));
+    EXPECT_THAT(road.Points, ElementsAreArray(std::vector<Vector3>{{0, 0, -1}, {0.5, 0, 1}}));
     EXPECT_THAT(road.LineStrips, ElementsAre(2));
 }
 

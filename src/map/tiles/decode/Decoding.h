@@ -18,14 +18,20 @@ inline Vector3 ToPoint(int32_t x, int32_t y)
 }
 
 /// Indices for points that come three to a triangle, with the winding turned round for a left-handed world.
-inline std::vector<int32_t> TriangleIndices(size_t pointCount)
+inline void TriangleIndices(size_t pointCount, std::vector<int32_t>& indices)
 {
-    std::vector<int32_t> indices(pointCount / 3 * 3);
+    indices.resize(pointCount / 3 * 3);
     for (int32_t first = 0; first < std::ssize(indices); first += 3) {
         indices[first] = first;
         indices[first + 1] = first + 2;
         indices[first + 2] = first + 1;
     }
+}
+
+inline std::vector<int32_t> TriangleIndices(size_t pointCount)
+{
+    std::vector<int32_t> indices;
+    TriangleIndices(pointCount, indices);
     return indices;
 }
 

@@ -19,14 +19,24 @@ public:
     bool WantAreas() override { return true; }
     bool WantLineMeshes() override { return true; }
 
-    IRoadBuilder& CreateRoadBuilder() override { return m_road.emplace(m_decodeState, m_handler); }
-    IAreaBuilder& CreateAreaBuilder() override { return m_area.emplace(m_decodeState, m_handler); }
-    IBuildingBuilder& CreateBuildingBuilder() override { return m_building.emplace(m_decodeState, m_handler); }
-    ILineMeshBuilder& CreateLineMeshBuilder() override { return m_lineMesh.emplace(m_decodeState, m_handler); }
+    IRoadBuilder& CreateRoadBuilder() override { return Fresh(m_road); }
+    IAreaBuilder& CreateAreaBuilder() override { return Fresh(m_area); }
+    IBuildingBuilder& CreateBuildingBuilder() override { return Fresh(m_building); }
+    ILineMeshBuilder& CreateLineMeshBuilder() override { return Fresh(m_lineMesh); }
     ILabelBuilder& CreateLabelBuilder() override { return m_labels.emplace(m_decodeState, m_handler); }
     void Build() override { m_handler.OnEndTile(m_tileIndex); }
 
 private:
+    /// The record builder of that kind, ready for a new record.
+    template <class Builder>
+    Builder& Fresh(std::optional<Builder>& builder)
+    {
+        if (!builder)
+            return builder.emplace(m_decodeState, m_handler);
+        builder->Reset();
+        return *builder;
+    }
+
     IMapTileBuilder& m_handler;
     uint64_t m_tileIndex;
     DecodeState m_decodeState;

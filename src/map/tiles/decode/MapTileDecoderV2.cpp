@@ -76,28 +76,28 @@ public:
         tile->BeginReceiveData();
         for (const Proto::Layer& layer : message.Layers) {
             for (const Proto::Feature& feature : layer.Features)
-                tile->AddFeature(ParseFeature(feature, EnumTranslator::LayerKindToMapLayer(layer.LayerKind)));
+                ParseFeature(*tile, feature, EnumTranslator::LayerKindToMapLayer(layer.LayerKind));
         }
         tile->EndReceiveData();
         return ProcessedTile{std::move(tile)};
     }
 
 private:
-    std::unique_ptr<MapTileFeature> ParseFeature(const Proto::Feature& source, MapLayer layer) const
+    void ParseFeature(MapTile& tile, const Proto::Feature& source, MapLayer layer) const
     {
         const Proto::Geometry& geometry = source.Geometry.OrDefault();
         const FeatureKind kind = EnumTranslator::FeatureKindV2ToLegacy(source.FeatureKind);
         if (geometry.Points())
-            return Make<Feature::PointFeature>(source, kind, layer, ToPoints(geometry.Points()->Coords));
+            return Make<Feature::PointFeature>(tile, source, kind, layer, ToPoints(geometry.Points()->Coords));
         if (geometry.Polylines())
-            return ParsePolylines(source, kind, layer, *geometry.Polylines());
+            return ParsePolylines(tile, source, kind, layer, *geometry.Polylines());
         if (geometry.Triangles())
-            return ParseTriangles(source, kind, layer, *geometry.Triangles());
+            return ParseTriangles(tile, source, kind, layer, *geometry.Triangles());
         throw OutOfRangeError("None: Feature being parsed needs some Geometry");
     }
 
-    std::unique_ptr<MapTileFeature> ParsePolylines(const Proto::Feature& source, FeatureKind kind, MapLayer layer,
-                                                   const Proto::PolylineList& list) const
+    void ParsePolylines(MapTile& tile, const Proto::Feature& source, FeatureKind kind, MapLayer layer,
+                        const Proto::PolylineList& list) const
     {
         std::vector<Vector3> points;
         std::vector<int32_t> strips;
@@ -105,32 +105,29 @@ private:
             AppendPoints(points, line.Coords);
             strips.push_back(static_cast<int32_t>(line.Coords.size()));
         }
-        return Make<Feature::LinearFeature>(source, kind, layer, std::move(points), std::move(strips));
+        return Make<Feature::LinearFeature>(tile, source, kind, layer, points, strips);
     }
 
-    std::unique_ptr<MapTileFeature> ParseTriangles(const Proto::Feature& source, FeatureKind kind, MapLayer layer,
-                                                   const Proto::TriangleList& list) const
+    void ParseTriangles(MapTile& tile, const Proto::Feature& source, FeatureKind kind, MapLayer layer,
+                        const Proto::TriangleList& list) const
     {
         auto edges = ToExteriorEdges(list);
         auto points = ToPoints(list.Coords);
         auto indices = Decoding::TriangleIndices(points.size());
         if (!source.BuildingMetadata() && layer != MapLayer::BUILDINGS)
-            return Make<Feature::AreaFeature>(source, kind, layer, std::move(points), std::move(indices),
-                                              std::move(edges));
+            return Make<Feature::AreaFeature>(tile, source, kind, layer, points, indices, edges);
 
         const float height = Osm::MapCoordinates::MetersToTilePercent(
             m_tileHeightMeters, source.BuildingMetadata().OrDefault().HeightMeters);
-        return Make<Feature::BuildingFeature>(source, kind, layer, std::move(points), std::move(indices),
-                                              std::move(edges), height);
+        return Make<Feature::BuildingFeature>(tile, source, kind, layer, points, indices, edges, height);
     }
 
     template <class T, class... Arguments>
-    std::unique_ptr<MapTileFeature> Make(const Proto::Feature& source, Arguments&&... arguments) const
+    void Make(MapTile& tile, const Proto::Feature& source, Arguments&&... arguments) const
     {
-        auto feature = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        T& feature = tile.AddFeature<T>(std::forward<Arguments>(arguments)...);
         if (source.Label)
-            feature->Label = ParseLabel(*source.Label, At(feature->Points, 0));
-        return feature;
+            feature.Label = ParseLabel(*source.Label, At(feature.Points, 0));
     }
 
     MapTileFeature::LabelInfo ParseLabel(const Proto::Label& label, Vector3 position) const

@@ -27,9 +27,9 @@ std::string MapTileFeature::ToString() const
     return fmt::format("[MapTileFeature: Kind={}, Layer={}]", Kind, Layer);
 }
 
-PointFeature::PointFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points)
+PointFeature::PointFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points)
     : MapTileFeature(kind, layer)
-    , Points(std::move(points))
+    , Points(points)
 {
 }
 
@@ -38,11 +38,11 @@ std::string PointFeature::ToString() const
     return fmt::format("[PointFeature: Kind={}, Layer={}, Points={}]", Kind, Layer, Points.size());
 }
 
-LinearFeature::LinearFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points,
-                             std::vector<int32_t> lineStrips)
+LinearFeature::LinearFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points,
+                             std::span<const int32_t> lineStrips)
     : MapTileFeature(kind, layer)
-    , Points(std::move(points))
-    , LineStrips(std::move(lineStrips))
+    , Points(points)
+    , LineStrips(lineStrips)
 {
 }
 
@@ -52,12 +52,12 @@ std::string LinearFeature::ToString() const
                        LineStrips.size());
 }
 
-AreaFeature::AreaFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points, std::vector<int32_t> indices,
-                         std::vector<int32_t> exteriorEdges)
+AreaFeature::AreaFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points,
+                         std::span<const int32_t> indices, std::span<const int32_t> exteriorEdges)
     : MapTileFeature(kind, layer)
-    , Points(std::move(points))
-    , Indices(std::move(indices))
-    , ExteriorEdges(std::move(exteriorEdges))
+    , Points(points)
+    , Indices(indices)
+    , ExteriorEdges(exteriorEdges)
 {
 }
 
@@ -67,13 +67,13 @@ std::string AreaFeature::ToString() const
                        Points.size(), Indices.size(), ExteriorEdges.size());
 }
 
-BuildingFeature::BuildingFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points,
-                                 std::vector<int32_t> indices, std::vector<int32_t> exteriorEdges, float height,
+BuildingFeature::BuildingFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points,
+                                 std::span<const int32_t> indices, std::span<const int32_t> exteriorEdges, float height,
                                  float baseHeight)
     : MapTileFeature(kind, layer)
-    , Points(std::move(points))
-    , Indices(std::move(indices))
-    , ExteriorEdges(std::move(exteriorEdges))
+    , Points(points)
+    , Indices(indices)
+    , ExteriorEdges(exteriorEdges)
     , Height(height)
     , BaseHeight(baseHeight)
 {

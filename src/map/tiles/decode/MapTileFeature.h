@@ -4,10 +4,11 @@
 #include "map/tiles/decode/FeatureKind.h"
 
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
-// Lengths are in tile edges: a tile covers 0 to 1 on x (east) and z (north).
+// Lengths are in tile edges: a tile covers 0 to 1 on x (east) and z (north). A feature's lists belong to the
+// tile that holds it (`MapTile::AddFeature`), and last as long as the tile.
 
 namespace Veltrix::Platform::Maps::Feature {
 
@@ -33,42 +34,43 @@ struct MapTileFeature {
 
 /// Places without extent.
 struct PointFeature final : MapTileFeature {
-    PointFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points);
+    PointFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points);
     std::string ToString() const override;
 
-    std::vector<Vector3> Points;
+    std::span<const Vector3> Points;
 };
 
 /// Lines that lie one after the other in `Points`.
 struct LinearFeature final : MapTileFeature {
-    LinearFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points, std::vector<int32_t> lineStrips);
+    LinearFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points,
+                  std::span<const int32_t> lineStrips);
     std::string ToString() const override;
 
-    std::vector<Vector3> Points;
-    std::vector<int32_t> LineStrips; ///< The point count of each line; may be 0 or 1.
+    std::span<const Vector3> Points;
+    std::span<const int32_t> LineStrips; ///< The point count of each line; may be 0 or 1.
 };
 
 /// A filled shape, three points to a triangle.
 struct AreaFeature final : MapTileFeature {
-    AreaFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points, std::vector<int32_t> indices,
-                std::vector<int32_t> exteriorEdges);
+    AreaFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points, std::span<const int32_t> indices,
+                std::span<const int32_t> exteriorEdges);
     std::string ToString() const override;
 
-    std::vector<Vector3> Points;
-    std::vector<int32_t> Indices;
+    std::span<const Vector3> Points;
+    std::span<const int32_t> Indices;
     /// One mask for each triangle: bit n says that the edge leaving its point n is on the outline.
-    std::vector<int32_t> ExteriorEdges;
+    std::span<const int32_t> ExteriorEdges;
 };
 
 /// A footprint, laid out like an area, with its heights.
 struct BuildingFeature final : MapTileFeature {
-    BuildingFeature(FeatureKind kind, MapLayer layer, std::vector<Vector3> points, std::vector<int32_t> indices,
-                    std::vector<int32_t> exteriorEdges, float height, float baseHeight = 0);
+    BuildingFeature(FeatureKind kind, MapLayer layer, std::span<const Vector3> points, std::span<const int32_t> indices,
+                    std::span<const int32_t> exteriorEdges, float height, float baseHeight = 0);
     std::string ToString() const override;
 
-    std::vector<Vector3> Points;
-    std::vector<int32_t> Indices;
-    std::vector<int32_t> ExteriorEdges;
+    std::span<const Vector3> Points;
+    std::span<const int32_t> Indices;
+    std::span<const int32_t> ExteriorEdges;
     float Height;
     float BaseHeight;
 };

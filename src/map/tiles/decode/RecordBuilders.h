@@ -5,6 +5,7 @@
 #include "map/tiles/pipeline/IMapTileBuilder.h"
 
 // Each of these collects one record of a vector tile, and in `Build` hands it to the tile builder as a feature.
+// One of each kind serves all records of a tile: `Reset` readies it for the next and keeps its lists' memory.
 
 namespace Veltrix::Platform::Maps::Internal::Osm::Parse::Builders {
 
@@ -27,6 +28,7 @@ protected:
 class RoadBuilder final : public RecordBuilder<IRoadBuilder> {
 public:
     using RecordBuilder::RecordBuilder;
+    void Reset();
 
     bool WantCenterLine() override { return true; }
     void SetCenterLine(Coordinates point2DVertices) override;
@@ -46,6 +48,7 @@ private:
 class AreaBuilder final : public RecordBuilder<IAreaBuilder> {
 public:
     using RecordBuilder::RecordBuilder;
+    void Reset();
 
     bool WantTriangles() override { return true; }
     void SetTriangles(Coordinates point2DVertices) override;
@@ -56,6 +59,7 @@ public:
 
 private:
     std::vector<Vector3> m_points;
+    std::vector<int32_t> m_indices;
     std::vector<int32_t> m_exteriorEdges;
     Classification m_class;
 };
@@ -64,6 +68,7 @@ private:
 class BuildingBuilder final : public RecordBuilder<IBuildingBuilder> {
 public:
     using RecordBuilder::RecordBuilder;
+    void Reset();
 
     bool WantFootprintTriangles() override { return true; }
     void SetFootprintTriangles(Coordinates point2DVertices) override;
@@ -75,6 +80,7 @@ public:
 
 private:
     std::vector<Vector3> m_points;
+    std::vector<int32_t> m_indices;
     std::vector<int32_t> m_exteriorEdges;
     float m_height = 0;
     float m_baseHeight = 0;
@@ -84,6 +90,7 @@ private:
 class LineMeshBuilder final : public RecordBuilder<ILineMeshBuilder> {
 public:
     using RecordBuilder::RecordBuilder;
+    void Reset();
 
     bool WantSegments() override { return true; }
     void SetSegments(Coordinates segments) override;

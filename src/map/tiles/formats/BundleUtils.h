@@ -14,6 +14,15 @@ constexpr size_t MAX_PAYLOAD_SIZE = 16 << 20;
 /// Returns the plain payload. `tileCoord` is the tile or bundle that the envelope was made for.
 Bytes ExpandStream(const TileCoord& tileCoord, ByteView data);
 
+/// Memory that opening envelopes reuses. Sizes only grow, so that a warm buffer is neither zeroed nor faulted in.
+struct ExpandBuffers {
+    Bytes deflated;
+    Bytes plain;
+};
+
+/// The same, into the buffers: the payload lies in `buffers.plain` until they are used again.
+ByteView ExpandStream(const TileCoord& tileCoord, ByteView data, ExpandBuffers& buffers);
+
 /// Envelopes and vector tiles begin with the same four bytes.
 void ReadMagic(Osm::DataInput& input);
 

@@ -51,6 +51,16 @@ public:
     /// Ends after ten bytes, whatever the last one says.
     int64_t ReadVarInt()
     {
+        if (Remaining() >= MAX_VARINT_BYTES) [[likely]] { // Then no byte needs a check of its own.
+            uint64_t value = 0;
+            for (int shift = 0; shift < 64; shift += 7) {
+                const uint8_t byte = *m_next++;
+                value |= uint64_t{byte & 0x7Fu} << shift;
+                if (byte < 0x80)
+                    break;
+            }
+            return static_cast<int64_t>(value);
+        }
         uint64_t value = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             const uint8_t byte = ReadByte();
@@ -74,6 +84,8 @@ public:
     }
 
 private:
+    static constexpr size_t MAX_VARINT_BYTES = 10;
+
     [[noreturn]] static void ThrowEndOfStream();
     [[noreturn]] void ThrowBadCount(int64_t count) const;
 

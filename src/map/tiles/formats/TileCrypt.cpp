@@ -31,16 +31,24 @@ TileCrypt::TileCrypt(const TileCoord& coord, uint16_t version, int32_t epoch, in
 
 Bytes TileCrypt::Transform(ByteView input) const
 {
+    Bytes output;
+    Transform(input, output);
+    output.resize(input.size());
+    return output;
+}
+
+void TileCrypt::Transform(ByteView input, Bytes& output) const
+{
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
     Check(context && input.size() <= INT_MAX);
     Check(
         EVP_EncryptInit_ex(context.get(), EVP_aes_128_ctr(), nullptr, &m_keyAndCounter[0], &m_keyAndCounter[KEY_SIZE]));
 
-    Bytes output(input.size());
+    if (output.size() < input.size())
+        output.resize(input.size());
     int written = 0;
     Check(EVP_EncryptUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())));
-    return output;
 }
 
 TileCryptInputStream::TileCryptInputStream(ByteView input, const TileCoord& coord, uint16_t version, int32_t epoch,

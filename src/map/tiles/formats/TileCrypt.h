@@ -15,6 +15,8 @@ public:
     TileCrypt(const TileCoord& coord, uint16_t version, int32_t epoch, int64_t tileKey);
 
     Bytes Transform(ByteView input) const;
+    /// The same into `output`, whose memory it reuses; the result is its first `input.size()` bytes.
+    void Transform(ByteView input, Bytes& output) const;
 
 private:
     std::array<uint8_t, 32> m_keyAndCounter{};

@@ -48,9 +48,18 @@ void SkipRecords(DataInput& input)
         Record::Read(input);
 }
 
-// In the functions below a null builder means that the record is read and dropped.
+void SkipLabelGroups(DataInput& input)
+{
+    for (size_t left = input.ReadCount(); left > 0; --left)
+        LabelGroup::Skip(input);
+}
 
-void ParseStyleIndices(TileDataInput& input, IRecordBuilder* builder)
+// In the functions below a null builder means that the record is read and dropped. The two that every kind of
+// record ends with are templates, so that each kind calls its builder from call sites of its own, which the
+// processor then predicts.
+
+template <class Builder>
+void ParseStyleIndices(TileDataInput& input, Builder* builder)
 {
     const int32_t styleIndex = input.ReadVarInt32();
     const int32_t styleIdIndex = input.ReadVarInt32();
@@ -60,7 +69,8 @@ void ParseStyleIndices(TileDataInput& input, IRecordBuilder* builder)
     builder->SetStyleIdIndex(styleIdIndex);
 }
 
-void ParseRecordEnd(TileDataInput& input, IRecordBuilder* builder)
+template <class Builder>
+void ParseRecordEnd(TileDataInput& input, Builder* builder)
 {
     const uint8_t rank = input.ReadByte();
     const auto attributes = input.Read<int32_t>();
@@ -89,7 +99,7 @@ bool ParseRoadFeature(TileDataInput& input, IRoadBuilder* road)
     if (road && road->WantLabelGroups())
         road->SetLabelGroups(ReadRecords(input, LabelGroup::Read));
     else
-        SkipRecords<LabelGroup>(input);
+        SkipLabelGroups(input);
 
     const int32_t priority = input.ReadVarInt32();
     if (road)
@@ -187,8 +197,8 @@ bool ParsePoiFeature(TileDataInput& input)
 {
     SkipRecords<AbsolutePosition>(input);
     input.SkipVarInts(2);
-    LabelGroup::Read(input);
-    LabelGroup::Read(input);
+    LabelGroup::Skip(input);
+    LabelGroup::Skip(input);
     input.ReadBytes(input.ReadCount());
     input.ReadBytes(3);
     const auto attributes = input.Read<int32_t>();
@@ -205,9 +215,9 @@ bool ParseLineFeature(TileDataInput& input)
 {
     input.SkipTuples(2);
     input.SkipVarInts(2);
-    SkipRecords<LabelGroup>(input);
+    SkipLabelGroups(input);
     input.ReadByte();
-    ParseRecordEnd(input, nullptr);
+    ParseRecordEnd<IRecordBuilder>(input, nullptr);
     return true;
 }
 
@@ -218,6 +228,18 @@ bool ParseRoadTrafficFeature(TileDataInput& input)
     input.Read<int32_t>();
     input.SkipVarIntList();
     return true;
+}
+
+/// What this thread's parses open their envelopes into. Kept for the next tile, unless a payload made them large.
+BundleUtils::ExpandBuffers& ThreadBuffers()
+{
+    constexpr size_t MOST_KEPT = 2 << 20;
+    thread_local BundleUtils::ExpandBuffers buffers;
+    for (Bytes* buffer : {&buffers.deflated, &buffers.plain}) {
+        if (buffer->size() > MOST_KEPT)
+            *buffer = {};
+    }
+    return buffers;
 }
 
 } // namespace
@@ -239,14 +261,14 @@ bool TileParser::Parse(const TileData& tile)
 
 bool TileParser::BuildFeatures(const TileCoord& coord, ByteView bytes)
 {
-    return !bytes.empty() && ParseVectorTile(coord, BundleUtils::ExpandStream(coord, bytes));
+    return !bytes.empty() && ParseVectorTile(coord, BundleUtils::ExpandStream(coord, bytes, ThreadBuffers()));
 }
 
 void TileParser::BuildLabels(const TileCoord& coord, ByteView bytes)
 {
     if (bytes.empty())
         return;
-    const auto labelTile = Proto::TEMP::LabelTile::Parse(BundleUtils::ExpandStream(coord, bytes));
+    const auto labelTile = Proto::TEMP::LabelTile::Parse(BundleUtils::ExpandStream(coord, bytes, ThreadBuffers()));
     m_builder.CreateLabelBuilder().Build(labelTile);
 }
 

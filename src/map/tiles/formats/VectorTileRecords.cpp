@@ -103,6 +103,28 @@ LabelGroup LabelGroup::Read(DataInput& input)
     return group;
 }
 
+void LabelGroup::Skip(DataInput& input)
+{
+    const size_t count = ReadRecordCount(input);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t components = input.ReadByte();
+        if (components & ICON) {
+            input.ReadString();
+            input.ReadByte();
+        }
+        if (components & TEXT)
+            input.ReadString();
+        if (components & STYLE) {
+            input.ReadVarInt();
+            input.ReadVarInt();
+        }
+        if (components & PADDING)
+            input.ReadVarInt();
+    }
+    if (count > 1)
+        input.ReadByte();
+}
+
 AbsolutePosition AbsolutePosition::Read(DataInput& input)
 {
     AbsolutePosition position{input.Read<int16_t>(), input.Read<int16_t>()};

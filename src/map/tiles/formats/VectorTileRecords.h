@@ -83,6 +83,8 @@ struct LabelGroup {
     std::optional<AlignmentPair> Alignment;
 
     static LabelGroup Read(DataInput& input);
+    /// Reads one as `Read` does, checks and all, and keeps nothing.
+    static void Skip(DataInput& input);
 };
 
 /// Where a point of interest's label stands.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace Veltrix::Platform::Maps::Internal {
 using Feature::FeatureKind;
 using Feature::MapLayer;
 
-/// What a decoder writes one tile into. Features land on the layer last accepted by `OnLayer`.
+/// What a decoder writes one tile into. Features land on the layer last accepted by `OnLayer`; the tile copies
+/// the lists, which need last only for the call.
 class IMapTileBuilder {
 public:
     virtual ~IMapTileBuilder() = default;
@@ -29,11 +31,11 @@ public:
     virtual void OnEndTile(uint64_t id) = 0;
     /// False when nobody subscribes to the layer.
     virtual bool OnLayer(MapLayer layer) = 0;
-    virtual void OnLinear(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> lineStrips) = 0;
-    virtual void OnGmmBuilding(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                               std::vector<int32_t> exteriorEdges, float height, float baseHeight) = 0;
-    virtual void OnArea(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                        std::vector<int32_t> exteriorEdges) = 0;
+    virtual void OnLinear(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> lineStrips) = 0;
+    virtual void OnGmmBuilding(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                               std::span<const int32_t> exteriorEdges, float height, float baseHeight) = 0;
+    virtual void OnArea(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                        std::span<const int32_t> exteriorEdges) = 0;
     virtual void OnLabel(FeatureKind kind, std::optional<std::string> name, int32_t priority, int32_t minZoom,
                          int32_t maxZoom, int32_t positionX, int32_t positionY) = 0;
 

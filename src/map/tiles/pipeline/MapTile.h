@@ -5,15 +5,16 @@
 #include <map>
 #include <memory>
 #include <ranges>
+#include <vector>
 
 namespace Veltrix::Platform::Maps {
 
 /// The features of one layer, by kind. Kinds and features keep the order in which they came.
 class TileDataStore {
 public:
-    using FeatureList = std::vector<std::unique_ptr<const Feature::MapTileFeature>>;
+    using FeatureList = std::vector<const Feature::MapTileFeature*>;
 
-    void AddFeature(std::unique_ptr<const Feature::MapTileFeature> feature);
+    void AddFeature(const Feature::MapTileFeature* feature);
     /// Null when the layer has nothing of that kind.
     const FeatureList* TryGetValue(Feature::FeatureKind kind) const;
     const std::vector<FeatureList>& Values() const { return m_lists; }
@@ -21,6 +22,48 @@ public:
 private:
     std::map<Feature::FeatureKind, size_t> m_listOfKind;
     std::vector<FeatureList> m_lists;
+    FeatureList* m_lastList = nullptr; ///< Of the last feature's kind, which the next one mostly shares.
+    Feature::FeatureKind m_lastKind{};
+};
+
+/// Memory for one tile's features and their lists: blocks that never move, taken from a pool that the tiles of
+/// all threads share and give back to, so that a warm decoder neither allocates nor touches fresh pages.
+class TileMemory {
+public:
+    TileMemory() = default;
+    TileMemory(const TileMemory&) = delete;
+    TileMemory& operator=(const TileMemory&) = delete;
+    ~TileMemory();
+
+    void* Allocate(size_t size, size_t alignment)
+    {
+        const size_t padding = (alignment - reinterpret_cast<uintptr_t>(m_next) % alignment) % alignment;
+        if (padding + size > m_left) [[unlikely]]
+            return AllocateInNewBlock(size, alignment);
+        void* memory = m_next + padding;
+        m_next += padding + size;
+        m_left -= padding + size;
+        return memory;
+    }
+
+    template <class T>
+    std::span<const T> Copy(std::span<const T> list)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (list.empty())
+            return {};
+        T* copy = static_cast<T*>(Allocate(list.size_bytes(), alignof(T)));
+        std::ranges::copy(list, copy);
+        return {copy, list.size()};
+    }
+
+private:
+    void* AllocateInNewBlock(size_t size, size_t alignment);
+
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks; ///< Pooled ones.
+    std::vector<std::unique_ptr<std::byte[]>> m_largeLists;
+    std::byte* m_next = nullptr;
+    size_t m_left = 0;
 };
 
 /// A finished tile: filled once on a worker, read-only from its publication on.
@@ -65,6 +108,9 @@ public:
         : m_id(id)
     {
     }
+    MapTile(const MapTile&) = delete;
+    MapTile& operator=(const MapTile&) = delete;
+    ~MapTile();
 
     uint64_t Id() const { return m_id; }
     /// The south-west corner in map space.
@@ -77,7 +123,17 @@ public:
     void SetMapPosition(Vector3 origin, float size, int32_t level);
 
     void BeginReceiveData();
-    void AddFeature(std::unique_ptr<const Feature::MapTileFeature> feature);
+    /// Makes a feature of this tile, which keeps copies of the lists given as spans. A decoder may still set its
+    /// label; the feature lives as long as the tile.
+    template <class T, class... Arguments>
+    T& AddFeature(Arguments&&... arguments)
+    {
+        CheckReceiving();
+        void* memory = m_memory.Allocate(sizeof(T), alignof(T));
+        T* feature = new (memory) T(Kept(std::forward<Arguments>(arguments))...);
+        Register(*feature);
+        return *feature;
+    }
     void EndReceiveData();
 
     template <class T>
@@ -87,6 +143,21 @@ public:
     }
 
 private:
+    /// A feature's lists are copied; every other argument is passed on as it is.
+    template <class Argument>
+    decltype(auto) Kept(Argument&& argument)
+    {
+        if constexpr (std::is_convertible_v<Argument&, std::span<const Vector3>>)
+            return m_memory.Copy(std::span<const Vector3>(argument));
+        else if constexpr (std::is_convertible_v<Argument&, std::span<const int32_t>>)
+            return m_memory.Copy(std::span<const int32_t>(argument));
+        else
+            return std::forward<Argument>(argument);
+    }
+
+    void CheckReceiving() const;
+    /// Destroys the feature if it cannot be filed.
+    void Register(const Feature::MapTileFeature& feature);
     std::vector<const Feature::MapTileFeature*> FindFeatures(Feature::FeatureKind kind, Feature::MapLayer layer) const;
 
     uint64_t m_id;
@@ -94,7 +165,10 @@ private:
     float m_size = 0;
     int32_t m_level = 0;
     bool m_receivingData = false;
+    TileMemory m_memory;
     std::map<Feature::MapLayer, TileDataStore> m_allTileData;
+    TileDataStore* m_lastStore = nullptr; ///< Of the last feature's layer.
+    Feature::MapLayer m_lastLayer{};
 };
 
 } // namespace Veltrix::Platform::Maps

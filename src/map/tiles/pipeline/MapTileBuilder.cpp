@@ -40,37 +40,34 @@ bool MapTileBuilder::OnLayer(MapLayer layer)
     return true;
 }
 
-void MapTileBuilder::OnLinear(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> lineStrips)
+void MapTileBuilder::OnLinear(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> lineStrips)
 {
-    Target().AddFeature(
-        std::make_unique<Feature::LinearFeature>(kind, m_targetLayer, std::move(points), std::move(lineStrips)));
+    Target().AddFeature<Feature::LinearFeature>(kind, m_targetLayer, points, lineStrips);
 }
 
-void MapTileBuilder::OnGmmBuilding(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                                   std::vector<int32_t> exteriorEdges, float height, float baseHeight)
+void MapTileBuilder::OnGmmBuilding(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                                   std::span<const int32_t> exteriorEdges, float height, float baseHeight)
 {
-    Target().AddFeature(std::make_unique<Feature::BuildingFeature>(
-        kind, m_targetLayer, std::move(points), std::move(indices), std::move(exteriorEdges), height, baseHeight));
+    Target().AddFeature<Feature::BuildingFeature>(kind, m_targetLayer, points, indices, exteriorEdges, height,
+                                                  baseHeight);
 }
 
-void MapTileBuilder::OnArea(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                            std::vector<int32_t> exteriorEdges)
+void MapTileBuilder::OnArea(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                            std::span<const int32_t> exteriorEdges)
 {
-    Target().AddFeature(std::make_unique<Feature::AreaFeature>(kind, m_targetLayer, std::move(points),
-                                                               std::move(indices), std::move(exteriorEdges)));
+    Target().AddFeature<Feature::AreaFeature>(kind, m_targetLayer, points, indices, exteriorEdges);
 }
 
 void MapTileBuilder::OnLabel(FeatureKind kind, std::optional<std::string> name, int32_t priority, int32_t minZoom,
                              int32_t maxZoom, int32_t positionX, int32_t positionY)
 {
-    auto label = std::make_unique<Feature::LabelFeature>(kind, m_targetLayer);
-    label->Name = std::move(name);
-    label->Priority = priority;
-    label->MinZoom = minZoom;
-    label->MaxZoom = maxZoom;
-    label->PositionX = positionX;
-    label->PositionY = positionY;
-    Target().AddFeature(std::move(label));
+    auto& label = Target().AddFeature<Feature::LabelFeature>(kind, m_targetLayer);
+    label.Name = std::move(name);
+    label.Priority = priority;
+    label.MinZoom = minZoom;
+    label.MaxZoom = maxZoom;
+    label.PositionX = positionX;
+    label.PositionY = positionY;
 }
 
 MapTile& MapTileBuilder::Target() const

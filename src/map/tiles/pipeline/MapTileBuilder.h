@@ -31,11 +31,11 @@ public:
     void OnBeginTile(uint64_t id) override;
     void OnEndTile(uint64_t id) override;
     bool OnLayer(MapLayer layer) override;
-    void OnLinear(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> lineStrips) override;
-    void OnGmmBuilding(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                       std::vector<int32_t> exteriorEdges, float height, float baseHeight) override;
-    void OnArea(FeatureKind kind, std::vector<Vector3> points, std::vector<int32_t> indices,
-                std::vector<int32_t> exteriorEdges) override;
+    void OnLinear(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> lineStrips) override;
+    void OnGmmBuilding(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                       std::span<const int32_t> exteriorEdges, float height, float baseHeight) override;
+    void OnArea(FeatureKind kind, std::span<const Vector3> points, std::span<const int32_t> indices,
+                std::span<const int32_t> exteriorEdges) override;
     void OnLabel(FeatureKind kind, std::optional<std::string> name, int32_t priority, int32_t minZoom, int32_t maxZoom,
                  int32_t positionX, int32_t positionY) override;
 

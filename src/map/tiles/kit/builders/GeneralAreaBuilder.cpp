@@ -31,11 +31,11 @@ Ref<SceneObject> GeneralAreaBuilder::Build(const AreaFeature& data, Transform& t
 {
     const Ref<SceneObject> area = SceneObject::Create(fmt::format("{0}:{1}", nameBase, EnumName(data.Kind)), &tileRoot);
     auto mesh = std::make_unique<Mesh>();
-    mesh->vertices = data.Points;
+    mesh->vertices.assign(data.Points.begin(), data.Points.end());
     mesh->normals.assign(data.Points.size(), Vector3::Up());
     for (const Vector3& point : data.Points)
         mesh->uv.push_back({point.x, point.z});
-    mesh->triangles = data.Indices;
+    mesh->triangles.assign(data.Indices.begin(), data.Indices.end());
 
     const Ref<MeshRenderer> renderer = area->AddComponent<MeshRenderer>();
     renderer->SetSharedMaterial(material);

@@ -44,10 +44,10 @@ Ref<SceneObject> StructureBuilder::Build(const BuildingFeature& buildingData, Tr
     building->GetTransform().SetLocalPosition(Vector3::Up() * height);
 
     Mesh roof;
-    roof.vertices = buildingData.Points;
+    roof.vertices.assign(buildingData.Points.begin(), buildingData.Points.end());
     roof.uv.assign(roof.vertices.size(), ROOF_UV);
     roof.normals.assign(roof.vertices.size(), Vector3::Up());
-    roof.triangles = buildingData.Indices;
+    roof.triangles.assign(buildingData.Indices.begin(), buildingData.Indices.end());
 
     auto combined = std::make_unique<Mesh>();
     combined->Append(roof);

@@ -113,9 +113,10 @@ void PrintTable(const std::vector<Bound>& bounds, const Results& results)
     fmt::print(ROW, "benchmark", width, "measured", "bound", "holds", "");
     for (const Bound& bound : bounds) {
         const auto figure = results.Measured(bound);
+        const bool holds = results.Holds(bound);
         fmt::print(ROW, Title(bound), width, figure ? fmt::format("{:.4g}", *figure) : "-",
                    bound.isJudged ? fmt::format("{} {:g}", bound.isUpper ? "<=" : ">=", bound.limit) : "shown",
-                   results.Holds(bound) ? "yes" : "NO", results.Remark(bound));
+                   bound.isJudged ? (holds ? "yes" : "NO") : "-", results.Remark(bound));
     }
 }
 

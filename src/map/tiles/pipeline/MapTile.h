@@ -2,6 +2,8 @@
 
 #include "map/tiles/decode/MapTileFeature.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <ranges>

@@ -3,6 +3,7 @@
 #include "inventory/IInventory.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 
@@ -11,6 +12,7 @@ namespace Sandbox {
 namespace {
 
 using Protos::Item::ItemType;
+using Protos::Relic::RelicUnlockerType;
 
 constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
 constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
@@ -84,6 +86,27 @@ void Play(Journey& journey)
     journey.WaitForNoText("Restores 100 health.");
     journey.WaitForText("Repair Kit x2");
     journey.Screenshot("kits-after");
+
+    // Decoders of the first kind make one cell; the others one more, leaving out those that hold a cartridge.
+    {
+        PlayerInventory inventory(server, *server.GetAccount(account));
+        const auto add = [&](RelicUnlockerType type, bool holdsCartridge) {
+            Protos::Relic::RelicUnlockerItemProto unlocker{.Type = type};
+            unlocker.Durability.Mutable().SetLimitedNumUnlocks(3);
+            unlocker.EquippedRelic.Mutable().Exists = holdsCartridge;
+            inventory.AddUnlocker(unlocker);
+        };
+        for (int i = 0; i < 3; ++i)
+            add(RelicUnlockerType::RELIC_UNLOCKER_TYPE_1, false);
+        add(RelicUnlockerType::RELIC_UNLOCKER_TYPE_2, false);
+        add(RelicUnlockerType::RELIC_UNLOCKER_TYPE_2, false);
+        add(RelicUnlockerType::RELIC_UNLOCKER_TYPE_3, true);
+    }
+    journey.Tap("All");
+    journey.WaitForText("Cartridge decoder x3");
+    journey.WaitForText("Cartridge decoder x2");
+    journey.Expect(!Sight::ShowsText("Cartridge decoder x1"), "the decoder with a cartridge to stay out of the list");
+    journey.Screenshot("decoders");
 }
 
 const Script SCRIPT("Opens the inventory, and discards once refused and once accepted", &Play);

@@ -10,7 +10,15 @@ namespace Tavro {
 class IItemGameMasterTemplates;
 
 /// The counters of the resource drawer, and the resources that stand beside them.
-enum class ResourceDrawerItemType : int32_t { None = 0, Quorite = 1, Filament = 2, XP = 3, Inventory = 4, Rereviv = 5, RaidPass = 6 };
+enum class ResourceDrawerItemType : int32_t {
+    None = 0,
+    Quorite = 1,
+    Filament = 2,
+    XP = 3,
+    Inventory = 4,
+    Rereviv = 5,
+    RaidPass = 6
+};
 
 /// The resource drawer's icons, held by the archive itself.
 class ResourceDrawerIconAssetArchive final : public AssetArchiveBase<ResourceDrawerItemType, Sprite> {
@@ -31,6 +39,8 @@ public:
     void SetImage(Protos::Item::ItemType itemType);
     /// At once; nothing changes for a resource without an icon.
     void SetImage(ResourceDrawerItemType resourceType);
+    /// Whether content gave this view the relic unlockers' icons.
+    bool HasRelicUnlockerIcons() const { return bool(m_assetArchive3); }
 
 private:
     Ref<IItemGameMasterTemplates> m_itemTemplates;

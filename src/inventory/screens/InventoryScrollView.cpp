@@ -48,7 +48,10 @@ void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
     switch (item.Type) {
     case Kind::Generic:
         ShowName(item.InventoryRecord->ItemData().Name, true, item.Amount);
-        m_itemImageView->SetImage(item.InventoryRecord->ItemType());
+        if (item.InventoryRecord->ItemData().Name.empty())
+            m_itemImageView->HideImage(); // No template names an icon, and the recycled cell shows another's.
+        else
+            m_itemImageView->SetImage(item.InventoryRecord->ItemType());
         break;
     case Kind::ModItem:
         ShowName(item.ModItem ? item.ModItem->Template.Display.Name : "", false, item.Amount);
@@ -70,7 +73,10 @@ void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
     case Kind::RelicUnlocker: {
         const auto& durability = item.RelicUnlockerRecord->Durability();
         ShowName(RELIC_UNLOCKER_NAME, !durability.HasUnlimitedNumUnlocks, item.Amount);
-        m_itemImageView->SetImage(item.RelicUnlockerRecord->RelicUnlockerType());
+        if (m_itemImageView->HasRelicUnlockerIcons())
+            m_itemImageView->SetImage(item.RelicUnlockerRecord->RelicUnlockerType());
+        else
+            m_itemImageView->HideImage();
         break;
     }
     case Kind::None:

@@ -61,6 +61,7 @@ class InventoryViewController final : public UIViewController,
                                       public ISignalListener<ItemRecordDidUpdateSignal>,
                                       public ISignalListener<SendOnlyGiftsDidUpdateSignal>,
                                       public ISignalListener<RelicItemRecordDidUpdateSignal>,
+                                      public ISignalListener<RelicUnlockerRecordDidUpdateSignal>,
                                       public ISignalListener<RelicItemDidGetUsedSignal>,
                                       public ISignalListener<RelicItemDidGetRemovedSignal>,
                                       public ISignalListener<RelicItemProgressDetailsDidGetSignal>,
@@ -83,6 +84,8 @@ public:
     void OnSignalFired(const ItemRecordDidUpdateSignal&) override { MarkDirty(); }
     void OnSignalFired(const SendOnlyGiftsDidUpdateSignal&) override { MarkDirty(); }
     void OnSignalFired(const RelicItemRecordDidUpdateSignal&) override { MarkDirty(); }
+    // The grid lists the unlockers too, so one that arrives must show without waiting for another change.
+    void OnSignalFired(const RelicUnlockerRecordDidUpdateSignal&) override { MarkDirty(); }
     void OnSignalFired(const RelicItemDidGetUsedSignal&) override { MarkDirty(); }
     void OnSignalFired(const RelicItemDidGetRemovedSignal&) override { MarkDirty(); }
     void OnSignalFired(const RelicItemProgressDetailsDidGetSignal&) override { MarkDirty(); }

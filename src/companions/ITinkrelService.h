@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/object/Callback.h"
-#include "protocol/tinkrel/TinkrelV3Rpc.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
+#include "protocol/tinkrel/TinkrelV3RpcFwd.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Tavro {
 

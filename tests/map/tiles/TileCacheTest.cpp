@@ -89,6 +89,25 @@ TEST_F(TileCacheTest, CountsCostsAndTrimsTheOldestRowsToThreeQuartersOfTheLimit)
     EXPECT_EQ(reopened.TotalCost(), 71);
 }
 
+TEST_F(TileCacheTest, ARowCostsTheLengthOfItsBlobsWhateverItsCostColumnHolds)
+{
+    {
+        LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+        cache.InsertOrAssign(Row(1, 10));
+        cache.InsertOrAssign(Row(2, 20));
+    }
+    {
+        auto damaged = SQLite::SQLiteDatabase::FromFilePath(m_folder / "vtc");
+        damaged.ExecuteNonQuery("update cache set cost = -9223372036854775808 where key = 1");
+        damaged.ExecuteNonQuery("update cache set cost = 9223372036854775807 where key = 2");
+    }
+    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+    EXPECT_EQ(cache.TotalCost(), 30);
+    EXPECT_EQ(cache.At(1), Row(1, 10));
+    EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Replaced);
+    EXPECT_EQ(cache.TotalCost(), 25);
+}
+
 TEST_F(TileCacheTest, ItsFilesAreReadableByThePlayerAlone)
 {
     Files::WriteText(m_folder / "gtc", "");

@@ -142,12 +142,24 @@ auto SuperAwesomeAuthSource::RequestToken(WebFields grant, Client client) -> Tas
                                        ? HostSettings::Get(AuthSettings::KIDS_SECOND_CLIENT_CREDENTIAL)
                                        : Encoding::ToBase64(AsBytes(m_clientId + ":" + m_clientSecret));
 
-    const Json reply =
-        ReadReply(co_await Send(WebRequest::PostForm(ApiUrl("/oauth/token"), form), "Basic " + credential));
+    co_return TokenOf(
+        ReadReply(co_await Send(WebRequest::PostForm(ApiUrl("/oauth/token"), form), "Basic " + credential)));
+}
+
+auto SuperAwesomeAuthSource::TokenOf(const Json& reply) -> AccessTokenResponse
+{
     AccessTokenResponse token{Claims::String(reply["access_token"]), Claims::Int32(reply["expires_in"]).value_or(0)};
     if (token.accessToken.empty())
         throw Error("Empty access token.");
-    co_return token;
+    return token;
+}
+
+std::string SuperAwesomeAuthSource::AuthorizationCodeOf(const Json& reply)
+{
+    std::string code = Claims::String(reply["code"]);
+    if (Claims::String(reply["redirectUri"]).empty() || code.empty())
+        throw Error("Invalid authorization response.");
+    return code;
 }
 
 auto SuperAwesomeAuthSource::Authorize(std::string accessToken, Credentials record) -> Task<AccessTokenResponse>
@@ -160,10 +172,7 @@ auto SuperAwesomeAuthSource::Authorize(std::string accessToken, Credentials reco
         co_return co_await ActivateUser(accessToken, record);
     }
 
-    const Json reply = ReadReply(response);
-    const std::string code = Claims::String(reply["code"]);
-    if (Claims::String(reply["redirectUri"]).empty() || code.empty())
-        throw Error("Invalid authorization response.");
+    const std::string code = AuthorizationCodeOf(ReadReply(response));
     const WebFields grant{{"grant_type", "authorization_code"}, {"code", code}, {"redirect_uri", RedirectUrl()}};
     co_return co_await RequestToken(grant, Client::Game);
 }

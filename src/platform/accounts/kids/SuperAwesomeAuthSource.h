@@ -35,6 +35,17 @@ public:
         bool IsMinor = false;
     };
 
+    /// What a token request answers.
+    struct AccessTokenResponse {
+        std::string accessToken;
+        int expiresInSeconds = 0;
+    };
+
+    /// The token of a token request's reply. Throws Error when it holds none.
+    static AccessTokenResponse TokenOf(const Json& reply);
+    /// The code of an authorisation's reply. Throws Error when the reply lacks it or its address.
+    static std::string AuthorizationCodeOf(const Json& reply);
+
     SuperAwesomeAuthSource(std::string clientId, std::string clientSecret, int webRequestTimeoutMs);
 
     SuperAwesomeFailureReason LastFailureReason() const override { return m_lastFailureReason; }
@@ -50,11 +61,6 @@ public:
 private:
     /// Whose Basic credential a token request carries.
     enum class Client { Game, Second };
-
-    struct AccessTokenResponse {
-        std::string accessToken;
-        int expiresInSeconds = 0;
-    };
 
     Task<> RunTokenRoutine(Credentials record, CredentialsCallback callback);
     // These fail by throwing an Error.

@@ -120,11 +120,16 @@ Task<> GoogleAuthSource::GetTokenForEditor()
     if (outcome.Response.status != 200)
         throw Error("OAuth id_token request failure: {}", outcome.Response.status);
 
-    std::string idToken = Claims::String(Claims::Parse(outcome.Response.Text())["id_token"]);
+    m_user.idToken = IdTokenOf(outcome.Response.Text());
+    LogApi::Info("Received new Google id_token.");
+}
+
+std::string GoogleAuthSource::IdTokenOf(std::string_view reply)
+{
+    std::string idToken = Claims::String(Claims::Parse(reply)["id_token"]);
     if (idToken.empty())
         throw Error("Empty id_token in OAuth response.");
-    LogApi::Info("Received new Google id_token.");
-    m_user.idToken = std::move(idToken);
+    return idToken;
 }
 
 } // namespace Veltrix::Platform::Auth

@@ -16,6 +16,8 @@ public:
     enum class FailureReason { Unknown, Canceled };
 
     explicit GoogleAuthSource(std::string clientId);
+    /// The identity token of an OAuth token reply. Throws Error when it holds none.
+    static std::string IdTokenOf(std::string_view reply);
 
     FailureReason LastFailureReason() const { return m_lastFailureReason; }
 

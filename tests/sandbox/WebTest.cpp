@@ -102,6 +102,7 @@ TEST_F(WebThreads, FileAddressesReadOnlyThePackage)
     Files::WriteText(Folder() / "secret.txt", "theirs");
     std::filesystem::create_symlink(Folder() / "secret.txt", package / "link.txt");
 
+    HostSettings::Set(Web::MAX_RESPONSE_BYTES, "1"); // Which bounds replies from outside alone.
     EXPECT_EQ(Web::Fetch(WebRequest::Get(Web::FileUrl(package / "shipped.txt"))).Text(), "ours");
     const std::string outside[] = {
         Web::FileUrl(Folder() / "secret.txt"),          Web::FileUrl(package / "link.txt"),

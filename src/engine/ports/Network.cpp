@@ -48,10 +48,18 @@ bool IsWellFormed(const WebRequest& request)
     });
 }
 
+bool IsFileAddress(std::string_view url)
+{
+    return Text::EqualsIgnoreCase(url.substr(0, 5), "file:");
+}
+
+/// The package's own files are no reply from outside, and may be as large as it ships them.
 uint64_t BoundOf(const WebRequest& request)
 {
     if (request.maxBytes > 0)
         return request.maxBytes;
+    if (IsFileAddress(request.url))
+        return UINT64_MAX;
     const auto setting = HostSettings::Find(Web::MAX_RESPONSE_BYTES);
     return setting ? Text::Parse<uint64_t>(*setting).value_or(Web::DEFAULT_MAX_RESPONSE_BYTES)
                    : Web::DEFAULT_MAX_RESPONSE_BYTES;
@@ -77,7 +85,7 @@ std::optional<std::filesystem::path> FilePathOf(const std::string& url)
 /// Outside addresses are http or https; a file address may only read what the application ships with.
 bool MayRead(const WebRequest& request)
 {
-    if (!Text::EqualsIgnoreCase(std::string_view(request.url).substr(0, 5), "file:"))
+    if (!IsFileAddress(request.url))
         return true;
     const auto* folders = Ports::Find<HostFolders>();
     const std::optional<std::filesystem::path> file = FilePathOf(request.url);

@@ -84,7 +84,8 @@ private:
 /// Web requests. They run on one network thread, and certificates are always verified. A file address is read only
 /// inside the application's package; every other address is http or https.
 struct Web {
-    /// Host setting: the most bytes that a reply's body may hold, once inflated, where the request names no bound.
+    /// Host setting: the most bytes that a reply's body may hold, once inflated, where the request names no bound. The
+    /// package's own files are not bound by it.
     static constexpr std::string_view MAX_RESPONSE_BYTES = "web.maxResponseBytes";
     static constexpr uint64_t DEFAULT_MAX_RESPONSE_BYTES = uint64_t{64} << 20;
 

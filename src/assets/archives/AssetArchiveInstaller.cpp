@@ -5,6 +5,7 @@
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
 #include "di/Container.h"
 #include "engine/base/Log.h"
+#include "inventory/relics/RelicModels.h"
 #include "inventory/rewards/LootBox.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
@@ -49,7 +50,8 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_uiViewAssetArchive>()
         .Field<&AssetArchiveInstaller::m_lootBoxPrefabArchive>()
         .Field<&AssetArchiveInstaller::m_relicIconAssetArchive>()
-        .Field<&AssetArchiveInstaller::m_relicUnlockerIconAssetArchive>();
+        .Field<&AssetArchiveInstaller::m_relicUnlockerIconAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_unpairedRelicUnlockerPrefabArchive>();
 }
 
 void AssetArchiveInstaller::InstallBindings(Container& container)
@@ -77,7 +79,9 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_lootBoxPrefabArchive);
     BindArchiveInstance(container, m_relicIconAssetArchive);
     BindArchiveInstance(container, m_relicUnlockerIconAssetArchive);
+    BindArchiveInstance(container, m_unpairedRelicUnlockerPrefabArchive);
     container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();
+    container.Bind<UnpairedRelicUnlockerFactoryImpl>().As<UnpairedRelicUnlockerFactory>();
     container.Bind<RewardIconRepository>().WithInterfaces();
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();

@@ -21,6 +21,7 @@ class RelicIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class UIPropsAssetArchive;
+class UnpairedRelicUnlockerPrefabArchive;
 class UIViewAssetArchive;
 class UIViewControllerAssetArchive;
 class XPIconArchive;
@@ -53,6 +54,7 @@ private:
     Ref<LootBoxPrefabArchive> m_lootBoxPrefabArchive;
     Ref<RelicIconAssetArchive> m_relicIconAssetArchive;
     Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;
+    Ref<UnpairedRelicUnlockerPrefabArchive> m_unpairedRelicUnlockerPrefabArchive;
 };
 
 } // namespace Tavro

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "inventory/icons/ItemImageView.h"
+#include "inventory/relics/RelicUnlockerItemDetailsViewController.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/screens/ResourceItemDetailsViewController.h"
@@ -444,6 +445,11 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
     case Kind::RelicUnlocker:
         if (m_featureGates && m_featureGates->IsRelicsFeatureDisabled())
             OnAccessingDisabledFeatureModal(RELICS_TITLE, RELICS_DESCRIPTION);
+        else if (info.RelicUnlockerRecord)
+            Present<RelicUnlockerItemDetailsViewController>(
+                true, {this, [info](RelicUnlockerItemDetailsViewController& screen) {
+                           screen.Prepare(*info.RelicUnlockerRecord);
+                       }});
         break;
     case Kind::ModItem:
         if (info.ModItem && m_playerManager)

@@ -78,8 +78,8 @@ public:
         Add(material->queue);
     }
 
-    /// Only what draws or lights counts, where it stands in the world.
-    void AddObject(const SceneObject& object, const Transform& viewer, const Matrix4& parentToWorld = {})
+    /// Only what the camera draws or what lights counts, where it stands in the world.
+    void AddObject(const SceneObject& object, const Camera& viewer, const Matrix4& parentToWorld = {})
     {
         if (!object.IsActiveInHierarchy())
             return;
@@ -88,12 +88,15 @@ public:
             if (!component->IsEnabled())
                 continue;
             if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+                if (!viewer.cullingMask.Contains(object.Layer()))
+                    continue;
                 Add(static_cast<const void*>(renderer));
                 Add(toWorld);
                 Add(object.Layer());
                 Add(renderer->color);
                 Add(renderer->sortingOrder);
-                AddMesh(renderer->Geometry(viewer), dynamic_cast<const ParticleSystem*>(renderer) != nullptr);
+                AddMesh(renderer->Geometry(viewer.GetTransform()),
+                        dynamic_cast<const ParticleSystem*>(renderer) != nullptr);
                 for (const Ref<Material>& material : renderer->materials)
                     AddMaterial(material.Get());
             } else if (const auto* light = dynamic_cast<const Light*>(component.get())) {
@@ -192,7 +195,7 @@ uint64_t ScreenPainter::ViewPrint(const Camera& camera)
     print.Add(camera.cullingMask);
     print.AddTexture(camera.ReplacedImage().Get());
     for (const Ref<SceneObject>& root : Scenes::AllRoots())
-        print.AddObject(*root, camera.GetTransform());
+        print.AddObject(*root, camera);
     print.AddAll(DebugLines::OfThisFrame());
     return print.Value();
 }

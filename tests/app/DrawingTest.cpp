@@ -49,13 +49,17 @@ TEST_F(DrawingTest, TheNearestSurfaceOfTheCamerasLayersShows)
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
 {
     const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
-        "Eye": {"position": [0, 1, -5], "Camera": {}},
+        "Eye": {"position": [0, 1, -5], "Camera": {"cullingMask": ["Default"]}},
         "Box": {"position": [0, 1, 0], "MeshRenderer": {"primitive": "Cube", "material": {"color": "#ff0000"}}},
+        "Unseen": {"layer": 9, "MeshRenderer": {"primitive": "Cube"}},
         "Ui": {"Canvas": {}, "children": {"Badge": {"RectTransform": {"size": [10, 10]}, "Image": {}}}}}})"));
     RunFrames();
     ASSERT_TRUE(m_painter.PaintIfChanged());
     RunFrames();
     EXPECT_FALSE(m_painter.PaintIfChanged());
+    scene->GetTransform().Find("Unseen")->SetLocalPosition({0, 1, 0});
+    RunFrames();
+    EXPECT_FALSE(m_painter.PaintIfChanged()) << "what no camera sees";
 
     const auto find = [&](std::string_view name) { return scene->GetTransform().Find(name); };
     const std::vector<std::function<void()>> changes{

@@ -76,9 +76,11 @@ void Play(Journey& journey)
     int secondCompletions = 0;
     const auto sequencer = Contexts::Root()->Resolve<Tavro::RewardsSequencer>();
     sequencer->StartSequence(SecondGrant(secondCompletions), {}, nullptr);
+    journey.RunSeconds(0.5);
     journey.Screenshot("level-up");
     journey.Tap("Continue");
     journey.WaitForText("New robot!");
+    journey.RunSeconds(0.5);
     journey.Screenshot("new-robot");
     journey.Tap("Continue");
     journey.Expect(secondCompletions == 0, "the second grant to wait for the first");

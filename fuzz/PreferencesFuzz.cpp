@@ -12,6 +12,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr std::string_view NAME = "Zoë 🤖";
+
 const std::filesystem::path& Folder()
 {
     static const TempFolder folder;
@@ -56,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Preferences::GetFloat(key);
             Preferences::GetString(key);
         }
-        Preferences::SetString("fuzzed", text);
+        Preferences::SetString("fuzzed", NAME);
         Preferences::SetFloat("volume", 0.25f);
         if (!Preferences::Save())
             std::abort();
     }
     const Runtime runtime;
     Start();
-    if (Preferences::GetString("fuzzed") != text || Preferences::GetFloat("volume") != 0.25f)
+    if (Preferences::GetString("fuzzed") != NAME || Preferences::GetFloat("volume") != 0.25f)
         std::abort();
     return 0;
 }

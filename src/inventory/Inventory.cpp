@@ -121,6 +121,7 @@ void Inventory::OnItemRecordUpdated(Item::ItemType type, int32_t amount)
         // A server amount cancels every pending prediction of the item.
         record->Prediction.ActualValue = amount;
         record->Prediction.PredictedDelta = 0;
+        ++record->ServerAmounts;
     } else {
         const ItemData* data = m_itemTemplates ? m_itemTemplates->TryGetItem(type) : nullptr;
         record = std::make_shared<ItemInventoryRecord>(type, data ? *data : ItemData(), amount);
@@ -382,12 +383,12 @@ void Inventory::UseXPAccelerator(Item::ItemType itemType, Callback<void(XpAccele
         return;
     }
     record->Prediction.PredictedDelta -= 1;
-    m_inventoryService->UseXPAccelerator(itemType, {this, [record, callback](XpAcceleratorStatus status) {
-                                                        auto& delta = record->Prediction.PredictedDelta;
+    const uint32_t settled = record->ServerAmounts;
+    m_inventoryService->UseXPAccelerator(itemType, {this, [record, settled, callback](XpAcceleratorStatus status) {
                                                         if (status == XpAcceleratorStatus::SUCCESS)
-                                                            delta = 0;
+                                                            record->Prediction.PredictedDelta = 0;
                                                         else
-                                                            delta = std::min(delta + 1, 0); // Only what is pending.
+                                                            GiveBack(*record, settled, 1);
                                                         if (callback)
                                                             callback(status);
                                                     }});
@@ -400,18 +401,16 @@ void Inventory::DiscardItem(Item::ItemType itemType, int32_t amount)
     if (!record || amount > record->Amount())
         return;
     record->Prediction.PredictedDelta -= amount;
+    const uint32_t settled = record->ServerAmounts;
     FireItemRecord(record, Common::Character::CHARACTER_UNSET, ItemUsedLocation::None);
     m_rpcManager->Send<Protos::Method::DISCARD_ITEM>(
         item::DiscardItemProto{.ItemType = itemType, .DiscardCount = amount},
-        {this, [this, record, amount](const Reply& reply) {
-             auto& delta = record->Prediction.PredictedDelta;
+        {this, [this, record, settled, amount](const Reply& reply) {
              if (reply.Status == Reply::Types::Status::SUCCESS) {
-                 delta = 0;
+                 record->Prediction.PredictedDelta = 0;
                  return;
              }
-             // A server update may have cleared the prediction already; then there is nothing to
-             // give back.
-             delta = std::min(delta + amount, 0);
+             GiveBack(*record, settled, amount);
              LogError("Failed to Discard Item: {0}", reply.Status);
              ShowToast("Failed to Discard Item", UIToastType::Error);
          }});
@@ -515,6 +514,14 @@ Ref<ITinkrelService> Inventory::RequireTinkrelService() const
 void Inventory::ShowToast(const std::string& message, UIToastType type)
 {
     m_signalBus->Fire(ShowUIToastSignal{.Message = message, .Type = type, .ShowDuringFTUE = false});
+}
+
+void Inventory::GiveBack(ItemInventoryRecord& record, uint32_t settled, int32_t amount)
+{
+    // A server amount since the action began has cleared its step already, and any steps pending now belong to
+    // later actions. Nor may a success in between that zeroed the delta leave it above the server's amount.
+    if (record.ServerAmounts == settled)
+        record.Prediction.PredictedDelta = std::min(record.Prediction.PredictedDelta + amount, 0);
 }
 
 void Inventory::FireItemRecord(const ItemRecordPtr& record, Common::Character target, ItemUsedLocation location)

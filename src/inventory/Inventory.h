@@ -139,6 +139,8 @@ private:
     void OnBeaconsUpdated(const Corvane::SharedProtos::Common::BeaconsProto& proto);
 
     void ShowToast(const std::string& message, UIToastType type);
+    /// Undoes a refused action's step, as far as it is still pending.
+    static void GiveBack(ItemInventoryRecord& record, uint32_t settled, int32_t amount);
     void FireItemRecord(const ItemRecordPtr& record, Corvane::SharedProtos::Common::Character target,
                         ItemUsedLocation location);
     ItemRecordPtr FindItem(Corvane::SharedProtos::Item::ItemType type) const;

@@ -13,6 +13,7 @@ using Sandbox::Fault;
 
 constexpr auto SMALL = ItemType::ITEM_HEALTH_SMALL;
 constexpr auto LARGE = ItemType::ITEM_HEALTH_LARGE;
+constexpr auto STORY = ItemType::ITEM_STORY_TEST; // The server never lets these go.
 constexpr auto KESTRIN = Common::Character::CHARACTER_KESTRIN;
 
 class ItemActionsTest : public InventoryFixture {
@@ -100,6 +101,24 @@ TEST_F(ItemActionsTest, DiscardingShowsAtOnceAndARefusalGivesBackOnlyWhatIsPendi
     RunSeconds(3);
     EXPECT_EQ(TakeErrors("Failed to Discard Item"), 1);
     EXPECT_EQ(Model().GetItemAmount(ItemType::ITEM_HEALTH_MEDIUM), 1);
+
+    // Nor does a refusal take back the step of a later discard that is still pending.
+    OnServer([](Sandbox::PlayerInventory& inventory) { inventory.SetItems(STORY, 2); });
+    Refresh();
+    GetServer().Inject(Protos::Method::DISCARD_ITEM, Fault::Delay(2), {.times = 1});
+    Model().DiscardItem(STORY, 1);
+    OnServer([](Sandbox::PlayerInventory& inventory) { inventory.SetItems(STORY, 2); }); // Reported again.
+    Refresh();
+    EXPECT_EQ(Model().GetItemAmount(STORY), 2);
+    GetServer().Inject(Protos::Method::DISCARD_ITEM, Fault::Delay(4), {.times = 1});
+    Model().DiscardItem(STORY, 1);
+    EXPECT_EQ(Model().GetItemAmount(STORY), 1);
+    RunSeconds(3);
+    EXPECT_EQ(TakeErrors("Failed to Discard Item"), 1);
+    EXPECT_EQ(Model().GetItemAmount(STORY), 1);
+    RunSeconds(2);
+    EXPECT_EQ(TakeErrors("Failed to Discard Item"), 1);
+    EXPECT_EQ(Model().GetItemAmount(STORY), 2);
 }
 
 TEST_F(ItemActionsTest, AnXpAcceleratorComesBackOnARefusalAndGoesOnSuccess)

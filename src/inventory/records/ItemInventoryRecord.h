@@ -35,6 +35,9 @@ public:
     /// Replaced when the item templates change.
     Tavro::ItemData Data;
     PredictiveValue<int32_t> Prediction;
+    /// How many server amounts have set this record. Each one clears every pending step, so a reply to an action
+    /// started before the latest has nothing of its own left to give back.
+    uint32_t ServerAmounts = 0;
 
 private:
     Protos::Item::ItemType m_itemType;

@@ -4,9 +4,18 @@
 #include "engine/ports/HostSettings.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
+#include "sandbox/device/Device.h"
 #include "tests/support/SandboxTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace Sandbox {
 namespace {
@@ -25,6 +34,54 @@ Bytes Gzipped(ByteView bytes)
     deflateEnd(&stream);
     return packed;
 }
+
+/// A server of one reply, which stops halfway through the body until it is let go on.
+class StalledReply {
+public:
+    explicit StalledReply(std::string head, std::string firstHalf, std::string rest)
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(m_listener, 1);
+        socklen_t size = sizeof address;
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::jthread([this, head = std::move(head), firstHalf = std::move(firstHalf), rest = std::move(rest),
+                                 goOn = m_goOn.get_future()] {
+            const int connection = accept(m_listener, nullptr, nullptr);
+            char request[4096];
+            (void)recv(connection, request, sizeof request, 0);
+            const std::string start = head + firstHalf;
+            (void)send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+            goOn.wait();
+            (void)send(connection, rest.data(), rest.size(), MSG_NOSIGNAL);
+            close(connection);
+        });
+    }
+
+    ~StalledReply()
+    {
+        GoOn();
+        shutdown(m_listener, SHUT_RDWR); // Ends a wait for a client that never came.
+        m_thread.join();
+        close(m_listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/held", m_port); }
+    void GoOn()
+    {
+        if (!std::exchange(m_isLetGo, true))
+            m_goOn.set_value();
+    }
+
+private:
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    std::promise<void> m_goOn;
+    bool m_isLetGo = false;
+    std::jthread m_thread;
+};
 
 class WebThreads : public SandboxTest {
 protected:
@@ -135,6 +192,34 @@ TEST_F(WebThreads, HeldRepliesAndTimeOutsFollowTheEnginesClock)
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 4, 0.1);
     EXPECT_EQ(Await(patient).Text(), "GET");
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 5, 0.1);
+}
+
+TEST_F(WebThreads, AHeldReplyShowsNoProgressBeforeItIsReleased)
+{
+    const std::string half(4000, 'x');
+    StalledReply server(
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n{}: 0.5\r\n\r\n", 2 * half.size(), Device::HOLD_HEADER),
+        half, half);
+    const WebOperation held = Web::Send(WebRequest::Get(server.Url()));
+
+    // Half the body is on its way; were it shown, the progress would drop to nothing once the reply is held. No frame
+    // may run meanwhile, as a frame waits for the network to settle.
+    std::vector<float> progress{0};
+    const auto note = [&] {
+        if (held.Progress() != progress.back())
+            progress.push_back(held.Progress());
+    };
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+         std::chrono::steady_clock::now() < until;)
+        note();
+    server.GoOn();
+    EXPECT_TRUE(RunUntil([&] {
+        note();
+        return held.IsDone();
+    }));
+
+    EXPECT_THAT(progress, testing::ElementsAre(0, 1));
+    EXPECT_EQ(held.Response().body.size(), 2 * half.size());
 }
 
 TEST_F(WebThreads, ABackgroundRequestEndsOnceAlsoWhenTheRunDoes)

@@ -33,6 +33,19 @@ WebResponse Aborted() { return Failure("Request aborted"); }
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 // clang-format on
 
+/// How long a reply with this header is held back before it counts as arrived; none unless positive.
+double HoldSecondsOf(std::optional<std::string_view> value)
+{
+    const double seconds = Text::Parse<double>(value.value_or("")).value_or(0);
+    return seconds > 0 ? std::min(seconds, LONGEST_HOLD_SECONDS) : 0;
+}
+
+/// The header by which the host asks for a reply to be held back, where this transfer heeds one.
+std::optional<std::string> HoldHeaderFor(const Transfer& transfer)
+{
+    return transfer.mayBeHeld ? HostSettings::Find(Web::HOLD_HEADER) : std::nullopt;
+}
+
 WebResponse TimedOut()
 {
     WebResponse response = Failure("Request timeout");
@@ -221,11 +234,25 @@ private:
         const ByteView bytes = AsBytes({data, size});
         self.response.body.insert(self.response.body.end(), bytes.begin(), bytes.end());
 
+        // A reply that is held back counts as not yet arrived: were its bytes shown now, its progress would fall back
+        // to nothing while it is held.
+        if (!self.m_isHeldBack)
+            self.m_isHeldBack = self.IsToBeHeldBack();
+        if (*self.m_isHeldBack)
+            return size;
         curl_off_t expected = 0;
         curl_easy_getinfo(self.m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         self.transfer->expectedBytes = static_cast<uint64_t>(std::max<curl_off_t>(expected, 0));
         self.transfer->receivedBytes = self.response.body.size();
         return size;
+    }
+
+    bool IsToBeHeldBack() const
+    {
+        const std::optional<std::string> name = HoldHeaderFor(*transfer);
+        curl_header* header = nullptr;
+        return name && curl_easy_header(m_easy, name->c_str(), 0, CURLH_HEADER, -1, &header) == CURLHE_OK
+               && HoldSecondsOf(header->value) > 0;
     }
 
     void Close()
@@ -240,6 +267,7 @@ private:
     CURLM* m_multi;
     const uint64_t m_maxBytes = BoundOf(transfer->request);
     bool m_isTooLarge = false;
+    std::optional<bool> m_isHeldBack; ///< Known once the headers are in.
     CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;
 };
@@ -382,16 +410,12 @@ void Network::CollectEnded()
 
 bool Network::HoldBack(Connection& connection)
 {
-    const auto header = HostSettings::Find(Web::HOLD_HEADER);
-    if (!header || !connection.transfer->mayBeHeld)
-        return false;
-    const double seconds = Text::Parse<double>(connection.response.Header(*header).value_or("")).value_or(0);
-    if (!(seconds > 0))
+    const auto header = HoldHeaderFor(*connection.transfer);
+    const double seconds = header ? HoldSecondsOf(connection.response.Header(*header)) : 0;
+    if (seconds == 0)
         return false;
 
-    connection.transfer->receivedBytes = 0;
-    connection.hold.Start(Later(connection.transfer, &Network::Finish),
-                          Duration::FromSeconds(std::min(seconds, LONGEST_HOLD_SECONDS)));
+    connection.hold.Start(Later(connection.transfer, &Network::Finish), Duration::FromSeconds(seconds));
     connection.busy.reset();
     return true;
 }

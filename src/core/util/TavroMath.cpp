@@ -16,9 +16,7 @@ float TavroMath::Angle(Vector2 from, Vector2 to)
 
 float TavroMath::AngleAroundAxis(Vector3 dirA, Vector3 dirB, Vector3 axis)
 {
-    const Vector3 a = dirA - Project(dirA, axis);
-    const Vector3 b = dirB - Project(dirB, axis);
-    return Engine::Angle(a, b) * (Dot(axis, Engine::Cross(a, b)) < 0 ? -1.f : 1.f);
+    return Engine::SignedAngle(ProjectOnPlane(dirA, axis), ProjectOnPlane(dirB, axis), axis);
 }
 
 bool TavroMath::TrySolveCircle2(Vector2 p0, Vector2 p1, Vector2 p2, float& radius, Vector2& center)

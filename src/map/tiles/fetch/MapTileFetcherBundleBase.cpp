@@ -15,56 +15,18 @@ using Threading::Promise;
 MapTileFetcherBundleBase::MapTileFetcherBundleBase(std::shared_ptr<Network::INetwork> network,
                                                    const Proto::TEMP::MapProvider& mapProvider,
                                                    const std::filesystem::path& dataDirectory, bool clearOnOpen)
-    : m_network(std::move(network))
-    , m_cache(
-          std::make_unique<Storage::MapTileCache>(BUNDLE_CACHE_NAME, dataDirectory, TILE_CACHE_SIZE_LIMIT, clearOnOpen))
+    : CachedTileFetcher(std::move(network), BUNDLE_CACHE_NAME, dataDirectory, clearOnOpen)
     , m_urlGenerator(mapProvider.QueryFormat, mapProvider.BaseUrl)
     , m_zoomOffsets(MapProviderExtensions::BuildZoomOffsetTable(mapProvider))
 {
 }
 
-MapTileFetcherBundleBase::~MapTileFetcherBundleBase() = default;
-
-void MapTileFetcherBundleBase::Start()
+TileFuture MapTileFetcherBundleBase::RequestMissingTile(const TileCoord& tileCoord, int32_t epoch,
+                                                        const Threading::CancellationToken& cancellationToken)
 {
-    m_cache->Initialize();
-}
-
-void MapTileFetcherBundleBase::Stop()
-{
-    m_cache->Shutdown();
-}
-
-void MapTileFetcherBundleBase::Dispose()
-{
-    m_cache->Dispose();
-}
-
-TileFuture MapTileFetcherBundleBase::RequestTileAsync(const TileCoord& tileCoord, int32_t epoch,
-                                                      const Threading::CancellationToken& cancellationToken)
-{
-    Promise<std::optional<MapTileData>> answer;
-    const auto forward = [answer](const Outcome<std::optional<MapTileData>>& outcome) {
-        if (outcome.HasValue())
-            answer.SetValue(outcome.Value());
-        else
-            answer.SetError(outcome.Error());
-    };
-    RequestTileFromCache(tileCoord, epoch, cancellationToken)
-        .Then([self = shared_from_this(), answer, forward, tileCoord, epoch,
-               cancellationToken](const Outcome<std::optional<MapTileData>>& cached) {
-            if (!cached.HasValue() || cached.Value()) {
-                forward(cached);
-                return;
-            }
-            Threading::CompleteOnError(answer, [&] {
-                if (const std::optional<TileFuture> pending = self->GetPendingFetchTask(tileCoord))
-                    pending->Then(forward);
-                else
-                    self->RequestTileFromNetwork(tileCoord, epoch, cancellationToken).Then(forward);
-            });
-        });
-    return answer.GetFuture();
+    if (std::optional<TileFuture> pending = GetPendingFetchTask(tileCoord))
+        return std::move(*pending);
+    return RequestTileFromNetwork(tileCoord, epoch, cancellationToken);
 }
 
 std::optional<TileCoord> MapTileFetcherBundleBase::GetParentBundleCoord(const TileCoord& tileCoord) const
@@ -80,7 +42,7 @@ std::optional<TileCoord> MapTileFetcherBundleBase::GetParentBundleCoord(const Ti
 TileFuture MapTileFetcherBundleBase::RequestTileFromCache(const TileCoord& tileCoord, int32_t epoch,
                                                           const Threading::CancellationToken& cancellationToken)
 {
-    return m_cache->RequestTileAsync(tileCoord, epoch, cancellationToken);
+    return GetCache().RequestTileAsync(tileCoord, epoch, cancellationToken);
 }
 
 std::optional<TileFuture> MapTileFetcherBundleBase::GetPendingFetchTask(const TileCoord& tileCoord)
@@ -106,8 +68,9 @@ TileFuture MapTileFetcherBundleBase::RequestTileFromNetwork(const TileCoord& req
     Promise<std::optional<MapTileData>> answer;
     try {
         const std::string url = m_urlGenerator.GetMapTileUrl(*bundle, epoch, requestedCoord.Zoom());
-        m_network->RequestAsync(url, cancellationToken)
-            .Then([self = shared_from_this(), requestedCoord, bundle = *bundle, key,
+        GetNetwork()
+            .RequestAsync(url, cancellationToken)
+            .Then([self = SharedSelf<MapTileFetcherBundleBase>(), requestedCoord, bundle = *bundle, key,
                    answer](const Outcome<Network::NetworkResponse>& response) {
                 self->Deliver(requestedCoord, bundle, key, response, answer);
             });
@@ -130,7 +93,7 @@ void MapTileFetcherBundleBase::Deliver(const TileCoord& requestedCoord, const Ti
         const auto tiles = body.IsHttpSuccess() ? ReadBundle(bundleCoord, *body.ResponseBytes) : std::nullopt;
         for (const Osm::TileData& tile : tiles.value_or(std::vector<Osm::TileData>())) {
             std::optional<MapTileData> mapTileData = ToMapTileData(tile);
-            m_cache->QueueTileForAdd(*mapTileData);
+            GetCache().QueueTileForAdd(*mapTileData);
             if (const auto waiter = waiters.find(mapTileData->Coord.Index()); waiter != waiters.end()) {
                 waiter->second.SetValue(mapTileData);
                 waiters.erase(waiter);

@@ -7,18 +7,9 @@
 namespace Veltrix::Platform::Maps::Internal::Bundle {
 
 /// Fetches a tile with every neighbour of its bundle in one download, which concurrent requests for tiles of that
-/// bundle share. A request in flight keeps the fetcher alive.
-class MapTileFetcherBundleBase : public IMapTileFetcher, public std::enable_shared_from_this<MapTileFetcherBundleBase> {
+/// bundle share.
+class MapTileFetcherBundleBase : public CachedTileFetcher {
 public:
-    ~MapTileFetcherBundleBase() override;
-
-    void Start() override;
-    void Stop() override;
-    void Flush() override {}
-    void Dispose() override;
-    TileFuture RequestTileAsync(const TileCoord& tileCoord, int32_t epoch,
-                                const Threading::CancellationToken& cancellationToken) override;
-
     /// None, and a log line, for a level outside every bundle zoom range.
     std::optional<TileCoord> GetParentBundleCoord(const TileCoord& tileCoord) const;
     TileFuture RequestTileFromCache(const TileCoord& tileCoord, int32_t epoch,
@@ -37,6 +28,10 @@ protected:
     virtual std::optional<std::vector<Osm::TileData>> ReadBundle(const TileCoord& bundleCoord, ByteView body) const = 0;
 
 private:
+    /// Joins the download under way for the tile's bundle, or starts one.
+    TileFuture RequestMissingTile(const TileCoord& tileCoord, int32_t epoch,
+                                  const Threading::CancellationToken& cancellationToken) override;
+
     using Waiter = Threading::Promise<std::optional<MapTileData>>;
     /// Bundle index and requested level.
     using PendingKey = std::pair<uint64_t, int32_t>;
@@ -48,8 +43,6 @@ private:
 
     std::mutex m_pendingFetchesLock;
     PendingFetchesDictionary m_pendingFetches;
-    std::shared_ptr<Network::INetwork> m_network;
-    std::unique_ptr<Storage::MapTileCache> m_cache;
     TileBundleUrlGenerator m_urlGenerator;
     std::map<int32_t, int32_t> m_zoomOffsets;
 };

@@ -14,6 +14,53 @@ std::optional<MapTileData> ToMapTileData(Osm::TileData tileData)
     return MapTileData{.Coord = coord, .Epoch = epoch, .Data = std::make_shared<Osm::TileData>(std::move(tileData))};
 }
 
+CachedTileFetcher::CachedTileFetcher(std::shared_ptr<Network::INetwork> network, const char* cacheName,
+                                     const std::filesystem::path& dataDirectory, bool clearOnOpen)
+    : m_network(std::move(network))
+    , m_cache(std::make_unique<Storage::MapTileCache>(cacheName, dataDirectory, TILE_CACHE_SIZE_LIMIT, clearOnOpen))
+{
+}
+
+CachedTileFetcher::~CachedTileFetcher() = default;
+
+void CachedTileFetcher::Start()
+{
+    m_cache->Initialize();
+}
+
+void CachedTileFetcher::Stop()
+{
+    m_cache->Shutdown();
+}
+
+void CachedTileFetcher::Dispose()
+{
+    m_cache->Dispose();
+}
+
+TileFuture CachedTileFetcher::RequestTileAsync(const TileCoord& tileCoord, int32_t epoch,
+                                               const Threading::CancellationToken& cancellationToken)
+{
+    Threading::Promise<std::optional<MapTileData>> answer;
+    const auto forward = [answer](const Threading::Outcome<std::optional<MapTileData>>& outcome) {
+        if (outcome.HasValue())
+            answer.SetValue(outcome.Value());
+        else
+            answer.SetError(outcome.Error());
+    };
+    m_cache->RequestTileAsync(tileCoord, epoch, cancellationToken)
+        .Then([self = shared_from_this(), answer, forward, tileCoord, epoch,
+               cancellationToken](const Threading::Outcome<std::optional<MapTileData>>& cached) {
+            if (!cached.HasValue() || cached.Value()) {
+                forward(cached);
+                return;
+            }
+            Threading::CompleteOnError(
+                answer, [&] { self->RequestMissingTile(tileCoord, epoch, cancellationToken).Then(forward); });
+        });
+    return answer.GetFuture();
+}
+
 } // namespace Veltrix::Platform::Maps::Internal
 
 namespace Veltrix::Platform::Maps::Internal::Osm {
@@ -24,71 +71,35 @@ using Threading::Promise;
 MapTileFetcherOsm::MapTileFetcherOsm(std::shared_ptr<Network::INetwork> network,
                                      const Proto::TEMP::MapProvider& mapProvider,
                                      const std::filesystem::path& dataDirectory, bool clearOnOpen)
-    : m_network(std::move(network))
-    , m_cache(
-          std::make_unique<Storage::MapTileCache>(TILE_CACHE_NAME, dataDirectory, TILE_CACHE_SIZE_LIMIT, clearOnOpen))
+    : CachedTileFetcher(std::move(network), TILE_CACHE_NAME, dataDirectory, clearOnOpen)
     , m_urlGenerator(mapProvider.QueryFormat, mapProvider.BaseUrl)
 {
 }
 
-MapTileFetcherOsm::~MapTileFetcherOsm() = default;
-
-void MapTileFetcherOsm::Start()
-{
-    m_cache->Initialize();
-}
-
-void MapTileFetcherOsm::Stop()
-{
-    m_cache->Shutdown();
-}
-
-void MapTileFetcherOsm::Dispose()
-{
-    m_cache->Dispose();
-}
-
-TileFuture MapTileFetcherOsm::RequestTileAsync(const TileCoord& tileCoord, int32_t epoch,
-                                               const Threading::CancellationToken& cancellationToken)
+TileFuture MapTileFetcherOsm::RequestMissingTile(const TileCoord& tileCoord, int32_t epoch,
+                                                 const Threading::CancellationToken& cancellationToken)
 {
     Promise<std::optional<MapTileData>> answer;
-    m_cache->RequestTileAsync(tileCoord, epoch, cancellationToken)
-        .Then([self = shared_from_this(), answer, tileCoord, epoch,
-               cancellationToken](const Outcome<std::optional<MapTileData>>& cached) {
-            if (!cached.HasValue())
-                answer.SetError(cached.Error());
-            else if (cached.Value())
-                answer.SetValue(cached.Value());
-            else
-                self->RequestTileFromNetwork(tileCoord, epoch, cancellationToken, answer);
+    const std::string url = m_urlGenerator.GetMapTileUrl(tileCoord, epoch);
+    GetNetwork()
+        .RequestAsync(url, cancellationToken)
+        .Then([self = SharedSelf<MapTileFetcherOsm>(), answer](const Outcome<Network::NetworkResponse>& response) {
+            Threading::CompleteOnError(answer, [&] {
+                if (!response.Value().IsHttpSuccess()) {
+                    answer.SetValue(std::nullopt);
+                    return;
+                }
+                std::optional<TileData> tileData = ReadResponseData(*response.Value().ResponseBytes);
+                if (!tileData) {
+                    answer.SetValue(std::nullopt);
+                    return;
+                }
+                std::optional<MapTileData> mapTileData = ToMapTileData(std::move(*tileData));
+                self->GetCache().QueueTileForAdd(*mapTileData);
+                answer.SetValue(std::move(mapTileData));
+            });
         });
     return answer.GetFuture();
-}
-
-void MapTileFetcherOsm::RequestTileFromNetwork(const TileCoord& tileCoord, int32_t epoch,
-                                               const Threading::CancellationToken& cancellationToken,
-                                               const Promise<std::optional<MapTileData>>& answer)
-{
-    Threading::CompleteOnError(answer, [&] {
-        const std::string url = m_urlGenerator.GetMapTileUrl(tileCoord, epoch);
-        m_network->RequestAsync(url, cancellationToken)
-            .Then([self = shared_from_this(), answer](const Outcome<Network::NetworkResponse>& response) {
-                Threading::CompleteOnError(answer, [&] {
-                    if (!response.Value().IsHttpSuccess()) {
-                        answer.SetValue(std::nullopt);
-                        return;
-                    }
-                    std::optional<TileData> tileData = ReadResponseData(*response.Value().ResponseBytes);
-                    if (!tileData) {
-                        answer.SetValue(std::nullopt);
-                        return;
-                    }
-                    std::optional<MapTileData> mapTileData = ToMapTileData(std::move(*tileData));
-                    self->m_cache->QueueTileForAdd(*mapTileData);
-                    answer.SetValue(std::move(mapTileData));
-                });
-            });
-    });
 }
 
 std::optional<TileData> MapTileFetcherOsm::ReadResponseData(ByteView bytes)

@@ -20,6 +20,8 @@ using testing::NiceMock;
 using TermsStatus = IPlayerService::TermsStatus;
 using PrivacyStatus = IPlayerService::PrivacyStatus;
 
+/// Answers each acceptance when the test says, and with refusals such as ERROR_MIN_TIMESTAMP_NOT_SET, which the
+/// sandbox's server never gives.
 class MockPlayerService : public IPlayerService {
 public:
     MOCK_METHOD(void, AcceptPrivacyPolicy, (Callback<void(PrivacyStatus)>), (override));

@@ -22,7 +22,8 @@ using Milestone = StartupComponentType;
 using testing::ElementsAre;
 using testing::Return;
 
-/// Keeps what the recorders send, and answers as the login state says.
+/// Keeps what the recorders send, and answers as the login state says. The real service uploads batches, so the server
+/// sees neither the order of single events nor where the flushes fell.
 class RecordingTelemetryService final : public ITelemetryService {
 public:
     void SetTelemetryEnabled(bool) override {}

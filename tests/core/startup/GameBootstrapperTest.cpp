@@ -8,7 +8,7 @@ namespace Tavro {
 
 namespace {
 
-/// Only the start-up scene matters here.
+/// Only the start-up scene matters here. It may be any scene, or none; content has no combat scene to start in.
 class OneScene final : public ISceneManager {
 public:
     explicit OneScene(std::optional<SceneID> id)

@@ -48,7 +48,8 @@ private:
     bool m_isMinor = false;
 };
 
-/// Keeps every action sent, for the test to answer.
+/// Keeps every action sent, for the test to answer, also with statuses such as a cancelled request, which come from
+/// the plugin and never from the server.
 class FakeRpcManager final : public Quarnix::IRpcManager {
 public:
     struct Sent {

@@ -4,8 +4,8 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
-#include "ui/kit/halvorn/Halvorn.h"
 #include "ui/kit/UITextView.h"
+#include "ui/kit/halvorn/Halvorn.h"
 #include "ui/views/UILocalizedTextView.h"
 
 namespace Tavro {
@@ -27,7 +27,8 @@ void BotLevelUpViewController::ConfigureViews()
 {
     m_titleText->SetText("ID_TITLE_BOT_LEVEL_UP");
     const PlayerProgressionData* track = m_playerTemplates->TryGetProgressionData(m_track);
-    const ContactCharacterData* robot = track ? m_contactTemplates->TryGetContactCharacterData(track->Character) : nullptr;
+    const ContactCharacterData* robot =
+        track ? m_contactTemplates->TryGetContactCharacterData(track->Character) : nullptr;
     m_detailText->SetText(robot ? Localized(robot->Name) : std::string());
 }
 

@@ -11,7 +11,8 @@ void ResourceDrawerIconAssetArchive::Describe(TypeBuilder<ResourceDrawerIconAsse
 
 void ItemImageView::Describe(TypeBuilder<ItemImageView>& type)
 {
-    type.Inject(&ItemImageView::m_itemTemplates, Optional).Inject(&ItemImageView::m_resourceDrawerIconArchive, Optional);
+    type.Inject(&ItemImageView::m_itemTemplates, Optional)
+        .Inject(&ItemImageView::m_resourceDrawerIconArchive, Optional);
 }
 
 void ItemImageView::SetImage(Protos::Item::ItemType itemType)

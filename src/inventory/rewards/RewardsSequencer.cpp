@@ -115,7 +115,8 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
         m_pendingTrackLevelUps.pop_front();
         if (track == Track::PLAYER_PROGRESSION_TRACK_DEFAULT) {
             m_uiWindow->Present<PlayerLevelUpViewController>(
-                true, {this, [this, track](PlayerLevelUpViewController& screen) { screen.Prepare(track, Completion()); }});
+                true,
+                {this, [this, track](PlayerLevelUpViewController& screen) { screen.Prepare(track, Completion()); }});
         } else {
             const Ref<Nerin::Halvorn> halvorn = m_current.characterHalvorn;
             m_uiWindow->Present<BotLevelUpViewController>(
@@ -128,8 +129,9 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
     if (!m_pendingCharacterUnlocks.empty()) {
         const Protos::Common::Character character = m_pendingCharacterUnlocks.front();
         m_pendingCharacterUnlocks.pop_front();
-        m_uiWindow->Present<BotUnlockViewController>(
-            true, {this, [this, character](BotUnlockViewController& screen) { screen.Prepare(character, Completion()); }});
+        m_uiWindow->Present<BotUnlockViewController>(true, {this, [this, character](BotUnlockViewController& screen) {
+                                                                screen.Prepare(character, Completion());
+                                                            }});
         return;
     }
     OnLevelUpSequencesFinished();
@@ -148,10 +150,11 @@ void RewardsSequencer::OnLevelUpSequencesFinished()
     LootBoxViewControllerOptions options(m_rewards, m_progressionRewards, stored.LootBoxID, stored.CompleteCallback,
                                          stored.MissionDetails);
     const auto rewards = m_rewards;
-    m_uiWindow->Present<RewardsViewController>(true, {this, [this, options, rewards](RewardsViewController& screen) {
-        screen.Prepare(options, *rewards);
-        screen.RevealRewards({this, &RewardsSequencer::OnRewardsCollected});
-    }});
+    m_uiWindow->Present<RewardsViewController>(true,
+                                               {this, [this, options, rewards](RewardsViewController& screen) {
+                                                    screen.Prepare(options, *rewards);
+                                                    screen.RevealRewards({this, &RewardsSequencer::OnRewardsCollected});
+                                                }});
 }
 
 void RewardsSequencer::OnRewardsCollected()

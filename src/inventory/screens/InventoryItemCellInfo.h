@@ -17,7 +17,15 @@ class RedDotConditionProvider;
 
 /// What one cell of the inventory's grid shows.
 struct InventoryItemCellInfo {
-    enum class ItemType : int32_t { None = 0, Generic = 1, ModItem = 2, Quorite = 3, Currency = 4, Gift = 5, RelicUnlocker = 6 };
+    enum class ItemType : int32_t {
+        None = 0,
+        Generic = 1,
+        ModItem = 2,
+        Quorite = 3,
+        Currency = 4,
+        Gift = 5,
+        RelicUnlocker = 6
+    };
     using CurrencyType = Corvane::SharedProtos::InAppPurchase::CorvaneCurrencyProto::Types::Currency;
 
     InventoryItemCellInfo() = default;

@@ -8,6 +8,8 @@
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
 
+#include <algorithm>
+
 namespace Veltrix::Platform::Analytics::Telemetry {
 namespace {
 
@@ -187,9 +189,12 @@ TEST_F(ClientTelemetryServiceTest, ForwardsApprovedEventsAndAttributes)
     EXPECT_EQ(log->Count("Event name Pandex approved: StatusHeartbeatTelemetry"), 1);
     // Forwarded or not, every event is recorded too.
     service->Flush();
+    // The login batch is still unanswered, and each batch reaches the transport through its own worker, so the
+    // two may be sent in either order: the game's batch is found by its scope.
     const auto uploads = Uploads();
-    ASSERT_FALSE(uploads.empty());
-    EXPECT_EQ(uploads.back().Events.size(), 3u);
+    const auto game = std::ranges::find(uploads, TelemetryScopeId::GAME, &ClientTelemetryBatchProto::TelemetryScopeId);
+    ASSERT_NE(game, uploads.end());
+    EXPECT_EQ(game->Events.size(), 3u);
 
     ClientTelemetryClientSettingsProto settings = UploadingSettings();
     settings.DisablePandexSending = true;

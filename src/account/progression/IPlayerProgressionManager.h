@@ -1,13 +1,30 @@
 #pragma once
 
 #include "account/player/IPlayerGameMasterTemplates.h"
+#include "engine/object/Callback.h"
+
+#include <algorithm>
 
 namespace Tavro {
+
+struct LevelUpTrackResult;
 
 /// Where the player stands on one track. Amounts of XP are totals.
 struct PlayerProgressionInfo {
     int64_t NextLevelXPRequirement() const { return RequirementOf(CurrentLevel + 1); }
     int64_t SubsequentLevelXPRequirement() const { return RequirementOf(CurrentLevel + 2); }
+    int64_t PreviousLevelXPRequirement() const { return RequirementOf(CurrentLevel); }
+    /// The highest level that the recorded XP reaches, which may be above the level the server has granted.
+    int32_t EffectiveLevelFromXP() const
+    {
+        int32_t level = std::max(CurrentLevel, 1);
+        while (true) {
+            const auto next = Template.TryGetRequiredXPForLevel(level + 1);
+            if (!next || CurrentXP < *next)
+                return level;
+            ++level;
+        }
+    }
     /// Beyond the table it is what the player has.
     int64_t RequirementOf(int32_t level) const { return Template.TryGetRequiredXPForLevel(level).value_or(CurrentXP); }
     /// The recorded XP reaches the next level, which the server grants once it is asked to.
@@ -31,6 +48,23 @@ public:
     /// Of a robot's track; none for a robot without one.
     virtual std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const = 0;
     virtual bool CanLevelUp(Protos::Player::PlayerProgressionTrackType trackType) const = 0;
+
+    /// 0 for a robot without progression.
+    virtual int32_t GetCurrentLevel(Protos::Common::Character character) const = 0;
+    /// The highest rank of the robot's loadout template.
+    virtual std::optional<int32_t> TryGetMaxRank(Protos::Common::Character character) const = 0;
+    /// The highest rank that the robot's level allows.
+    virtual std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character character) const = 0;
+    /// The level at which the next rank unlocks, while it lies above the robot's level.
+    virtual std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character character) const = 0;
+    /// The supported rank and the fraction of the way to the next one.
+    virtual std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const = 0;
+    /// The upgrade points granted on reaching the level, counted from 1.
+    virtual std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(
+        Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;
+    /// Asks the server to grant the levels that the track's XP reaches.
+    virtual void LevelUpTrack(Protos::Player::PlayerProgressionTrackType trackType,
+                              Callback<void(const LevelUpTrackResult&)> callback) = 0;
 };
 
 } // namespace Tavro

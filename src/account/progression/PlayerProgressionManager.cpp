@@ -1,12 +1,19 @@
 #include "account/progression/PlayerProgressionManager.h"
 
+#include "account/progression/LevelUpTrackResult.h"
+#include "characters/templates/CharacterLoadoutTemplate.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "core/rpc/IRPCManager.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {
 
 void PlayerProgressionManager::Describe(TypeBuilder<PlayerProgressionManager>& type)
 {
-    type.Inject(&PlayerProgressionManager::m_playerGameMasterTemplates, Optional);
+    type.Inject(&PlayerProgressionManager::m_playerGameMasterTemplates, Optional)
+        .Inject(&PlayerProgressionManager::m_loadoutTemplates, Optional)
+        .Inject(&PlayerProgressionManager::m_rpcManager, Optional);
 }
 
 void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
@@ -42,6 +49,89 @@ bool PlayerProgressionManager::CanLevelUp(Track trackType) const
 {
     const auto info = TryGetProgressionInfo(trackType);
     return info && info->CanLevelUp();
+}
+
+int32_t PlayerProgressionManager::GetCurrentLevel(Protos::Common::Character character) const
+{
+    const auto info = TryGetProgressionInfo(character);
+    return info ? info->CurrentLevel : 0;
+}
+
+const CharacterLoadoutTemplate*
+PlayerProgressionManager::TryGetRankedTemplate(Protos::Common::Character character) const
+{
+    if (!m_loadoutTemplates || !TryGetProgressionInfo(character))
+        return nullptr;
+    return m_loadoutTemplates->TryGetLoadout(character);
+}
+
+std::optional<int32_t> PlayerProgressionManager::TryGetMaxRank(Protos::Common::Character character) const
+{
+    const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
+    return loadout ? std::optional(loadout->GetMaxRank()) : std::nullopt;
+}
+
+std::optional<int32_t>
+PlayerProgressionManager::TryGetCurrentlySupportedRank(Protos::Common::Character character) const
+{
+    const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
+    return loadout ? std::optional(loadout->GetMaxSupportedRank(GetCurrentLevel(character))) : std::nullopt;
+}
+
+std::optional<int32_t> PlayerProgressionManager::TryGetNextRankUpgradeLevel(Protos::Common::Character character) const
+{
+    const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
+    if (!loadout)
+        return std::nullopt;
+    const int32_t level = GetCurrentLevel(character);
+    const int32_t next = loadout->GetNextRankUnlockLevel(level);
+    return next > level ? std::optional(next) : std::nullopt;
+}
+
+std::optional<float> PlayerProgressionManager::TryGetPreciseRank(Protos::Common::Character character) const
+{
+    const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
+    if (!loadout)
+        return std::nullopt;
+    const int32_t level = GetCurrentLevel(character);
+    const int32_t supported = loadout->GetMaxSupportedRank(level);
+    if (supported >= loadout->GetMaxRank())
+        return float(loadout->GetMaxRank());
+    const int32_t previous = loadout->GetPreviousUnlockRankLevel(level);
+    const int32_t next = loadout->GetNextRankUnlockLevel(level);
+    // Two ranks that unlock at one level leave no way between them.
+    if (next <= previous)
+        return float(supported);
+    return float(supported) + float(level - previous) / float(next - previous);
+}
+
+std::optional<int32_t> PlayerProgressionManager::TryGetAcquiredUpgradePointsForLevel(Track trackType,
+                                                                                     int32_t level) const
+{
+    const PlayerProgressionData* data =
+        m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionData(trackType) : nullptr;
+    if (!data || level < 1 || level > std::ssize(data->Levels))
+        return std::nullopt;
+    return data->Levels[size_t(level - 1)].UpgradePointsAcquired;
+}
+
+void PlayerProgressionManager::LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback)
+{
+    using Status = LevelUpTrackResult::Status;
+    if (trackType == Track::PLAYER_PROGRESSION_TRACK_UNSET || !m_rpcManager) {
+        if (callback)
+            callback(LevelUpTrackResult(Status::ERROR_INVALID_TRACK));
+        return;
+    }
+    m_rpcManager->Send<Protos::Method::LEVEL_UP_TRACK>(
+        Protos::Player::LevelUpTrackProto{.Track = trackType},
+        {this, [trackType, callback](const Protos::Player::LevelUpTrackOutProto& reply) {
+             const LevelUpTrackResult result(reply);
+             if (!result.DidSucceed())
+                 LogError("Failed levelling up track {}: {}", trackType, reply.Status);
+             if (callback)
+                 callback(result);
+         }});
 }
 
 } // namespace Tavro

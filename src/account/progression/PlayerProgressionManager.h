@@ -7,6 +7,10 @@
 
 namespace Tavro {
 
+class ICharacterLoadoutGameMasterTemplates;
+class IRPCManager;
+struct CharacterLoadoutTemplate;
+
 /// Keeps the level and XP of every track as the inventory reports them, and judges them by the level tables.
 class PlayerProgressionManager final : public IPlayerProgressionManager,
                                        public ISignalListener<PlayerProgressionDidUpdateSignal>,
@@ -19,6 +23,13 @@ public:
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Track trackType) const override;
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const override;
     bool CanLevelUp(Track trackType) const override;
+    int32_t GetCurrentLevel(Protos::Common::Character character) const override;
+    std::optional<int32_t> TryGetMaxRank(Protos::Common::Character character) const override;
+    std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character character) const override;
+    std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character character) const override;
+    std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const override;
+    std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(Track trackType, int32_t level) const override;
+    void LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback) override;
 
     /// The player's own track.
     void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
@@ -31,8 +42,13 @@ private:
         int64_t XP = 0;
     };
 
+    /// The robot's loadout template, for a robot with progression.
+    const CharacterLoadoutTemplate* TryGetRankedTemplate(Protos::Common::Character character) const;
+
     OrderedMap<Track, Record> m_records;
     Ref<IPlayerGameMasterTemplates> m_playerGameMasterTemplates;
+    Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
+    Ref<IRPCManager> m_rpcManager;
 };
 
 } // namespace Tavro

@@ -1,0 +1,71 @@
+#include "protocol/core/Rpc.h"
+#include "protocol/player/PlayerProgressionRpc.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+// Levels that a track's XP has reached are granted when the client asks, each with a little loot.
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Player;
+using Protos::Method;
+using Status = LevelUpTrackOutProto::Types::Status;
+
+/// Quorite for every level gained.
+constexpr int32_t QUORITE_PER_LEVEL = 25;
+
+Protos::Common::LootProto LevelLoot()
+{
+    Protos::Common::LootProto loot;
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = QUORITE_PER_LEVEL})
+        .SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    return loot;
+}
+
+std::optional<Protos::Settings::PlayerProgressionTemplateProto> TrackTemplate(Server& server,
+                                                                              PlayerProgressionTrackType track)
+{
+    const auto catalog = server.State<TemplateCatalog>();
+    try {
+        const TemplateCatalog::Template kept = catalog->Get(EnumName(track));
+        const auto progression = kept.PlayerProgressionTemplate();
+        return progression ? std::optional(*progression) : std::nullopt;
+    } catch (const KeyNotFoundError&) {
+        return std::nullopt;
+    }
+}
+
+LevelUpTrackOutProto LevelUpTrack(Call& call, const LevelUpTrackProto& request)
+{
+    const auto progression = TrackTemplate(call.server, request.Track);
+    if (request.Track == PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_UNSET || !progression)
+        return {.Status = Status::ERROR_INVALID_TRACK};
+    if (!progression->Enabled)
+        return {.Status = Status::ERROR_TRACK_DISABLED};
+
+    PlayerInventory inventory(call);
+    const auto* record = inventory.State().progression.TryGet(int32_t(request.Track));
+    if (!record)
+        return {.Status = Status::ERROR_NO_NEW_REWARDS};
+    int32_t level = std::max(record->Level, 1);
+    const int64_t xp = record->CurrentXp;
+    LevelUpTrackOutProto reply{.Status = Status::SUCCESS};
+    // Entry k of the requirements reaches level k + 2.
+    while (level - 1 < std::ssize(progression->RequiredXp) && xp >= progression->RequiredXp[size_t(level - 1)]) {
+        ++level;
+        reply.Rewards.push_back({.Level = level, .Rewards = inventory.Grant(LevelLoot()), .Track = request.Track});
+    }
+    if (reply.Rewards.empty())
+        return {.Status = Status::ERROR_NO_NEW_REWARDS};
+    inventory.SetProgression(request.Track, level, xp);
+    return reply;
+}
+
+const Server::Feature PROGRESSION([](Server& server) { server.On<Method::LEVEL_UP_TRACK>(&LevelUpTrack); });
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,0 +1,132 @@
+#include "account/player/PlayerGameMasterTemplates.h"
+#include "account/progression/LevelUpTrackResult.h"
+#include "account/progression/PlayerProgressionManager.h"
+#include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "sandbox/server/features/Inventory.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+
+namespace {
+
+using Track = Protos::Player::PlayerProgressionTrackType;
+using Status = LevelUpTrackResult::Status;
+using Protos::Common::Character;
+
+constexpr Track ROBOT_TRACK = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_IRISA;
+constexpr Character ROBOT = Character::CHARACTER_IRISA;
+
+/// Levels 2, 3 and 4 take 200, 600 and 1200 XP; each level past the first grants one upgrade point.
+Protos::Settings::PlayerProgressionTemplateProto RobotTrack()
+{
+    Protos::Settings::PlayerProgressionTemplateProto track{.TrackType = ROBOT_TRACK, .RequiredXp = {200, 600, 1200},
+                                                           .Enabled = true};
+    track.SetCharacter(ROBOT);
+    for (int level = 1; level <= 4; ++level)
+        track.Level.push_back({.UpgradePointsAcquired = level > 1 ? 1 : 0, .Exists = true});
+    return track;
+}
+
+class PlayerProgressionManagerTest : public RPCTest {
+protected:
+    PlayerProgressionManagerTest()
+    {
+        InstallRPC();
+        Declare<PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
+        GetContainer().Bind<PlayerGameMasterTemplates>().WithInterfaces();
+        GetContainer().Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        GetContainer().Bind<PlayerProgressionManager>().WithInterfaces();
+        m_account = Connect();
+        Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(RobotTrack());
+    }
+
+    static PlayerProgressionManager& Manager() { return *Resolve<PlayerProgressionManager>(); }
+
+    void SetRobot(int32_t level, int64_t xp)
+    {
+        Manager().OnSignalFired(PlayerProgressionDidUpdateSignalV2{ROBOT_TRACK, level, xp});
+        auto account = GetServer().GetAccount(m_account);
+        Sandbox::PlayerInventory(GetServer(), *account).SetProgression(ROBOT_TRACK, level, xp);
+    }
+
+    void SetRanks(std::vector<std::pair<int32_t, int32_t>> levelsAndRanks)
+    {
+        Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT, .ProgressionTrackType = ROBOT_TRACK};
+        for (const auto& [level, rank] : levelsAndRanks)
+            loadout.Rank.push_back({.Level = level, .Rank = Protos::characterloadout::CharacterRank(rank)});
+        Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(loadout);
+    }
+
+    std::optional<LevelUpTrackResult> LevelUp(Track track)
+    {
+        std::optional<LevelUpTrackResult> result;
+        Manager().LevelUpTrack(track, Unowned([&](const LevelUpTrackResult& reply) { result = reply; }));
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        return result;
+    }
+
+    std::string m_account;
+};
+
+TEST_F(PlayerProgressionManagerTest, GrantsEveryLevelThatTheXpReachesOnce)
+{
+    SetRobot(1, 700);
+    const auto result = LevelUp(ROBOT_TRACK);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->DidSucceed());
+    ASSERT_EQ(result->Rewards.size(), 2u);
+    EXPECT_EQ(result->Rewards[0].Level, 2);
+    EXPECT_EQ(result->Rewards[1].Level, 3);
+    EXPECT_EQ(result->Rewards[1].TrackType, ROBOT_TRACK);
+    EXPECT_FALSE(result->Rewards[0].Rewards.empty());
+
+    const auto again = LevelUp(ROBOT_TRACK);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ResultStatus, Status::ERROR_NO_NEW_REWARDS);
+    EXPECT_EQ(TakeErrors("ERROR_NO_NEW_REWARDS"), 1);
+}
+
+TEST_F(PlayerProgressionManagerTest, AnswersAnUnsetTrackAtOnce)
+{
+    bool answered = false;
+    Manager().LevelUpTrack(Track::PLAYER_PROGRESSION_TRACK_UNSET, Unowned([&](const LevelUpTrackResult& result) {
+                               answered = result.ResultStatus == Status::ERROR_INVALID_TRACK;
+                           }));
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(PlayerProgressionManagerTest, ReadsLevelsAndUpgradePointsFromTheTrack)
+{
+    SetRobot(2, 700);
+    const auto info = Manager().TryGetProgressionInfo(ROBOT);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->PreviousLevelXPRequirement(), 200);
+    EXPECT_EQ(info->NextLevelXPRequirement(), 600);
+    EXPECT_EQ(info->EffectiveLevelFromXP(), 3);
+    EXPECT_EQ(Manager().GetCurrentLevel(ROBOT), 2);
+    EXPECT_EQ(Manager().GetCurrentLevel(Character::CHARACTER_SKARRA), 0);
+    EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 3), 1);
+    EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 0), std::nullopt);
+    EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 5), std::nullopt);
+}
+
+TEST_F(PlayerProgressionManagerTest, MeasuresTheWayToTheNextRank)
+{
+    SetRobot(2, 300);
+    EXPECT_EQ(Manager().TryGetPreciseRank(ROBOT), std::nullopt) << "without a loadout template";
+    SetRanks({{1, 1}, {4, 2}, {8, 3}});
+    EXPECT_EQ(Manager().TryGetMaxRank(ROBOT), 3);
+    EXPECT_EQ(Manager().TryGetCurrentlySupportedRank(ROBOT), 1);
+    EXPECT_EQ(Manager().TryGetNextRankUpgradeLevel(ROBOT), 4);
+    EXPECT_FLOAT_EQ(*Manager().TryGetPreciseRank(ROBOT), 1 + 1 / 3.0f);
+    SetRobot(9, 300);
+    EXPECT_FLOAT_EQ(*Manager().TryGetPreciseRank(ROBOT), 3);
+    EXPECT_EQ(Manager().TryGetNextRankUpgradeLevel(ROBOT), std::nullopt);
+    SetRanks({{1, 1}, {3, 2}, {3, 3}});
+    SetRobot(2, 300);
+    EXPECT_FALSE(std::isnan(*Manager().TryGetPreciseRank(ROBOT)));
+}
+
+} // namespace
+
+} // namespace Tavro

@@ -7,12 +7,6 @@
 
 namespace Tavro {
 
-namespace {
-
-using Currency = IShopManager::Currency;
-
-} // namespace
-
 void CurrencyImageView::Describe(TypeBuilder<CurrencyImageView>& type)
 {
     type.NoMembers();
@@ -58,33 +52,19 @@ void CurrencyViewController::SetDisplayCydraulic(bool isShown)
 
 void CurrencyViewController::Configure()
 {
-    if (m_shopManager)
-        m_shopManager->RefreshStore(true);
-    const auto points = m_shopManager ? m_shopManager->TryGetCurrencyBalance(Currency::UPGRADE_POINT) : std::nullopt;
-    WriteAmounts(points.value_or(0),
-                 m_inventory->GetQuoriteAmount(Corvane::SharedProtos::Common::QuoriteType::QUORITE_PURE));
+    Amounts().Refresh(m_shopManager.Get(), *m_inventory);
     SetDisplayCydraulic(m_displayCydraulic);
     SetDisplayQuorite(m_displayQuorite);
 }
 
-void CurrencyViewController::WriteAmounts(std::optional<int32_t> cydraulic, std::optional<int32_t> quorite)
-{
-    if (cydraulic && m_cydraulicText)
-        m_cydraulicText->SetText(std::to_string(*cydraulic));
-    if (quorite && m_quoriteText)
-        m_quoriteText->SetText(std::to_string(*quorite));
-}
-
 void CurrencyViewController::OnSignalFired(const ShopBalancesDidUpdateSignal& signal)
 {
-    if (const int32_t* points = signal.Balances.TryGet(Currency::UPGRADE_POINT))
-        WriteAmounts(*points, std::nullopt);
+    Amounts().OnBalances(signal);
 }
 
 void CurrencyViewController::OnSignalFired(const QuoriteRecordDidUpdateSignal& signal)
 {
-    if (signal.QuoriteRecord.QuoriteType == Corvane::SharedProtos::Common::QuoriteType::QUORITE_PURE)
-        WriteAmounts(std::nullopt, signal.QuoriteRecord.Amount);
+    Amounts().OnQuorite(signal);
 }
 
 void CurrencyViewController::InsufficientQuoriteColorSwapText()

@@ -2,6 +2,7 @@
 
 #include "assets/archives/IconArchives.h"
 #include "assets/views/AsyncImageViewBase.h"
+#include "inventory/screens/UpgradeResourceAmounts.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
@@ -63,7 +64,7 @@ private:
     void ViewWillLoad() override;
     void ConfigureViews() override { Configure(); }
     void Configure();
-    void WriteAmounts(std::optional<int32_t> cydraulic, std::optional<int32_t> quorite);
+    UpgradeResourceAmounts Amounts() const { return {m_cydraulicText, m_quoriteText}; }
     void Flash(FlashingText& flashing);
     static Routine RestoreAfter(Ref<CurrencyViewController> self, FlashingText* flashing, float seconds);
 

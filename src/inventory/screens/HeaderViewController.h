@@ -1,0 +1,69 @@
+#pragma once
+
+#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "protocol/common/Character.h"
+#include "signals/ISignalListener.h"
+#include "signals/InventorySignals.h"
+#include "signals/ShopSignals.h"
+#include "signals/TemplateSignals.h"
+#include "ui/screens/UIViewController.h"
+
+#include <optional>
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class IInventory;
+class IShopManager;
+class SignalBus;
+class UIButton;
+struct UpgradeResourceAmounts;
+
+/// The pages of a robot's loadout screens, in the order of their tabs.
+enum class BotLoadoutSubMenu : int32_t { Overview = 0, Ultimate = 1, Tinkrels = 2, Specials = 3 };
+
+/// The header bar of the robot and companion loadout screens: the upgrade points (as Cydraulic tokens) and pure
+/// Quorite, with a button for the robot's details on the overview page and, on the other pages, the loadout's preview
+/// with the section of the page picked out.
+class HeaderViewController final
+    : public UIViewController,
+      public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>,
+      public ISignalListener<ShopBalancesDidUpdateSignal>,
+      public ISignalListener<QuoriteRecordDidUpdateSignal> {
+public:
+    static void Describe(TypeBuilder<HeaderViewController>& type);
+
+    void Prepare(BotLoadoutSubMenu index, Corvane::SharedProtos::Common::Character character);
+
+    void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;
+    void OnSignalFired(const ShopBalancesDidUpdateSignal& signal) override;
+    void OnSignalFired(const QuoriteRecordDidUpdateSignal& signal) override;
+
+private:
+    void ConfigureViews() override { Configure(); }
+    void Configure();
+    UpgradeResourceAmounts Amounts() const;
+    static void ShowIfPresent(const Ref<SceneObject>& object, bool isShown);
+
+    Ref<UIButton> m_robotInfoButton;
+    Ref<SceneObject> m_loadoutPreviewContainer;
+    Ref<Nerin::UITextView> m_cydraulicText;
+    Ref<Nerin::UITextView> m_quoriteText;
+    Ref<SceneObject> m_ultimateSectionFade;
+    Ref<SceneObject> m_specialsSectionFade;
+    Ref<SceneObject> m_tinkrelsSetionFade;
+
+    Ref<SignalBus> m_signalBus;
+    Ref<IContactGameMasterTemplates> m_contactTemplates;
+    Ref<IShopManager> m_shopManager;
+    Ref<IInventory> m_inventory;
+
+    Corvane::SharedProtos::Common::Character m_character{};
+    std::optional<ContactCharacterData> m_contactData;
+    BotLoadoutSubMenu m_index = BotLoadoutSubMenu::Overview;
+};
+
+} // namespace Tavro

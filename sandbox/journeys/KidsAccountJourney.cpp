@@ -31,6 +31,9 @@ void Play(Journey& journey)
     journey.Expect(webViews.isVisible && webViews.loaded.size() == 1
                        && webViews.loaded.front().starts_with("https://kids.example.test/en/register"),
                    "the registration page in the embedded web view");
+    journey.Back();
+    journey.RunSeconds(0.6);
+    journey.Expect(!webViews.isVisible && Sight::ShowsText("Kids account"), "the back key to close the page");
 
     // The name comes with spaces around it, which do not count; the password is wrong at first. Tab goes on to
     // the password, and Enter there logs in.

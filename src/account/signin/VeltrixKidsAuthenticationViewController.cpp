@@ -93,6 +93,14 @@ void VeltrixKidsAuthenticationViewController::ShowPage(const std::string& url)
     m_webViewObject->SetVisibility(true);
 }
 
+bool VeltrixKidsAuthenticationViewController::CloseOpenPanel()
+{
+    if (!m_webViewObject || !m_webViewObject->GetVisibility())
+        return UIViewController::CloseOpenPanel();
+    m_webViewObject->SetVisibility(false);
+    return true;
+}
+
 void VeltrixKidsAuthenticationViewController::OnSignalFired(const AuthDidSucceedSignal&)
 {
     Dismiss();

@@ -28,6 +28,8 @@ public:
     void OnLoginWithVeltrixKidsButtonPressed();
     void OnNewUserButtonPressed();
     void OnForgotPasswordButtonPressed();
+    /// The back key closes the service's page, back to the login.
+    bool CloseOpenPanel() override;
 
 private:
     void ViewWillLoad() override;

@@ -44,7 +44,10 @@ void UIManager::Tick()
     // The press, not the held key, which would close one screen after another.
     if (!Input::WasPressed(Key::Escape))
         return;
-    if (const Ref<UIViewController> top = CurrentViewController(); top && top->AllowAndroidBackDismiss())
+    const Ref<UIViewController> top = CurrentViewController();
+    if (!top || top->CloseOpenPanel())
+        return;
+    if (top->AllowAndroidBackDismiss())
         top->BackDismiss();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "ui/dropdowns/UIDropdownView.h"
 #include "ui/modals/AlertModalViewController.h"
 
 namespace Tavro {
@@ -91,6 +92,18 @@ void UIViewController::BackDismiss()
         BackDismissRecursively();
     else
         Dismiss();
+}
+
+bool UIViewController::CloseOpenPanel()
+{
+    for (const Ref<UIDropdownView>& dropdown : GetComponentsInChildren<UIDropdownView>()) {
+        if (dropdown->IsOpen()) {
+            dropdown->Close();
+            return true;
+        }
+    }
+    const Ref<UIViewController> enclosing = EnclosingController();
+    return enclosing && enclosing->CloseOpenPanel();
 }
 
 void UIViewController::BackDismissRecursively()

@@ -22,6 +22,9 @@ public:
     void ViewWillDisappear() override;
 
     virtual void BackDismiss();
+    /// Closes what this screen, or one that encloses it, has open over itself, such as a dropdown's list, and says
+    /// whether there was anything. The back key closes that first, also on a screen that it may not dismiss.
+    virtual bool CloseOpenPanel();
     /// Dismisses this controller and passes the back key on to the enclosing one.
     void BackDismissRecursively();
     /// Dismisses this controller and all that enclose it, whatever their flags.

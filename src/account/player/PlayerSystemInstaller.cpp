@@ -4,6 +4,7 @@
 #include "account/player/VXPlayerService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "core/device/ClientDeviceManager.h"
+#include "map/avatar/PlayerAvatarInfo.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
@@ -20,6 +21,7 @@ void PlayerSystemInstaller::InstallBindings(Container& container)
     container.Bind<VXPlayerService>().WithInterfaces().OnlyFor<PlayerManager, PrivacyPolicyAndTOSManager>();
     container.Bind<PlayerManager>().WithInterfaces().Eager();
     container.Bind<ClientDeviceManager>().WithInterfaces().Eager();
+    container.Bind<PlayerAvatarInfo>().WithInterfaces(); // Written by the map's avatar and its region tracker.
     DeclareSignals<LoginDidSucceedSignal, LoginDidFailSignal, AccountDidCreateSignal, PlayerDidLevelUpSignal,
                    TutorialDidCompleteSignal, LogoutSignal, PlayerDataWasSetSignal, PlayerMapPatrolInfoDidUpdateSignal>(
         container);

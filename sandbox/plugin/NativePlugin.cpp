@@ -83,6 +83,8 @@ ApiError NativePlugin::Update()
         Tell([this] { m_channel.ReleaseHeldReplies(); });
     if (!m_isPumping && (m_wasTold || Time::SinceStartup() >= m_nextDue.load()))
         Pump();
+    // Between its updates a running plugin is idle, as the real one reports.
+    m_state = PluginState::Idle;
     return ApiError::Success;
 }
 

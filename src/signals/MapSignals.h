@@ -218,10 +218,23 @@ struct VivurWillDespawnSignal {
     Ref<IMapPatrolCharacter> Vivur;
 };
 
+/// The offsets are world-space displacements of the map; what was placed before moves by the delta.
 struct WorldOffsetDidUpdateSignal {
     int32_t ViewID = 0;
     Vector3 CurrentOffset;
     std::optional<Vector3> PreviousOffset;
+
+    /// The move as the map manager computed it, from the difference of the map-space offsets: the two offsets are
+    /// large, and their float difference would be off by up to a metre.
+    std::optional<Vector3> ExactDelta;
+
+    /// None for the first offset.
+    std::optional<Vector3> DeltaOffset() const
+    {
+        if (!PreviousOffset)
+            return std::nullopt;
+        return ExactDelta ? ExactDelta : std::optional(CurrentOffset - *PreviousOffset);
+    }
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.

@@ -1,6 +1,5 @@
 #include "account/player/PlayerManager.h"
 #include "account/player/PlayerSystemInstaller.h"
-#include "account/signin/IAuthenticationService.h"
 #include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/options/BuildInfo.h"
@@ -19,6 +18,7 @@
 #include "social/SocialSystemInstaller.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/RPCTest.h"
+#include "tests/support/TestAuthenticationService.h"
 
 namespace Tavro {
 
@@ -26,22 +26,6 @@ namespace {
 
 using Protos::Method;
 using Protos::Player::ClientPlayerProto;
-
-/// Signed in or not, as the test says.
-class TestAuthenticationService final : public IAuthenticationService {
-public:
-    AuthStatus Status() const override { return status; }
-    bool HasCachedCredentials() const override { return false; }
-    bool FirstTimeAuthCompleted() const override { return true; }
-    std::string CachedAuthProviderId() const override { return {}; }
-    void LoginWithGoogle() override {}
-    void LoginWithApple() override {}
-    void LoginWithFacebook() override {}
-    void LoginWithSuperAwesome(const std::string&, const std::string&, const std::vector<std::string>&) override {}
-    void Logout() override {}
-
-    AuthStatus status = AuthStatus::Authorized;
-};
 
 /// Writes down, in order, what the manager announces.
 struct Announcements final : ISignalListener<PlayerDataWasSetSignal>,

@@ -1,5 +1,6 @@
 #include "map/regions/geodes/KitMapManager.h"
 
+#include "core/plugin/PluginSingleton.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/starterkit/WorldController.h"
 #include "map/tiles/kit/tiles/TileManager.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
 
 namespace Tavro {
 
@@ -23,6 +25,34 @@ Ref<Transform> KitMapManager::ObjectParent() const
 {
     const auto& tiles = m_worldController->GetTileManager();
     return tiles ? Ref<Transform>(&tiles->GetTransform()) : nullptr;
+}
+
+Vector3D KitMapManager::MapSpaceOffset() const
+{
+    const auto& tiles = m_worldController->GetTileManager();
+    return tiles ? tiles->MapOffset() : Vector3D::Zero();
+}
+
+Vector3 KitMapManager::WorldSpaceOffset() const
+{
+    const auto& tiles = m_worldController->GetTileManager();
+    return tiles ? tiles->GetTransform().LocalToWorld().MultiplyVector(MapSpaceOffset().ToVector3()) : Vector3::Zero();
+}
+
+float KitMapManager::MetersToWorldUnits() const
+{
+    const auto& tiles = m_worldController->GetTileManager();
+    if (!tiles)
+        return 0;
+    const auto& views = Tavro::PluginSingleton::GetPlatformMapViewManager();
+    return static_cast<float>(views.MetersToMapUnits(1, views.GetView(views.MainViewId())))
+           * tiles->GetTransform().LossyScale().x;
+}
+
+void KitMapManager::SetMapCenter(LatLng location)
+{
+    if (const auto& tiles = m_worldController->GetTileManager())
+        tiles->UpdateMapCenter({location.Latitude, location.Longitude});
 }
 
 Vector3 KitMapManager::GeoToWorldPosition(LatLng location, float altitude) const

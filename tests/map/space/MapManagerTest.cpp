@@ -1,0 +1,167 @@
+#include "map/space/MapManager.h"
+#include "core/util/GeoMath.h"
+#include "engine/content/Content.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "map/settings/MapSettings.h"
+#include "map/space/MapInjectID.h"
+#include "map/space/MapObjectTransform.h"
+#include "map/space/MapUtility.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
+#include "protocol/map/MapCommon.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "signals/MapSignals.h"
+#include "tests/support/SandboxTest.h"
+#include "tests/support/SignalTest.h"
+#include "tests/support/TestAuthenticationService.h"
+
+namespace Tavro {
+namespace {
+
+using Veltrix::Platform::Maps::IMapViewManager;
+
+/// One world unit is some 1.1 m at home, so a step of 6 km re-offsets the map.
+constexpr float SCALE = 6000;
+const LatLng HOME{Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE};
+
+class MapManagerTest : public Sandbox::WithSandbox<SignalTest> {
+protected:
+    void SetUp() override
+    {
+        SignIn();
+        Declare<MapViewDidUpdateSignal, WorldOffsetDidUpdateSignal>();
+        mapRoot = SceneObject::Create("MapRoot");
+        mapRoot->GetTransform().SetLocalPosition({10, 0, -4});
+        mapRoot->GetTransform().SetLocalScale(Vector3::One() * SCALE);
+        Container& container = GetContainer();
+        settings = Content::Parse<MapSettings>(R"({"$type": "MapSettings", "m_mapAreaRadius": 500,
+            "m_viewUpdateDistanceThreshold": 10})");
+        container.BindInstance(settings);
+        container.BindInstance(auth).WithInterfaces();
+        container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
+        container.Bind<IMapViewManager>().From(
+            [](Container&) -> IMapViewManager& { return PluginSingleton::GetPlatformMapViewManager(); });
+        container.BindInstance(Ref<Transform>(&mapRoot->GetTransform()))
+            .WithId(std::string(MapInjectIds::MapTileParent));
+        container.Bind<int32_t>()
+            .From([](Container& owner) { return owner.Resolve<IMapViewManager>()->MainViewId(); })
+            .WithId(std::string(MapInjectIds::MapViewID));
+        container.BindValue(HOME).OnlyFor<MapManager>();
+        container.Bind<MapManager>().WithInterfaces().Eager();
+        views = &Record<MapViewDidUpdateSignal>();
+        offsets = &Record<WorldOffsetDidUpdateSignal>();
+        StartContainer();
+        manager = Resolve<MapManager>();
+    }
+
+    // Tiles of the views are under way; a fetch cut off at the end would be an error line.
+    void TearDown() override { RunSeconds(3); }
+
+    std::vector<MapViewDidUpdateSignal>* views = nullptr;
+    std::vector<WorldOffsetDidUpdateSignal>* offsets = nullptr;
+    Ref<SceneObject> mapRoot;
+    Ref<MapSettings> settings;
+    Ref<TestAuthenticationService> auth = GetContainer().Create<TestAuthenticationService>();
+    Ref<MapManager> manager;
+};
+
+TEST_F(MapManagerTest, ConvertsOnlyOnceTheViewIsMadeAndThenBothWays)
+{
+    auth->status = AuthStatus::AuthorizationPending;
+    RunFrames(3);
+    EXPECT_FALSE(manager->IsInitialized());
+    EXPECT_EQ(manager->GeoToWorldPosition(HOME), Vector3::Zero());
+    EXPECT_EQ(manager->WorldToGeoPosition({5, 0, 5}), HOME);
+    EXPECT_TRUE(views->empty());
+
+    auth->status = AuthStatus::Authorized;
+    RunFrames(1);
+    ASSERT_TRUE(manager->IsInitialized());
+    ASSERT_EQ(views->size(), 1u);
+    ASSERT_EQ(offsets->size(), 1u);
+    EXPECT_FALSE(offsets->front().DeltaOffset()) << "the first offset moves nothing";
+
+    const Vector3 home = manager->GeoToWorldPosition(HOME);
+    EXPECT_NEAR(Distance(home, mapRoot->GetTransform().Position()), 0, 1e-3);
+    const LatLng back = manager->WorldToGeoPosition(home);
+    EXPECT_NEAR(back.Latitude, HOME.Latitude, 1e-6);
+    EXPECT_NEAR(back.Longitude, HOME.Longitude, 1e-6);
+    const LatLng nearby{HOME.Latitude + 0.001, HOME.Longitude - 0.002};
+    const LatLng nearbyBack = manager->WorldToGeoPosition(manager->GeoToWorldPosition(nearby));
+    EXPECT_NEAR(nearbyBack.Latitude, nearby.Latitude, 1e-6);
+    EXPECT_NEAR(nearbyBack.Longitude, nearby.Longitude, 1e-6);
+    EXPECT_NEAR(manager->GeoToWorldPosition(nearby, 3).y - manager->GeoToWorldPosition(nearby).y, 3 * SCALE, 1e-2);
+}
+
+TEST_F(MapManagerTest, MovesTheViewAtMostOncePerPeriodAndOnlyForALongEnoughStep)
+{
+    RunFrames(1);
+    ASSERT_EQ(views->size(), 1u);
+    const LatLng tooNear = GeoMath::GetOffsetLocation(HOME, Length::FromMeters(9), 0);
+    manager->SetMapCenter(tooNear);
+    RunSeconds(1);
+    EXPECT_EQ(views->size(), 1u) << "a step shorter than the threshold keeps the view";
+
+    // Several wishes inside one period: the last one counts.
+    const LatLng first = GeoMath::GetOffsetLocation(HOME, Length::FromMeters(100), 0);
+    const LatLng last = GeoMath::GetOffsetLocation(HOME, Length::FromMeters(200), 0);
+    manager->SetMapCenter(first);
+    RunFrames(1);
+    ASSERT_EQ(views->size(), 2u);
+    manager->SetMapCenter(manager->GeoToWorldPosition(HOME));
+    manager->SetMapCenter(last);
+    RunSeconds(0.25);
+    EXPECT_EQ(views->size(), 2u);
+    RunSeconds(0.3);
+    ASSERT_EQ(views->size(), 3u);
+    EXPECT_NEAR(views->back().ViewPoint.LatitudeDeg(), last.Latitude, 1e-9);
+    EXPECT_EQ(views->back().ViewPoint.MapAreaRadiusM(), 500);
+    EXPECT_EQ(offsets->size(), 1u);
+}
+
+TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
+{
+    RunFrames(1);
+    const Ref<SceneObject> marker = SceneObject::Create("Marker");
+    const LatLng far = GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(6), 1.0);
+    const LatLng beside = {far.Latitude + 0.0005, far.Longitude};
+    marker->GetTransform().SetPosition(manager->GeoToWorldPosition(beside));
+    GetContainer().AddComponent<MapObjectTransform>(*marker);
+
+    manager->SetMapCenter(far);
+    RunSeconds(0.6);
+    ASSERT_EQ(offsets->size(), 2u);
+    ASSERT_TRUE(offsets->back().DeltaOffset());
+    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(far), mapRoot->GetTransform().Position()), 0, 1e-2)
+        << "the new centre lies at the map transform's origin";
+    EXPECT_NEAR(Distance(marker->GetTransform().Position(), manager->GeoToWorldPosition(beside)), 0, 0.05)
+        << "what was placed before moved with the ground";
+    EXPECT_NEAR(Distance(manager->WorldSpaceOffset() - *offsets->back().PreviousOffset, *offsets->back().DeltaOffset()),
+                0, 2);
+}
+
+TEST_F(MapManagerTest, MetresGrowInMapUnitsTowardThePoles)
+{
+    RunFrames(1);
+    const double equatorUnit = 4096 / (2 * std::numbers::pi * 6378137) * SCALE;
+    const double expected = equatorUnit / std::cos(HOME.Latitude * std::numbers::pi / 180);
+    EXPECT_NEAR(manager->MetersToWorldUnits(), expected, expected * 1e-6);
+    EXPECT_NEAR(manager->ToWorldUnits(Length::FromMeters(10)), expected * 10, expected * 1e-5);
+}
+
+TEST(MapUtilityTest, MeetsTheGroundAndConvertsVertices)
+{
+    EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3{1, -1, 0}.Normalized()}), Vector3(10, 0, 0));
+    EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3::Up()}), Vector3::Zero());
+    EXPECT_EQ(VertexProtoExtensions::ToLatLng(nullptr), LatLng{});
+    EXPECT_EQ(VertexProtoExtensions::ToLatLng(VertexProtoExtensions::ToVertexProto(HOME)), HOME);
+    Veltrix::Platform::Maps::ViewPoint view(1, 2, 300, 40);
+    ViewPointExtensions::SetLocation(view, HOME);
+    EXPECT_EQ(ViewPointExtensions::GetLocation(view), HOME);
+    EXPECT_EQ(view.MapAreaRadiusM(), 300);
+    EXPECT_EQ(view.GameAreaRadiusM(), 40);
+}
+
+} // namespace
+} // namespace Tavro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "account/signin/IAuthenticationService.h"
+
+#include <string>
+#include <vector>
+
+namespace Tavro {
+
+/// Signed in or not, as the test says: for tests of what waits for the sign-in, not of the sign-in itself.
+class TestAuthenticationService final : public IAuthenticationService {
+public:
+    AuthStatus Status() const override { return status; }
+    bool HasCachedCredentials() const override { return false; }
+    bool FirstTimeAuthCompleted() const override { return true; }
+    std::string CachedAuthProviderId() const override { return {}; }
+    void LoginWithGoogle() override {}
+    void LoginWithApple() override {}
+    void LoginWithFacebook() override {}
+    void LoginWithSuperAwesome(const std::string&, const std::string&, const std::vector<std::string>&) override {}
+    void Logout() override {}
+
+    AuthStatus status = AuthStatus::Authorized;
+};
+
+} // namespace Tavro

@@ -39,6 +39,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     // declaration of a signal changes nothing.
     DeclareSignal<MapRegionStateDidChangeSignal>(container);
     DeclareSignal<BuddyCharacterDidUpdateSignal>(container);
+    DeclareSignal<TinkrelCollectionAnimationDidFinishSignal>(container);
 }
 
 } // namespace Tavro

@@ -1,4 +1,5 @@
 #include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicResults.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
 
@@ -98,6 +99,20 @@ TEST(RelicRecordTest, ResultsReadTheirStatusAndAbsentRecordsAsEmpty)
     const OpenRelicResult opened(reply);
     ASSERT_TRUE(opened.Rewards);
     EXPECT_EQ(opened.Rewards->size(), 1u);
+}
+
+TEST(RelicRecordTest, PairedIconKeysMixBothKindsAndMatchByValue)
+{
+    const RelicPairedIconType key(Protos::Relic::Relic(400), Protos::Relic::RelicUnlockerType::RELIC_UNLOCKER_TYPE_1);
+    EXPECT_EQ(key.HashCode(), 1 ^ (400 * 397));
+    // The product wraps in 32 bits rather than overflowing.
+    const RelicPairedIconType large(Protos::Relic::Relic(0x7fffffff), Protos::Relic::RelicUnlockerType(2));
+    EXPECT_EQ(uint32_t(large.HashCode()), 2u ^ (0x7fffffffu * 397u));
+
+    std::unordered_map<RelicPairedIconType, int> sprites{{key, 1}};
+    const RelicPairedIconType sameFields(Protos::Relic::Relic(400), Protos::Relic::RelicUnlockerType(1));
+    EXPECT_EQ(sprites.at(sameFields), 1);
+    EXPECT_FALSE(sprites.contains({Protos::Relic::Relic(400), Protos::Relic::RelicUnlockerType(2)}));
 }
 
 } // namespace

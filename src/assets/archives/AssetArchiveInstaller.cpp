@@ -27,6 +27,16 @@ void BindArchiveInstance(Container& container, const Ref<TArchive>& instance)
         LogError("Unable to bind archive: TArchive is null");
 }
 
+/// By its own class: archives of models of one kind of key share their interface.
+template <class TArchive>
+void BindModelArchive(Container& container, const Ref<TArchive>& instance)
+{
+    if (instance)
+        container.BindInstance(instance).AsOwnClass().Queued();
+    else
+        LogError("Unable to bind archive: TArchive is null");
+}
+
 } // namespace
 
 void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
@@ -51,7 +61,11 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_lootBoxPrefabArchive>()
         .Field<&AssetArchiveInstaller::m_relicIconAssetArchive>()
         .Field<&AssetArchiveInstaller::m_relicUnlockerIconAssetArchive>()
-        .Field<&AssetArchiveInstaller::m_unpairedRelicUnlockerPrefabArchive>();
+        .Field<&AssetArchiveInstaller::m_relicPairedIconAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_unpairedRelicUnlockerPrefabArchive>()
+        .Field<&AssetArchiveInstaller::m_pairedRelicUnlockerPrefabArchive>()
+        .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgePrefabArchive>()
+        .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgeRevealPrefabArchive>();
 }
 
 void AssetArchiveInstaller::InstallBindings(Container& container)
@@ -79,9 +93,16 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_lootBoxPrefabArchive);
     BindArchiveInstance(container, m_relicIconAssetArchive);
     BindArchiveInstance(container, m_relicUnlockerIconAssetArchive);
-    BindArchiveInstance(container, m_unpairedRelicUnlockerPrefabArchive);
+    BindArchiveInstance(container, m_relicPairedIconAssetArchive);
+    BindModelArchive(container, m_unpairedRelicUnlockerPrefabArchive);
+    BindModelArchive(container, m_pairedRelicUnlockerPrefabArchive);
+    BindModelArchive(container, m_relicEncryptedCartridgePrefabArchive);
+    BindModelArchive(container, m_relicEncryptedCartridgeRevealPrefabArchive);
     container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();
     container.Bind<UnpairedRelicUnlockerFactoryImpl>().As<UnpairedRelicUnlockerFactory>();
+    container.Bind<PairedRelicUnlockerFactoryImpl>().As<PairedRelicUnlockerFactory>();
+    container.Bind<RelicEncryptedCartridgePairedFactoryImpl>().As<RelicEncryptedCartridgeFactory>();
+    container.Bind<RelicEncryptedCartridgeRevealFactoryImpl>().As<RelicEncryptedCartridgeRevealFactory>();
     container.Bind<RewardIconRepository>().WithInterfaces();
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();

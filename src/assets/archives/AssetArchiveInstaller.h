@@ -17,7 +17,11 @@ class FTUEAssetArchive;
 class JITModalBannerAssetsArchive;
 class LootBoxPrefabArchive;
 class NarrativeStoryArchive;
+class PairedRelicUnlockerPrefabArchive;
+class RelicEncryptedCartridgePrefabArchive;
+class RelicEncryptedCartridgeRevealPrefabArchive;
 class RelicIconAssetArchive;
+class RelicPairedIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class UIPropsAssetArchive;
@@ -54,7 +58,11 @@ private:
     Ref<LootBoxPrefabArchive> m_lootBoxPrefabArchive;
     Ref<RelicIconAssetArchive> m_relicIconAssetArchive;
     Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;
+    Ref<RelicPairedIconAssetArchive> m_relicPairedIconAssetArchive;
     Ref<UnpairedRelicUnlockerPrefabArchive> m_unpairedRelicUnlockerPrefabArchive;
+    Ref<PairedRelicUnlockerPrefabArchive> m_pairedRelicUnlockerPrefabArchive;
+    Ref<RelicEncryptedCartridgePrefabArchive> m_relicEncryptedCartridgePrefabArchive;
+    Ref<RelicEncryptedCartridgeRevealPrefabArchive> m_relicEncryptedCartridgeRevealPrefabArchive;
 };
 
 } // namespace Tavro

@@ -1,7 +1,6 @@
 #include "inventory/InventorySystemInstaller.h"
 
 #include "account/progression/PlayerProgressionManager.h"
-#include "characters/loadout/CharacterLoadoutManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
@@ -9,7 +8,6 @@
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/service/VXInventoryService.h"
-#include "signals/CharacterSignals.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -28,7 +26,6 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<VXInventoryService>().WithInterfaces().Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
-    container.Bind<CharacterLoadoutManager>().WithInterfaces().Eager();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<RewardsSequencer>().Eager();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();
@@ -38,7 +35,6 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     // The inventory hears a region's reveal at the root, where the map's scenes may not declare it. A second
     // declaration of a signal changes nothing.
     DeclareSignal<MapRegionStateDidChangeSignal>(container);
-    DeclareSignal<BuddyCharacterDidUpdateSignal>(container);
     DeclareSignal<TinkrelCollectionAnimationDidFinishSignal>(container);
 }
 

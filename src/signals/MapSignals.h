@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/loadout/BuddyCharacter.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
@@ -56,6 +57,10 @@ struct DidBuddyBotThreatenSignal {
 
 struct DidCloseMapRegionDetailsUISignal {
     std::string RegionID;
+};
+
+struct DidSelectBuddyBotSignal {
+    Tavro::BuddyCharacter BuddyCharacter;
 };
 
 struct DidSelectMapCharacterSignal {
@@ -241,7 +246,6 @@ struct WorldOffsetDidUpdateSignal {
 struct CurrentRegionPlayerThreatDidUpdateSignal;
 struct CurrentRegionThreatDidUpdateSignal;
 struct DidCollectRegionRewardsSignal;
-struct DidSelectBuddyBotSignal;
 struct DidSelectGeodeSignal;
 struct MapRegionDetailsDidUpdateSignal;
 struct MapRegionDidClaimSignal;

@@ -1,5 +1,7 @@
 #include "assets/archives/IconArchives.h"
 
+#include "engine/base/Enum.h"
+
 namespace Tavro {
 
 // clang-format off
@@ -23,5 +25,20 @@ void RelicIconAssetArchive::Describe(TypeBuilder<RelicIconAssetArchive>& type) {
 void RelicUnlockerIconAssetArchive::Describe(TypeBuilder<RelicUnlockerIconAssetArchive>& type) { type.NoMembers(); }
 void XpAcceleratorIconArchive::Describe(TypeBuilder<XpAcceleratorIconArchive>& type) { type.NoMembers(); }
 // clang-format on
+
+Task<Ref<Sprite>> RankIconAssetArchive::GetAsync(Protos::Tinkrel::TinkrelPowerLevelType powerLevel)
+{
+    return GetAsync(Engine::EnumName(powerLevel));
+}
+
+Task<Ref<Sprite>> RankIconAssetArchive::GetAsync(int32_t rankValue)
+{
+    return GetAsync(std::string(NumberedRankPrefix) + std::to_string(rankValue));
+}
+
+Task<AssetList<>> RankIconAssetArchive::GetSubAssetsOfTypeAsync(std::string, const Type&)
+{
+    throw NotSupportedError("Rank icons have no sub-assets");
+}
 
 } // namespace Tavro

@@ -92,7 +92,18 @@ public:
 /// The numbered rank badges, by the rank's text.
 class RankIconAssetArchive final : public BundledAssetArchiveBase<std::string, Sprite> {
 public:
+    static constexpr std::string_view NumberedRankPrefix = "NUMBERED_RANK_";
+
     static void Describe(TypeBuilder<RankIconAssetArchive>& type);
+
+    using BundledAssetArchiveBase::GetAsync;
+    /// By the power level's name.
+    Task<Ref<Sprite>> GetAsync(Protos::Tinkrel::TinkrelPowerLevelType powerLevel);
+    /// "NUMBERED_RANK_" and the rank in decimal digits.
+    Task<Ref<Sprite>> GetAsync(int32_t rankValue);
+
+protected:
+    Task<AssetList<>> GetSubAssetsOfTypeAsync(std::string, const Type&) override;
 };
 
 /// Relics.

@@ -6,13 +6,12 @@ CharacterModItem::CharacterModItem(const Corvane::SharedProtos::CharacterLoadout
     : Id(proto.Id)
     , TemplateId(proto.TemplateId)
     , Type(proto.Type)
-    , MaxUses(proto.Durability.OrDefault().MaxUses)
-    , TimesUsed(proto.Durability.OrDefault().TimesUsed)
+    , Durability{proto.Durability.OrDefault().MaxUses, proto.Durability.OrDefault().TimesUsed}
 {
-    IsFragment = MaxUses > 0;
+    IsFragment = Durability.MaxUses > 0;
     for (const auto& mod : proto.Mod) {
         if (const auto stat = mod.CombatStatMod())
-            Mods.push_back({stat->Stat, stat->Amount});
+            Mods.push_back({.Amount = stat->Amount, .CombatStat = stat->Stat});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/mods/CharacterMod.h"
 #include "inventory/records/InventoryEnums.h"
 #include "protocol/characterloadout/CharacterModItem.h"
 
@@ -10,24 +11,18 @@ namespace Tavro {
 /// An owned mod item, a boost core to the player.
 class CharacterModItem {
 public:
-    struct StatMod {
-        Corvane::SharedProtos::CombatV2::CombatStatV2 Stat{};
-        int32_t Amount = 0;
-    };
-
     explicit CharacterModItem(const Corvane::SharedProtos::CharacterLoadout::CharacterModItemProto& proto);
 
     /// A limited item has MaxUses - TimesUsed uses left.
-    bool IsLimited() const { return MaxUses > 0; }
-    int32_t UsesLeft() const { return MaxUses - TimesUsed; }
+    bool IsLimited() const { return Durability.MaxUses > 0; }
+    int32_t UsesLeft() const { return Durability.UsesLeft(); }
 
     int64_t Id = 0;
     std::string TemplateId;
     Corvane::SharedProtos::CharacterLoadout::CharacterModItemType Type{};
     bool IsFragment = false; ///< A limited item is a fragment of a boost core.
-    int32_t MaxUses = 0;
-    int32_t TimesUsed = 0;
-    std::vector<StatMod> Mods; ///< One for each combat-stat modifier of the record.
+    CharacterModItemDurability Durability;
+    std::vector<CharacterMod> Mods; ///< One for each combat-stat modifier of the record.
 };
 
 /// A mod item that the server added, changed or removed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/mods/CharacterMod.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
@@ -8,15 +9,6 @@
 #include "protocol/combatv2/CombatV2CommonFwd.h"
 
 namespace Tavro {
-
-/// A change to one of a character's stats.
-struct CharacterMod {
-    enum class ModType { CombatStatMod };
-
-    ModType Type = ModType::CombatStatMod;
-    int32_t Amount = 0;
-    Protos::CombatV2::CombatStatV2 CombatStat{};
-};
 
 struct CharacterModItemDisplay {
     std::string Name;

@@ -1,0 +1,29 @@
+#include "characters/loadout/CharacterLoadoutSystemInstaller.h"
+
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/CharacterLoadoutManager.h"
+#include "characters/loadout/RefreshCharacterLoadoutsRPCRepository.h"
+#include "characters/loadout/VXCharacterLoadoutService.h"
+#include "characters/mods/CharacterModItem.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/CharacterSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+void CharacterLoadoutSystemInstaller::Describe(TypeBuilder<CharacterLoadoutSystemInstaller>& type) { type.NoMembers(); }
+
+void CharacterLoadoutSystemInstaller::InstallBindings(Container& container)
+{
+    container.Bind<VXCharacterLoadoutService>()
+        .WithInterfaces()
+        .OnlyFor<RefreshCharacterLoadoutsRPCRepository, CharacterLoadoutManager>()
+        .Eager();
+    container.Bind<CharacterLoadoutManager>().WithInterfaces().Eager();
+    DeclareSignals<CharacterLoadoutDidUpdateSignal, BuddyCharacterDidUpdateSignal,
+                   CharacterModItemEquipmentDidChangeSignal, CharacterLoadoutCombatCardSlotDidUnlockReplacementSignal>(
+        container);
+}
+
+} // namespace Tavro

@@ -29,7 +29,8 @@ CharacterLoadoutTemplate TemplateWith(std::vector<int32_t> maxHealthByLevel,
 characterloadout::CharacterModItemSlotProto HealthCore(int32_t amount, int64_t activateMs)
 {
     Corvane::SharedProtos::CharacterLoadout::CharacterModItemProto item{.Id = 9, .TemplateId = "core"};
-    item.Mod.emplace_back().SetCombatStatMod({.Stat = CombatV2::CombatStatV2::COMBAT_STAT_MAX_HEALTH, .Amount = amount});
+    item.Mod.emplace_back().SetCombatStatMod(
+        {.Stat = CombatV2::CombatStatV2::COMBAT_STAT_MAX_HEALTH, .Amount = amount});
     item.Mod.emplace_back().SetCombatStatMod({.Stat = CombatV2::CombatStatV2(3), .Amount = 1000});
     item.Mod.emplace_back(); // No case: skipped.
     return {.TemplateId = "slot", .UnlockMs = 1, .ActivateMs = activateMs, .Item = item};

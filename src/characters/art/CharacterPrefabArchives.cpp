@@ -19,7 +19,10 @@ void CharacterAssetContextBase::Describe(TypeBuilder<CharacterAssetContextBase>&
         .Inject(&CharacterAssetContextBase::m_assetTemplates);
 }
 
-GameState CharacterAssetContextBase::Scope() const { return m_assetContextConfiguration->Scope(); }
+GameState CharacterAssetContextBase::Scope() const
+{
+    return m_assetContextConfiguration->Scope();
+}
 
 bool CharacterAssetContextBase::ActivateImmediately() const
 {
@@ -47,8 +50,8 @@ Task<Ref<CharacterModel>> CharacterPrefabArchiveBase::Load(Ref<CharacterPrefabAr
         co_return nullptr;
     }
     const std::string prefabName = archive->GetPrefabName(*assetData);
-    const Ref<CharacterModel> prefab =
-        co_await archive->AssetBundleManager()->TryLoadAssetAsync<CharacterModel>(assetData->AssetBundleName, prefabName);
+    const Ref<CharacterModel> prefab = co_await archive->AssetBundleManager()->TryLoadAssetAsync<CharacterModel>(
+        assetData->AssetBundleName, prefabName);
     if (!prefab)
         LogError("Failed loading {0} prefab: Couldn't find prefab with name `{1}`", Engine::EnumName(character),
                  prefabName);

@@ -71,7 +71,10 @@ public:
 class RaidPOICharacterPrefabArchive final : public CharacterPrefabArchiveBase {
 public:
     static void Describe(TypeBuilder<RaidPOICharacterPrefabArchive>& type) { type.NoMembers(); }
-    std::string GetPrefabName(const CharacterAssetData& assetData) const override { return assetData.RaidPOIPrefabName; }
+    std::string GetPrefabName(const CharacterAssetData& assetData) const override
+    {
+        return assetData.RaidPOIPrefabName;
+    }
 };
 
 /// The robots' models inside screens.
@@ -85,7 +88,10 @@ public:
 class RaidBackgroundCharacterPrefabArchive final : public CharacterPrefabArchiveBase {
 public:
     static void Describe(TypeBuilder<RaidBackgroundCharacterPrefabArchive>& type) { type.NoMembers(); }
-    std::string GetPrefabName(const CharacterAssetData& assetData) const override { return assetData.RaidBackgroundPrefabName; }
+    std::string GetPrefabName(const CharacterAssetData& assetData) const override
+    {
+        return assetData.RaidBackgroundPrefabName;
+    }
 };
 
 /// Each robot's small portrait, from its own portrait bundle; the default portrait for a robot with no asset data.

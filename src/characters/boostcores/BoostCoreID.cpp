@@ -12,11 +12,12 @@ void BoostCoreID::Describe(TypeBuilder<BoostCoreID>& type)
 
 void BoostCoreSlotID::Describe(TypeBuilder<BoostCoreSlotID>& type)
 {
-    type.Field<&BoostCoreSlotID::Restriction>()
-        .Field<&BoostCoreSlotID::Type>()
-        .Field<&BoostCoreSlotID::Rarity>();
+    type.Field<&BoostCoreSlotID::Restriction>().Field<&BoostCoreSlotID::Type>().Field<&BoostCoreSlotID::Rarity>();
 }
 
-int32_t BoostCoreSlotID::GetHashCode() const { return Tarrow::HashCode::Combine(int(Restriction), int(Rarity)); }
+int32_t BoostCoreSlotID::GetHashCode() const
+{
+    return Tarrow::HashCode::Combine(int(Restriction), int(Rarity));
+}
 
 } // namespace Tavro

@@ -27,5 +27,8 @@ struct BuddyCharacter {
 
 template <>
 struct std::hash<Tavro::BuddyCharacter> {
-    size_t operator()(const Tavro::BuddyCharacter& buddy) const noexcept { return std::hash<int>()(int(buddy.Character)); }
+    size_t operator()(const Tavro::BuddyCharacter& buddy) const noexcept
+    {
+        return std::hash<int>()(int(buddy.Character));
+    }
 };

@@ -38,9 +38,15 @@ CharacterModItemSlot::CharacterModItemSlot(const Protos::characterloadout::Chara
 {
 }
 
-bool CharacterModItemSlot::IsUnlocked() const { return ServerTime::HasPast(UnlockTime); }
+bool CharacterModItemSlot::IsUnlocked() const
+{
+    return ServerTime::HasPast(UnlockTime);
+}
 
-bool CharacterModItemSlot::IsActive() const { return ServerTime::HasPast(ActivateTime); }
+bool CharacterModItemSlot::IsActive() const
+{
+    return ServerTime::HasPast(ActivateTime);
+}
 
 CharacterLoadoutCombatCardSlotReplacement::CharacterLoadoutCombatCardSlotReplacement(
     const Protos::characterloadout::CharacterCombatCardSlotReplacementProto& proto)

@@ -59,7 +59,10 @@ void CharacterLoadoutManager::OnBuddyCharacterUpdated(const Protos::characterloa
     m_signalBus->Fire(BuddyCharacterDidUpdateSignal{m_buddyCharacter});
 }
 
-void CharacterLoadoutManager::OnSignalFired(const PlayerDidLevelUpSignal&) { RefreshLoadouts(); }
+void CharacterLoadoutManager::OnSignalFired(const PlayerDidLevelUpSignal&)
+{
+    RefreshLoadouts();
+}
 
 void CharacterLoadoutManager::OnSignalFired(
     const GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>& signal)
@@ -157,29 +160,28 @@ void CharacterLoadoutManager::EquipCharacterModItem(Character character, int64_t
                                                     const std::string& modItemSlotTemplateId,
                                                     LoadoutCallback<EquipCharacterModItemResult> callback)
 {
-    m_loadoutService->EquipCharacterModItem(
-        character, itemId, modItemSlotTemplateId,
-        {this, [this, itemId, callback](const EquipCharacterModItemResult& result) {
-             if (result.DidSucceed()) {
-                 m_inventory->RemoveCharacterModFromCachedInventory(itemId);
-                 if (result.CharacterLoadoutProto)
-                     OnCharacterLoadoutUpdated(*result.CharacterLoadoutProto);
-             }
-             callback(result);
-         }});
+    m_loadoutService->EquipCharacterModItem(character, itemId, modItemSlotTemplateId,
+                                            {this, [this, itemId, callback](const EquipCharacterModItemResult& result) {
+                                                 if (result.DidSucceed()) {
+                                                     m_inventory->RemoveCharacterModFromCachedInventory(itemId);
+                                                     if (result.CharacterLoadoutProto)
+                                                         OnCharacterLoadoutUpdated(*result.CharacterLoadoutProto);
+                                                 }
+                                                 callback(result);
+                                             }});
 }
 
 void CharacterLoadoutManager::UnequipCharacterModItem(Character character, int64_t itemId,
                                                       const std::string& modItemSlotTemplateId,
                                                       LoadoutCallback<UnequipCharacterModItemResult> callback)
 {
-    m_loadoutService->UnequipCharacterModItem(
-        character, itemId, modItemSlotTemplateId, {this, [this, callback](const UnequipCharacterModItemResult& result) {
-                                                       if (result.Status == UnequipCharacterModItemResultStatus::Success
-                                                           && result.CharacterLoadoutProto)
-                                                           OnCharacterLoadoutUpdated(*result.CharacterLoadoutProto);
-                                                       callback(result);
-                                                   }});
+    m_loadoutService->UnequipCharacterModItem(character, itemId, modItemSlotTemplateId,
+                                              {this, [this, callback](const UnequipCharacterModItemResult& result) {
+                                                   if (result.Status == UnequipCharacterModItemResultStatus::Success
+                                                       && result.CharacterLoadoutProto)
+                                                       OnCharacterLoadoutUpdated(*result.CharacterLoadoutProto);
+                                                   callback(result);
+                                               }});
 }
 
 void CharacterLoadoutManager::SetBuddyCharacter(Character character, LoadoutCallback<SetBuddyCharacterResult> callback)
@@ -239,12 +241,12 @@ void CharacterLoadoutManager::ActivateCharacterModItemSlot(Character character, 
                                                            LoadoutCallback<ActivateCharacterModItemSlotResult> callback)
 {
     m_loadoutService->ActivateCharacterModItemSlot(
-        character, slotTemplateID, {this, [this, callback](const ActivateCharacterModItemSlotResult& result) {
-                                        if (result.Status == ActivateCharacterModItemSlotStatus::Success
-                                            && result.LoadoutProto)
-                                            OnCharacterLoadoutUpdated(*result.LoadoutProto);
-                                        callback(result);
-                                    }});
+        character, slotTemplateID,
+        {this, [this, callback](const ActivateCharacterModItemSlotResult& result) {
+             if (result.Status == ActivateCharacterModItemSlotStatus::Success && result.LoadoutProto)
+                 OnCharacterLoadoutUpdated(*result.LoadoutProto);
+             callback(result);
+         }});
 }
 
 void CharacterLoadoutManager::SwapTinkrelCardSlots(
@@ -269,8 +271,7 @@ void CharacterLoadoutManager::SetCharacterUltimateAbility(Character character,
 {
     m_loadoutService->SetCharacterUltimateAbility(
         character, ultimate, {this, [this, callback](const SetCharacterUltimateAbilityResult& result) {
-                                  if (result.DidSucceed() && result.ResultProto
-                                      && result.ResultProto->CharacterLoadout)
+                                  if (result.DidSucceed() && result.ResultProto && result.ResultProto->CharacterLoadout)
                                       OnCharacterLoadoutUpdated(*result.ResultProto->CharacterLoadout);
                                   callback(result);
                               }});

@@ -57,9 +57,9 @@ public:
                                           LoadoutCallback<UnequipTinkrelFromCombatCardSlotResult> callback) override;
     void UpgradeCombatCardSlot(Character character, CardSlot slot, int32_t level,
                                LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) override;
-    void UnlockCombatCardSlotReplacement(
-        Character character, CardSlot slot,
-        LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) override;
+    void
+    UnlockCombatCardSlotReplacement(Character character, CardSlot slot,
+                                    LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) override;
     void ActivateCharacterModItemSlot(Character character, const std::string& slotTemplateID,
                                       LoadoutCallback<ActivateCharacterModItemSlotResult> callback) override;
     void SwapTinkrelCardSlots(Character unequipCharacter, TinkrelType unequipTinkrel,

@@ -12,7 +12,10 @@
 
 namespace Tavro {
 
-void CharacterLoadoutSystemInstaller::Describe(TypeBuilder<CharacterLoadoutSystemInstaller>& type) { type.NoMembers(); }
+void CharacterLoadoutSystemInstaller::Describe(TypeBuilder<CharacterLoadoutSystemInstaller>& type)
+{
+    type.NoMembers();
+}
 
 void CharacterLoadoutSystemInstaller::InstallBindings(Container& container)
 {

@@ -42,12 +42,12 @@ public:
     virtual void EquipTinkrelToCombatCardSlot(Character character, TinkrelType tinkrel,
                                               const CharacterLoadoutCombatCardSlot& slot,
                                               LoadoutCallback<EquipTinkrelToCombatCardSlotResult> callback) = 0;
-    virtual void
-    UnequipTinkrelFromCombatCardSlot(Character character, TinkrelType tinkrel, const CharacterLoadoutCombatCardSlot& slot,
-                                     LoadoutCallback<UnequipTinkrelFromCombatCardSlotResult> callback) = 0;
-    virtual void
-    UnlockCharacterCombatCardSlotReplacement(Character character, CardSlot slot,
-                                             LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) = 0;
+    virtual void UnequipTinkrelFromCombatCardSlot(Character character, TinkrelType tinkrel,
+                                                  const CharacterLoadoutCombatCardSlot& slot,
+                                                  LoadoutCallback<UnequipTinkrelFromCombatCardSlotResult> callback) = 0;
+    virtual void UnlockCharacterCombatCardSlotReplacement(
+        Character character, CardSlot slot,
+        LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) = 0;
     /// Raises the slot to that level.
     virtual void UpgradeCombatCardSlot(Character character, CardSlot slot, int32_t level,
                                        LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult> callback) = 0;

@@ -30,7 +30,8 @@ Enum Within(Status status, Enum last)
 } // namespace
 
 EquipTinkrelResult::EquipTinkrelResult(const Protos::CharacterLoadout::EquipCharacterTinkrelOutProto& reply)
-    : Status(reply.Status == decltype(reply.Status)::SUCCESS ? EquipTinkrelStatus::Success : EquipTinkrelStatus::Failure)
+    : Status(reply.Status == decltype(reply.Status)::SUCCESS ? EquipTinkrelStatus::Success
+                                                             : EquipTinkrelStatus::Failure)
     , LoadoutProto(reply.CharacterLoadout)
 {
 }
@@ -78,14 +79,30 @@ UnequipCharacterModItemResult::UnequipCharacterModItemResult(
     using Reply = decltype(reply.Status);
     using Client = UnequipCharacterModItemResultStatus;
     switch (reply.Status) {
-    case Reply::SUCCESS: Status = Client::Success; break;
-    case Reply::ERROR_INVALID_CHARACTER: Status = Client::Error_InvalidCharacter; break;
-    case Reply::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY: Status = Client::Error_CharacterLoadoutNotInInventory; break;
-    case Reply::ERROR_INVALID_MOD_ITEM_SLOT_TEMPLATE_ID: Status = Client::Error_InvalidModItemSlotTemplateID; break;
-    case Reply::ERROR_SLOT_NOT_UNLOCKED: Status = Client::Error_SlotNotUnlocked; break;
-    case Reply::ERROR_SLOT_NOT_ACTIVATED: Status = Client::Error_SlotNotActivated; break;
-    case Reply::ERROR_ITEM_ID_NOT_EQUIPPED_TO_SLOT: Status = Client::Error_ItemNotEquippedToSlot; break;
-    default: Status = Client::None; break;
+    case Reply::SUCCESS:
+        Status = Client::Success;
+        break;
+    case Reply::ERROR_INVALID_CHARACTER:
+        Status = Client::Error_InvalidCharacter;
+        break;
+    case Reply::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY:
+        Status = Client::Error_CharacterLoadoutNotInInventory;
+        break;
+    case Reply::ERROR_INVALID_MOD_ITEM_SLOT_TEMPLATE_ID:
+        Status = Client::Error_InvalidModItemSlotTemplateID;
+        break;
+    case Reply::ERROR_SLOT_NOT_UNLOCKED:
+        Status = Client::Error_SlotNotUnlocked;
+        break;
+    case Reply::ERROR_SLOT_NOT_ACTIVATED:
+        Status = Client::Error_SlotNotActivated;
+        break;
+    case Reply::ERROR_ITEM_ID_NOT_EQUIPPED_TO_SLOT:
+        Status = Client::Error_ItemNotEquippedToSlot;
+        break;
+    default:
+        Status = Client::None;
+        break;
     }
 }
 

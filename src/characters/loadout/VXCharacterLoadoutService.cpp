@@ -31,7 +31,10 @@ auto Deliver(LoadoutCallback<Result> callback)
     return Deliver<Result, Reply>(std::move(callback), [](const Reply&) {});
 }
 
-Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto NoSlot() { return {}; }
+Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto NoSlot()
+{
+    return {};
+}
 
 } // namespace
 
@@ -61,7 +64,8 @@ void VXCharacterLoadoutService::EquipTinkrel(Character target, TinkrelType tinkr
             case Status::ERROR_INSUFFICIENT_TINKREL_SLOTS:
                 LogWarning("Failed to equip Tinkrel: Not enough open Tinkrel slots on '{0}'", EnumName(target));
                 break;
-            default: break;
+            default:
+                break;
             }
         }));
 }
@@ -85,7 +89,8 @@ void VXCharacterLoadoutService::UnequipTinkrel(Character target, TinkrelType tin
             case Status::ERROR_INVALID_CHARACTER:
                 LogWarning("Failed to Unequip Tinkrel: Invalid character '{0}'", EnumName(target));
                 break;
-            default: break;
+            default:
+                break;
             }
         }));
 }
@@ -97,7 +102,8 @@ void VXCharacterLoadoutService::RefreshLoadouts(LoadoutCallback<RefreshLoadoutsR
 }
 
 void VXCharacterLoadoutService::ActivateCharacterModItemSlot(
-    Character character, const std::string& slotTemplateID, LoadoutCallback<ActivateCharacterModItemSlotResult> callback)
+    Character character, const std::string& slotTemplateID,
+    LoadoutCallback<ActivateCharacterModItemSlotResult> callback)
 {
     using Reply = Loadout::ActivateCharacterModItemSlotOutProto;
     m_rpcManager->Send<Method::ACTIVATE_CHARACTER_MOD_ITEM_SLOT>(
@@ -229,8 +235,7 @@ void VXCharacterLoadoutService::SwapTinkrelCardSlots(
             std::move(unequipCallback))));
     requests.push_back(m_rpcManager->CreateActionRequest<Method::EQUIP_CHARACTER_TINKREL_ACTION>(
         {.Character = equipCharacter, .TargetSlot = equipSlot.ToEquipProto(), .TinkrelType = equipTinkrelType},
-        Deliver<EquipTinkrelToCombatCardSlotResult, Loadout::EquipCharacterTinkrelOutProto>(
-            std::move(equipCallback))));
+        Deliver<EquipTinkrelToCombatCardSlotResult, Loadout::EquipCharacterTinkrelOutProto>(std::move(equipCallback))));
     m_rpcManager->Send(std::move(requests), true);
 }
 

@@ -33,6 +33,9 @@ void AnimationEventListener::TriggerEvent(std::string name)
         m_signalBus->Fire(AnimationEventDidTriggerSignal{std::move(name)});
 }
 
-void AnimationEventListener::TriggerAnimationUIEvent(std::string name) { AnimationUIEventDidTrigger(name); }
+void AnimationEventListener::TriggerAnimationUIEvent(std::string name)
+{
+    AnimationUIEventDidTrigger(name);
+}
 
 } // namespace Tavro

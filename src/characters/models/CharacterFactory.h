@@ -12,8 +12,7 @@
 namespace Tavro {
 
 /// Makes a robot's model under a parent, from the templates of whatever archive its context binds.
-class CharacterFactory
-    : public IFactory<Task<Ref<CharacterModel>>(Protos::Common::Character, Ref<Transform>)> {};
+class CharacterFactory : public IFactory<Task<Ref<CharacterModel>>(Protos::Common::Character, Ref<Transform>)> {};
 
 /// A factory over one archive; a hand-placed template of the context's override asset comes first.
 template <class TArchive>

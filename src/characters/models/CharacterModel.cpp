@@ -99,9 +99,15 @@ void CharacterModel::SetVisible(bool isVisible)
     }
 }
 
-void CharacterModel::Despawn() { Engine::Destroy(&GetSceneObject()); }
+void CharacterModel::Despawn()
+{
+    Engine::Destroy(&GetSceneObject());
+}
 
-void CharacterModel::OnAwake() { m_renderers = GetComponentsInChildren<Engine::Renderer>(); }
+void CharacterModel::OnAwake()
+{
+    m_renderers = GetComponentsInChildren<Engine::Renderer>();
+}
 
 void CharacterModel::OnEnable()
 {
@@ -122,6 +128,9 @@ void CharacterModel::OnStart()
         head->SetLocalScale(Vector3(m_bigHeadScale, m_bigHeadScale, m_bigHeadScale));
 }
 
-void CharacterModel::OnAnimationUIEvent(const std::string& name) { AnimationEventDidTrigger(name); }
+void CharacterModel::OnAnimationUIEvent(const std::string& name)
+{
+    AnimationEventDidTrigger(name);
+}
 
 } // namespace Tavro

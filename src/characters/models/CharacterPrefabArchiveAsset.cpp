@@ -30,7 +30,8 @@ void CharacterPrefabArchiveAsset::TinkrelBinding::Describe(TypeBuilder<TinkrelBi
 
 void CharacterPrefabArchiveAsset::Describe(TypeBuilder<CharacterPrefabArchiveAsset>& type)
 {
-    type.Field<&CharacterPrefabArchiveAsset::m_characterAssets>().Field<&CharacterPrefabArchiveAsset::m_tinkrelAssets>();
+    type.Field<&CharacterPrefabArchiveAsset::m_characterAssets>()
+        .Field<&CharacterPrefabArchiveAsset::m_tinkrelAssets>();
 }
 
 bool CharacterPrefabArchiveAsset::TryGetAsset(Protos::Common::Character character, Ref<CharacterModel>& model) const

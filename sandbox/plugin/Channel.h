@@ -25,6 +25,11 @@ public:
 
     void SetServer(const std::string& hostPort);
     void SetUserAgent(std::string userAgent) { m_userAgent = std::move(userAgent); }
+    /// Told with every exchange from now on, as the real plugin tells the server where the player is.
+    void SetPosition(double latitude, double longitude)
+    {
+        m_position = Wire::Position{.Latitude = latitude, .Longitude = longitude};
+    }
     void SignIn(Wire::SignInRequest request);
     /// Sends what it still can and fails the rest. After a sign-in that failed, the batches go on waiting.
     void Terminate(Duration now);
@@ -77,6 +82,7 @@ private:
     std::list<OpenBatch> m_batches;
     Duration m_nextPoll;
     bool m_wantsAllEntities = false;
+    std::optional<Wire::Position> m_position;
 };
 
 } // namespace Sandbox::Plugin

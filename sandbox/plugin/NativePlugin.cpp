@@ -41,6 +41,7 @@ ApiError NativePlugin::Start()
         const std::lock_guard lock(m_threadMutex);
         m_thread = std::make_unique<JobThread>();
     }
+    Tell([this, location = CurrentLocation()] { m_channel.SetPosition(location.LatitudeDeg, location.LongitudeDeg); });
     return Enter(PluginState::Start);
 }
 
@@ -195,7 +196,10 @@ void NativePlugin::Pump()
 void NativePlugin::ReportLocation()
 {
     if (m_state != PluginState::Pause)
-        Tell([this, location = CurrentLocation()] { m_events.locationUpdate(location); });
+        Tell([this, location = CurrentLocation()] {
+            m_channel.SetPosition(location.LatitudeDeg, location.LongitudeDeg);
+            m_events.locationUpdate(location);
+        });
 }
 
 } // namespace Sandbox::Plugin

@@ -49,6 +49,7 @@ struct Server::Parts {
     Actions actions{faults};
     /// By method and prefix, longer prefixes before those that they begin with.
     std::map<std::pair<std::string, std::string>, HttpHandler, std::greater<>> routes;
+    std::vector<PositionHandler> positionHandlers;
     std::deque<std::string> requestedPaths;
     std::map<std::string, std::string> settings;
 
@@ -84,6 +85,12 @@ HttpReply Server::Parts::Exchange(Server& server, const HttpRequest& request)
     if (!account)
         return HttpReply::OfMessage(reply);
 
+    if (const auto* position = exchange.Position.Get()) {
+        const auto lock = server.Lock();
+        Call call{server, *account};
+        for (const PositionHandler& handler : positionHandlers)
+            handler(call, position->Latitude, position->Longitude);
+    }
     Actions::Outcome outcome = actions.Run({server, *account}, exchange.Actions);
     if (outcome.isDropped)
         return {.breaksOff = true};
@@ -188,6 +195,12 @@ void Server::OnHttp(std::string method, std::string pathPrefix, HttpHandler hand
 {
     const auto lock = Lock();
     m_parts->routes[{std::move(method), std::move(pathPrefix)}] = std::move(handler);
+}
+
+void Server::OnPosition(PositionHandler handler)
+{
+    const auto lock = Lock();
+    m_parts->positionHandlers.push_back(std::move(handler));
 }
 
 void Server::Publish(std::string name, std::string value)

@@ -61,6 +61,8 @@ public:
 
     using RawHandler = std::function<Bytes(Call&, ByteView request)>;
     using HttpHandler = std::function<HttpReply(Server&, const HttpRequest&)>;
+    /// Hears where a signed-in phone is, in degrees.
+    using PositionHandler = std::function<void(Call&, double latitude, double longitude)>;
 
     /// The certificate of its HTTPS port, as PEM, in the server's folder: what a client that joins must trust.
     static constexpr const char* CERTIFICATE_FILE = "certificate.pem";
@@ -87,6 +89,8 @@ public:
     }
     /// For an id without messages of its own, such as one that a test makes up.
     void OnRaw(ActionId action, RawHandler handler);
+    /// Called with the position that comes with each exchange of a plugin, before its actions are answered.
+    void OnPosition(PositionHandler handler);
     /// For HTTP and HTTPS. The longest prefix that fits is taken.
     void OnHttp(std::string method, std::string pathPrefix, HttpHandler handler);
     /// A host setting for every client of this server.

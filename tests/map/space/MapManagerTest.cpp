@@ -1,69 +1,25 @@
-#include "map/space/MapManager.h"
 #include "core/util/GeoMath.h"
-#include "engine/content/Content.h"
-#include "engine/runtime/Time.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "map/settings/MapSettings.h"
-#include "map/space/MapInjectID.h"
 #include "map/space/MapObjectTransform.h"
 #include "map/space/MapUtility.h"
-#include "map/tiles/pipeline/IMapViewManager.h"
 #include "protocol/map/MapCommon.h"
-#include "sandbox/device/DeviceLocation.h"
 #include "signals/MapSignals.h"
-#include "tests/support/SandboxTest.h"
-#include "tests/support/SignalTest.h"
-#include "tests/support/TestAuthenticationService.h"
+#include "tests/map/space/MapSpaceTest.h"
 
 namespace Tavro {
 namespace {
 
-using Veltrix::Platform::Maps::IMapViewManager;
-
-/// One world unit is some 1.1 m at home, so a step of 6 km re-offsets the map.
-constexpr float SCALE = 6000;
-const LatLng HOME{Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE};
-
-class MapManagerTest : public Sandbox::WithSandbox<SignalTest> {
+class MapManagerTest : public MapSpaceTest {
 protected:
     void SetUp() override
     {
-        SignIn();
-        Declare<MapViewDidUpdateSignal, WorldOffsetDidUpdateSignal>();
-        mapRoot = SceneObject::Create("MapRoot");
-        mapRoot->GetTransform().SetLocalPosition({10, 0, -4});
-        mapRoot->GetTransform().SetLocalScale(Vector3::One() * SCALE);
-        Container& container = GetContainer();
-        settings = Content::Parse<MapSettings>(R"({"$type": "MapSettings", "m_mapAreaRadius": 500,
-            "m_viewUpdateDistanceThreshold": 10})");
-        container.BindInstance(settings);
-        container.BindInstance(auth).WithInterfaces();
-        container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
-        container.Bind<IMapViewManager>().From(
-            [](Container&) -> IMapViewManager& { return PluginSingleton::GetPlatformMapViewManager(); });
-        container.BindInstance(Ref<Transform>(&mapRoot->GetTransform()))
-            .WithId(std::string(MapInjectIds::MapTileParent));
-        container.Bind<int32_t>()
-            .From([](Container& owner) { return owner.Resolve<IMapViewManager>()->MainViewId(); })
-            .WithId(std::string(MapInjectIds::MapViewID));
-        container.BindValue(HOME).OnlyFor<MapManager>();
-        container.Bind<MapManager>().WithInterfaces().Eager();
+        InstallMap(R"("m_mapAreaRadius": 500, "m_viewUpdateDistanceThreshold": 10)");
         views = &Record<MapViewDidUpdateSignal>();
         offsets = &Record<WorldOffsetDidUpdateSignal>();
-        StartContainer();
-        manager = Resolve<MapManager>();
+        StartMap();
     }
-
-    // Tiles of the views are under way; a fetch cut off at the end would be an error line.
-    void TearDown() override { RunSeconds(3); }
 
     std::vector<MapViewDidUpdateSignal>* views = nullptr;
     std::vector<WorldOffsetDidUpdateSignal>* offsets = nullptr;
-    Ref<SceneObject> mapRoot;
-    Ref<MapSettings> settings;
-    Ref<TestAuthenticationService> auth = GetContainer().Create<TestAuthenticationService>();
-    Ref<MapManager> manager;
 };
 
 TEST_F(MapManagerTest, ConvertsOnlyOnceTheViewIsMadeAndThenBothWays)
@@ -83,7 +39,7 @@ TEST_F(MapManagerTest, ConvertsOnlyOnceTheViewIsMadeAndThenBothWays)
     EXPECT_FALSE(offsets->front().DeltaOffset()) << "the first offset moves nothing";
 
     const Vector3 home = manager->GeoToWorldPosition(HOME);
-    EXPECT_NEAR(Distance(home, mapRoot->GetTransform().Position()), 0, 1e-3);
+    EXPECT_NEAR(Distance(home, MapRoot().Position()), 0, 1e-3);
     const LatLng back = manager->WorldToGeoPosition(home);
     EXPECT_NEAR(back.Latitude, HOME.Latitude, 1e-6);
     EXPECT_NEAR(back.Longitude, HOME.Longitude, 1e-6);
@@ -133,7 +89,7 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
     RunSeconds(0.6);
     ASSERT_EQ(offsets->size(), 2u);
     ASSERT_TRUE(offsets->back().DeltaOffset());
-    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(far), mapRoot->GetTransform().Position()), 0, 1e-2)
+    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(far), MapRoot().Position()), 0, 1e-2)
         << "the new centre lies at the map transform's origin";
     EXPECT_NEAR(Distance(marker->GetTransform().Position(), manager->GeoToWorldPosition(beside)), 0, 0.05)
         << "what was placed before moved with the ground";
@@ -152,6 +108,7 @@ TEST_F(MapManagerTest, MetresGrowInMapUnitsTowardThePoles)
 
 TEST(MapUtilityTest, MeetsTheGroundAndConvertsVertices)
 {
+    constexpr LatLng HOME = MapSpaceTest::HOME;
     EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3{1, -1, 0}.Normalized()}), Vector3(10, 0, 0));
     EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3::Up()}), Vector3::Zero());
     EXPECT_EQ(VertexProtoExtensions::ToLatLng(nullptr), LatLng{});

@@ -1,0 +1,56 @@
+#include "map/scene/MapInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "map/objects/MapEntityManager.h"
+#include "map/settings/MapSettings.h"
+#include "map/space/MapInjectID.h"
+#include "map/space/MapManager.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+using Veltrix::Platform::Maps::IMapViewManager;
+
+void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
+{
+    type.Field<&MapInstaller::m_mapSettings>()
+        .Field<&MapInstaller::m_mapTileParentTransform>()
+        .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional);
+}
+
+void MapInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_mapSettings);
+    container.BindInstance(m_mapTileParentTransform).WithId(std::string(MapInjectIds::MapTileParent));
+    if (m_localStoryNPCParentTransform)
+        container.BindInstance(m_localStoryNPCParentTransform).WithId(std::string(MapInjectIds::LocalStoryNPCParent));
+    container.Bind<int32_t>()
+        .From([](Container& owner) { return owner.Resolve<IMapViewManager>()->MainViewId(); })
+        .WithId(std::string(MapInjectIds::MapViewID));
+    container.BindValue(m_mapSettings->DefaultLocation()).OnlyFor<MapManager>();
+    container.Bind<MapManager>().WithInterfaces().Eager();
+    container.Bind<MapEntityManager>().WithInterfaces().Eager();
+
+    DeclareSignals<
+        WorldOffsetDidUpdateSignal, FortificationDidChangeSignal, MapRegionWillUpdateSignal, MapRegionDidUpdateSignal,
+        MapRegionDidRevealSignal, MapRegionDidClaimSignal, MapRegionStateDidChangeSignal, DidCollectRegionRewardsSignal,
+        MapRegionRewardsAvailabilityDidChangeSignal, MapRegionCartridgeAvailabilityDidChangeSignal,
+        MapRegionSocialActivityDidChangeSignal, MapPOIInteractabilityDidChangeSignal,
+        MapRegionBlockedStatusDidChangeSignal, MapCameraStateDidChangeSignal, MapRegionThreatDidUpdateSignal,
+        CurrentRegionThreatDidUpdateSignal, CurrentRegionPlayerThreatDidUpdateSignal, MapRegionDetailsDidUpdateSignal,
+        MapViewDidUpdateSignal, DidSelectPOISignal, DidSelectRegionSignal, DidSelectGeodeSignal,
+        DidSelectMapCharacterSignal, DidSelectBuddyBotSignal, MapViewStateDidChangeSignal, PatrolStateDidChangeSignal,
+        VivurDidSpawnSignal, VivurWillDespawnSignal, VivurStateDidChangeSignal, VivurInteractabilityDidChangeSignal,
+        VivurDidSelectSignal, PatrolDidSelectSignal, LocalStoryNpcDidSelectSignal, RaidDidAddSignal,
+        RaidDidRemoveSignal, RaidDidUpdateSignal, PlayerAvatarDidEnterRegionSignal, PlayerAvatarWillEnterRegionSignal,
+        PlayerAvatarDidExitRegionSignal, PlayerSpeedLimitStatusDidChangeSignal>(container);
+    DeclareSignals<TinkrelDidCollectSignal, TinkrelCollectionIntroSequenceDidFinishSignal,
+                   TinkrelCollectionDidFinishSignal, TinkrelCollectionAnimationDidFinishSignal>(container);
+    DeclareSignals<OpenMapLootBoxDidFinishSignal, RemoteRegionViewDidToggleSignal>(container);
+}
+
+} // namespace Tavro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tavro {
+
+class MapSettings;
+
+/// Binds the map world: its settings, its space, its objects and the map's signals.
+class MapInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<MapInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<MapSettings> m_mapSettings;
+    Ref<Engine::Transform> m_mapTileParentTransform;
+    Ref<Engine::Transform> m_localStoryNPCParentTransform;
+};
+
+} // namespace Tavro

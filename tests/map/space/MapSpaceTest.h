@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
+#include "map/scene/MapInstaller.h"
+#include "map/space/MapManager.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "tests/support/RPCTest.h"
+#include "tests/support/TestAuthenticationService.h"
+
+namespace Tavro {
+
+/// The map's installer on a map root, with the game's RPC manager, against the sandbox: bind the rest, then call
+/// StartMap. The map starts at the phone's home.
+class MapSpaceTest : public RPCTest {
+public:
+    /// One world unit is some 1.1 m at home.
+    static constexpr float SCALE = 6000;
+    static constexpr LatLng HOME{Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE};
+
+protected:
+    /// `settings` are the map settings' fields as content writes them, without braces.
+    void InstallMap(std::string_view settings)
+    {
+        InstallRPC();
+        Container& container = GetContainer();
+        container.BindInstance(auth).WithInterfaces();
+        container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
+        container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
+            [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });
+        map = Instantiate(Content::Parse<SceneObject>(fmt::format(
+            R"({{"MapInstaller": {{"m_mapTileParentTransform": "MapRoot", "m_mapSettings": {{"$type": "MapSettings",
+                  "m_defaultLocation": {{"Latitude": {}, "Longitude": {}}}, {}}}}},
+                "children": {{"MapRoot": {{"position": [10, 0, -4], "scale": [{}, {}, {}]}}}}}})",
+            HOME.Latitude, HOME.Longitude, settings, SCALE, SCALE, SCALE)));
+        map->GetComponent<MapInstaller>()->InstallBindings(container);
+    }
+
+    /// Starts the container and signs the plugin in; the map makes its view in the next frame.
+    void StartMap()
+    {
+        auth->status = AuthStatus::AuthorizationPending;
+        StartContainer();
+        SignIn();
+        manager = Resolve<MapManager>();
+        auth->status = AuthStatus::Authorized;
+    }
+
+    // Tiles of the views are under way; a fetch cut off at the end would be an error line.
+    void TearDown() override { RunSeconds(3); }
+
+    Transform& MapRoot() const { return *map->GetTransform().Find("MapRoot"); }
+
+    Ref<TestAuthenticationService> auth = GetContainer().Create<TestAuthenticationService>();
+    Ref<SceneObject> map;
+    Ref<MapManager> manager;
+};
+
+} // namespace Tavro

@@ -146,9 +146,16 @@ EquipRelicUnlockerOutProto Equip(Call& call, const EquipRelicUnlockerProto& requ
     const auto& durability = unlocker ? unlocker->Durability.OrDefault() : RelicUnlockerItemDurabilityProto{};
     const bool hasUses = durability.TypeCase() != RelicUnlockerItemDurabilityProto::TypeOneofCase::LimitedNumUnlocks
                          || durability.NumUnlocksUsed < durability.LimitedNumUnlocks();
-    if (!walking || walking->IsEquippedToRelicUnlocker || !unlocker || unlocker->EquippedRelic.OrDefault().Exists
-        || !hasUses)
-        return {.Status = EquipStatus::ERROR_CANNOT_EQUIP_RELIC_TO_RELIC_UNLOCKER};
+    using CanEquip = Protos::Relic::CanEquipRelicToRelicUnlockerProto::Types::Status;
+    const CanEquip canEquip = !relic                               ? CanEquip::ERROR_INVALID_RELIC_ITEM_ID
+                              : !unlocker                          ? CanEquip::ERROR_INVALID_RELIC_UNLOCKER_ITEM_ID
+                              : !walking                           ? CanEquip::ERROR_RELIC_IS_ALWAYS_UNLOCKED
+                              : walking->IsEquippedToRelicUnlocker ? CanEquip::ERROR_RELIC_UNLOCK_ALREADY_STARTED
+                              : unlocker->EquippedRelic.OrDefault().Exists || !hasUses
+                                  ? CanEquip::ERROR_RELIC_UNLOCKER_ALREADY_IN_USE
+                                  : CanEquip::SUCCESS;
+    if (canEquip != CanEquip::SUCCESS)
+        return {.Status = EquipStatus::ERROR_CANNOT_EQUIP_RELIC_TO_RELIC_UNLOCKER, .CanEquipStatus = canEquip};
 
     RelicItemProto paired = *relic;
     auto& progress = paired.UnlockProgress.Mutable().MutablePacewellUnlockProgress();
@@ -159,7 +166,10 @@ EquipRelicUnlockerOutProto Equip(Call& call, const EquipRelicUnlockerProto& requ
     holding.EquippedRelic = RelicUnlockerEquippedRelicProto{.Exists = true, .RelicItemId = paired.Id};
     inventory.SetRelic(paired);
     inventory.SetUnlocker(holding);
-    return {.Status = EquipStatus::SUCCESS, .RelicItem = paired, .RelicUnlockerItem = holding};
+    return {.Status = EquipStatus::SUCCESS,
+            .CanEquipStatus = CanEquip::SUCCESS,
+            .RelicItem = paired,
+            .RelicUnlockerItem = holding};
 }
 
 GetRelicUnlockProgressDetailsOutProto Progress(Call& call, const GetRelicUnlockProgressDetailsProto&)

@@ -1,0 +1,125 @@
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
+#include "inventory/relics/RelicItemDetailsViewController.h"
+#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/relic/RelicUnlocker.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Relics.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Relic::RelicItemProto;
+using Protos::Relic::RelicUnlockerItemProto;
+
+constexpr double REQUIRED_KM = 5;
+
+/// A cartridge found a day ago that opens after 5 km in a decoder.
+RelicItemProto ACartridge(Server& server)
+{
+    RelicItemProto cartridge{.Relic = Protos::Relic::Relic::RELIC_GEODE_TYPE_ENCRYPTED_1,
+                             .CreatedTimeMs = server.Now().AddDays(-1).ToUnixMilliseconds()};
+    cartridge.SetGeode({.GeodeType = Protos::Relic::GeodeType::GEODE_TYPE_ENCRYPTED_1});
+    cartridge.UnlockProgress.Mutable().SetPacewellUnlockProgress({.RequiredKmWalked = REQUIRED_KM});
+    return cartridge;
+}
+
+/// A decoder with one decoding left, which the cartridge spends.
+RelicUnlockerItemProto ALastDecoding()
+{
+    RelicUnlockerItemProto unlocker{.Type = Protos::Relic::RelicUnlockerType::RELIC_UNLOCKER_TYPE_1};
+    unlocker.Durability.Mutable().SetLimitedNumUnlocks(3);
+    unlocker.Durability->NumUnlocksUsed = 2;
+    return unlocker;
+}
+
+Ref<Tavro::RelicItemDetailsViewController> TheDetails()
+{
+    const auto screens = Scenes::FindComponents<Tavro::RelicItemDetailsViewController>();
+    return screens.empty() ? nullptr : screens.front();
+}
+
+/// The companions' screen, which lists the relics, is not there yet: the cartridge's screen opens as a tap there
+/// would open it.
+void OpenTheCartridge(Journey& journey, const Ref<Tavro::IInventory>& inventory)
+{
+    const auto relic = inventory->RelicItems().begin()->second;
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::RelicItemDetailsViewController>(
+        true, Unowned([relic](Tavro::RelicItemDetailsViewController& details) { details.Prepare(relic); }));
+    journey.WaitFor("the cartridge's screen", [] { return bool(TheDetails()); });
+    journey.RunSeconds(1);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    Server& server = journey.GetServer();
+    const std::string accountId = server.AccountIds().at(0);
+    int64_t decoderId = 0;
+    {
+        auto account = server.GetAccount(accountId);
+        PlayerInventory bag(server, *account);
+        bag.AddRelic(ACartridge(server));
+        decoderId = bag.AddUnlocker(ALastDecoding()).Id;
+    }
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    journey.WaitFor("the cartridge and its decoder to reach the bag",
+                    [&] { return !inventory->RelicItems().empty() && !inventory->RelicUnlockerItems().empty(); });
+
+    OpenTheCartridge(journey, inventory);
+    journey.WaitForText("0.0 / 5.0 km");
+    journey.Screenshot("cartridge");
+
+    journey.Tap("Buttons/Use");
+    // The first decoding offers the phone's step counting, over the list of decoders.
+    journey.WaitForText("Walk to decode");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("step-counting");
+    journey.Tap("Next");
+    journey.WaitForText("Count your steps");
+    journey.Tap("Next");
+    journey.Tap("Not right now");
+    journey.WaitForText("Choose a decoder");
+    journey.RunSeconds(0.5);
+    journey.Tap("Cartridge decoder");
+    journey.Screenshot("pairing");
+    journey.Tap("Buttons/Confirm");
+    journey.WaitForNoText("Choose a decoder");
+    journey.WaitForText("Decoding. Keep walking");
+    journey.RunSeconds(1);
+    journey.Screenshot("decoding");
+    journey.Tap("Close");
+
+    // The phone's background sync of walked distance, and the next look at the player's record.
+    AddWalkedKm(*server.GetAccount(accountId), REQUIRED_KM + 0.2);
+    journey.Restart();
+    FirstLaunch::WaitForTheTown(journey);
+    const auto restarted = Contexts::Root()->Resolve<Tavro::IInventory>();
+    journey.WaitFor("the paired cartridge in the bag", [&] { return !restarted->RelicItems().empty(); });
+    OpenTheCartridge(journey, restarted);
+    journey.WaitForText("5.0 / 5.0 km");
+    journey.RunSeconds(1.5);
+    journey.Screenshot("decoded");
+    journey.Tap("Collect rewards");
+    journey.WaitFor("the cartridge to be used", [&] { return restarted->RelicItems().empty(); });
+    journey.Expect(server.Count(Protos::Method::USE_RELIC) == 1, "one decoding of the cartridge");
+    {
+        auto account = server.GetAccount(accountId);
+        PlayerInventory bag(server, *account);
+        journey.Expect(!bag.State().unlockers.TryGet(decoderId), "the spent decoder to be gone from the server");
+    }
+    journey.WaitFor("the spent decoder to leave the bag", [&] { return restarted->RelicUnlockerItems().empty(); });
+    journey.Tap("Close");
+}
+
+const Script SCRIPT("Pairs an encrypted cartridge with a decoder, walks 5 km and collects what it held", &Play);
+
+} // namespace
+
+} // namespace Sandbox

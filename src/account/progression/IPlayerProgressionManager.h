@@ -60,8 +60,8 @@ public:
     /// The supported rank and the fraction of the way to the next one.
     virtual std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const = 0;
     /// The upgrade points granted on reaching the level, counted from 1.
-    virtual std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(
-        Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;
+    virtual std::optional<int32_t>
+    TryGetAcquiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;
     /// Asks the server to grant the levels that the track's XP reaches.
     virtual void LevelUpTrack(Protos::Player::PlayerProgressionTrackType trackType,
                               Callback<void(const LevelUpTrackResult&)> callback) = 0;

@@ -71,8 +71,7 @@ std::optional<int32_t> PlayerProgressionManager::TryGetMaxRank(Protos::Common::C
     return loadout ? std::optional(loadout->GetMaxRank()) : std::nullopt;
 }
 
-std::optional<int32_t>
-PlayerProgressionManager::TryGetCurrentlySupportedRank(Protos::Common::Character character) const
+std::optional<int32_t> PlayerProgressionManager::TryGetCurrentlySupportedRank(Protos::Common::Character character) const
 {
     const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
     return loadout ? std::optional(loadout->GetMaxSupportedRank(GetCurrentLevel(character))) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "account/progression/PlayerLevelUpViewController.h"
+#include "characters/art/CharacterHalvorn.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "characters/screens/BotUnlockViewController.h"
@@ -121,7 +122,7 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
             const Ref<Nerin::Halvorn> halvorn = m_current.characterHalvorn;
             m_uiWindow->Present<BotLevelUpViewController>(
                 true, {this, [this, track, halvorn](BotLevelUpViewController& screen) {
-                           screen.Prepare(track, Completion(), halvorn);
+                           screen.Prepare(track, Completion(), halvorn.As<CharacterHalvorn>());
                        }});
         }
         return;

@@ -1,6 +1,6 @@
+#include "account/progression/PlayerProgressionManager.h"
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/LevelUpTrackResult.h"
-#include "account/progression/PlayerProgressionManager.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "sandbox/server/features/Inventory.h"
 #include "tests/support/RPCTest.h"
@@ -19,8 +19,8 @@ constexpr Character ROBOT = Character::CHARACTER_IRISA;
 /// Levels 2, 3 and 4 take 200, 600 and 1200 XP; each level past the first grants one upgrade point.
 Protos::Settings::PlayerProgressionTemplateProto RobotTrack()
 {
-    Protos::Settings::PlayerProgressionTemplateProto track{.TrackType = ROBOT_TRACK, .RequiredXp = {200, 600, 1200},
-                                                           .Enabled = true};
+    Protos::Settings::PlayerProgressionTemplateProto track{
+        .TrackType = ROBOT_TRACK, .RequiredXp = {200, 600, 1200}, .Enabled = true};
     track.SetCharacter(ROBOT);
     for (int level = 1; level <= 4; ++level)
         track.Level.push_back({.UpgradePointsAcquired = level > 1 ? 1 : 0, .Exists = true});
@@ -51,7 +51,8 @@ protected:
 
     void SetRanks(std::vector<std::pair<int32_t, int32_t>> levelsAndRanks)
     {
-        Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT, .ProgressionTrackType = ROBOT_TRACK};
+        Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT,
+                                                                .ProgressionTrackType = ROBOT_TRACK};
         for (const auto& [level, rank] : levelsAndRanks)
             loadout.Rank.push_back({.Level = level, .Rank = Protos::characterloadout::CharacterRank(rank)});
         Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(loadout);

@@ -1,0 +1,10 @@
+#include "characters/roster/BotIconImageView.h"
+
+namespace Tavro {
+
+void BotIconImageView::Describe(TypeBuilder<BotIconImageView>& type)
+{
+    type.NoMembers();
+}
+
+} // namespace Tavro

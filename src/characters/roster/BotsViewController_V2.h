@@ -1,0 +1,64 @@
+#pragma once
+
+#include "characters/screens/LoadoutViewController_V2.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/graphics/Sprite.h"
+#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Tavro {
+
+class BotFocusedBotInfoCell_V2;
+class ICharacterLoadoutManager;
+class ICharacterSettings;
+class NarrativeSettings;
+class UIViewFactory;
+
+/// A faction's emblem.
+struct AlignmentIcon {
+    static void Describe(TypeBuilder<AlignmentIcon>& type);
+
+    CharacterAlignment Alignment = CharacterAlignment::Unset;
+    Ref<Sprite> Sprite;
+};
+
+/// The player's robots, owned ones first in the order they arrived and then those still to unlock; an owned one
+/// opens its loadout, and its button makes it the buddy.
+class BotsViewController_V2 final : public UIViewController {
+public:
+    static void Describe(TypeBuilder<BotsViewController_V2>& type);
+
+    /// The function is given only inside a raid lobby.
+    void Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc);
+
+    bool IsRaidLobby() const { return static_cast<bool>(m_getLobbyStartTimeFunc); }
+    void OnBotDidTap(Protos::Common::Character character);
+    void OnActivateDidTap(Protos::Common::Character character);
+
+    const std::vector<Ref<BotFocusedBotInfoCell_V2>>& Cells() const { return m_cells; }
+
+private:
+    void ViewWillLoad() override;
+    void ConfigureViews() override { GenerateBotCells(); }
+    void GenerateBotCells();
+    void ResetBotCells();
+    void GenerateLockedBotCells();
+    void MakeBotFocusedCell(const ContactCharacterData& characterData, bool isUnlocked);
+
+    Ref<Transform> m_listRootRectTransform;
+    std::vector<AlignmentIcon> m_alignmentIcons;
+    OrderedMap<CharacterAlignment, AlignmentIcon> m_cachedAlignmentIcons;
+    Ref<NarrativeSettings> m_narrativeSettings;
+    Ref<UIViewFactory> m_viewFactory;
+    Ref<IContactGameMasterTemplates> m_contactTemplates;
+    Ref<ICharacterLoadoutManager> m_loadoutManager;
+    Ref<ICharacterSettings> m_characterSettings;
+    LobbyStartTimeFunc m_getLobbyStartTimeFunc;
+    std::vector<Ref<BotFocusedBotInfoCell_V2>> m_cells;
+};
+
+} // namespace Tavro

@@ -1,0 +1,130 @@
+#include "characters/screens/BotLoadoutNavigationViewController.h"
+
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/loadout/LoadoutResults.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/kit/UIWindow.h"
+#include "ui/navigation/IconViewController.h"
+
+namespace Tavro {
+
+namespace {
+
+/// Opens the page of the same robot, then closes the page that asked.
+template <class Page>
+void PresentSibling(Nerin::UIWindow& window, Object& owner, Protos::Common::Character character,
+                    Ref<UIViewController> parent)
+{
+    window.Present<Page>(true, {&owner, [character](Page& page) { page.Prepare(character, {}); }},
+                         {&owner, [parent] {
+                              if (parent)
+                                  parent->Dismiss();
+                          }});
+}
+
+} // namespace
+
+void BotLoadoutNavigationViewController::Describe(TypeBuilder<BotLoadoutNavigationViewController>& type)
+{
+    using Self = BotLoadoutNavigationViewController;
+    type.Field<&Self::m_isBotOverview>()
+        .Field<&Self::m_equippedBotContainer>(Optional)
+        .Field<&Self::m_nonEquippedBotContainer>(Optional)
+        .Field<&Self::m_equipBotButton>(Optional)
+        .Field<&Self::m_equippedBotName>(Optional)
+        .Field<&Self::m_nonEquippedBotName>(Optional)
+        .Inject(&Self::m_loadoutManager)
+        .Inject(&Self::m_contactTemplates);
+}
+
+void BotLoadoutNavigationViewController::Prepare(NavigationUIData data, Protos::Common::Character character)
+{
+    m_data = std::move(data);
+    m_signalBus->Fire(NotificationsShouldHideSignal{});
+    m_character = character;
+    m_characterData = m_contactTemplates->GetContactCharacterData(character);
+    m_iconViewController->SetActiveIcon(m_data.MenuIndex);
+    ConfigureViews();
+}
+
+void BotLoadoutNavigationViewController::ConfigureViews()
+{
+    if (!m_characterData)
+        return;
+    const auto show = [](const Ref<SceneObject>& object, bool isShown) {
+        if (object)
+            object->SetActive(isShown);
+    };
+    if (!m_isBotOverview) {
+        show(m_equippedBotContainer, false);
+        show(m_nonEquippedBotContainer, false);
+        SetNavigationHeader();
+        return;
+    }
+    show(m_menuNameContainer, false);
+    const bool isEquipped = m_loadoutManager->BuddyCharacter().Character == m_character;
+    show(m_equippedBotContainer, isEquipped);
+    show(m_nonEquippedBotContainer, !isEquipped);
+    if (const Ref<Nerin::UITextView>& name = isEquipped ? m_equippedBotName : m_nonEquippedBotName)
+        name->SetText(Localized(m_characterData->Name));
+}
+
+void BotLoadoutNavigationViewController::ViewWillLoad()
+{
+    if (m_isBotOverview && m_equipBotButton)
+        m_equipBotButton->OnTap() += {this, &BotLoadoutNavigationViewController::OnEquipBotTap};
+    BaseNavigationViewController::ViewWillLoad();
+}
+
+void BotLoadoutNavigationViewController::ViewWillUnload()
+{
+    if (m_equipBotButton)
+        m_equipBotButton->OnTap().RemoveAllOf(*this);
+    if (m_iconViewController)
+        m_iconViewController->OnDidTapNavigationIcon.RemoveAllOf(*this);
+    BaseNavigationViewController::ViewWillUnload();
+}
+
+void BotLoadoutNavigationViewController::OnDidTapNavigationIcon(int index)
+{
+    if (!m_window)
+        return;
+    // Switching pages replaces the page, and leaves the raid lobby's start time behind.
+    switch (BotLoadoutSubMenu(index)) {
+    case BotLoadoutSubMenu::Overview:
+        PresentSibling<BotLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
+        break;
+    default:
+        break;
+    }
+}
+
+void BotLoadoutNavigationViewController::OnEquipBotTap()
+{
+    m_loadoutManager->SetBuddyCharacter(m_character, {this, &BotLoadoutNavigationViewController::OnBuddyCharacterSet});
+}
+
+void BotLoadoutNavigationViewController::OnBuddyCharacterSet(const SetBuddyCharacterResult& result)
+{
+    if (result.Status == SetBuddyCharacterResultStatus::Success) {
+        ConfigureViews();
+        return;
+    }
+    LogError("Error Equipping Lumari {}!", result.BuddyCharacter.Character);
+}
+
+void BotLoadoutNavigationViewController::OnSignalFired(
+    const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal)
+{
+    m_characterData = signal.Template->GetContactCharacterData(m_character);
+    ConfigureViews();
+}
+
+} // namespace Tavro

@@ -1,0 +1,177 @@
+#include "characters/screens/BotLoadoutViewController_V2.h"
+
+#include "account/progression/IPlayerProgressionManager.h"
+#include "characters/art/CharacterHalvorn.h"
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/screens/BotDetailsViewController.h"
+#include "characters/templates/CharacterLoadoutTemplate.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "core/audio/AudioAssetManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/IInventory.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/progress/UIProgressBarView_V2.h"
+#include "ui/views/TimerView.h"
+
+#include <fmt/format.h>
+
+namespace Tavro {
+
+namespace {
+
+std::string OutOf(float amount)
+{
+    return fmt::format("/{}", amount);
+}
+
+} // namespace
+
+void BotLoadoutViewController_V2::Describe(TypeBuilder<BotLoadoutViewController_V2>& type)
+{
+    using Self = BotLoadoutViewController_V2;
+    type.Field<&Self::m_itemsEmptyListTextID>()
+        .Field<&Self::m_botInfoButton>()
+        .Field<&Self::m_healButton>()
+        .Field<&Self::m_xpProgressBar>()
+        .Field<&Self::m_HealthProgressBar>()
+        .Field<&Self::m_levelTextView>(Optional)
+        .Field<&Self::m_botHalvorn>(Optional)
+        .Field<&Self::m_countdownTimer>(Optional)
+        .Inject(&Self::m_audioAssetManager, Optional);
+}
+
+void BotLoadoutViewController_V2::Prepare(Protos::Common::Character character, LobbyStartTimeFunc getLobbyStartTimeFunc)
+{
+    LoadoutViewController_V2::Prepare(character, std::move(getLobbyStartTimeFunc));
+}
+
+void BotLoadoutViewController_V2::ViewWillLoad()
+{
+    LoadoutViewController_V2::ViewWillLoad();
+    m_botInfoButton->OnTap() += {this, &BotLoadoutViewController_V2::OnBotInfoTapped};
+    m_healButton->OnTap() += {this, &BotLoadoutViewController_V2::OnHealTapped};
+}
+
+void BotLoadoutViewController_V2::ViewWillUnload()
+{
+    if (m_botInfoButton)
+        m_botInfoButton->OnTap().RemoveAllOf(*this);
+    if (m_healButton)
+        m_healButton->OnTap().RemoveAllOf(*this);
+    LoadoutViewController_V2::ViewWillUnload();
+}
+
+void BotLoadoutViewController_V2::ConfigureViews()
+{
+    LoadoutViewController_V2::ConfigureViews();
+    m_startTime = m_getLobbyStartTimeFunc ? m_getLobbyStartTimeFunc() : std::nullopt;
+    if (m_countdownTimer) {
+        if (m_startTime)
+            m_countdownTimer->Configure(*m_startTime);
+        m_countdownTimer->GetSceneObject().SetActive(m_startTime.has_value());
+    }
+    if (m_botHalvorn)
+        m_botHalvorn->Configure(m_character, CharacterModelUIState::Details);
+    ConfigureBotData();
+}
+
+void BotLoadoutViewController_V2::ConfigureBotData()
+{
+    if (!m_characterData)
+        return;
+    ConfigureXP();
+    ConfigureHealth();
+    Relayout();
+}
+
+void BotLoadoutViewController_V2::ConfigureXP()
+{
+    const auto info = m_progressionManager->TryGetProgressionInfo(m_character);
+    if (!info) {
+        m_xpProgressBar->SetProgress(1);
+        return;
+    }
+    const int64_t xp = info->CurrentXP;
+    const int64_t next = info->NextLevelXPRequirement();
+    const int64_t previous = info->PreviousLevelXPRequirement();
+    if (m_levelTextView)
+        m_levelTextView->SetText(std::to_string(info->CurrentLevel));
+    m_xpProgressBar->SetText(std::to_string(xp), fmt::format("/{}", next));
+    // A track without a next level has the same requirement on both sides: it is full.
+    m_xpProgressBar->SetProgress(next > previous ? float(double(xp - previous) / double(next - previous)) : 1);
+}
+
+void BotLoadoutViewController_V2::ConfigureHealth()
+{
+    if (std::shared_ptr<ICharacterLoadout> loadout; !m_loadoutManager->TryGetCharacterLoadout(m_character, loadout))
+        return;
+    const CharacterLoadoutTemplate* loadoutTemplate = m_loadoutTemplates->TryGetLoadout(m_character);
+    if (!loadoutTemplate) {
+        m_HealthProgressBar->SetProgress(1);
+        return;
+    }
+    const float max = float(loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character)));
+    m_currenBotHealth = max;
+    m_botMaxHealth = max;
+    m_currentBotHealthRatio = max == 0 ? 0 : *m_currenBotHealth / *m_botMaxHealth;
+    m_HealthProgressBar->SetText(fmt::format("{}", *m_currenBotHealth), OutOf(*m_botMaxHealth));
+    m_HealthProgressBar->SetProgress(*m_currentBotHealthRatio);
+}
+
+void BotLoadoutViewController_V2::OnUpdate()
+{
+    if (!m_countdownTimer || !m_getLobbyStartTimeFunc)
+        return;
+    const std::optional<DateTime> startTime = m_getLobbyStartTimeFunc();
+    if (startTime == m_startTime)
+        return;
+    m_startTime = startTime;
+    if (!startTime) {
+        m_countdownTimer->GetSceneObject().SetActive(false);
+        return;
+    }
+    m_countdownTimer->Configure(*startTime);
+    m_countdownTimer->GetSceneObject().SetActive(true);
+}
+
+void BotLoadoutViewController_V2::OnBotInfoTapped()
+{
+    const Protos::Common::Character character = m_character;
+    Present<BotDetailsViewController>(
+        true, {this, [character](BotDetailsViewController& details) { details.Prepare(character, false); }});
+}
+
+void BotLoadoutViewController_V2::OnHealTapped()
+{
+    Present<InventoryItemModalViewController_V2>(
+        true, {this, [this](InventoryItemModalViewController_V2& picker) {
+                   picker.OnSelectItem += {this, &BotLoadoutViewController_V2::OnHealItemSelected};
+                   picker.SetEmptyListTextID(m_itemsEmptyListTextID);
+                   picker.SetItemCategoryFilter(ItemCategory::Potion);
+                   picker.SetHealth(m_currentBotHealthRatio, m_botMaxHealth, m_currenBotHealth);
+               }});
+}
+
+void BotLoadoutViewController_V2::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord>& record)
+{
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::Heal);
+    m_inventory->UseCharacterItem(record->ItemType(), m_character, {}, ItemUsedLocation::BotDetailsView);
+}
+
+void BotLoadoutViewController_V2::OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal)
+{
+    if (m_characterData && signal.Loadout && signal.Loadout->Character() == m_characterData->Character)
+        ConfigureBotData();
+}
+
+void BotLoadoutViewController_V2::OnSignalFired(
+    const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal)
+{
+    m_characterData = signal.Template->GetContactCharacterData(m_character);
+}
+
+} // namespace Tavro

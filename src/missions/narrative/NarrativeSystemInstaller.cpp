@@ -1,0 +1,19 @@
+#include "missions/narrative/NarrativeSystemInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "missions/narrative/NarrativeSettings.h"
+
+namespace Tavro {
+
+void NarrativeSystemInstaller::Describe(TypeBuilder<NarrativeSystemInstaller>& type)
+{
+    type.Field<&NarrativeSystemInstaller::m_narrativeSettings>();
+}
+
+void NarrativeSystemInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_narrativeSettings).WithInterfaces().Eager().Queued();
+}
+
+} // namespace Tavro

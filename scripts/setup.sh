@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever the build needs and this Debian 12 machine lacks.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
     ca-certificates ccache clang-19 clang-format-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build
@@ -11,14 +12,27 @@ packages=(
     libbenchmark-dev libgmock-dev libgtest-dev libsigc++-3.0-dev
 )
 
+# Node runs the ink compiler that builds the stories; a machine may have it from elsewhere than Debian.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for package in "${packages[@]}"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
 done
-((${#missing[@]})) || exit 0
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The ink compiler, at the version that tools/ink/package-lock.json pins.
+ink=tools/ink
+pinned=$(node -p "require('./$ink/package.json').dependencies.inkjs")
+installed=$(node -p "require('./$ink/node_modules/inkjs/package.json').version" 2>/dev/null || true)
+if [[ $installed != "$pinned" ]]; then
+    echo "Installing inkjs $pinned into $ink"
+    npm ci --prefix "$ink" --no-audit --no-fund --loglevel=error
+fi

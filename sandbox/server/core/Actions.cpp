@@ -16,6 +16,7 @@ namespace {
 constexpr size_t MAX_REQUESTS_KEPT = 20000;
 
 const ActionId PROXY = Veltrix::Platform::Protos::PlatformClientAction::PROXY_SOCIAL_ACTION;
+const ActionId INVENTORY_DELTA = Veltrix::Platform::Protos::PlatformClientAction::GET_INVENTORY;
 
 } // namespace
 
@@ -30,12 +31,18 @@ Actions::Outcome Actions::Run(Call call, std::span<const Wire::Action> batch)
     std::vector<Step> steps;
     for (const Wire::Action& action : batch)
         ApplyFault(steps.emplace_back(Receive(action)), outcome);
-    for (const Step& step : steps) {
-        if (!outcome.isDropped && outcome.status == RpcStatus::Success)
-            Answer(call, step, outcome);
+    // A batch's inventory delta is answered after its other actions, so that it carries what they changed, as the
+    // client's bundler expects of the delta that it sends beside a change. The replies keep the batch's order.
+    std::vector<Bytes> payloads(steps.size());
+    for (const bool isDelta : {false, true}) {
+        for (size_t index = 0; index < steps.size(); ++index) {
+            if ((steps[index].action == INVENTORY_DELTA) == isDelta && !outcome.isDropped
+                && outcome.status == RpcStatus::Success)
+                payloads[index] = Answer(call, steps[index], outcome);
+        }
     }
-    if (outcome.status != RpcStatus::Success)
-        outcome.payloads.clear();
+    if (outcome.status == RpcStatus::Success)
+        outcome.payloads = std::move(payloads);
     return outcome;
 }
 
@@ -74,13 +81,13 @@ void Actions::ApplyFault(Step& step, Outcome& outcome)
         outcome.status = fault->rpcStatus;
 }
 
-void Actions::Answer(Call& call, const Step& step, Outcome& outcome)
+Bytes Actions::Answer(Call& call, const Step& step, Outcome& outcome)
 {
     const auto found = m_handlers.find(step.action);
     if (found == m_handlers.end()) {
         LogError("Sandbox server: no handler for {} ({})", step.action.ToString(), step.action.number);
         outcome.status = RpcStatus::ActionError;
-        return;
+        return {};
     }
     try {
         Bytes reply = Server::RawHandler(found->second)(call, step.request); // A copy, as it may replace itself.
@@ -89,10 +96,11 @@ void Actions::Answer(Call& call, const Step& step, Outcome& outcome)
         if (step.action.isProxied)
             reply =
                 ProxyResponseProto{.Status = ProxyResponseProto::Types::Status::COMPLETED, .Payload = reply}.ToBytes();
-        outcome.payloads.push_back(std::move(reply));
+        return reply;
     } catch (const std::exception& error) {
         LogError("Sandbox server: {} failed: {}", step.action.ToString(), error.what());
         outcome.status = RpcStatus::ServerError;
+        return {};
     }
 }
 

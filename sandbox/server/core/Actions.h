@@ -32,7 +32,7 @@ private:
 
     Step Receive(const Wire::Action& action);
     void ApplyFault(Step& step, Outcome& outcome);
-    void Answer(Call& call, const Step& step, Outcome& outcome);
+    Bytes Answer(Call& call, const Step& step, Outcome& outcome);
 
     Faults& m_faults;
     std::map<ActionId, Server::RawHandler> m_handlers;

@@ -1,4 +1,5 @@
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 
 namespace Sandbox {
@@ -11,37 +12,6 @@ using namespace Protos::Common;
 using Protos::Item::ItemType;
 using Template = TemplateCatalog::Template;
 using Track = Protos::Player::PlayerProgressionTrackType;
-
-constexpr int MAX_LEVEL = 20;
-
-struct Robot {
-    Character character;
-    Track track;
-    const char* name;
-    Alignment alignment;
-    AlternateMode mode;
-    CharacterClass characterClass;
-    int unlockLevel;
-    int health;
-};
-
-std::vector<Robot> Robots()
-{
-    using enum Character;
-    using enum Track;
-    using enum Alignment;
-    using enum AlternateMode;
-    using enum CharacterClass;
-    // clang-format off
-    return {
-        {CHARACTER_KESTRIN, PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, "Kestrin", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_SCOUT, 1, 600},
-        {CHARACTER_IRISA, PLAYER_PROGRESSION_TRACK_CHARACTER_IRISA, "Irisa", ALIGNMENT_LUMARI, ALTERNATE_MODE_PLANE, CHARACTER_CLASS_HACKER, 3, 560},
-        {CHARACTER_BRENNIC, PLAYER_PROGRESSION_TRACK_CHARACTER_BRENNIC, "Brennic", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_PALADIN, 5, 720},
-        {CHARACTER_TORVIK, PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, "Torvik", ALIGNMENT_LUMARI, ALTERNATE_MODE_CAR, CHARACTER_CLASS_FIGHTER, 8, 680},
-        {CHARACTER_SKARRA, PLAYER_PROGRESSION_TRACK_CHARACTER_SKARRA, "Skarra", ALIGNMENT_NOCTURI, ALTERNATE_MODE_PLANE, CHARACTER_CLASS_TACTICIAN, 12, 640},
-    };
-    // clang-format on
-}
 
 Protos::Settings::PlayerProgressionTemplateProto Progression(Track track, int64_t xpStep)
 {
@@ -91,14 +61,6 @@ void AddRobot(TemplateCatalog& catalog, const Robot& robot)
                  .BaseDefend = 25,
                  .BaseEnergize = 1,
                  .CharacterClass = robot.characterClass});
-
-    Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = robot.character,
-                                                            .ProgressionTrackType = robot.track};
-    for (int level = 0; level < MAX_LEVEL; ++level)
-        loadout.LevelStats.push_back({.MaxHealth = robot.health + 20 * level});
-    for (int rank = 1; rank <= 4; ++rank)
-        loadout.Rank.push_back({.Level = 5 * rank - 4, .Rank = decltype(loadout.Rank.front().Rank)(rank)});
-    catalog.Set("LOADOUT_" + name, &Template::SetCharacterLoadoutTemplate, loadout);
 }
 
 void AddPotion(TemplateCatalog& catalog, ItemType type, int health)

@@ -1,5 +1,7 @@
 #include "sandbox/server/features/Inventory.h"
 
+#include "sandbox/server/features/CharacterLoadouts.h"
+
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/Protos.h"
 #include "protocol/contact/ContactRpc.h"
@@ -72,6 +74,7 @@ GetInventoryResponseProto GetInventory(Call& call, const GetInventoryProto& requ
     PlayerInventory inventory(call);
     if (!inventory.State().isStocked)
         Stock(inventory);
+    StockRobots(call.server, call.account);
     return {.Success = true, .InventoryDelta = inventory.DeltaSince(request.TimestampMillis)};
 }
 
@@ -159,6 +162,8 @@ void InventoryState::Describe(TypeBuilder<InventoryState>& type)
         .Field<&InventoryState::featureUnlocks>()
         .Field<&InventoryState::relics>()
         .Field<&InventoryState::unlockers>()
+        .Field<&InventoryState::entries>()
+        .Field<&InventoryState::removedEntries>()
         .Field<&InventoryState::stamps>()
         .Field<&InventoryState::lastStampMs>()
         .Field<&InventoryState::nextId>();
@@ -303,6 +308,20 @@ bool PlayerInventory::RemoveUnlocker(int64_t id)
     return true;
 }
 
+void PlayerInventory::SetEntry(const std::string& key, const CorvaneInventoryItemProto& item)
+{
+    m_state.removedEntries.erase(key);
+    m_state.entries.insert_or_assign(key, item);
+    Stamp(key);
+}
+
+void PlayerInventory::RemoveEntry(const std::string& key, const CorvaneInventoryKeyProto& removed)
+{
+    m_state.entries.erase(key);
+    m_state.removedEntries.insert_or_assign(key, removed);
+    Stamp(key);
+}
+
 LootProto PlayerInventory::Grant(const LootProto& loot)
 {
     using Case = LootItemProto::TypeOneofCase;
@@ -346,7 +365,11 @@ InventoryDeltaProto PlayerInventory::DeltaSince(int64_t timestampMs) const
         if (stamp <= timestampMs)
             continue;
         InventoryItemProto entry{.ModifiedTimestamp = stamp};
-        if (key.starts_with(RELIC_PREFIX) || key.starts_with(UNLOCKER_PREFIX)) {
+        if (const auto* item = m_state.entries.TryGet(key)) {
+            entry.SetItem(item->ToBytes());
+        } else if (const auto* removed = m_state.removedEntries.TryGet(key)) {
+            entry.SetDeletedItemKey(removed->ToBytes());
+        } else if (key.starts_with(RELIC_PREFIX) || key.starts_with(UNLOCKER_PREFIX)) {
             const bool isRelic = key.starts_with(RELIC_PREFIX);
             const int64_t id = std::stoll(key.substr(key.find('/') + 1));
             CorvaneInventoryItemProto item;

@@ -30,6 +30,9 @@ struct InventoryState {
     OrderedMap<int32_t, bool> featureUnlocks;                                     ///< By GameFeatureUnlock.
     OrderedMap<int64_t, Protos::Relic::RelicItemProto> relics;                    ///< Geodes and cartridges, by id.
     OrderedMap<int64_t, Protos::Relic::RelicUnlockerItemProto> unlockers;         ///< By id.
+    /// Records that other features keep in the bag, by entry key; a removed one leaves its deleted key.
+    OrderedMap<std::string, Protos::Common::CorvaneInventoryItemProto> entries;
+    OrderedMap<std::string, Protos::Common::CorvaneInventoryKeyProto> removedEntries;
     OrderedMap<std::string, int64_t> stamps; ///< Entry key to the Unix milliseconds of its last change.
     int64_t lastStampMs = 0;
     int64_t nextId = 1;
@@ -75,6 +78,11 @@ public:
     const Protos::Relic::RelicUnlockerItemProto* Unlocker(int64_t id) const;
     void SetUnlocker(const Protos::Relic::RelicUnlockerItemProto& unlocker);
     bool RemoveUnlocker(int64_t id);
+
+    /// A record of another feature, which the next delta carries under its key.
+    void SetEntry(const std::string& key, const Protos::Common::CorvaneInventoryItemProto& item);
+    /// The next delta says that the record is gone.
+    void RemoveEntry(const std::string& key, const Protos::Common::CorvaneInventoryKeyProto& removed);
 
     /// Adds what the loot grants that the inventory keeps: items, Quorite, map resources, currencies, XP, relic items
     /// and unlockers (which get new ids). Gives the loot as granted, with those ids.

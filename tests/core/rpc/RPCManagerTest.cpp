@@ -124,6 +124,16 @@ protected:
         return std::exchange(*GetServer().State<std::vector<int32_t>>(), {});
     }
 
+    /// The actions of the last batch, in the order in which the client sent them. The server answers a batch's
+    /// inventory delta last.
+    std::vector<int32_t> SentOrder() const
+    {
+        std::vector<int32_t> methods;
+        for (const auto& request : m_sent->back().ActionRequests)
+            methods.push_back(request->Method());
+        return methods;
+    }
+
     std::vector<RPCRequestSentSignal>* m_sent;
     std::vector<RPCRequestReceivedSignal>* m_received;
     std::vector<std::string> m_replies;
@@ -167,12 +177,13 @@ TEST_F(RPCManagerTest, SideRequestsGoFirstByPriority)
     Rpc().Send(Request<1>(), RPCContext()
                                  .Bind<std::string>("north", RPCContext::REGION_ID)
                                  .Bind<std::string>("south", RPCContext::REGION_ID));
-    EXPECT_THAT(Served(), ElementsAre(5005, 21, 5004, 1));
+    EXPECT_THAT(Served(), ElementsAre(21, 5004, 1, 5005));
+    EXPECT_THAT(SentOrder(), ElementsAre(5005, 21, 5004, 1));
     EXPECT_EQ(Note::Parse(GetServer().ReceivedRaw(21).at(0)).Sha1, "north");
     EXPECT_EQ(m_sent->back().ActionRequests.size(), 4u);
 
     Rpc().Send({Request<1>(), Request<2>()});
-    EXPECT_THAT(Served(), ElementsAre(5005, 5004, 1, 2));
+    EXPECT_THAT(Served(), ElementsAre(5004, 1, 2, 5005));
     EXPECT_EQ(m_sent->back().ActionRequests.size(), 2u);
 
     Rpc().Send({Request<2>(), Request<1>()}, false);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "protocol/Protos.h"
+#include "protocol/characterloadout/CharacterLoadout.h"
+#include "protocol/characterloadout/CharacterModItem.h"
+#include "sandbox/server/Server.h"
+
+// The player's robots: their loadouts, the buddy and the boost cores in the bag. Every change reaches the client with
+// the next inventory delta.
+
+namespace Sandbox {
+
+/// Kept as `account.Get<CharacterLoadoutsState>()`.
+struct CharacterLoadoutsState {
+    static void Describe(TypeBuilder<CharacterLoadoutsState>& type);
+
+    bool isStocked = false; ///< A new player gets its first robots once.
+    OrderedMap<int32_t, Protos::characterloadout::CharacterLoadoutProto> loadouts; ///< By Character.
+    Protos::characterloadout::BuddyCharacterProto buddy;
+    OrderedMap<int64_t, Protos::CharacterLoadout::CharacterModItemProto> modItems; ///< Not equipped, by id.
+    OrderedMap<int32_t, int32_t> allocatedPoints; ///< Upgrade points spent on each robot, by Character.
+    int64_t nextModItemId = 1;
+};
+
+/// The slot templates of the sandbox's robots.
+inline constexpr const char* OPEN_SOCKET = "SOCKET_OPEN";
+inline constexpr const char* RESTRICTED_SOCKET = "SOCKET_STRIKE";
+inline constexpr const char* LOCKED_SOCKET = "SOCKET_LOCKED";
+
+/// Gives the player its first robots, once; the starting buddy is the first of them.
+void StockRobots(Server& server, Account& account);
+
+} // namespace Sandbox

@@ -1,0 +1,186 @@
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/CharacterLoadoutSystemInstaller.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/loadout/LoadoutResults.h"
+#include "characters/mods/CharacterModItem.h"
+#include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "core/rpc/ServerTime.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
+#include "protocol/characterloadout/CharacterLoadoutRpc.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/platform/PlatformGameAction.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Inventory.h"
+#include "signals/CharacterSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/UISignals.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Corvane::SharedProtos;
+using Common::Character;
+constexpr auto GET_INVENTORY = Veltrix::Platform::Protos::PlatformClientAction::GET_INVENTORY;
+
+/// The loadout feature as the client binds it, with the inventory, against the sandbox's robots. Changes bring the
+/// inventory's delta in their batch, as the client's bundler has it.
+class LoadoutManagerTest : public RPCTest {
+protected:
+    LoadoutManagerTest()
+    {
+        InstallRPC(
+            R"([{"Method": "SET_BUDDY_CHARACTER", "m_actionDependencies": [{"m_action": "GET_INVENTORY"}]},
+                {"Method": "EQUIP_CHARACTER_MOD_ITEM", "m_actionDependencies": [{"m_action": "GET_INVENTORY"}]},
+                {"Method": "UNEQUIP_CHARACTER_MOD_ITEM", "m_actionDependencies": [{"m_action": "GET_INVENTORY"}]},
+                {"Method": "ACTIVATE_CHARACTER_MOD_ITEM_SLOT", "m_actionDependencies": [{"m_action": "GET_INVENTORY"}]}])",
+            R"({"RPCRepositoryManager": {"m_repositories": ["Inventory"]},
+                "children": {"Inventory": {"GetInventoryRPCRepository": {}}}})");
+        Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
+                GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>, PlayerDidLevelUpSignal,
+                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>>();
+        GetContainer().Bind<TestGameStates>().WithInterfaces();
+        GetContainer().Bind<VXInventoryService>().WithInterfaces();
+        GetContainer().Bind<Inventory>().WithInterfaces();
+        GetContainer().Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        Protos::Settings::CharacterLoadoutTemplateProto kestrin{.Character = Character::CHARACTER_KESTRIN};
+        kestrin.LevelStats.push_back({.MaxHealth = 600});
+        Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(kestrin);
+        Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
+            ->InstallBindings(GetContainer());
+        m_updates = &Record<CharacterLoadoutDidUpdateSignal>();
+        m_buddies = &Record<BuddyCharacterDidUpdateSignal>();
+        m_account = Connect();
+        // The time service is not bound here; the sockets are judged by the server's clock.
+        ServerTime::SetUTCNow(GetServer().Now());
+    }
+    ~LoadoutManagerTest() override { ServerTime::SetUTCNow({}); }
+
+    static ICharacterLoadoutManager& Manager() { return *Resolve<ICharacterLoadoutManager>(); }
+
+    /// Asks for the delta and runs until it is applied.
+    void Refresh()
+    {
+        bool isApplied = false;
+        Rpc().Send(Resolve<VXInventoryService>()->MakeGetInventoryRequest(Unowned([&] { isApplied = true; })));
+        ASSERT_TRUE(RunUntil([&] { return isApplied; }));
+    }
+
+    template <class Result, class Operation>
+    Result Await(Operation operation)
+    {
+        std::optional<Result> result;
+        operation(Unowned([&](const Result& reply) { result.emplace(reply); }));
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        Settle();
+        return *result;
+    }
+
+    Sandbox::CharacterLoadoutsState& OnServer()
+    {
+        return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>();
+    }
+
+    std::string m_account;
+    std::vector<CharacterLoadoutDidUpdateSignal>* m_updates = nullptr;
+    std::vector<BuddyCharacterDidUpdateSignal>* m_buddies = nullptr;
+};
+
+TEST_F(LoadoutManagerTest, TheFirstDeltaBringsTheRobotsInTheServersOrderAndTheBuddy)
+{
+    Refresh();
+    const auto loadouts = Manager().Loadouts();
+    ASSERT_EQ(loadouts.size(), 3u);
+    EXPECT_EQ(loadouts[0]->Character(), Character::CHARACTER_KESTRIN);
+    EXPECT_EQ(loadouts[2]->Character(), Character::CHARACTER_BRENNIC);
+    EXPECT_EQ(Manager().BuddyCharacter().Character, Character::CHARACTER_KESTRIN);
+    ASSERT_EQ(m_buddies->size(), 1u);
+
+    // A second delta with the same loadouts updates the same objects.
+    m_updates->clear();
+    GetServer().GetAccount(m_account)->Get<Sandbox::InventoryState>().stamps.clear();
+    OnServer().loadouts.TryGet(int32_t(Character::CHARACTER_IRISA))->Health = 12;
+    Sandbox::PlayerInventory(GetServer(), *GetServer().GetAccount(m_account))
+        .SetEntry("characterLoadouts",
+                  GetServer().GetAccount(m_account)->Get<Sandbox::InventoryState>().entries.at("characterLoadouts"));
+    Refresh();
+    ASSERT_EQ(m_updates->size(), 3u);
+    EXPECT_EQ((*m_updates)[1].Loadout, loadouts[1]);
+    EXPECT_EQ(m_buddies->size(), 1u); // The same buddy is not announced again.
+}
+
+TEST_F(LoadoutManagerTest, TheBuddyChangesWithTheDeltaThatFollowsTheRequest)
+{
+    Refresh();
+    const auto refused = Await<SetBuddyCharacterResult>(
+        [](auto callback) { Manager().SetBuddyCharacter(Character::CHARACTER_TORVIK, callback); });
+    EXPECT_EQ(refused.Status, SetBuddyCharacterResultStatus::Error_CharacterLoadoutNotInInventory);
+    EXPECT_EQ(Manager().BuddyCharacter().Character, Character::CHARACTER_KESTRIN);
+
+    const auto chosen = Await<SetBuddyCharacterResult>(
+        [](auto callback) { Manager().SetBuddyCharacter(Character::CHARACTER_IRISA, callback); });
+    EXPECT_EQ(chosen.Status, SetBuddyCharacterResultStatus::Success);
+    EXPECT_EQ(Manager().BuddyCharacter().Character, Character::CHARACTER_IRISA);
+    ASSERT_EQ(m_buddies->size(), 2u);
+    ICharacterLoadoutManager::LoadoutPtr current;
+    ASSERT_TRUE(Manager().TryGetCurrentCharacterLoadout(current));
+    EXPECT_EQ(current->Character(), Character::CHARACTER_IRISA);
+    EXPECT_EQ(GetServer().Count(GET_INVENTORY), 3); // The first delta, and one with each change.
+}
+
+TEST_F(LoadoutManagerTest, ASocketIsPaidForOnceAndItsCoreRaisesTheMaximum)
+{
+    Refresh();
+    const auto activate = [](auto callback) {
+        Manager().ActivateCharacterModItemSlot(Character::CHARACTER_KESTRIN, Sandbox::OPEN_SOCKET, callback);
+    };
+    const int32_t quorite = Resolve<Inventory>()->GetQuoriteAmount(Common::QuoriteType::QUORITE_PURE);
+    const auto activated = Await<ActivateCharacterModItemSlotResult>(activate);
+    EXPECT_EQ(activated.Status, ActivateCharacterModItemSlotStatus::Success);
+    EXPECT_EQ(Resolve<Inventory>()->GetQuoriteAmount(Common::QuoriteType::QUORITE_PURE), quorite - 50);
+    EXPECT_EQ(Await<ActivateCharacterModItemSlotResult>(activate).Status,
+              ActivateCharacterModItemSlotStatus::Error_SlotAlreadyActivated);
+
+    const auto cores = Resolve<Inventory>()->CharacterModItems();
+    ASSERT_EQ(cores.size(), 3u);
+    const int64_t vitality = cores.begin()->first;
+    const int64_t strike = std::next(cores.begin())->first;
+    const auto mismatched = Await<EquipCharacterModItemResult>([&](auto callback) {
+        Manager().EquipCharacterModItem(Character::CHARACTER_KESTRIN, strike, Sandbox::OPEN_SOCKET, callback);
+    });
+    EXPECT_EQ(mismatched.Status, EquipCharacterModItemResult::StatusType::ERROR_MISMATCHED_RESTRICTION);
+    TakeLog(LogLevel::Warning, "Failed equipping character mod item");
+
+    const auto equipped = Await<EquipCharacterModItemResult>([&](auto callback) {
+        Manager().EquipCharacterModItem(Character::CHARACTER_KESTRIN, vitality, Sandbox::OPEN_SOCKET, callback);
+    });
+    ASSERT_TRUE(equipped.DidSucceed());
+    ServerTime::SetUTCNow(GetServer().Now()); // The socket counts from its activation on the server's clock.
+    EXPECT_FALSE(Resolve<Inventory>()->CharacterModItems().TryGet(vitality));
+    ICharacterLoadoutManager::LoadoutPtr kestrin;
+    ASSERT_TRUE(Manager().TryGetCharacterLoadout(Character::CHARACTER_KESTRIN, kestrin));
+    EXPECT_EQ(kestrin->ModdedMaxHealthDelta(), 60);
+    EXPECT_EQ(kestrin->ModdedMaxHealth(), 660);
+
+    const auto unequipped = Await<UnequipCharacterModItemResult>([&](auto callback) {
+        Manager().UnequipCharacterModItem(Character::CHARACTER_KESTRIN, vitality, Sandbox::OPEN_SOCKET, callback);
+    });
+    EXPECT_EQ(unequipped.Status, UnequipCharacterModItemResultStatus::Success);
+    EXPECT_EQ(kestrin->ModdedMaxHealthDelta(), 0);
+    EXPECT_TRUE(Resolve<Inventory>()->CharacterModItems().TryGet(vitality));
+}
+
+TEST_F(LoadoutManagerTest, ALevelUpRefreshesTheLoadoutsOnce)
+{
+    Refresh();
+    Bus().Fire(PlayerDidLevelUpSignal{});
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::REFRESH_CHARACTER_LOADOUTS_ACTION), 1);
+}
+
+} // namespace
+} // namespace Tavro

@@ -1,62 +1,57 @@
 #include "account/signin/AuthenticationViewController.h"
-#include "account/signin/IAuthenticationService.h"
 #include "core/startup/GameBootstrapper.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "sandbox/device/accounts/SignInSdks.h"
 #include "signals/UISignals.h"
+#include "tests/account/SignInClient.h"
 #include "tests/support/MockPlayerManager.h"
-#include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::NiceMock;
 using testing::Not;
 using testing::ReturnRef;
+using Answer = Sandbox::SignInScreen::Answer;
 
-/// Remembers which source the screen asked for.
-class FakeAuthentication final : public IAuthenticationService {
-public:
-    AuthStatus Status() const override { return status; }
-    bool HasCachedCredentials() const override { return !cachedProvider.empty(); }
-    bool FirstTimeAuthCompleted() const override { return !cachedProvider.empty(); }
-    std::string CachedAuthProviderId() const override { return cachedProvider; }
-    void LoginWithGoogle() override { asked.emplace_back("google"); }
-    void LoginWithApple() override { asked.emplace_back("apple"); }
-    void LoginWithFacebook() override { asked.emplace_back("facebook"); }
-    void LoginWithSuperAwesome(const std::string&, const std::string&, const std::vector<std::string>&) override
-    {
-        asked.emplace_back("super_awesome");
-    }
-    void Logout() override {}
-
-    AuthStatus status = AuthStatus::AuthorizationPending;
-    std::string cachedProvider;
-    std::vector<std::string> asked;
-};
-
-class SignInScreenTest : public StageTest {
+class SignInScreenTest : public WithStage<Sandbox::SandboxTest> {
 protected:
-    SignInScreenTest()
+    SignInScreenTest() { StartClient(); }
+
+    /// The sign-in service of a new run, before the screen opens.
+    void StartClient()
     {
+        Container& container = GetContainer();
+        InstallRPCManager(container);
+        container.Bind<BuildNumber>();
+        SignInClient::InstallBindings(container, nullptr); // The stage has the tutorial's state.
         for (const SignalType& type : {SignalType::Of<AuthDidSucceedSignal>(), SignalType::Of<AuthDidFailSignal>(),
-                                       SignalType::Of<LoginDidSucceedSignal>()})
+                                       SignalType::Of<LoginDidSucceedSignal>(), SignalType::Of<LogoutSignal>()})
             Bus().AddSignalDeclaration(type);
-        GetContainer().BindInstance<IAuthenticationService>(m_auth);
-        GetContainer().BindInstance<IPlayerManager>(m_player);
-        GetContainer().BindInstance(Ref(&m_bootstrapper));
+        container.BindInstance<IPlayerManager>(m_player);
+        container.BindInstance(Ref(&m_bootstrapper));
         ON_CALL(m_player, UserEmail).WillByDefault(ReturnRef(m_email));
-        m_toasts = &GetContainer().Create<SignalRecorder<ShowUIToastSignal>>()->signals;
+        m_toasts = &container.Create<SignalRecorder<ShowUIToastSignal>>()->signals;
+        StartContainer();
+        m_service = SignInClient::CreateService();
+        container.BindInstance<IAuthenticationService>(m_service);
     }
 
     void Open()
     {
         m_screen = Place<AuthenticationViewController>(R"({"from": "@builtin/signin/AuthenticationView"})");
         Bus().Fire(GameStateDidChangeSignal{GameState::Authentication});
+        RunFrames(2);
+    }
+
+    /// Runs until the sign-in under way has an outcome.
+    void Settle()
+    {
+        EXPECT_TRUE(RunUntil([&] { return m_service->Status() != AuthStatus::AuthorizationPending; })) << LogText();
         RunFrames(2);
     }
 
@@ -71,29 +66,42 @@ protected:
         return {};
     }
     std::string Status() const { return Find(*m_screen, "Status")->GetComponent<Nerin::UITextView>()->GetText(); }
+    Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
+    Sandbox::FacebookSdk& Facebook() { return GetDevice().Get<Sandbox::FacebookSdk>(); }
 
-    FakeAuthentication m_auth;
+    /// Only for the e-mail of the greeting; the record behind it is the player manager's, tested on the server.
     NiceMock<MockPlayerManager> m_player;
     GameBootstrapper m_bootstrapper;
     std::string m_email = "ada@example.test";
     std::vector<ShowUIToastSignal>* m_toasts = nullptr;
+    Ref<VXAuthenticationService> m_service;
     Ref<AuthenticationViewController> m_screen;
 };
 
 TEST_F(SignInScreenTest, ACachedSignInShowsProgressWithoutATap)
 {
-    m_auth.cachedProvider = "facebook";
+    m_service->LoginWithFacebook();
+    Settle();
+    ASSERT_EQ(m_service->Status(), AuthStatus::Authorized);
+
+    RestartEngine();
+    BuildStage();
+    StartClient();
     Open();
     EXPECT_EQ(m_screen->CurrentState(), AuthenticationViewController::State::LoginInProgress);
     EXPECT_EQ(Status(), "Logging in...");
     EXPECT_FALSE(Shows("SignIn"));
     EXPECT_FALSE(Shows("Enlist"));
-    EXPECT_TRUE(m_auth.asked.empty());
+    Settle();
+    EXPECT_EQ(m_service->Status(), AuthStatus::Authorized);
+    EXPECT_EQ(Facebook().timesShown, 0); // This run's phone showed no sign-in.
 }
 
 TEST_F(SignInScreenTest, AFailedSignInToastsAndGivesTheButtonsBack)
 {
-    m_auth.status = AuthStatus::Undefined;
+    GetServer().GetAccount(GetServer().EnsureAccount("google", Google().user))->Who().standing =
+        Sandbox::Standing::Denied;
+    Google().answer = Answer::None; // Until the test has looked at the screen.
     Open();
     ASSERT_TRUE(Shows("Enlist"));
     EXPECT_FALSE(Shows("Apple")); // Only on iPhones.
@@ -101,29 +109,33 @@ TEST_F(SignInScreenTest, AFailedSignInToastsAndGivesTheButtonsBack)
     ASSERT_TRUE(Shows("Google"));
 
     Tap(*m_screen, "Google");
-    EXPECT_THAT(m_auth.asked, ElementsAre("google"));
+    EXPECT_EQ(Google().timesShown, 1);
     EXPECT_FALSE(Button("Facebook")->IsInteractable());
     EXPECT_FALSE(Shows("SignIn"));
     EXPECT_EQ(Status(), "Logging in...");
 
-    Bus().Fire(AuthDidFailSignal{AuthStatus::AccessDenied});
-    RunFrames();
+    Google().answer = Answer::Accept;
+    Settle();
     ASSERT_EQ(m_toasts->size(), 1u);
     EXPECT_EQ(m_toasts->front().Message, "Failed to Login: AccessDenied");
     EXPECT_EQ(m_toasts->front().Type, UIToastType::Error);
     EXPECT_FALSE(m_toasts->front().ShowDuringFTUE);
     EXPECT_FALSE(Shows("Status"));
     EXPECT_TRUE(Button("Facebook")->IsInteractable());
+    Facebook().answer = Answer::None;
     Tap(*m_screen, "Facebook");
-    EXPECT_THAT(m_auth.asked, ElementsAre("google", "facebook"));
+    EXPECT_TRUE(RunUntil([&] { return Facebook().timesShown == 1; }));
+    EXPECT_EQ(m_service->Status(), AuthStatus::AuthorizationPending);
 }
 
 TEST_F(SignInScreenTest, TheWelcomeLastsItsTimeOnceAndKeepsTheAddressOutOfTheLog)
 {
-    m_auth.cachedProvider = "google";
     Open();
-    Bus().Fire<AuthDidSucceedSignal>();
-    Bus().Fire<LoginDidSucceedSignal>();
+    Tap(*m_screen, "EnlistButton");
+    Tap(*m_screen, "Google");
+    Settle();
+    ASSERT_EQ(m_service->Status(), AuthStatus::Authorized);
+    Bus().Fire<LoginDidSucceedSignal>(); // The player manager's, once it has the record.
     RunFrames();
     EXPECT_EQ(Status(), "Welcome\r\nada@example.test");
 

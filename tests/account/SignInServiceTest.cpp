@@ -1,12 +1,6 @@
-#include "account/signin/VXAuthenticationService.h"
-#include "core/options/BuildNumber.h"
-#include "core/plugin/QuarnixPluginInstaller.h"
-#include "core/rpc/PreLoginRpcManager.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/server/features/KidsAccount.h"
-#include "telemetry/prelogin/PreLoginTelemetryService.h"
-#include "tests/support/FixedFTUEState.h"
-#include "tests/support/RPCTest.h"
+#include "tests/account/SignInClient.h"
 
 namespace Tavro {
 namespace {
@@ -22,23 +16,18 @@ protected:
     {
         m_service = nullptr;
         InstallRPC();
-        Container& container = GetContainer();
-        container.Bind<PreLoginRpcManager>().InterfacesOnly();
-        container.Bind<BuildNumber>();
-        container.BindInstance<IFTUEState>(m_tutorial);
-        container.Install<QuarnixPluginInstaller>();
+        GetContainer().Bind<BuildNumber>();
+        SignInClient::InstallBindings(GetContainer(), &m_tutorial);
         m_successes = &Record<AuthDidSucceedSignal>();
         m_failures = &Record<AuthDidFailSignal>();
         Declare<LogoutSignal>();
         StartContainer();
-        container.BindInstance(CreateComponent<PreLoginTelemetryService>());
     }
 
     VXAuthenticationService& Service()
     {
         if (!m_service)
-            m_service = Instantiate(Content::Parse<VXAuthenticationService>(
-                R"({"VXAuthenticationService": {"m_serverUrl": {"m_url": "${server.url}"}}})"));
+            m_service = SignInClient::CreateService();
         return *m_service;
     }
 

@@ -9,19 +9,29 @@
 
 namespace Tavro {
 
-/// A signal bus and the game's RPC manager, against the sandbox. Call InstallRPC, bind the rest, then Connect.
-class RPCTest : public Sandbox::WithSandbox<SignalTest> {
-protected:
-    /// The arguments are the bundler's table and the template of the repositories, as content writes them.
-    static void InstallRPC(std::string_view dependencies = "[]",
-                           std::string_view repositories = R"({"RPCRepositoryManager": {}})")
-    {
-        Install(Content::Parse<NetworkingSystemInstaller>(fmt::format(
+/// Binds the game's RPC manager to the sandbox's server. The arguments are the bundler's table and the template of the
+/// repositories, as content writes them.
+inline void InstallRPCManager(Container& container, std::string_view dependencies = "[]",
+                              std::string_view repositories = R"({"RPCRepositoryManager": {}})")
+{
+    Instantiate(
+        Content::Parse<NetworkingSystemInstaller>(fmt::format(
             R"({{"NetworkingSystemInstaller": {{"m_endpointURL": {{"m_url": "${{server.url}}"}}, "m_repositoryManagerTemplate": {},
                  "m_rpcManagerTemplate": {{"RPCManager": {{"m_requestBundler": "."}},
                                            "RPCRequestBundler": {{"m_methodDependencies": {}}}}}}}}})",
-            repositories, dependencies)));
-        DeclareSignals<RPCRequestSentSignal, RPCRequestReceivedSignal>(GetContainer());
+            repositories, dependencies)))
+        ->InstallBindings(container);
+    DeclareSignals<RPCRequestSentSignal, RPCRequestReceivedSignal>(container);
+}
+
+/// A signal bus and the game's RPC manager, against the sandbox. Call InstallRPC, bind the rest, then Connect.
+class RPCTest : public Sandbox::WithSandbox<SignalTest> {
+protected:
+    /// As InstallRPCManager.
+    static void InstallRPC(std::string_view dependencies = "[]",
+                           std::string_view repositories = R"({"RPCRepositoryManager": {}})")
+    {
+        InstallRPCManager(GetContainer(), dependencies, repositories);
     }
 
     /// Runs a copy of an authored installer.

@@ -15,29 +15,41 @@
 
 namespace Tavro {
 
-/// The game's UI with its authored templates, and no game behind it.
-class StageTest : public ContainerTest {
+/// A phone of its own, and no server.
+class PhoneTest : public ContainerTest {
+protected:
+    Sandbox::Device& GetDevice() { return m_device; }
+
+private:
+    Sandbox::Device m_device{GetRuntime(), Folder()};
+};
+
+/// The game's UI with its authored templates, and no game behind it, on a fixture that supplies the phone.
+template <class Fixture>
+class WithStage : public Fixture {
 protected:
     static constexpr double FADE_SECONDS = 0.3;
 
-    StageTest()
+    WithStage() { BuildStage(); }
+    ~WithStage() override { this->StopEngine(); }
+
+    /// Also anew, after the fixture has restarted the engine.
+    void BuildStage()
     {
         Sandbox::Authored::Mount();
         Instantiate(Content::Load<SceneObject>("tour/Stage"));
-        RunFrames(2);
+        this->RunFrames(2);
     }
-    ~StageTest() override { StopEngine(); }
 
-    static UIWindow& Window() { return *Resolve<UIWindow>(); }
-    static SignalBus& Bus() { return *Resolve<SignalBus>(); }
-    Sandbox::Device& GetDevice() { return m_device; }
+    static UIWindow& Window() { return *Fixture::template Resolve<UIWindow>(); }
+    static SignalBus& Bus() { return *Fixture::template Resolve<SignalBus>(); }
 
     /// Puts a copy of the content into the window, where it fills the screen unless it says otherwise.
     template <class T>
     Ref<T> Place(std::string_view json)
     {
         const Ref<T> placed = Instantiate(Content::Parse<T>(json), Ref(&Window().RootView()->GetTransform()));
-        RunFrames(2);
+        this->RunFrames(2);
         return placed;
     }
 
@@ -53,9 +65,9 @@ protected:
 
     void Tap(SceneObject& object)
     {
-        RunFrames();
+        this->RunFrames();
         InputFeed::Tap(RectTransform::Of(object).ScreenRect().Center());
-        RunFrames(2);
+        this->RunFrames(2);
     }
     void Tap(const Component& component) { Tap(component.GetSceneObject()); }
     void Tap(const Component& root, std::string_view name) { Tap(*Find(root, name)); }
@@ -63,11 +75,10 @@ protected:
     void PressBack()
     {
         InputFeed::Strike(Key::Escape);
-        RunSeconds(FADE_SECONDS);
+        this->RunSeconds(FADE_SECONDS);
     }
-
-private:
-    Sandbox::Device m_device{GetRuntime(), Folder()};
 };
+
+using StageTest = WithStage<PhoneTest>;
 
 } // namespace Tavro

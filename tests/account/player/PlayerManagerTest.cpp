@@ -13,12 +13,12 @@
 #include "protocol/tutorial/Tutorial.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DevicePermissions.h"
+#include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/server/features/Player.h"
 #include "signals/LocalizationSignals.h"
 #include "social/SocialSystemInstaller.h"
+#include "tests/account/SignInClient.h"
 #include "tests/core/rpc/TestGameStates.h"
-#include "tests/support/RPCTest.h"
-#include "tests/support/TestAuthenticationService.h"
 
 namespace Tavro {
 
@@ -55,32 +55,40 @@ protected:
         container.BindInstance(CreateComponent<LocalizationDataStore>());
         container.Bind<BuildInfo>().WithInterfaces();
         container.Bind<BuildNumber>().WithInterfaces();
-        container.Bind<TestAuthenticationService>().WithInterfaces();
         container.Bind<TestGameStates>().WithInterfaces();
         container.Install<GlobalSettingsInstaller>();
         Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
             "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
         container.Install<PlayerSystemInstaller>();
+        SignInClient::InstallBindings(container, &m_tutorial);
         Declare<LanguageDidChangeSignal>();
         Declare<AuthDidSucceedSignal>();
+        Declare<AuthDidFailSignal>();
         Declare<ApplicationFocusDidChangeSignal>();
         m_localization = CreateComponent<LocalizationManager>();
         container.BindInstance(m_localization).WithInterfaces();
         m_announcements = container.Create<Announcements>();
         GetDevice().Permissions().SetGranted("android.permission.ACCESS_FINE_LOCATION", true);
-        m_account = Connect();
+        SignInClient::BindService(container, m_service);
+        StartContainer();
+        RunFrames();
     }
 
     static PlayerManager& Manager() { return *Resolve<PlayerManager>(); }
     ClientPlayerProto Player() { return GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(); }
     std::vector<std::string> Heard() { return std::exchange(m_announcements->heard, {}); }
 
+    /// With Google, on the phone; the player manager hears of the success.
     void SignInToTheGame()
     {
-        GetContainer().Resolve<SignalBus>()->Fire<AuthDidSucceedSignal>();
+        m_service->LoginWithGoogle();
+        EXPECT_TRUE(RunUntil([&] { return m_service->Status() != AuthStatus::AuthorizationPending; })) << LogText();
         Settle();
+        m_account = GetServer().EnsureAccount("google", Google().user);
     }
+
+    Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
 
     void AddWords(std::initializer_list<std::pair<std::string, std::string>> words)
     {
@@ -90,6 +98,8 @@ protected:
         m_localization->AddBundle({}, bundle.ToBytes());
     }
 
+    FixedFTUEState m_tutorial;
+    Ref<VXAuthenticationService> m_service;
     std::string m_account;
     Ref<LocalizationManager> m_localization;
     Ref<Announcements> m_announcements;
@@ -115,10 +125,18 @@ TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
     EXPECT_EQ(GetServer().Count(Method::SET_CODENAME), 1);
 
-    Resolve<TestAuthenticationService>()->status = AuthStatus::Unauthorized;
+    // While the player signs in again, focus asks for nothing.
+    Google().answer = Sandbox::SignInScreen::Answer::None;
+    m_service->LoginWithGoogle();
+    ASSERT_TRUE(RunUntil([&] { return Google().timesShown == 2; }));
+    const auto& sent = Record<RPCRequestSentSignal>();
     GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
     Settle();
-    EXPECT_EQ(GetServer().Count(Method::GET_OR_CREATE_PLAYER), 2);
+    EXPECT_FALSE(std::ranges::any_of(sent, [](const RPCRequestSentSignal& batch) {
+        return std::ranges::any_of(batch.ActionRequests, [](const auto& action) {
+            return action->Method() == int32_t(Method::GET_OR_CREATE_PLAYER);
+        });
+    }));
 }
 
 TEST_F(PlayerManagerTest, ARefusedRecordLogsOutUntilTheNextOneArrives)
@@ -174,13 +192,15 @@ TEST_F(PlayerManagerTest, APreferenceChangesOnlyWhenTheServerKeepsIt)
     std::vector<bool> answers;
     const auto hear = Unowned([&](bool isSaved) { answers.push_back(isSaved); });
 
-    // With no account yet the server refuses the change, which must not be kept as saved.
+    // Without the player's record the server refuses the change, which must not be kept as saved.
+    SignInToTheGame();
+    const ClientPlayerProto record = std::exchange(GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(), {});
     Manager().UpdateEmailNoficationPreferences(true, hear);
     Settle();
     EXPECT_EQ(TakeErrors("SET_PLAYER_PREFERENCES was refused"), 1);
     EXPECT_FALSE(Manager().PlayerPreferences().EmailMarketingIsEnabled);
 
-    SignInToTheGame();
+    GetServer().GetAccount(m_account)->Get<ClientPlayerProto>() = record;
     Manager().UpdateEmailNoficationPreferences(true, hear);
     Settle();
     EXPECT_TRUE(Manager().PlayerPreferences().EmailMarketingIsEnabled);

@@ -2,31 +2,17 @@
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/ports/Location.h"
-#include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "map/starterkit/CameraControls.h"
 #include "map/starterkit/ResolutionScaler.h"
 #include "map/starterkit/WorldController.h"
 #include "protocol/prototype/PropertyBag.h"
+#include "sandbox/device/Device.h"
 #include "tests/support/EngineTest.h"
 
 namespace Client::StarterKit {
 namespace {
-
-class StillPhone final : public ILocationService, public ICompass {
-public:
-    void Start() override { running = true; }
-    void Stop() override { running = false; }
-    std::optional<LocationFix> LastFix() const override { return std::nullopt; }
-    void SetEnabled(bool isEnabled) override { compass = isEnabled; }
-    void SetCompensatesOrientation(bool) override {}
-    float TrueHeading() const override { return 0; }
-
-    bool running = false;
-    bool compass = false;
-};
 
 class CameraControlsTest : public EngineTest {
 protected:
@@ -34,8 +20,6 @@ protected:
 
     void SetUp() override
     {
-        Ports::Provide<ILocationService>(phone);
-        Ports::Provide<ICompass>(phone);
         Screen::SetDpi(DPI);
         camera = object->AddComponent<Camera>();
         controls = object->AddComponent<CameraControls>();
@@ -61,7 +45,7 @@ protected:
         return ray.GetPoint(*Plane::FromNormalAndPoint(Vector3::Up(), Vector3::Zero()).Raycast(ray));
     }
 
-    std::shared_ptr<StillPhone> phone = std::make_shared<StillPhone>();
+    Sandbox::Device phone{GetRuntime(), Folder()};
     Ref<SceneObject> object = SceneObject::Create("Camera");
     Ref<Camera> camera;
     Ref<CameraControls> controls;
@@ -70,7 +54,10 @@ protected:
 
 TEST_F(CameraControlsTest, AFastDragMovesTheGroundAQuarterInchAtMost)
 {
-    EXPECT_TRUE(phone->running && phone->compass);
+    // The controls start the location and the compass, without which the heading reads 0.
+    phone.Location().SetHeading(90);
+    EXPECT_EQ(phone.Location().TrueHeading(), 90);
+    phone.Location().SetHeading(0);
     object->GetTransform().SetPosition({0, 10, 0});
     object->GetTransform().SetLocalEulerAngles({90, 0, 0});
     const Vector2 middle = Screen::Size() / 2;

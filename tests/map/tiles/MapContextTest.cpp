@@ -17,7 +17,8 @@ using testing::HasSubstr;
 constexpr LatLng TOWN{47.3769, 8.5417};
 constexpr std::string_view ORIGIN = "http://tiles";
 
-/// Hands map settings to the module as the plugin does, but at once.
+/// Hands map settings to the module as the plugin does, but at once, and with a composition that leads to the test's
+/// own network rather than to the server's.
 class FakeSettings final : public Quarnix::ISettingsManager {
 public:
     void ListenToMapSettings(Callback<void(ByteView)> onMapSettingsUpdated) override

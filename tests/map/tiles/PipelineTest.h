@@ -30,7 +30,9 @@ Threading::Outcome<T> Await(const Threading::Future<T>& future)
     return *outcome;
 }
 
-/// A network whose answers the test gives. Requests wait until answered, on the test's thread or any other.
+/// A network whose answers the test gives. Requests wait until answered, on the test's thread or any other. The tile
+/// server answers as it likes and only with what it serves; these tests hold requests open, count them, and answer
+/// with failures and damaged bundles that it never sends.
 class FakeNetwork final : public Network::INetwork {
 public:
     Network::ResponseFuture RequestAsync(const std::string& requestUrl,

@@ -397,15 +397,82 @@ TEST_F(Delivery, AWebRequestGivesItsBodyEvenIfEmptyAndLogsAFailure)
 TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)
 {
     static constexpr auto BUDDY = Protos::Common::Character(1);
-    struct Loadouts final : ICharacterLoadoutManager {
+    /// Only the buddy, which the sandbox's server does not yet choose: it has no robots.
+    struct BuddyOnly final : ICharacterLoadoutManager {
         Tavro::BuddyCharacter BuddyCharacter() const override { return {BUDDY, true}; }
+        std::vector<LoadoutPtr> Loadouts() const override { return {}; }
+        bool TryGetCharacterLoadout(Character, LoadoutPtr&) const override { return false; }
+        bool TryGetCurrentCharacterLoadout(LoadoutPtr&) const override { return false; }
+        bool TryGetLoadoutWithEquippedTinkrel(TinkrelType, LoadoutPtr&) const override { return false; }
+        bool TryGetLoadoutWithEquippedTinkrel(TinkrelType, LoadoutPtr&, CharacterLoadoutCombatCardSlot&) const override
+        {
+            return false;
+        }
+        void EquipTinkrel(Character, TinkrelType, Callback<void(EquipTinkrelStatus)>) override { Unused(); }
+        void UnequipTinkrel(Character, TinkrelType, Callback<void(UnequipTinkrelStatus)>) override { Unused(); }
+        void RefreshLoadouts(LoadoutCallback<RefreshLoadoutsResult>) override { Unused(); }
+        void EquipCharacterModItem(Character, int64_t, const std::string&,
+                                   LoadoutCallback<EquipCharacterModItemResult>) override
+        {
+            Unused();
+        }
+        void UnequipCharacterModItem(Character, int64_t, const std::string&,
+                                     LoadoutCallback<UnequipCharacterModItemResult>) override
+        {
+            Unused();
+        }
+        void SetBuddyCharacter(Character, LoadoutCallback<SetBuddyCharacterResult>) override { Unused(); }
+        void EquipTinkrelToCombatCardSlot(Character, TinkrelType, const CharacterLoadoutCombatCardSlot&,
+                                          LoadoutCallback<EquipTinkrelToCombatCardSlotResult>) override
+        {
+            Unused();
+        }
+        void UnequipTinkrelFromCombatCardSlot(Character, TinkrelType, const CharacterLoadoutCombatCardSlot&,
+                                              LoadoutCallback<UnequipTinkrelFromCombatCardSlotResult>) override
+        {
+            Unused();
+        }
+        void UpgradeCombatCardSlot(Character, CardSlot, int32_t,
+                                   LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult>) override
+        {
+            Unused();
+        }
+        void UnlockCombatCardSlotReplacement(Character, CardSlot,
+                                             LoadoutCallback<UnlockCharacterCombatCardSlotReplacementResult>) override
+        {
+            Unused();
+        }
+        void ActivateCharacterModItemSlot(Character, const std::string&,
+                                          LoadoutCallback<ActivateCharacterModItemSlotResult>) override
+        {
+            Unused();
+        }
+        void SwapTinkrelCardSlots(Character, TinkrelType, const CharacterLoadoutCombatCardSlot&, Character, TinkrelType,
+                                  const CharacterLoadoutCombatCardSlot&,
+                                  LoadoutCallback<UnequipTinkrelFromCombatCardSlotResult>,
+                                  LoadoutCallback<EquipTinkrelToCombatCardSlotResult>) override
+        {
+            Unused();
+        }
+        void UpgradeModItemSlot(Character, const CharacterModItemSlot&,
+                                LoadoutCallback<UpgradeCharacterModItemSlotResult>) override
+        {
+            Unused();
+        }
+        void SetCharacterUltimateAbility(Character, Protos::Common::CharacterUltimate,
+                                         LoadoutCallback<SetCharacterUltimateAbilityResult>) override
+        {
+            Unused();
+        }
+
+        [[noreturn]] static void Unused() { throw NotSupportedError("The delivery asks only for the buddy"); }
     };
     Configure("a", "Deferred");
     Configure("b", "Deferred");
     Launch();
     using TemplatesChanged = GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>;
     Declare<BuddyCharacterDidUpdateSignal, TemplatesChanged>();
-    GetContainer().Bind<Loadouts>().WithInterfaces();
+    GetContainer().Bind<BuddyOnly>().WithInterfaces();
     GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
     GetContainer().Create<DynamicDeliveryConfigManager>();
     Resolve<AssetGameMasterTemplates>()->SetCharacterAssetData({.Character = BUDDY, .AssetBundleName = "b"});

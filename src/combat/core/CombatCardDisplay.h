@@ -1,7 +1,11 @@
 #pragma once
 
+#include "combat/core/CombatCardSource.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientCombatV2GameMasterTemplates.h"
+#include "protocol/stringtemplate/StringTemplate.h"
+
+#include <optional>
 
 namespace Tavro {
 
@@ -20,10 +24,17 @@ public:
     {
     }
 
-    std::string BehaviorDescription() const { return m_fallbackBehaviorDescription; }
-    std::string DiscardDescription() const { return m_fallbackDiscardDescription; }
+    /// From a card that the server sent, which describes itself with its own numbers.
+    explicit CombatCardDisplay(const Protos::CombatV2::CombatCardDisplayV2Proto& proto);
+
+    /// The server's text, filled in, when it sent one; else the template's text id.
+    std::string BehaviorDescription() const;
+    std::string DiscardDescription() const;
 
     std::string NameID;
+    std::optional<Protos::StringTemplate::DynamicStringTemplateProto> BehaviorDescriptionID;
+    std::optional<Protos::StringTemplate::DynamicStringTemplateProto> DiscardDescriptionID;
+    CombatCardSource Source;
     std::string AssetBundleName;
     std::string IconAssetName;
     std::string WholeCardAssetName;

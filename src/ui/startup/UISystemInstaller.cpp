@@ -1,5 +1,6 @@
 #include "ui/startup/UISystemInstaller.h"
 
+#include "characters/screens/CharacterGridView.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -61,6 +62,7 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.Bind<UIWindowProxy>().WithInterfaces().Eager();
     container.Bind<UIViewFactory>().WithInterfaces();
     container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
+    container.Bind<CharacterGridView::FactoryImpl>().As<CharacterGridView::Factory>();
     DeclareUISignals(container);
     BindPermanentScreens(container, m_globalViewControllers, m_window->RootView());
     BindPermanentScreens(container, m_topViewControllers, m_topRootView);

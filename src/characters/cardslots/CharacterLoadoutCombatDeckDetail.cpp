@@ -1,0 +1,50 @@
+#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+
+#include "protocol/characterloadout/CharacterLoadoutRpc.h"
+
+namespace Tavro {
+
+CharacterLoadoutCombatDeckDetail::CharacterLoadoutCombatDeckDetail(
+    const Protos::CharacterLoadout::CharacterLoadoutCombatDeckDetailsProto& proto)
+    : Character(proto.Character)
+{
+    for (const auto& card : proto.CombatCard)
+        CombatCards.emplace_back(card);
+    if (proto.UltimateCombatCard
+        && proto.UltimateCombatCard->CombatCard != Protos::CombatV2::CombatCardV2::COMBAT_CARD_UNSET)
+        UltimateCard = CombatCard(*proto.UltimateCombatCard);
+}
+
+const CombatCard*
+CharacterLoadoutCombatDeckDetail::TryGetCombatCard(Protos::characterloadout::CharacterCombatCardSlot slot) const
+{
+    for (const CombatCard& card : CombatCards) {
+        if (const CombatCardSlot* identity = card.SlotIdentity(); identity && identity->Slot == slot)
+            return &card;
+    }
+    return nullptr;
+}
+
+const CombatCard* CharacterLoadoutCombatDeckDetail::TryGetCombatCard(const CombatCardSlot& slot) const
+{
+    for (const CombatCard& card : CombatCards) {
+        if (const CombatCardSlot* identity = card.SlotIdentity(); identity && *identity == slot)
+            return &card;
+    }
+    return nullptr;
+}
+
+std::optional<int32_t> CharacterLoadoutCombatCardSlotViewModel::UpgradePrice() const
+{
+    if (Slot.Level < 0 || Slot.Level >= std::ssize(Template.QuoriteCosts))
+        return std::nullopt;
+    return Template.QuoriteCosts[size_t(Slot.Level)];
+}
+
+std::string CharacterLoadoutCombatCardSlotViewModel::UpgradePriceLabel() const
+{
+    const auto price = UpgradePrice();
+    return price ? std::to_string(*price) : std::string();
+}
+
+} // namespace Tavro

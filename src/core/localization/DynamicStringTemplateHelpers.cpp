@@ -1,0 +1,87 @@
+#include "core/localization/DynamicStringTemplateHelpers.h"
+
+#include "characters/mods/CharacterModItem.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/math/Color.h"
+#include "protocol/stringtemplate/StringTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavro {
+
+namespace {
+
+using Protos::StringTemplate::DynamicStringFormatArgProto;
+using ValueCase = Protos::StringTemplate::DynamicStringFormatArgProto_Value::TypeOneofCase;
+
+constexpr Color BUFF_COLOR = Color::Green();
+constexpr Color DEBUFF_COLOR = Color::Red();
+
+std::string HexOf(Color color)
+{
+    const auto channel = [](float value) { return int(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    return fmt::format("{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+/// The rich-text tags around a value that differs from its base.
+template <class T>
+std::pair<std::string, std::string> ColorText(T current, T base)
+{
+    if (current == base)
+        return {};
+    const Color color = current > base ? BUFF_COLOR : DEBUFF_COLOR;
+    return {"<#" + HexOf(color) + ">", "</color>"};
+}
+
+template <class T>
+std::string Filled(T value, std::optional<T> base, const std::string& number)
+{
+    auto [prefix, suffix] = base ? ColorText(value, *base) : std::pair<std::string, std::string>();
+    return prefix + number + suffix;
+}
+
+std::string FilledArgument(const DynamicStringFormatArgProto& arg)
+{
+    const auto& value = *arg.Value;
+    const bool hasBase = bool(arg.BaseValue);
+    if (value.TypeCase() == ValueCase::Float) {
+        const float number = arg.DisplayAbsoluteValue ? std::fabs(value.Float()) : value.Float();
+        return Filled(value.Float(), hasBase ? std::optional(arg.BaseValue->Float()) : std::nullopt,
+                      Text::Format("{0:G7}", number));
+    }
+    const int64_t number = arg.DisplayAbsoluteValue ? std::abs(int64_t(value.Int32())) : value.Int32();
+    return Filled(value.Int32(), hasBase ? std::optional(arg.BaseValue->Int32()) : std::nullopt,
+                  std::to_string(number));
+}
+
+} // namespace
+
+std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(
+    const Protos::StringTemplate::DynamicStringTemplateProto& text)
+{
+    std::string filled = Localized(text.TemplateId);
+    for (const auto& [index, arg] : text.FormatArgs) {
+        const std::string placeholder = "{" + EnumName(arg.Key) + "}";
+        if (!arg.Value || (arg.Value->TypeCase() != ValueCase::Float && arg.Value->TypeCase() != ValueCase::Int32)) {
+            LogWarning("Format type unset for dynamic string {}", filled);
+            continue;
+        }
+        filled = Text::Replace(filled, placeholder, FilledArgument(arg));
+    }
+    return filled;
+}
+
+std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(const CharacterModItem& item,
+                                                                        const std::string& descriptionTemplateId)
+{
+    std::string text = Localized(descriptionTemplateId);
+    for (const CharacterMod& mod : item.Mods)
+        text = Text::Replace(text, "{" + EnumName(mod.CombatStat) + "}", std::to_string(mod.Amount));
+    return text;
+}
+
+} // namespace Tavro

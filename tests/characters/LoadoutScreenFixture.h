@@ -1,0 +1,73 @@
+#pragma once
+
+#include "account/player/PlayerGameMasterTemplates.h"
+#include "account/progression/PlayerProgressionManager.h"
+#include "characters/loadout/CharacterLoadoutManager.h"
+#include "characters/loadout/CharacterLoadoutSystemInstaller.h"
+#include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
+#include "signals/GameStateSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/TemplateSignals.h"
+#include "tests/support/RPCTest.h"
+#include "tests/ui/StageTest.h"
+
+namespace Tavro {
+
+/// The game's UI on its authored templates, with the robots' loadouts and the player's progression against the
+/// sandbox.
+class LoadoutScreenFixture : public Sandbox::WithSandbox<StageTest> {
+protected:
+    using Character = Protos::Common::Character;
+    using Track = Protos::Player::PlayerProgressionTrackType;
+
+    LoadoutScreenFixture()
+    {
+        InstallRPCManager(GetContainer());
+        Container& container = GetContainer();
+        Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
+                PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, PlayerDidLevelUpSignal,
+                GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>,
+                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>>();
+        container.Bind<VXInventoryService>().WithInterfaces();
+        container.Bind<Inventory>().WithInterfaces();
+        container.Bind<PlayerGameMasterTemplates>().WithInterfaces();
+        container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        container.Bind<PlayerProgressionManager>().WithInterfaces();
+        Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
+            ->InstallBindings(container);
+        StartContainer();
+        RunFrames();
+        m_account = SignIn();
+    }
+
+    /// The stage's bus is made already: signals are declared on it.
+    template <class... Signals>
+    static void Declare()
+    {
+        (Bus().AddSignalDeclaration<Signals>(), ...);
+    }
+
+    static CharacterLoadoutManager& Loadouts() { return *Resolve<CharacterLoadoutManager>(); }
+
+    /// A robot whose track is at the level, with a template of the maximum health at each level.
+    static void AddRobot(Character robot, Track track, int32_t level, float health, std::vector<int32_t> maxHealth)
+    {
+        Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = track, .Enabled = true};
+        progression.SetCharacter(robot);
+        Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
+        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{track, level, 0});
+        Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = robot, .ProgressionTrackType = track};
+        for (const int32_t value : maxHealth)
+            loadout.LevelStats.push_back({.MaxHealth = value});
+        Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(loadout);
+        Loadouts().OnCharacterLoadoutUpdated({.Character = robot, .Health = health});
+    }
+
+    std::string m_account;
+};
+
+} // namespace Tavro

@@ -65,7 +65,7 @@ void RevealTheChest(Journey& journey)
     TheChest()->SetVisible(true);
     journey.WaitFor("the chest to stand revealed", [] {
         const Ref<MapRegionGeode> geode = TheChest();
-        return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable;
+        return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable();
     });
 }
 

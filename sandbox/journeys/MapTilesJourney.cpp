@@ -5,6 +5,7 @@
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "map/camera/MapCameraInputHandler.h"
 #include "map/starterkit/WorldController.h"
 #include "map/tiles/coordinates/Projections.h"
 #include "map/tiles/kit/tiles/TileManager.h"
@@ -41,6 +42,8 @@ constexpr const char* MAP_SCENE_BUNDLE = "scenes/map-scene";
 constexpr const char* MAP_LIGHT = "core/Daylight";
 constexpr const char* REGION_ID = "region-by-the-river";
 constexpr double LOOK_SECONDS = 1;
+/// World units a frame.
+constexpr float PAN_STEP = 10;
 
 /// Notes every tile the map module announces, in order.
 class TileLog final : public Object {
@@ -116,12 +119,25 @@ void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced
     journey.Expect(centre - announced.begin() < 9, "the centre tile to be among the first nine");
 }
 
-/// Drags the ground up the screen, which moves the camera back and the view with it.
+/// The strategic view, which the map screen's button would turn on.
+void LookFromAbove(Journey& journey)
+{
+    const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
+    journey.Expect(bool(camera), "the map's camera");
+    camera->AddStateFlag(Tavro::MapCameraState::StrategicView);
+    journey.WaitFor("the strategic view",
+                    [&] { return !camera->HasStateFlag(Tavro::MapCameraState::TransitioningZoom); });
+}
+
+/// Moves the view south by two screens, as a drag of the ground up the screen would. Without the game the age gate
+/// covers the map, so no finger reaches it.
 void Drag(Journey& journey)
 {
-    const Vector2 size = Screen::Size();
-    for (int drag = 0; drag < 2; ++drag)
-        journey.DragAt({size.x / 2, size.y * 0.3f}, {size.x * 0.6f, size.y * 0.7f}, 0.5);
+    const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
+    for (int step = 0; step < 30; ++step) {
+        camera->ApplyPanDelta({0, 0, -PAN_STEP});
+        journey.RunFrames(1);
+    }
 }
 
 void Look(Journey& journey, std::string_view screenshot)
@@ -177,6 +193,7 @@ void Play(Journey& journey)
     journey.RunSeconds(LOOK_SECONDS);
     journey.Screenshot("town");
 
+    LookFromAbove(journey);
     WalkTheMap(journey, "walked");
     // The same town through each provider: new settings drop the tiles, and the next move fetches them anew. Both
     // bundle providers keep their tiles in one cache, by coordinate and epoch, so a new format takes a new epoch.

@@ -4,9 +4,9 @@
 #include "account/player/VXPlayerService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "core/device/ClientDeviceManager.h"
-#include "map/avatar/PlayerAvatarInfo.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/avatar/PlayerAvatarInfo.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -34,7 +34,8 @@ ShaderProperties& ShaderProperties::Global()
 
 bool ShaderProperties::HasProperty(std::string_view name) const
 {
-    return m_floats.contains(name) || m_colors.contains(name) || m_vectors.contains(name) || m_textures.contains(name);
+    return m_floats.contains(name) || m_colors.contains(name) || m_vectors.contains(name) || m_textures.contains(name)
+           || m_vectorArrays.contains(name);
 }
 
 float ShaderProperties::GetFloat(std::string_view name) const
@@ -50,6 +51,23 @@ Color ShaderProperties::GetColor(std::string_view name) const
 Vector4 ShaderProperties::GetVector(std::string_view name) const
 {
     return Read(m_vectors, name);
+}
+
+std::span<const Vector4> ShaderProperties::GetVectorArray(std::string_view name) const
+{
+    const auto found = m_vectorArrays.find(name);
+    return found == m_vectorArrays.end() ? std::span<const Vector4>() : std::span<const Vector4>(found->second);
+}
+
+void ShaderProperties::SetVectorArray(std::string_view name, std::span<const Vector4> values)
+{
+    auto found = m_vectorArrays.find(name);
+    if (found == m_vectorArrays.end())
+        found = m_vectorArrays.emplace(std::string(name), std::vector<Vector4>(values.size())).first;
+    std::vector<Vector4>& array = found->second;
+    const size_t count = std::min(array.size(), values.size());
+    std::copy_n(values.begin(), count, array.begin());
+    std::fill(array.begin() + static_cast<std::ptrdiff_t>(count), array.end(), Vector4::Zero());
 }
 
 Ref<Texture> ShaderProperties::GetTexture(std::string_view name) const

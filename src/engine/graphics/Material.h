@@ -4,6 +4,8 @@
 #include "engine/graphics/Texture.h"
 
 #include <set>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -19,10 +21,15 @@ public:
     Color GetColor(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     Ref<Texture> GetTexture(std::string_view name) const;
-    void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
-    void SetColor(std::string_view name, Color value) { m_colors[std::string(name)] = value; }
-    void SetVector(std::string_view name, Vector4 value) { m_vectors[std::string(name)] = value; }
-    void SetTexture(std::string_view name, Ref<Texture> value) { m_textures[std::string(name)] = std::move(value); }
+    // A value set again under the same name allocates nothing.
+    void SetFloat(std::string_view name, float value) { Set(m_floats, name, value); }
+    void SetColor(std::string_view name, Color value) { Set(m_colors, name, value); }
+    void SetVector(std::string_view name, Vector4 value) { Set(m_vectors, name, value); }
+    void SetTexture(std::string_view name, Ref<Texture> value) { Set(m_textures, name, std::move(value)); }
+    /// Empty when never set.
+    std::span<const Vector4> GetVectorArray(std::string_view name) const;
+    /// No longer than the first array set under the name, which fixes its length, as a shader's array would.
+    void SetVectorArray(std::string_view name, std::span<const Vector4> values);
 
     bool HasKeyword(std::string_view keyword) const { return m_keywords.contains(std::string(keyword)); }
     void SetKeyword(std::string_view keyword, bool isOn);
@@ -31,10 +38,20 @@ private:
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
 
+    template <class T, class V>
+    static void Set(Table<T>& table, std::string_view name, V&& value)
+    {
+        if (const auto found = table.find(name); found != table.end())
+            found->second = std::forward<V>(value);
+        else
+            table.emplace(std::string(name), std::forward<V>(value));
+    }
+
     Table<float> m_floats;
     Table<Color> m_colors;
     Table<Vector4> m_vectors;
     Table<Ref<Texture>> m_textures;
+    Table<std::vector<Vector4>> m_vectorArrays;
     std::set<std::string> m_keywords;
 };
 

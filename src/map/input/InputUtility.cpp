@@ -57,4 +57,13 @@ bool IsTouchHeld(int touchIndex)
     return Test(touchIndex, {TouchPhase::Moved, TouchPhase::Stationary}, &Input::IsHeld);
 }
 
+float GetAxis(std::string_view axisName)
+{
+    if (axisName == "Mouse ScrollWheel")
+        return Input::WheelDelta().y;
+    if (axisName == "OneFingerZoom")
+        return IsTouchHeld(0) ? Input::MouseDelta().y : 0;
+    return 0;
+}
+
 } // namespace Tavro::InputUtility

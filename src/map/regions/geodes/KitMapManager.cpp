@@ -74,44 +74,4 @@ LatLng KitMapManager::WorldToGeoPosition(Vector3 position) const
     return {geo.Latitude, geo.Longitude};
 }
 
-void SelectableObjectInputHandler::Describe(TypeBuilder<SelectableObjectInputHandler>& type)
-{
-    type.Inject(&SelectableObjectInputHandler::m_geodesManager);
-}
-
-void SelectableObjectInputHandler::OnUpdate()
-{
-    if (Input::WasPressed(MouseButton::Left))
-        m_pressedAt = Input::MousePosition();
-    if (!Input::WasReleased(MouseButton::Left) || !m_pressedAt)
-        return;
-    const Vector2 pressedAt = *std::exchange(m_pressedAt, std::nullopt);
-    if (Distance(pressedAt, Input::MousePosition()) > TAP_TRAVEL_PIXELS || m_geodesManager->IsMapInputPaused())
-        return;
-    Select(Input::MousePosition());
-}
-
-void SelectableObjectInputHandler::Select(Vector2 screenPoint)
-{
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return;
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
-    Ref<SelectableObject> nearest;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const Ref<SelectableObject>& selectable : Scenes::FindComponents<SelectableObject>()) {
-        if (!selectable->IsSelectable)
-            continue;
-        for (const Ref<Renderer>& renderer : selectable->GetComponentsInChildren<Renderer>()) {
-            const std::optional<float> hit = renderer->WorldBounds().Raycast(ray);
-            if (hit && *hit < nearestDistance) {
-                nearestDistance = *hit;
-                nearest = selectable;
-            }
-        }
-    }
-    if (nearest)
-        nearest->Select(ray.GetPoint(nearestDistance));
-}
-
 } // namespace Tavro

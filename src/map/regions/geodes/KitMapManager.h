@@ -34,21 +34,4 @@ private:
     Ref<Client::StarterKit::WorldController> m_worldController;
 };
 
-/// Turns a short tap on the map into the selection of the nearest selectable object under it, unless the geodes
-/// pause the map's taps.
-class SelectableObjectInputHandler final : public Component {
-public:
-    static void Describe(TypeBuilder<SelectableObjectInputHandler>& type);
-
-private:
-    /// A press that travels further is a drag of the map.
-    static constexpr float TAP_TRAVEL_PIXELS = 12;
-
-    void OnUpdate() override;
-    void Select(Vector2 screenPoint);
-
-    Ref<class IMapRegionGeodesManager> m_geodesManager;
-    std::optional<Vector2> m_pressedAt;
-};
-
 } // namespace Tavro

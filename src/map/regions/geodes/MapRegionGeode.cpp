@@ -20,11 +20,6 @@ const AnimatorName SHOULD_SHOW_ON_MAP("ShouldShowOnMap");
 
 } // namespace
 
-void SelectableObject::Describe(TypeBuilder<SelectableObject>& type)
-{
-    type.Field<&SelectableObject::IsSelectable>();
-}
-
 void MapUnknownAnimationController::Describe(TypeBuilder<MapUnknownAnimationController>& type)
 {
     type.Field<&MapUnknownAnimationController::m_animator>(Optional)
@@ -61,7 +56,7 @@ void GeodeVisualsBase::Describe(TypeBuilder<GeodeVisualsBase>& type)
 void GeodeVisualsBase::OnAwake()
 {
     m_renderers = GetSceneObject().GetComponentsInChildren<Renderer>(true);
-    m_selectable->IsSelectable = false;
+    m_selectable->SetIsSelectable(false);
     for (const Ref<Renderer>& renderer : m_renderers)
         renderer->SetEnabled(true);
 }
@@ -76,7 +71,7 @@ void GeodeVisualsBase::SetHiddenModelActive(bool isActive)
 
 void GeodeVisualsBase::SetRevealedModelActive(bool isActive)
 {
-    m_selectable->IsSelectable = isActive;
+    m_selectable->SetIsSelectable(isActive);
 }
 
 void GeodeVisualsBase::SetRenderersActive(bool isActive)
@@ -185,8 +180,17 @@ void MapRegionGeode::OnStateEnter(RegionObjectState state)
         m_visuals->SetHiddenModelActive(true);
     } else if (state == RegionObjectState::Despawned) {
         m_regionID.clear();
+        if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
+            pingable->OnDespawned();
         Destroy(&GetSceneObject(), m_despawnAnimSeconds);
     }
+}
+
+void MapRegionGeode::OnSpawned(const std::string& regionID)
+{
+    m_regionID = regionID;
+    if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
+        pingable->OnSpawned(regionID);
 }
 
 void MapRegionGeode::SetVisible(bool isVisible)

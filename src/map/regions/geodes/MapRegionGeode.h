@@ -5,7 +5,9 @@
 #include "di/Factory.h"
 #include "engine/object/Event.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
+#include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeData.h"
+#include "map/selection/SelectableObject.h"
 
 namespace Engine {
 class Animator;
@@ -18,16 +20,6 @@ class AudioAssetManager;
 class GeodeVisuals;
 class IMapRegionGeodesManager;
 class SignalBus;
-
-/// A map object that a tap selects; it reports the tap's point on the ground.
-class SelectableObject final : public Component {
-public:
-    static void Describe(TypeBuilder<SelectableObject>& type);
-
-    bool IsSelectable = true;
-    Event<Vector3> OnObjectSelected;
-    void Select(Vector3 worldPoint) { OnObjectSelected(worldPoint); }
-};
 
 /// The marker that stands for an object the player has not revealed. Its animator takes "Enabled" and "InRange";
 /// its hide animation ends in OnDespawnComplete.
@@ -93,7 +85,7 @@ enum class RegionObjectState : int32_t { None, Hidden, Revealed, Despawned };
 
 /// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
 /// DidSelectGeodeSignal, and plays out its despawn.
-class MapRegionGeode final : public Component {
+class MapRegionGeode final : public Component, public IHiddenMapObject {
 public:
     static void Describe(TypeBuilder<MapRegionGeode>& type);
 
@@ -101,12 +93,13 @@ public:
     void SetGeodeData(MapGeodeData data) { m_geodeData = std::move(data); }
     RegionObjectState State() const { return m_state; }
     const std::string& RegionID() const { return m_regionID; }
-    bool IsInitialized() const { return bool(m_visuals); }
+    bool IsInitialized() const override { return bool(m_visuals); }
     const Ref<GeodeVisualsBase>& Visuals() const { return m_visuals; }
 
-    void OnSpawned(const std::string& regionID) { m_regionID = regionID; }
+    /// Also makes it pingable in that region.
+    void OnSpawned(const std::string& regionID);
     /// What a ping that reaches the geode does.
-    void SetVisible(bool isVisible);
+    void SetVisible(bool isVisible) override;
     void SetRenderersActive(bool isActive);
     void Despawn() { SetState(RegionObjectState::Despawned); }
 

@@ -1,12 +1,21 @@
 #include "map/regions/geodes/MapSceneInstaller.h"
 
+#include "core/location/DeviceLocationTransform.h"
 #include "di/Container.h"
+#include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/camera/MapCameraController.h"
+#include "map/camera/MapCameraInputHandler.h"
+#include "map/pings/MapPingManager.h"
+#include "map/pings/MapPingables.h"
 #include "map/regions/geodes/KitMapManager.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/settings/MapSettings.h"
+#include "map/space/MapInjectID.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -17,7 +26,13 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
     type.Field<&MapSceneInstaller::m_mapManager>()
         .Field<&MapSceneInstaller::m_mapSettings>()
         .Field<&MapSceneInstaller::m_mapGeodePrefab>()
-        .Field<&MapSceneInstaller::m_relicPrefabAssetArchive>();
+        .Field<&MapSceneInstaller::m_relicPrefabAssetArchive>()
+        .Field<&MapSceneInstaller::m_camera>()
+        .Field<&MapSceneInstaller::m_cameraController>()
+        .Field<&MapSceneInstaller::m_mapCameraInputHandler>()
+        .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
+        .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
+        .Field<&MapSceneInstaller::m_deviceLocationTransform>();
 }
 
 void MapSceneInstaller::InstallBindings(Container& container)
@@ -32,8 +47,48 @@ void MapSceneInstaller::InstallBindings(Container& container)
     container.Bind<MapRegionGeodesManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
+    BindCamera(container);
+    BindAvatar(container);
+    BindPings(container);
     DeclareSignals<DidSelectGeodeSignal, MapRegionWillUpdateSignal, TinkrelCollectionDidFinishSignal,
                    OpenMapLootBoxDidFinishSignal, TinkrelDidCollectSignal>(container);
+    DeclareSignals<MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, MapViewStateDidChangeSignal,
+                   DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal, DidBuddyBotThreatenSignal,
+                   TinkrelWillMingleSignal, TinkrelWillAssembleSignal, DidSelectPOISignal, DidSelectRegionSignal,
+                   DidSelectMapCharacterSignal, DidSelectBuddyBotSignal, PatrolDidSelectSignal, VivurDidSelectSignal,
+                   LocalStoryNpcDidSelectSignal>(container);
+    DeclareSignal<BeaconDidSpawnSignal>(container); // Heard by the avatar; the beacons fire it.
+}
+
+void MapSceneInstaller::BindCamera(Container& container)
+{
+    container.BindInstance(m_camera);
+    container.BindInstance(m_cameraController);
+    container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
+    container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
+    container.Bind<Transform>()
+        .FromGetter<MapAvatarController>([](MapAvatarController& avatar) { return Ref(&avatar.GetTransform()); })
+        .WithId(std::string(MapInjectIds::CameraTargetTransform));
+    container.Bind<Transform>()
+        .FromGetter<MapAvatarController>(&MapAvatarController::AvatarHeadTransform)
+        .WithId(std::string(MapInjectIds::CameraRotationTargetTransform));
+}
+
+void MapSceneInstaller::BindAvatar(Container& container)
+{
+    container.BindInstance(m_deviceLocationTransform);
+    container.BindCopyOf(m_mapAvatarControllerPrefab).AsOwnClass().Eager();
+}
+
+void MapSceneInstaller::BindPings(Container& container)
+{
+    container.Bind<PingMeshProvider>().WithInterfaces().Eager();
+    container.Bind<MapPingManager>().WithInterfaces().Eager();
+    container.Bind<MapPingableManager>().WithInterfaces().Eager();
+    container.BindInstance(m_mapPingRendererInstance).WithInterfaces().AsOwnClass().Queued();
+    container.Bind<Transform>()
+        .FromGetter<MapAvatarController>([](MapAvatarController& avatar) { return Ref(&avatar.GetTransform()); })
+        .OnlyFor<MapPingRenderer>();
 }
 
 } // namespace Tavro

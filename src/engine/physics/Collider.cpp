@@ -1,0 +1,147 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/base/ProcessWide.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+ProcessWide<std::vector<Collider*>> s_enabled;
+
+} // namespace
+
+void Collider::Describe(TypeBuilder<Collider>& type)
+{
+    type.Field<&Collider::isTrigger>(Optional).Field<&Collider::meets>(Optional);
+}
+
+void Collider::OnEnable()
+{
+    s_enabled->push_back(this);
+}
+
+void Collider::OnDisable()
+{
+    std::erase(*s_enabled, this);
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type)
+{
+    type.Field<&BoxCollider::center>(Optional).Field<&BoxCollider::size>(Optional);
+}
+
+Bounds BoxCollider::WorldBounds() const
+{
+    const Transform& transform = GetTransform();
+    const Vector3 half = size / 2;
+    Bounds bounds{transform.TransformPoint(center), {}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+        bounds.Encapsulate(transform.TransformPoint(center + Scale(half, sign)));
+    }
+    return bounds;
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type)
+{
+    type.Field<&SphereCollider::center>(Optional).Field<&SphereCollider::radius>(Optional);
+}
+
+Vector3 SphereCollider::WorldCenter() const
+{
+    return GetTransform().TransformPoint(center);
+}
+
+float SphereCollider::WorldRadius() const
+{
+    const Vector3 scale = GetTransform().LossyScale();
+    return radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+Bounds SphereCollider::WorldBounds() const
+{
+    return {WorldCenter(), Vector3::One() * (2 * WorldRadius())};
+}
+
+std::optional<float> SphereCollider::Raycast(const Ray& ray) const
+{
+    const Vector3 toCenter = WorldCenter() - ray.origin;
+    const float radiusSquared = WorldRadius() * WorldRadius();
+    const float lengthSquared = ray.direction.LengthSquared();
+    if (lengthSquared == 0)
+        return std::nullopt;
+    if (toCenter.LengthSquared() <= radiusSquared)
+        return 0.f;
+    const float along = Dot(toCenter, ray.direction) / lengthSquared;
+    if (along < 0)
+        return std::nullopt;
+    const float missSquared = (toCenter - ray.direction * along).LengthSquared();
+    if (missSquared > radiusSquared)
+        return std::nullopt;
+    return along - std::sqrt((radiusSquared - missSquared) / lengthSquared);
+}
+
+namespace Physics {
+
+namespace {
+
+bool IsQueried(const Collider& collider, LayerMask mask)
+{
+    return mask.Contains(collider.GetSceneObject().Layer()) && collider.GetSceneObject().IsActiveInHierarchy();
+}
+
+} // namespace
+
+int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, LayerMask mask,
+                    TriggerInteraction triggers)
+{
+    size_t count = 0;
+    for (Collider* collider : *s_enabled) {
+        if ((collider->isTrigger && triggers == TriggerInteraction::Ignore) || !IsQueried(*collider, mask))
+            continue;
+        const std::optional<float> distance = collider->Raycast(ray);
+        if (!distance || *distance > maxDistance)
+            continue;
+        const RaycastHit hit{collider, ray.GetPoint(*distance), *distance};
+        // Kept sorted by distance; past a full buffer only nearer hits get in.
+        auto at = std::ranges::upper_bound(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count),
+                                           hit.distance, {}, &RaycastHit::distance);
+        if (at == hits.end())
+            continue;
+        count = std::min(count + 1, hits.size());
+        std::move_backward(at, hits.begin() + static_cast<std::ptrdiff_t>(count) - 1,
+                           hits.begin() + static_cast<std::ptrdiff_t>(count));
+        *at = hit;
+    }
+    return static_cast<int>(count);
+}
+
+bool Raycast(const Ray& ray, float maxDistance, LayerMask mask)
+{
+    return std::ranges::any_of(*s_enabled, [&](const Collider* collider) {
+        if (collider->isTrigger || !IsQueried(*collider, mask))
+            return false;
+        const std::optional<float> distance = collider->Raycast(ray);
+        return distance && *distance <= maxDistance;
+    });
+}
+
+void Overlapping(const Collider& collider, std::vector<Collider*>& result)
+{
+    result.clear();
+    const Bounds bounds = collider.WorldBounds();
+    for (Collider* other : *s_enabled) {
+        if (other != &collider && collider.meets.Contains(other->GetSceneObject().Layer())
+            && other->GetSceneObject().IsActiveInHierarchy() && bounds.Intersects(other->WorldBounds()))
+            result.push_back(other);
+    }
+}
+
+} // namespace Physics
+
+} // namespace Engine

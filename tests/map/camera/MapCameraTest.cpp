@@ -1,0 +1,291 @@
+#include "core/location/CompassHandler.h"
+#include "core/options/GameOptions.h"
+#include "core/scenes/ISceneStateManager.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ports/Folders.h"
+#include "engine/ports/Location.h"
+#include "engine/ports/Ports.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "map/camera/CameraInputHandlers.h"
+#include "map/camera/MapCameraController.h"
+#include "map/camera/MapCameraInputHandler.h"
+#include "map/settings/MapSettings.h"
+#include "map/space/MapInjectID.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBus.h"
+#include "tests/map/FlatMap.h"
+#include "tests/support/SignalTest.h"
+
+namespace Tavro {
+namespace {
+
+struct ActiveScenes final : ISceneStateManager {
+    SceneState CurrentSceneState() const override { return SceneState::Active; }
+    SceneState GetSceneState(SceneID) const override { return SceneState::Active; }
+    void SetSceneState(SceneID, SceneState) override {}
+    bool ShouldShowIntro(SceneID, bool&) const override { return false; }
+    bool ShouldShowIntro(SceneID) const override { return false; }
+    void TryStartIntro() override {}
+    void SetIsUsingAlternateIntro(SceneID, bool) override {}
+};
+
+struct NorthCompass final : ICompass {
+    void SetEnabled(bool) override {}
+    void SetCompensatesOrientation(bool) override {}
+    float TrueHeading() const override { return heading; }
+    float heading = 0;
+};
+
+struct NoLocation final : ILocationService {
+    void Start() override {}
+    void Stop() override {}
+    std::optional<LocationFix> LastFix() const override { return std::nullopt; }
+};
+
+/// The map scene's rig as content authors it: follow and pan cameras over their anchors, a zoom path, the input
+/// handlers, and an avatar to follow.
+constexpr std::string_view RIG = R"({"children": {
+    "Avatar": {"position": [0, 0, 0]},
+    "Camera": {"Camera": {}, "CameraBlender": {"blends": [{"from": "FollowCam", "to": "PanCam", "seconds": 0.5},
+                                                          {"from": "PanCam", "to": "FollowCam", "seconds": 0.5}]}},
+    "Rig": {
+        "MapCameraController": {"m_cameraBrain": "Camera", "m_followVirtualCamera": "FollowCam",
+            "m_playerFollowTransform": "PlayerFollow", "m_panVirtualCamera": "PanCam", "m_panFollowTransform": "PanFollow",
+            "m_zoomOffsetTransform": "ZoomCart", "m_zoomCart": "ZoomCart", "m_baseZoomPositionFar": 1,
+            "m_minFreeStateZoomPosition": 0.6, "m_maxFollowStateZoomPosition": 0.4,
+            "m_mapSelectableVirtualCamera": "SelectableCam",
+            "m_mapSelectableVirtualCamerasForFollow": [{"SelectableType": "LootBox", "Camera": "ChestCam"}]},
+        "MapCameraInputHandler": {"m_defaultState": "FollowRotation"},
+        "TouchCameraPanInputHandler": {},
+        "MapCameraTapHandler": {}},
+    "PlayerFollow": {}, "PanFollow": {},
+    "ZoomCart": {"CameraPathCart": {"path": [[0, 0, 0], [0, 100, -100]], "pathPosition": 0.1}},
+    "FollowCam": {"VirtualCamera": {"follow": "PlayerFollow", "lookAt": "PlayerFollow"}},
+    "PanCam": {"VirtualCamera": {"follow": "PanFollow", "lookAt": "PanFollow"}},
+    "SelectableCam": {"VirtualCamera": {}},
+    "ChestCam": {"VirtualCamera": {}}}})";
+
+class MapCameraTest : public SignalTest {
+protected:
+    void SetUp() override
+    {
+        Ports::Provide<HostFolders>(std::make_shared<HostFolders>(HostFolders{Folder(), Folder(), {}}));
+        Ports::Provide<ICompass>(compass);
+        Ports::Provide<ILocationService>(location);
+        Screen::SetSize(400, 800);
+        Declare<SceneStateDidChangeSignal, MapCameraTacticalStateDidChangeSignal, MapViewStateDidChangeSignal,
+                DidCloseMapRegionDetailsUISignal>();
+        states = &Record<MapCameraStateDidChangeSignal>();
+        tactical = &Record<MapCameraTacticalStateDidChangeSignal>();
+        views = &Record<MapViewStateDidChangeSignal>();
+        Content::AddFile("Rig.json", RIG);
+        Container& container = GetContainer();
+        const Ref<SceneObject> optionsObject = SceneObject::Create("Options");
+        options = optionsObject->AddComponent<GameOptions>();
+        options->CurrentOptions().FollowerCameraOffset = {0, 30, -40};
+        container.BindInstance(options);
+        container.BindInstance(map).WithInterfaces();
+        container.BindInstance(scenes).WithInterfaces();
+        container.BindInstance(Content::Parse<MapSettings>(R"({"$type": "MapSettings", "m_mapAreaRadius": 500})"));
+        container.Bind<CompassHandler>().WithInterfaces();
+        container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
+        Ref<SceneObject> avatar = SceneObject::Create("Avatar");
+        container.BindInstance(Ref<Transform>(&avatar->GetTransform()))
+            .WithId(std::string(MapInjectIds::CameraTargetTransform));
+        // The rig's own components, as the map scene's installer binds them.
+        container.Bind<Camera>().From([](Container&) { return Scenes::FindComponent<Camera>(true); });
+        container.Bind<MapCameraController>().From(
+            [](Container&) { return Scenes::FindComponent<MapCameraController>(true); });
+        container.Bind<MapCameraInputHandler>().From(
+            [](Container&) { return Scenes::FindComponent<MapCameraInputHandler>(true); });
+        StartContainer();
+        rig = container.Instantiate(Content::Load<SceneObject>("Rig"));
+        RunFrames(2);
+        controller = Find<MapCameraController>("Rig");
+        handler = Find<MapCameraInputHandler>("Rig");
+    }
+
+    template <class T>
+    Ref<T> Find(std::string_view path) const
+    {
+        const Ref<Transform> found = rig->GetTransform().Find(path);
+        return found ? found->GetSceneObject().GetComponent<T>() : nullptr;
+    }
+
+    bool IsOn(std::string_view camera) const { return Find<VirtualCamera>(camera)->IsEnabled(); }
+
+    std::shared_ptr<NorthCompass> compass = std::make_shared<NorthCompass>();
+    std::shared_ptr<NoLocation> location = std::make_shared<NoLocation>();
+    Ref<FlatMap> map = GetContainer().Create<FlatMap>();
+    Ref<ActiveScenes> scenes = GetContainer().Create<ActiveScenes>();
+    Ref<GameOptions> options;
+    Ref<SceneObject> rig;
+    Ref<MapCameraController> controller;
+    Ref<MapCameraInputHandler> handler;
+    std::vector<MapCameraStateDidChangeSignal>* states = nullptr;
+    std::vector<MapCameraTacticalStateDidChangeSignal>* tactical = nullptr;
+    std::vector<MapViewStateDidChangeSignal>* views = nullptr;
+};
+
+using enum MapCameraState;
+
+TEST_F(MapCameraTest, EnteringTheStrategicViewTellsEachFlagAndBlendsTheZoomOut)
+{
+    states->clear();
+    handler->AddStateFlag(StrategicView);
+
+    ASSERT_EQ(tactical->size(), 1u);
+    EXPECT_EQ(tactical->at(0).CurrentState, StrategicView);
+    ASSERT_EQ(states->size(), 3u);
+    EXPECT_EQ(states->at(0).CurrentState, FollowRotation | StrategicView | FollowPosition);
+    EXPECT_EQ(states->at(1).CurrentState, FollowRotation | StrategicView | FollowPosition | TransitioningZoom);
+    EXPECT_TRUE(HasFlags(states->at(2).PreviousState, StrategicView | FollowPosition));
+    EXPECT_EQ(views->back().CurrentState, MapViewState::StrategicView);
+    EXPECT_TRUE(IsOn("PanCam"));
+    EXPECT_FALSE(IsOn("FollowCam"));
+
+    const float before = controller->TargetZoomPosition();
+    handler->ApplyZoomDelta(-0.5f);
+    EXPECT_EQ(controller->TargetZoomPosition(), before) << "no zoom while the view changes";
+    RunSeconds(0.6);
+    EXPECT_FALSE(handler->HasStateFlag(TransitioningZoom));
+    EXPECT_FLOAT_EQ(controller->ZoomPosition(), 1);
+
+    handler->ApplyZoomDelta(-0.9f);
+    EXPECT_FLOAT_EQ(controller->TargetZoomPosition(), 0.6f) << "the strategic view stays far out";
+}
+
+TEST_F(MapCameraTest, ReleasingAFocusThatNeverBeganLeavesTheStrategicViewAsItIs)
+{
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+
+    Bus().Fire(DidCloseMapRegionDetailsUISignal{"region"});
+    EXPECT_TRUE(IsOn("PanCam"));
+    EXPECT_FALSE(IsOn("FollowCam"));
+}
+
+TEST_F(MapCameraTest, AFocusEndsOnTheCameraThatWasLiveBeforeIt)
+{
+    const Ref<SceneObject> chest = SceneObject::Create("Chest");
+
+    // Begun in the tactical view: the chest's own camera, with the follow camera left on.
+    controller->UpdateMapSelectableTransform(&chest->GetTransform(), SelectableType::LootBox);
+    EXPECT_TRUE(IsOn("ChestCam"));
+    EXPECT_TRUE(IsOn("FollowCam"));
+    controller->UpdateMapSelectableTransform(nullptr, SelectableType::None);
+    EXPECT_FALSE(IsOn("ChestCam"));
+    EXPECT_TRUE(IsOn("FollowCam"));
+
+    // Begun in the strategic view: the generic camera, and the pan camera again afterwards.
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+    controller->UpdateMapSelectableTransform(&chest->GetTransform(), SelectableType::LootBox);
+    EXPECT_TRUE(IsOn("SelectableCam"));
+    EXPECT_EQ(Find<VirtualCamera>("SelectableCam")->LookAt().Get(), &chest->GetTransform());
+    controller->UpdateMapSelectableTransform(nullptr, SelectableType::None);
+    EXPECT_FALSE(IsOn("SelectableCam"));
+    EXPECT_TRUE(IsOn("PanCam"));
+    EXPECT_FALSE(IsOn("FollowCam"));
+}
+
+TEST_F(MapCameraTest, TurningByHandEndsTheCompassTurning)
+{
+    EXPECT_TRUE(handler->HasStateFlag(FollowRotation));
+    handler->ApplyYRotationDelta(30);
+    EXPECT_FALSE(handler->HasStateFlag(FollowRotation));
+    RunFrames(5);
+    EXPECT_NEAR(Find<Transform>("PlayerFollow")->EulerAngles().y, 30, 0.01f) << "the compass no longer turns it";
+}
+
+TEST_F(MapCameraTest, NothingMovesTheRigWhileTheSceneIsNotActive)
+{
+    Bus().Fire(SceneStateDidChangeSignal{SceneID::Map, SceneState::Outro, SceneState::Active});
+    handler->AddStateFlag(StrategicView);
+    handler->ApplyPanDelta({10, 0, 0});
+    EXPECT_TRUE(IsOn("FollowCam"));
+    EXPECT_EQ(Find<Transform>("PanFollow")->Position(), Vector3::Zero());
+}
+
+TEST_F(MapCameraTest, TheCentreOfALookTowardsTheHorizonStaysWithinHalfTheMapsRadius)
+{
+    RunFrames(1);
+    EXPECT_NEAR(map->center.x, 0, 0.01f) << "the follow camera looks down at the avatar";
+    EXPECT_NEAR(map->center.z, 0, 0.01f);
+
+    // Nearly level: the ray meets the ground far away, so the centre is the ground below 250 units along it.
+    options->CurrentOptions().FollowerCameraOffset = {0, 10, -2000};
+    controller->ResetToDefaultValues();
+    RunFrames(2);
+    const Vector3 camera = controller->CameraPosition();
+    EXPECT_NEAR(Distance(Vector3{camera.x, 0, camera.z}, map->center), 250, 1);
+}
+
+TEST_F(MapCameraTest, AQuickDrawnDragMovesNothingAndALongerOneCoasts)
+{
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+    const Ref<Transform> pan = Find<Transform>("PanFollow");
+    const Vector3 start = pan->Position();
+
+    InputFeed::TouchDown({200, 400});
+    RunFrames(1);
+    InputFeed::TouchMove({200, 300});
+    RunFrames(2);
+    InputFeed::TouchUp({200, 300});
+    RunFrames(2);
+    EXPECT_EQ(pan->Position(), start) << "shorter than the drag delay";
+
+    InputFeed::TouchDown({200, 400});
+    RunFrames(1);
+    for (int step = 1; step <= 20; ++step) {
+        InputFeed::TouchMove({200, 400 - 5.f * static_cast<float>(step)});
+        RunFrames(1);
+    }
+    InputFeed::TouchUp({200, 300});
+    RunFrames(2); // The lifted finger still counts in the frame it lifts.
+    const Vector3 released = pan->Position();
+    EXPECT_GT(Distance(released, start), 1) << "the drag moved the map";
+    EXPECT_FALSE(handler->HasStateFlag(FollowPosition)) << "the player took over";
+    const Ref<TouchCameraPanInputHandler> input = Find<TouchCameraPanInputHandler>("Rig");
+    EXPECT_EQ(input->CurrentState(), TouchCameraPanInputHandler::State::Coasting);
+    RunSeconds(3);
+    EXPECT_GT(Distance(pan->Position(), released), 0.1f) << "it coasted on";
+    EXPECT_EQ(input->CurrentState(), TouchCameraPanInputHandler::State::Idle);
+}
+
+TEST_F(MapCameraTest, AQuickDoubleTapLeavesNoGestureAndAHeldOneZooms)
+{
+    InputFeed::TouchDown({100, 100});
+    RunFrames(1);
+    EXPECT_TRUE(handler->HasStateFlag(OneFingerRotation));
+    InputFeed::TouchUp({100, 100});
+    RunFrames(3);
+    EXPECT_FALSE(handler->HasStateFlag(OneFingerRotation));
+    InputFeed::TouchDown({100, 100});
+    RunFrames(1);
+    InputFeed::TouchUp({100, 100});
+    RunFrames(1);
+    EXPECT_FALSE(handler->HasStateFlag(OneFingerRotation));
+    RunSeconds(1);
+
+    InputFeed::TouchDown({100, 100});
+    RunFrames(3);
+    InputFeed::TouchUp({100, 100});
+    RunFrames(3);
+    InputFeed::TouchDown({100, 100});
+    RunSeconds(0.8);
+    EXPECT_TRUE(handler->HasStateFlag(OneFingerZooming)) << "the second touch is still held after 0.75 s";
+    InputFeed::TouchUp({100, 100});
+    RunFrames(2);
+    EXPECT_FALSE(handler->HasStateFlag(OneFingerZooming));
+}
+
+} // namespace
+} // namespace Tavro

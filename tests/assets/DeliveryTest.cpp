@@ -397,7 +397,8 @@ TEST_F(Delivery, AWebRequestGivesItsBodyEvenIfEmptyAndLogsAFailure)
 TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)
 {
     static constexpr auto BUDDY = Protos::Common::Character(1);
-    /// Only the buddy, which the sandbox's server does not yet choose: it has no robots.
+    /// Only the buddy. The server chooses one, but the real manager hears of it through the whole inventory, which this
+    /// test of the delivery does without.
     struct BuddyOnly final : ICharacterLoadoutManager {
         Tavro::BuddyCharacter BuddyCharacter() const override { return {BUDDY, true}; }
         std::vector<LoadoutPtr> Loadouts() const override { return {}; }

@@ -1,28 +1,13 @@
 #include "account/ftue/FTUEManager.h"
-#include "core/options/GameOptions.h"
-#include "core/state/IGameStateManager.h"
-#include "engine/ports/Folders.h"
 #include "telemetry/ITelemetryManager.h"
-#include "tests/support/ContainerTest.h"
-#include "tests/support/MockPlayerManager.h"
+#include "tests/account/player/PlayerTest.h"
 
 namespace Tavro {
 
 namespace {
 
-using testing::_;
-using testing::Return;
-
-class MockGameStateManager : public IGameStateManager {
-public:
-    MOCK_METHOD(GameState, CurrentState, (), (const, override));
-    MOCK_METHOD(GameState, PreviousState, (), (const, override));
-    MOCK_METHOD(void, SetState, (GameState state), (override));
-    MOCK_METHOD(void, RevertToPreviousState, (), (override));
-    MOCK_METHOD(void, CommitCurrentState, (), (override));
-    MOCK_METHOD(void, ResetToMap, (), (override));
-};
-
+/// Counts the calls. The real manager batches its events for upload, so the server would see neither how often one was
+/// recorded nor when.
 class MockTelemetryManager : public ITelemetryManager {
 public:
     MOCK_METHOD(int64_t, GameStartTime, (), (const, override));
@@ -49,24 +34,16 @@ public:
     MOCK_METHOD(void, TrySendStartupMeasurementEvent, (StartupComponentType type, bool isComponent), (override));
 };
 
-class FTUEManagerTest : public ContainerTest {
+/// The player's completed tutorials come from the server's record.
+class FTUEManagerTest : public PlayerTest {
 protected:
     FTUEManagerTest()
     {
-        Ports::Provide<HostFolders>(
-            std::make_shared<HostFolders>(HostFolders{Folder() / "data", Folder() / "cache", {}}));
-        m_options = CreateComponent<GameOptions>();
-        GetContainer().BindInstance(m_options);
-        GetContainer().BindInstance<IPlayerManager>(m_player);
-        GetContainer().BindInstance<IGameStateManager>(m_states);
         GetContainer().BindInstance<ITelemetryManager>(m_telemetry);
-        StartContainer();
-        m_manager = CreateComponent<FTUEManager>();
+        m_manager = Instantiate(Content::Parse<FTUEManager>(R"({"FTUEManager": {"m_ftueTutorials": ["Intro"]}})"));
+        SignInToTheGame();
     }
 
-    Ref<GameOptions> m_options;
-    testing::NiceMock<MockPlayerManager> m_player;
-    testing::StrictMock<MockGameStateManager> m_states;
     testing::StrictMock<MockTelemetryManager> m_telemetry;
     Ref<FTUEManager> m_manager;
 };
@@ -78,17 +55,20 @@ TEST_F(FTUEManagerTest, OnlyAnActiveExperienceRecordsItsStartAndLoadsItsMap)
         bool hasCompletedTheLast;
         bool isActive;
     };
-    for (const Case& row : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
-        m_options->CurrentOptions().FTUEEnabled = row.isEnabled;
-        ON_CALL(m_player, HasCompletedTutorial(_)).WillByDefault(Return(row.hasCompletedTheLast));
+    TestGameStates& states = *Resolve<TestGameStates>();
+    for (const Case& row : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        if (row.hasCompletedTheLast && !Manager().HasCompletedTutorial(m_manager->LastTutorial())) {
+            Manager().CompleteTutorial(m_manager->LastTutorial());
+            Settle();
+        }
+        Resolve<GameOptions>()->CurrentOptions().FTUEEnabled = row.isEnabled;
         EXPECT_EQ(m_manager->FTUEIsActive(), row.isActive);
 
-        const int times = row.isActive ? 1 : 0;
-        EXPECT_CALL(m_telemetry, FTUETutorialsInitializeTriggered()).Times(times);
-        EXPECT_CALL(m_states, SetState(GameState::FTUEMap)).Times(times);
+        states.state = GameState::Authentication;
+        EXPECT_CALL(m_telemetry, FTUETutorialsInitializeTriggered()).Times(row.isActive ? 1 : 0);
         m_manager->InitializeFTUE();
+        EXPECT_EQ(states.state, row.isActive ? GameState::FTUEMap : GameState::Authentication);
         testing::Mock::VerifyAndClearExpectations(&m_telemetry);
-        testing::Mock::VerifyAndClearExpectations(&m_states);
     }
 }
 

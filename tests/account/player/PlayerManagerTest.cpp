@@ -1,31 +1,12 @@
-#include "account/player/PlayerManager.h"
-#include "account/player/PlayerSystemInstaller.h"
-#include "core/config/settings/GlobalSettingsInstaller.h"
-#include "core/localization/LocalizationManager.h"
-#include "core/options/BuildInfo.h"
-#include "core/options/BuildNumber.h"
-#include "core/options/GameOptions.h"
-#include "core/permissions/PermissionsInstaller.h"
 #include "core/rpc/repositories/RPCRepository.h"
-#include "core/scheduling/CoroutineRunner.h"
-#include "protocol/player/ClientPlayer.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "protocol/tutorial/Tutorial.h"
-#include "sandbox/device/Device.h"
-#include "sandbox/device/DevicePermissions.h"
-#include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/server/features/Player.h"
-#include "signals/LocalizationSignals.h"
-#include "social/SocialSystemInstaller.h"
-#include "tests/account/SignInClient.h"
-#include "tests/core/rpc/TestGameStates.h"
+#include "tests/account/player/PlayerTest.h"
 
 namespace Tavro {
 
 namespace {
-
-using Protos::Method;
-using Protos::Player::ClientPlayerProto;
 
 /// Writes down, in order, what the manager announces.
 struct Announcements final : ISignalListener<PlayerDataWasSetSignal>,
@@ -42,53 +23,11 @@ struct Announcements final : ISignalListener<PlayerDataWasSetSignal>,
     std::vector<std::string> heard;
 };
 
-class PlayerManagerTest : public RPCTest {
+class PlayerManagerTest : public PlayerTest {
 protected:
-    PlayerManagerTest()
-    {
-        InstallRPC("[]", R"({"RPCRepositoryManager": {"m_repositories": ["."]},
-            "GetOrCreatePlayerRPCRepository": {"m_shouldPoll": true, "m_shouldRequestOnStart": false,
-                                               "m_pollIntervalInSeconds": 30}})");
-        Container& container = GetContainer();
-        container.BindInstance(CreateComponent<CoroutineRunner>());
-        container.BindInstance(CreateComponent<GameOptions>());
-        container.BindInstance(CreateComponent<LocalizationDataStore>());
-        container.Bind<BuildInfo>().WithInterfaces();
-        container.Bind<BuildNumber>().WithInterfaces();
-        container.Bind<TestGameStates>().WithInterfaces();
-        container.Install<GlobalSettingsInstaller>();
-        Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
-        Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
-            "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
-        container.Install<PlayerSystemInstaller>();
-        SignInClient::InstallBindings(container, &m_tutorial);
-        Declare<LanguageDidChangeSignal>();
-        Declare<AuthDidSucceedSignal>();
-        Declare<AuthDidFailSignal>();
-        Declare<ApplicationFocusDidChangeSignal>();
-        m_localization = CreateComponent<LocalizationManager>();
-        container.BindInstance(m_localization).WithInterfaces();
-        m_announcements = container.Create<Announcements>();
-        GetDevice().Permissions().SetGranted("android.permission.ACCESS_FINE_LOCATION", true);
-        SignInClient::BindService(container, m_service);
-        StartContainer();
-        RunFrames();
-    }
+    PlayerManagerTest() { m_announcements = GetContainer().Create<Announcements>(); }
 
-    static PlayerManager& Manager() { return *Resolve<PlayerManager>(); }
-    ClientPlayerProto Player() { return GetServer().GetAccount(m_account)->Get<ClientPlayerProto>(); }
     std::vector<std::string> Heard() { return std::exchange(m_announcements->heard, {}); }
-
-    /// With Google, on the phone; the player manager hears of the success.
-    void SignInToTheGame()
-    {
-        m_service->LoginWithGoogle();
-        EXPECT_TRUE(RunUntil([&] { return m_service->Status() != AuthStatus::AuthorizationPending; })) << LogText();
-        Settle();
-        m_account = GetServer().EnsureAccount("google", Google().user);
-    }
-
-    Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
 
     void AddWords(std::initializer_list<std::pair<std::string, std::string>> words)
     {
@@ -98,10 +37,6 @@ protected:
         m_localization->AddBundle({}, bundle.ToBytes());
     }
 
-    FixedFTUEState m_tutorial;
-    Ref<VXAuthenticationService> m_service;
-    std::string m_account;
-    Ref<LocalizationManager> m_localization;
     Ref<Announcements> m_announcements;
 };
 

@@ -1,6 +1,7 @@
 #include "inventory/InventorySystemInstaller.h"
 
 #include "account/progression/PlayerProgressionManager.h"
+#include "characters/models/CharacterSettings.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
@@ -17,6 +18,7 @@ namespace Tavro {
 void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& type)
 {
     type.Field<&InventorySystemInstaller::m_inventorySettings>()
+        .Field<&InventorySystemInstaller::m_characterSettings>()
         .Field<&InventorySystemInstaller::m_resourceDrawerIconArchive>()
         .Field<&InventorySystemInstaller::m_minAdHocRequestPeriodSeconds>();
 }
@@ -26,6 +28,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<VXInventoryService>().WithInterfaces().Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
+    container.BindInstance(m_characterSettings).WithInterfaces().Queued();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<RewardsSequencer>().Eager();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();

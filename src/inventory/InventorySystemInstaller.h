@@ -4,6 +4,7 @@
 
 namespace Tavro {
 
+class CharacterSettings;
 class InventorySettings;
 class ResourceDrawerIconAssetArchive;
 
@@ -15,6 +16,7 @@ public:
 
 private:
     Ref<InventorySettings> m_inventorySettings;
+    Ref<CharacterSettings> m_characterSettings;
     Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconArchive;
     float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
 };

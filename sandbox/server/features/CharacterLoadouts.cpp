@@ -189,10 +189,11 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
                  .AssetBundleName = "characters/robots",
                  .AssetLargeIcon = robot.name,
                  .AssetSmallIcon = robot.name,
-                 .PrefabName = std::string(robot.name) + "Combat",
-                 .MapPrefabName = std::string(robot.name) + "Map",
-                 .UiPrefabName = std::string(robot.name) + "UI",
-                 .RaidBackgroundPrefabName = std::string(robot.name) + "UI"});
+                 // One model serves every use.
+                 .PrefabName = robot.name,
+                 .MapPrefabName = robot.name,
+                 .UiPrefabName = robot.name,
+                 .RaidBackgroundPrefabName = robot.name});
 }
 
 void AddSlotAndCoreTemplates(TemplateCatalog& catalog)

@@ -3,6 +3,10 @@
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/boostcores/BoostCoreArchives.h"
+#include "characters/models/CharacterModelSettings.h"
 #include "di/Container.h"
 #include "engine/base/Log.h"
 #include "inventory/relics/RelicModels.h"
@@ -41,7 +45,16 @@ void BindModelArchive(Container& container, const Ref<TArchive>& instance)
 
 void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
 {
-    type.Field<&AssetArchiveInstaller::m_narrativeStoryArchive>()
+    type.Field<&AssetArchiveInstaller::m_combatCharacterPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_mapCharacterPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_raidPoiCharacterPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_uiCharacterPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_raidBackgroundCharacterPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_characterPortraitConfiguration>()
+        .Field<&AssetArchiveInstaller::m_characterModelSettings>()
+        .Field<&AssetArchiveInstaller::m_boostCoreIconAssetBundle>()
+        .Field<&AssetArchiveInstaller::m_boostCoreSlotRestrictionAssetBundle>()
+        .Field<&AssetArchiveInstaller::m_narrativeStoryArchive>()
         .Field<&AssetArchiveInstaller::m_rewardIconAssetArchive>()
         .Field<&AssetArchiveInstaller::m_xpIconArchive>()
         .Field<&AssetArchiveInstaller::m_botOrvanisNameArchive>()
@@ -68,8 +81,25 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgeRevealPrefabArchive>();
 }
 
+template <class TArchive>
+void AssetArchiveInstaller::BindContextArchive(Container& container,
+                                               const Ref<SerializableAssetContextConfiguration>& configuration)
+{
+    container.Bind<TArchive>().WithInterfaces();
+    container.BindInstance(configuration).WithInterfaces().OnlyFor<TArchive>();
+}
+
 void AssetArchiveInstaller::InstallBindings(Container& container)
 {
+    BindContextArchive<CombatCharacterPrefabArchive>(container, m_combatCharacterPrefabConfiguration);
+    BindContextArchive<MapCharacterPrefabArchive>(container, m_mapCharacterPrefabConfiguration);
+    BindContextArchive<RaidPOICharacterPrefabArchive>(container, m_raidPoiCharacterPrefabConfiguration);
+    BindContextArchive<UICharacterPrefabArchive>(container, m_uiCharacterPrefabConfiguration);
+    BindContextArchive<RaidBackgroundCharacterPrefabArchive>(container, m_raidBackgroundCharacterPrefabConfiguration);
+    BindContextArchive<CharacterPortraitArchive>(container, m_characterPortraitConfiguration);
+    container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
+    container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
+    container.Bind<ModItemIconAssetArchive>(m_boostCoreIconAssetBundle).WithInterfaces();
     container.Bind<RaidEmoteAssetArchive>().As<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>();
     container.BindInstance(m_narrativeStoryArchive).InterfacesOnly().Queued();
     container.BindInstance(m_rewardIconAssetArchive).WithInterfaces();

@@ -5,6 +5,8 @@
 namespace Tavro {
 
 class BotOrvanisNameArchive;
+class CharacterModelSettings;
+class SerializableAssetContextConfiguration;
 class BountyBoardCharacterIconAssetArchive;
 class BountyBoardFrameAssetArchive;
 class BountyBoardMissionIconAssetArchive;
@@ -38,6 +40,20 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    /// A container-made context archive, with the configuration that only it is given.
+    template <class TArchive>
+    static void BindContextArchive(Container& container,
+                                   const Ref<SerializableAssetContextConfiguration>& configuration);
+
+    Ref<SerializableAssetContextConfiguration> m_combatCharacterPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_mapCharacterPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_raidPoiCharacterPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_uiCharacterPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_raidBackgroundCharacterPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_characterPortraitConfiguration;
+    Ref<CharacterModelSettings> m_characterModelSettings;
+    std::string m_boostCoreIconAssetBundle = "ui/items";
+    std::string m_boostCoreSlotRestrictionAssetBundle = "ui/items";
     Ref<NarrativeStoryArchive> m_narrativeStoryArchive;
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
     Ref<XPIconArchive> m_xpIconArchive;

@@ -1,5 +1,7 @@
 #include "ui/startup/UISystemInstaller.h"
 
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
 #include "characters/screens/CharacterGridView.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
@@ -8,7 +10,9 @@
 #include "signals/SceneSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
 #include "ui/kit/UIRootView.h"
+#include "ui/kit/UIView.h"
 #include "ui/kit/halvorn/HalvornParts.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIPrefabPool.h"
@@ -63,6 +67,9 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.Bind<UIViewFactory>().WithInterfaces();
     container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
     container.Bind<CharacterGridView::FactoryImpl>().As<CharacterGridView::Factory>();
+    container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>()
+        .As<CharacterFactory>()
+        .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton>();
     DeclareUISignals(container);
     BindPermanentScreens(container, m_globalViewControllers, m_window->RootView());
     BindPermanentScreens(container, m_topViewControllers, m_topRootView);

@@ -1,13 +1,19 @@
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/AssetArchiveInstaller.h"
+#include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/archives/BundledPrefabArchiveBase.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
 #include "assets/contexts/IAssetContextManager.h"
 #include "assets/views/AsyncImageViewBase.h"
+#include "characters/models/CharacterSettings.h"
+#include "characters/templates/CharacterModItemRestrictionTemplates.h"
+#include "characters/templates/CharacterModItemTemplates.h"
 #include "engine/ui/draw/Image.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
+#include "signals/SignalBusInstaller.h"
+#include "signals/TemplateSignals.h"
 #include "tests/assets/AssetTest.h"
 
 namespace Tavro {
@@ -19,6 +25,8 @@ class Archives : public AssetTest {
 protected:
     Archives()
     {
+        // The robots' archives hear their asset templates change, as the template service declares.
+        DeclareSignals<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>(GetContainer());
         AddBundle("items");
         AddFile("items", "Sheet.json", R"({"$type": "SpriteAtlas", "sprites": {"coin": {}, "gem": {}}})");
         Launch();
@@ -110,6 +118,13 @@ TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
             "m_assetPaths": [{"m_id": "loot", "m_assetBundleName": "items", "m_assetName": "Sheet"}]}}})"));
     EXPECT_EQ(TakeErrors("Unable to bind archive: TArchive is null"), 1);
     GetContainer().Bind<EmoteAssetTemplates>().WithInterfaces();
+    // What the robots' archives read: their asset templates, boost cores and settings.
+    GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
+    GetContainer().Bind<CharacterModItemTemplates>().WithInterfaces();
+    GetContainer().Bind<CharacterModItemRestrictionTemplates>().WithInterfaces();
+    GetContainer()
+        .BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})"))
+        .WithInterfaces();
     StartContainer();
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<std::string, TextAsset>>()));
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>()));

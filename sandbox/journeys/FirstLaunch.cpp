@@ -5,8 +5,8 @@
 #include "di/Context.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
-#include "map/starterkit/WorldController.h"
-#include "map/tiles/kit/tiles/TileManager.h"
+#include "map/meshes/MapTileManager.h"
+#include "map/scene/MapInstaller.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 namespace Sandbox::FirstLaunch {
@@ -93,16 +93,17 @@ void WaitForTheMap(Journey& journey)
     journey.WaitFor("the map's state", &IsOnTheMap);
 }
 
-Ref<VeltrixLabs::Tiles::Client::TileManager> TheMapsTileManager()
+Ref<Tavro::MapTileManager> TheMapsTileManager()
 {
-    const auto controllers = Scenes::FindComponents<::Client::StarterKit::WorldController>();
-    return controllers.empty() ? nullptr : controllers.front()->GetTileManager();
+    const Ref<Tavro::MapInstaller> installer = Scenes::FindComponent<Tavro::MapInstaller>();
+    const Ref<Container> context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+    return context ? context->TryResolve<Tavro::MapTileManager>() : nullptr;
 }
 
 bool IsTheTownDrawn()
 {
     const auto manager = TheMapsTileManager();
-    return manager && manager->Provider().AllTiles().size() >= TILES_IN_VIEW && manager->QueuedTileCount() == 0;
+    return manager && manager->ActiveTiles().size() >= TILES_IN_VIEW && manager->QueuedTileCount() == 0;
 }
 
 /// Each sun adds its light to the others: two wash the map out to white.

@@ -4,8 +4,8 @@
 
 // The road of a new player, for the journeys that take it.
 
-namespace VeltrixLabs::Tiles::Client {
-class TileManager;
+namespace Tavro {
+class MapTileManager;
 }
 
 namespace Sandbox::FirstLaunch {
@@ -33,7 +33,7 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
 bool IsOnTheMap();
 void WaitForTheMap(Journey& journey);
 /// The tile manager of the map scene now loaded; none without one.
-Ref<VeltrixLabs::Tiles::Client::TileManager> TheMapsTileManager();
+Ref<Tavro::MapTileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);

@@ -5,7 +5,6 @@
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
-#include "map/camera/MapCameraInputHandler.h"
 #include "map/starterkit/WorldController.h"
 #include "map/tiles/coordinates/Projections.h"
 #include "map/tiles/kit/tiles/TileManager.h"
@@ -37,13 +36,12 @@ using Veltrix::Platform::Maps::Internal::MapType;
 using VeltrixLabs::Tiles::Client::TileManager;
 namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
 
+/// The kit's sample world stands beside the game's map in its bundle.
 constexpr const char* MAP_SCENE_BUNDLE = "scenes/map-scene";
 /// The map scope's light, which the game's lighting manager would bring.
 constexpr const char* MAP_LIGHT = "core/Daylight";
 constexpr const char* REGION_ID = "region-by-the-river";
 constexpr double LOOK_SECONDS = 1;
-/// World units a frame.
-constexpr float PAN_STEP = 10;
 
 /// Notes every tile the map module announces, in order.
 class TileLog final : public Object {
@@ -56,7 +54,8 @@ public:
 std::set<uint64_t> BuiltTiles()
 {
     std::set<uint64_t> built;
-    if (const Ref<TileManager> manager = FirstLaunch::TheMapsTileManager()) {
+    const auto controllers = Scenes::FindComponents<WorldController>();
+    if (const Ref<TileManager> manager = controllers.empty() ? nullptr : controllers.front()->GetTileManager()) {
         for (const auto& [id, object] : manager->Provider().AllTiles())
             built.insert(id);
     }
@@ -95,7 +94,7 @@ Ref<BundleArchive> OpenMapScene(Journey& journey)
                    "the map scene's bundle to download: " + request.ErrorText());
     const Ref<BundleArchive> archive = request.Archive();
 
-    const SceneOperation load = Scenes::LoadAsync("Map");
+    const SceneOperation load = Scenes::LoadAsync("KitMap");
     journey.WaitFor("the map scene", [&] { return load.IsDone(); });
     journey.Expect(!load.HasFailed(), "the map scene to load");
     return archive;
@@ -119,25 +118,12 @@ void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced
     journey.Expect(centre - announced.begin() < 9, "the centre tile to be among the first nine");
 }
 
-/// The strategic view, which the map screen's button would turn on.
-void LookFromAbove(Journey& journey)
-{
-    const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
-    journey.Expect(bool(camera), "the map's camera");
-    camera->AddStateFlag(Tavro::MapCameraState::StrategicView);
-    journey.WaitFor("the strategic view",
-                    [&] { return !camera->HasStateFlag(Tavro::MapCameraState::TransitioningZoom); });
-}
-
-/// Moves the view south by two screens, as a drag of the ground up the screen would. Without the game the age gate
-/// covers the map, so no finger reaches it.
+/// Drags the ground up the screen, which moves the camera back and the view with it.
 void Drag(Journey& journey)
 {
-    const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
-    for (int step = 0; step < 30; ++step) {
-        camera->ApplyPanDelta({0, 0, -PAN_STEP});
-        journey.RunFrames(1);
-    }
+    const Vector2 size = Screen::Size();
+    for (int drag = 0; drag < 2; ++drag)
+        journey.DragAt({size.x / 2, size.y * 0.3f}, {size.x * 0.6f, size.y * 0.7f}, 0.5);
 }
 
 void Look(Journey& journey, std::string_view screenshot)
@@ -193,7 +179,6 @@ void Play(Journey& journey)
     journey.RunSeconds(LOOK_SECONDS);
     journey.Screenshot("town");
 
-    LookFromAbove(journey);
     WalkTheMap(journey, "walked");
     // The same town through each provider: new settings drop the tiles, and the next move fetches them anew. Both
     // bundle providers keep their tiles in one cache, by coordinate and epoch, so a new format takes a new epoch.

@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSurvey.h"
-#include "map/starterkit/WorldController.h"
+#include "map/scene/MapInstaller.h"
 #include "protocol/Protos.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/platform/PlatformGameAction.h"
@@ -358,10 +358,10 @@ TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostReplyReachesTheMa
         PlayUntil(GameState::Map);
 
         // The start-up does not run on when the next polls bring what it waited for: the map is not loaded again.
-        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<::Client::StarterKit::WorldController>() != nullptr; }));
-        const auto world = Scenes::FindComponent<::Client::StarterKit::WorldController>();
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::MapInstaller>() != nullptr; }));
+        const auto world = Scenes::FindComponent<Tavro::MapInstaller>();
         RunSeconds(330);
-        EXPECT_EQ(Scenes::FindComponent<::Client::StarterKit::WorldController>(), world);
+        EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), world);
         EXPECT_EQ(CurrentState(), GameState::Map);
         EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
     }

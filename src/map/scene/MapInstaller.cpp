@@ -4,6 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "map/objects/MapEntityManager.h"
+#include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "map/regions/geodes/MapRegionService.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
 #include "map/space/MapManager.h"
@@ -19,7 +22,9 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
 {
     type.Field<&MapInstaller::m_mapSettings>()
         .Field<&MapInstaller::m_mapTileParentTransform>()
-        .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional);
+        .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional)
+        .Field<&MapInstaller::m_geodeParentTransform>(Optional)
+        .Field<&MapInstaller::m_mapGeodePrefab>(Optional);
 }
 
 void MapInstaller::InstallBindings(Container& container)
@@ -34,6 +39,15 @@ void MapInstaller::InstallBindings(Container& container)
     container.BindValue(m_mapSettings->DefaultLocation()).OnlyFor<MapManager>();
     container.Bind<MapManager>().WithInterfaces().Eager();
     container.Bind<MapEntityManager>().WithInterfaces().Eager();
+    container.Bind<VXMapRegionService>().WithInterfaces().Eager();
+    // A map authored without geodes, as a test's, spawns none.
+    if (m_mapGeodePrefab) {
+        container.Bind<MapRegionGeodesManager>().WithInterfaces().Eager();
+        container.BindInstance(m_mapGeodePrefab).OnlyFor<MapRegionGeodeFactoryImpl>();
+        container.BindInstance(m_geodeParentTransform).OnlyFor<MapRegionGeodeFactoryImpl>();
+        container.Bind<MapRegionGeodeFactoryImpl>().As<MapRegionGeodeFactory>();
+        container.Bind<GeodeVisualsFactoryImpl>().As<GeodeVisualsFactory>();
+    }
 
     DeclareSignals<
         WorldOffsetDidUpdateSignal, FortificationDidChangeSignal, MapRegionWillUpdateSignal, MapRegionDidUpdateSignal,

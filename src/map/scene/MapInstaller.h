@@ -8,9 +8,10 @@ class Transform;
 
 namespace Tavro {
 
+class MapRegionGeode;
 class MapSettings;
 
-/// Binds the map world: its settings, its space, its objects and the map's signals.
+/// Binds the map world: its settings, its space, its objects, the geodes that stand on it and the map's signals.
 class MapInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<MapInstaller>& type);
@@ -21,6 +22,8 @@ private:
     Ref<MapSettings> m_mapSettings;
     Ref<Engine::Transform> m_mapTileParentTransform;
     Ref<Engine::Transform> m_localStoryNPCParentTransform;
+    Ref<Engine::Transform> m_geodeParentTransform;
+    Ref<MapRegionGeode> m_mapGeodePrefab;
 };
 
 } // namespace Tavro

@@ -7,7 +7,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "map/regions/geodes/KitMapManager.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
@@ -239,13 +238,13 @@ void MapRegionGeodeFactoryImpl::Describe(TypeBuilder<MapRegionGeodeFactoryImpl>&
 {
     type.Inject(&MapRegionGeodeFactoryImpl::m_container)
         .Inject(&MapRegionGeodeFactoryImpl::m_mapGeodePrefab)
-        .Inject(&MapRegionGeodeFactoryImpl::m_mapManager);
+        .Inject(&MapRegionGeodeFactoryImpl::m_geodeParentTransform);
 }
 
 Ref<MapRegionGeode> MapRegionGeodeFactoryImpl::Create(MapGeodeData data, Vector3 position)
 {
-    const Ref<MapRegionGeode> geode = m_container->Instantiate(
-        m_mapGeodePrefab, Placement{.parent = m_mapManager->ObjectParent(), .position = position});
+    const Ref<MapRegionGeode> geode =
+        m_container->Instantiate(m_mapGeodePrefab, Placement{.parent = m_geodeParentTransform, .position = position});
     geode->SetGeodeData(data);
     geode->OnSpawned(data.RegionID);
     return geode;

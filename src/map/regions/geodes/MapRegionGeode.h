@@ -160,7 +160,7 @@ public:
 private:
     Ref<Container> m_container;
     Ref<MapRegionGeode> m_mapGeodePrefab;
-    Ref<class KitMapManager> m_mapManager; ///< Whose tiles' root the geodes stand under.
+    Ref<Transform> m_geodeParentTransform;
 };
 
 } // namespace Tavro

@@ -9,17 +9,14 @@ class Camera;
 namespace Tavro {
 
 class DeviceLocationTransform;
-class KitMapManager;
 class MapAvatarController;
 class MapCameraController;
 class MapCameraInputHandler;
 class MapPingRenderer;
-class MapRegionGeode;
-class MapSettings;
 class RelicPrefabAssetArchive;
 
-/// Binds what lives with the map scene: its space, its camera, the avatar, its pings, its geodes and the flows that
-/// answer its taps.
+/// Binds what the map screen adds to the map world: its camera, the avatar, its pings, the flows that answer its
+/// taps and the screen's signals.
 class MapSceneInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<MapSceneInstaller>& type);
@@ -31,9 +28,6 @@ private:
     void BindAvatar(Container& container);
     void BindPings(Container& container);
 
-    Ref<KitMapManager> m_mapManager;
-    Ref<MapSettings> m_mapSettings;
-    Ref<MapRegionGeode> m_mapGeodePrefab;
     Ref<RelicPrefabAssetArchive> m_relicPrefabAssetArchive;
     Ref<Camera> m_camera;
     Ref<MapCameraController> m_cameraController;

@@ -1,4 +1,4 @@
-#include "map/regions/geodes/MapSceneInstaller.h"
+#include "map/scene/MapSceneInstaller.h"
 
 #include "core/location/DeviceLocationTransform.h"
 #include "di/Container.h"
@@ -10,11 +10,8 @@
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
-#include "map/regions/geodes/KitMapManager.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeode.h"
-#include "map/regions/geodes/MapRegionGeodesManager.h"
-#include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -23,10 +20,7 @@ namespace Tavro {
 
 void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
 {
-    type.Field<&MapSceneInstaller::m_mapManager>()
-        .Field<&MapSceneInstaller::m_mapSettings>()
-        .Field<&MapSceneInstaller::m_mapGeodePrefab>()
-        .Field<&MapSceneInstaller::m_relicPrefabAssetArchive>()
+    type.Field<&MapSceneInstaller::m_relicPrefabAssetArchive>()
         .Field<&MapSceneInstaller::m_camera>()
         .Field<&MapSceneInstaller::m_cameraController>()
         .Field<&MapSceneInstaller::m_mapCameraInputHandler>()
@@ -37,26 +31,15 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
 
 void MapSceneInstaller::InstallBindings(Container& container)
 {
-    container.BindInstance(m_mapManager).WithInterfaces().AsOwnClass();
-    container.BindInstance(m_mapSettings);
     container.BindInstance(m_relicPrefabAssetArchive).WithInterfaces().Queued();
-    container.Bind<VXMapRegionService>().WithInterfaces();
-    container.Bind<GeodeVisualsFactoryImpl>().As<GeodeVisualsFactory>();
-    container.BindInstance(m_mapGeodePrefab).OnlyFor<MapRegionGeodeFactoryImpl>();
-    container.Bind<MapRegionGeodeFactoryImpl>().As<MapRegionGeodeFactory>();
-    container.Bind<MapRegionGeodesManager>().WithInterfaces().Eager();
-    container.Bind<MapGeodeAcquisitionInteractionFlow>();
-    container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);
-    DeclareSignals<DidSelectGeodeSignal, MapRegionWillUpdateSignal, TinkrelCollectionDidFinishSignal,
-                   OpenMapLootBoxDidFinishSignal, TinkrelDidCollectSignal>(container);
-    DeclareSignals<MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, MapViewStateDidChangeSignal,
-                   DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal, DidBuddyBotThreatenSignal,
-                   TinkrelWillMingleSignal, TinkrelWillAssembleSignal, DidSelectPOISignal, DidSelectRegionSignal,
-                   DidSelectMapCharacterSignal, DidSelectBuddyBotSignal, PatrolDidSelectSignal, VivurDidSelectSignal,
-                   LocalStoryNpcDidSelectSignal>(container);
+    container.Bind<MapInteractionManager>().WithInterfaces().Eager();
+    container.Bind<MapGeodeAcquisitionInteractionFlow>();
+    DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
+                   MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
+                   TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
     DeclareSignal<BeaconDidSpawnSignal>(container); // Heard by the avatar; the beacons fire it.
 }
 

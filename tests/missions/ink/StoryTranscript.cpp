@@ -48,7 +48,8 @@ std::string ReadFile(const std::filesystem::path& path)
 std::string PlayTranscript(const std::string& json, int64_t storySeed, int64_t choiceSeed, bool roundTrip)
 {
     std::vector<std::string> out;
-    auto story = std::make_unique<Story>(json);
+    const std::shared_ptr<const StoryContent> content = StoryContent::Read(json);
+    auto story = std::make_unique<Story>(content);
     story->SetSeed(storySeed);
     int64_t pick = choiceSeed % PICK_MODULUS;
     if (pick == 0)
@@ -71,7 +72,7 @@ std::string PlayTranscript(const std::string& json, int64_t storySeed, int64_t c
                                           nlohmann::json(choice.tags).dump()));
             if (roundTrip) {
                 const std::string saved = story->SaveState();
-                auto loaded = std::make_unique<Story>(json);
+                auto loaded = std::make_unique<Story>(content);
                 loaded->LoadState(saved);
                 if (loaded->SaveState() != saved)
                     out.push_back("error \"the loaded state writes other JSON\"");

@@ -11,6 +11,7 @@
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
+#include "signals/ShopSignals.h"
 #include "signals/TemplateSignals.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
@@ -31,7 +32,8 @@ protected:
         Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
                 PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, PlayerDidLevelUpSignal,
                 GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>,
-                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>>();
+                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>, ShopBalancesDidUpdateSignal,
+                QuoriteRecordDidUpdateSignal>();
         container.Bind<VXInventoryService>().WithInterfaces();
         container.Bind<Inventory>().WithInterfaces();
         container.Bind<PlayerGameMasterTemplates>().WithInterfaces();

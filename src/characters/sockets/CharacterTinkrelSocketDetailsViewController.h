@@ -1,0 +1,25 @@
+#pragma once
+
+#include "characters/sockets/SocketDetailsViewController.h"
+#include "signals/ISignalListener.h"
+#include "signals/ShopSignals.h"
+
+namespace Tavro {
+
+/// Raises a companion socket of a robot by one rank for upgrade points.
+class CharacterTinkrelSocketDetailsViewController final : public SocketDetailsViewController,
+                                                          public ISignalListener<ShopBalancesDidUpdateSignal> {
+public:
+    static void Describe(TypeBuilder<CharacterTinkrelSocketDetailsViewController>& type);
+
+    void OnSignalFired(const ShopBalancesDidUpdateSignal&) override { ConfigureAvailableUpgradePoints(); }
+
+private:
+    void ConfigureAvailableUpgradePoints() override;
+    int32_t GetUpgradeCost(const CharacterLoadoutCombatCardSlot& slot, int32_t rank) const override;
+    void SetOverrideIcons() override { SetIcons(ResourceDrawerItemType::Filament); }
+    void RefreshView(const CharacterLoadoutCombatCardSlot& slot) override;
+    int32_t UpgradePoints() const;
+};
+
+} // namespace Tavro

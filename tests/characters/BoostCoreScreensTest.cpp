@@ -1,0 +1,211 @@
+#include "characters/boostcores/CharacterModItemDetailsViewController.h"
+#include "characters/boostcores/CharacterModItemScrollView.h"
+#include "characters/boostcores/CharacterModItemSelectionViewController.h"
+#include "characters/screens/BotItemSlotView.h"
+#include "characters/sockets/CharacterSocketDetailsViewController.h"
+#include "characters/sockets/CharacterSocketRankHeader.h"
+#include "characters/templates/CharacterModItemSlotTemplates.h"
+#include "characters/templates/CharacterModItemTemplates.h"
+#include "protocol/inapppurchase/InAppPurchaseCurrency.h"
+#include "store/IShopManager.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+
+namespace {
+
+using testing::ElementsAre;
+using ModItem = Protos::CharacterLoadout::CharacterModItemProto;
+using Rarity = Protos::CharacterLoadout::CharacterModItemRarity;
+
+/// The sandbox's server keeps no store yet, so the balances that the shop would fetch are set here.
+class FixedShop final : public IShopManager {
+public:
+    static void Describe(TypeBuilder<FixedShop>& type) { type.NoMembers(); }
+    void RefreshStore(bool) override {}
+    std::optional<int32_t> TryGetCurrencyBalance(Currency currency) const override
+    {
+        return currency == Currency::UPGRADE_POINT ? std::optional(points) : std::nullopt;
+    }
+
+    int32_t points = 0;
+};
+
+class BoostCoreScreensTest : public LoadoutScreenFixture {
+protected:
+    static constexpr Character ROBOT = Character::CHARACTER_TORVIK;
+    static constexpr Track TRACK = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK;
+
+    BoostCoreScreensTest()
+    {
+        RegisterType<FixedShop>();
+        GetContainer().Bind<CharacterModItemTemplates>().WithInterfaces();
+        GetContainer().Bind<CharacterModItemSlotTemplates>().WithInterfaces();
+        GetContainer().Bind<FixedShop>().WithInterfaces();
+        StartContainer();
+        AddCore(1, "CORE_B", Rarity::CHARACTER_MOD_ITEM_RARITY_1);
+        AddCore(2, "CORE_A", Rarity::CHARACTER_MOD_ITEM_RARITY_1);
+        AddCore(3, "CORE_C", Rarity::CHARACTER_MOD_ITEM_RARITY_3);
+        AddCore(4, "CORE_UNKNOWN", Rarity::CHARACTER_MOD_ITEM_RARITY_5, false);
+        // Ranks 1, 2 and 3 unlock at levels 1, 5 and 10; raising rank r costs 10 * (r + 1).
+        Protos::Settings::CharacterModItemSlotTemplateProto socket;
+        for (int32_t cost : {10, 20, 30}) {
+            auto& item = socket.Level.emplace_back().RankUpCost.Mutable().Cost.Mutable().CostItem.emplace_back();
+            item.SetCurrency(Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT);
+            item.Count = cost;
+        }
+        Resolve<CharacterModItemSlotTemplates>()->AddOrUpdateTemplate("SOCKET", socket);
+    }
+
+    void AddCore(int64_t id, std::string templateId, Rarity rarity, bool hasTemplate = true)
+    {
+        if (hasTemplate)
+            Resolve<CharacterModItemTemplates>()->AddOrUpdateTemplate(
+                templateId,
+                {.Display = Protos::Settings::CharacterModItemDisplayTemplateProto{.Name = "ID_" + templateId},
+                 .Rarity = rarity});
+        Resolve<VXInventoryService>()->OnCharacterModItemUpdated()(
+            CharacterModItemUpdate(ModItem{.Id = id, .TemplateId = std::move(templateId)}));
+    }
+
+    /// The robot at the level, with ranks 1 to 3 from levels 1, 5 and 10, and a socket of the rank.
+    Ref<BotItemSlotView> SocketAt(int32_t robotLevel, int32_t socketRank)
+    {
+        Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT, .ProgressionTrackType = TRACK};
+        for (const auto& [level, rank] : {std::pair(1, 1), {5, 2}, {10, 3}})
+            loadout.Rank.push_back({.Level = level, .Rank = Protos::characterloadout::CharacterRank(rank)});
+        Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(loadout);
+        Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = TRACK, .Enabled = true};
+        progression.SetCharacter(ROBOT);
+        Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
+        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, robotLevel, 0});
+        const auto view = Place<BotItemSlotView>(R"({"from": "@builtin/characters/ItemSlot"})");
+        CharacterModItemSlot slot;
+        slot.TemplateID = "SOCKET";
+        slot.Level = socketRank;
+        view->ConfigureSlot(ROBOT, slot, {.TemplateID = "SOCKET"});
+        return view;
+    }
+
+    Ref<CharacterModItemSelectionViewController> OpenSelection(const Ref<BotItemSlotView>& socket)
+    {
+        const auto screen = Window().Present<CharacterModItemSelectionViewController>(
+            true, Unowned([&](CharacterModItemSelectionViewController& selection) {
+                selection.Prepare(socket, Unowned([](int64_t id) { return id != 2; }),
+                                  Unowned([this](UIViewController&, std::shared_ptr<CharacterModItem> item) {
+                                      m_chosen.push_back(item->Id);
+                                  }),
+                                  std::nullopt, {});
+            }));
+        RunSeconds(FADE_SECONDS);
+        return screen;
+    }
+
+    static std::string TextOf(const Component& root, std::string_view name)
+    {
+        return Find(root, name)->GetComponent<Nerin::UITextView>()->GetText();
+    }
+
+    std::vector<int64_t> m_chosen;
+};
+
+TEST_F(BoostCoreScreensTest, TheSelectionListsWhatTheFilterKeepsByRarityAndOffersOnlyWhatTheSocketTakes)
+{
+    const auto screen = OpenSelection(SocketAt(1, 1));
+    const auto& list = *Find(*screen, "Cores")->GetComponent<CharacterModItemScrollView>();
+    std::vector<int64_t> listed;
+    for (const CharacterModItemDetails& details : list.Data())
+        listed.push_back(details.Item->Id);
+    // Rarity first, highest first; the filtered core and the one without a template are left out.
+    EXPECT_THAT(listed, ElementsAre(3, 1));
+
+    const auto& equip = *Find(*screen, "Equip")->GetComponent<UIButton>();
+    EXPECT_TRUE(equip.Disabled());
+    const auto cellOf = [&](int64_t id) {
+        for (const auto& cell : Find(*screen, "Cores")->GetComponentsInChildren<CharacterModItemScrollerCellView>())
+            if (cell->Data().Item && cell->Data().Item->Id == id)
+                return cell;
+        return Ref<CharacterModItemScrollerCellView>();
+    };
+    Tap(*cellOf(3));
+    EXPECT_TRUE(equip.Disabled()) << "a rarity 3 core does not fit a rank 1 socket";
+    Tap(*cellOf(1));
+    ASSERT_FALSE(equip.Disabled());
+    Tap(*Find(*screen, "Equip"));
+    EXPECT_THAT(m_chosen, ElementsAre(1));
+}
+
+TEST_F(BoostCoreScreensTest, TheSocketScreenOffersTheNextRankUntilTheRobotsLevelHoldsItBack)
+{
+    // Without string bundles a text shows its key.
+    const struct {
+        int32_t RobotLevel, SocketRank, Points;
+        std::string Prompt;
+        bool ButtonShown, ButtonEnabled;
+        std::string Button;
+    } cases[] = {
+        {10, 1, 20, "ID_TITLE_UPGRADE_SLOT_PROMPT_FORMATTER", true, true, "ID_TITLE_UPGRADE_SLOT"},
+        {10, 1, 19, "ID_TITLE_UPGRADE_SLOT_PROMPT_FORMATTER", true, false, "ID_TITLE_INSUFFICIENT_UPGRADE_POINTS"},
+        {5, 2, 99, "ID_TITLE_BOOST_CORD_INSUFFICIENT_RANK_FORMATTER", false, false, ""},
+        {10, 3, 99, "ID_TITLE_UPGRADE_SLOT_PROMPT_MAX", false, false, ""},
+    };
+    for (const auto& expected : cases) {
+        Resolve<FixedShop>()->points = expected.Points;
+        const auto socket = SocketAt(expected.RobotLevel, expected.SocketRank);
+        const auto screen = Window().Present<CharacterSocketDetailsViewController>(
+            true, Unowned([&](CharacterSocketDetailsViewController& details) { details.Prepare(socket); }));
+        RunSeconds(FADE_SECONDS);
+        SCOPED_TRACE(expected.Prompt);
+        EXPECT_EQ(TextOf(*screen, "Prompt"), expected.Prompt);
+        Ref<UIButton> upgrade;
+        for (const auto& button : screen->GetComponentsInChildren<UIButton>(true))
+            if (button->GetSceneObject().Name() == "Upgrade")
+                upgrade = button;
+        ASSERT_TRUE(upgrade);
+        const UIButton& button = *upgrade;
+        EXPECT_EQ(button.GetSceneObject().IsActiveSelf(), expected.ButtonShown);
+        if (expected.ButtonShown) {
+            EXPECT_EQ(!button.Disabled(), expected.ButtonEnabled);
+            EXPECT_EQ(button.GetText(), expected.Button);
+        }
+        screen->Dismiss(false);
+        RunFrames(2);
+    }
+}
+
+TEST_F(BoostCoreScreensTest, AHeaderSwitchedOffAndOnOpensOneSocketScreenATap)
+{
+    const auto socket = SocketAt(10, 1);
+    const auto screen = OpenSelection(socket);
+    const auto header = Find(*screen, "RankHeader");
+    for (int i = 0; i < 3; ++i) {
+        header->SetActive(false);
+        header->SetActive(true);
+    }
+    RunFrames(2);
+    Tap(*Find(*screen, "Upgrade"));
+    RunSeconds(FADE_SECONDS);
+    const auto opened = Window().GetComponentsInChildren<CharacterSocketDetailsViewController>();
+    ASSERT_EQ(opened.size(), 1u);
+    opened[0]->Dismiss();
+    RunSeconds(FADE_SECONDS);
+}
+
+TEST_F(BoostCoreScreensTest, AFragmentShowsItsUsesLeftAndAPipForEachUse)
+{
+    ModItem fragment{.Id = 9, .TemplateId = "CORE_A"};
+    fragment.Durability = Protos::CharacterLoadout::CharacterModItemDurabilityProto{.MaxUses = 5, .TimesUsed = 3};
+    const auto item = std::make_shared<CharacterModItem>(fragment);
+    const auto screen = Window().Present<CharacterModItemDetailsViewController>(
+        true, Unowned([&](CharacterModItemDetailsViewController& details) { details.Configure(item); }));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(TextOf(*screen, "Left"), "ID_BOOST_FRAGMENT_USES_FORMATTER");
+    EXPECT_EQ(Find(*screen, "Pips")->GetTransform().ChildCount(), 5);
+    EXPECT_FALSE(Find(*screen, "Destroy")) << "from the bag the core can only be equipped";
+}
+
+} // namespace
+
+} // namespace Tavro

@@ -6,7 +6,8 @@
 
 namespace Tavro {
 
-/// For tests that need a fact or two about the player, and not the road to a login.
+/// For tests of other services that need a fact or two about the player, or a login that comes and goes at a moment of
+/// their choosing; the server gives those only through the whole sign-in and player system (PlayerTest).
 class MockPlayerManager : public IPlayerManager {
 public:
     MOCK_METHOD(bool, IsLoggedIn, (), (const, override));

@@ -9,7 +9,8 @@
 
 namespace Tavro {
 
-/// The template containers that rewards are named from, filled by the test; the others are missing.
+/// The template containers that rewards are named from, filled by the test; the others are missing. Naming takes the
+/// service as an argument, and no request is sent.
 class RewardTemplates final : public IGameMasterTemplateService {
 public:
     Ref<IPlayerGameMasterTemplates> PlayerTemplates() override { return m_player; }

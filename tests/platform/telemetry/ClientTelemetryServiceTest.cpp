@@ -17,6 +17,8 @@ namespace Downloader = ClientTelemetrySettingsDownloader;
 using namespace Corvane::SharedProtos::Telemetry;
 using Quarnix::RpcStatus;
 
+/// What the telemetry library hands on. The messaging SDK behind the real sender is the phone's, not the server's, and
+/// the sender narrows the values that this test checks as they were sent.
 class RecordingSender final : public IPandexSender {
 public:
     void SwitchUser(bool optedOut, const std::string& userId) override

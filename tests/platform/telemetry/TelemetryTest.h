@@ -14,7 +14,8 @@
 
 namespace Veltrix::Platform::Analytics::Telemetry {
 
-/// A sign-in state that the test sets.
+/// A sign-in state that the test sets. It goes with FakeRpcManager: no session is started on a server, so the test says
+/// when the player is connected and whether a minor.
 class FakeAuthService final : public Auth::IAuthService {
 public:
     void SetConnected(bool isConnected)

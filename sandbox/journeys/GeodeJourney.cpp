@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "protocol/core/Rpc.h"
@@ -16,6 +17,8 @@ namespace {
 using Protos::Common::QuoriteType;
 
 constexpr int32_t CHEST_QUORITE = 40;
+/// What the sandbox's blue Quorite geode holds.
+constexpr int32_t GEODE_QUORITE = 25;
 
 /// Counts the map's chest boxes that have closed.
 struct ChestCompletions final : Tavro::ISignalListener<Tavro::OpenMapLootBoxDidFinishSignal> {
@@ -35,9 +38,14 @@ Protos::Common::LootProto ChestLoot()
     return loot;
 }
 
+int32_t Quorite(Server& server, const std::string& account, QuoriteType type)
+{
+    return PlayerInventory(server, *server.GetAccount(account)).Quorite(type);
+}
+
 int32_t PureQuorite(Server& server, const std::string& account)
 {
-    return PlayerInventory(server, *server.GetAccount(account)).Quorite(QuoriteType::QUORITE_PURE);
+    return Quorite(server, account, QuoriteType::QUORITE_PURE);
 }
 
 void Play(Journey& journey)
@@ -78,9 +86,26 @@ void Play(Journey& journey)
     journey.Expect(PureQuorite(server, account) == quoriteBefore + CHEST_QUORITE,
                    "the chest's Quorite to be the player's");
     Geodes::TheMapsBus()->RemoveListener<Tavro::OpenMapLootBoxDidFinishSignal>(completions);
+
+    // A Quorite geode is opened by hand: thrown up, tapped in flight, and opened where it lands.
+    const int32_t blueBefore = Quorite(server, account, QuoriteType::QUORITE_BLUE);
+    Geodes::PlaceAQuoriteGeode(server);
+    Geodes::RevealTheChest(journey);
+    Geodes::TapTheChest(journey);
+    Geodes::OpenTheGeodeByHand(journey, 4);
+    journey.RunSeconds(0.5);
+    journey.Screenshot("geode-open");
+    journey.WaitFor("the map again", [] { return Scenes::FindComponents<Tavro::GeodeInteractionHandler>().empty(); });
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("after-the-geode");
+    journey.Expect(server.Count(Protos::Method::COLLECT_RELIC) == 2, "the geode to be collected once");
+    journey.Expect(server.Count(Protos::Method::USE_RELIC) == 3, "the geode to be opened once");
+    journey.Expect(Quorite(server, account, QuoriteType::QUORITE_BLUE) == blueBefore + GEODE_QUORITE,
+                   "the geode's Quorite to be the player's");
 }
 
-const Script SCRIPT("Collects a chest from the map: the opening fails once, then the box opens and the rewards show",
+const Script SCRIPT("Collects a chest from the map: the opening fails once, then the box opens and the rewards show; "
+                    "then throws a Quorite geode open by hand",
                     &Play);
 
 } // namespace

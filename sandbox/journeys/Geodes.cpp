@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "protocol/map/MapObject.h"
@@ -32,18 +33,44 @@ constexpr double NORTH_DEGREES = 0.00012;
 constexpr int BOX_TAPS = 3;
 constexpr auto CHEST = Protos::Relic::Relic::RELIC_CHEST_TYPE_2;
 
+constexpr int64_t GEODE_SPAWN_POINT = 6;
+/// Upwards, in screen pixels, and how long the swipe takes.
+constexpr Vector2 THROW{40, 480};
+constexpr double THROW_SECONDS = 0.5;
+
+/// The geode on the map that is not on its way out.
 Ref<MapRegionGeode> TheChest()
 {
-    const auto geodes = Scenes::FindComponents<MapRegionGeode>();
-    return geodes.empty() ? nullptr : geodes.front();
+    for (const Ref<MapRegionGeode>& geode : Scenes::FindComponents<MapRegionGeode>()) {
+        if (geode->State() != RegionObjectState::Despawned)
+            return geode;
+    }
+    return nullptr;
+}
+
+Ref<Tavro::GeodeInteractionHandler> TheOpeningScene()
+{
+    const auto handlers = Scenes::FindComponents<Tavro::GeodeInteractionHandler>();
+    return handlers.empty() ? nullptr : handlers.front();
+}
+
+Vector2 WhereTheGeodeIs()
+{
+    const Ref<Tavro::GeodeInteractionHandler> scene = TheOpeningScene();
+    const Vector3 point = scene->SceneCamera()->WorldToScreenPoint(scene->Geode()->GetTransform().Position());
+    return {point.x, point.y};
+}
+
+VertexProto NearThePhone()
+{
+    return {.LatDegrees = DeviceLocation::HOME_LATITUDE + NORTH_DEGREES, .LngDegrees = DeviceLocation::HOME_LONGITUDE};
 }
 
 } // namespace
 
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings)
 {
-    const VertexProto here{.LatDegrees = DeviceLocation::HOME_LATITUDE + NORTH_DEGREES,
-                           .LngDegrees = DeviceLocation::HOME_LONGITUDE};
+    const VertexProto here = NearThePhone();
     RelicMapObjectProto chest{.RelicSpawnpointId = SPAWN_POINT,
                               .Relic = CHEST,
                               .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
@@ -57,6 +84,38 @@ void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int fail
     map->failOpenings = failOpenings;
     map->loot[int32_t(CHEST)] = loot;
     map->SetRegion(server, region);
+}
+
+void PlaceAQuoriteGeode(Server& server)
+{
+    RelicMapObjectProto geode{.RelicSpawnpointId = GEODE_SPAWN_POINT,
+                              .Relic = Protos::Relic::Relic::RELIC_QUORITE_GEODE_BLUE,
+                              .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
+                              .SpawnEndMs = server.Now().AddMinutes(60).ToUnixMilliseconds(),
+                              .SpawnCycle = SPAWN_CYCLE};
+    geode.SetQuoriteGeode({.QuoriteGeodeType = Protos::Relic::QuoriteGeodeType::QUORITE_GEODE_BLUE});
+    geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
+    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {geode}});
+    auto map = server.State<RelicMap>();
+    map->failOpenings = 0;
+    map->SetRegion(server, region);
+}
+
+void OpenTheGeodeByHand(Journey& journey, int taps)
+{
+    journey.WaitFor("the geode's opening scene", [] { return bool(TheOpeningScene()); });
+    journey.RunSeconds(1);
+    const Vector2 start = WhereTheGeodeIs();
+    journey.DragAt(start, start + THROW, THROW_SECONDS);
+    journey.WaitFor("the geode to fly", [] { return !TheOpeningScene()->IsGeodeOnGround(); });
+    for (int tap = 0; tap < taps; ++tap) {
+        journey.TapAt(WhereTheGeodeIs());
+        journey.RunFrames(3);
+    }
+    journey.Screenshot("geode-in-flight");
+    journey.WaitFor("the geode to land open",
+                    [] { return !TheOpeningScene() || TheOpeningScene()->IsGeodeOnGround(); });
 }
 
 void RevealTheChest(Journey& journey)

@@ -19,10 +19,14 @@ namespace Sandbox::Geodes {
 /// A region a few metres north of the phone with one chest, valid for an hour, that grants the loot. The first
 /// `failOpenings` openings are refused.
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
+/// A blue Quorite geode beside the chest's place, which the player opens by hand.
+void PlaceAQuoriteGeode(Server& server);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
 /// waits for the unknown marker to give way to the chest.
 void RevealTheChest(Journey& journey);
 void TapTheChest(Journey& journey);
+/// Throws the geode of the opening scene up, taps it while it flies, and waits for it to land open.
+void OpenTheGeodeByHand(Journey& journey, int taps);
 /// Waits for the box's intro, then taps until it opens.
 void OpenTheBox(Journey& journey, bool takesScreenshots = false);
 /// The bus of the map scene's context, where the map's signals go.

@@ -92,9 +92,21 @@ private:
     void PrepareScene(SceneContext& context, Roots roots)
     {
         std::erase_if(s_known->scenes, [](const auto& entry) { return !entry.second; });
-        s_known->scenes[context.GetSceneObject().GetScene()] = context.Open(s_known->root);
+        s_known->scenes[context.GetSceneObject().GetScene()] = context.Open(ParentOf(context));
         Install(context, roots);
         Finish();
+    }
+
+    static Ref<Container> ParentOf(const SceneContext& context)
+    {
+        if (context.ParentScene().empty())
+            return s_known->root;
+        const Ref<Scene> parent = Scenes::Find(context.ParentScene());
+        const auto known = parent ? s_known->scenes.find(Ref<const Scene>(parent)) : s_known->scenes.end();
+        if (known == s_known->scenes.end() || !known->second)
+            throw ContentError("The context on '{}' names the scene '{}' as its parent, which has no context loaded",
+                               context.GetSceneObject().Path(), context.ParentScene());
+        return known->second;
     }
 
     /// Runs the installers of a context that has just opened, and claims the trees for it.
@@ -221,7 +233,7 @@ RootContext::RootContext() : Context(ROOT_WAKE_ORDER) {}
 SceneContext::SceneContext() : Context(SCENE_WAKE_ORDER) {}
 ObjectContext::ObjectContext() : Context(OBJECT_WAKE_ORDER) {}
 void RootContext::Describe(TypeBuilder<RootContext>& type) { type.NoMembers(); }
-void SceneContext::Describe(TypeBuilder<SceneContext>& type) { type.NoMembers(); }
+void SceneContext::Describe(TypeBuilder<SceneContext>& type) { type.Field<&SceneContext::m_parentScene>("parentScene", Optional); }
 void ObjectContext::Describe(TypeBuilder<ObjectContext>& type) { type.NoMembers(); }
 // clang-format on
 

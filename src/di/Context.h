@@ -43,11 +43,18 @@ public:
     static void Describe(TypeBuilder<RootContext>& type);
 };
 
-/// The context of the scene that it is loaded with, below the root's.
+/// The context of the scene that it is loaded with, below the root's; or, for a scene loaded over another, below the
+/// context of the scene that it names as its parent.
 class SceneContext final : public Context {
 public:
     SceneContext();
     static void Describe(TypeBuilder<SceneContext>& type);
+
+    const std::string& ParentScene() const { return m_parentScene; }
+    void SetParentScene(std::string name) { m_parentScene = std::move(name); }
+
+private:
+    std::string m_parentScene;
 };
 
 /// The context of its object's subtree, below the context around it or the container that made the copy.

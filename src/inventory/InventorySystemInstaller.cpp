@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
+#include "inventory/geodes/IGeodeContext.h"
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/service/VXInventoryService.h"
@@ -31,6 +32,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<RewardsSequencer>().Eager();
+    container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();
     DeclareSignals<TinkrelWasRecycledSignal, RelicUnlockerRecordDidUpdateSignal, RelicItemRecordDidUpdateSignal,
                    RelicItemDidGetUsedSignal, RelicItemDidGetRemovedSignal, RelicItemDidEquipToUnlockerSignal,

@@ -125,6 +125,27 @@ TEST_F(ContextTest, TheNearestContextInjectsEachComponentAndCopyOnce)
     EXPECT_THAT(TakeCalls(), testing::Contains("dispose object Service")) << "although its context never woke";
 }
 
+TEST_F(ContextTest, ASceneLoadedOverAnotherMayInjectFromThatScenesContext)
+{
+    GetContainer().BindValue<std::string>("root");
+    Scene& map = Scenes::Create("Map");
+    AddContext<SceneContext>(*SceneObject::CreateDormant("Context", map), "map");
+    SceneObject::CreateDormant("Marker", map)->AddComponent<View>();
+    Awaken(map.Roots());
+
+    Scene& over = Scenes::Create("Over");
+    const auto context = SceneObject::CreateDormant("Context", over);
+    context->AddComponent<SceneContext>()->SetParentScene("Map");
+    context->AddComponent<Installer>([](Container&) {});
+    const auto view = SceneObject::CreateDormant("View", over)->AddComponent<View>();
+    Awaken(over.Roots());
+    EXPECT_EQ(view->name, "map") << "the parent scene's binding answers, not the root's";
+
+    Scene& orphan = Scenes::Create("Orphan");
+    SceneObject::CreateDormant("Context", orphan)->AddComponent<SceneContext>()->SetParentScene("Nowhere");
+    EXPECT_THROW(Awaken(orphan.Roots()), ContentError);
+}
+
 struct Owner final : Component, IOwnsInjectables {
     static void Describe(TypeBuilder<Owner>& type) { type.NoMembers(); }
     std::vector<Ref<Object>> Injectables() override { return {part}; }

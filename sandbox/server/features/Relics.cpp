@@ -193,7 +193,8 @@ GetRelicUnlockProgressDetailsOutProto Progress(Call& call, const GetRelicUnlockP
     return reply;
 }
 
-/// What the map's relics are: free chests that open into loot, and the encrypted cartridge that unlocks by walking.
+/// What the map's relics are: free chests and Quorite geodes that open into loot, and the encrypted cartridge that
+/// unlocks by walking.
 void AddTemplates(TemplateCatalog& catalog)
 {
     using Template = TemplateCatalog::Template;
@@ -202,6 +203,9 @@ void AddTemplates(TemplateCatalog& catalog)
         row.SetChest({.ChestType = ChestType::CHEST_TYPE_1});
         catalog.Set(EnumName(chest), &Template::SetClientRelicSpawnTemplate, row);
     }
+    Protos::Settings::ClientRelicSpawnTemplateProto quorite{.Relic = Relic::RELIC_QUORITE_GEODE_BLUE};
+    quorite.SetQuoriteGeode({.QuoriteGeodeType = Protos::Relic::QuoriteGeodeType::QUORITE_GEODE_BLUE});
+    catalog.Set(EnumName(quorite.Relic), &Template::SetClientRelicSpawnTemplate, quorite);
     Protos::Settings::ClientRelicSpawnTemplateProto cartridge{.Relic = Relic::RELIC_GEODE_TYPE_ENCRYPTED_1};
     cartridge.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_ENCRYPTED_1});
     cartridge.MutableGeode().Display.Mutable().SetTinkrelCartridge(true);
@@ -232,6 +236,10 @@ const Server::Feature RELICS([](Server& server) {
         map->loot[int32_t(Relic::RELIC_CHEST_TYPE_1)] = ChestLoot();
         map->loot[int32_t(Relic::RELIC_CHEST_TYPE_2)] = ChestLoot();
         map->loot[int32_t(Relic::RELIC_GEODE_TYPE_ENCRYPTED_1)] = ChestLoot();
+        Protos::Common::LootProto quorite;
+        quorite.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 25})
+            .SetQuorite(Protos::Common::QuoriteType::QUORITE_BLUE);
+        map->loot[int32_t(Relic::RELIC_QUORITE_GEODE_BLUE)] = quorite;
     }
     server.On<Method::COLLECT_RELIC>(&Collect);
     server.On<Method::USE_RELIC>(&Use);

@@ -74,9 +74,14 @@ SceneID SceneTransitionController::SceneOf(GameState state) const
     return SceneID::None;
 }
 
+bool SceneTransitionController::IsAdditive(SceneID scene) const
+{
+    return std::ranges::find(m_additiveScenes, scene) != m_additiveScenes.end();
+}
+
 bool SceneTransitionController::IsTargetAdditive() const
 {
-    return std::ranges::find(m_additiveScenes, m_targetScene) != m_additiveScenes.end();
+    return IsAdditive(m_targetScene);
 }
 
 void SceneTransitionController::OnSignalFired(const AssetContextsWillSwitchSignal& signal)
@@ -84,6 +89,9 @@ void SceneTransitionController::OnSignalFired(const AssetContextsWillSwitchSigna
     CutOutroShort();
     if (signal.PreviousState == GameState::Combat)
         UnloadCombatScene();
+    else if (const SceneID previous = SceneOf(signal.PreviousState);
+             IsAdditive(previous) && m_sceneManager->IsSceneActive(previous))
+        m_sceneManager->UnloadAdditiveScene(previous);
     m_targetScene = SceneOf(signal.CurrentState);
     if (HasTargetScene() && !IsTargetAdditive() && !IsStartUpState(signal.PreviousState))
         RaiseTransition();

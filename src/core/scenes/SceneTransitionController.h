@@ -46,6 +46,7 @@ private:
     void OnAwake() override;
 
     SceneID SceneOf(GameState state) const;
+    bool IsAdditive(SceneID scene) const;
     bool IsTargetAdditive() const;
     void UnloadCombatScene();
     void RaiseTransition();

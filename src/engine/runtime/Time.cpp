@@ -10,7 +10,9 @@ namespace Engine {
 
 namespace {
 
-constexpr double FIXED_STEP_SECONDS = 0.02;
+constexpr double DEFAULT_FIXED_STEP_SECONDS = 0.02;
+/// Shorter steps than this would take more of them than a frame can hold.
+constexpr double SHORTEST_FIXED_STEP_SECONDS = 0.0005;
 /// A stall, or a return from the background, must not throw animations far ahead.
 constexpr double LONGEST_SCALED_FRAME_SECONDS = 1.0 / 3;
 
@@ -18,6 +20,7 @@ struct Clock {
     double scaled = 0;
     double unscaled = 0;
     double fixed = 0;
+    double fixedStep = DEFAULT_FIXED_STEP_SECONDS;
     double scaledDelta = 0;
     double unscaledDelta = 0;
     float scale = 1;
@@ -48,7 +51,8 @@ float Time::UnscaledDeltaTime() { return static_cast<float>(s_clock->unscaledDel
 double Time::PreciseNow() { return s_clock->scaled; }
 double Time::PreciseUnscaledNow() { return s_clock->unscaled; }
 float Time::FixedNow() { return static_cast<float>(s_clock->fixed); }
-float Time::FixedDeltaTime() { return static_cast<float>(FIXED_STEP_SECONDS); }
+float Time::FixedDeltaTime() { return static_cast<float>(s_clock->fixedStep); }
+void Time::SetFixedDeltaTime(float seconds) { s_clock->fixedStep = std::max<double>(seconds, SHORTEST_FIXED_STEP_SECONDS); }
 int64_t Time::FrameCount() { return s_clock->frameCount; }
 float Time::Scale() { return s_clock->scale; }
 void Time::SetScale(float scale) { s_clock->scale = scale > 0 ? std::min(scale, 100.0f) : 0; }
@@ -93,9 +97,9 @@ void Detail::AdvanceClock(double seconds)
 
 bool Detail::TakeFixedStep()
 {
-    if (s_clock->fixed + FIXED_STEP_SECONDS > s_clock->scaled)
+    if (s_clock->fixed + s_clock->fixedStep > s_clock->scaled)
         return false;
-    s_clock->fixed += FIXED_STEP_SECONDS;
+    s_clock->fixed += s_clock->fixedStep;
     return true;
 }
 

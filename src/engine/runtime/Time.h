@@ -17,6 +17,8 @@ double PreciseUnscaledNow();
 /// As of the last fixed step.
 float FixedNow();
 float FixedDeltaTime();
+/// The length of a fixed step in scaled time; 0.02 s at the start.
+void SetFixedDeltaTime(float seconds);
 int64_t FrameCount();
 
 float Scale();

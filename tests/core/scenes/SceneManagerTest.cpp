@@ -191,8 +191,8 @@ protected:
     {
         Sandbox::Authored::Mount();
         Content::AddFile("settings.json",
-                         R"({"scenes": ["s/Authentication", "s/Map", "s/GeodeInteraction", "s/Combat"]})");
-        for (const char* name : {"Authentication", "Map", "GeodeInteraction", "Combat"})
+                         R"({"scenes": ["s/Authentication", "s/Map", "s/Raid", "s/GeodeInteraction", "s/Combat"]})");
+        for (const char* name : {"Authentication", "Map", "Raid", "GeodeInteraction", "Combat"})
             Content::AddFile(fmt::format("s/{}.scene.json", name), fmt::format(R"({{"{}Ground": {{}}}})", name));
         Scenes::Load("Authentication");
 
@@ -213,7 +213,8 @@ protected:
         container.BindInstance(m_root->GetComponent<SceneTransitionController>()).WithInterfaces().Queued();
         StartContainer();
         States().bus = Resolve<SignalBus>();
-        Resolve<OpenBundles>()->open = {"scenes/map-scene", "scenes/geodeinteraction-scene", "scenes/combat-scene"};
+        Resolve<OpenBundles>()->open = {"scenes/map-scene", "scenes/raid-scene", "scenes/geodeinteraction-scene",
+                                        "scenes/combat-scene"};
     }
 
     static InstantContexts& States() { return *Resolve<InstantContexts>(); }
@@ -258,19 +259,26 @@ TEST_F(SceneTransitionTest, StatesChangeTheirScenesAgainAndAgainWithNothingLeftO
     Enter(GameState::Map);
     EXPECT_FALSE(Manager().IsSceneActive(SceneID::Combat));
 
+    // A geode opens over the map, which stays; going back takes the geode's scene away.
+    Enter(GameState::GeodeInteraction);
+    EXPECT_TRUE(RunUntil([] { return Manager().IsSceneActive(SceneID::GeodeInteraction); }));
+    EXPECT_TRUE(Manager().CurrentSceneIs(SceneID::Map));
+    Enter(GameState::Map);
+    EXPECT_TRUE(RunUntil([] { return !Manager().IsSceneActive(SceneID::GeodeInteraction); }));
+
     const Ref<TimelinePlayer> outro = Transition().GetComponentsInChildren<TimelinePlayer>(true).at(1);
     const size_t objects = ObjectCount();
     const size_t listeners = outro->Stopped.Count();
     for (int round = 0; round < 20; ++round) {
-        States().SetState(GameState::GeodeInteraction);
+        States().SetState(GameState::Raid);
         EXPECT_TRUE(Transition().IsActiveSelf());
         ASSERT_TRUE(RunUntil([&] { return Resolve<SceneTransitionController>()->CanSceneStart(); }));
-        Enter(GameState::GeodeInteraction);
-        EXPECT_EQ(Scenes::Active().Name(), "GeodeInteraction");
+        Enter(GameState::Raid);
+        EXPECT_EQ(Scenes::Active().Name(), "Raid");
         Enter(GameState::Map);
         EXPECT_EQ(Scenes::Active().Name(), "Map");
     }
-    EXPECT_EQ(States().committed.size(), 3u + 40);
+    EXPECT_EQ(States().committed.size(), 5u + 40);
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_EQ(outro->Stopped.Count(), listeners);
     EXPECT_TRUE(m_toasts->empty());
@@ -280,15 +288,15 @@ TEST_F(SceneTransitionTest, AMissingSceneBundleShowsTheToastAndRevertsTheState)
 {
     Enter(GameState::Map);
     Resolve<OpenBundles>()->open = {"scenes/map-scene"};
-    Enter(GameState::GeodeInteraction);
+    Enter(GameState::Raid);
 
     EXPECT_EQ(States().reverts, 1);
     EXPECT_EQ(States().current, GameState::Map);
     EXPECT_TRUE(Manager().CurrentSceneIs(SceneID::Map));
     EXPECT_EQ(Scenes::Active().Name(), "Map");
     ASSERT_EQ(m_toasts->size(), 1u);
-    EXPECT_EQ(m_toasts->at(0).Message, "Failed to load scene `GeodeInteraction`");
-    EXPECT_EQ(std::ranges::count(States().committed, GameState::GeodeInteraction), 0);
+    EXPECT_EQ(m_toasts->at(0).Message, "Failed to load scene `Raid`");
+    EXPECT_EQ(std::ranges::count(States().committed, GameState::Raid), 0);
     EXPECT_EQ(States().committed.back(), GameState::Map);
 }
 

@@ -2,9 +2,11 @@
 
 #include "account/ftue/PlayerTutorial.h"
 #include "core/audio/AudioAssetManager.h"
+#include "core/state/IGameStateManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/geodes/IGeodeContext.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
@@ -19,6 +21,8 @@ void MapGeodeAcquisitionInteractionFlow::Describe(TypeBuilder<MapGeodeAcquisitio
     type.Inject(&MapGeodeAcquisitionInteractionFlow::m_audioAssetManager, Optional)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_clientRelicSpawnTemplates)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodesManager)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodeContext)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_gameStateManager)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_signalBus)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_uiWindow);
 }
@@ -36,6 +40,10 @@ void MapGeodeAcquisitionInteractionFlow::EntryPoint(const MapGeodeData& geodeDat
         RunPricedFlow(geodeData);
         return;
     }
+    if (geodeData.Type == RelicType::QuoriteBundle) {
+        OpenByHand(geodeData);
+        return;
+    }
     m_geodesManager->CollectAndOpenGeode(geodeData, {this, &MapGeodeAcquisitionInteractionFlow::OnGeodeOpened});
 }
 
@@ -47,6 +55,13 @@ void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geode
     }
     // The companion collection screen that shows the price belongs to the companions; the prompt comes first.
     m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstTinkrelJit});
+}
+
+void MapGeodeAcquisitionInteractionFlow::OpenByHand(const MapGeodeData& geodeData)
+{
+    // The opening scene collects and opens it; what it holds comes with the next delta of the inventory.
+    m_geodeContext->PrepareGeode(geodeData);
+    m_gameStateManager->SetState(GameState::GeodeInteraction);
 }
 
 void MapGeodeAcquisitionInteractionFlow::OnGeodeOpened(const OpenGeodeResult& result)

@@ -8,12 +8,14 @@ namespace Tavro {
 
 class AudioAssetManager;
 class IClientRelicSpawnTemplates;
+class IGameStateManager;
+class IGeodeContext;
 class IMapRegionGeodesManager;
 class SignalBus;
 class UIWindow;
 
-/// Decides what a tapped geode does: a priced one asks first, a free one is collected and opened at once, and a
-/// chest then shows its loot box.
+/// Decides what a tapped geode does: a priced one asks first, a free Quorite geode is opened by hand in a scene of its
+/// own, another free one is collected and opened at once, and a chest then shows its loot box.
 class MapGeodeAcquisitionInteractionFlow final : public virtual Object {
 public:
     static void Describe(TypeBuilder<MapGeodeAcquisitionInteractionFlow>& type);
@@ -22,11 +24,14 @@ public:
 
 private:
     void RunPricedFlow(const MapGeodeData& geodeData);
+    void OpenByHand(const MapGeodeData& geodeData);
     void OnGeodeOpened(const OpenGeodeResult& result);
 
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<IClientRelicSpawnTemplates> m_clientRelicSpawnTemplates;
     Ref<IMapRegionGeodesManager> m_geodesManager;
+    Ref<IGeodeContext> m_geodeContext;
+    Ref<IGameStateManager> m_gameStateManager;
     Ref<SignalBus> m_signalBus;
     Ref<UIWindow> m_uiWindow;
 };

@@ -40,7 +40,9 @@ private:
         Ref<CharacterModel> prefab;
         if (!self->m_assetOverrides || !self->m_assetOverrides->TryGetAsset(character, prefab) || !prefab)
             prefab = co_await self->m_assetArchive->GetAsync(character);
-        if (!self || !prefab) {
+        if (!self)
+            co_return nullptr; // Its context ended while the template loaded.
+        if (!prefab) {
             LogWarning("Couldn't find prefab for Character '{0}'", Engine::EnumName(character));
             co_return nullptr;
         }

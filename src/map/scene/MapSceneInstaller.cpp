@@ -1,5 +1,6 @@
 #include "map/scene/MapSceneInstaller.h"
 
+#include "characters/buddy/BuddyBotManager.h"
 #include "core/location/DeviceLocationTransform.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
@@ -26,7 +27,8 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_mapCameraInputHandler>()
         .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
-        .Field<&MapSceneInstaller::m_deviceLocationTransform>();
+        .Field<&MapSceneInstaller::m_deviceLocationTransform>()
+        .Field<&MapSceneInstaller::m_buddyBotPrefab>();
 }
 
 void MapSceneInstaller::InstallBindings(Container& container)
@@ -35,6 +37,7 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);
+    BindBuddy(container);
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
@@ -61,6 +64,13 @@ void MapSceneInstaller::BindAvatar(Container& container)
 {
     container.BindInstance(m_deviceLocationTransform);
     container.BindCopyOf(m_mapAvatarControllerPrefab).AsOwnClass().Eager();
+}
+
+void MapSceneInstaller::BindBuddy(Container& container)
+{
+    container.Bind<BuddyBotManager>().WithInterfaces().AsOwnClass().Eager();
+    container.BindInstance(m_buddyBotPrefab).OnlyFor<BuddyBot::FactoryImpl>();
+    container.Bind<BuddyBot::FactoryImpl>().As<BuddyBot::Factory>();
 }
 
 void MapSceneInstaller::BindPings(Container& container)

@@ -8,6 +8,7 @@ class Camera;
 
 namespace Tavro {
 
+class BuddyBot;
 class DeviceLocationTransform;
 class MapAvatarController;
 class MapCameraController;
@@ -27,6 +28,7 @@ private:
     void BindCamera(Container& container);
     void BindAvatar(Container& container);
     void BindPings(Container& container);
+    void BindBuddy(Container& container);
 
     Ref<RelicPrefabAssetArchive> m_relicPrefabAssetArchive;
     Ref<Camera> m_camera;
@@ -35,6 +37,7 @@ private:
     Ref<MapAvatarController> m_mapAvatarControllerPrefab;
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;
+    Ref<BuddyBot> m_buddyBotPrefab;
 };
 
 } // namespace Tavro

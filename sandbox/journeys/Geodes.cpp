@@ -1,4 +1,5 @@
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/MapScreen.h"
 
 #include "di/Container.h"
 #include "di/Context.h"
@@ -148,11 +149,7 @@ void OpenTheBox(Journey& journey, bool takesScreenshots)
 
 Ref<Tavro::SignalBus> TheMapsBus()
 {
-    for (const Ref<SceneContext>& context : Scenes::FindComponents<SceneContext>()) {
-        if (const Ref<Container> container = context->GetContainer())
-            return container->Resolve<Tavro::SignalBus>();
-    }
-    return nullptr;
+    return MapScreen::Resolve<Tavro::SignalBus>();
 }
 
 } // namespace Sandbox::Geodes

@@ -48,6 +48,8 @@ public:
     /// The yaw of the rendering camera.
     float CameraRotationAngleInDegrees() const;
     bool IsLocked() const { return m_cameraIsLocked; }
+    /// What the strategic view's camera follows.
+    const Ref<Transform>& PanAnchor() const { return m_panFollowTransform; }
     float TargetZoomPosition() const { return m_targetZoomPosition; }
     float ZoomPosition() const;
 

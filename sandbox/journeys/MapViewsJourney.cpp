@@ -1,0 +1,109 @@
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/camera/CameraInputHandlers.h"
+#include "map/camera/MapCameraController.h"
+#include "map/camera/MapCameraInputHandler.h"
+#include "map/space/IMapManager.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Tavro::LatLng;
+using Tavro::MapCameraState;
+using Tavro::TouchCameraPanInputHandler;
+
+/// Far enough that the map's origin moves under the view.
+constexpr double PAN_METERS = 6000;
+/// How near the avatar must stand to its place on the ground, in world units, after the origin moved.
+constexpr float LINED_UP = 0.5f;
+
+Vector3 PanAnchor()
+{
+    return Scenes::FindComponent<Tavro::MapCameraController>()->PanAnchor()->Position();
+}
+
+/// One drag of the ground down the screen, which moves the view north.
+void DragNorth(Journey& journey, double seconds)
+{
+    const Vector2 size = Screen::Size();
+    journey.DragAt({size.x / 2, size.y * 0.75f}, {size.x / 2, size.y * 0.3f}, seconds);
+}
+
+void DragAndCoast(Journey& journey)
+{
+    const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
+    const Vector3 before = PanAnchor();
+    DragNorth(journey, 0.2);
+    journey.RunFrames(2);
+    const Vector3 released = PanAnchor();
+    journey.Expect(Distance(before, released) > 1, "the drag to move the view");
+    journey.Expect(pan->CurrentState() == TouchCameraPanInputHandler::State::Coasting, "the view to coast on");
+    journey.WaitFor("the view to come to rest",
+                    [&] { return pan->CurrentState() == TouchCameraPanInputHandler::State::Idle; });
+    journey.Expect(Distance(released, PanAnchor()) > 0.5f, "the view to coast past where the finger let go");
+    journey.Screenshot("dragged");
+}
+
+/// Drags north until the view stands some 6 km from home: on the way the map moves its origin, and the avatar must
+/// still stand on its place on the ground.
+void PanFarAway(Journey& journey)
+{
+    const Ref<Tavro::IMapManager> map = MapScreen::Resolve<Tavro::IMapManager>();
+    const LatLng home{DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE};
+    const auto metersFromHome = [&] {
+        const LatLng there = map->WorldToGeoPosition(PanAnchor());
+        return (there.Latitude - home.Latitude) * 111'320.0;
+    };
+    for (int drag = 0; drag < 60 && metersFromHome() < PAN_METERS; ++drag)
+        DragNorth(journey, 0.5);
+    journey.Expect(metersFromHome() >= PAN_METERS,
+                   fmt::format("the view to reach 6 km north of home, not {:.0f} m", metersFromHome()));
+    journey.RunSeconds(2);
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    journey.Expect(Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP,
+                   "the avatar to stand where the phone is on the moved map");
+    journey.Screenshot("far-north");
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("close-view");
+
+    const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
+    journey.Tap(MapScreen::TOP_VIEW);
+    journey.WaitFor("the view from above", [&] {
+        return camera->StrategicState() && !camera->HasStateFlag(MapCameraState::TransitioningZoom);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("from-above");
+
+    DragAndCoast(journey);
+    PanFarAway(journey);
+
+    journey.Tap(MapScreen::RECENTER);
+    journey.WaitFor("the close view", [&] {
+        return !camera->StrategicState() && !camera->HasStateFlag(MapCameraState::TransitioningZoom);
+    });
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    journey.Expect(Distance(PanAnchor(), avatar->AvatarPosition()) < 0.01f,
+                   "the next view from above to start over the avatar");
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("recentered");
+}
+
+const Script
+    SCRIPT("Looks at the map from above: drags it and lets it coast, goes 6 km away, and comes back to the avatar",
+           &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,0 +1,281 @@
+#include "map/screen/MapViewController.h"
+
+#include "core/permissions/IPermissionsProvider.h"
+#include "core/scenes/ISceneManager.h"
+#include "core/scenes/ISceneStateManager.h"
+#include "core/state/IGameStateManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/draw/Image.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/camera/IMapCameraStrategicState.h"
+#include "map/camera/MapCameraController.h"
+#include "map/pings/MapPingManager.h"
+#include "map/settings/MapSettings.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/View.h"
+
+namespace Tavro {
+
+namespace {
+
+/// The automatic pings look again this often while the game is elsewhere.
+constexpr float OTHER_STATE_WAIT_SECONDS = 1;
+
+void Connect(const Ref<UIButton>& button, Callback<> handler)
+{
+    if (button)
+        button->OnTap() += std::move(handler);
+}
+
+void Disconnect(const Ref<UIButton>& button, const Object& owner)
+{
+    if (button)
+        button->OnTap().RemoveAllOf(owner);
+}
+
+void ShowView(Nerin::UIView& view, bool isShown, bool animates, float seconds)
+{
+    if (!animates) {
+        view.SetHidden(!isShown);
+        return;
+    }
+    if (isShown)
+        view.FadeIn(seconds);
+    else
+        view.FadeOut(seconds);
+}
+
+} // namespace
+
+void MapViewController::CameraStateToggleableView::Describe(TypeBuilder<CameraStateToggleableView>& type)
+{
+    type.Field<&CameraStateToggleableView::View>().Field<&CameraStateToggleableView::CameraState>(Optional);
+}
+
+void MapViewController::StateSprite::Describe(TypeBuilder<StateSprite>& type)
+{
+    type.Field<&StateSprite::Sprite>().Field<&StateSprite::On>(Optional);
+}
+
+void MapViewController::Describe(TypeBuilder<MapViewController>& type)
+{
+    type.Field<&MapViewController::m_mapRecenterButton>(Optional)
+        .Field<&MapViewController::m_lockOrientationButton>(Optional)
+        .Field<&MapViewController::m_exitTacticalViewButton>(Optional)
+        .Field<&MapViewController::m_pingButton>(Optional)
+        .Field<&MapViewController::m_locationPermissionStatusView>(Optional)
+        .Field<&MapViewController::m_lockOrientationIconImage>(Optional)
+        .Field<&MapViewController::m_recenterIconImage>(Optional)
+        .Field<&MapViewController::m_toggleableViews>(Optional)
+        .Field<&MapViewController::m_orientationLockSprites>(Optional)
+        .Field<&MapViewController::m_strategicStateSprites>(Optional)
+        .Field<&MapViewController::m_viewsToShowForRegionDetails>(Optional)
+        .Inject(&MapViewController::m_mapCameraStrategicState)
+        .Inject(&MapViewController::m_mapCameraController)
+        .Inject(&MapViewController::m_pingManager)
+        .Inject(&MapViewController::m_mapSettings)
+        .Inject(&MapViewController::m_avatarInfo)
+        .Inject(&MapViewController::m_avatarController)
+        .Inject(&MapViewController::m_gameStateManager)
+        .Inject(&MapViewController::m_sceneManager)
+        .Inject(&MapViewController::m_sceneStateManager)
+        .Inject(&MapViewController::m_permissionsProvider);
+}
+
+void MapViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    for (const CameraStateToggleableView& toggleable : m_toggleableViews)
+        m_toggleableViewsCache[toggleable.CameraState].push_back(toggleable.View);
+    // A later sprite for the same state replaces an earlier one.
+    for (const StateSprite& sprite : m_orientationLockSprites)
+        m_orientationSpritesCache[sprite.On] = sprite.Sprite;
+    for (const StateSprite& sprite : m_strategicStateSprites)
+        m_strategicStateSpritesCache[sprite.On] = sprite.Sprite;
+}
+
+void MapViewController::ViewDidLoad()
+{
+    UIViewController::ViewDidLoad();
+    Connect(m_mapRecenterButton, {this, &MapViewController::OnRecenter});
+    Connect(m_lockOrientationButton, {this, &MapViewController::OnLockOrientation});
+    Connect(m_exitTacticalViewButton, {this, &MapViewController::OnExitTacticalView});
+    Connect(m_pingButton, {this, &MapViewController::OnPingTapped});
+    if (m_locationPermissionStatusView)
+        m_locationPermissionStatusView->SetHidden(m_permissionsProvider->IsAuthorized(Permission::FineLocation));
+}
+
+void MapViewController::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    for (const Ref<UIButton>& button :
+         {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton})
+        Disconnect(button, *this);
+    if (m_locationPermissionStatusView)
+        m_locationPermissionStatusView->SetHidden(true);
+}
+
+void MapViewController::ConfigureViews()
+{
+    ConfigureToggleableViews(
+        m_mapCameraStrategicState->StrategicState() ? MapCameraState::StrategicView : MapCameraState::None, false);
+    SetOrientationIcon();
+    m_autoPingInitialWait = m_mapSettings->AutoPingInitialDelay();
+    m_autoPingIntervalWait = m_mapSettings->AutoPingInterval();
+}
+
+void MapViewController::ViewIsEnabled()
+{
+    m_buttonTapEnable = true;
+    UIViewController::ViewIsEnabled();
+    StartRoutine(AutomaticPings());
+}
+
+void MapViewController::OnUpdate()
+{
+    if (m_mapCameraController && m_lockOrientationIconImage)
+        m_lockOrientationIconImage->GetTransform().SetLocalEulerAngles(
+            {0, 0, m_mapCameraController->CameraRotationAngleInDegrees()});
+    const bool isTop = IsTopView();
+    if (isTop != m_viewEnable) {
+        if (isTop)
+            m_buttonTapEnable = true;
+        m_viewEnable = isTop;
+    }
+}
+
+bool MapViewController::IsTopView() const
+{
+    const Ref<Nerin::View>& view = GetView();
+    if (!view || !view->Foreground() || view->Foreground()->ChildCount() > 0)
+        return false;
+    const Ref<Transform> parent = GetTransform().Parent();
+    return !parent || GetTransform().SiblingIndex() == parent->ChildCount() - 1;
+}
+
+void MapViewController::Ping(PingActivationType activation)
+{
+    const std::optional<std::string>& region = m_avatarInfo->CurrentRegionID();
+    if (!region || region->empty())
+        return;
+    m_pingManager->AddPing(PingType::Response, m_avatarController->AvatarPosition(), activation);
+}
+
+Routine MapViewController::AutomaticPings()
+{
+    co_await WaitUntil(
+        [this] { return m_sceneManager && m_sceneStateManager->CurrentSceneState() == SceneState::Active; });
+    co_await WaitSeconds(m_autoPingInitialWait);
+    for (;;) {
+        const GameState state = m_gameStateManager->CurrentState();
+        if (state != GameState::Map && state != GameState::FTUEMap) {
+            co_await WaitSeconds(OTHER_STATE_WAIT_SECONDS);
+            continue;
+        }
+        Ping(PingActivationType::Auto);
+        co_await WaitSeconds(m_autoPingIntervalWait);
+    }
+}
+
+void MapViewController::ConfigureToggleableViews(MapCameraState state, bool animates)
+{
+    for (const auto& [cameraState, views] : m_toggleableViewsCache) {
+        for (const Ref<Nerin::UIView>& view : views) {
+            if (view)
+                ShowView(*view, HasFlags(cameraState, state), animates, TOGGLE_FADE_SECONDS);
+        }
+    }
+    SetRecenterIcon();
+}
+
+void MapViewController::SetIcon(const Ref<Image>& icon, const std::map<bool, Ref<Sprite>>& sprites, bool on)
+{
+    if (const auto found = sprites.find(on); icon && found != sprites.end())
+        icon->SetSprite(found->second);
+}
+
+void MapViewController::SetOrientationIcon()
+{
+    SetIcon(m_lockOrientationIconImage, m_orientationSpritesCache,
+            m_mapCameraStrategicState->HasStateFlag(MapCameraState::FollowRotation));
+}
+
+void MapViewController::SetRecenterIcon()
+{
+    SetIcon(m_recenterIconImage, m_strategicStateSpritesCache, m_mapCameraStrategicState->StrategicState());
+}
+
+void MapViewController::OnRecenter()
+{
+    m_mapCameraStrategicState->RemoveStateFlag(MapCameraState::StrategicView);
+    SetRecenterIcon();
+}
+
+void MapViewController::OnLockOrientation()
+{
+    m_mapCameraStrategicState->ToggleStateFlag(MapCameraState::FollowRotation);
+    SetOrientationIcon();
+    if (!m_mapCameraStrategicState->HasStateFlag(MapCameraState::FollowRotation))
+        m_mapCameraController->ResetToNorth();
+}
+
+void MapViewController::OnExitTacticalView()
+{
+    m_mapCameraStrategicState->AddStateFlag(MapCameraState::StrategicView);
+    SetRecenterIcon();
+}
+
+void MapViewController::OnSignalFired(const MapCameraTacticalStateDidChangeSignal& signal)
+{
+    ConfigureToggleableViews(signal.CurrentState, true);
+}
+
+void MapViewController::OnSignalFired(const MapCameraStateDidChangeSignal& signal)
+{
+    if (HasFlags(signal.PreviousState, MapCameraState::FollowRotation)
+        != HasFlags(signal.CurrentState, MapCameraState::FollowRotation))
+        SetOrientationIcon();
+}
+
+void MapViewController::OnSignalFired(const DidShowMapRegionDetailsUISignal& signal)
+{
+    if (signal.RegionID.empty())
+        return;
+    for (const Ref<Nerin::UIView>& view : m_viewsToShowForRegionDetails) {
+        if (view)
+            view->FadeIn(TOGGLE_FADE_SECONDS);
+    }
+}
+
+void MapViewController::OnSignalFired(const DidCloseMapRegionDetailsUISignal& signal)
+{
+    if (signal.RegionID.empty() || m_mapCameraStrategicState->StrategicState())
+        return;
+    for (const Ref<Nerin::UIView>& view : m_viewsToShowForRegionDetails) {
+        if (view)
+            view->FadeOut(TOGGLE_FADE_SECONDS);
+    }
+}
+
+void MapViewController::OnSignalFired(const TinkrelDidCollectSignal& /*signal*/)
+{
+    m_mapCameraStrategicState->AddStateFlag(MapCameraState::ViewingTinkrelCollection);
+    GetSceneObject().SetActive(false);
+}
+
+void MapViewController::OnSignalFired(const TinkrelCollectionDidFinishSignal& /*signal*/)
+{
+    GetSceneObject().SetActive(true);
+    m_mapCameraStrategicState->RemoveStateFlag(MapCameraState::ViewingTinkrelCollection);
+}
+
+void MapViewController::OnSignalFired(const PermissionsDidChangeSignal& signal)
+{
+    if (signal.Permission == Permission::FineLocation && m_locationPermissionStatusView)
+        ShowView(*m_locationPermissionStatusView, !signal.IsAuthorized, true, PERMISSION_FADE_SECONDS);
+}
+
+} // namespace Tavro

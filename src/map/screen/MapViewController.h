@@ -1,0 +1,125 @@
+#pragma once
+
+#include "map/camera/MapCameraState.h"
+#include "map/pings/PingInfo.h"
+#include "signals/DeviceSignals.h"
+#include "signals/ISignalListener.h"
+#include "signals/MapSignals.h"
+#include "ui/kit/UIView.h"
+#include "ui/screens/UIViewController.h"
+
+#include <map>
+#include <vector>
+
+namespace Engine {
+class Image;
+class Sprite;
+} // namespace Engine
+
+namespace Tavro {
+
+class IGameStateManager;
+class IMapCameraStrategicState;
+class IPermissionsProvider;
+class IPlayerAvatarInfo;
+class ISceneManager;
+class ISceneStateManager;
+class MapAvatarController;
+class MapCameraController;
+class MapPingManager;
+class MapSettings;
+class UIButton;
+
+/// The heads-up screen over the map: the camera's buttons with a compass needle, the ping button, the warning while
+/// the phone's precise location is not allowed, and the automatic pings around the avatar.
+class MapViewController final : public UIViewController,
+                                public ISignalListener<MapCameraTacticalStateDidChangeSignal>,
+                                public ISignalListener<MapCameraStateDidChangeSignal>,
+                                public ISignalListener<DidShowMapRegionDetailsUISignal>,
+                                public ISignalListener<DidCloseMapRegionDetailsUISignal>,
+                                public ISignalListener<TinkrelDidCollectSignal>,
+                                public ISignalListener<TinkrelCollectionDidFinishSignal>,
+                                public ISignalListener<PermissionsDidChangeSignal> {
+public:
+    /// Views shown in the views whose camera state holds every bit of theirs.
+    struct CameraStateToggleableView {
+        static void Describe(TypeBuilder<CameraStateToggleableView>& type);
+
+        Ref<Nerin::UIView> View;
+        MapCameraState CameraState = MapCameraState::None;
+    };
+
+    struct StateSprite {
+        static void Describe(TypeBuilder<StateSprite>& type);
+
+        Ref<Engine::Sprite> Sprite;
+        bool On = false;
+    };
+
+    static constexpr float TOGGLE_FADE_SECONDS = 0.2f;
+    static constexpr float PERMISSION_FADE_SECONDS = 0.44f;
+
+    static void Describe(TypeBuilder<MapViewController>& type);
+
+    /// Pings around the avatar once its region is known.
+    void Ping(PingActivationType activation);
+
+    void OnSignalFired(const MapCameraTacticalStateDidChangeSignal& signal) override;
+    void OnSignalFired(const MapCameraStateDidChangeSignal& signal) override;
+    void OnSignalFired(const DidShowMapRegionDetailsUISignal& signal) override;
+    void OnSignalFired(const DidCloseMapRegionDetailsUISignal& signal) override;
+    void OnSignalFired(const TinkrelDidCollectSignal& signal) override;
+    void OnSignalFired(const TinkrelCollectionDidFinishSignal& signal) override;
+    void OnSignalFired(const PermissionsDidChangeSignal& signal) override;
+
+private:
+    void ViewWillLoad() override;
+    void ViewDidLoad() override;
+    void ViewIsEnabled() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+    void OnUpdate() override;
+    bool IsTopView() const;
+    void ConfigureToggleableViews(MapCameraState state, bool animates);
+    void SetOrientationIcon();
+    void SetRecenterIcon();
+    static void SetIcon(const Ref<Engine::Image>& icon, const std::map<bool, Ref<Engine::Sprite>>& sprites, bool on);
+    void OnRecenter();
+    void OnLockOrientation();
+    void OnExitTacticalView();
+    void OnPingTapped() { Ping(PingActivationType::Manual); }
+    Routine AutomaticPings();
+
+    Ref<UIButton> m_mapRecenterButton;
+    Ref<UIButton> m_lockOrientationButton;
+    Ref<UIButton> m_exitTacticalViewButton;
+    Ref<UIButton> m_pingButton;
+    Ref<Nerin::UIView> m_locationPermissionStatusView;
+    Ref<Engine::Image> m_lockOrientationIconImage;
+    Ref<Engine::Image> m_recenterIconImage;
+    std::vector<CameraStateToggleableView> m_toggleableViews;
+    std::vector<StateSprite> m_orientationLockSprites;
+    std::vector<StateSprite> m_strategicStateSprites;
+    std::vector<Ref<Nerin::UIView>> m_viewsToShowForRegionDetails;
+
+    Ref<IMapCameraStrategicState> m_mapCameraStrategicState;
+    Ref<MapCameraController> m_mapCameraController;
+    Ref<MapPingManager> m_pingManager;
+    Ref<MapSettings> m_mapSettings;
+    Ref<IPlayerAvatarInfo> m_avatarInfo; ///< Its region is the one the avatar's tracker found.
+    Ref<MapAvatarController> m_avatarController;
+    Ref<IGameStateManager> m_gameStateManager;
+    Ref<ISceneManager> m_sceneManager;
+    Ref<ISceneStateManager> m_sceneStateManager;
+    Ref<IPermissionsProvider> m_permissionsProvider;
+
+    std::map<MapCameraState, std::vector<Ref<Nerin::UIView>>> m_toggleableViewsCache;
+    std::map<bool, Ref<Engine::Sprite>> m_orientationSpritesCache;
+    std::map<bool, Ref<Engine::Sprite>> m_strategicStateSpritesCache;
+    bool m_viewEnable = false;
+    bool m_buttonTapEnable = false;
+    float m_autoPingInitialWait = 0;
+    float m_autoPingIntervalWait = 0;
+};
+
+} // namespace Tavro

@@ -2,6 +2,7 @@
 
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/narrative/NarrativeInkLoader.h"
 #include "missions/narrative/NarrativeSettings.h"
 
 namespace Tavro {
@@ -13,6 +14,7 @@ void NarrativeSystemInstaller::Describe(TypeBuilder<NarrativeSystemInstaller>& t
 
 void NarrativeSystemInstaller::InstallBindings(Container& container)
 {
+    container.Bind<NarrativeInkLoader>().WithInterfaces().Eager();
     container.BindInstance(m_narrativeSettings).WithInterfaces().Eager().Queued();
 }
 

@@ -6,7 +6,7 @@ namespace Tavro {
 
 class NarrativeSettings;
 
-/// Binds the story chats' settings.
+/// Binds the story chats' settings and the loader of their scripts.
 class NarrativeSystemInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<NarrativeSystemInstaller>& type);

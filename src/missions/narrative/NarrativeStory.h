@@ -1,0 +1,45 @@
+#pragma once
+
+#include "missions/ink/Story.h"
+#include "missions/narrative/NarrativeStoryCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Tavro {
+
+/// A contact thread's ink story with what it waits for: the story manager keeps one for each thread it has loaded.
+class NarrativeStory {
+public:
+    NarrativeStory(int64_t threadId, std::shared_ptr<Ink::Story> rawStory);
+
+    int64_t ThreadID() const { return m_threadId; }
+    Ink::Story& RawStory() const { return *m_rawStory; }
+
+    /// The story can neither continue nor offers a choice.
+    bool HasEnded() const;
+
+    void SetAwaitAction(NarrativeStoryCommandArgument argument) { m_awaitAction = argument; }
+    bool HasAwaitAction(NarrativeStoryCommandArgument argument) const { return m_awaitAction == argument; }
+    /// Stops waiting when this is the awaited action.
+    bool TryTakeAwaitAction(NarrativeStoryCommandArgument argument);
+    bool IsAwaitingAction() const { return m_awaitAction != NarrativeStoryCommandArgument::None; }
+    NarrativeStoryCommandArgument AwaitAction() const { return m_awaitAction; }
+
+    /// From now on its messages are shown without typing pauses; it is never undone.
+    void SkipTyping() { m_skipTyping = true; }
+    bool ShouldSkipTyping() const { return m_skipTyping; }
+
+private:
+    int64_t m_threadId;
+    std::shared_ptr<Ink::Story> m_rawStory;
+    NarrativeStoryCommandArgument m_awaitAction = NarrativeStoryCommandArgument::None;
+    bool m_skipTyping = false;
+};
+
+/// One of the options a story offers, as the chat hands it on.
+struct NarrativeStoryChoice {
+    Ink::StoryChoice RawChoice;
+};
+
+} // namespace Tavro

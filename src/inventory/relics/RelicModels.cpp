@@ -1,5 +1,6 @@
 #include "inventory/relics/RelicModels.h"
 
+#include "characters/models/CharacterModel.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -104,6 +105,15 @@ void RelicEncryptedCartridgeRevealModel::SetUnlocker(const RelicUnlockerModel& m
 void RelicEncryptedCartridgeRevealModel::SetEncryptedCartridge(const RelicEncryptedCartridgeModel& model)
 {
     m_relicAnimator = model.Animator();
+}
+
+void RelicEncryptedCartridgeRevealModel::SetTinkrel(const CharacterModel& model)
+{
+    const int layer = GetSceneObject().Layer();
+    for (const Ref<Transform>& part : model.GetComponentsInChildren<Transform>(true))
+        part->GetSceneObject().SetLayer(layer);
+    m_tinkrel = model.GetSceneObject();
+    m_tinkrelAnimator = model.Animator();
 }
 
 void RelicEncryptedCartridgeRevealModel::Unlock()

@@ -18,6 +18,7 @@ class Slider;
 
 namespace Tavro {
 
+class CharacterModel;
 class SignalBus;
 class TinkrelRevealCartridgeEventListener;
 
@@ -92,6 +93,8 @@ public:
 
     void SetUnlocker(const RelicUnlockerModel& model);
     void SetEncryptedCartridge(const RelicEncryptedCartridgeModel& model);
+    /// The companion that the cartridge held, moved onto the reveal's layer.
+    void SetTinkrel(const CharacterModel& model);
     /// Every part that has been handed over plays its unlock.
     void Unlock();
 

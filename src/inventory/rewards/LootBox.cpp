@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/rewards/RewardIconRepository.h"
+#include "ui/kit/UITextView.h"
 
 namespace Tavro {
 
@@ -136,6 +137,18 @@ void LootBoxRewardItemSlot::OnEnable()
 {
     if (!m_hasConfigured)
         GetSceneObject().SetActive(false);
+}
+
+void LootBoxRewardSlotButton::Describe(TypeBuilder<LootBoxRewardSlotButton>& type)
+{
+    type.Field<&LootBoxRewardSlotButton::m_quantityTextView>();
+}
+
+void LootBoxRewardSlotButton::Configure(Tavro::Reward reward, const std::string& itemName)
+{
+    m_quantityTextView->SetText("x" + std::to_string(reward.Amount()));
+    m_reward = std::move(reward);
+    SetText(itemName);
 }
 
 } // namespace Tavro

@@ -7,6 +7,7 @@
 #include "engine/object/Event.h"
 #include "inventory/rewards/Reward.h"
 #include "inventory/rewards/RewardIconRepository.h"
+#include "ui/controls/UIButton.h"
 
 #include <map>
 
@@ -157,6 +158,21 @@ private:
     std::vector<ItemConfig> m_configs;
     ItemConfig m_defaultConfig;
     bool m_hasConfigured = false;
+};
+
+/// A button that stands for one reward: its amount, and the name of what it is.
+class LootBoxRewardSlotButton final : public UIButton {
+public:
+    static void Describe(TypeBuilder<LootBoxRewardSlotButton>& type);
+
+    const std::optional<Tavro::Reward>& Reward() const { return m_reward; }
+    const Ref<Nerin::UITextView>& QuantityTextView() const { return m_quantityTextView; }
+
+    void Configure(Tavro::Reward reward, const std::string& itemName);
+
+private:
+    std::optional<Tavro::Reward> m_reward;
+    Ref<Nerin::UITextView> m_quantityTextView;
 };
 
 } // namespace Tavro

@@ -245,6 +245,8 @@ struct StoryContent {
     std::vector<std::unique_ptr<Object>> objects;
     Container* root = nullptr;
     std::vector<ListDefinition> lists;
+    /// The functions it calls that the game would have to bind.
+    std::vector<std::string> externals;
     /// Single-item lists by item name and by full name.
     std::unordered_map<std::string, Value> listItems;
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -411,6 +412,8 @@ private:
             const auto variable = json.find("var");
             if (kind == "x()") {
                 divert->externalName = target;
+                if (std::ranges::find(m_content.externals, target) == m_content.externals.end())
+                    m_content.externals.push_back(target);
                 if (const auto args = json.find("exArgs"); args != json.end())
                     divert->externalArgs = static_cast<int>(Integer(*args, where, "exArgs"));
                 if (divert->externalArgs < 0 || divert->externalArgs > 64)

@@ -144,6 +144,11 @@ std::string Story::Continue()
 {
     if (!CanContinue())
         throw StoryError("Can't continue - should check canContinue before calling Continue");
+    if (!m_content->externals.empty()) {
+        m_state->errors.push_back(fmt::format("Missing function binding for external: '{}' (ink fallbacks disabled)",
+                                              m_content->externals.front()));
+        throw StoryError(m_state->errors.front());
+    }
     ContinueInternal();
     return m_state->CurrentText();
 }
@@ -585,15 +590,9 @@ void Story::PerformDivert(const DivertObject& divert)
 
 void Story::CallExternal(const DivertObject& divert)
 {
-    // No game functions are bound: a story calls the ink function of the same name in their place.
-    const Object* fallback = m_content->root->Named(divert.externalName);
-    if (!fallback || fallback->kind != ObjectKind::Container)
-        Fail(fmt::format("Trying to call EXTERNAL function '{}' which has not been bound, and fallback ink function "
-                         "could not be found.",
-                         divert.externalName));
-    StoryState& state = *m_state;
-    state.callStack.Push(PushPopType::Function, 0, static_cast<int>(state.output.size()));
-    state.divertedPointer = Pointer::StartOf(static_cast<const Container*>(fallback));
+    // The game binds no functions to its stories, and a story does not fall back to ink functions of the same name.
+    Fail(fmt::format("Trying to call EXTERNAL function '{}' which has not been bound (and ink fallbacks disabled).",
+                     divert.externalName));
 }
 
 void Story::PerformCommand(const CommandObject& object)

@@ -91,6 +91,7 @@ void Play(Journey& journey)
     const int32_t blueBefore = Quorite(server, account, QuoriteType::QUORITE_BLUE);
     Geodes::PlaceAQuoriteGeode(server);
     Geodes::RevealTheChest(journey);
+    journey.Screenshot("quorite-geode");
     Geodes::TapTheChest(journey);
     Geodes::OpenTheGeodeByHand(journey, 4);
     journey.RunSeconds(0.5);

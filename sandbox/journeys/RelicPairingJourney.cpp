@@ -39,6 +39,15 @@ RelicUnlockerItemProto ALastDecoding()
     return unlocker;
 }
 
+bool IsShown(std::string_view path)
+{
+    for (const Ref<Transform>& transform : Scenes::FindComponents<Transform>()) {
+        if (transform->GetSceneObject().Path().ends_with(path))
+            return transform->GetSceneObject().IsActiveInHierarchy();
+    }
+    return false;
+}
+
 Ref<Tavro::RelicItemDetailsViewController> TheDetails()
 {
     const auto screens = Scenes::FindComponents<Tavro::RelicItemDetailsViewController>();
@@ -87,6 +96,11 @@ void Play(Journey& journey)
     journey.Tap("Not right now");
     journey.WaitForText("Choose a decoder");
     journey.RunSeconds(0.5);
+    // A second tap on the chosen decoder lets it go again, and the confirmation with it.
+    journey.Tap("Cartridge decoder");
+    journey.Tap("Cartridge decoder");
+    journey.RunFrames(2);
+    journey.Expect(!IsShown("Buttons/Confirm"), "no confirmation without a chosen decoder");
     journey.Tap("Cartridge decoder");
     journey.Screenshot("pairing");
     journey.Tap("Buttons/Confirm");
@@ -107,8 +121,9 @@ void Play(Journey& journey)
     journey.RunSeconds(1.5);
     journey.Screenshot("decoded");
     journey.Tap("Collect rewards");
+    journey.Tap("Collect rewards");
     journey.WaitFor("the cartridge to be used", [&] { return restarted->RelicItems().empty(); });
-    journey.Expect(server.Count(Protos::Method::USE_RELIC) == 1, "one decoding of the cartridge");
+    journey.Expect(server.Count(Protos::Method::USE_RELIC) == 1, "one decoding of the cartridge, however often tapped");
     {
         auto account = server.GetAccount(accountId);
         PlayerInventory bag(server, *account);

@@ -1,5 +1,7 @@
 #include "characters/screens/BotLoadoutNavigationViewController.h"
 
+#include "characters/abilities/SpecialAbilitiesLoadoutViewController_V2.h"
+#include "characters/abilities/UltLoadoutViewController_V2.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -100,6 +102,12 @@ void BotLoadoutNavigationViewController::OnDidTapNavigationIcon(int index)
     switch (BotLoadoutSubMenu(index)) {
     case BotLoadoutSubMenu::Overview:
         PresentSibling<BotLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
+        break;
+    case BotLoadoutSubMenu::Ultimate:
+        PresentSibling<UltLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
+        break;
+    case BotLoadoutSubMenu::Specials:
+        PresentSibling<SpecialAbilitiesLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
         break;
     default:
         break;

@@ -58,7 +58,15 @@ std::string PlayTranscript(const std::string& json, int64_t storySeed, int64_t c
     try {
         for (;;) {
             while (story->CanContinue() && lines < MAX_LINES) {
-                const std::string line = story->Continue();
+                std::string line;
+                try {
+                    line = story->Continue();
+                } catch (const StoryError&) {
+                    // The peer hands out the text of the step that failed before it reports the error.
+                    if (!story->CurrentText().empty())
+                        out.push_back("line " + Quoted(story->CurrentText()));
+                    throw;
+                }
                 ++lines;
                 out.push_back("line " + Quoted(line));
                 if (!story->CurrentTags().empty())

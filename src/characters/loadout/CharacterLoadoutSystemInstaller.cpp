@@ -8,6 +8,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/CharacterSignals.h"
+#include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {
@@ -27,6 +28,8 @@ void CharacterLoadoutSystemInstaller::InstallBindings(Container& container)
     DeclareSignals<CharacterLoadoutDidUpdateSignal, BuddyCharacterDidUpdateSignal,
                    CharacterModItemEquipmentDidChangeSignal, CharacterLoadoutCombatCardSlotDidUnlockReplacementSignal>(
         container);
+    // The roster's cells, which live with the root's screens, hear a tap on the buddy on the map.
+    DeclareSignals<DidSelectBuddyBotSignal>(container);
 }
 
 } // namespace Tavro

@@ -3,6 +3,7 @@
 #include "account/ftue/PlayerTutorial.h"
 #include "assets/bundles/IAssetBundleManager.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/kit/UIWindow.h"
 #include "ui/kit/halvorn/Halvorn.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/util/ComponentExtensions.h"
@@ -219,6 +221,10 @@ void RewardsViewController::CheckTutorials()
 void RewardsViewController::OnUpgradeSocketTapped()
 {
     m_upgradeSocketButton->SetDisabled(true);
+    const Protos::Common::Character buddy = m_characterLoadoutManager->BuddyCharacter().Character;
+    if (m_window)
+        m_window->Present<BotLoadoutViewController_V2>(
+            true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
     Dismiss();
 }
 

@@ -1,0 +1,85 @@
+#include "account/progression/IPlayerProgressionManager.h"
+#include "characters/art/CharacterHalvorn.h"
+#include "characters/screens/BotLevelUpViewController.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Track = Protos::Player::PlayerProgressionTrackType;
+
+constexpr Track ROBOT_TRACK = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN;
+/// Past the 600 that the robot's third level takes.
+constexpr int64_t XP_FOR_LEVEL_THREE = 650;
+
+/// A chest with a little of the robot's XP and something to show among the rewards.
+Protos::Common::LootProto ChestLoot()
+{
+    Protos::Common::LootProto loot;
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 20}).SetXpTrack(ROBOT_TRACK);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
+        .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    return loot;
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Server& server = journey.GetServer();
+    const std::string accountId = server.AccountIds().at(0);
+    {
+        auto account = server.GetAccount(accountId);
+        PlayerInventory(server, *account).SetProgression(ROBOT_TRACK, 1, XP_FOR_LEVEL_THREE);
+    }
+    const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
+    journey.WaitFor("the robot's XP to reach the client", [&] { return progression->CanLevelUp(ROBOT_TRACK); });
+
+    Geodes::PlaceAChest(server, ChestLoot());
+    Geodes::RevealTheChest(journey);
+    Geodes::TapTheChest(journey);
+    Geodes::OpenTheBox(journey);
+
+    journey.WaitForText("Robot level up!");
+    journey.WaitFor("the robot to power up", [] {
+        const auto screens = Scenes::FindComponents<Tavro::BotLevelUpViewController>();
+        return !screens.empty() && screens.front()->AnimationsAreComplete() && screens.front()->HasResult();
+    });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("level-up");
+    journey.Expect(
+        progression->TryGetProgressionInfo(ROBOT_TRACK)->CurrentLevel == 3
+            || server.GetAccount(accountId)->Get<InventoryState>().progression.TryGet(int32_t(ROBOT_TRACK))->Level == 3,
+        "the server to grant both levels");
+    journey.Tap("Collect");
+
+    journey.WaitFor("the rewards to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("rewards");
+    journey.Tap("Upgrade a socket");
+    journey.WaitFor("the rewards screen to close",
+                    [] { return Scenes::FindComponents<Tavro::RewardsViewController>().empty(); });
+    journey.WaitFor("the buddy's loadout", [] {
+        const auto screens = Scenes::FindComponents<Tavro::BotLoadoutViewController_V2>();
+        return !screens.empty() && screens.front()->BotHalvorn() && screens.front()->BotHalvorn()->GetTargetInstance();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("loadout");
+}
+
+const Script SCRIPT("Levels a robot up from a chest's XP: its pose, power-up and badge, then its rewards", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tavro {
+
+class UIViewController;
+class UIWindow;
+
+/// Lets content open a screen, from a button of a scene that has no screen of its own to present it.
+class UIScreenPresenter final : public Component {
+public:
+    static void Describe(TypeBuilder<UIScreenPresenter>& type);
+
+    void Present();
+
+private:
+    Ref<UIViewController> m_viewControllerPrefab;
+    Ref<UIWindow> m_uiWindow;
+};
+
+} // namespace Tavro

@@ -1,3 +1,6 @@
+#include "characters/buddy/BuddyBot.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +24,8 @@ using Tavro::TouchCameraPanInputHandler;
 
 /// Far enough that the map's origin moves under the view.
 constexpr double PAN_METERS = 6000;
+/// Within the buddy's roaming area, in world units.
+constexpr float BESIDE = 20;
 /// How near the avatar must stand to its place on the ground, in world units, after the origin moved.
 constexpr float LINED_UP = 0.5f;
 
@@ -72,11 +77,32 @@ void PanFarAway(Journey& journey)
     journey.Screenshot("far-north");
 }
 
+/// The buddy walks beside the avatar; a tap on it opens its loadout.
+void TapTheBuddy(Journey& journey)
+{
+    const auto buddy = [] { return Scenes::FindComponent<Tavro::BuddyBot>(); };
+    journey.WaitFor("the buddy's model", [&] { return buddy() && buddy()->GetCharacterModel(); });
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    journey.WaitFor("the buddy beside the avatar",
+                    [&] { return Distance(buddy()->GetTransform().Position(), avatar->AvatarPosition()) < BESIDE; });
+    journey.RunSeconds(2);
+    journey.Screenshot("close-view");
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(buddy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitFor("the buddy's loadout",
+                    [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("buddy-loadout");
+    journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the map again", [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(); });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    journey.Screenshot("close-view");
+    TapTheBuddy(journey);
 
     const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
     journey.Tap(MapScreen::TOP_VIEW);

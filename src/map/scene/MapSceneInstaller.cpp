@@ -9,6 +9,7 @@
 #include "map/avatar/MapAvatarController.h"
 #include "map/camera/MapCameraController.h"
 #include "map/camera/MapCameraInputHandler.h"
+#include "map/interaction/MapInteractionManager.h"
 #include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"

@@ -86,14 +86,4 @@ void MapGeodeAcquisitionInteractionFlow::OnGeodeOpened(const OpenGeodeResult& re
     }
 }
 
-void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
-{
-    type.Inject(&MapInteractionManager::m_geodeAcquisitionFlow);
-}
-
-void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
-{
-    m_geodeAcquisitionFlow->EntryPoint(signal.GeodeData);
-}
-
 } // namespace Tavro

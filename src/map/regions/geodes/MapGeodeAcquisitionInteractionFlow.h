@@ -36,15 +36,4 @@ private:
     Ref<UIWindow> m_uiWindow;
 };
 
-/// Hands the map's selections to the flows that answer them.
-class MapInteractionManager final : public ISignalListener<DidSelectGeodeSignal> {
-public:
-    static void Describe(TypeBuilder<MapInteractionManager>& type);
-
-    void OnSignalFired(const DidSelectGeodeSignal& signal) override;
-
-private:
-    Ref<MapGeodeAcquisitionInteractionFlow> m_geodeAcquisitionFlow;
-};
-
 } // namespace Tavro

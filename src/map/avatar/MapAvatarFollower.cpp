@@ -1,0 +1,171 @@
+#include "map/avatar/MapAvatarFollower.h"
+
+#include "core/options/GameOptions.h"
+#include "core/scenes/ISceneStateManager.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/followers/MapFollowerAnimationController.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBus.h"
+
+namespace Tavro {
+
+void MapAvatarFollower::Describe(TypeBuilder<MapAvatarFollower>& type)
+{
+    type.Field<&MapAvatarFollower::m_mapFollowerAnimationController>()
+        .Inject(&MapAvatarFollower::m_sceneStateManager)
+        .Inject(&MapAvatarFollower::m_mapAvatarController)
+        .Field<&MapAvatarFollower::m_introOffset>(Optional);
+}
+
+float MapAvatarFollower::RoamingRadius() const
+{
+    const Ref<BoxCollider>& range = m_targetAvatar->FollowerRangeCollider();
+    return range ? range->WorldBounds().Extents().x : 0;
+}
+
+void MapAvatarFollower::OnUpdate()
+{
+    if (m_sceneStateManager->CurrentSceneState() != SceneState::Active)
+        return;
+    UpdateDirections();
+    switch (CurrentState()) {
+    case MapFollowerState::Idle:
+        IdleStep();
+        break;
+    case MapFollowerState::Moving:
+    case MapFollowerState::MovingToInteraction:
+        FollowStep();
+        break;
+    default:
+        break;
+    }
+}
+
+void MapAvatarFollower::IdleStep()
+{
+    if (IsInAvoidanceArea()) {
+        StepAside();
+        return;
+    }
+    const Ref<BoxCollider>& range = m_targetAvatar->FollowerRangeCollider();
+    const bool isInRange = range && range->WorldBounds().Contains(m_transform->Position());
+    if (isInRange && StateTimer().Elapsed() <= m_nextBehaviourTime)
+        return;
+    FindNewTarget();
+}
+
+void MapAvatarFollower::FindNewTarget()
+{
+    if (TryNearbyEnemy() || TryRoamingPoint())
+        return;
+    UpdateDirectionToTarget();
+    SetState(MapFollowerState::Moving);
+}
+
+bool MapAvatarFollower::TryNearbyEnemy()
+{
+    for (const Ref<Transform>& enemy : m_targetAvatar->NearbyNocturis()) {
+        if (!enemy || AlreadyVisitedNocturi(enemy))
+            continue;
+        const Vector3 position = enemy->Position();
+        // Short of the enemy, on the buddy's side.
+        m_targetPosition = position - (position - m_transform->Position()).Normalized() * m_interactionOffset;
+        if (!CurrentTargetIsValid() || !CurrentTargetAvoidsObstacles())
+            continue;
+        SetState(MapFollowerState::MovingToInteraction);
+        m_visitedNocturis[static_cast<size_t>(m_currentVisitedNocturi)] = enemy;
+        m_currentVisitedNocturi = (m_currentVisitedNocturi + 1) % c_maxVisitedNocturis;
+        return true;
+    }
+    return false;
+}
+
+bool MapAvatarFollower::TryRoamingPoint()
+{
+    std::optional<Vector3> valid;
+    const float radius = RoamingRadius();
+    const Vector3 around = m_targetAvatarTransform->Position();
+    for (int attempt = 0; attempt < c_maxPathingAttempts; ++attempt) {
+        m_randomPointInCircle = SharedRandom().InsideUnitCircle();
+        m_targetPosition = {around.x + radius * m_randomPointInCircle.x, around.y,
+                            around.z + radius * m_randomPointInCircle.y};
+        if (!CurrentTargetIsValid())
+            continue;
+        valid = m_targetPosition;
+        if (CurrentTargetAvoidsObstacles()) {
+            SetState(MapFollowerState::Moving);
+            return true;
+        }
+    }
+    if (!valid) {
+        StepAside();
+        return true;
+    }
+    m_targetPosition = *valid;
+    return false;
+}
+
+void MapAvatarFollower::StepAside()
+{
+    m_normalizedDirectionAwayFromPlayer = Cross(m_normalizedDirectionToCamera, Vector3::Up()).WithY(0).Normalized();
+    m_targetPosition = m_targetAvatar->AvatarPosition() + m_normalizedDirectionAwayFromPlayer * RoamingRadius();
+    UpdateDirectionToTarget();
+    SetState(MapFollowerState::Moving);
+}
+
+void MapAvatarFollower::FollowStep()
+{
+    const GameOptions::Options& options = m_gameOptions->CurrentOptions();
+    if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
+        m_transform->SetPosition(m_targetPosition);
+        SetState(MapFollowerState::Idle);
+    } else {
+        Step();
+        m_mapFollowerAnimationController->UpdateWalkSpeed(m_currentSpeed);
+        m_mapFollowerAnimationController->UpdateLookTarget(m_transform->Position());
+        if (HasReachedDestination(m_currentMoveDelta.Length()))
+            SetState(CurrentState() == MapFollowerState::MovingToInteraction ? MapFollowerState::Interacting
+                                                                             : MapFollowerState::Idle);
+    }
+    if (m_distanceToTarget != 0 && m_normalizedDirectionToTarget != Vector3::Zero())
+        UpdateOrientation(Quaternion::LookRotation(m_normalizedDirectionToTarget),
+                          options.MaxFollowerRotateDegreesPerSecond);
+}
+
+void MapAvatarFollower::OnStateEnter(MapFollowerState state)
+{
+    switch (state) {
+    case MapFollowerState::Idle:
+        m_nextBehaviourTime =
+            SharedRandom().Range(m_followerIdleTimeRange.MinValue(), m_followerIdleTimeRange.MaxValue());
+        m_mapFollowerAnimationController->Idle(m_nextBehaviourTime);
+        break;
+    case MapFollowerState::Moving:
+    case MapFollowerState::MovingToInteraction:
+        m_startTravelPosition = m_transform->Position();
+        break;
+    case MapFollowerState::Interacting:
+        m_mapFollowerAnimationController->Threaten(m_targetPosition);
+        m_signalBus->Fire(DidBuddyBotThreatenSignal{m_targetPosition});
+        SetState(MapFollowerState::Idle);
+        break;
+    default:
+        break;
+    }
+}
+
+void MapAvatarFollower::OnSignalFired(const SceneStateDidChangeSignal& signal)
+{
+    if ((signal.SceneID != SceneID::Map && signal.SceneID != SceneID::FTUEMap)
+        || signal.CurrentSceneState != SceneState::Intro)
+        return;
+    m_targetPosition = m_targetAvatar->AvatarPosition() + m_introOffset;
+    m_transform->SetPosition(m_targetPosition);
+}
+
+} // namespace Tavro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "map/avatar/MapFollowerBase.h"
+#include "signals/ISignalListener.h"
+#include "signals/SceneSignals.h"
+
+namespace Tavro {
+
+class ISceneStateManager;
+class MapFollowerAnimationController;
+
+/// Walks the buddy robot beside the avatar: it idles in the roaming area, wanders to random points in it, goes up
+/// to nearby enemies to threaten them, and steps out of the avatar's and the camera's way.
+class MapAvatarFollower final : public MapFollowerBase<MapFollowerState>,
+                                public ISignalListener<SceneStateDidChangeSignal> {
+public:
+    static void Describe(TypeBuilder<MapAvatarFollower>& type);
+
+    void OnSignalFired(const SceneStateDidChangeSignal& signal) override;
+
+protected:
+    void OnStateEnter(MapFollowerState state) override;
+
+private:
+    void OnUpdate() override;
+    void IdleStep();
+    void FollowStep();
+    void FindNewTarget();
+    bool TryNearbyEnemy();
+    bool TryRoamingPoint();
+    void StepAside();
+    float RoamingRadius() const;
+
+    Ref<MapFollowerAnimationController> m_mapFollowerAnimationController;
+    Ref<ISceneStateManager> m_sceneStateManager;
+    Ref<MapAvatarController> m_mapAvatarController;
+    Vector3 m_introOffset{-3.6f, 0, 1.2f};
+};
+
+} // namespace Tavro

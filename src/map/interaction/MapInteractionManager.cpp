@@ -1,0 +1,43 @@
+#include "map/interaction/MapInteractionManager.h"
+
+#include "account/ftue/PlayerTutorial.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "core/audio/AudioAssetManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Tavro {
+
+void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
+{
+    type.Inject(&MapInteractionManager::m_loadoutManager)
+        .Inject(&MapInteractionManager::m_signalBus)
+        .Inject(&MapInteractionManager::m_uiWindow, Optional)
+        .Inject(&MapInteractionManager::m_mapGeodeAcquisitionInteractionFlow)
+        .Inject(&MapInteractionManager::m_audioAssetManager, Optional);
+}
+
+void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
+{
+    m_mapGeodeAcquisitionInteractionFlow->EntryPoint(signal.GeodeData);
+}
+
+void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signal*/)
+{
+    if (!m_uiWindow || !m_audioAssetManager)
+        return;
+    m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectBuddyBot);
+    const Protos::Common::Character character = m_loadoutManager->BuddyCharacter().Character;
+    m_uiWindow->Present<BotLoadoutViewController_V2>(
+        true, {this, [this, character](BotLoadoutViewController_V2& screen) {
+                   screen.Prepare(character, {});
+                   m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
+                       .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});
+               }});
+}
+
+} // namespace Tavro

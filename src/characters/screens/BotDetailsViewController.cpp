@@ -7,6 +7,7 @@
 #include "characters/models/CharacterModel.h"
 #include "characters/models/ICharacterModelSettings.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -45,6 +46,7 @@ void BotDetailsViewController::Describe(TypeBuilder<BotDetailsViewController>& t
         .Inject(&Self::m_progressionManager)
         .Method<&Self::OnCharacterModelDidTap>()
         .Method<&Self::OnSetAsBuddyDidTap>()
+        .Method<&Self::OnChangeBuddyBotDidTap>()
         .Method<&Self::ShowCharacterLoadout>()
         .Method<&Self::ShowCharacterHeal>();
 }
@@ -136,6 +138,19 @@ void BotDetailsViewController::OnCharacterModelDidTap()
 void BotDetailsViewController::OnSetAsBuddyDidTap()
 {
     m_loadoutManager->SetBuddyCharacter(m_character, {});
+}
+
+void BotDetailsViewController::OnChangeBuddyBotDidTap()
+{
+    const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
+    Present<CharacterSelectViewController>(
+        true,
+        {this, [this, buddy](CharacterSelectViewController& picker) {
+             picker.Prepare(
+                 Unowned([buddy](const ICharacterLoadout& loadout) { return loadout.Character() != buddy; }),
+                 {this, [this](Protos::Common::Character chosen) { m_loadoutManager->SetBuddyCharacter(chosen, {}); }},
+                 {}, "");
+         }});
 }
 
 void BotDetailsViewController::ShowCharacterLoadout()

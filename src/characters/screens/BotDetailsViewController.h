@@ -44,6 +44,7 @@ public:
 
     void OnCharacterModelDidTap();
     void OnSetAsBuddyDidTap();
+    void OnChangeBuddyBotDidTap();
     void ShowCharacterLoadout();
     void ShowCharacterHeal();
 

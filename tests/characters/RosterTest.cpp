@@ -1,0 +1,97 @@
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/models/CharacterSettings.h"
+#include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/BotsViewController_V2.h"
+#include "core/rpc/ServerTime.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
+#include "missions/narrative/NarrativeSettings.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+
+namespace {
+
+using testing::ElementsAre;
+
+class RosterTest : public LoadoutScreenFixture {
+protected:
+    static constexpr Character TORVIK = Character::CHARACTER_TORVIK;
+    static constexpr Character IRISA = Character::CHARACTER_IRISA;
+    static constexpr Character SKARRA = Character::CHARACTER_SKARRA;
+    static constexpr Character SENTRIX = Character::CHARACTER_SENTRIX; ///< Hosts the daily missions.
+
+    RosterTest()
+    {
+        Container& container = GetContainer();
+        container.BindInstance(Content::Parse<NarrativeSettings>(R"({"$type": "NarrativeSettings"})")).AsOwnClass();
+        container
+            .BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings", "m_botUnlockData": [
+            {"m_character": "CHARACTER_IRISA"}, {"m_character": "CHARACTER_SKARRA"}, {"m_character": "CHARACTER_VELDA"}]})"))
+            .InterfacesOnly();
+        container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>, CharacterLoadoutDidUpdateSignal,
+                DidSelectBuddyBotSignal>();
+        ServerTime::SetUTCNow(GetServer().Now());
+        for (const auto& [robot, alignment] : {std::pair{TORVIK, Protos::Common::Alignment::ALIGNMENT_LUMARI},
+                                               {IRISA, Protos::Common::Alignment::ALIGNMENT_LUMARI},
+                                               {SKARRA, Protos::Common::Alignment::ALIGNMENT_NOCTURI},
+                                               {SENTRIX, Protos::Common::Alignment::ALIGNMENT_LUMARI}})
+            Resolve<ContactGameMasterTemplates>()->AddOrUpdate(
+                {.Character = robot, .DisplayName = EnumName(robot), .Alignment = alignment, .UnlockLevel = 7});
+        AddRobot(TORVIK, Track::PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, 3, 900, {600, 800, 1000});
+        AddRobot(IRISA, Track::PLAYER_PROGRESSION_TRACK_CHARACTER_IRISA, 1, 450, {0});
+        AddRobot(SENTRIX, Track(111), 1, 450, {600});
+    }
+
+    ~RosterTest() override { ServerTime::SetUTCNow({}); }
+
+    Ref<BotsViewController_V2> Open()
+    {
+        const auto roster = Window().Present<BotsViewController_V2>(true);
+        RunSeconds(FADE_SECONDS);
+        return roster;
+    }
+
+    static std::vector<Character> CharactersOf(const BotsViewController_V2& roster)
+    {
+        std::vector<Character> robots;
+        for (const Ref<BotFocusedBotInfoCell_V2>& cell : roster.Cells())
+            robots.push_back(cell->Character());
+        return robots;
+    }
+
+    static std::string HealthOf(const BotFocusedBotInfoCell_V2& cell)
+    {
+        return Find(cell, "Current")->GetComponent<Nerin::UITextView>()->GetText()
+               + Find(cell, "Max")->GetComponent<Nerin::UITextView>()->GetText();
+    }
+};
+
+TEST_F(RosterTest, OwnedRobotsComeFirstWithoutTheMissionHostThenThoseStillLocked)
+{
+    // Irisa is owned and also in the unlock list: listed once. Velda has no contact: left out.
+    EXPECT_THAT(CharactersOf(*Open()), ElementsAre(TORVIK, IRISA, SKARRA));
+}
+
+TEST_F(RosterTest, ACellsMaximumIsTheLevelsWithTheBoostCoresBonus)
+{
+    Protos::characterloadout::CharacterModItemSlotProto slot{.TemplateId = "SLOT", .UnlockMs = 1, .ActivateMs = 1};
+    Protos::CharacterLoadout::CharacterModItemProto core{.Id = 5, .TemplateId = "CORE"};
+    core.Mod.emplace_back().SetCombatStatMod(
+        {.Stat = Protos::CombatV2::CombatStatV2::COMBAT_STAT_MAX_HEALTH, .Amount = 150});
+    slot.Item = core;
+    Loadouts().OnCharacterLoadoutUpdated({.Character = TORVIK, .Health = 900, .ModItemSlot = {slot}});
+
+    const auto roster = Open();
+    ASSERT_EQ(roster->Cells().size(), 3u);
+    EXPECT_EQ(HealthOf(*roster->Cells()[0]), "1150/1150");
+    EXPECT_EQ(roster->Cells()[0]->HealthRatio(), 1.0f);
+    // A maximum of 0 empties the bar; a locked robot has no health to show.
+    EXPECT_EQ(roster->Cells()[1]->HealthRatio(), 0.0f);
+    EXPECT_EQ(roster->Cells()[2]->HealthRatio(), std::nullopt);
+}
+
+} // namespace
+
+} // namespace Tavro

@@ -8,7 +8,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "map/regions/geodes/MapRegionGeode.h"
+#include "map/followers/MapCharacterHeadLookController.h"
+#include "map/selection/SelectableObject.h"
 #include "ui/halvorn/HalvornCameraController.h"
 
 namespace Tavro {
@@ -25,6 +26,7 @@ void CharacterModel::Describe(TypeBuilder<CharacterModel>& type)
         .Field<&CharacterModel::m_pelvisBoneTransform>(Optional)
         .Field<&CharacterModel::m_cameraLookatTargetTransform>(Optional)
         .Field<&CharacterModel::m_primaryAnimation>(Optional)
+        .Field<&CharacterModel::m_headLookController>(Optional)
         .Field<&CharacterModel::m_bones>()
         .Field<&CharacterModel::m_bigHeadScale>()
         .Field<&CharacterModel::m_selectable>(Optional)

@@ -18,6 +18,7 @@ class AnimationEventListener;
 class AudioAssetManager;
 class GameOptions;
 class HalvornCameraController;
+class MapCharacterHeadLookController;
 class PlayableAnimationBase;
 class SelectableObject;
 
@@ -43,6 +44,7 @@ public:
     const std::vector<Ref<Engine::Renderer>>& Renderers() const { return m_renderers; }
     const Ref<Transform>& CameraLookatTargetTransform() const { return m_cameraLookatTargetTransform; }
     const Ref<PlayableAnimationBase>& PrimaryAnimation() const { return m_primaryAnimation; }
+    const Ref<MapCharacterHeadLookController>& HeadLookController() const { return m_headLookController; }
     const Ref<SelectableObject>& Selectable() const { return m_selectable; }
     const Ref<Tavro::HalvornCameraController>& HalvornCameraController() const { return m_halvornCamera; }
     void SetHalvornCameraController(Ref<Tavro::HalvornCameraController> camera) { m_halvornCamera = std::move(camera); }
@@ -78,6 +80,7 @@ private:
     Ref<Transform> m_pelvisBoneTransform;
     Ref<Transform> m_cameraLookatTargetTransform;
     Ref<PlayableAnimationBase> m_primaryAnimation;
+    Ref<MapCharacterHeadLookController> m_headLookController;
     BoneList m_bones;
     float m_bigHeadScale = DEFAULT_BIG_HEAD_SCALE;
     Ref<SelectableObject> m_selectable;

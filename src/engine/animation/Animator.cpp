@@ -20,7 +20,8 @@ void Animator::Describe(TypeBuilder<Animator>& type)
     type.Field<&Animator::m_controller>("controller", Optional)
         .Field<&Animator::m_ownGraph>("graph")
         .Field<&Animator::speed>()
-        .Field<&Animator::usesUnscaledTime>("unscaledTime");
+        .Field<&Animator::usesUnscaledTime>("unscaledTime")
+        .Field<&Animator::cullingMode>();
 }
 
 int32_t Animator::Hash(std::string_view name)

@@ -15,6 +15,8 @@ struct AnimatorState;
 struct AnimatorTransition;
 
 enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+/// What an animator still does while no camera sees it; the host draws every animator alike.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 /// A parameter or state, given by its name or by the name's hash.
 struct AnimatorName {
@@ -67,6 +69,7 @@ public:
 
     float speed = 1;
     bool usesUnscaledTime = false;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
 private:
     struct Jump {

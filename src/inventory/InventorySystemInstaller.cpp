@@ -1,7 +1,11 @@
 #include "inventory/InventorySystemInstaller.h"
 
+#include "account/ftue/FTUEManager.h"
+#include "account/player/PlayerManager.h"
 #include "account/progression/PlayerProgressionManager.h"
+#include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/models/CharacterSettings.h"
+#include "core/rpc/repositories/RPCRepository.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
@@ -9,6 +13,7 @@
 #include "inventory/geodes/IGeodeContext.h"
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
@@ -26,7 +31,13 @@ void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& t
 
 void InventorySystemInstaller::InstallBindings(Container& container)
 {
-    container.Bind<VXInventoryService>().WithInterfaces().Eager();
+    // The raw delta and the item calls are for the inventory and the few that own a kind of record; the narrative,
+    // shop and mission managers and the map tutorial join the list as they arrive.
+    container.Bind<VXInventoryService>()
+        .WithInterfaces()
+        .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, PlayerManager, FTUEManager,
+                 ItemDetailsViewController>()
+        .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();

@@ -53,7 +53,11 @@ TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
         const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
         if (joinsTheRoot)
             Scenes::EnsureRoot();
-        EXPECT_NO_THROW(Scenes::Load(name));
+        // A scene that the game loads over another finds that one's context.
+        if (name == "GeodeInteraction.scene")
+            EXPECT_NO_THROW(Scenes::Load("Map.scene"));
+        EXPECT_NO_THROW(
+            Scenes::Load(name, name == "GeodeInteraction.scene" ? SceneLoadMode::Additive : SceneLoadMode::Single));
         RunFrames(2);
     };
     const std::vector<std::string> builtIn = Content::Settings().scenes; // A new engine mounts the content anew.

@@ -93,10 +93,15 @@ void WaitForTheMap(Journey& journey)
     journey.WaitFor("the map's state", &IsOnTheMap);
 }
 
-Ref<Tavro::MapTileManager> TheMapsTileManager()
+Ref<Container> TheMapsContext()
 {
     const Ref<Tavro::MapInstaller> installer = Scenes::FindComponent<Tavro::MapInstaller>();
-    const Ref<Container> context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+    return installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+}
+
+Ref<Tavro::MapTileManager> TheMapsTileManager()
+{
+    const Ref<Container> context = TheMapsContext();
     return context ? context->TryResolve<Tavro::MapTileManager>() : nullptr;
 }
 

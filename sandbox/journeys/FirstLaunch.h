@@ -4,6 +4,10 @@
 
 // The road of a new player, for the journeys that take it.
 
+namespace Di {
+class Container;
+}
+
 namespace Tavro {
 class MapTileManager;
 }
@@ -32,6 +36,8 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
 /// The client has settled in the map's state.
 bool IsOnTheMap();
 void WaitForTheMap(Journey& journey);
+/// The container of the map scene now loaded; none without one.
+Ref<Di::Container> TheMapsContext();
 /// The tile manager of the map scene now loaded; none without one.
 Ref<Tavro::MapTileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.

@@ -3,6 +3,8 @@
 #include "engine/base/Files.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
+#include "sandbox/device/Device.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 #include <spawn.h>
@@ -149,6 +151,28 @@ void Journey::RunFrames(int count, Where where)
 void Journey::RunSeconds(double seconds, Where where)
 {
     RunFrames(FramesIn(seconds), where);
+}
+
+void Journey::Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
+                   Where where)
+{
+    DeviceLocation& phone = GetDevice().Location();
+    for (const auto [latitude, longitude] : latitudesAndLongitudes) {
+        const Task<> walk = phone.WalkTo(latitude, longitude, metresPerSecond);
+        Await(
+            fmt::format("the phone to walk to {}, {}", latitude, longitude), [&] { return !walk.IsRunning(); }, 1,
+            where);
+    }
+}
+
+void Journey::Jump(double latitude, double longitude)
+{
+    GetDevice().Location().MoveTo(latitude, longitude);
+}
+
+void Journey::TurnCompass(float degrees)
+{
+    GetDevice().Location().SetHeading(degrees);
 }
 
 void Journey::WaitFor(std::string_view what, const Condition& condition, Where where)

@@ -6,6 +6,8 @@
 #include "sandbox/journeys/driver/Script.h"
 
 #include <filesystem>
+#include <span>
+#include <utility>
 
 namespace Sandbox {
 
@@ -68,6 +70,15 @@ public:
     void Type(std::string text, Where where = Where::current());
     void Press(Key key, Where where = Where::current());
     void Back(Where where = Where::current()) { Press(Key::Escape, where); }
+
+    // The phone's place and heading, in degrees.
+
+    /// Walks the phone along the path at that speed, a fix every second, and waits until it arrives.
+    void Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
+              Where where = Where::current());
+    /// Puts the phone there at once.
+    void Jump(double latitude, double longitude);
+    void TurnCompass(float degrees);
 
     /// Writes "<number>-<name>.png", if the journey was given a way to save pictures.
     void Screenshot(std::string_view name);

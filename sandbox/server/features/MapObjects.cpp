@@ -80,10 +80,11 @@ ClientMapObjectProto MapObjects::RegionAt(double latitude, double longitude)
     ClientMapObjectProto region{
         .Id = fmt::format("region/{:.0f}/{:.0f}", south / REGION_DEGREES, west / REGION_DEGREES),
         .Center = VertexProto{.LatDegrees = (south + north) / 2, .LngDegrees = (west + east) / 2}};
+    // Clockwise seen from above, as the client's cells read an outline.
     region.SetGameRegion(ClientGameRegionMapObjectProto{.Vertices = {{.LatDegrees = south, .LngDegrees = west},
-                                                                     {.LatDegrees = south, .LngDegrees = east},
+                                                                     {.LatDegrees = north, .LngDegrees = west},
                                                                      {.LatDegrees = north, .LngDegrees = east},
-                                                                     {.LatDegrees = north, .LngDegrees = west}}});
+                                                                     {.LatDegrees = south, .LngDegrees = east}}});
     return region;
 }
 

@@ -4,12 +4,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "map/objects/MapEntityManager.h"
+#include "map/regions/cells/VoronoiTileManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/geodes/MapRegionService.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
 #include "map/space/MapManager.h"
+#include "map/speed/PlayerSpeedLimitManager.h"
 #include "map/tiles/pipeline/IMapViewManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -23,6 +25,7 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
     type.Field<&MapInstaller::m_mapSettings>()
         .Field<&MapInstaller::m_mapTileParentTransform>()
         .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional)
+        .Field<&MapInstaller::m_voronoiMeshParentTransform>(Optional)
         .Field<&MapInstaller::m_geodeParentTransform>(Optional)
         .Field<&MapInstaller::m_mapGeodePrefab>(Optional);
 }
@@ -39,6 +42,10 @@ void MapInstaller::InstallBindings(Container& container)
     container.BindValue(m_mapSettings->DefaultLocation()).OnlyFor<MapManager>();
     container.Bind<MapManager>().WithInterfaces().Eager();
     container.Bind<MapEntityManager>().WithInterfaces().Eager();
+    if (m_voronoiMeshParentTransform)
+        container.BindInstance(m_voronoiMeshParentTransform).WithId("VoronoiMeshParent");
+    container.Bind<VoronoiTileManager>().WithInterfaces().Eager();
+    container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
     container.Bind<VXMapRegionService>().WithInterfaces().Eager();
     // A map authored without geodes, as a test's, spawns none.
     if (m_mapGeodePrefab) {

@@ -22,6 +22,7 @@ private:
     Ref<MapSettings> m_mapSettings;
     Ref<Engine::Transform> m_mapTileParentTransform;
     Ref<Engine::Transform> m_localStoryNPCParentTransform;
+    Ref<Engine::Transform> m_voronoiMeshParentTransform;
     Ref<Engine::Transform> m_geodeParentTransform;
     Ref<MapRegionGeode> m_mapGeodePrefab;
 };

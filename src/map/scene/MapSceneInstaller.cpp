@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "map/avatar/MapAvatarController.h"
+#include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/camera/MapCameraController.h"
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/interaction/MapInteractionManager.h"
@@ -41,6 +42,7 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindBuddy(container);
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
+    container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/options/GameOptions.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "map/scene/MapInstaller.h"
@@ -26,6 +27,7 @@ protected:
         InstallRPC();
         Container& container = GetContainer();
         container.BindInstance(auth).WithInterfaces();
+        container.BindInstance(options);
         container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
         container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
             [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });
@@ -53,6 +55,7 @@ protected:
     Transform& MapRoot() const { return *map->GetTransform().Find("MapRoot"); }
 
     Ref<TestAuthenticationService> auth = GetContainer().Create<TestAuthenticationService>();
+    Ref<GameOptions> options = SceneObject::Create("Options")->AddComponent<GameOptions>();
     Ref<SceneObject> map;
     Ref<MapManager> manager;
 };

@@ -62,6 +62,7 @@ Value IntegerOperation(const NativeObject& function, int64_t a, int64_t b)
     case NativeOp::Multiply:
         return Value::Int(Wrap(ua * ub));
     case NativeOp::Divide: {
+        // Dividing a whole number by zero fails the story, rather than leaving a number it cannot hold.
         if (b == 0)
             throw StoryError("Division by zero");
         if (a == std::numeric_limits<int64_t>::min() && b == -1)

@@ -121,5 +121,27 @@ TEST(StoryTest, WrongCallsAndBrokenStoriesThrow)
     EXPECT_FALSE(broken.CanContinue());
 }
 
+TEST(StoryTest, StoriesThatCannotGoOnFailInsteadOfHanging)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        // A loop that never writes a line.
+        {Wrapped(R"([[{"->":"0"},null],"done",null])"), "took more than 1000 steps"},
+        {Wrapped(R"(["ev",1,0,"/","out","/ev","\n","done",null])"), "Division by zero"},
+        {Wrapped(R"(["ev",1,0,"%","out","/ev","\n","done",null])"), "Division by zero"},
+    };
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json);
+        Story story(json);
+        story.SetStepLimit(1000);
+        try {
+            story.Continue();
+            ADD_FAILURE() << "continued without an error";
+        } catch (const StoryError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(story.CanContinue());
+    }
+}
+
 } // namespace
 } // namespace Tavro::Ink

@@ -1,0 +1,96 @@
+#include "characters/abilities/UltLoadoutViewController_V2.h"
+#include "characters/buddy/BuddyBot.h"
+#include "characters/screens/BotDetailsViewController.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterSelectViewController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarController.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Common::Character;
+
+/// Within this many units of the avatar, the buddy walks beside it.
+constexpr float BESIDE = 20;
+
+Ref<Tavro::BuddyBot> Buddy()
+{
+    return Scenes::FindComponent<Tavro::BuddyBot>();
+}
+
+template <class Screen>
+void WaitForScreen(Journey& journey, std::string_view what)
+{
+    journey.WaitFor(what, [] { return bool(Scenes::FindComponent<Screen>()); });
+    journey.RunSeconds(1);
+}
+
+void TapTheBuddy(Journey& journey)
+{
+    journey.WaitFor("the buddy's model", [] { return Buddy() && Buddy()->GetCharacterModel(); });
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    journey.WaitFor("the buddy beside the avatar",
+                    [&] { return Distance(Buddy()->GetTransform().Position(), avatar->AvatarPosition()) < BESIDE; });
+    journey.RunSeconds(2);
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(Buddy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.WaitFor("Kestrin as the buddy",
+                    [] { return Buddy() && Buddy()->Character() == Character::CHARACTER_KESTRIN; });
+
+    TapTheBuddy(journey);
+    WaitForScreen<Tavro::BotLoadoutViewController_V2>(journey, "the buddy's loadout");
+    journey.Screenshot("loadout");
+
+    journey.Tap("Ultimate");
+    WaitForScreen<Tavro::UltLoadoutViewController_V2>(journey, "the ultimate's page");
+    journey.Expect(!Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(), "the page to replace the overview");
+    journey.Screenshot("ultimate");
+
+    journey.Tap("Robot");
+    WaitForScreen<Tavro::BotLoadoutViewController_V2>(journey, "the overview again");
+    journey.Tap("Profile");
+    WaitForScreen<Tavro::BotDetailsViewController>(journey, "the buddy's profile");
+    journey.Screenshot("profile");
+
+    journey.Tap("Change buddy");
+    journey.WaitFor("the robot picker", [] {
+        const auto picker = Scenes::FindComponent<Tavro::CharacterSelectViewController>();
+        return picker && !picker->Cells().empty();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("picker");
+    journey.Tap("Irisa");
+
+    journey.WaitForText("Your buddy has changed");
+    journey.WaitFor("the profile to close", [] { return !Scenes::FindComponent<Tavro::BotDetailsViewController>(); });
+    const std::string account = journey.GetServer().AccountIds().at(0);
+    journey.Expect(journey.GetServer().GetAccount(account)->Get<CharacterLoadoutsState>().buddy.Character
+                       == Character::CHARACTER_IRISA,
+                   "the server to hold Irisa as the buddy");
+    journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("Irisa on the map", [] {
+        return Buddy() && Buddy()->Character() == Character::CHARACTER_IRISA && Buddy()->GetCharacterModel();
+    });
+    journey.RunSeconds(2);
+    journey.Screenshot("new-buddy");
+}
+
+const Script SCRIPT("Taps the buddy on the map, pages through its loadout and makes another robot the buddy", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -11,6 +11,7 @@
 
 namespace Tavro::Ink {
 
+/// What an object of the tree is, so that the player need not ask its type.
 enum class ObjectKind : uint8_t {
     Container,
     Value,
@@ -52,6 +53,7 @@ enum CountFlags : uint8_t {
     COUNT_START_ONLY = 4,
 };
 
+/// A list of content, with the named containers that only a path reaches.
 class Container final : public Object {
 public:
     Container()
@@ -81,6 +83,7 @@ struct Pointer {
     bool operator==(const Pointer&) const = default;
 };
 
+/// A value written in the story: text, a number, a divert target, a list.
 struct ValueObject final : Object {
     explicit ValueObject(Value value)
         : Object(ObjectKind::Value)
@@ -90,6 +93,7 @@ struct ValueObject final : Object {
     Value value;
 };
 
+/// The control commands of the compiled format.
 enum class Command : uint8_t {
     EvalStart,
     EvalOutput,
@@ -119,6 +123,7 @@ enum class Command : uint8_t {
     EndTag,
 };
 
+/// A step of control: evaluation mode, output, the call stack, counts and randomness.
 struct CommandObject final : Object {
     explicit CommandObject(Command command)
         : Object(ObjectKind::Command)
@@ -128,6 +133,7 @@ struct CommandObject final : Object {
     Command command;
 };
 
+/// The operators and built-in functions of the compiled format.
 enum class NativeOp : uint8_t {
     Add,
     Subtract,
@@ -162,6 +168,7 @@ enum class NativeOp : uint8_t {
     Invert,
 };
 
+/// An operator or built-in function on the evaluation stack.
 struct NativeObject final : Object {
     NativeObject(NativeOp op, int arity, std::string name)
         : Object(ObjectKind::Native)
@@ -175,12 +182,14 @@ struct NativeObject final : Object {
     std::string name;
 };
 
+/// What pushed a frame of the call stack.
 enum class PushPopType : uint8_t {
     Tunnel,
     Function,
     FunctionEvaluationFromGame,
 };
 
+/// A jump, which may push a tunnel or a function, depend on a condition, or go where a variable says.
 struct DivertObject final : Object {
     DivertObject()
         : Object(ObjectKind::Divert)
@@ -195,6 +204,7 @@ struct DivertObject final : Object {
     bool conditional = false;
 };
 
+/// What a choice point takes from the evaluation stack, and how it is offered.
 enum ChoiceFlags : uint8_t {
     CHOICE_HAS_CONDITION = 1,
     CHOICE_HAS_START_CONTENT = 2,
@@ -203,6 +213,7 @@ enum ChoiceFlags : uint8_t {
     CHOICE_ONCE_ONLY = 16,
 };
 
+/// Where the story offers an option, with what its flags say it takes from the evaluation stack.
 struct ChoicePointObject final : Object {
     ChoicePointObject()
         : Object(ObjectKind::ChoicePoint)
@@ -212,6 +223,7 @@ struct ChoicePointObject final : Object {
     uint8_t flags = 0;
 };
 
+/// Pushes a variable's value, or a container's visit count.
 struct VariableReferenceObject final : Object {
     VariableReferenceObject()
         : Object(ObjectKind::VariableReference)
@@ -221,6 +233,7 @@ struct VariableReferenceObject final : Object {
     const Container* countTarget = nullptr; ///< A read count rather than a variable
 };
 
+/// Pops a value into a global or a temporary variable.
 struct VariableAssignmentObject final : Object {
     VariableAssignmentObject()
         : Object(ObjectKind::VariableAssignment)
@@ -231,6 +244,7 @@ struct VariableAssignmentObject final : Object {
     bool isNewDeclaration = false;
 };
 
+/// A tag written the old way, as one object rather than between tag commands.
 struct TagObject final : Object {
     explicit TagObject(std::string text)
         : Object(ObjectKind::Tag)
@@ -251,10 +265,7 @@ struct StoryContent {
     std::unordered_map<std::string, Value> listItems;
 
     const ListDefinition* List(std::string_view name) const;
-    /// The object at an absolute path; throws StoryError naming the path when there is none.
-    const Object* At(std::string_view path) const;
-    const Container* ContainerAt(std::string_view path) const;
-    /// Null when any step of the path misses.
+    /// The object at a path, absolute or relative to `from`; null when any step of the path misses.
     const Object* Find(std::string_view path, const Object* from = nullptr) const;
 
     /// Reads compiled JSON; throws StoryFormatError naming the place.

@@ -220,8 +220,7 @@ public:
         case Json::value_t::number_float: {
             // Whole numbers are integers, as a compiler that writes 7.0 as 7 means them.
             const double number = json.get<double>();
-            if (std::isfinite(number) && std::floor(number) == number && std::abs(number) < LARGEST_EXACT_INTEGER
-                && !m_keepFloats)
+            if (std::isfinite(number) && std::floor(number) == number && std::abs(number) < LARGEST_EXACT_INTEGER)
                 return Value::Int(static_cast<int64_t>(number));
             return Value::Float(number);
         }
@@ -308,10 +307,6 @@ public:
         m_pending.clear();
     }
 
-    /// Tree paths in the state are read once the tree is whole.
-    void Resolving(bool now) { m_resolveNow = now; }
-    void KeepFloats(bool keep) { m_keepFloats = keep; }
-
     [[noreturn]] static void Fail(const std::string& where, const std::string& what)
     {
         throw StoryFormatError("Story JSON at {}: {}", where.empty() ? "the top" : where, what);
@@ -338,10 +333,6 @@ public:
 
     const Object* ResolveNow(const std::string& path, const Object* from, const std::string& where)
     {
-        if (!m_resolveNow) {
-            // The tree is still being read: remember the text, and find it once it is whole.
-            return nullptr;
-        }
         const Object* target = m_content.Find(path, from);
         if (!target)
             Fail(where, fmt::format("nothing is at the path \"{}\"", path));
@@ -482,8 +473,6 @@ private:
 
     StoryContent& m_content;
     std::vector<PendingPath> m_pending;
-    bool m_resolveNow = false;
-    bool m_keepFloats = false;
     int m_depth = 0;
 };
 
@@ -549,22 +538,6 @@ const Object* StoryContent::Find(std::string_view path, const Object* from) cons
     return current;
 }
 
-const Object* StoryContent::At(std::string_view path) const
-{
-    const Object* found = Find(path);
-    if (!found)
-        throw StoryFormatError("Nothing is at the path \"{}\" of the story", path);
-    return found;
-}
-
-const Container* StoryContent::ContainerAt(std::string_view path) const
-{
-    const Object* found = At(path);
-    if (found->kind != ObjectKind::Container)
-        throw StoryFormatError("The path \"{}\" names no container of the story", path);
-    return static_cast<const Container*>(found);
-}
-
 std::unique_ptr<StoryContent> StoryContent::Read(std::string_view text)
 {
     const Json json = ParseJson(text, "The story");
@@ -590,7 +563,6 @@ std::unique_ptr<StoryContent> StoryContent::Read(std::string_view text)
         reader.ReadListDefinitions(*lists);
     content->root = reader.ReadContainer(*root, nullptr, "");
     SetPaths(*content->root);
-    reader.Resolving(true);
     reader.ResolvePending();
     return content;
 }
@@ -699,10 +671,8 @@ class StateReader {
 public:
     StateReader(const StoryContent& content)
         : m_content(content)
-        , m_values(const_cast<StoryContent&>(content))
+        , m_values(const_cast<StoryContent&>(content)) // reading values adds nothing to the tree
     {
-        m_values.Resolving(true);
-        m_values.KeepFloats(true);
     }
 
     Value ReadValue(const Json& json, const std::string& where)

@@ -113,7 +113,6 @@ struct Value {
     static Value List(InkList list);
 
     bool IsTruthy() const;
-    bool IsNumeric() const { return type == ValueType::Int || type == ValueType::Float || type == ValueType::Bool; }
     const std::string& Text() const;
     /// As the story prints it.
     std::string ToString() const;

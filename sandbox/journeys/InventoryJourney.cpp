@@ -1,5 +1,9 @@
+#include "characters/buddy/BuddyBot.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -15,12 +19,29 @@ using Protos::Item::ItemType;
 using Protos::Relic::RelicUnlockerType;
 
 constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
+constexpr auto LARGE_KIT = ItemType::ITEM_HEALTH_LARGE;
+/// Where a tap meets the buddy's model, above its feet, in world units.
+constexpr float BUDDY_HEIGHT = 2.4f;
 constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
 
 int32_t ClientCount(ItemType type)
 {
     const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
     return inventory->GetItemAmount(type);
+}
+
+/// The buddy walks beside the avatar, and a tap on it opens its loadout.
+void OpenTheBuddysLoadout(Journey& journey)
+{
+    const auto buddy = [] { return Scenes::FindComponent<Tavro::BuddyBot>(); };
+    journey.WaitFor("the buddy on the map", [&] { return buddy() && buddy()->GetCharacterModel(); });
+    journey.RunSeconds(3);
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(buddy()->GetTransform().Position() + Vector3{0, BUDDY_HEIGHT, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitFor("the buddy's loadout",
+                    [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
+    journey.RunSeconds(1);
 }
 
 int32_t ServerCount(Server& server, const std::string& account, ItemType type)
@@ -107,9 +128,23 @@ void Play(Journey& journey)
     journey.WaitForText("Cartridge decoder x2");
     journey.Expect(!Sight::ShowsText("Cartridge decoder x1"), "the decoder with a cartridge to stay out of the list");
     journey.Screenshot("decoders");
+    journey.Tap("Close");
+    journey.WaitForNoText("Cartridge decoder x3");
+
+    // A kit repairs the buddy from its loadout: the client counts it spent at once, and so does the server.
+    OpenTheBuddysLoadout(journey);
+    journey.Tap("Buttons/Heal");
+    journey.WaitForText("Large Repair Kit");
+    journey.RunSeconds(0.5);
+    journey.Tap("Large Repair Kit");
+    journey.Screenshot("repair");
+    journey.Tap("Buttons/Use");
+    journey.WaitFor("the kit to go at once", [] { return ClientCount(LARGE_KIT) == 0; });
+    journey.WaitFor("the server to take it", [&] { return ServerCount(server, account, LARGE_KIT) == 0; });
 }
 
-const Script SCRIPT("Opens the inventory, and discards once refused and once accepted", &Play);
+const Script SCRIPT("Opens the inventory, discards once refused and once accepted, and repairs the buddy with a kit",
+                    &Play);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "characters/models/CharacterModel.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -51,6 +52,9 @@ void Play(Journey& journey)
     // The buddy stands on the map with its model, whose animator shows the robot's health.
     journey.WaitFor("the buddy's model", [] { return bool(BuddyModel()); });
     journey.RunSeconds(1);
+    const float shown = BuddyModel()->Animator()->GetFloat("NormalizedHealth");
+    journey.Expect(std::abs(shown - std::max(0.001f, loadouts[0]->NormalizedHealth())) < 1e-6f,
+                   "the buddy's animator shows its robot's health");
     journey.Screenshot("buddy");
 
     // A new buddy chosen on the server's side reaches the map with the next delta.

@@ -184,3 +184,63 @@ TEST_F(LoadoutManagerTest, ALevelUpRefreshesTheLoadoutsOnce)
 
 } // namespace
 } // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+using namespace Corvane::SharedProtos;
+using Common::Character;
+namespace Loadout = Corvane::SharedProtos::CharacterLoadout;
+
+TEST_F(LoadoutManagerTest, RequestsCarryTheLevelsTheyAskForAndASwapIsOneBatchUnequipFirst)
+{
+    Refresh();
+    CharacterModItemSlot socket;
+    socket.TemplateID = Sandbox::OPEN_SOCKET;
+    socket.Level = 2;
+    Manager().UpgradeModItemSlot(Character::CHARACTER_KESTRIN, socket, {});
+    Manager().UpgradeCombatCardSlot(Character::CHARACTER_KESTRIN, characterloadout::CharacterCombatCardSlot(501), 4,
+                                    {});
+    Settle();
+    const auto allocations = GetServer().Received<Method::ALLOCATE_CHARACTER_UPGRADE_POINTS>();
+    ASSERT_EQ(allocations.size(), 2u);
+    EXPECT_EQ(allocations[0].Allocation->ModItemSlot()->Level, 3);
+    EXPECT_EQ(allocations[1].Allocation->CombatCardSlot()->Level(), 4);
+
+    std::vector<int32_t> served;
+    const auto note = [&served](int32_t action) { served.push_back(action); };
+    GetServer().On<Method::UNEQUIP_CHARACTER_TINKREL_ACTION>(
+        [note](Sandbox::Call&, const Loadout::UnequipCharacterTinkrelProto&) {
+            note(151);
+            return Loadout::UnequipCharacterTinkrelOutProto{};
+        });
+    GetServer().On<Method::EQUIP_CHARACTER_TINKREL_ACTION>(
+        [note](Sandbox::Call&, const Loadout::EquipCharacterTinkrelProto&) {
+            note(150);
+            return Loadout::EquipCharacterTinkrelOutProto{
+                .Status = Loadout::EquipCharacterTinkrelOutProto::Types::Status::ERROR_INSUFFICIENT_TINKREL_SLOTS};
+        });
+    const CharacterLoadoutCombatCardSlot from(1, true, characterloadout::CharacterCombatCardSlot(501), {});
+    const CharacterLoadoutCombatCardSlot to(1, true, characterloadout::CharacterCombatCardSlot(401), {});
+    const auto equipped = Await<EquipTinkrelToCombatCardSlotResult>([&](auto callback) {
+        Manager().SwapTinkrelCardSlots(Character::CHARACTER_KESTRIN, Tinkrel::TinkrelV3Type(4), from,
+                                       Character::CHARACTER_IRISA, Tinkrel::TinkrelV3Type(4), to, {}, callback);
+    });
+    EXPECT_EQ(served, (std::vector<int32_t>{151, 150}));
+    EXPECT_FALSE(equipped.DidSucceed());
+    EXPECT_EQ(GetServer().Received<Method::EQUIP_CHARACTER_TINKREL_ACTION>().back().TargetSlot->CombatCardSlot(),
+              characterloadout::CharacterCombatCardSlot(401));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to equip Tinkrel"), 0); // The card-slot form logs nothing.
+
+    // The plain equip logs its refusal, also without a callback, and still answers Failure with one.
+    std::optional<EquipTinkrelStatus> status;
+    Manager().EquipTinkrel(Character::CHARACTER_KESTRIN, Tinkrel::TinkrelV3Type(4),
+                           Unowned([&](EquipTinkrelStatus answer) { status = answer; }));
+    Manager().EquipTinkrel(Character::CHARACTER_KESTRIN, Tinkrel::TinkrelV3Type(4), {});
+    Settle();
+    EXPECT_EQ(status, EquipTinkrelStatus::Failure);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to equip Tinkrel: Not enough open Tinkrel slots on"), 2);
+}
+
+} // namespace
+} // namespace Tavro

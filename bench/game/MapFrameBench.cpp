@@ -1,6 +1,13 @@
 #include "bench/support/Bounds.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
+#include "engine/scene/Scene.h"
+#include "map/avatar/MapAvatarFollower.h"
+#include "map/screen/MapViewController.h"
+#include "sandbox/device/Device.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,7 +33,14 @@ constexpr int HOUR_FRAMES = 216'000;
 static_assert(HOUR_FRAMES % POLL_FRAMES == 0);
 constexpr int FRAMES_PER_MINUTE = 3600;
 
+/// A ping every two seconds while walking.
+constexpr int PING_FRAMES = 120;
+/// From the press to the selection, which waits 0.2 s after the release: fewer frames than between two polls.
+constexpr int TAP_FRAMES = 12;
+static_assert(TAP_FRAMES <= QUIET_FRAMES);
+
 benchmark::State* measured = nullptr;
+Task<> walk;
 void (*measure)(Journey&, benchmark::State&) = nullptr;
 
 double ThreadCpuMicroseconds()
@@ -138,10 +152,72 @@ void MapFrameHour(benchmark::State& state)
 }
 BENCHMARK(MapFrameHour)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The avatar walks north at a walker's pace, with its buddy beside it, and the player pings every two seconds.
+void WalkAndPing(Journey& journey)
+{
+    walk = journey.GetDevice().Location().WalkTo(DeviceLocation::HOME_LATITUDE + 0.01, DeviceLocation::HOME_LONGITUDE);
+    journey.WaitFor("the buddy beside the avatar",
+                    [] { return !Scenes::FindComponents<Tavro::MapAvatarFollower>().empty(); });
+    journey.RunSeconds(3);
+}
+
+void PingNowAndThen(int frame)
+{
+    if (frame % PING_FRAMES == 0)
+        Scenes::FindComponent<Tavro::MapViewController>()->Ping(Tavro::PingActivationType::Manual);
+}
+
+/// A minute of walking with pings and the buddy: the main thread's time per frame.
+void MapFrameWalking(benchmark::State& state)
+{
+    OnTheMap(state, [](Journey& journey, benchmark::State& state) {
+        WalkAndPing(journey);
+        int frame = 0;
+        const double start = ThreadCpuMicroseconds();
+        for (auto _ : state) {
+            PingNowAndThen(++frame);
+            RunFrame(journey);
+        }
+        state.counters["frame us"] = {ThreadCpuMicroseconds() - start, benchmark::Counter::kAvgIterations};
+    });
+}
+BENCHMARK(MapFrameWalking)->Iterations(STEADY_FRAMES)->Unit(benchmark::kMicrosecond);
+
+/// The same between two rounds of polls, a ping among them.
+void MapFrameWalkingBetweenPolls(benchmark::State& state)
+{
+    OnTheMap(state, [](Journey& journey, benchmark::State& state) {
+        WalkAndPing(journey);
+        Scenes::FindComponent<Tavro::MapViewController>()->Ping(Tavro::PingActivationType::Manual);
+        RunToAPoll(journey, state);
+        RunFrame(journey);
+        const Bench::AllocationCounter allocations(state);
+        for (auto _ : state)
+            RunFrame(journey);
+    });
+}
+BENCHMARK(MapFrameWalkingBetweenPolls)->Iterations(QUIET_FRAMES)->Unit(benchmark::kMicrosecond);
+
+/// A tap on the map, from the finger's press to the selection 0.2 s after it lifts.
+void MapTap(benchmark::State& state)
+{
+    OnTheMap(state, [](Journey& journey, benchmark::State& state) {
+        const Vector2 ground{Screen::Size().x / 2, Screen::Size().y * 0.2f};
+        for (auto _ : state) {
+            RunToAPoll(journey, state);
+            InputFeed::Tap(ground);
+            const Bench::AllocationCounter allocations(state);
+            for (int frame = 0; frame < TAP_FRAMES; ++frame)
+                RunFrame(journey);
+        }
+    });
+}
+BENCHMARK(MapTap)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 const Bench::Bounds BOUNDS{
-    Bench::FigureAtMost("MapFrame", "frame us", 167),
-    Bench::AllocatesNothing("MapFrameBetweenPolls"),
-    Bench::FigureAtMost("MapFrameHour", "growth %", 1),
+    Bench::FigureAtMost("MapFrame", "frame us", 167),       Bench::FigureAtMost("MapFrameWalking", "frame us", 167),
+    Bench::AllocatesNothing("MapFrameWalkingBetweenPolls"), Bench::AllocatesNothing("MapTap"),
+    Bench::AllocatesNothing("MapFrameBetweenPolls"),        Bench::FigureAtMost("MapFrameHour", "growth %", 1),
 };
 
 } // namespace

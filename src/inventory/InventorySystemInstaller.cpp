@@ -3,6 +3,7 @@
 #include "account/ftue/FTUEManager.h"
 #include "account/player/PlayerManager.h"
 #include "account/progression/PlayerProgressionManager.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
@@ -42,6 +43,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
+    container.Bind<BuddyCharacterDataUtility>(); // The buddy's progress, for the experience bar.
     container.Bind<RewardsSequencer>().Eager();
     container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();

@@ -1,3 +1,6 @@
+#include "account/player/PlayerGameMasterTemplates.h"
+#include "account/progression/PlayerProgressionManager.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -42,7 +45,11 @@ protected:
                 "children": {"Inventory": {"GetInventoryRPCRepository": {}}}})");
         Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
                 GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>, PlayerDidLevelUpSignal,
-                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>>();
+                GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>,
+                PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
+        GetContainer().Bind<PlayerGameMasterTemplates>().WithInterfaces();
+        GetContainer().Bind<PlayerProgressionManager>().WithInterfaces();
+        GetContainer().Bind<BuddyCharacterDataUtility>();
         GetContainer().Bind<TestGameStates>().WithInterfaces();
         GetContainer().Bind<VXInventoryService>().WithInterfaces();
         GetContainer().Bind<Inventory>().WithInterfaces();
@@ -240,6 +247,40 @@ TEST_F(LoadoutManagerTest, RequestsCarryTheLevelsTheyAskForAndASwapIsOneBatchUne
     Settle();
     EXPECT_EQ(status, EquipTinkrelStatus::Failure);
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to equip Tinkrel: Not enough open Tinkrel slots on"), 2);
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(LoadoutManagerTest, TheBuddysProgressKeepsRequirementsBeyond32BitsAndShowsNoneWithoutOne)
+{
+    Refresh();
+    using Track = Protos::Player::PlayerProgressionTrackType;
+    constexpr Track KESTRIN = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN;
+    constexpr int64_t FAR = 6'000'000'000;
+    Protos::Settings::PlayerProgressionTemplateProto track{
+        .TrackType = KESTRIN, .RequiredXp = {200, FAR, 2 * FAR}, .Enabled = true};
+    track.SetCharacter(Protos::Common::Character::CHARACTER_KESTRIN);
+    track.Level.resize(4);
+    Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(track);
+    BuddyCharacterDataUtility& buddy = *Resolve<BuddyCharacterDataUtility>();
+
+    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN, 2, FAR / 2});
+    buddy.UpdateData();
+    EXPECT_EQ(buddy.CurrentLevel(), 2);
+    EXPECT_EQ(buddy.XpRequiredToLevelUp(), FAR);
+    EXPECT_EQ(buddy.XpRequiredToLevelUpSubsequentLevel(), 2 * FAR);
+    EXPECT_FLOAT_EQ(buddy.ProgressPercent(), 0.5f);
+
+    // A track whose next level asks for nothing: no progress, rather than 0 over 0.
+    track.RequiredXp = {0};
+    Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(track);
+    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN, 1, 0});
+    buddy.UpdateData();
+    EXPECT_EQ(buddy.ProgressPercent(), 0.0f);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
@@ -99,6 +100,7 @@ void Play(Journey& journey)
     journey.WaitFor("the map again", [] { return Scenes::FindComponents<Tavro::GeodeInteractionHandler>().empty(); });
     FirstLaunch::WaitForTheTown(journey);
     journey.Screenshot("after-the-geode");
+    journey.Expect(Time::Scale() == 1, "the game's clock to run at its pace again");
     journey.Expect(server.Count(Protos::Method::COLLECT_RELIC) == 2, "the geode to be collected once");
     journey.Expect(server.Count(Protos::Method::USE_RELIC) == 3, "the geode to be opened once");
     journey.Expect(Quorite(server, account, QuoriteType::QUORITE_BLUE) == blueBefore + GEODE_QUORITE,

@@ -11,7 +11,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
-#include "inventory/geodes/IGeodeContext.h"
+#include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/ItemDetailsViewController.h"

@@ -23,8 +23,6 @@ class RelicUnlockerItemInventoryRecord;
 enum class InventoryUpdateType : int32_t;
 enum class ItemUsedLocation : int32_t;
 
-struct GeodeDidResistSignal {};
-
 struct CharacterContactsDidUpdateSignal {
     std::vector<Corvane::SharedProtos::Common::Character> Contacts;
 };
@@ -108,6 +106,5 @@ struct TinkrelWasRecycledSignal {
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
 struct FeatureUnlocksDidUpdateSignal;
-struct GeodeDidOpenSignal;
 
 } // namespace Tavro

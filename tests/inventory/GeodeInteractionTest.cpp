@@ -100,5 +100,15 @@ TEST_F(GeodeInteractionTest, ATossOpensWhereItLandsByTheTapsOfItsFlight)
     EXPECT_EQ(m_opens->size(), 1u) << "it stays open while it rests";
 }
 
+TEST_F(GeodeInteractionTest, ASceneThatEndsInSlowMotionGivesTheClockBack)
+{
+    const float fixedStep = Time::FixedDeltaTime();
+    Swipe(0.4f, 3);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 2));
+    m_stage->SetActive(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedDeltaTime(), fixedStep);
+}
+
 } // namespace
 } // namespace Tavro

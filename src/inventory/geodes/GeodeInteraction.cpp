@@ -125,14 +125,14 @@ void GeodeInteractionHandler::Throw(Vector3 start, Vector3 current)
 
 Routine GeodeInteractionHandler::SlowMotion(Ref<GeodeInteractionHandler> self)
 {
-    const float fixedStep = Time::FixedDeltaTime();
+    const float fixedStep = self->m_normalFixedStep.value_or(Time::FixedDeltaTime());
     co_await WaitRealSeconds(self->m_slowMotionStartDelay);
+    self->m_normalFixedStep = fixedStep;
     Time::SetScale(self->m_slowMotionTimeScale);
     Time::SetFixedDeltaTime(fixedStep * self->m_slowMotionTimeScale);
     if (self->m_slowMotionRevertOverFixedTime) {
         co_await WaitRealSeconds(self->m_slowMotionDuration);
-        Time::SetScale(1);
-        Time::SetFixedDeltaTime(fixedStep);
+        self->EndSlowMotion();
         co_return;
     }
     while (true) {
@@ -142,10 +142,23 @@ Routine GeodeInteractionHandler::SlowMotion(Ref<GeodeInteractionHandler> self)
         Time::SetScale(scale);
         Time::SetFixedDeltaTime(fixedStep * scale);
         if (scale >= 1) {
-            Time::SetFixedDeltaTime(fixedStep);
+            self->EndSlowMotion();
             co_return;
         }
     }
+}
+
+void GeodeInteractionHandler::EndSlowMotion()
+{
+    Time::SetScale(1);
+    Time::SetFixedDeltaTime(*std::exchange(m_normalFixedStep, std::nullopt));
+}
+
+void GeodeInteractionHandler::OnDisable()
+{
+    // The scene may end while its slow motion still holds the whole game's clock back.
+    if (m_normalFixedStep)
+        EndSlowMotion();
 }
 
 void GeodeInteractionHandler::OnTap(const Finger&)

@@ -5,6 +5,7 @@
 #include "engine/input/FingerGestures.h"
 #include "engine/physics/Rigidbody.h"
 #include "inventory/geodes/IGeodeContext.h"
+#include "map/regions/geodes/MapGeodeData.h"
 #include "signals/GeodeInteractionSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
@@ -23,6 +24,18 @@ class IGameStateManager;
 class IMapRegionGeodesManager;
 class SignalBus;
 struct OpenGeodeResult;
+
+/// Holds that geode across the switch of scenes.
+class GeodeContext final : public IGeodeContext {
+public:
+    static void Describe(TypeBuilder<GeodeContext>& type);
+
+    const std::optional<MapGeodeData>& GeodeData() const override { return m_geode; }
+    void PrepareGeode(std::optional<MapGeodeData> geode) override { m_geode = std::move(geode); }
+
+private:
+    std::optional<MapGeodeData> m_geode;
+};
 
 /// The physical geode on the ground of the opening scene, and the contacts it makes.
 class OpenableGeode final : public Component, public ICollisionHandler {
@@ -67,8 +80,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
     bool IsGeodeSelected() const;
+    void EndSlowMotion();
     void OnGeodeDidCollide(const Collision& collision);
     void Throw(Vector3 start, Vector3 current);
     static Routine SlowMotion(Ref<GeodeInteractionHandler> self);
@@ -92,6 +107,7 @@ private:
     float m_swipeDeltaX = 0;
     bool m_geodeOnGround = true;
     uint32_t m_tapsOnGeode = 0;
+    std::optional<float> m_normalFixedStep; ///< Set while the slow motion runs.
 };
 
 enum class GeodeInteractionAnimationType : int32_t {

@@ -1,29 +1,108 @@
+#include "characters/art/CharacterHalvorn.h"
+#include "characters/buddy/BuddyBot.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/models/CharacterModel.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 
 namespace Sandbox {
 
 namespace {
 
+using Protos::Common::Character;
+
+/// A robot of the sandbox without an asset template: its model never loads.
+constexpr Character NO_MODEL = Character::CHARACTER_VELDA;
+
+Ref<Tavro::BotsViewController_V2> Roster()
+{
+    return Scenes::FindComponent<Tavro::BotsViewController_V2>();
+}
+
+Ref<Tavro::BotFocusedBotInfoCell_V2> CellOf(Character robot)
+{
+    for (const Ref<Tavro::BotFocusedBotInfoCell_V2>& cell : Roster()->Cells()) {
+        if (cell->Character() == robot)
+            return cell;
+    }
+    return nullptr;
+}
+
+/// Every cell's parts have the same names: a cell's part is tapped where it is.
+void TapIn(Journey& journey, const Component& cell, std::string_view part)
+{
+    for (const Ref<Transform>& child : cell.GetComponentsInChildren<Transform>(true)) {
+        if (child->GetSceneObject().Name() == part) {
+            journey.TapAt(RectTransform::Of(*child).ScreenRect().Center());
+            return;
+        }
+    }
+    journey.Expect(false, "the cell's part");
+}
+
+/// The robot that the overview's 3-D view shows, once its model is there.
+Character Shown(const Tavro::CharacterHalvorn& view)
+{
+    const Ref<Transform> instance = const_cast<Tavro::CharacterHalvorn&>(view).GetTargetInstance();
+    return instance && instance->GetComponent<Tavro::CharacterModel>() ? view.CurrentCharacter()
+                                                                       : Character::CHARACTER_UNSET;
+}
+
+/// The view shows the robot asked for last, however the loads before it end, and a robot that failed is tried again.
+void ConfigureTheViewAgainAndAgain(Journey& journey, Tavro::CharacterHalvorn& view)
+{
+    journey.Log().ExpectError("Failed loading CHARACTER_VELDA prefab: No asset template exists");
+    view.Configure(Character::CHARACTER_BRENNIC, Tavro::CharacterModelUIState::Details);
+    view.Configure(Character::CHARACTER_IRISA, Tavro::CharacterModelUIState::Details);
+    journey.WaitFor("Irisa in the view",
+                    [&] { return !view.IsModelSetupInProgress() && Shown(view) == Character::CHARACTER_IRISA; });
+    journey.RunSeconds(1);
+    journey.Expect(Shown(view) == Character::CHARACTER_IRISA, "the last robot asked for to stay");
+
+    view.Configure(NO_MODEL, Tavro::CharacterModelUIState::Details);
+    journey.WaitFor("the first failed load", [&] { return journey.Log().Count("CHARACTER_VELDA prefab") == 1; });
+    view.Configure(NO_MODEL, Tavro::CharacterModelUIState::Details);
+    journey.WaitFor("the load to be tried again", [&] { return journey.Log().Count("CHARACTER_VELDA prefab") == 2; });
+    view.Configure(Character::CHARACTER_KESTRIN, Tavro::CharacterModelUIState::Details);
+    journey.WaitFor("Kestrin in the view", [&] { return Shown(view) == Character::CHARACTER_KESTRIN; });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     journey.Tap("Robots");
-    journey.WaitFor("the roster's cells", [] {
-        const auto rosters = Scenes::FindComponents<Tavro::BotsViewController_V2>();
-        return !rosters.empty() && !rosters.front()->Cells().empty();
-    });
+    journey.WaitFor("the roster's owned robots", [] { return Roster() && CellOf(Character::CHARACTER_BRENNIC); });
     journey.RunSeconds(1);
     journey.Screenshot("roster");
+
+    TapIn(journey, *CellOf(Character::CHARACTER_KESTRIN), "Open");
+    journey.WaitFor("a loadout", [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
+    journey.WaitFor("Kestrin's loadout", [] {
+        const auto overview = Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>();
+        return overview && Shown(*overview->BotHalvorn()) == Character::CHARACTER_KESTRIN;
+    });
+    ConfigureTheViewAgainAndAgain(journey, *Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()->BotHalvorn());
+    journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the roster again", [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(); });
+
+    TapIn(journey, *CellOf(Character::CHARACTER_BRENNIC), "Activate");
+    const auto loadouts = Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>();
+    journey.WaitFor("Brennic as the buddy", [&] {
+        return loadouts->BuddyCharacter().Character == Character::CHARACTER_BRENNIC
+               && CellOf(Character::CHARACTER_BRENNIC)->GetSceneObject().IsActiveInHierarchy();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("new-buddy");
 }
 
-const Script SCRIPT("Opens the roster from the map, a robot's loadout and profile, and makes another robot the buddy",
+const Script SCRIPT("Opens the roster from the map, a robot's loadout, and makes another robot the buddy from its cell",
                     &Play);
 
 } // namespace

@@ -1,0 +1,122 @@
+#include "characters/boostcores/CharacterModItemSelectionViewController.h"
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/loadout/LoadoutResults.h"
+#include "characters/mods/CharacterModItem.h"
+#include "characters/screens/BotItemSlotView.h"
+#include "characters/screens/BotLoadoutViewController.h"
+#include "characters/sockets/CharacterSocketDetailsViewController.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "sandbox/journeys/BoostCores.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Common::Character;
+
+Ref<Tavro::ICharacterLoadoutManager> Loadouts()
+{
+    return Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>();
+}
+
+std::shared_ptr<Tavro::ICharacterLoadout> Buddy()
+{
+    Tavro::ICharacterLoadoutManager::LoadoutPtr loadout;
+    Loadouts()->TryGetCurrentCharacterLoadout(loadout);
+    return loadout;
+}
+
+/// The buddy's socket of that template, as the client last heard of it.
+const Tavro::CharacterModItemSlot* Socket(const char* templateId)
+{
+    const auto loadout = Buddy();
+    if (!loadout)
+        return nullptr;
+    for (const Tavro::CharacterModItemSlot& slot : loadout->ModItemSlots())
+        if (slot.TemplateID == templateId)
+            return &slot;
+    return nullptr;
+}
+
+using BoostCores::LoadoutScreen;
+
+void TapOpenSocket(Journey& journey)
+{
+    journey.TapAt(RectTransform::Of(*LoadoutScreen()->ItemSlotViews()[0]).ScreenRect().Center());
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.WaitFor("the buddy's loadout", [] { return Buddy() && Socket(OPEN_SOCKET); });
+    const int32_t maxHealth = Buddy()->ModdedMaxHealth();
+    // Kestrin has reached level 6, where its sockets may rise to rank 2; the delta brings it with the loadout's
+    // refresh.
+    Server& server = journey.GetServer();
+    PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
+        .SetProgression(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 6, 0);
+
+    BoostCores::OpenTheBuddysSockets(journey);
+    journey.Screenshot("sockets");
+
+    // The open socket is activated for its Quorite.
+    TapOpenSocket(journey);
+    journey.WaitForText("Activate the socket?");
+    journey.Screenshot("activation");
+    journey.Tap("Confirm");
+    journey.WaitFor("the active socket", [] { return Socket(OPEN_SOCKET)->IsActive(); });
+    journey.RunSeconds(1);
+
+    // Its rank: the screen shows what the next one costs. The player's balance comes with the shop, so the rank is
+    // raised through the loadout's own request, which the server pays for with its points.
+    TapOpenSocket(journey);
+    journey.WaitFor("the boost cores",
+                    [] { return !Scenes::FindComponents<Tavro::CharacterModItemSelectionViewController>().empty(); });
+    journey.Tap("RankHeader/Upgrade");
+    journey.WaitFor("the socket's screen",
+                    [] { return !Scenes::FindComponents<Tavro::CharacterSocketDetailsViewController>().empty(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("socket-rank");
+    bool isRaised = false;
+    Loadouts()->UpgradeModItemSlot(
+        Buddy()->Character(), *Socket(OPEN_SOCKET),
+        Unowned([&](const Tavro::UpgradeCharacterModItemSlotResult& result) { isRaised = result.DidSucceed(); }));
+    journey.WaitFor("the raised rank", [&] { return isRaised; });
+    journey.Back();
+    journey.WaitFor("the rank in the client", [] { return Socket(OPEN_SOCKET)->Level == 1; });
+    journey.RunSeconds(1);
+    journey.Screenshot("selection");
+
+    // A shard of vitality goes into the socket, and the robot's maximum rises by its 20.
+    journey.Tap("Vitality Core Fragment");
+    journey.Tap("Equip");
+    journey.WaitFor("the equipped core", [] { return Socket(OPEN_SOCKET)->HasItem(); });
+    journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth + 20, "the maximum rose by the core's health");
+    journey.RunSeconds(1);
+    journey.Screenshot("equipped");
+
+    // And comes out again.
+    TapOpenSocket(journey);
+    journey.Tap("Destroy");
+    journey.WaitForText("This cannot be undone.");
+    journey.Screenshot("destroy");
+    journey.Tap("DangerousConfirm");
+    journey.WaitFor("the empty socket", [] { return !Socket(OPEN_SOCKET)->HasItem(); });
+    journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth, "the maximum fell back");
+    journey.RunSeconds(1);
+    journey.Screenshot("unequipped");
+}
+
+const Script SCRIPT("Activates a socket of the buddy, ranks it, equips a boost core and takes it out", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,0 +1,24 @@
+#include "protocol/settings/ClientGameMasterTemplates.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+// The icons of the screens' tab bars, which the client loads from its menu tab icon bundle by these names.
+
+namespace Sandbox {
+
+namespace {
+
+using Icon = Protos::UI::MenuTabIcon;
+using Template = TemplateCatalog::Template;
+
+const Server::Feature MENU_TAB_ICONS([](Server& server) {
+    const auto catalog = server.State<TemplateCatalog>();
+    for (const auto& [icon, asset] :
+         {std::pair(Icon::MENU_TAB_ICON_DEFAULT, "Default"), std::pair(Icon::MENU_TAB_ICON_ITEMS, "Items"),
+          std::pair(Icon::MENU_TAB_ICON_BOOSTS, "Default")})
+        catalog->Set(EnumName(icon), &Template::SetMenuTabIconTemplate, {.Portrait = icon, .Icon = asset});
+});
+
+} // namespace
+
+} // namespace Sandbox

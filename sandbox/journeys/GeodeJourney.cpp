@@ -60,7 +60,7 @@ void Play(Journey& journey)
     ChestCompletions completions;
     Geodes::TheMapsBus()->AddListener<Tavro::OpenMapLootBoxDidFinishSignal>(completions);
     Geodes::PlaceAChest(server, ChestLoot(), 1);
-    Geodes::RevealTheChest(journey);
+    Geodes::PingTheChest(journey);
     journey.Screenshot("chest");
 
     journey.Log().ExpectError("Failed opening geode: ERROR_INVENTORY_FULL");
@@ -91,7 +91,7 @@ void Play(Journey& journey)
     // A Quorite geode is opened by hand: thrown up, tapped in flight, and opened where it lands.
     const int32_t blueBefore = Quorite(server, account, QuoriteType::QUORITE_BLUE);
     Geodes::PlaceAQuoriteGeode(server);
-    Geodes::RevealTheChest(journey);
+    Geodes::PingTheChest(journey);
     journey.Screenshot("quorite-geode");
     Geodes::TapTheChest(journey);
     Geodes::OpenTheGeodeByHand(journey, 4);

@@ -8,9 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
+#include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Relics.h"
 #include "signals/SignalBus.h"
@@ -124,6 +126,20 @@ void RevealTheChest(Journey& journey)
     journey.WaitFor("the chest on the map", [] { return TheChest() && TheChest()->IsInitialized(); });
     TheChest()->SetVisible(true);
     journey.WaitFor("the chest to stand revealed", [] {
+        const Ref<MapRegionGeode> geode = TheChest();
+        return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable();
+    });
+}
+
+void PingTheChest(Journey& journey)
+{
+    journey.WaitFor("the geode on the map", [] { return TheChest() && TheChest()->IsInitialized(); });
+    journey.WaitFor("the avatar's region", [] {
+        const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
+        return region && !region->empty();
+    });
+    journey.Tap(MapScreen::PING);
+    journey.WaitFor("the ping to reveal the geode", [] {
         const Ref<MapRegionGeode> geode = TheChest();
         return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable();
     });

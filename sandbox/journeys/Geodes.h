@@ -24,6 +24,8 @@ void PlaceAQuoriteGeode(Server& server);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
 /// waits for the unknown marker to give way to the chest.
 void RevealTheChest(Journey& journey);
+/// Sends a ping from the map's screen, as a player does, and waits for it to reveal the geode.
+void PingTheChest(Journey& journey);
 void TapTheChest(Journey& journey);
 /// Throws the geode of the opening scene up, taps it while it flies, and waits for it to land open.
 void OpenTheGeodeByHand(Journey& journey, int taps);

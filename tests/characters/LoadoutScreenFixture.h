@@ -7,11 +7,13 @@
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
+#include "signals/CharacterSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/ShopSignals.h"
+#include "signals/StringTemplateSignals.h"
 #include "signals/TemplateSignals.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
@@ -33,7 +35,9 @@ protected:
                 PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, PlayerDidLevelUpSignal,
                 GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>,
                 GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>, ShopBalancesDidUpdateSignal,
-                QuoriteRecordDidUpdateSignal>();
+                QuoriteRecordDidUpdateSignal, CharacterLoadoutDidUpdateSignal, BuddyCharacterDidUpdateSignal,
+                CharacterModItemEquipmentDidChangeSignal, TinkrelRecordDidUpdateSignal,
+                TinkrelCombatCardDetailsDidRefreshSignal>();
         container.Bind<VXInventoryService>().WithInterfaces();
         container.Bind<Inventory>().WithInterfaces();
         container.Bind<PlayerGameMasterTemplates>().WithInterfaces();

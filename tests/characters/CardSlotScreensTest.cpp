@@ -1,0 +1,72 @@
+#include "characters/cardslots/CharacterLoadoutCombatCardSlotDetailsViewController.h"
+#include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
+#include "characters/loadout/LoadoutResults.h"
+#include "companions/TinkrelSelectViewController.h"
+#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "protocol/characterloadout/CharacterLoadout.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+
+namespace Tavro {
+
+namespace {
+
+using Protos::characterloadout::CharacterCombatCardSlot;
+
+class CardSlotScreensTest : public LoadoutScreenFixture {
+protected:
+    /// A companion socket of the sandbox's first robot.
+    static constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
+    static constexpr CharacterCombatCardSlot SOCKET = CharacterCombatCardSlot(501);
+
+    CardSlotScreensTest()
+    {
+        Instantiate(Content::Parse<DynamicStringTemplateInstaller>(R"({"DynamicStringTemplateInstaller": {}})"))
+            ->InstallBindings(GetContainer());
+        StartContainer();
+        // Any loadout request gives the new player the sandbox's robots.
+        bool isRefreshed = false;
+        Loadouts().RefreshLoadouts(Unowned([&](const RefreshLoadoutsResult&) { isRefreshed = true; }));
+        EXPECT_TRUE(RunUntil([&] { return isRefreshed; }));
+    }
+
+    static Protos::characterloadout::CharacterLoadoutProto LoadoutWith(bool hasTinkrel)
+    {
+        Protos::characterloadout::CharacterCombatCardSlotReplacementProto replacement{.Exists = true};
+        if (hasTinkrel)
+            replacement.SetTinkrelType(Protos::Tinkrel::TinkrelV3Type(1));
+        Protos::characterloadout::CharacterLoadoutProto loadout{.Character = ROBOT, .Health = 600};
+        loadout.CombatCardSlot.push_back(
+            {.CharacterCombatCardSlot = SOCKET, .Level = 1, .IsReplacementUnlocked = true, .Replacement = replacement});
+        return loadout;
+    }
+
+    static size_t OpenPickers() { return Window().GetComponentsInChildren<TinkrelSelectViewController>().size(); }
+};
+
+TEST_F(CardSlotScreensTest, AnEmptiedSocketStillOpensTheCompanionChoice)
+{
+    const CharacterLoadout withTinkrel(LoadoutWith(true));
+    CharacterLoadoutCombatCardSlot slot;
+    ASSERT_TRUE(withTinkrel.TryGetCombatCardSlot(SOCKET, slot));
+    CharacterLoadoutCombatCardSlotTemplate socketTemplate{.ID = SOCKET, .IsReplacementEnabled = true};
+    const auto screen = Window().Present<CharacterLoadoutCombatCardSlotDetailsViewController>(
+        true, Unowned([&](CharacterLoadoutCombatCardSlotDetailsViewController& details) {
+            details.Prepare({ROBOT, slot, CombatCard(), std::nullopt, socketTemplate});
+        }));
+    RunSeconds(FADE_SECONDS);
+    const auto slotView = [&] { return screen->GetComponentsInChildren<CharacterLoadoutCombatCardSlotView>().front(); };
+    Tap(*slotView());
+    EXPECT_EQ(OpenPickers(), 0u) << "a socket that holds a companion is swapped from its button";
+
+    // The companion comes out; the server's deck then describes the slot again.
+    Bus().Fire(CharacterLoadoutDidUpdateSignal{std::make_shared<CharacterLoadout>(LoadoutWith(false))});
+    ASSERT_TRUE(RunUntil([&] { return !screen->ViewModel().Slot.Replacement.EquippedTinkrel; }));
+    RunFrames(2);
+    Tap(*slotView());
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(OpenPickers(), 1u);
+}
+
+} // namespace
+
+} // namespace Tavro

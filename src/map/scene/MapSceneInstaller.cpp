@@ -16,6 +16,7 @@
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/space/MapInjectID.h"
+#include "signals/CombatSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -46,7 +47,8 @@ void MapSceneInstaller::InstallBindings(Container& container)
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
-    DeclareSignal<BeaconDidSpawnSignal>(container); // Heard by the avatar; the beacons fire it.
+    DeclareSignal<BeaconDidSpawnSignal>(container);          // Heard by the avatar; the beacons fire it.
+    DeclareSignal<CombatPositionDidUpdateSignal>(container); // Heard by the map's combat look; the arena fires it.
 }
 
 void MapSceneInstaller::BindCamera(Container& container)

@@ -112,6 +112,12 @@ TEST_F(LoadoutModelTest, AnUpdateRefillsTheListsThatCallersHold)
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].TemplateID, "only");
     EXPECT_FALSE(held[0].IsUnlocked());
+
+    // A stamp beyond the calendar is a time that never comes.
+    proto.ModItemSlot = {{.TemplateId = "far", .UnlockMs = INT64_MAX, .ActivateMs = INT64_MAX - 1}};
+    loadout.ApplyUpdate(proto);
+    EXPECT_FALSE(held[0].UnlockTime);
+    EXPECT_FALSE(held[0].IsActive());
     EXPECT_FALSE(held[0].HasItem());
     EXPECT_FALSE(loadout.UltimateAbilitySlot());
 }

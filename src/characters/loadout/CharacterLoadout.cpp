@@ -15,7 +15,12 @@ std::optional<DateTime> TimeOf(int64_t unixMs)
 {
     if (unixMs < 1)
         return std::nullopt;
-    return TimeUtility::ToUTCTimeFromUnixMS(unixMs);
+    try {
+        return TimeUtility::ToUTCTimeFromUnixMS(unixMs);
+    } catch (const OutOfRangeError&) {
+        // A stamp beyond the calendar never comes, rather than losing the whole loadout.
+        return std::nullopt;
+    }
 }
 
 std::optional<CharacterCombatCardSlotReplacementTinkrel>

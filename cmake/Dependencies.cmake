@@ -13,6 +13,11 @@ find_package(Protobuf REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
+# S2 cells of the map's regions; Debian ships it without a CMake package.
+find_library(S2_LIBRARY s2 REQUIRED)
+find_path(S2_INCLUDE_DIR s2/s2cell_id.h REQUIRED)
+add_library(S2::s2 UNKNOWN IMPORTED)
+set_target_properties(S2::s2 PROPERTIES IMPORTED_LOCATION ${S2_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${S2_INCLUDE_DIR})
 
 # The UI's typeface, unless the host names another.
 find_file(CORVANE_REGULAR_FONT DejaVuSans.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu REQUIRED)

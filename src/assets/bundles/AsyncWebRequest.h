@@ -12,7 +12,8 @@ inline Task<WebResponse> MakeRequestAsync(WebRequest request)
 {
     WebResponse response = co_await Web::Send(request);
     if (!response.IsSuccess()) {
-        LogError("Failed to {0} {1}", request.method, request.url);
+        // The query is left out: it may hold a service's key.
+        LogError("Failed to {0} {1}", request.method, request.url.substr(0, request.url.find('?')));
         response.body.clear();
     }
     co_return response;

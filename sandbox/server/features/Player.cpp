@@ -54,6 +54,7 @@ GetOrCreatePlayerOutProto GetOrCreatePlayer(Call& call, const GetOrCreatePlayerP
         player.CreationTimeMs = NowMs(call);
         player.Locale = request.PlayerLocale;
         player.PlayerHash = fmt::format("{:016x}", std::hash<std::string>()(call.account.Id()));
+        player.HelpshiftUserId = "support-" + call.account.Id();
         if (const std::string& subject = call.account.Who().subject; subject.find('@') != std::string::npos)
             player.UserEmail = subject;
     }

@@ -13,7 +13,7 @@
 #include "signals/PlayerSignals.h"
 #include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
-#include "tests/support/MockPlayerManager.h"
+#include "tests/account/player/PlayerTest.h"
 #include "tests/support/SandboxTest.h"
 #include "tests/support/SignalTest.h"
 
@@ -68,25 +68,27 @@ TEST_F(DeviceServicesTest, HapticsObeyTheSwitch)
     EXPECT_THAT(GetDevice().Get<Sandbox::DeviceHaptics>().Played(), ElementsAre(HapticStrength::Default));
 }
 
-TEST_F(DeviceServicesTest, SupportStartsOnceWithTokenAndLoginAndLogsNeither)
+/// The player's record, and its ids, from the sandbox's server.
+class SupportTest : public PlayerTest {};
+
+TEST_F(SupportTest, SupportStartsOnceWithTokenAndLoginAndLogsNeither)
 {
-    Declare<LoginDidSucceedSignal, PushTokenReceivedSignal, ShowHelpshiftSignal, SceneDidFinishLoadingSignal>();
-    const Engine::Ref<MockPlayerManager> player = GetContainer().Create<NiceMock<MockPlayerManager>>();
-    ON_CALL(*player, UserEmail).WillByDefault(ReturnRefOfCopy(std::string("ada@example.com")));
-    ON_CALL(*player, HelpshiftUserID).WillByDefault(ReturnRefOfCopy(std::string("user-17")));
-    GetContainer().BindInstance(player).As<IPlayerManager>();
+    Declare<PushTokenReceivedSignal, ShowHelpshiftSignal, SceneDidFinishLoadingSignal>();
     Instantiate(Content::Load<SceneObject>("core/Support"));
 
     Bus().Fire(PushTokenReceivedSignal{"token"});
     Bus().Fire<ShowHelpshiftSignal>();
-    Bus().Fire<LoginDidSucceedSignal>();
+    SignInToTheGame();
+    const ClientPlayerProto player = Player();
+    ASSERT_FALSE(player.HelpshiftUserId.empty());
     Bus().Fire<LoginDidSucceedSignal>();
     Bus().Fire<ShowHelpshiftSignal>();
     EXPECT_THAT(GetDevice().Get<Sandbox::DeviceSupportSdk>().Calls(),
                 ElementsAre(AllOf(StartsWith("Install sandbox"), HasSubstr(R"("enableLogging":"no")")),
                             "RegisterDelegates", "SetTheme (none)", "RegisterDeviceToken token",
-                            "Login user-17 ada@example.com", R"(ShowFaqs {"enableContactUs":"always"})"));
-    EXPECT_THAT(LogText(), AllOf(Not(HasSubstr("ada@")), Not(HasSubstr("user-17"))));
+                            "Login " + player.HelpshiftUserId + " " + player.UserEmail,
+                            R"(ShowFaqs {"enableContactUs":"always"})"));
+    EXPECT_THAT(LogText(), AllOf(Not(HasSubstr(player.UserEmail)), Not(HasSubstr(player.HelpshiftUserId))));
 }
 
 } // namespace

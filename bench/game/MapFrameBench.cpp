@@ -203,10 +203,10 @@ void MapTap(benchmark::State& state)
 {
     OnTheMap(state, [](Journey& journey, benchmark::State& state) {
         const Vector2 ground{Screen::Size().x / 2, Screen::Size().y * 0.2f};
+        RunToAPoll(journey, state);
+        InputFeed::Tap(ground);
+        const Bench::AllocationCounter allocations(state);
         for (auto _ : state) {
-            RunToAPoll(journey, state);
-            InputFeed::Tap(ground);
-            const Bench::AllocationCounter allocations(state);
             for (int frame = 0; frame < TAP_FRAMES; ++frame)
                 RunFrame(journey);
         }

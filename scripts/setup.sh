@@ -28,11 +28,16 @@ if ((${#missing[@]})); then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The ink compiler, at the version that tools/ink/package-lock.json pins.
-ink=tools/ink
-pinned=$(node -p "require('./$ink/package.json').dependencies.inkjs")
-installed=$(node -p "require('./$ink/node_modules/inkjs/package.json').version" 2>/dev/null || true)
-if [[ $installed != "$pinned" ]]; then
-    echo "Installing inkjs $pinned into $ink"
-    npm ci --prefix "$ink" --no-audit --no-fund --loglevel=error
-fi
+# Installs the npm package into the folder, at the version that the folder's package-lock.json pins.
+install_pinned() {
+    local folder=$1 package=$2 pinned installed
+    pinned=$(node -p "require('./$folder/package.json').dependencies['$package']")
+    installed=$(node -p "require('./$folder/node_modules/$package/package.json').version" 2>/dev/null || true)
+    if [[ $installed != "$pinned" ]]; then
+        echo "Installing $package $pinned into $folder"
+        npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error
+    fi
+}
+
+install_pinned tools/ink inkjs                  # the ink compiler
+install_pinned tools/tiles @mapbox/mvt-fixtures # the real city under the map

@@ -2,6 +2,7 @@
 
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/tiles/CityTile.h"
 
 namespace Sandbox {
 
@@ -26,6 +27,20 @@ const Server::Feature MAP_TILES([](Server& server) {
 MapTiles::MapTiles()
 {
     source.ExpectRequestsNear({DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE});
+}
+
+void ServeGround(Server& server, Tiles::Ground ground)
+{
+    Tiles::TileSource& source = server.State<MapTiles>()->source;
+    source.SetGround(ground);
+    source.ExpectRequestsNear(StartOf(ground));
+}
+
+Veltrix::Platform::Maps::LatLng StartOf(Tiles::Ground ground)
+{
+    if (ground == Tiles::Ground::City)
+        return Tiles::City::Installed().Centre();
+    return {DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE};
 }
 
 void ServeTown(Server& server, Tiles::MapType type, int32_t epoch)

@@ -17,4 +17,9 @@ struct MapTiles {
 /// Points every client of the server at its town, through a provider of that type, with the tiles of that epoch.
 void ServeTown(Server& server, Tiles::MapType type, int32_t epoch = 1);
 
+/// Serves that ground from now on, and expects requests where its player starts.
+void ServeGround(Server& server, Tiles::Ground ground);
+/// Where a player of that ground starts.
+Veltrix::Platform::Maps::LatLng StartOf(Tiles::Ground ground);
+
 } // namespace Sandbox

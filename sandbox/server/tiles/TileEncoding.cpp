@@ -116,9 +116,9 @@ MapProto::MapTile EncodeV2Tile(const TownTile& tile)
     return message;
 }
 
-Gmm::MapTileDataProto SingleTile(const TileCoord& coord, int32_t epoch)
+Gmm::MapTileDataProto SingleTile(const TileCoord& coord, int32_t epoch, DrawTile draw)
 {
-    const TownTile tile = DrawTown(coord);
+    const TownTile tile = draw(coord);
     const Gmm::MapTileProto header{.TileType = Gmm::MapTileProto::Types::TileTypeEnum::VECTOR_ATLAS,
                                    .TileIndexX = coord.X(),
                                    .TileIndexY = coord.Y(),
@@ -129,15 +129,15 @@ Gmm::MapTileDataProto SingleTile(const TileCoord& coord, int32_t epoch)
             .LabelData = tile.Labels.empty() ? Bytes() : Seal(coord, epoch, EncodeLabelTile(tile).ToBytes())};
 }
 
-Gmm::MapTileBundle GmmBundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch)
+Gmm::MapTileBundle GmmBundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch, DrawTile draw)
 {
     Gmm::MapTileBundle message;
     for (const TileCoord& coord : TilesOf(bundle, tileZoom))
-        message.MapTile.push_back(SingleTile(coord, epoch));
+        message.MapTile.push_back(SingleTile(coord, epoch, draw));
     return message;
 }
 
-MapProto::TiledBlob V2Bundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch)
+MapProto::TiledBlob V2Bundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch, DrawTile draw)
 {
     MapProto::MapTileBundle message{.FormatVersion = V2_FORMAT_VERSION,
                                     .TileZoom = tileZoom,
@@ -146,7 +146,7 @@ MapProto::TiledBlob V2Bundle(const TileCoord& bundle, int32_t tileZoom, int32_t 
                                     .BundleY = bundle.Y(),
                                     .Epoch = epoch};
     for (const TileCoord& coord : TilesOf(bundle, tileZoom))
-        message.Tiles.push_back(EncodeV2Tile(DrawTown(coord)));
+        message.Tiles.push_back(EncodeV2Tile(draw(coord)));
     return {.FormatVersion = V2_FORMAT_VERSION,
             .Zoom = bundle.Zoom(),
             .X = bundle.X(),

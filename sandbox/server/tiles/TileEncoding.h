@@ -20,8 +20,9 @@ MapProto::TEMP::GmmSettings TownLayerRules();
 MapProto::MapTile EncodeV2Tile(const TownTile& tile);
 
 // The town, as each of the three providers answers.
-MapProto::TEMP::MapTileDataProto SingleTile(const TileCoord& coord, int32_t epoch);
-MapProto::TEMP::MapTileBundle GmmBundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch);
-MapProto::TiledBlob V2Bundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch);
+MapProto::TEMP::MapTileDataProto SingleTile(const TileCoord& coord, int32_t epoch, DrawTile draw = &DrawTown);
+MapProto::TEMP::MapTileBundle GmmBundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch,
+                                        DrawTile draw = &DrawTown);
+MapProto::TiledBlob V2Bundle(const TileCoord& bundle, int32_t tileZoom, int32_t epoch, DrawTile draw = &DrawTown);
 
 } // namespace Sandbox::Tiles

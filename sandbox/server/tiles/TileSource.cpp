@@ -4,6 +4,7 @@
 #include "map/tiles/coordinates/MapUtils.h"
 #include "map/tiles/coordinates/Projections.h"
 #include "map/tiles/fetch/TileUrlGenerator.h"
+#include "sandbox/server/tiles/CityTile.h"
 #include "sandbox/server/tiles/TileEncoding.h"
 
 #include <algorithm>
@@ -118,15 +119,21 @@ MapProto::TEMP::MapCompositionRoot TownComposition(std::string_view origin, MapT
             .NamedMapSettings = {{.Name = RULES_NAME, .GmmSettings = TownLayerRules()}}};
 }
 
-Bytes Serve(const TileRequest& request)
+DrawTile DrawerOf(Ground ground)
 {
+    return ground == Ground::City ? &DrawCity : &DrawTown;
+}
+
+Bytes Serve(const TileRequest& request, Ground ground)
+{
+    const DrawTile draw = DrawerOf(ground);
     switch (request.Type) {
     case MapType::OSM:
-        return SingleTile(request.Coord, request.Epoch).ToBytes();
+        return SingleTile(request.Coord, request.Epoch, draw).ToBytes();
     case MapType::GMM_BUNDLE:
-        return GmmBundle(request.Coord, request.TileZoom, request.Epoch).ToBytes();
+        return GmmBundle(request.Coord, request.TileZoom, request.Epoch, draw).ToBytes();
     case MapType::VELTRIX_BUNDLE:
-        return V2Bundle(request.Coord, request.TileZoom, request.Epoch).ToBytes();
+        return V2Bundle(request.Coord, request.TileZoom, request.Epoch, draw).ToBytes();
     default:
         throw ArgumentError("There are no tiles of map type {}", request.Type);
     }
@@ -138,6 +145,12 @@ void TileSource::ExpectRequestsNear(LatLng place)
     std::erase(m_expected, place);
     m_expected.insert(m_expected.begin(), place);
     m_expected.resize(std::min(m_expected.size(), MAX_EXPECTED_PLACES));
+}
+
+void TileSource::SetGround(Ground ground)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_ground = ground;
 }
 
 std::optional<TileRequest> TileSource::Resolve(std::string_view path)
@@ -166,7 +179,13 @@ std::optional<TileRequest> TileSource::Resolve(std::string_view path)
 std::optional<Bytes> TileSource::Answer(std::string_view path)
 {
     const auto request = Resolve(path);
-    return request ? std::optional(Serve(*request)) : std::nullopt;
+    if (!request)
+        return std::nullopt;
+    const Ground ground = [&] {
+        const std::scoped_lock lock(m_mutex);
+        return m_ground;
+    }();
+    return Serve(*request, ground);
 }
 
 } // namespace Sandbox::Tiles

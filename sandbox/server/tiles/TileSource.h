@@ -25,8 +25,16 @@ struct TileRequest {
     int32_t Epoch;
 };
 
+/// What the tiles show: the generated town, endless and quick to draw, or the real city of the installed survey.
+enum class Ground { Town, City };
+
+/// The ground that a server serves until a run chooses another.
+constexpr Ground DEFAULT_GROUND = Ground::Town;
+
+DrawTile DrawerOf(Ground ground);
+
 /// The body of the answer.
-Bytes Serve(const TileRequest& request);
+Bytes Serve(const TileRequest& request, Ground ground = Ground::Town);
 
 /// The tile server without its socket. Safe on any thread.
 ///
@@ -36,6 +44,7 @@ class TileSource {
 public:
     /// Call it wherever the player starts or jumps to.
     void ExpectRequestsNear(Veltrix::Platform::Maps::LatLng place);
+    void SetGround(Ground ground);
 
     /// `path` may be percent-encoded or not. None stands for a 404.
     std::optional<TileRequest> Resolve(std::string_view path);
@@ -46,6 +55,7 @@ private:
     std::vector<Veltrix::Platform::Maps::LatLng> m_expected;
     std::optional<Veltrix::Platform::Maps::LatLng> m_lastFound;
     int32_t m_lastZoom = 0;
+    Ground m_ground = DEFAULT_GROUND;
 };
 
 } // namespace Sandbox::Tiles

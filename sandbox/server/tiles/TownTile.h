@@ -49,6 +49,8 @@ struct TownTile {
     };
 
     TileCoord Coord;
+    /// The line that the tile's survey asks to be shown; none for the town, which is ours.
+    std::string Copyright;
     std::vector<Shape> Shapes;
     std::vector<Line> Lines;
     std::vector<Label> Labels;
@@ -57,5 +59,8 @@ struct TownTile {
 /// Draws an endless town from the coordinates alone, so neighbouring tiles and all levels agree.
 /// Buildings begin at level 15 and side streets at level 14.
 TownTile DrawTown(const TileCoord& coord);
+
+/// What draws the ground of one tile.
+using DrawTile = TownTile (*)(const TileCoord& coord);
 
 } // namespace Sandbox::Tiles

@@ -41,6 +41,14 @@ constexpr Paint PALETTE[] = {
     {FeatureKind::MINOR_ROAD, MapLayer::ROADS, GmmLayerType::ROAD, 0xFFFFFFFF, 48},
     {FeatureKind::PATH, MapLayer::ROADS, GmmLayerType::ROAD, 0xFFD8C8A8, 16},
     {FeatureKind::RAILWAY, MapLayer::TRANSIT, GmmLayerType::ROAD, 0xFF707078},
+    {FeatureKind::WATER, MapLayer::WATER, GmmLayerType::AREA, 0xFF8EBFE6},
+    {FeatureKind::CEMETERY, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFB9D3B0},
+    {FeatureKind::SCHOOL, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFF0E4D0},
+    {FeatureKind::HOSPITAL, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFF2D8D8},
+    {FeatureKind::INDUSTRIAL, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFE0D8E4},
+    {FeatureKind::SAND, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFF4E8B8},
+    {FeatureKind::PARKING, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFE4E4E4},
+    {FeatureKind::FARMLAND, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFE8ECC0},
 };
 
 /// Beyond the list for buildings, which have no style.
@@ -120,7 +128,10 @@ Bytes EncodeVectorTile(const TownTile& tile)
 {
     DataOutput out;
     out.Number(Format::BundleUtils::MAGIC).VarInt(tile.Coord.Zoom()).VarInt(tile.Coord.X()).VarInt(tile.Coord.Y());
-    out.Byte(COPYRIGHT_YEAR_MINUS_2K).VarInt(/* literal copyrights */ 0).VarInt(1).String(ATTRIBUTION);
+    out.Byte(COPYRIGHT_YEAR_MINUS_2K).VarInt(tile.Copyright.empty() ? 0 : 1);
+    if (!tile.Copyright.empty())
+        out.String(tile.Copyright);
+    out.VarInt(/* providers */ 1).String(tile.Copyright.empty() ? ATTRIBUTION : tile.Copyright);
     out.VarInt(std::size(PALETTE));
     for (const Paint& paint : PALETTE)
         WriteStyle(out, paint);

@@ -1,0 +1,297 @@
+#include "sandbox/server/tiles/CityTile.h"
+
+#include "engine/base/Text.h"
+#include "map/tiles/coordinates/Projections.h"
+#include "map/tiles/kit/Triangulator.h"
+#include "sandbox/server/tiles/MvtReader.h"
+
+#include <cmath>
+
+namespace Sandbox::Tiles {
+
+namespace {
+
+using Place = TileCanvas::Place;
+using Polygon = TileCanvas::Polygon;
+namespace Triangulator = VeltrixLabs::Client::Triangulator;
+
+constexpr int FIRST_LEVEL_WITH_SIDE_STREETS = 14;
+constexpr int FIRST_LEVEL_WITH_BUILDINGS = 15;
+/// For a building that the survey gives no height.
+constexpr int DEFAULT_BUILDING_METERS = 8;
+constexpr std::string_view TILE_ENDING = ".mvt";
+constexpr std::string_view COPYRIGHT = "© OpenStreetMap contributors";
+
+struct Kind {
+    std::string_view Class;
+    FeatureKind Kind;
+};
+
+constexpr Kind LAND_USES[] = {
+    {"park", FeatureKind::PARK},     {"grass", FeatureKind::GRASS},       {"wood", FeatureKind::FOREST},
+    {"scrub", FeatureKind::FOREST},  {"pitch", FeatureKind::PITCH},       {"cemetery", FeatureKind::CEMETERY},
+    {"school", FeatureKind::SCHOOL}, {"hospital", FeatureKind::HOSPITAL}, {"industrial", FeatureKind::INDUSTRIAL},
+    {"sand", FeatureKind::SAND},     {"parking", FeatureKind::PARKING},   {"agriculture", FeatureKind::FARMLAND},
+    {"garden", FeatureKind::GARDEN},
+};
+
+constexpr Kind ROADS[] = {
+    {"motorway", FeatureKind::HIGHWAY},          {"trunk", FeatureKind::HIGHWAY},
+    {"primary", FeatureKind::MAJOR_ROAD},        {"secondary", FeatureKind::MAJOR_ROAD},
+    {"tertiary", FeatureKind::MAJOR_ROAD},       {"motorway_link", FeatureKind::MAJOR_ROAD},
+    {"link", FeatureKind::MAJOR_ROAD},           {"street", FeatureKind::MINOR_ROAD},
+    {"street_limited", FeatureKind::MINOR_ROAD}, {"service", FeatureKind::MINOR_ROAD},
+    {"track", FeatureKind::MINOR_ROAD},          {"path", FeatureKind::PATH},
+    {"pedestrian", FeatureKind::PATH},           {"major_rail", FeatureKind::RAILWAY},
+    {"minor_rail", FeatureKind::RAILWAY},
+};
+
+std::optional<FeatureKind> KindOf(std::span<const Kind> table, std::string_view name)
+{
+    const auto found = std::ranges::find(table, name, &Kind::Class);
+    return found == table.end() ? std::nullopt : std::optional(found->Kind);
+}
+
+/// Reads one survey tile onto a canvas of its own square, so that the buffer its neighbours repeat is cut away.
+class SurveyReader {
+public:
+    SurveyReader(const TileCoord& coord)
+        : m_canvas(coord)
+    {
+    }
+
+    TownTile Read(ByteView bytes)
+    {
+        for (const Mvt::Layer& layer : Mvt::Read(bytes)) {
+            m_extent = layer.Extent;
+            for (const Mvt::Feature& feature : layer.Features)
+                ReadFeature(layer.Name, feature);
+        }
+        TownTile tile = m_canvas.Take();
+        tile.Copyright = std::string(COPYRIGHT);
+        return tile;
+    }
+
+private:
+    void ReadFeature(std::string_view layer, const Mvt::Feature& feature)
+    {
+        using enum Mvt::GeometryType;
+        const std::string type = feature.Text("class");
+        if (layer == "building" && feature.Type == Polygon && feature.Text("underground") != "true") {
+            const int height = Math::RoundToInt(feature.Number("height", DEFAULT_BUILDING_METERS));
+            AddArea({FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::max(height, 1)}, feature);
+        } else if (layer == "landuse" && feature.Type == Polygon) {
+            if (const auto kind = KindOf(LAND_USES, type))
+                AddArea({*kind, MapLayer::LANDUSE}, feature);
+        } else if (layer == "water" && feature.Type == Polygon) {
+            AddArea({FeatureKind::WATER, MapLayer::WATER}, feature);
+        } else if (layer == "road" && feature.Type == LineString) {
+            if (const auto kind = KindOf(ROADS, type))
+                AddLines({*kind, *kind == FeatureKind::RAILWAY ? MapLayer::TRANSIT : MapLayer::ROADS}, feature);
+        } else if (layer == "road_label" && feature.Type == LineString) {
+            AddLabel({KindOf(ROADS, type).value_or(FeatureKind::MINOR_ROAD), MapLayer::ROADS}, feature, Middle);
+        } else if (layer == "poi_label" && feature.Type == Point) {
+            AddLabel({KindOf(LAND_USES, type).value_or(FeatureKind::OTHER), MapLayer::POIS}, feature, First);
+        } else if (layer == "place_label" && feature.Type == Point) {
+            AddLabel({FeatureKind::NEIGHBORHOOD, MapLayer::PLACES}, feature, First);
+        }
+    }
+
+    Place ToPlace(Mvt::Point point) const
+    {
+        const double size = m_canvas.Size();
+        return {m_canvas.SouthWest().X + point.X * size / m_extent,
+                m_canvas.SouthWest().Y + size - point.Y * size / m_extent};
+    }
+
+    /// Each exterior ring in triangles; holes are filled, as a roof over a courtyard.
+    void AddArea(TownTile::Shape shape, const Mvt::Feature& feature)
+    {
+        std::vector<Polygon> triangles;
+        for (const std::vector<Mvt::Point>& ring : feature.Parts) {
+            if (ring.size() < 3 || Mvt::SignedArea(ring) <= 0)
+                continue;
+            std::vector<Vector3> points;
+            for (const Mvt::Point point : ring)
+                points.emplace_back(float(point.X), 0.0f, float(point.Y)); // South, as the triangles come clockwise.
+            const std::vector<int32_t> corners = Triangulator::Triangulate(points);
+            const auto isEdge = [&](int32_t from, int32_t to) {
+                return (from + 1) % int32_t(ring.size()) == to || (to + 1) % int32_t(ring.size()) == from;
+            };
+            for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+                Polygon& triangle = triangles.emplace_back();
+                for (size_t k = 0; k < 3; ++k)
+                    triangle.push_back(
+                        {ToPlace(ring[size_t(corners[i + k])]), isEdge(corners[i + k], corners[i + (k + 1) % 3])});
+            }
+        }
+        m_canvas.AddShape(std::move(shape), triangles);
+    }
+
+    void AddLines(const TownTile::Line& line, const Mvt::Feature& feature)
+    {
+        for (const std::vector<Mvt::Point>& part : feature.Parts) {
+            std::vector<Place> places;
+            for (const Mvt::Point point : part)
+                places.push_back(ToPlace(point));
+            m_canvas.AddLine(line, places);
+        }
+    }
+
+    enum Anchor { First, Middle };
+
+    void AddLabel(TownTile::Label label, const Mvt::Feature& feature, Anchor anchor)
+    {
+        label.Name = feature.Text("name");
+        if (label.Name.empty() || feature.Parts.empty() || feature.Parts[0].empty())
+            return;
+        const std::vector<Mvt::Point>& part = feature.Parts[0];
+        m_canvas.AddLabel(std::move(label), ToPlace(part[anchor == First ? 0 : part.size() / 2]));
+    }
+
+    TileCanvas m_canvas;
+    uint32_t m_extent = 4096;
+};
+
+/// "15-5238-12666.mvt" as a tile, or none.
+std::optional<TileCoord> CoordOf(const Engine::Files::Path& file)
+{
+    const std::string name = file.filename().string();
+    if (!name.ends_with(TILE_ENDING))
+        return std::nullopt;
+    const auto steps = Text::Split(std::string_view(name).substr(0, name.size() - TILE_ENDING.size()), '-');
+    if (steps.size() != 3)
+        return std::nullopt;
+    const auto zoom = Text::Parse<int32_t>(steps[0]);
+    const auto x = Text::Parse<int32_t>(steps[1]);
+    const auto y = Text::Parse<int32_t>(steps[2]);
+    if (!zoom || !x || !y || *zoom < 0 || *zoom > 24 || *x < 0 || *y < 0 || *x >= 1 << *zoom || *y >= 1 << *zoom)
+        return std::nullopt;
+    return TileCoord(*zoom, *x, *y);
+}
+
+Place ToPlace(const TileCanvas& canvas, TownTile::Point point)
+{
+    const double scale = canvas.Size() / TownTile::EXTENT;
+    return {canvas.SouthWest().X + point.X * scale, canvas.SouthWest().Y + point.Y * scale};
+}
+
+/// Redraws what one survey tile holds onto another canvas, which keeps what falls on its own tile.
+void Redraw(const TownTile& source, TileCanvas& target, int32_t level)
+{
+    const TileCanvas from(source.Coord);
+    for (const TownTile::Shape& shape : source.Shapes) {
+        if (shape.Layer == MapLayer::BUILDINGS && level < FIRST_LEVEL_WITH_BUILDINGS)
+            continue;
+        std::vector<Polygon> triangles;
+        for (size_t i = 0; i + 2 < shape.Triangles.size(); i += 3) {
+            const uint8_t edges = shape.ExteriorEdges.at(i / 3);
+            Polygon& triangle = triangles.emplace_back();
+            for (size_t k = 0; k < 3; ++k)
+                triangle.push_back({ToPlace(from, shape.Triangles[i + k]), (edges >> k & 1) != 0});
+        }
+        TownTile::Shape copy = shape;
+        copy.Triangles.clear();
+        copy.ExteriorEdges.clear();
+        target.AddShape(std::move(copy), triangles);
+    }
+    for (const TownTile::Line& line : source.Lines) {
+        if (level < FIRST_LEVEL_WITH_SIDE_STREETS
+            && (line.Kind == FeatureKind::MINOR_ROAD || line.Kind == FeatureKind::PATH))
+            continue;
+        std::vector<Place> places;
+        for (const TownTile::Point point : line.Points)
+            places.push_back(ToPlace(from, point));
+        target.AddLine(line, places);
+    }
+    for (const TownTile::Label& label : source.Labels)
+        target.AddLabel(label, ToPlace(from, label.Position));
+}
+
+} // namespace
+
+Engine::Files::Path City::InstalledFolder()
+{
+#ifdef CORVANE_CITY_TILES
+    return CORVANE_CITY_TILES;
+#else
+    return {};
+#endif
+}
+
+const City& City::Installed()
+{
+    static const City city = [] {
+        const Engine::Files::Path folder = InstalledFolder();
+        if (folder.empty() || !Engine::Files::IsFolder(folder))
+            throw Error("The city's map tiles are missing{}: scripts/setup.sh installs them",
+                        folder.empty() ? std::string() : " from " + folder.string());
+        return Load(folder);
+    }();
+    return city;
+}
+
+City City::Load(const Engine::Files::Path& folder)
+{
+    City city;
+    for (const Engine::Files::Path& file : Engine::Files::List(folder)) {
+        const auto coord = CoordOf(file);
+        if (!coord)
+            continue;
+        if (city.m_survey.empty())
+            city.m_zoom = coord->Zoom();
+        else if (coord->Zoom() != city.m_zoom)
+            throw Error("The city's map tile {} is of level {}, the others of {}", file.string(), coord->Zoom(),
+                        city.m_zoom);
+        try {
+            city.m_survey.emplace(std::pair(coord->X(), coord->Y()), ReadTile(*coord, Engine::Files::Read(file)));
+        } catch (const FormatError& error) {
+            throw FormatError("The city's map tile {} is malformed: {}", file.string(), error.what());
+        }
+    }
+    if (city.m_survey.empty())
+        throw Error("There are no city map tiles (<level>-<x>-<y>{}) in {}", TILE_ENDING, folder.string());
+    return city;
+}
+
+TownTile City::ReadTile(const TileCoord& coord, ByteView bytes)
+{
+    return SurveyReader(coord).Read(bytes);
+}
+
+TownTile City::Draw(const TileCoord& coord) const
+{
+    TileCanvas canvas(coord);
+    const int shift = m_zoom - coord.Zoom();
+    // The survey tiles under this tile, or the one that it lies in.
+    const auto span = [&](int32_t index) {
+        if (shift >= 0)
+            return std::pair(index << shift, ((index + 1) << shift) - 1);
+        return std::pair(index >> -shift, index >> -shift);
+    };
+    const auto [west, east] = span(coord.X());
+    const auto [north, south] = span(coord.Y());
+    for (auto row = m_survey.lower_bound({west, north}); row != m_survey.end() && row->first.first <= east; ++row) {
+        if (row->first.second >= north && row->first.second <= south)
+            Redraw(row->second, canvas, coord.Zoom());
+    }
+    TownTile tile = canvas.Take();
+    tile.Copyright = std::string(COPYRIGHT);
+    return tile;
+}
+
+Veltrix::Platform::Maps::LatLng City::Centre() const
+{
+    namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
+    const auto [minX, maxX] = std::ranges::minmax(m_survey | std::views::keys | std::views::elements<0>);
+    const auto [minY, maxY] = std::ranges::minmax(m_survey | std::views::keys | std::views::elements<1>);
+    return {WebMercator::ToLatitude((minY + maxY + 1) / 2.0, m_zoom),
+            WebMercator::ToLongitude((minX + maxX + 1) / 2.0, m_zoom)};
+}
+
+TownTile DrawCity(const TileCoord& coord)
+{
+    return City::Installed().Draw(coord);
+}
+
+} // namespace Sandbox::Tiles

@@ -1,0 +1,272 @@
+#include "sandbox/server/tiles/MvtReader.h"
+
+#include "map/tiles/formats/DataInput.h"
+
+#include <bit>
+
+namespace Sandbox::Tiles::Mvt {
+
+namespace {
+
+using Veltrix::Platform::Maps::Internal::Osm::DataInput;
+
+enum WireType { VARINT = 0, FIXED64 = 1, LENGTH = 2, FIXED32 = 5 };
+enum Command { MOVE_TO = 1, LINE_TO = 2, CLOSE_PATH = 7 };
+constexpr uint32_t SUPPORTED_VERSION = 2;
+/// A layer's extent beyond this makes no sense for a tile and would overflow the cursor.
+constexpr int64_t MAX_EXTENT = 1 << 16;
+
+/// One field of a protobuf message.
+struct Field {
+    uint32_t Number = 0;
+    WireType Type = VARINT;
+    uint64_t Scalar = 0;
+    ByteView Bytes;
+};
+
+/// Walks the fields of one message, refusing what runs past its end.
+class FieldReader {
+public:
+    explicit FieldReader(ByteView bytes)
+        : m_input(bytes)
+    {
+    }
+
+    std::optional<Field> Next()
+    {
+        if (m_input.Remaining() == 0)
+            return std::nullopt;
+        const auto key = static_cast<uint64_t>(m_input.ReadVarInt());
+        Field field{.Number = static_cast<uint32_t>(key >> 3), .Type = static_cast<WireType>(key & 7)};
+        switch (field.Type) {
+        case VARINT:
+            field.Scalar = static_cast<uint64_t>(m_input.ReadVarInt());
+            break;
+        case FIXED64:
+            field.Scalar = LittleEndian(m_input.ReadBytes(8));
+            break;
+        case FIXED32:
+            field.Scalar = LittleEndian(m_input.ReadBytes(4));
+            break;
+        case LENGTH:
+            field.Bytes = m_input.ReadBytes(static_cast<uint64_t>(m_input.ReadVarInt()));
+            break;
+        default:
+            throw FormatError("A vector tile has a field of unknown wire type {}", key & 7);
+        }
+        return field;
+    }
+
+private:
+    static uint64_t LittleEndian(ByteView bytes)
+    {
+        uint64_t value = 0;
+        for (size_t i = bytes.size(); i-- > 0;)
+            value = value << 8 | bytes[i];
+        return value;
+    }
+
+    DataInput m_input;
+};
+
+std::vector<uint32_t> Packed(const Field& field)
+{
+    if (field.Type == VARINT)
+        return {static_cast<uint32_t>(field.Scalar)};
+    if (field.Type != LENGTH)
+        throw FormatError("A vector tile's packed field {} has wire type {}", field.Number, int(field.Type));
+    std::vector<uint32_t> values;
+    DataInput input(field.Bytes);
+    while (input.Remaining() > 0)
+        values.push_back(static_cast<uint32_t>(input.ReadVarInt()));
+    return values;
+}
+
+int32_t Unzigzag(uint32_t value)
+{
+    return static_cast<int32_t>((value >> 1) ^ (0u - (value & 1)));
+}
+
+Value ReadValue(ByteView bytes)
+{
+    Value value = std::string();
+    FieldReader reader(bytes);
+    while (const auto field = reader.Next()) {
+        switch (field->Number) {
+        case 1:
+            value = std::string(AsText(field->Bytes));
+            break;
+        case 2:
+            value = double(std::bit_cast<float>(static_cast<uint32_t>(field->Scalar)));
+            break;
+        case 3:
+            value = std::bit_cast<double>(field->Scalar);
+            break;
+        case 4:
+        case 5:
+            value = static_cast<int64_t>(field->Scalar);
+            break;
+        case 6:
+            value = static_cast<int64_t>((field->Scalar >> 1) ^ (0 - (field->Scalar & 1)));
+            break;
+        case 7:
+            value = field->Scalar != 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return value;
+}
+
+std::vector<std::vector<Point>> DecodeGeometry(std::span<const uint32_t> words, GeometryType type)
+{
+    std::vector<std::vector<Point>> parts;
+    Point cursor;
+    for (size_t i = 0; i < words.size();) {
+        const uint32_t command = words[i] & 7;
+        const uint32_t count = words[i] >> 3;
+        ++i;
+        if (command == CLOSE_PATH) {
+            if (parts.empty() || type != GeometryType::Polygon)
+                throw FormatError("A vector tile closes a path that it has not begun");
+            continue;
+        }
+        if (command != MOVE_TO && command != LINE_TO)
+            throw FormatError("A vector tile's geometry has the unknown command {}", command);
+        if (count > (words.size() - i) / 2)
+            throw FormatError("A vector tile's geometry command wants {} points, and has {} words left", count,
+                              words.size() - i);
+        if (command == LINE_TO && parts.empty())
+            throw FormatError("A vector tile draws a line before it moves to its start");
+        for (uint32_t n = 0; n < count; ++n, i += 2) {
+            // Wraps as the format's unsigned words do, so that no input overflows a signed number.
+            cursor.X =
+                static_cast<int32_t>(static_cast<uint32_t>(cursor.X) + static_cast<uint32_t>(Unzigzag(words[i])));
+            cursor.Y =
+                static_cast<int32_t>(static_cast<uint32_t>(cursor.Y) + static_cast<uint32_t>(Unzigzag(words[i + 1])));
+            if (command == MOVE_TO)
+                parts.emplace_back();
+            parts.back().push_back(cursor);
+        }
+    }
+    return parts;
+}
+
+Layer ReadLayer(ByteView bytes)
+{
+    Layer layer;
+    std::vector<std::string> keys;
+    std::vector<Value> values;
+    struct Raw {
+        std::vector<uint32_t> Tags;
+        GeometryType Type = GeometryType::Unknown;
+        std::vector<uint32_t> Geometry;
+    };
+    std::vector<Raw> raws;
+    uint64_t version = 1;
+
+    FieldReader reader(bytes);
+    while (const auto field = reader.Next()) {
+        switch (field->Number) {
+        case 15:
+            version = field->Scalar;
+            break;
+        case 1:
+            layer.Name = AsText(field->Bytes);
+            break;
+        case 2: {
+            Raw& raw = raws.emplace_back();
+            FieldReader features(field->Bytes);
+            while (const auto part = features.Next()) {
+                if (part->Number == 2)
+                    std::ranges::copy(Packed(*part), std::back_inserter(raw.Tags));
+                else if (part->Number == 3)
+                    raw.Type = static_cast<GeometryType>(part->Scalar);
+                else if (part->Number == 4)
+                    std::ranges::copy(Packed(*part), std::back_inserter(raw.Geometry));
+            }
+            break;
+        }
+        case 3:
+            keys.emplace_back(AsText(field->Bytes));
+            break;
+        case 4:
+            values.push_back(ReadValue(field->Bytes));
+            break;
+        case 5:
+            if (field->Scalar == 0 || field->Scalar > MAX_EXTENT)
+                throw FormatError("The vector tile layer \"{}\" has the extent {}", layer.Name, field->Scalar);
+            layer.Extent = static_cast<uint32_t>(field->Scalar);
+            break;
+        default:
+            break;
+        }
+    }
+    if (version > SUPPORTED_VERSION)
+        throw FormatError("The vector tile layer \"{}\" is of version {}, newer than {}", layer.Name, version,
+                          SUPPORTED_VERSION);
+
+    for (Raw& raw : raws) {
+        if (raw.Tags.size() % 2 != 0)
+            throw FormatError("A feature of the vector tile layer \"{}\" has an odd number of tags", layer.Name);
+        Feature& feature = layer.Features.emplace_back();
+        feature.Type = raw.Type;
+        for (size_t i = 0; i < raw.Tags.size(); i += 2) {
+            if (raw.Tags[i] >= keys.size() || raw.Tags[i + 1] >= values.size())
+                throw FormatError("A feature of the vector tile layer \"{}\" names key {} and value {} of {} and {}",
+                                  layer.Name, raw.Tags[i], raw.Tags[i + 1], keys.size(), values.size());
+            feature.Properties.insert_or_assign(keys[raw.Tags[i]], values[raw.Tags[i + 1]]);
+        }
+        feature.Parts = DecodeGeometry(raw.Geometry, raw.Type);
+    }
+    return layer;
+}
+
+} // namespace
+
+std::string Feature::Text(std::string_view key) const
+{
+    const auto found = Properties.find(key);
+    const std::string* text = found == Properties.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
+double Feature::Number(std::string_view key, double fallback) const
+{
+    const auto found = Properties.find(key);
+    if (found == Properties.end())
+        return fallback;
+    if (const auto* number = std::get_if<double>(&found->second))
+        return *number;
+    if (const auto* integer = std::get_if<int64_t>(&found->second))
+        return double(*integer);
+    return fallback;
+}
+
+std::vector<Layer> Read(ByteView bytes)
+{
+    std::vector<Layer> layers;
+    FieldReader reader(bytes);
+    while (const auto field = reader.Next()) {
+        if (field->Number != 3)
+            continue;
+        if (field->Type != LENGTH)
+            throw FormatError("A vector tile's layer has wire type {}", int(field->Type));
+        layers.push_back(ReadLayer(field->Bytes));
+    }
+    return layers;
+}
+
+int64_t SignedArea(std::span<const Point> ring)
+{
+    int64_t area = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Point a = ring[i];
+        const Point b = ring[(i + 1) % ring.size()];
+        area += int64_t(a.X) * b.Y - int64_t(b.X) * a.Y;
+    }
+    return area;
+}
+
+} // namespace Sandbox::Tiles::Mvt

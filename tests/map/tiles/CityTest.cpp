@@ -1,0 +1,164 @@
+#include "map/tiles/coordinates/Projections.h"
+#include "map/tiles/formats/BundleUtils.h"
+#include "sandbox/server/tiles/CityTile.h"
+#include "sandbox/server/tiles/MvtReader.h"
+#include "sandbox/server/tiles/TileEncoding.h"
+#include "tests/map/tiles/TileTest.h"
+
+#include <numeric>
+
+namespace Veltrix::Platform::Maps::Internal {
+namespace {
+
+using namespace Feature;
+using namespace Sandbox::Tiles;
+using namespace testing;
+
+/// The real city, when the build found its survey.
+class CityTest : public TileTest {
+protected:
+    void SetUp() override
+    {
+        if (City::InstalledFolder().empty())
+            GTEST_SKIP() << "The city's survey tiles are not installed";
+    }
+
+    static const City& GetCity() { return City::Installed(); }
+    static TileCoord Middle() { return {15, 5238, 12666}; }
+};
+
+/// Twice the area of a tile's shapes on one layer, in square units of the survey's level.
+double AreaOf(const TownTile& tile, MapLayer layer)
+{
+    const double scale = std::ldexp(1.0, 15 - tile.Coord.Zoom());
+    double area = 0;
+    for (const TownTile::Shape& shape : tile.Shapes) {
+        if (shape.Layer != layer)
+            continue;
+        for (size_t i = 0; i + 2 < shape.Triangles.size(); i += 3) {
+            const auto [a, b, c] = std::tuple(shape.Triangles[i], shape.Triangles[i + 1], shape.Triangles[i + 2]);
+            area += ((b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y)) * scale * scale;
+        }
+    }
+    return area;
+}
+
+TEST_F(CityTest, TheSurveyHoldsRoadsBuildingsLandUseWaterAndNames)
+{
+    EXPECT_EQ(GetCity().Zoom(), 15);
+    EXPECT_EQ(GetCity().Survey().size(), 9);
+    const LatLng centre = GetCity().Centre();
+    EXPECT_NEAR(centre.Latitude, 37.766, 0.001);
+    EXPECT_NEAR(centre.Longitude, -122.448, 0.001);
+
+    std::set<FeatureKind> roads;
+    std::set<MapLayer> layers;
+    std::vector<int> heights;
+    size_t labels = 0;
+    for (const auto& [where, tile] : GetCity().Survey()) {
+        EXPECT_EQ(tile.Copyright, "© OpenStreetMap contributors");
+        for (const TownTile::Shape& shape : tile.Shapes) {
+            layers.insert(shape.Layer);
+            if (shape.Layer == MapLayer::BUILDINGS)
+                heights.push_back(shape.HeightMeters);
+            EXPECT_EQ(shape.ExteriorEdges.size() * 3, shape.Triangles.size());
+        }
+        for (const TownTile::Line& line : tile.Lines)
+            roads.insert(line.Kind);
+        labels += tile.Labels.size();
+    }
+    EXPECT_THAT(layers, IsSupersetOf({MapLayer::BUILDINGS, MapLayer::LANDUSE, MapLayer::WATER}));
+    EXPECT_THAT(roads, IsSupersetOf({FeatureKind::MAJOR_ROAD, FeatureKind::MINOR_ROAD, FeatureKind::PATH}));
+    EXPECT_GT(heights.size(), 1000);
+    EXPECT_GT(std::ranges::max(heights), 3 * std::ranges::min(heights)); // Heights of their own, not one for all.
+    EXPECT_GT(labels, 20);
+}
+
+TEST_F(CityTest, EveryLevelShowsTheSameGroundAndBareLandLiesBeyond)
+{
+    const TownTile middle = DrawCity(Middle());
+    const double parks = AreaOf(middle, MapLayer::LANDUSE);
+    const double buildings = AreaOf(middle, MapLayer::BUILDINGS);
+    ASSERT_GT(parks, 0);
+    ASSERT_GT(buildings, 0);
+
+    // A finer level cuts the same ground into four.
+    double finerParks = 0;
+    double finerBuildings = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TownTile quarter = DrawCity({16, 2 * Middle().X() + i % 2, 2 * Middle().Y() + i / 2});
+        finerParks += AreaOf(quarter, MapLayer::LANDUSE);
+        finerBuildings += AreaOf(quarter, MapLayer::BUILDINGS);
+    }
+    EXPECT_NEAR(finerParks, parks, parks * 0.001);
+    EXPECT_NEAR(finerBuildings, buildings, buildings * 0.001);
+
+    // A coarser one puts the survey's tiles side by side, none counted twice, and leaves the buildings out.
+    const TownTile coarse = DrawCity({13, Middle().X() / 4, Middle().Y() / 4});
+    double surveyParks = 0;
+    for (const auto& [where, tile] : GetCity().Survey())
+        surveyParks += AreaOf(tile, MapLayer::LANDUSE);
+    EXPECT_NEAR(AreaOf(coarse, MapLayer::LANDUSE), surveyParks, surveyParks * 0.001);
+    EXPECT_EQ(AreaOf(coarse, MapLayer::BUILDINGS), 0);
+    EXPECT_THAT(coarse.Lines, Contains(Field(&TownTile::Line::Kind, FeatureKind::MAJOR_ROAD)));
+    EXPECT_THAT(coarse.Lines, Not(Contains(Field(&TownTile::Line::Kind, FeatureKind::MINOR_ROAD))));
+
+    const TownTile beyond = DrawCity({17, 2 * 2 * (Middle().X() + 3), 2 * 2 * Middle().Y()});
+    EXPECT_TRUE(beyond.Shapes.empty() && beyond.Lines.empty() && beyond.Labels.empty());
+}
+
+TEST_F(CityTest, TheClientReadsTheCityInAllThreeFormats)
+{
+    const TileCoord coord(17, 4 * Middle().X() + 1, 4 * Middle().Y() + 2);
+    const TownTile drawn = DrawCity(coord);
+
+    const auto single = SingleTile(coord, 1, &DrawCity);
+    const auto binary = DecodeTile(TownDecoder(), Fetched(coord, single.TileData, single.LabelData)).value();
+    EXPECT_THAT(binary.CopyrightInfo.Providers, ElementsAre("© OpenStreetMap contributors"));
+
+    const TileCoord bundleCoord = coord.ToParentBundleCoord(2);
+    const auto blob = V2Bundle(bundleCoord, coord.Zoom(), 1, &DrawCity);
+    const auto bundle = Proto::MapTileBundle::Parse(BundleUtils::ExpandStream(bundleCoord, blob.EncodedData));
+    const Proto::MapTile& message = bundle.Tiles.at(coord.Y() % 4 * 4 + coord.X() % 4);
+    const auto v2 = DecodeTile(Bundle::V2::MapTileDecoderV2(), Fetched(coord, message.ToBytes())).value();
+
+    const auto gmm = GmmBundle(bundleCoord, coord.Zoom(), 1, &DrawCity);
+    EXPECT_THAT(gmm.MapTile, AllOf(SizeIs(16), Contains(single)));
+
+    for (const MapTile* tile : {binary.Tile.get(), v2.Tile.get()}) {
+        EXPECT_EQ(FeaturesOf<BuildingFeature>(*tile, MapLayer::BUILDINGS).size(),
+                  size_t(std::ranges::count(drawn.Shapes, MapLayer::BUILDINGS, &TownTile::Shape::Layer)));
+        EXPECT_THAT(FeaturesOf<LinearFeature>(*tile, MapLayer::ROADS), Not(IsEmpty()));
+        EXPECT_TRUE(IsSafeToMesh(*tile));
+    }
+    // In parts of the tile's size: what matters is that each keeps its own.
+    const auto buildings = FeaturesOf<BuildingFeature>(*v2.Tile, MapLayer::BUILDINGS);
+    const auto [lowest, highest] = std::ranges::minmax(buildings | std::views::transform(&BuildingFeature::Height));
+    EXPECT_GT(highest, 2 * lowest);
+}
+
+TEST(CitySurveyTest, MalformedTilesAreRefusedByName)
+{
+    const std::pair<const char*, Bytes> cases[] = {
+        {"beyond the end", Hex("1a 05 0a 03 72")},                             // A layer that runs past the end.
+        {"wire type", Hex("1b")},                                              // Field 3 of wire type 3.
+        {"names key 0 and value 0", Hex("1a 09 0a 01 72 12 04 12 02 00 00")},  // A tag that names no key.
+        {"before it moves", Hex("1a 0c 0a 01 72 12 07 18 02 22 03 0a 02 02")}, // Line to, before any move.
+        {"wants 1 points", Hex("1a 0a 0a 01 72 12 05 18 01 22 01 09")},        // A move without its point.
+        {"extent 0", Hex("1a 05 0a 01 72 28 00")},
+        {"version 3", Hex("1a 05 0a 01 72 78 03")},
+    };
+    for (const auto& [error, bytes] : cases)
+        EXPECT_THAT(ErrorOf([&] { Mvt::Read(bytes); }), HasSubstr(error)) << error;
+
+    const Engine::Files::Path folder = std::filesystem::temp_directory_path() / "corvane-city-test";
+    Engine::Files::RemoveAll(folder);
+    Engine::Files::CreateFolder(folder);
+    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), HasSubstr("There are no city map tiles"));
+    Engine::Files::Write(folder / "15-1-2.mvt", Hex("1b"));
+    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), AllOf(HasSubstr("15-1-2.mvt is malformed"), HasSubstr("wire")));
+    Engine::Files::RemoveAll(folder);
+}
+
+} // namespace
+} // namespace Veltrix::Platform::Maps::Internal

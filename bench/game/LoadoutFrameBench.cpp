@@ -1,6 +1,4 @@
-#include "bench/support/Bounds.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/runtime/Workers.h"
+#include "bench/game/JourneyFrames.h"
 #include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "tests/support/TempFolder.h"
@@ -10,38 +8,10 @@
 namespace Sandbox {
 namespace {
 
-/// The frames strictly between two of the plugin's news polls, less one on either side.
-constexpr int QUIET_FRAMES = 12;
-constexpr int POLL_FRAMES = 15;
+using JourneyFrames::QUIET_FRAMES;
+using JourneyFrames::RunFrame;
 
 benchmark::State* measured = nullptr;
-
-void RunFrame(Journey& journey)
-{
-    if (!Workers::WaitUntilIdle())
-        throw Error("Work on another thread does not end");
-    journey.GetDevice().GetRuntime().RunFrame();
-}
-
-/// Frames until one allocates nothing after a poll's busy frame and a whole quiet stretch.
-void SkipToQuietFrames(Journey& journey, benchmark::State& state)
-{
-    int sinceBusy = -1;
-    for (int frame = 0; frame < 100 * POLL_FRAMES; ++frame) {
-        {
-            const Bench::AllocationCounter allocations(state);
-            RunFrame(journey);
-        }
-        if (state.counters["allocations"].value == 0) {
-            sinceBusy += sinceBusy >= 0 ? 1 : 0;
-            continue;
-        }
-        if (sinceBusy == POLL_FRAMES - 1)
-            break;
-        sinceBusy = 0;
-    }
-    RunFrame(journey);
-}
 
 void OpenTheLoadoutAndMeasure(Journey& journey)
 {
@@ -50,7 +20,8 @@ void OpenTheLoadoutAndMeasure(Journey& journey)
     BoostCores::OpenTheBuddysSockets(journey);
     journey.RunSeconds(2);
     benchmark::State& state = *measured;
-    SkipToQuietFrames(journey, state);
+    JourneyFrames::RunToAPoll(journey, state);
+    RunFrame(journey);
     // A redraw asks nothing of the server: a request would allocate.
     const Bench::AllocationCounter allocations(state);
     for (auto _ : state)

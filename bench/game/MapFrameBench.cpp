@@ -1,3 +1,4 @@
+#include "bench/game/JourneyFrames.h"
 #include "bench/support/Bounds.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -21,11 +22,11 @@
 namespace Sandbox {
 namespace {
 
-/// The phone's plugin asks the server for news every 250 ms, and has the answer within the frame.
-constexpr int POLL_FRAMES = 15;
-/// The frames strictly between two polls, less one on either side: before some polls the plugin queues its request
-/// a frame early, and an answer may come a frame late.
-constexpr int QUIET_FRAMES = POLL_FRAMES - 3;
+using JourneyFrames::POLL_FRAMES;
+using JourneyFrames::QUIET_FRAMES;
+using JourneyFrames::RunFrame;
+using JourneyFrames::RunToAPoll;
+
 /// A minute of play, polls and all.
 constexpr int STEADY_FRAMES = 3600;
 /// An hour of play at 60 frames a second.
@@ -56,33 +57,6 @@ size_t HeapInUse()
 }
 
 /// One frame as the journeys run it, without looking at the log.
-void RunFrame(Journey& journey)
-{
-    if (!Workers::WaitUntilIdle())
-        throw Error("Work on another thread does not end");
-    journey.GetDevice().GetRuntime().RunFrame();
-}
-
-/// Runs frames until one that answered a poll: two frames a poll period apart that allocated, with none between.
-void RunToAPoll(Journey& journey, benchmark::State& state)
-{
-    int sinceBusy = -1;
-    for (int frame = 0; frame < 100 * POLL_FRAMES; ++frame) {
-        {
-            const Bench::AllocationCounter allocations(state);
-            RunFrame(journey);
-        }
-        if (state.counters["allocations"].value == 0) {
-            sinceBusy += sinceBusy >= 0 ? 1 : 0;
-            continue;
-        }
-        if (sinceBusy == POLL_FRAMES - 1)
-            return;
-        sinceBusy = 0;
-    }
-    throw Error("No poll came in time");
-}
-
 void ToTheMapAndMeasure(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bench/support/Bounds.h"
+#include "engine/base/Error.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Workers.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// Frames of the whole client for the benchmarks that play it, with the plugin's polls told apart from quiet frames.
+
+namespace Sandbox::JourneyFrames {
+
+/// The phone's plugin asks the server for news every 250 ms, and has the answer within the frame.
+inline constexpr int POLL_FRAMES = 15;
+/// The frames strictly between two polls, less one on either side: before some polls the plugin queues its request
+/// a frame early, and an answer may come a frame late.
+inline constexpr int QUIET_FRAMES = POLL_FRAMES - 3;
+
+/// One frame, once the workers are idle.
+inline void RunFrame(Journey& journey)
+{
+    if (!Workers::WaitUntilIdle())
+        throw Error("Work on another thread does not end");
+    journey.GetDevice().GetRuntime().RunFrame();
+}
+
+/// Runs frames until one that answered a poll: two frames a poll period apart that allocated, with none between.
+inline void RunToAPoll(Journey& journey, benchmark::State& state)
+{
+    int sinceBusy = -1;
+    for (int frame = 0; frame < 100 * POLL_FRAMES; ++frame) {
+        {
+            const Bench::AllocationCounter allocations(state);
+            RunFrame(journey);
+        }
+        if (state.counters["allocations"].value == 0) {
+            sinceBusy += sinceBusy >= 0 ? 1 : 0;
+            continue;
+        }
+        if (sinceBusy == POLL_FRAMES - 1)
+            return;
+        sinceBusy = 0;
+    }
+    throw Error("No poll came in time");
+}
+
+} // namespace Sandbox::JourneyFrames

@@ -1,0 +1,99 @@
+#include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
+
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/screens/BotLoadoutViewController.h"
+#include "characters/screens/CharacterSelectViewController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/IInventory.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
+#include "ui/controls/UIButton.h"
+
+namespace Tavro {
+
+using Self = CharacterLoadoutViewControllerBase;
+
+void CharacterLoadoutViewControllerBase::Describe(TypeBuilder<CharacterLoadoutViewControllerBase>& type)
+{
+    type.Field<&Self::m_confirmLoadoutButton>()
+        .Field<&Self::m_loadoutViewController>()
+        .Field<&Self::m_outOfHPView>()
+        .Inject(&Self::m_loadoutManager)
+        .Inject(&Self::m_inventory)
+        .Method<&Self::SwitchBotDidTap>()
+        .Method<&Self::RepairDidTap>();
+}
+
+void CharacterLoadoutViewControllerBase::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_confirmLoadoutButton->OnTap() += {this, &Self::OnConfirmLoadout};
+}
+
+void CharacterLoadoutViewControllerBase::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    m_confirmLoadoutButton->OnTap().RemoveAllOf(*this);
+}
+
+void CharacterLoadoutViewControllerBase::ConfigureViews()
+{
+    if (!Character)
+        Character = m_loadoutManager->BuddyCharacter().Character;
+    Display(*Character);
+}
+
+void CharacterLoadoutViewControllerBase::Display(Protos::Common::Character character)
+{
+    ICharacterLoadoutManager::LoadoutPtr loadout;
+    if (m_loadoutManager->TryGetCharacterLoadout(character, loadout))
+        ShowOutOfHealth(loadout->Health());
+    m_loadoutViewController->Prepare(character);
+}
+
+void CharacterLoadoutViewControllerBase::ShowOutOfHealth(float health)
+{
+    m_outOfHPView->SetActive(health <= 0);
+}
+
+void CharacterLoadoutViewControllerBase::OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal)
+{
+    if (signal.Loadout && Character && signal.Loadout->Character() == *Character)
+        ShowOutOfHealth(signal.Loadout->Health());
+}
+
+void CharacterLoadoutViewControllerBase::SwitchBotDidTap()
+{
+    const std::optional<Protos::Common::Character> shown = Character;
+    Present<CharacterSelectViewController>(
+        true,
+        {this, [this, shown](CharacterSelectViewController& picker) {
+             picker.Prepare(
+                 {this, [shown](const ICharacterLoadout& loadout) { return !shown || loadout.Character() != *shown; }},
+                 {this,
+                  [this](Protos::Common::Character chosen) {
+                      Character = chosen;
+                      m_loadoutManager->SetBuddyCharacter(chosen, {});
+                      Display(chosen);
+                  }},
+                 {}, "");
+         }});
+}
+
+void CharacterLoadoutViewControllerBase::RepairDidTap()
+{
+    const Ref<InventoryItemModalViewController> picker = Present<InventoryItemModalViewController>(true);
+    if (!picker)
+        return;
+    picker->OnSelectItem += {this, &Self::OnItemChosen};
+    picker->SetItemCategoryFilter(ItemCategory::Potion);
+}
+
+void CharacterLoadoutViewControllerBase::OnItemChosen(const std::shared_ptr<IItemInventoryRecord>& record)
+{
+    if (!record || !Character)
+        return;
+    m_inventory->UseCharacterItem(record->ItemType(), *Character, {}, ItemUsedLocation::None);
+}
+
+} // namespace Tavro

@@ -1,6 +1,7 @@
 # Stories are written as ink source and compiled here by the ink package's compiler, as a game's content pipeline
 # would. scripts/setup.sh installs the pinned package into tools/ink.
 
+option(CORVANE_REQUIRE_STORIES "Fail to configure, rather than skip the stories' tests, without node and the ink package" OFF)
 find_program(CORVANE_NODE node)
 set(CORVANE_INKJS ${PROJECT_SOURCE_DIR}/tools/ink/node_modules/inkjs)
 set(CORVANE_INK_COMPILER ${CORVANE_INKJS}/bin/inkjs-compiler.js)
@@ -13,7 +14,12 @@ else()
     else()
         set(missing "the ink compiler ${CORVANE_INK_COMPILER}")
     endif()
-    message(WARNING "Stories are not compiled, and their tests are skipped: ${missing} is missing. "
+    if(CORVANE_REQUIRE_STORIES)
+        set(level FATAL_ERROR)
+    else()
+        set(level WARNING)
+    endif()
+    message(${level} "Stories are not compiled, and their tests are skipped: ${missing} is missing. "
         "scripts/setup.sh installs it.")
 endif()
 

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset release >/dev/null
+cmake --preset release -DCORVANE_REQUIRE_STORIES=ON >/dev/null
 cmake --build build/release --target corvane_bench >&2
 exec build/release/bin/corvane_bench "$@"

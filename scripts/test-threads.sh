@@ -7,6 +7,6 @@ mapfile -t targets < <(grep -rlE '^TEST(_[FP])?\(\w*Threads,' tests | cut -d/ -f
 ((${#targets[@]})) || { echo "No suite's name ends in Threads"; exit 0; }
 
 scripts/setup.sh
-cmake --preset tsan >/dev/null
+cmake --preset tsan -DCORVANE_REQUIRE_STORIES=ON >/dev/null
 cmake --build build/tsan --target "${targets[@]}"
 ctest --test-dir build/tsan --parallel "$(nproc)" --output-on-failure --no-tests=error -R 'Threads\.'

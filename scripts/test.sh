@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset dev >/dev/null
+cmake --preset dev -DCORVANE_REQUIRE_STORIES=ON >/dev/null
 ln -sf build/dev/compile_commands.json .
 cmake --build build/dev
 ctest --test-dir build/dev --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -15,7 +15,7 @@ struct Seeds {
     int64_t choices;
 };
 
-constexpr Seeds SEEDS[] = {{1, 1}, {7, 12345}, {42, 987654321}};
+constexpr Seeds SEEDS[] = {{1, 1}, {7, 12345}, {42, 987654321}, {3, 2}};
 
 std::vector<std::string> Lines(const std::string& text)
 {

@@ -62,9 +62,8 @@ std::string PlayTranscript(const std::string& json, int64_t storySeed, int64_t c
                 try {
                     line = story->Continue();
                 } catch (const StoryError&) {
-                    // The peer hands out the text of the step that failed before it reports the error.
-                    if (!story->CurrentText().empty())
-                        out.push_back("line " + Quoted(story->CurrentText()));
+                    // The peer hands out the text of the step that failed, even none, before it reports the error.
+                    out.push_back("line " + Quoted(story->CurrentText()));
                     throw;
                 }
                 ++lines;

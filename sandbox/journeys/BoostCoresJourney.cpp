@@ -1,3 +1,5 @@
+#include "characters/abilities/SpecialAbilitiesLoadoutViewController_V2.h"
+#include "characters/abilities/UltLoadoutViewController_V2.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -113,6 +115,21 @@ void Play(Journey& journey)
     journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth, "the maximum fell back");
     journey.RunSeconds(1);
     journey.Screenshot("unequipped");
+
+    // Back on the overview, the bar leads to the robot's special abilities and its ultimate.
+    journey.Tap("BotLoadoutViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the overview", [] { return !LoadoutScreen(); });
+    journey.RunSeconds(1);
+    journey.Tap("Specials");
+    journey.WaitFor("the special abilities",
+                    [] { return !Scenes::FindComponents<Tavro::SpecialAbilitiesLoadoutViewController_V2>().empty(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("specials");
+    journey.Tap("Ultimate");
+    journey.WaitFor("the ultimate",
+                    [] { return !Scenes::FindComponents<Tavro::UltLoadoutViewController_V2>().empty(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("ultimate");
 }
 
 const Script SCRIPT("Activates a socket of the buddy, ranks it, equips a boost core and takes it out", &Play);

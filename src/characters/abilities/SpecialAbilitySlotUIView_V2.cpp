@@ -1,6 +1,7 @@
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 
 #include "combat/views/CombatCardView.h"
+#include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "protocol/common/CorvaneResources.h"
@@ -55,7 +56,7 @@ void SpecialAbilitySlotUIView_V2::SetAbility(const CharacterLoadoutCombatCardSlo
     if (m_combatCardView)
         m_combatCardView->SetCard(data.Card, data.Slot.Level);
     const bool canAfford = CanAfford(data, *m_inventory);
-    const std::string label = data.UpgradePrice() ? m_upgradeLabel : m_upgradeMaxLabel;
+    const std::string label = Localized(data.UpgradePrice() ? m_upgradeLabel : m_upgradeMaxLabel);
     m_upgradePrice->SetText(data.UpgradePriceLabel());
     m_upgradePriceCantAfford->SetText(data.UpgradePriceLabel());
     m_upgradeButtonText->SetText(label);

@@ -248,7 +248,8 @@ CharacterModItemProto MakeCore(CharacterLoadoutsState& state, const Core& core, 
 
 CharacterLoadoutProto MakeLoadout(const Robot& robot, int64_t nowMs)
 {
-    CharacterLoadoutProto loadout{.Character = robot.character, .Health = float(robot.health)};
+    // The first robots come back from a fight at half their health, so that a repair kit has work to do.
+    CharacterLoadoutProto loadout{.Character = robot.character, .Health = float(robot.health) / 2};
     for (const Socket& socket : SOCKETS)
         loadout.ModItemSlot.push_back({.TemplateId = socket.id,
                                        .UnlockMs = socket.isUnlocked ? nowMs : 0,
@@ -686,6 +687,31 @@ void CharacterLoadoutsState::Describe(TypeBuilder<CharacterLoadoutsState>& type)
         .Field<&CharacterLoadoutsState::modItems>()
         .Field<&CharacterLoadoutsState::allocatedPoints>()
         .Field<&CharacterLoadoutsState::nextModItemId>();
+}
+
+RepairOutcome RepairRobot(Server& server, Account& account, Character character, int32_t amount)
+{
+    StockRobots(server, account);
+    PlayerRobots robots(server, account);
+    const Robot* robot = FindRobot(character);
+    CharacterLoadoutProto* loadout = robots.Loadout(character);
+    if (!robot || !loadout)
+        return RepairOutcome::NotOwned;
+    int32_t maximum = robot->health + 20 * (robots.LevelOf(character) - 1);
+    for (const CharacterModItemSlotProto& slot : loadout->ModItemSlot) {
+        if (!slot.Item || !HasPassed(slot.ActivateMs, robots.NowMs()))
+            continue;
+        for (const auto& mod : slot.Item->Mod) {
+            if (const auto* stat = mod.CombatStatMod().Get();
+                stat && stat->Stat == Protos::CombatV2::CombatStatV2::COMBAT_STAT_MAX_HEALTH)
+                maximum += stat->Amount;
+        }
+    }
+    if (loadout->Health >= float(maximum))
+        return RepairOutcome::AtFullHealth;
+    loadout->Health = std::min(float(maximum), loadout->Health + float(amount));
+    robots.PublishLoadouts();
+    return RepairOutcome::Repaired;
 }
 
 void StockRobots(Server& server, Account& account)

@@ -31,4 +31,9 @@ inline constexpr const char* LOCKED_SOCKET = "SOCKET_LOCKED";
 /// Gives the player its first robots, once; the starting buddy is the first of them.
 void StockRobots(Server& server, Account& account);
 
+enum class RepairOutcome { Repaired, NotOwned, AtFullHealth };
+
+/// Gives a robot that much health back, up to its maximum at its level with its activated boost cores.
+RepairOutcome RepairRobot(Server& server, Account& account, Protos::Common::Character character, int32_t amount);
+
 } // namespace Sandbox

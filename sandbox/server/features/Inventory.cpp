@@ -1,6 +1,7 @@
 #include "sandbox/server/features/Inventory.h"
 
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/TemplateCatalog.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/Protos.h"
@@ -69,6 +70,18 @@ void Stock(PlayerInventory& inventory)
     inventory.SetBalance(PlayerInventory::Currency::REREVIV, 5);
 }
 
+/// What a repair kit's template gives back.
+int32_t HealthOf(Server& server, ItemType type)
+{
+    try {
+        const TemplateCatalog::Template kept = server.State<TemplateCatalog>()->Get(EnumName(type));
+        const auto item = kept.ItemTemplate();
+        return item ? item->Health().OrDefault().Amount : 0;
+    } catch (const KeyNotFoundError&) {
+        return 0;
+    }
+}
+
 GetInventoryResponseProto GetInventory(Call& call, const GetInventoryProto& request)
 {
     PlayerInventory inventory(call);
@@ -85,8 +98,18 @@ Protos::item::UseCharacterItemOutProto UseCharacterItem(Call& call, const Protos
         return {.Status = Status::ERROR_INVALID_CHARACTER};
     if (!IsHealthItem(request.ItemType))
         return {.Status = Status::ERROR_INVALID_ITEM};
-    if (!PlayerInventory(call).TakeItems(request.ItemType, 1))
+    if (PlayerInventory(call).Items(request.ItemType) < 1)
         return {.Status = Status::ERROR_INSUFFICIENT_ITEMS};
+    // The kit repairs the robot by its template's amount; the robot's health comes with the next delta.
+    switch (RepairRobot(call.server, call.account, request.Character, HealthOf(call.server, request.ItemType))) {
+    case RepairOutcome::NotOwned:
+        return {.Status = Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY};
+    case RepairOutcome::AtFullHealth:
+        return {.Status = Status::ERROR_CANNOT_HEAL};
+    case RepairOutcome::Repaired:
+        break;
+    }
+    PlayerInventory(call).TakeItems(request.ItemType, 1);
     return {.Status = Status::SUCCESS};
 }
 

@@ -129,7 +129,12 @@ std::string PeerTranscript(const std::filesystem::path& story, int64_t storySeed
 
 std::vector<std::filesystem::path> FeatureStories()
 {
-    return StoriesIn(INK_FEATURE_STORIES, ".json");
+    // From the sources, so that a story compiled before its source was removed is not played.
+    std::vector<std::filesystem::path> stories;
+    for (const std::filesystem::path& source : StoriesIn(INK_FEATURE_SOURCES, ".ink"))
+        stories.push_back(std::filesystem::path(INK_FEATURE_STORIES)
+                          / std::filesystem::relative(source, INK_FEATURE_SOURCES).replace_extension(".json"));
+    return stories;
 }
 
 std::vector<std::filesystem::path> SandboxStories()

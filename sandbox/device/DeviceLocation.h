@@ -11,9 +11,9 @@ namespace Sandbox {
 /// Where the phone is and which way it faces. Steer it from the main thread.
 class DeviceLocation final : public ILocationService, public ICompass, public virtual Object {
 public:
-    /// Where every run begins.
-    static constexpr double HOME_LATITUDE = 47.3769;
-    static constexpr double HOME_LONGITUDE = 8.5417;
+    /// Where every run begins: in the middle of the real city that the tile server shows.
+    static constexpr double HOME_LATITUDE = 37.7664;
+    static constexpr double HOME_LONGITUDE = -122.4481;
 
     DeviceLocation();
 

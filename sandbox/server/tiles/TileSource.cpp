@@ -119,6 +119,11 @@ MapProto::TEMP::MapCompositionRoot TownComposition(std::string_view origin, MapT
             .NamedMapSettings = {{.Name = RULES_NAME, .GmmSettings = TownLayerRules()}}};
 }
 
+Ground DefaultGround()
+{
+    return City::InstalledFolder().empty() ? Ground::Town : Ground::City;
+}
+
 DrawTile DrawerOf(Ground ground)
 {
     return ground == Ground::City ? &DrawCity : &DrawTown;

@@ -28,8 +28,8 @@ struct TileRequest {
 /// What the tiles show: the generated town, endless and quick to draw, or the real city of the installed survey.
 enum class Ground { Town, City };
 
-/// The ground that a server serves until a run chooses another.
-constexpr Ground DEFAULT_GROUND = Ground::Town;
+/// The ground that a server serves until a run chooses another: the city where its survey is installed.
+Ground DefaultGround();
 
 DrawTile DrawerOf(Ground ground);
 
@@ -55,7 +55,7 @@ private:
     std::vector<Veltrix::Platform::Maps::LatLng> m_expected;
     std::optional<Veltrix::Platform::Maps::LatLng> m_lastFound;
     int32_t m_lastZoom = 0;
-    Ground m_ground = DEFAULT_GROUND;
+    Ground m_ground = DefaultGround();
 };
 
 } // namespace Sandbox::Tiles

@@ -29,9 +29,9 @@ protected:
 TEST_F(GeocodingTest, NamesACellsTownOnceAndKeepsTheName)
 {
     const uint64_t home = CellAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
-    EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "Zürich, Switzerland");
+    EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "San Francisco, USA");
     EXPECT_EQ(Requests(), 1);
-    EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "Zürich, Switzerland");
+    EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "San Francisco, USA");
     EXPECT_EQ(Requests(), 1) << "the second answer comes from the cache, at once";
 
     // Nowhere in particular: no name, nothing kept, and asked again.

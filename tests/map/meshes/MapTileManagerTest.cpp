@@ -124,7 +124,7 @@ TEST_F(MapTileManagerTest, ATileStaysAtItsGroundWhenTheMapReoffsets)
     const Ref<MapTile> tile = manager->TryGetTile(1);
     ASSERT_TRUE(tile);
     const Vector3D before = MapSpaceOffset();
-    Resolve<MapManager>()->SetMapCenter(GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(6), 0.5));
+    Resolve<MapManager>()->SetMapCenter(GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(8), 0.5));
     RunSeconds(0.6);
     ASSERT_NE(MapSpaceOffset(), before);
     const Vector3 expected = (Vector3D(tile->TileData()->Origin()) + MapSpaceOffset()).ToVector3();

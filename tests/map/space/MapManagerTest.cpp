@@ -80,7 +80,7 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
 {
     RunFrames(1);
     const Ref<SceneObject> marker = SceneObject::Create("Marker");
-    const LatLng far = GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(6), 1.0);
+    const LatLng far = GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(8), 1.0);
     const LatLng beside = {far.Latitude + 0.0005, far.Longitude};
     marker->GetTransform().SetPosition(manager->GeoToWorldPosition(beside));
     GetContainer().AddComponent<MapObjectTransform>(*marker);

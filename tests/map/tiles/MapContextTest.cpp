@@ -46,6 +46,7 @@ protected:
         m_context.OnStart();
         m_context.SubscribeLayer(MapLayer::ROADS);
         m_context.SubscribeLayer(MapLayer::BUILDINGS);
+        m_source.SetGround(Ground::Town);
         m_source.ExpectRequestsNear(TOWN);
     }
 

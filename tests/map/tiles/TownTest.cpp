@@ -39,7 +39,11 @@ std::vector<std::vector<Vector3>> GeometryOf(const MapTile& tile)
 
 class TownTest : public TileTest {
 protected:
-    TownTest() { m_source.ExpectRequestsNear(HOME); }
+    TownTest()
+    {
+        m_source.SetGround(Ground::Town);
+        m_source.ExpectRequestsNear(HOME);
+    }
     Bytes Get(MapType type) { return m_source.Answer(PathOf(type, HOME_TILE)).value(); }
 
     TileSource m_source;

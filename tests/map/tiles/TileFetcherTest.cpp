@@ -27,7 +27,17 @@ protected:
         const MapProvider provider = TownComposition("http://tiles", type).MapProvider.at(0);
         auto fetcher = std::make_shared<Fetcher>(m_network, provider, m_folder / EnumName(type), false);
         fetcher->Start();
+        m_fetchers.push_back(fetcher);
         return fetcher;
+    }
+
+    /// A fetcher's last answer can leave it on its cache's worker, which then closes the file on its own, after the
+    /// folder is gone and in the next test's log: each is disposed here, while its folder stands.
+    void TearDown() override
+    {
+        for (const std::shared_ptr<IMapTileFetcher>& fetcher : m_fetchers)
+            fetcher->Dispose();
+        TileTest::TearDown();
     }
 
     static std::optional<MapTileData> Get(IMapTileFetcher& fetcher, const TileCoord& coord, int32_t epoch = 1)
@@ -44,6 +54,7 @@ protected:
 
     std::shared_ptr<FakeNetwork> m_network = std::make_shared<FakeNetwork>();
     TempFolder m_folder;
+    std::vector<std::shared_ptr<IMapTileFetcher>> m_fetchers;
 };
 
 TEST_F(TileFetcherTest, ASingleTileIsStoredUnderTheCoordinateAndEpochOfItsAnswer)

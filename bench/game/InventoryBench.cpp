@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
 #include "inventory/IInventory.h"
+#include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/platform/Inventory.h"
@@ -79,7 +80,9 @@ void WithTheInventoryOpen(benchmark::State& state, void (*steps)(Journey&, bench
 void InventoryFirstDelta(benchmark::State& state)
 {
     WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
-        auto& service = *Contexts::Root()->Resolve<Tavro::VXInventoryService>();
+        // The delta service answers only its consumers; the bench asks as the inventory does.
+        auto& service = *Contexts::Root()->Resolve<Tavro::VXInventoryService>(
+            {.consumer = &TypeOf<Tavro::Inventory>()});
         const int count = static_cast<int>(state.range());
         const GetInventoryResponseProto granted = Delta(count, false);
         const GetInventoryResponseProto taken = Delta(count, true);

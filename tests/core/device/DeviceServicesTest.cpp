@@ -40,9 +40,9 @@ TEST_F(DeviceServicesTest, TheJoystickSwitchesFromTheDevicesPositionToTheSimulat
 
     Bus().Fire(DebugLocationProviderMethodDidChangeSignal{DebugMovementType::VirtualJoystick});
     EXPECT_EQ(location->Location(), (LatLng{10, 20}));
-    Resolve<IDebugTeleportManager>()->ChangeLocation("Lakeside");
+    Resolve<IDebugTeleportManager>()->ChangeLocation("Alamo Square");
     RunFrames();
-    EXPECT_EQ(location->Location(), (LatLng{47.3625, 8.5456}));
+    EXPECT_EQ(location->Location(), (LatLng{37.7764, -122.4346}));
     Bus().Fire(DebugLocationProviderMethodDidChangeSignal{DebugMovementType::Randomized});
     EXPECT_EQ(location->Location(), (LatLng{10, 20}));
 }

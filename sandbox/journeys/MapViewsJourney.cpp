@@ -66,11 +66,13 @@ void PanFarAway(Journey& journey)
         const LatLng there = map->WorldToGeoPosition(PanAnchor());
         return (there.Latitude - home.Latitude) * 111'320.0;
     };
+    const Tavro::Vector3D offsetBefore = map->MapSpaceOffset();
     for (int drag = 0; drag < 60 && metersFromHome() < PAN_METERS; ++drag)
         DragNorth(journey, 0.5);
     journey.Expect(metersFromHome() >= PAN_METERS,
                    fmt::format("the view to reach 6 km north of home, not {:.0f} m", metersFromHome()));
     journey.RunSeconds(2);
+    journey.Expect(map->MapSpaceOffset() != offsetBefore, "the map to move its origin under the far view");
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
     journey.Expect(Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP,
                    "the avatar to stand where the phone is on the moved map");

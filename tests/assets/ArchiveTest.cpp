@@ -9,6 +9,7 @@
 #include "characters/models/CharacterSettings.h"
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
+#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
 #include "engine/ui/draw/Image.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
@@ -29,6 +30,7 @@ protected:
         DeclareSignals<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>(GetContainer());
         AddBundle("items");
         AddFile("items", "Sheet.json", R"({"$type": "SpriteAtlas", "sprites": {"coin": {}, "gem": {}}})");
+        AddFile("items", "Atlas_items.json", R"({"$type": "SpriteAtlas", "sprites": {"zap": {}}})");
         Launch();
         Download();
     }
@@ -92,6 +94,21 @@ TEST_F(Archives, ASpriteComesOnItsOwnOrFromItsAtlas)
     EXPECT_EQ(Finish(archive->GetAsync("packed"))->Name(), "gem");
     EXPECT_FALSE(Finish(archive->GetAsync("lost")));
     EXPECT_EQ(TakeErrors("Failed loading sprite atlas `Gone` from bundle `items`"), 1);
+}
+
+TEST_F(Archives, ACardIconComesFromTheAtlasNamedAfterItsBundle)
+{
+    const auto archive = Author<CombatCardComposableIconImageAssetArchive>(R"("m_assetBundleNames": ["items"])");
+    Enter(GameState::Map);
+    CombatCardDisplay display;
+    display.AssetBundleName = "items";
+    display.IconAssetName = "icons/zap.png";
+    EXPECT_EQ(Finish(archive->GetAsync(display))->Name(), "zap");
+    display.IconAssetName = "Gone.png";
+    EXPECT_FALSE(Finish(archive->GetAsync(display)));
+    display.AssetBundleName = "it/ems";
+    EXPECT_FALSE(Finish(archive->GetAsync(display)));
+    EXPECT_EQ(TakeErrors("Failed loading sprite atlas `Atlas_items` from bundle `it/ems`"), 1);
 }
 
 TEST_F(Archives, ThoseMadeInCodeLoadByName)

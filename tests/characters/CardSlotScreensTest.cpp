@@ -1,8 +1,10 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotDetailsViewController.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
 #include "characters/loadout/LoadoutResults.h"
+#include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 #include "companions/TinkrelSelectViewController.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "engine/ui/RectTransform.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 
@@ -65,6 +67,29 @@ TEST_F(CardSlotScreensTest, AnEmptiedSocketStillOpensTheCompanionChoice)
     Tap(*slotView());
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(OpenPickers(), 1u);
+}
+
+TEST_F(CardSlotScreensTest, APreviewIconReportsItsLastCardWithItsAnchor)
+{
+    const auto icon = Place<BotLoadoutPreviewIconView_V2>(R"({"from": "@builtin/characters/LoadoutPreviewIcon",
+        "RectTransform": {"anchor": "Center", "size": [64, 64]}})");
+    std::optional<CharacterLoadoutCombatCardSlotViewModel> tapped;
+    Ref<RectTransform> anchor;
+    icon->OnDidTapIcon +=
+        Unowned([&](const std::optional<CharacterLoadoutCombatCardSlotViewModel>& model, const Ref<RectTransform>& at) {
+            tapped = model;
+            anchor = at;
+        });
+    Tap(*icon);
+    EXPECT_FALSE(tapped) << "an icon not yet configured reports no card";
+
+    CombatCard card;
+    card.RawProto.CombatCard = Protos::CombatV2::CombatCardV2::COMBAT_CARD_SCOUT_2;
+    icon->ConfigureData({ROBOT, {}, card, std::nullopt, {}});
+    Tap(*icon);
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->Card.Card(), Protos::CombatV2::CombatCardV2::COMBAT_CARD_SCOUT_2);
+    EXPECT_EQ(anchor, Ref(&RectTransform::Of(*icon)));
 }
 
 } // namespace

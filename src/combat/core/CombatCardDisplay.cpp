@@ -1,6 +1,9 @@
 #include "combat/core/CombatCardDisplay.h"
 
 #include "core/localization/DynamicStringTemplateHelpers.h"
+#include "foundation/tarrow/values/HashCode.h"
+
+#include <fmt/format.h>
 
 namespace Tavro {
 
@@ -28,6 +31,17 @@ std::string CombatCardDisplay::DiscardDescription() const
 {
     return DiscardDescriptionID ? DynamicStringTemplateHelpers::ParseDynamicStringDescription(*DiscardDescriptionID)
                                 : m_fallbackDiscardDescription;
+}
+
+int CombatCardDisplay::GetHashCode() const
+{
+    return Tarrow::HashCode::Get(AssetBundleName, IconAssetName, WholeCardAssetName);
+}
+
+std::string CombatCardDisplay::ToString() const
+{
+    return fmt::format("card {} (bundle:{} icon:{} card:{})", NameID, AssetBundleName, IconAssetName,
+                       WholeCardAssetName);
 }
 
 } // namespace Tavro

@@ -31,6 +31,10 @@ public:
     std::string BehaviorDescription() const;
     std::string DiscardDescription() const;
 
+    /// Pictures are keyed by where they lie: displays with the same assets show the same pictures.
+    int GetHashCode() const;
+    std::string ToString() const;
+
     std::string NameID;
     std::optional<Protos::StringTemplate::DynamicStringTemplateProto> BehaviorDescriptionID;
     std::optional<Protos::StringTemplate::DynamicStringTemplateProto> DiscardDescriptionID;

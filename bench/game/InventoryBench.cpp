@@ -81,8 +81,8 @@ void InventoryFirstDelta(benchmark::State& state)
 {
     WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
         // The delta service answers only its consumers; the bench asks as the inventory does.
-        auto& service = *Contexts::Root()->Resolve<Tavro::VXInventoryService>(
-            {.consumer = &TypeOf<Tavro::Inventory>()});
+        auto& service =
+            *Contexts::Root()->Resolve<Tavro::VXInventoryService>({.consumer = &TypeOf<Tavro::Inventory>()});
         const int count = static_cast<int>(state.range());
         const GetInventoryResponseProto granted = Delta(count, false);
         const GetInventoryResponseProto taken = Delta(count, true);

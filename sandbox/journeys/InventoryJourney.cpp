@@ -1,5 +1,6 @@
 #include "characters/buddy/BuddyBot.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterSelectViewController.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
@@ -9,6 +10,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 
 namespace Sandbox {
@@ -19,7 +21,10 @@ using Protos::Item::ItemType;
 using Protos::Relic::RelicUnlockerType;
 
 constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
+constexpr auto MEDIUM_KIT = ItemType::ITEM_HEALTH_MEDIUM;
 constexpr auto LARGE_KIT = ItemType::ITEM_HEALTH_LARGE;
+constexpr float MEDIUM_KIT_HEALTH = 250;
+constexpr auto BUDDY = Protos::Common::Character::CHARACTER_KESTRIN;
 /// Where a tap meets the buddy's model, above its feet, in world units.
 constexpr float BUDDY_HEIGHT = 2.4f;
 constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
@@ -48,6 +53,12 @@ int32_t ServerCount(Server& server, const std::string& account, ItemType type)
 {
     const auto held = server.GetAccount(account);
     return PlayerInventory(server, *held).Items(type);
+}
+
+float ServerHealth(Server& server, const std::string& account, Protos::Common::Character character)
+{
+    const auto held = server.GetAccount(account);
+    return held->Get<CharacterLoadoutsState>().loadouts.at(int32_t(character)).Health;
 }
 
 void Play(Journey& journey)
@@ -107,6 +118,29 @@ void Play(Journey& journey)
     journey.WaitForNoText("Restores 100 health.");
     journey.WaitForText("Repair Kit x2");
     journey.Screenshot("kits-after");
+
+    // A kit used from its details asks which robot to repair, and the server gives that robot the kit's health back.
+    const float healthBefore = ServerHealth(server, account, BUDDY);
+    journey.Tap("Repair Kit x2");
+    journey.WaitForText("Restores 250 health.");
+    journey.RunSeconds(1);
+    journey.Tap("Buttons/Use");
+    journey.WaitFor("the robot picker",
+                    [] { return bool(Scenes::FindComponent<Tavro::CharacterSelectViewController>()); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("heal-picker");
+    journey.Tap("Kestrin");
+    journey.WaitFor("the kit to go at once", [] { return ClientCount(MEDIUM_KIT) == 1; });
+    journey.WaitFor("the server to repair the robot",
+                    [&] { return ServerHealth(server, account, BUDDY) == healthBefore + MEDIUM_KIT_HEALTH; });
+    journey.Expect(ServerCount(server, account, MEDIUM_KIT) == 1, "the server to take the kit");
+    journey.WaitFor("the picker to close",
+                    [] { return !Scenes::FindComponent<Tavro::CharacterSelectViewController>(); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("healed");
+    journey.Back();
+    journey.WaitForNoText("Restores 250 health.");
+    journey.WaitForText("Repair Kit x1");
 
     // Decoders of the first kind make one cell; the others one more, leaving out those that hold a cartridge.
     {

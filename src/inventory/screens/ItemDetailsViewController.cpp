@@ -3,6 +3,9 @@
 #include "account/ftue/PlayerTutorial.h"
 #include "account/player/IPlayerManager.h"
 #include "account/progression/IXpAcceleratorTemplates.h"
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/screens/CharacterSelectViewController.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Random.h"
@@ -40,7 +43,8 @@ void ItemDetailsViewController::Describe(TypeBuilder<ItemDetailsViewController>&
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_xpAcceleratorTemplates, Optional)
         .Inject(&Self::m_beaconTemplates, Optional)
-        .Inject(&Self::m_featureGates, Optional);
+        .Inject(&Self::m_featureGates, Optional)
+        .Inject(&Self::m_loadoutTemplates, Optional);
 }
 
 void ItemDetailsViewController::Prepare(std::shared_ptr<IItemInventoryRecord> record)
@@ -155,12 +159,41 @@ void ItemDetailsViewController::OnUseTapped()
 {
     if (!m_record)
         return;
-    if (m_record->ItemData().Category == ItemCategory::XPAccelerator) {
+    switch (m_record->ItemData().Category) {
+    case ItemCategory::XPAccelerator:
         m_useButton->SetInteractable(false);
         m_inventory->UseXPAccelerator(m_record->ItemType(), {this, [this](IInventory::XpAcceleratorStatus status) {
                                                                  OnXpAcceleratorUsed(int32_t(status));
                                                              }});
+        break;
+    case ItemCategory::Potion:
+        PickRobotToHeal();
+        break;
+    default:
+        break;
     }
+}
+
+void ItemDetailsViewController::PickRobotToHeal()
+{
+    Present<CharacterSelectViewController>(true, {this, [this](CharacterSelectViewController& picker) {
+                                                      picker.Prepare({this, &ItemDetailsViewController::CanBeHealed},
+                                                                     {this, &ItemDetailsViewController::HealCharacter},
+                                                                     {}, m_characterPickerEmptyListID);
+                                                  }});
+}
+
+bool ItemDetailsViewController::CanBeHealed(const ICharacterLoadout& loadout) const
+{
+    const bool isKnown = m_loadoutTemplates && m_loadoutTemplates->TryGetLoadout(loadout.Character()) != nullptr;
+    return isKnown && loadout.Health() < float(loadout.ModdedMaxHealth());
+}
+
+void ItemDetailsViewController::HealCharacter(Protos::Common::Character character)
+{
+    if (!m_record)
+        return;
+    m_inventory->UseCharacterItem(m_record->ItemType(), character, {}, ItemUsedLocation::ItemDetailsView);
 }
 
 void ItemDetailsViewController::OnXpAcceleratorUsed(int32_t status)

@@ -2,6 +2,7 @@
 
 #include "inventory/records/ItemInventoryRecord.h"
 #include "map/regions/beacons/IBeaconTemplates.h"
+#include "protocol/Protos.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"
 #include "signals/TemplateSignals.h"
@@ -13,6 +14,8 @@ class UITextView;
 
 namespace Tavro {
 
+class ICharacterLoadout;
+class ICharacterLoadoutGameMasterTemplates;
 class IGlobalGameFeatureGateSettings;
 class IInventory;
 class IPlayerManager;
@@ -52,6 +55,9 @@ private:
     void OnUseTapped();
     void OnDiscardTapped();
     void OnXpAcceleratorUsed(int32_t status);
+    void PickRobotToHeal();
+    bool CanBeHealed(const ICharacterLoadout& loadout) const;
+    void HealCharacter(Protos::Common::Character character);
 
     Ref<UIButton> m_useButton;
     Ref<UIButton> m_discardButton;
@@ -66,6 +72,7 @@ private:
     Ref<IXpAcceleratorTemplates> m_xpAcceleratorTemplates;
     Ref<IBeaconTemplates> m_beaconTemplates;
     Ref<IGlobalGameFeatureGateSettings> m_featureGates;
+    Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
 
     std::shared_ptr<IItemInventoryRecord> m_record;
 };

@@ -7,11 +7,15 @@
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/boostcores/BoostCoreArchives.h"
 #include "characters/models/CharacterModelSettings.h"
+#include "companions/TinkrelFactoryImpl.h"
+#include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
 #include "engine/base/Log.h"
 #include "inventory/relics/RelicModels.h"
 #include "inventory/rewards/LootBox.h"
 #include "inventory/rewards/RewardIconRepository.h"
+#include "map/regions/geodes/MapTinkrel.h"
+#include "map/regions/geodes/MapTinkrelFactory.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
@@ -51,6 +55,10 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_uiCharacterPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_raidBackgroundCharacterPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_characterPortraitConfiguration>()
+        .Field<&AssetArchiveInstaller::m_tinkrelPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_mapTinkrelPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_uiTinkrelPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_tinkrelRelicPrefabAssetArchive>()
         .Field<&AssetArchiveInstaller::m_characterModelSettings>()
         .Field<&AssetArchiveInstaller::m_boostCoreIconAssetBundle>()
         .Field<&AssetArchiveInstaller::m_boostCoreSlotRestrictionAssetBundle>()
@@ -97,6 +105,9 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<UICharacterPrefabArchive>(container, m_uiCharacterPrefabConfiguration);
     BindContextArchive<RaidBackgroundCharacterPrefabArchive>(container, m_raidBackgroundCharacterPrefabConfiguration);
     BindContextArchive<CharacterPortraitArchive>(container, m_characterPortraitConfiguration);
+    BindContextArchive<TinkrelPrefabArchive>(container, m_tinkrelPrefabConfiguration);
+    BindContextArchive<MapTinkrelPrefabArchive>(container, m_mapTinkrelPrefabConfiguration);
+    BindContextArchive<UITinkrelPrefabArchive>(container, m_uiTinkrelPrefabConfiguration);
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
     container.Bind<ModItemIconAssetArchive>(m_boostCoreIconAssetBundle).WithInterfaces();
@@ -128,12 +139,15 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindModelArchive(container, m_pairedRelicUnlockerPrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgePrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgeRevealPrefabArchive);
+    BindArchiveInstance(container, m_tinkrelRelicPrefabAssetArchive);
     container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();
     container.Bind<UnpairedRelicUnlockerFactoryImpl>().As<UnpairedRelicUnlockerFactory>();
     container.Bind<PairedRelicUnlockerFactoryImpl>().As<PairedRelicUnlockerFactory>();
     container.Bind<RelicEncryptedCartridgePairedFactoryImpl>().As<RelicEncryptedCartridgeFactory>();
     container.Bind<RelicEncryptedCartridgeRevealFactoryImpl>().As<RelicEncryptedCartridgeRevealFactory>();
     container.Bind<RewardIconRepository>().WithInterfaces();
+    container.Bind<TinkrelFactoryImpl<TinkrelPrefabArchive>>().As<TinkrelFactory>();
+    container.Bind<MapTinkrelFactoryImpl<MapTinkrelPrefabArchive>>().As<MapTinkrelFactory>();
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }

@@ -26,6 +26,7 @@ class RelicIconAssetArchive;
 class RelicPairedIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
+class TinkrelRelicPrefabAssetArchive;
 class UIPropsAssetArchive;
 class UnpairedRelicUnlockerPrefabArchive;
 class UIViewAssetArchive;
@@ -51,6 +52,9 @@ private:
     Ref<SerializableAssetContextConfiguration> m_uiCharacterPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_raidBackgroundCharacterPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_characterPortraitConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_tinkrelPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_mapTinkrelPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_uiTinkrelPrefabConfiguration;
     Ref<CharacterModelSettings> m_characterModelSettings;
     std::string m_boostCoreIconAssetBundle = "ui/items";
     std::string m_boostCoreSlotRestrictionAssetBundle = "ui/items";
@@ -79,6 +83,7 @@ private:
     Ref<PairedRelicUnlockerPrefabArchive> m_pairedRelicUnlockerPrefabArchive;
     Ref<RelicEncryptedCartridgePrefabArchive> m_relicEncryptedCartridgePrefabArchive;
     Ref<RelicEncryptedCartridgeRevealPrefabArchive> m_relicEncryptedCartridgeRevealPrefabArchive;
+    Ref<TinkrelRelicPrefabAssetArchive> m_tinkrelRelicPrefabAssetArchive;
 };
 
 } // namespace Tavro

@@ -3,6 +3,7 @@
 #include "assets/archives/IAssetArchive.h"
 #include "characters/models/CharacterModel.h"
 #include "characters/models/CharacterPrefabArchiveAsset.h"
+#include "di/Container.h"
 #include "di/Factory.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,25 @@ namespace Tavro {
 
 /// Makes a robot's model under a parent, from the templates of whatever archive its context binds.
 class CharacterFactory : public IFactory<Task<Ref<CharacterModel>>(Protos::Common::Character, Ref<Transform>)> {};
+
+/// The override asset's template for the key, else the archive's, made under the parent through the container;
+/// empty, with a warning that names the kind of model, when neither has one or the container ended meanwhile.
+template <class TKey, class TArchive>
+Task<Ref<CharacterModel>> InstantiateModelAsync(Ref<Container> container, Ref<TArchive> archive,
+                                                Ref<CharacterPrefabArchiveAsset> overrides, TKey key,
+                                                Ref<Transform> parent, std::string kind)
+{
+    Ref<CharacterModel> prefab;
+    if (!overrides || !overrides->TryGetAsset(key, prefab) || !prefab)
+        prefab = co_await archive->GetAsync(key);
+    if (!container)
+        co_return nullptr; // Its context ended while the template loaded.
+    if (!prefab) {
+        LogWarning("Couldn't find prefab for {0} '{1}'", kind, Engine::EnumName(key));
+        co_return nullptr;
+    }
+    co_return container->Instantiate(prefab, parent);
+}
 
 /// A factory over one archive; a hand-placed template of the context's override asset comes first.
 template <class TArchive>
@@ -30,25 +50,11 @@ public:
     /// Empty, with a warning, for a robot without a template.
     Task<Ref<CharacterModel>> Create(Protos::Common::Character character, Ref<Transform> parent) override
     {
-        return Make(this, character, std::move(parent));
+        return InstantiateModelAsync(m_container, m_assetArchive, m_assetOverrides, character, std::move(parent),
+                                     "Character");
     }
 
 private:
-    static Task<Ref<CharacterModel>> Make(Ref<CharacterFactoryImpl> self, Protos::Common::Character character,
-                                          Ref<Transform> parent)
-    {
-        Ref<CharacterModel> prefab;
-        if (!self->m_assetOverrides || !self->m_assetOverrides->TryGetAsset(character, prefab) || !prefab)
-            prefab = co_await self->m_assetArchive->GetAsync(character);
-        if (!self)
-            co_return nullptr; // Its context ended while the template loaded.
-        if (!prefab) {
-            LogWarning("Couldn't find prefab for Character '{0}'", Engine::EnumName(character));
-            co_return nullptr;
-        }
-        co_return self->m_container->Instantiate(prefab, parent);
-    }
-
     Ref<Container> m_container;
     Ref<TArchive> m_assetArchive;
     Ref<CharacterPrefabArchiveAsset> m_assetOverrides;

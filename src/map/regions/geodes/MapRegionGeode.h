@@ -58,7 +58,6 @@ public:
 protected:
     void OnAwake() override;
 
-private:
     Ref<MapUnknownAnimationController> m_mapUnknownProxyAnimController;
     Ref<IMapRegionGeodesManager> m_geodesManager;
     Ref<SelectableObject> m_selectable;

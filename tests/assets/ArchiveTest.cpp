@@ -34,14 +34,6 @@ protected:
         Launch();
         Download();
     }
-
-    template <class T>
-    static Ref<T> Author(std::string_view fields)
-    {
-        const Ref<T> archive = Content::Parse<T>(fmt::format(R"({{"$type": "{}", {}}})", TypeOf<T>().Name(), fields));
-        GetContainer().Inject(*archive);
-        return archive;
-    }
 };
 
 TEST_F(Archives, ADirectOneTellsAnEmptyBindingFromAMissingOne)

@@ -64,6 +64,15 @@ protected:
                         bundle, wave, loading, priority));
     }
 
+    /// An archive authored with these fields, and injected.
+    template <class T>
+    static Ref<T> Author(std::string_view fields)
+    {
+        const Ref<T> archive = Content::Parse<T>(fmt::format(R"({{"$type": "{}", {}}})", TypeOf<T>().Name(), fields));
+        GetContainer().Inject(*archive);
+        return archive;
+    }
+
     void Pack(const Files::Path& folder) { BundlePacker::Write(folder, "android", m_bundles.Values()); }
 
     void Publish()

@@ -7,6 +7,9 @@
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/boostcores/BoostCoreArchives.h"
 #include "characters/models/CharacterModelSettings.h"
+#include "combat/archives/CombatArchives.h"
+#include "combat/archives/CombatCardComposableImageAssetArchive.h"
+#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
 #include "companions/TinkrelFactoryImpl.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
@@ -62,7 +65,9 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_characterModelSettings>()
         .Field<&AssetArchiveInstaller::m_boostCoreIconAssetBundle>()
         .Field<&AssetArchiveInstaller::m_boostCoreSlotRestrictionAssetBundle>()
+        .Field<&AssetArchiveInstaller::m_composableIconImageAssetArchive>()
         .Field<&AssetArchiveInstaller::m_narrativeStoryArchive>()
+        .Field<&AssetArchiveInstaller::m_combatHitEffectsArchive>()
         .Field<&AssetArchiveInstaller::m_rewardIconAssetArchive>()
         .Field<&AssetArchiveInstaller::m_xpIconArchive>()
         .Field<&AssetArchiveInstaller::m_botOrvanisNameArchive>()
@@ -73,6 +78,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_currencyIconArchive>()
         .Field<&AssetArchiveInstaller::m_characterUnlockRewardIconArchive>()
         .Field<&AssetArchiveInstaller::m_splashImageArchive>()
+        .Field<&AssetArchiveInstaller::m_enemyCharacterImageArchive>()
         .Field<&AssetArchiveInstaller::m_characterPortraitAssetArchive>()
         .Field<&AssetArchiveInstaller::m_bundledSpriteAtlasArchive>()
         .Field<&AssetArchiveInstaller::m_uiJITModalBannerAssetArchive>()
@@ -108,15 +114,18 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<TinkrelPrefabArchive>(container, m_tinkrelPrefabConfiguration);
     BindContextArchive<MapTinkrelPrefabArchive>(container, m_mapTinkrelPrefabConfiguration);
     BindContextArchive<UITinkrelPrefabArchive>(container, m_uiTinkrelPrefabConfiguration);
+    container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
     container.Bind<ModItemIconAssetArchive>(m_boostCoreIconAssetBundle).WithInterfaces();
     container.Bind<RaidEmoteAssetArchive>().As<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>();
     container.BindInstance(m_narrativeStoryArchive).InterfacesOnly().Queued();
     container.BindInstance(m_rewardIconAssetArchive).WithInterfaces();
+    container.Bind<CombatCardComposableImageAssetArchive>();
     container.BindInstance(m_xpIconArchive).Queued();
     container.Bind<MenuTabIconAssetArchive>().WithInterfaces();
 
+    BindArchiveInstance(container, m_composableIconImageAssetArchive);
     BindArchiveInstance(container, m_botOrvanisNameArchive);
     BindArchiveInstance(container, m_uiFTUEAssetArchive);
     BindArchiveInstance(container, m_uiJITModalBannerAssetArchive);
@@ -126,6 +135,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_currencyIconArchive);
     BindArchiveInstance(container, m_characterUnlockRewardIconArchive);
     BindArchiveInstance(container, m_splashImageArchive);
+    BindArchiveInstance(container, m_enemyCharacterImageArchive);
     BindArchiveInstance(container, m_characterPortraitAssetArchive);
     BindArchiveInstance(container, m_uiPropsAssetArchive);
     BindArchiveInstance(container, m_bundledSpriteAtlasArchive);

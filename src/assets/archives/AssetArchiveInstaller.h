@@ -14,7 +14,10 @@ class BountyBoardSplashImageAssetArchive;
 class BundledSpriteAtlasArchive;
 class CharacterPortraitAssetArchive;
 class CharacterUnlockRewardIconAssetArchive;
+class CombatCardComposableIconImageAssetArchive;
+class CombatEffectPrefabAssetArchive;
 class CurrencyIconAssetArchive;
+class EnemyCharacterImageArchive;
 class FTUEAssetArchive;
 class JITModalBannerAssetsArchive;
 class LootBoxPrefabArchive;
@@ -58,7 +61,9 @@ private:
     Ref<CharacterModelSettings> m_characterModelSettings;
     std::string m_boostCoreIconAssetBundle = "ui/items";
     std::string m_boostCoreSlotRestrictionAssetBundle = "ui/items";
+    Ref<CombatCardComposableIconImageAssetArchive> m_composableIconImageAssetArchive;
     Ref<NarrativeStoryArchive> m_narrativeStoryArchive;
+    Ref<CombatEffectPrefabAssetArchive> m_combatHitEffectsArchive;
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
     Ref<XPIconArchive> m_xpIconArchive;
     Ref<BotOrvanisNameArchive> m_botOrvanisNameArchive;
@@ -69,6 +74,7 @@ private:
     Ref<CurrencyIconAssetArchive> m_currencyIconArchive;
     Ref<CharacterUnlockRewardIconAssetArchive> m_characterUnlockRewardIconArchive;
     Ref<BountyBoardSplashImageAssetArchive> m_splashImageArchive;
+    Ref<EnemyCharacterImageArchive> m_enemyCharacterImageArchive;
     Ref<CharacterPortraitAssetArchive> m_characterPortraitAssetArchive;
     Ref<BundledSpriteAtlasArchive> m_bundledSpriteAtlasArchive;
     Ref<JITModalBannerAssetsArchive> m_uiJITModalBannerAssetArchive;

@@ -1,9 +1,20 @@
 #include "combat/views/CombatCardView.h"
 
+#include "combat/views/CombatCardIconImageView.h"
+#include "combat/views/CombatCardImageView.h"
+#include "companions/ITinkrelGameMasterTemplates.h"
+#include "companions/TinkrelInventoryRecord.h"
+#include "companions/TinkrelTemplate.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/draw/Image.h"
+#include "inventory/IInventory.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {
+
+using SourceType = CombatCardSource::SourceType;
 
 void CombatCardView::Describe(TypeBuilder<CombatCardView>& type)
 {
@@ -11,27 +22,106 @@ void CombatCardView::Describe(TypeBuilder<CombatCardView>& type)
     type.Field<&Self::m_nameText>(Optional)
         .Field<&Self::m_descriptionText>(Optional)
         .Field<&Self::m_energyText>(Optional)
-        .Field<&Self::m_tinkrelLevelText>(Optional);
+        .Field<&Self::m_iconImage>(Optional)
+        .Field<&Self::m_cardImageView>(Optional)
+        .Field<&Self::m_cardIconImageView>(Optional)
+        .Field<&Self::m_tinkrelLevelText>(Optional)
+        .Field<&Self::m_tinkrelDisplayType>()
+        .Field<&Self::m_upgradeVFX>(Optional)
+        .Field<&Self::m_upgradeAnimationDuration>()
+        .Inject(&Self::m_inventory, Optional)
+        .Inject(&Self::m_tinkrelTemplates, Optional);
 }
 
-void CombatCardView::SetCard(const CombatCard& card, std::optional<int32_t> level)
+void CombatCardView::SetCard(const CombatCard& card, std::optional<int32_t> level, bool animateLevelText)
 {
     if (card.Card() != CurrentCard) {
         CurrentCard = card.Card();
         if (card.Display) {
-            if (m_nameText)
-                m_nameText->SetText(card.Display->NameID);
-            if (m_descriptionText)
-                m_descriptionText->SetText(card.Display->BehaviorDescription());
+            std::optional<TinkrelInventoryRecord> record;
+            if (card.Display->Source.Type == SourceType::TinkrelType && m_inventory)
+                record = m_inventory->TryGetTinkrelRecord(card.Display->Source.TinkrelType);
+            SetDisplay(*card.Display, record);
         }
-        if (m_energyText)
-            m_energyText->SetText(std::to_string(card.EnergyCost()));
+        WriteEnergyCost(card.EnergyCost());
     }
     if (level)
-        SetLevelText(*level);
+        SetLevelText(*level, animateLevelText);
 }
 
-void CombatCardView::SetLevelText(int32_t level)
+void CombatCardView::SetCard(const CombatCardData& card, const std::optional<TinkrelInventoryRecord>& record)
+{
+    if (card.Card == CurrentCard)
+        return;
+    CurrentCard = card.Card;
+    SetDisplay(card.Display, record);
+    WriteEnergyCost(card.EnergyCost);
+    if (record)
+        SetLevelText(record->Level, false);
+}
+
+void CombatCardView::SetDisplay(const CombatCardDisplay& display, const std::optional<TinkrelInventoryRecord>& record)
+{
+    if (record) {
+        ShowTinkrelLook(display);
+    } else {
+        if (m_iconImage) {
+            m_iconImage->SetOverrideSprite(nullptr);
+            m_iconImage->GetSceneObject().SetActive(true);
+        }
+        if (m_cardIconImageView)
+            m_cardIconImageView->SetImage(display);
+    }
+    if (m_cardImageView)
+        m_cardImageView->SetImage(display);
+
+    if (m_nameText) {
+        const TinkrelTemplate* tinkrel = record && display.Source.Type == SourceType::TinkrelType && m_tinkrelTemplates
+                                             ? m_tinkrelTemplates->TryGetTinkrel(record->TinkrelType)
+                                             : nullptr;
+        m_nameText->SetText(tinkrel ? tinkrel->Name : display.NameID);
+    }
+    if (m_descriptionText)
+        m_descriptionText->SetText(display.BehaviorDescription());
+}
+
+void CombatCardView::ShowTinkrelLook(const CombatCardDisplay& display)
+{
+    // The 3-D look needs a companion view, which card layouts do not carry: it leaves the card as it is.
+    if (m_tinkrelDisplayType != TinkrelDisplay::Icon)
+        return;
+    if (m_cardIconImageView)
+        m_cardIconImageView->SetImage(display);
+    if (m_iconImage)
+        m_iconImage->GetSceneObject().SetActive(true);
+}
+
+void CombatCardView::WriteEnergyCost(int32_t energyCost)
+{
+    if (m_energyText)
+        m_energyText->SetText(std::to_string(energyCost));
+}
+
+void CombatCardView::SetLevelText(int32_t level, bool animated)
+{
+    if (!animated) {
+        WriteLevel(level);
+        return;
+    }
+    if (m_upgradeVFX)
+        m_upgradeVFX->Play();
+    m_setLevelTextCO.Stop();
+    m_setLevelTextCO = StartRoutine(SetLevelTextAfterDelay(level));
+}
+
+Routine CombatCardView::SetLevelTextAfterDelay(int32_t level)
+{
+    for (float waited = 0; waited < m_upgradeAnimationDuration; waited += Time::UnscaledDeltaTime())
+        co_await NextFrame();
+    WriteLevel(level);
+}
+
+void CombatCardView::WriteLevel(int32_t level)
 {
     if (m_tinkrelLevelText)
         m_tinkrelLevelText->SetText(std::to_string(level));

@@ -1,3 +1,4 @@
+#include "characters/art/CharacterHalvorn.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "inventory/geodes/GeodeInteraction.h"
@@ -68,6 +69,13 @@ void Play(Journey& journey)
     Geodes::OpenTheBox(journey, true);
     journey.WaitForText("Player XP");
     journey.Screenshot("xp");
+    journey.WaitFor("the buddy beside the XP bars", [] {
+        for (const auto& robot : Scenes::FindComponents<Tavro::CharacterHalvorn>())
+            if (robot->GetComponentInParent<Tavro::LootBoxViewController>() && robot->ShownModel())
+                return robot->CurrentCharacter() == Protos::Common::Character::CHARACTER_KESTRIN;
+        return false;
+    });
+    journey.Screenshot("buddy");
 
     journey.WaitForText("Collect");
     journey.WaitFor("every reward to be revealed", [] {

@@ -2,6 +2,7 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "account/progression/XpBoostBar.h"
+#include "characters/art/CharacterHalvorn.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/device/HapticManager.h"
 #include "core/rendering/ILightingManager.h"
@@ -122,6 +123,9 @@ void LootBoxViewController::OnLootBoxOpen()
     if (std::exchange(m_hasOpened, true))
         return;
     if (m_hasXpRewards) {
+        if (m_botHalvorn)
+            m_botHalvorn->Configure(m_characterLoadOutManager->BuddyCharacter().Character,
+                                    CharacterModelUIState::LevelUp);
         if (m_botHalvornUIView)
             m_botHalvornUIView->FadeIn(BOT_HALVORN_FADE_SECONDS);
         for (const Ref<XpBoostBar>& bar : XpBars()) {

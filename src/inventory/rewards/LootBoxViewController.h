@@ -16,6 +16,8 @@ class UIView;
 
 namespace Tavro {
 
+class CharacterHalvorn;
+
 class HapticManager;
 class ICharacterLoadoutManager;
 class ILightingManager;
@@ -78,7 +80,7 @@ private:
 
     std::vector<LootBoxHalvorn> m_halvornPrefabs;
     Ref<Nerin::Halvorn> m_environmentHalvorn;
-    Ref<Nerin::Halvorn> m_botHalvorn;
+    Ref<CharacterHalvorn> m_botHalvorn;
     Ref<Nerin::UIView> m_botHalvornUIView;
     Ref<XpBoostBar> m_playerXpBoostBar;
     Ref<XpBoostBar> m_lumariXpBoostBar;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Signals about a combat session.
 
@@ -19,6 +20,9 @@ namespace Tavro {
 class ICombatContext;
 class ICombatSession;
 class ICombatant;
+class CombatSessionLog;
+struct CombatRewards;
+class EmoteLogEntry;
 
 struct CombatBackgroundCharacterIntroDidTriggerSignal {};
 struct CombatDidSkipIntroSignal {};
@@ -48,10 +52,37 @@ struct CombatDidNotLeaveSignal {
     Corvane::SharedProtos::CombatV2::LeaveCombatV2OutProto_Result Result{};
 };
 
+/// The rewards of a finished fight arrived. A reply without rewards gives none, and none received.
+struct CombatDidReceiveRewardsSignal {
+    static CombatDidReceiveRewardsSignal From(const Corvane::SharedProtos::CombatV2::GetCombatRewardsV2OutProto& reply,
+                                              Corvane::SharedProtos::Tutorial::Tutorial tutorial);
+
+    std::shared_ptr<const CombatRewards> Rewards; ///< Never empty.
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult CombatResult{};
+    bool DidReceiveRewards = false;
+    std::optional<DateTime> NextRaidStartTime; ///< UTC; only when the raid goes on.
+    Corvane::SharedProtos::Tutorial::Tutorial CombatTutorial{};
+};
+
+/// The server refused the rewards of a fight.
 struct CombatDidNotReceiveRewardsSignal {
+    static CombatDidNotReceiveRewardsSignal
+    From(const Corvane::SharedProtos::CombatV2::GetCombatRewardsV2OutProto& reply);
+
     Corvane::SharedProtos::CombatV2::GetCombatRewardsV2OutProto_Result Result{};
     Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult CombatResult{};
     std::optional<DateTime> NextRaidStartTime;
+};
+
+/// The emotes of a raid fight moved on. The list is the combat manager's own, and changes with it.
+struct CombatEmoteLogDidUpdateSignal {
+    const std::vector<EmoteLogEntry>& EmoteLog;
+};
+
+/// The session took the log entries of a new combat message. The lists are the session's own.
+struct CombatSessionDidLogSignal {
+    const std::vector<CombatSessionLog>& Logs;
+    const std::vector<CombatSessionLog>& SharedLogs;
 };
 
 struct CombatIdleCamEnabledStateDidChangeSignal {
@@ -89,8 +120,5 @@ struct CombatAnimationDidBeginSignal;
 struct CombatAnimationDidEndSignal;
 struct CombatAnimationEventDidTriggerSignal;
 struct CombatAnimationWasTriggeredSignal;
-struct CombatDidReceiveRewardsSignal;
-struct CombatEmoteLogDidUpdateSignal;
-struct CombatSessionDidLogSignal;
 
 } // namespace Tavro

@@ -19,6 +19,9 @@ public:
     bool HasAddToDeckBehavior(Protos::CombatV2::CombatTargetV2 target) const;
     /// The slot a card came from, when it came from one.
     const CombatCardSlot* SlotIdentity() const;
+    int32_t GetHashCode() const { return static_cast<int32_t>(Card()); }
+    /// The rest is made from the message.
+    bool operator==(const CombatCard& other) const { return RawProto == other.RawProto; }
 
     Protos::CombatV2::CombatCardV2Proto RawProto;
     std::optional<CombatCardDisplay> Display;

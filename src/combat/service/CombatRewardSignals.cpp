@@ -1,0 +1,40 @@
+#include "combat/core/CombatRewards.h"
+#include "engine/base/DateTime.h"
+#include "protocol/combatv2/CombatV2Rpc.h"
+#include "signals/CombatSignals.h"
+
+namespace Tavro {
+namespace {
+
+std::optional<DateTime> NextRaidStartTimeOf(const Protos::CombatV2::GetCombatRewardsV2OutProto& reply)
+{
+    const auto* rewards = reply.Rewards.Get();
+    if (!rewards || rewards->NextRaidCombatStartMs <= 0)
+        return std::nullopt;
+    return DateTime::FromUnixMilliseconds(rewards->NextRaidCombatStartMs);
+}
+
+} // namespace
+
+CombatDidReceiveRewardsSignal
+CombatDidReceiveRewardsSignal::From(const Protos::CombatV2::GetCombatRewardsV2OutProto& reply,
+                                    Protos::Tutorial::Tutorial tutorial)
+{
+    return {
+        .Rewards =
+            std::make_shared<const CombatRewards>(reply.Rewards ? CombatRewards(*reply.Rewards) : CombatRewards()),
+        .CombatResult = reply.CombatResult,
+        .DidReceiveRewards = reply.Rewards.OrDefault().ReceivedRewards,
+        .NextRaidStartTime = NextRaidStartTimeOf(reply),
+        .CombatTutorial = tutorial,
+    };
+}
+
+CombatDidNotReceiveRewardsSignal
+CombatDidNotReceiveRewardsSignal::From(const Protos::CombatV2::GetCombatRewardsV2OutProto& reply)
+{
+    return {
+        .Result = reply.Result, .CombatResult = reply.CombatResult, .NextRaidStartTime = NextRaidStartTimeOf(reply)};
+}
+
+} // namespace Tavro

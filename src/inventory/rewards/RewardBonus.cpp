@@ -1,0 +1,16 @@
+#include "inventory/rewards/RewardBonus.h"
+
+#include "inventory/rewards/LootProtoExtensions.h"
+#include "protocol/combatv2/CombatV2.h"
+
+namespace Tavro {
+
+RewardBonus::RewardBonus(const Protos::CombatV2::CombatRewardBonusProto& proto)
+    : RewardBonusType(proto.RewardBonusType)
+    , TierLevel(proto.TierLevel)
+    , StringTemplateNameID(proto.StringTemplateNameId)
+    , Rewards(LootProtoExtensions::GetRewards(proto.Loot.Get()))
+{
+}
+
+} // namespace Tavro

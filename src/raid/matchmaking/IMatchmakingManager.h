@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/object/Callback.h"
+#include "engine/object/Object.h"
+
+#include <memory>
+
+namespace Tavro {
+
+class ILobby;
+struct LeaveLobbyResult;
+
+/// The raid lobby the player is in.
+class IMatchmakingManager : public virtual Object {
+public:
+    /// None at start and after leaving.
+    virtual std::shared_ptr<ILobby> CurrentLobby() const = 0;
+    virtual bool IsLobbyOwner() const = 0;
+    virtual void LeaveLobby(Callback<void(const LeaveLobbyResult&)> callback) = 0;
+};
+
+} // namespace Tavro

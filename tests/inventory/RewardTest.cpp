@@ -59,8 +59,11 @@ TEST_F(RewardTest, EqualRewardsAreOfOneThingWhateverTheirAmounts)
     EXPECT_NE(Reward(), three);
     EXPECT_EQ(Reward().GetHashCode(), 0);
 
-    // Equal by content, not by hash: a Quorite reward and an item reward stay two rewards.
-    EXPECT_NE(Of(&LootItemProto::SetQuorite, Protos::Common::QuoriteType(5)), Reward(Protos::Item::ItemType(5), 1));
+    // Equal by content, not by hash: a Quorite reward and an item reward whose hashes collide stay two rewards.
+    const Reward quorite = Of(&LootItemProto::SetQuorite, Protos::Common::QuoriteType(13));
+    const Reward item(Protos::Item::ItemType(5), 1);
+    ASSERT_EQ(quorite.GetHashCode(), item.GetHashCode());
+    EXPECT_NE(quorite, item);
 }
 
 TEST_F(RewardTest, AmountsAreSharedByHoldersOfOneMessageButNotByACopy)

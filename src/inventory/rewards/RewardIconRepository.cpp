@@ -2,9 +2,12 @@
 
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
+#include "characters/boostcores/BoostCoreArchives.h"
 #include "characters/templates/ICharacterModItemTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/icons/ItemImageView.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
+#include "protocol/characterloadout/CharacterModItem.h"
 
 namespace Tavro {
 
@@ -26,9 +29,11 @@ void RewardIconRepository::Describe(TypeBuilder<RewardIconRepository>& type)
 {
     type.Inject(&RewardIconRepository::m_rewardIconAssetArchive, Optional)
         .Inject(&RewardIconRepository::m_inventoryItemIconAssetArchive, Optional)
+        .Inject(&RewardIconRepository::m_resourceDrawerIconAssetArchive, Optional)
         .Inject(&RewardIconRepository::m_xpIconArchive, Optional)
         .Inject(&RewardIconRepository::m_modItemTemplates, Optional)
         .Inject(&RewardIconRepository::m_itemTemplates)
+        .Inject(&RewardIconRepository::m_boostCoreiconArchive, Optional)
         .Inject(&RewardIconRepository::m_characterPortraitArchive, Optional)
         .Inject(&RewardIconRepository::m_currencyIconArchive, Optional)
         .Inject(&RewardIconRepository::m_relicUnlockerIconAssetArchive, Optional)
@@ -62,6 +67,14 @@ Task<Ref<Sprite>> RewardIconRepository::ByKind(const Reward& reward)
         return From(m_xpIconArchive, Track::PLAYER_PROGRESSION_TRACK_DEFAULT);
     case Case::BuddyCharacterXp:
         return From(m_xpIconArchive, Track::PLAYER_PROGRESSION_TRACK_UNSET);
+    case Case::Quorite:
+        return ResourceIcon(ResourceDrawerItemType::Quorite);
+    case Case::MapResource:
+        return reward.MapResourceType() == Protos::Common::MapResourceType::MAP_RESOURCE_BUILD
+                   ? ResourceIcon(ResourceDrawerItemType::Filament)
+                   : ResourceIcon(ResourceDrawerItemType::None);
+    case Case::CharacterModItem:
+        return BoostCoreIcon(reward);
     case Case::Item: {
         const ItemData* item = m_itemTemplates->TryGetItem(reward.Item());
         return item ? From(m_inventoryItemIconAssetArchive, item->Name) : From<XPIconArchive>(nullptr, Track{});
@@ -81,6 +94,27 @@ Task<Ref<Sprite>> RewardIconRepository::ByKind(const Reward& reward)
     default:
         return From<XPIconArchive>(nullptr, Track{});
     }
+}
+
+Task<Ref<Sprite>> RewardIconRepository::ResourceIcon(ResourceDrawerItemType resource) const
+{
+    // The drawer's archive holds its sprites itself, so the answer is there at once.
+    Ref<Sprite> sprite;
+    if (m_resourceDrawerIconAssetArchive && resource != ResourceDrawerItemType::None) {
+        if (const auto found = m_resourceDrawerIconAssetArchive->TryGet(resource))
+            sprite = *found;
+    }
+    co_return sprite;
+}
+
+Task<Ref<Sprite>> RewardIconRepository::BoostCoreIcon(const Reward& reward)
+{
+    const auto* item = reward.CharacterModItemProto();
+    const CharacterModItemTemplate* found =
+        item && m_modItemTemplates ? m_modItemTemplates->TryGetTemplate(item->TemplateId) : nullptr;
+    if (!found)
+        return From<XPIconArchive>(nullptr, Reward::Track{});
+    return From(m_boostCoreiconArchive, BoostCoreSlotID(item->Type, found->Rarity));
 }
 
 } // namespace Tavro

@@ -6,6 +6,7 @@
 
 namespace Tavro {
 
+class BoostCoreSlotIconAssetArchive;
 class CharacterPortraitAssetArchive;
 class CurrencyIconAssetArchive;
 class ICharacterModItemTemplates;
@@ -13,8 +14,10 @@ class IItemGameMasterTemplates;
 class InventoryItemIconAssetArchive;
 class RelicIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
+class ResourceDrawerIconAssetArchive;
 class RewardIconAssetArchive;
 class XPIconArchive;
+enum class ResourceDrawerItemType : int32_t;
 
 /// Gives the icon of any reward.
 class IRewardIconRepository : public virtual Object {
@@ -34,12 +37,16 @@ public:
 private:
     static Task<Ref<Sprite>> Load(Ref<RewardIconRepository> self, Reward reward);
     Task<Ref<Sprite>> ByKind(const Reward& reward);
+    Task<Ref<Sprite>> ResourceIcon(ResourceDrawerItemType resource) const;
+    Task<Ref<Sprite>> BoostCoreIcon(const Reward& reward);
 
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
     Ref<InventoryItemIconAssetArchive> m_inventoryItemIconAssetArchive;
+    Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconAssetArchive;
     Ref<XPIconArchive> m_xpIconArchive;
     Ref<ICharacterModItemTemplates> m_modItemTemplates;
     Ref<IItemGameMasterTemplates> m_itemTemplates;
+    Ref<BoostCoreSlotIconAssetArchive> m_boostCoreiconArchive;
     Ref<CharacterPortraitAssetArchive> m_characterPortraitArchive;
     Ref<CurrencyIconAssetArchive> m_currencyIconArchive;
     Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;

@@ -115,10 +115,4 @@ struct CombatantDidSpawnSignal {
     Ref<ICombatant> Combatant;
 };
 
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct CombatAnimationDidBeginSignal;
-struct CombatAnimationDidEndSignal;
-struct CombatAnimationEventDidTriggerSignal;
-struct CombatAnimationWasTriggeredSignal;
-
 } // namespace Tavro

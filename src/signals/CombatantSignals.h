@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/playback/CombatAnimationID.h"
 #include "engine/object/Ref.h"
 #include "protocol/combat/CombatFwd.h"
 
@@ -10,13 +11,33 @@
 namespace Tavro {
 
 class ICombatant;
-enum class CombatAnimationType : int32_t;
+
+/// The kind of place in the combat scene where a combatant stands.
+enum class SlotType : int32_t { None = 0, Player = 1, NPC = 2, Background = 3, BackgroundIntro = 4 };
 
 struct CombatantDidLoseSignal {};
 struct CombatantDidRechargeSignal {};
 struct CombatantDidResultDrawSignal {};
 struct CombatantDidWinSignal {};
 struct CombatantTinkrelModelDidSpawnSignal {};
+
+struct CombatAnimationDidBeginSignal {
+    CombatAnimationID AnimationID;
+};
+
+struct CombatAnimationDidEndSignal {
+    CombatAnimationID AnimationID;
+};
+
+struct CombatAnimationEventDidTriggerSignal {
+    CombatAnimationID AnimationID;
+    CombatantActionEventType Event{};
+};
+
+struct CombatAnimationWasTriggeredSignal {
+    Tavro::SlotType SlotType{};
+    CombatAnimationID AnimationID;
+};
 
 struct CombatantAnimationDidTriggerSignal {
     CombatAnimationType AnimationType{};

@@ -1,6 +1,8 @@
 #include "map/scene/MapSceneInstaller.h"
 
 #include "characters/buddy/BuddyBotManager.h"
+#include "combat/effects/popups/EffectPopupController.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/location/DeviceLocationTransform.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
@@ -31,7 +33,9 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
         .Field<&MapSceneInstaller::m_deviceLocationTransform>()
-        .Field<&MapSceneInstaller::m_buddyBotPrefab>();
+        .Field<&MapSceneInstaller::m_buddyBotPrefab>()
+        .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
+        .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional);
 }
 
 void MapSceneInstaller::InstallBindings(Container& container)
@@ -41,6 +45,11 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindAvatar(container);
     BindPings(container);
     BindBuddy(container);
+    if (m_effectPopupController) {
+        container.BindInstance(m_effectPopupController);
+        if (m_effectPopupControllerMap)
+            container.BindInstance(m_effectPopupControllerMap);
+    }
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();

@@ -10,6 +10,8 @@ namespace Tavro {
 
 class BuddyBot;
 class DeviceLocationTransform;
+class EffectPopupController;
+class EffectPopupController_Map;
 class MapAvatarController;
 class MapCameraController;
 class MapCameraInputHandler;
@@ -38,6 +40,8 @@ private:
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;
     Ref<BuddyBot> m_buddyBotPrefab;
+    Ref<EffectPopupController> m_effectPopupController;
+    Ref<EffectPopupController_Map> m_effectPopupControllerMap;
 };
 
 } // namespace Tavro

@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/TemplateCatalog.h"
+#include "sandbox/server/features/Tinkrels.h"
 
 // The robots' loadouts: sockets for boost cores, combat card slots with their ranks, the ultimate and the buddy.
 // What is spent is taken from the bag; what changes goes out with the next inventory delta, which the client's
@@ -20,11 +21,14 @@ namespace {
 using namespace Protos::CharacterLoadout;
 using Protos::Method;
 using Protos::characterloadout::CharacterCombatCardSlot;
+using Protos::characterloadout::CharacterCombatCardSlotProto;
 using Protos::characterloadout::CharacterLoadoutProto;
 using Protos::characterloadout::CharacterModItemSlotProto;
 using Protos::Common::Character;
 using Protos::Common::CostProto;
 using Protos::Common::QuoriteType;
+using Protos::Tinkrel::TinkrelV3Proto;
+using Protos::Tinkrel::TinkrelV3Type;
 using Template = TemplateCatalog::Template;
 using Currency = PlayerInventory::Currency;
 using Track = Protos::Player::PlayerProgressionTrackType;
@@ -377,23 +381,98 @@ RefreshCharacterLoadoutsOutProto Refresh(Call& call, const RefreshCharacterLoado
     return {.Status = RefreshCharacterLoadoutsOutProto::Types::Status::SUCCESS};
 }
 
+bool TargetsCombatCardSlot(const Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto& target)
+{
+    using Case = Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto::TypeOneofCase;
+    return target.TypeCase() == Case::CombatCardSlot;
+}
+
+/// The combat-card slot that a companion request targets, or null.
+CharacterCombatCardSlotProto* TargetedSlot(CharacterLoadoutProto& loadout,
+                                           const Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto& target)
+{
+    if (!TargetsCombatCardSlot(target))
+        return nullptr;
+    const auto found = std::ranges::find(loadout.CombatCardSlot, target.CombatCardSlot(),
+                                         &CharacterCombatCardSlotProto::CharacterCombatCardSlot);
+    return found == loadout.CombatCardSlot.end() ? nullptr : &*found;
+}
+
+std::optional<TinkrelV3Type> EquippedTinkrel(const CharacterCombatCardSlotProto& slot)
+{
+    const auto* replacement = slot.Replacement.Get();
+    using Case = Protos::characterloadout::CharacterCombatCardSlotReplacementProto::TypeOneofCase;
+    if (!replacement || !replacement->Exists || replacement->TypeCase() != Case::TinkrelType)
+        return std::nullopt;
+    return replacement->TinkrelType();
+}
+
+bool HoldsTinkrel(const CharacterLoadoutProto& loadout, TinkrelV3Type type)
+{
+    return std::ranges::any_of(loadout.CombatCardSlot, [&](const auto& slot) { return EquippedTinkrel(slot) == type; });
+}
+
 EquipCharacterTinkrelOutProto EquipTinkrel(Call& call, const EquipCharacterTinkrelProto& request)
 {
     using Status = EquipCharacterTinkrelOutProto::Types::Status;
     PlayerRobots robots(call);
-    if (!robots.Loadout(request.Character))
+    if (!FindRobot(request.Character))
+        return {.Status = Status::ERROR_INVALID_CHARACTER};
+    CharacterLoadoutProto* loadout = robots.Loadout(request.Character);
+    if (!loadout)
         return {.Status = Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY};
-    // The sandbox's players collect no companions yet, so none can be equipped.
-    return {.Status = Status::ERROR_TINKREL_TYPE_NOT_IN_INVENTORY};
+    const auto& target = request.TargetSlot.OrDefault();
+    if (!TargetsCombatCardSlot(target))
+        return {.Status = Status::ERROR_INVALID_TARGET_SLOT_TYPE};
+    CharacterCombatCardSlotProto* slot = TargetedSlot(*loadout, target);
+    if (!slot)
+        return {.Status = Status::ERROR_INVALID_CHARACTER_COMBAT_CARD_SLOT};
+    if (!IsReplaceable(slot->CharacterCombatCardSlot))
+        return {.Status = Status::ERROR_COMBAT_CARD_SLOT_REPLACEMENT_DISABLED};
+    if (!slot->IsReplacementUnlocked)
+        return {.Status = Status::ERROR_COMBAT_CARD_SLOT_REPLACEMENT_NOT_UNLOCKED};
+    PlayerInventory inventory(call);
+    const std::optional<TinkrelV3Proto> tinkrel = TinkrelOf(inventory, request.TinkrelType);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_TYPE_NOT_IN_INVENTORY};
+    if (EquippedTinkrel(*slot))
+        return {.Status = Status::ERROR_CHARACTER_COMBAT_CARD_SLOT_ALREADY_HAS_REPLACEMENT};
+    // A companion stands in one slot at a time, on any robot: the client moves it by unequipping it first.
+    for (auto& [character, other] : robots.State().loadouts) {
+        if (HoldsTinkrel(other, request.TinkrelType))
+            return {.Status = Status::ERROR_TINKREL_ALREADY_EQUIPPED_TO_CHARACTER_COMBAT_CARD_SLOT};
+    }
+    auto& replacement = slot->Replacement.Mutable();
+    replacement.Exists = true;
+    replacement.SetTinkrelType(request.TinkrelType);
+    robots.PublishLoadouts();
+    return {.Status = Status::SUCCESS, .CharacterLoadout = *loadout, .TinkrelV3 = *tinkrel};
 }
 
 UnequipCharacterTinkrelOutProto UnequipTinkrel(Call& call, const UnequipCharacterTinkrelProto& request)
 {
     using Status = UnequipCharacterTinkrelOutProto::Types::Status;
     PlayerRobots robots(call);
-    if (!robots.Loadout(request.Character))
+    if (!FindRobot(request.Character))
+        return {.Status = Status::ERROR_INVALID_CHARACTER};
+    CharacterLoadoutProto* loadout = robots.Loadout(request.Character);
+    if (!loadout)
         return {.Status = Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY};
-    return {.Status = Status::ERROR_TINKREL_TYPE_NOT_IN_INVENTORY};
+    const auto& target = request.TargetSlot.OrDefault();
+    if (!TargetsCombatCardSlot(target))
+        return {.Status = Status::ERROR_INVALID_TARGET_SLOT_TYPE};
+    CharacterCombatCardSlotProto* slot = TargetedSlot(*loadout, target);
+    if (!slot)
+        return {.Status = Status::ERROR_INVALID_CHARACTER_COMBAT_CARD_SLOT};
+    PlayerInventory inventory(call);
+    const std::optional<TinkrelV3Proto> tinkrel = TinkrelOf(inventory, request.TinkrelType);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_TYPE_NOT_IN_INVENTORY};
+    if (EquippedTinkrel(*slot) != request.TinkrelType)
+        return {.Status = Status::ERROR_TINKREL_NOT_EQUIPPED_TO_CHARACTER_COMBAT_CARD_SLOT};
+    slot->Replacement = Protos::characterloadout::CharacterCombatCardSlotReplacementProto{.Exists = true};
+    robots.PublishLoadouts();
+    return {.Status = Status::SUCCESS, .CharacterLoadout = *loadout, .TinkrelV3 = *tinkrel};
 }
 
 /// The socket that a request names, once the robot, its loadout and the socket are known and unlocked, and, for a

@@ -1,4 +1,5 @@
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Tinkrels.h"
 
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/TemplateCatalog.h"
@@ -371,6 +372,9 @@ LootProto PlayerInventory::Grant(const LootProto& loot)
             break;
         case Case::RelicUnlockerItem:
             item.SetRelicUnlockerItem(AddUnlocker(*item.RelicUnlockerItem()));
+            break;
+        case Case::TinkrelV3Loot:
+            GrantTinkrelShards(*this, item.TinkrelV3Loot()->Type, item.Count);
             break;
         default:
             break; // Kept by the features that own them.

@@ -7,6 +7,7 @@
 #include "assets/delivery/VXAssetBundleService.h"
 #include "combat/effects/EffectFactory.h"
 #include "combat/effects/PrefabFactory.h"
+#include "companions/VXTinkrelService.h"
 #include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/device/ApplicationFocusManager.h"
 #include "core/device/HapticManager.h"
@@ -26,6 +27,7 @@
 #include "core/startup/GameBootstrapper.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/Inventory.h"
 #include "signals/DebugSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/InventorySignals.h"
@@ -89,6 +91,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.BindInstance(m_sceneStateManager).WithInterfaces().Eager();
     container.Install<GlobalSettingsInstaller>();
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
+    container.Bind<VXTinkrelService>().WithInterfaces().OnlyFor<Inventory>().Eager();
     container.Bind<GameBootstrapper>().WithInterfaces().Eager();
     container.Bind<PrefabFactory>();
     container.Bind<EffectFactory>();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/tinkrel/TinkrelV3.h"
+#include "sandbox/server/Server.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The player's companions: one record per kind, kept in the bag, so that every change reaches the client with the
+// next inventory delta.
+
+namespace Sandbox {
+
+class PlayerInventory;
+
+/// One kind of companion that the sandbox knows, with its three levels.
+struct TinkrelKind {
+    Protos::Tinkrel::TinkrelV3Type type{};
+    std::string name;   ///< Also its model's name in the companions' bundle.
+    int32_t damage = 0; ///< Its card's damage at level 1; each level adds two.
+};
+
+/// In the order in which their templates are served.
+const std::vector<TinkrelKind>& TinkrelKinds();
+const TinkrelKind* FindTinkrelKind(Protos::Tinkrel::TinkrelV3Type type);
+
+/// The shards that reach each level from the one below it; level 1 needs none.
+inline constexpr int32_t TINKREL_SHARD_REQUIREMENTS[] = {0, 3, 5};
+/// Quorite for each level-up, from level 1 and from level 2.
+inline constexpr int32_t TINKREL_LEVEL_UP_QUORITE[] = {30, 60};
+
+/// The player's record of a kind, if it owns one.
+std::optional<Protos::Tinkrel::TinkrelV3Proto> TinkrelOf(PlayerInventory& inventory,
+                                                         Protos::Tinkrel::TinkrelV3Type type);
+void SetTinkrel(PlayerInventory& inventory, const Protos::Tinkrel::TinkrelV3Proto& tinkrel);
+/// Shards of a kind: a kind not yet owned arrives at level 1 with them.
+Protos::Tinkrel::TinkrelV3Proto GrantTinkrelShards(PlayerInventory& inventory, Protos::Tinkrel::TinkrelV3Type type,
+                                                   int32_t shards);
+
+} // namespace Sandbox

@@ -6,6 +6,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/player/PlayerProgressionRpc.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/RobotCards.h"
 #include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "sandbox/server/features/Tinkrels.h"
@@ -144,6 +145,51 @@ std::vector<CharacterCombatCardSlot> CardSlotsOf(const Robot& robot)
             CharacterCombatCardSlot(first + 21)};
 }
 
+/// Where a robot's ultimates begin among its cards.
+constexpr size_t ULTIMATE_CARDS = 4;
+
+/// What each kind of card says it does, and the placeholder of its number.
+struct CardText {
+    CardKind kind;
+    const char* descriptionId;
+    const char* icon;
+    Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key placeholder;
+};
+
+constexpr CardText CARD_TEXTS[] = {
+    {CardKind::Attack, "ID_CARD_DESCRIPTION_ATTACK", "Attack.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+    {CardKind::Defend, "ID_CARD_DESCRIPTION_DEFEND", "Defend.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_DEFEND_ARMOR},
+    {CardKind::Boost, "ID_CARD_DESCRIPTION_BOOST", "Boost.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_MODIFY_STAT_DELTA},
+    {CardKind::Special, "ID_CARD_DESCRIPTION_SPECIAL", "Special.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+    {CardKind::Ultimate, "ID_CARD_DESCRIPTION_ULTIMATE", "Ultimate.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+};
+
+/// A robot's card as its deck shows it at the level of its slot: the number over its level-1 value, which the client
+/// colours when they differ.
+Protos::CombatV2::CombatCardV2Proto DeckCard(const RobotCard& card, int32_t level)
+{
+    const CardText& text = *std::ranges::find(CARD_TEXTS, card.kind, &CardText::kind);
+    Protos::CombatV2::CombatCardV2Proto proto{.CombatCard = card.card};
+    auto& display = proto.CombatCardDisplay.Mutable();
+    display.Name = CardNameIdOf(card.card);
+    display.AssetBundleName = CARD_BUNDLE;
+    display.IconAssetName = text.icon;
+    Protos::StringTemplate::DynamicStringFormatArgProto number{.Key = text.placeholder};
+    number.Value.Mutable().SetInt32(card.amount + card.perLevel * std::max(level - 1, 0));
+    number.BaseValue.Mutable().SetInt32(card.amount);
+    auto& description = display.BehaviorDescription.Mutable();
+    description.TemplateId = text.descriptionId;
+    description.FormatArgs[0] = number;
+    proto.CombatCost =
+        Protos::CombatV2::CombatCardCostV2Proto{.EnergyCost = card.energyCost, .TurnCooldownCost = card.cooldown};
+    return proto;
+}
+
 bool IsReplaceable(CharacterCombatCardSlot slot)
 {
     return int32_t(slot) % 100 < 20;
@@ -184,8 +230,10 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
     }
     for (int32_t ultimate = int32_t(robot.firstUltimate); ultimate <= int32_t(robot.firstUltimate) + 1; ++ultimate) {
         const auto id = Protos::Common::CharacterUltimate(ultimate);
+        const RobotCard* card =
+            FindRobotCard(robot.character, ULTIMATE_CARDS + size_t(ultimate - int32_t(robot.firstUltimate)));
         catalog.Set(EnumName(id), &Template::SetCharacterUltimateAbilityTemplate,
-                    {.CharacterUltimate = id, .CombatCardId = "CARD_" + EnumName(id)});
+                    {.CharacterUltimate = id, .CombatCardId = card ? CardTemplateIdOf(card->card) : ""});
     }
     catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate,
                 {.Enabled = true,
@@ -602,16 +650,24 @@ GetCharacterLoadoutCombatDeckDetailsOutProto DeckDetails(Call& call,
         if (!loadout)
             continue;
         deck.DeallocateAllCharacterUpgradePointsCost = Price({PureQuorite(DEALLOCATION_QUORITE)});
+        const Robot& robot = *FindRobot(character);
+        const std::vector<CharacterCombatCardSlot> slots = CardSlotsOf(robot);
         for (const auto& slot : loadout->CombatCardSlot) {
-            auto& display = deck.CombatCard.emplace_back().CombatCardDisplay.Mutable();
-            display.Name = "ID_CARD_" + EnumName(slot.CharacterCombatCardSlot);
-            display.Source.Mutable().SetCharacterCombatCardSlot(
+            const size_t index = size_t(std::ranges::find(slots, slot.CharacterCombatCardSlot) - slots.begin());
+            const RobotCard* card = FindRobotCard(character, index);
+            if (!card)
+                continue;
+            auto& proto = deck.CombatCard.emplace_back(DeckCard(*card, slot.Level));
+            proto.CombatCardDisplay->Source.Mutable().SetCharacterCombatCardSlot(
                 {.CharacterCombatCardSlot = slot.CharacterCombatCardSlot, .Level = slot.Level});
         }
         if (const auto* ultimate = loadout->UltimateAbilitySlot.Get()) {
-            auto& display = deck.UltimateCombatCard.Mutable().CombatCardDisplay.Mutable();
-            display.Name = "ID_CARD_" + EnumName(ultimate->ActiveUltimate);
-            display.Source.Mutable().SetCharacterUltimateAbilitySlot(*ultimate);
+            const auto index =
+                ULTIMATE_CARDS + size_t(int32_t(ultimate->ActiveUltimate) - int32_t(robot.firstUltimate));
+            if (const RobotCard* card = FindRobotCard(character, index)) {
+                auto& proto = deck.UltimateCombatCard.Mutable() = DeckCard(*card, 1);
+                proto.CombatCardDisplay->Source.Mutable().SetCharacterUltimateAbilitySlot(*ultimate);
+            }
         }
     }
     return reply;

@@ -3,6 +3,7 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/templates/ICharacterUltimateAbilityTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/views/CombatCardIconImageView.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/kit/UITextView.h"
@@ -13,7 +14,9 @@ namespace Tavro {
 void UltLoadoutViewController_V2::Describe(TypeBuilder<UltLoadoutViewController_V2>& type)
 {
     using Self = UltLoadoutViewController_V2;
-    type.Field<&Self::m_ultIconProgressBar>(Optional)
+    type.Field<&Self::m_iconImageView>(Optional)
+        .Field<&Self::m_ultIconColor>(Optional)
+        .Field<&Self::m_ultIconProgressBar>(Optional)
         .Field<&Self::m_ultimateNameText>(Optional)
         .Field<&Self::m_ultimateDescriptionText>(Optional)
         .Inject(&Self::m_combatTemplates, Optional)
@@ -48,6 +51,10 @@ void UltLoadoutViewController_V2::OnDeckDetails(const std::optional<CharacterLoa
             m_ultimateDescriptionText->SetText(card.Display->BehaviorDescription());
         if (m_ultimateNameText)
             m_ultimateNameText->SetText(card.Display->NameID);
+        if (m_iconImageView) {
+            m_iconImageView->SetImage(*card.Display);
+            m_iconImageView->SetColor(m_ultIconColor);
+        }
     }
     if (m_ultIconProgressBar)
         m_ultIconProgressBar->Set(card.UltimateCooldownCost(), card.UltimateCooldownCost());

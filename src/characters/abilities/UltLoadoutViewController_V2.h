@@ -2,6 +2,7 @@
 
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/screens/LoadoutViewController_V2.h"
+#include "engine/math/Color.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
@@ -12,6 +13,7 @@ class UITextView;
 
 namespace Tavro {
 
+class CombatCardIconImageView;
 class ICharacterUltimateAbilityTemplates;
 class ICombatGameMasterTemplates;
 class IDynamicStringTemplateManager;
@@ -37,9 +39,11 @@ private:
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
     Ref<ICharacterUltimateAbilityTemplates> m_characterUltAbilityTemplates;
     Ref<IDynamicStringTemplateManager> m_dynamicStringTemplateManager;
+    Ref<CombatCardIconImageView> m_iconImageView;
     Ref<SegmentedProgressBarUIView> m_ultIconProgressBar;
     Ref<Nerin::UITextView> m_ultimateNameText;
     Ref<Nerin::UITextView> m_ultimateDescriptionText;
+    Color m_ultIconColor = Color::White();
 };
 
 } // namespace Tavro

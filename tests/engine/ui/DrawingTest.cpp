@@ -58,6 +58,7 @@ TEST_F(DrawingTest, WhatIsNoTagStaysText)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<B>a</b><color=#f00>b</color><size=80%>c</size><br><sprite name=\"x\">", "abc\n"},
+        {"<#00FF00>12</color> <#nope>", "12 <#nope>"},
         {"1 < 2 <b>> <blink> <color=nope> <size=x> <b", "1 < 2 > <blink> <color=nope> <size=x> <b"},
         {"</color></size></link>a", "a"},
         {"&lt;b&gt; &amp;lt; &", "<b> &lt; &"},
@@ -76,6 +77,8 @@ TEST_F(DrawingTest, TagsNest)
                 && text[1].sizeOffset == 4);
     EXPECT_TRUE(text[2].color == Color::Red() && text[2].isBold && text[2].sizeOffset == 0);
     EXPECT_TRUE(!text[3].color && !text[3].isBold);
+    // Numbers that differ from their base come in the short form of the tag.
+    EXPECT_TRUE(MarkedText::Parse("<#00FF00>1</color>").characters.front().color == Color::Green());
 }
 
 TEST_F(DrawingTest, TextIsKeptWithinItsRectangleAsAsked)

@@ -127,6 +127,8 @@ private:
     {
         if (name == "color")
             return OpenColor(value);
+        if (name.starts_with('#')) // the short form of a colour, <#rrggbb>, closed by </color>
+            return OpenColor(name);
         if (name == "size")
             return OpenSize(value);
         if (name == "mspace")

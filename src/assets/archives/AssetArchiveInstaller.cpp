@@ -19,6 +19,7 @@
 #include "inventory/rewards/RewardIconRepository.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
+#include "map/visuals/Skybox.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
@@ -82,6 +83,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_characterPortraitAssetArchive>()
         .Field<&AssetArchiveInstaller::m_bundledSpriteAtlasArchive>()
         .Field<&AssetArchiveInstaller::m_uiJITModalBannerAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_skyboxAssetArchive>()
         .Field<&AssetArchiveInstaller::m_uiPropsAssetArchive>()
         .Field<&AssetArchiveInstaller::m_uiViewControllerAssetArchive>()
         .Field<&AssetArchiveInstaller::m_uiViewAssetArchive>()
@@ -129,6 +131,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindArchiveInstance(container, m_botOrvanisNameArchive);
     BindArchiveInstance(container, m_uiFTUEAssetArchive);
     BindArchiveInstance(container, m_uiJITModalBannerAssetArchive);
+    BindArchiveInstance(container, m_skyboxAssetArchive);
     BindArchiveInstance(container, m_bountyBoardFrameArchive);
     BindArchiveInstance(container, m_bountyBoardCharacterIconArchive);
     BindArchiveInstance(container, m_bountyBoardMissionIconArchive);

@@ -30,6 +30,7 @@ class RelicPairedIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class TinkrelRelicPrefabAssetArchive;
+class SkyboxAssetArchive;
 class UIPropsAssetArchive;
 class UnpairedRelicUnlockerPrefabArchive;
 class UIViewAssetArchive;
@@ -78,6 +79,7 @@ private:
     Ref<CharacterPortraitAssetArchive> m_characterPortraitAssetArchive;
     Ref<BundledSpriteAtlasArchive> m_bundledSpriteAtlasArchive;
     Ref<JITModalBannerAssetsArchive> m_uiJITModalBannerAssetArchive;
+    Ref<SkyboxAssetArchive> m_skyboxAssetArchive;
     Ref<UIPropsAssetArchive> m_uiPropsAssetArchive;
     Ref<UIViewControllerAssetArchive> m_uiViewControllerAssetArchive;
     Ref<UIViewAssetArchive> m_uiViewAssetArchive;

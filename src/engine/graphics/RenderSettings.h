@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/graphics/Material.h"
 #include "engine/math/Color.h"
 
 namespace Engine {
 
-/// The light that is everywhere, and the fog.
+/// The light that is everywhere, the fog and the sky.
 struct RenderSettings {
     static RenderSettings& Current();
 
@@ -14,6 +15,7 @@ struct RenderSettings {
     float ambientIntensity = 1;
     Color fogColor = Color::Gray();
     float fogDensity = 0; ///< At distance d, exp(-(density × d)²) of a surface's own colour is left.
+    Ref<Material> skybox; ///< Drawn behind everything by the cameras that clear to the sky.
 };
 
 /// How well textures are to be drawn.

@@ -40,4 +40,10 @@ void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signa
                }});
 }
 
+void MapInteractionManager::OnSignalFired(const MapRegionDidRevealSignal& /*signal*/)
+{
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectRegion);
+}
+
 } // namespace Tavro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/regions/geodes/MapGeodeData.h"
+#include "map/regions/state/MapRegionDidRevealSignal.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 
@@ -19,12 +20,14 @@ class IMapInteractionManager : public virtual Object {};
 /// flow.
 class MapInteractionManager final : public IMapInteractionManager,
                                     public ISignalListener<DidSelectGeodeSignal>,
-                                    public ISignalListener<DidSelectBuddyBotSignal> {
+                                    public ISignalListener<DidSelectBuddyBotSignal>,
+                                    public ISignalListener<MapRegionDidRevealSignal> {
 public:
     static void Describe(TypeBuilder<MapInteractionManager>& type);
 
     void OnSignalFired(const DidSelectGeodeSignal& signal) override;
     void OnSignalFired(const DidSelectBuddyBotSignal& signal) override;
+    void OnSignalFired(const MapRegionDidRevealSignal& signal) override;
 
 private:
     Ref<ICharacterLoadoutManager> m_loadoutManager;

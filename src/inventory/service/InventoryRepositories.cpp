@@ -2,6 +2,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/service/IInventoryService.h"
 #include "protocol/platform/PlatformGameAction.h"
+#include "signals/AssetSignals.h"
 
 namespace Tavro {
 
@@ -38,6 +39,31 @@ public:
 
 private:
     Ref<IInventoryService> m_inventoryService;
+};
+
+/// Polls for the contact threads of the stories, once the bundles that hold the stories are there.
+class GetContactThreadsRPCRepository final : public RPCRepository,
+                                             public ISignalListener<BaseAssetBundlesDidDownloadSignal>,
+                                             public ISignalListener<FTUEAssetBundlesDidDownloadSignal> {
+public:
+    static void Describe(TypeBuilder<GetContactThreadsRPCRepository>& type)
+    {
+        type.Inject(&GetContactThreadsRPCRepository::m_inventoryService);
+    }
+
+    RPCAction MethodOrAction() const override { return Protos::Method::GET_CONTACT_THREADS; }
+    ActionRequestPtr MakeRequest(const RPCContext&) override
+    {
+        return m_baseAssetsDownloaded ? m_inventoryService->MakeGetContactThreadsRequest() : nullptr;
+    }
+
+    void OnSignalFired(const BaseAssetBundlesDidDownloadSignal&) override { m_baseAssetsDownloaded = true; }
+    void OnSignalFired(const FTUEAssetBundlesDidDownloadSignal&) override { m_baseAssetsDownloaded = true; }
+    using RPCRepository::OnSignalFired;
+
+private:
+    Ref<IInventoryService> m_inventoryService;
+    bool m_baseAssetsDownloaded = false;
 };
 
 } // namespace Tavro

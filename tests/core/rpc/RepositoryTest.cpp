@@ -3,7 +3,9 @@
 #include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
+#include "inventory/service/VXInventoryService.h"
 #include "sandbox/server/features/ServedSettings.h"
+#include "signals/AssetSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"
 #include "tests/core/rpc/TestGameStates.h"
@@ -83,6 +85,18 @@ TEST_F(RepositoryTest, TheSocialStatusFollowsTheServersPeriodOnTheMapAlone)
     EXPECT_EQ(PollsIn(11, Method::REFRESH_SOCIAL_PLAYER_STATUS), 3);
     Enter(GameState::Combat);
     EXPECT_EQ(PollsIn(11, Method::REFRESH_SOCIAL_PLAYER_STATUS), 0);
+}
+
+TEST_F(RepositoryTest, ContactThreadsArePolledOnceTheBundlesOfTheStoriesHaveCome)
+{
+    GetContainer().Bind<VXInventoryService>().WithInterfaces();
+    DeclareSignals<BaseAssetBundlesDidDownloadSignal, FTUEAssetBundlesDidDownloadSignal>(GetContainer());
+    Start(R"("GetContactThreadsRPCRepository": {"m_shouldPoll": true, "m_pollIntervalInSeconds": 30})");
+    Bus().Fire<LoginDidSucceedSignal>();
+    Enter(GameState::Map);
+    EXPECT_EQ(PollsIn(31, Method::GET_CONTACT_THREADS), 0);
+    Bus().Fire<FTUEAssetBundlesDidDownloadSignal>();
+    EXPECT_EQ(PollsIn(31, Method::GET_CONTACT_THREADS), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "combat/archives/CombatArchives.h"
 #include "combat/archives/CombatCardComposableImageAssetArchive.h"
 #include "combat/art/CombatCardComposableIconImageAssetArchive.h"
+#include "combat/views/hud/StatusEffectView.h"
 #include "companions/TinkrelFactoryImpl.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
@@ -68,6 +69,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_boostCoreSlotRestrictionAssetBundle>()
         .Field<&AssetArchiveInstaller::m_composableIconImageAssetArchive>()
         .Field<&AssetArchiveInstaller::m_narrativeStoryArchive>()
+        .Field<&AssetArchiveInstaller::m_statusEffectArchive>()
         .Field<&AssetArchiveInstaller::m_combatHitEffectsArchive>()
         .Field<&AssetArchiveInstaller::m_rewardIconAssetArchive>()
         .Field<&AssetArchiveInstaller::m_xpIconArchive>()
@@ -116,6 +118,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<TinkrelPrefabArchive>(container, m_tinkrelPrefabConfiguration);
     BindContextArchive<MapTinkrelPrefabArchive>(container, m_mapTinkrelPrefabConfiguration);
     BindContextArchive<UITinkrelPrefabArchive>(container, m_uiTinkrelPrefabConfiguration);
+    container.BindInstance(m_statusEffectArchive).InterfacesOnly();
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();

@@ -16,6 +16,7 @@ class CharacterPortraitAssetArchive;
 class CharacterUnlockRewardIconAssetArchive;
 class CombatCardComposableIconImageAssetArchive;
 class CombatEffectPrefabAssetArchive;
+class CombatStatusEffectAssetArchive;
 class CurrencyIconAssetArchive;
 class EnemyCharacterImageArchive;
 class FTUEAssetArchive;
@@ -64,6 +65,7 @@ private:
     std::string m_boostCoreSlotRestrictionAssetBundle = "ui/items";
     Ref<CombatCardComposableIconImageAssetArchive> m_composableIconImageAssetArchive;
     Ref<NarrativeStoryArchive> m_narrativeStoryArchive;
+    Ref<CombatStatusEffectAssetArchive> m_statusEffectArchive;
     Ref<CombatEffectPrefabAssetArchive> m_combatHitEffectsArchive;
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
     Ref<XPIconArchive> m_xpIconArchive;

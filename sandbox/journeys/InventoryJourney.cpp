@@ -1,3 +1,4 @@
+#include "characters/boostcores/CharacterModItemDetailsViewController.h"
 #include "characters/buddy/BuddyBot.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
@@ -162,6 +163,17 @@ void Play(Journey& journey)
     journey.WaitForText("Cartridge decoder x2");
     journey.Expect(!Sight::ShowsText("Cartridge decoder x1"), "the decoder with a cartridge to stay out of the list");
     journey.Screenshot("decoders");
+
+    // A boost core opens its own details.
+    journey.Tap("Cores");
+    journey.Tap("Vitality Core Fragment");
+    journey.WaitFor("the core's details",
+                    [] { return bool(Scenes::FindComponent<Tavro::CharacterModItemDetailsViewController>()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("core");
+    journey.Back();
+    journey.WaitFor("the core's details to close",
+                    [] { return !Scenes::FindComponent<Tavro::CharacterModItemDetailsViewController>(); });
     journey.Tap("Close");
     journey.WaitForNoText("Cartridge decoder x3");
 

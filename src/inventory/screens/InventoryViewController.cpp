@@ -2,6 +2,7 @@
 
 #include "account/ftue/PlayerTutorial.h"
 #include "account/player/IPlayerManager.h"
+#include "characters/boostcores/CharacterModItemDetailsViewController.h"
 #include "characters/templates/ICharacterModItemTemplates.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
@@ -452,7 +453,13 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
                        }});
         break;
     case Kind::ModItem:
-        if (info.ModItem && m_playerManager)
+        if (!info.ModItem)
+            break;
+        Present<CharacterModItemDetailsViewController>(
+            true, {this, [item = info.ModItem->Item](CharacterModItemDetailsViewController& screen) {
+                       screen.Configure(item);
+                   }});
+        if (m_playerManager)
             m_playerManager->CompleteTutorial(info.ModItem->Item->IsFragment ? PlayerTutorialType::BoostCoreFragment
                                                                              : PlayerTutorialType::BoostCore);
         break;

@@ -2,6 +2,7 @@
 
 #include "inventory/InventorySettings.h"
 #include "inventory/screens/InventoryItemCellInfo.h"
+#include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"
 #include "signals/SettingsSignals.h"
@@ -60,6 +61,7 @@ struct InventorySelectionConfiguration {
 class InventoryViewController final : public UIViewController,
                                       public ISignalListener<ItemRecordDidUpdateSignal>,
                                       public ISignalListener<SendOnlyGiftsDidUpdateSignal>,
+                                      public ISignalListener<CharacterModItemEquipmentDidChangeSignal>,
                                       public ISignalListener<RelicItemRecordDidUpdateSignal>,
                                       public ISignalListener<RelicUnlockerRecordDidUpdateSignal>,
                                       public ISignalListener<RelicItemDidGetUsedSignal>,
@@ -83,6 +85,7 @@ public:
 
     void OnSignalFired(const ItemRecordDidUpdateSignal&) override { MarkDirty(); }
     void OnSignalFired(const SendOnlyGiftsDidUpdateSignal&) override { MarkDirty(); }
+    void OnSignalFired(const CharacterModItemEquipmentDidChangeSignal&) override { MarkDirty(); }
     void OnSignalFired(const RelicItemRecordDidUpdateSignal&) override { MarkDirty(); }
     // The grid lists the unlockers too, so one that arrives must show without waiting for another change.
     void OnSignalFired(const RelicUnlockerRecordDidUpdateSignal&) override { MarkDirty(); }

@@ -4,6 +4,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Relics.h"
 
 #include <cmath>
@@ -50,10 +51,10 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
         const int column = int(std::floor(found->second.longitude / MapObjects::REGION_DEGREES));
         for (int i = -MapObjects::REGIONS_AROUND; i <= MapObjects::REGIONS_AROUND; ++i) {
             for (int j = -MapObjects::REGIONS_AROUND; j <= MapObjects::REGIONS_AROUND; ++j) {
-                Add(reply,
-                    MapObjects::RegionAt((row + i + 0.5) * MapObjects::REGION_DEGREES,
-                                         (column + j + 0.5) * MapObjects::REGION_DEGREES),
-                    isSpeeding);
+                ClientMapObjectProto region = MapObjects::RegionAt((row + i + 0.5) * MapObjects::REGION_DEGREES,
+                                                                   (column + j + 0.5) * MapObjects::REGION_DEGREES);
+                Regions::Apply(call, region);
+                Add(reply, std::move(region), isSpeeding);
             }
         }
     }

@@ -7,7 +7,7 @@
 #include "map/regions/cells/VoronoiTileManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
-#include "map/regions/geodes/MapRegionService.h"
+#include "map/regions/service/MapRegionService.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
 #include "map/space/MapManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/geodes/MapRegionService.h"
+#include "map/regions/service/MapRegionService.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 

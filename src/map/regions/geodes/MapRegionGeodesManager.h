@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/routine/Task.h"
-#include "map/regions/geodes/MapRegionService.h"
+#include "map/regions/service/MapRegionService.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"

@@ -1,0 +1,363 @@
+#include "sandbox/server/features/Regions.h"
+
+#include "core/util/GeoMath.h"
+#include "engine/graphics/Png.h"
+#include "engine/graphics/Texture.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/deployable/DeployableRpc.h"
+#include "protocol/localstory/LocalStoryRpc.h"
+#include "protocol/map/MapObjectDetails.h"
+#include "protocol/map/MapObjectRpc.h"
+#include "protocol/player/ClientPlayer.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/ServedSettings.h"
+
+#include <array>
+#include <charconv>
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Map;
+using Protos::Method;
+using Visibility = RegionVisibility;
+
+constexpr std::string_view PICTURE_PREFIX = "/regions/pictures/";
+/// A cartridge stays installed this long.
+constexpr int64_t CARTRIDGE_MS = 2 * 60 * 60 * 1000;
+
+/// The names that the sandbox's regions go by, picked by the region's place in its grid.
+constexpr std::array<std::string_view, 8> NAMES = {
+    "Signal Post Market", "The Old Mint", "Ferry Steps",  "Union Lookout",
+    "Cable Car Turn",     "Mission Arch", "Harbour Gate", "Telegraph Rise",
+};
+
+/// The row and column of a grid region's id, "region/<row>/<column>".
+std::optional<std::pair<int, int>> ParseRegionId(std::string_view id)
+{
+    constexpr std::string_view PREFIX = "region/";
+    if (!id.starts_with(PREFIX))
+        return std::nullopt;
+    id.remove_prefix(PREFIX.size());
+    const size_t slash = id.find('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    int row = 0;
+    int column = 0;
+    const auto [rowEnd, rowError] = std::from_chars(id.data(), id.data() + slash, row);
+    const auto [columnEnd, columnError] = std::from_chars(id.data() + slash + 1, id.data() + id.size(), column);
+    if (rowError != std::errc() || columnError != std::errc() || rowEnd != id.data() + slash
+        || columnEnd != id.data() + id.size())
+        return std::nullopt;
+    return std::pair{row, column};
+}
+
+/// The grid region of that id, as the map query shows it to the player; none for an id that names no region.
+std::optional<ClientMapObjectProto> FindRegion(Call& call, const std::string& id)
+{
+    const auto cell = ParseRegionId(id);
+    if (!cell)
+        return std::nullopt;
+    ClientMapObjectProto region = MapObjects::RegionAt((cell->first + 0.5) * MapObjects::REGION_DEGREES,
+                                                       (cell->second + 0.5) * MapObjects::REGION_DEGREES);
+    Regions::Apply(call, region);
+    return region;
+}
+
+/// Whether the player stands near enough to the region's centre for a call about it.
+bool IsInRange(Call& call, const ClientMapObjectProto& region)
+{
+    auto state = call.server.State<MapObjects>();
+    const auto found = state->players.find(call.account.Id());
+    if (found == state->players.end())
+        return false;
+    const VertexProto& centre = region.Center.OrDefault();
+    return Tavro::GeoMath::GetDistance(found->second.latitude, found->second.longitude, centre.LatDegrees,
+                                       centre.LngDegrees)
+               .Meters()
+           <= Regions::INTERACTION_METRES;
+}
+
+/// The refusal of a call about a region that does not exist or lies too far; none, and the region, otherwise.
+template <class Reply>
+std::optional<Reply> Refusal(Call& call, const std::string& id, std::optional<ClientMapObjectProto>& region,
+                             typename Reply::Types::Status invalid, typename Reply::Types::Status outOfRange)
+{
+    region = FindRegion(call, id);
+    if (!region)
+        return Reply{.Status = invalid};
+    if (!IsInRange(call, *region))
+        return Reply{.Status = outOfRange};
+    return std::nullopt;
+}
+
+ClientGameRegionMapObjectProto& Record(Call& call, const std::string& id)
+{
+    return call.account.Get<RegionsState>().regions[id];
+}
+
+Visibility VisibilityOf(const ClientMapObjectProto& region)
+{
+    return region.GameRegion().OrDefault().RegionVisibility;
+}
+
+size_t NameIndex(const std::string& id)
+{
+    const auto cell = ParseRegionId(id).value_or(std::pair{0, 0});
+    return static_cast<size_t>(std::abs(cell.first * 3 + cell.second)) % NAMES.size();
+}
+
+ClientMapObjectDetailsProto DetailsOf(Call& call, const ClientMapObjectProto& region)
+{
+    ClientMapObjectDetailsProto details{.Id = region.Id,
+                                        .Center = region.Center,
+                                        .Title = std::string(NAMES[NameIndex(region.Id)]),
+                                        .Description = "A place where robots gather to trade parts.",
+                                        .ImageUrl = call.server.HttpsOrigin() + Regions::PicturePath(region.Id)};
+    const ClientGameRegionMapObjectProto& game = region.GameRegion().OrDefault();
+    ClientGameRegionMapObjectDetailsProto gameDetails{
+        .ClientGameRegion = game,
+        .Badges = {{.Name = "Base", .AssetIcon = "BadgeBase", .EffectDescription = "Robots rest here.", .Quality = 1}},
+        .PlayerProgressRegionalThreat = 0,
+        .PlayerTargetRegionalThreat = Regions::PLAYER_THREAT_TARGET,
+    };
+    details.SetGameRegion(std::move(gameDetails));
+    return details;
+}
+
+Protos::Common::LootProto ClaimLoot()
+{
+    Protos::Common::LootProto loot;
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 50})
+        .SetXpTrack(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    return loot;
+}
+
+Protos::Common::LootProto PoiLoot()
+{
+    Protos::Common::LootProto loot;
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
+        .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 25})
+        .SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    return loot;
+}
+
+GetMapObjectDetailsOutProto GetDetails(Call& call, const GetMapObjectDetailsProto& request)
+{
+    using Status = GetMapObjectDetailsOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                 Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *region)};
+}
+
+RevealGameRegionOutProto Reveal(Call& call, const RevealGameRegionProto& request)
+{
+    using Status = RevealGameRegionOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<RevealGameRegionOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                              Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    const Visibility visibility = VisibilityOf(*region);
+    if (visibility == Visibility::REGION_VISIBILITY_REVEALED || visibility == Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_MAP_OBJECT_ALREADY_REVEALED};
+    Record(call, region->Id).RegionVisibility = Visibility::REGION_VISIBILITY_REVEALED;
+    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id))};
+}
+
+ClaimGameRegionOutProto Claim(Call& call, const ClaimGameRegionProto& request)
+{
+    using Status = ClaimGameRegionOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<ClaimGameRegionOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                             Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    const Visibility visibility = VisibilityOf(*region);
+    if (visibility == Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_MAP_OBJECT_ALREADY_CLAIMED};
+    if (visibility != Visibility::REGION_VISIBILITY_REVEALED)
+        return {.Status = Status::ERROR_MAP_OBJECT_NOT_REVEALED};
+    ClientGameRegionMapObjectProto& record = Record(call, region->Id);
+    record.RegionVisibility = Visibility::REGION_VISIBILITY_CLAIMED;
+    record.Claimed = true;
+    const auto granted = PlayerInventory(call.server, call.account).Grant(ClaimLoot());
+    return {.Status = Status::SUCCESS,
+            .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id)),
+            .Rewards = granted};
+}
+
+CollectPoiRewardsOutProto CollectPoi(Call& call, const CollectPoiRewardsProto& request)
+{
+    using Status = CollectPoiRewardsOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<CollectPoiRewardsOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                               Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    const Visibility visibility = VisibilityOf(*region);
+    if (visibility != Visibility::REGION_VISIBILITY_REVEALED && visibility != Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_MAP_OBJECT_NOT_REVEALED};
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    const int64_t cooldown =
+        call.server.State<ServedSettings>()->values.MapGlobalSettings.OrDefault().PoiRewardCooldownMs;
+    ClientGameRegionMapObjectProto& record = Record(call, region->Id);
+    if (record.LastCollectionMs > 0 && now < record.LastCollectionMs + cooldown)
+        return {.Status = Status::ERROR_COLLECTION_ON_COOLDOWN};
+    record.LastCollectionMs = now;
+    const auto granted = PlayerInventory(call.server, call.account).Grant(PoiLoot());
+    return {.Status = Status::SUCCESS,
+            .Rewards = granted,
+            .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id))};
+}
+
+FortifyGameRegionOutProto Fortify(Call& call, const FortifyGameRegionProto& request)
+{
+    using Status = FortifyGameRegionOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<FortifyGameRegionOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                               Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    if (VisibilityOf(*region) != Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_MAP_OBJECT_ID_NOT_CLAIMED};
+    ClientGameRegionMapObjectProto& record = Record(call, region->Id);
+    record.FortificationLevel += 1;
+    record.LastFortificationMs = call.server.Now().ToUnixMilliseconds();
+    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id))};
+}
+
+Protos::Deployable::SetDeployableObjectOutProto
+SetDeployable(Call& call, const Protos::Deployable::SetDeployableObjectProto& request)
+{
+    using Protos::Deployable::SetDeployableObjectOutProto;
+    using Status = SetDeployableObjectOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<SetDeployableObjectOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                 Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    if (VisibilityOf(*region) != Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_GAME_REGION_NOT_CLAIMED};
+    if (request.TypeCase() != Protos::Deployable::SetDeployableObjectProto::TypeOneofCase::Item)
+        return {.Status = Status::ERROR_INVALID_TYPE};
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    ClientGameRegionMapObjectProto& record = Record(call, region->Id);
+    if (record.DeployableObject && record.DeployableObject->Origin && now < record.DeployableObject->EndMs)
+        return {.Status = Status::ERROR_EXISTING_DEPLOYED_OBJECT};
+    if (!PlayerInventory(call.server, call.account).TakeItems(request.Item(), 1))
+        return {.Status = Status::ERROR_INSUFFICIENT_ITEMS};
+    Protos::Deployable::DeployableObjectProto deployed{
+        .Id = now,
+        .CreationMs = now,
+        .EndMs = now + CARTRIDGE_MS,
+        .PlayerCodename = call.account.Get<Protos::Player::ClientPlayerProto>().Codename,
+        .ActiveMs = now,
+    };
+    deployed.Origin.Mutable().SetItem(request.Item());
+    record.DeployableObject = deployed;
+    return {.Status = Status::SUCCESS, .Deployable = deployed};
+}
+
+UpdateRegionalThreatOutProto UpdateThreat(Call& call, const UpdateRegionalThreatProto& request)
+{
+    using Status = UpdateRegionalThreatOutProto::Types::Status;
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused = Refusal<UpdateRegionalThreatOutProto>(call, request.MapObjectId, region,
+                                                             Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                             Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    if (VisibilityOf(*region) != Visibility::REGION_VISIBILITY_CLAIMED)
+        return {.Status = Status::ERROR_MAP_OBJECT_ID_NOT_CLAIMED};
+    // The sandbox's player never fights, so its progress never reaches the target.
+    return {.Status = Status::ERROR_INSUFFICIENT_PLAYER_PROGRESS};
+}
+
+Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
+                                                            const Protos::LocalStory::StartLocalStoryProto& request)
+{
+    using Status = Protos::LocalStory::StartLocalStoryOutProto::Types::Status;
+    if (!FindRegion(call, request.MapObjectId))
+        return {.Status = Status::ERROR_MAP_OBJECT_INVALID_ID};
+    // No region of the sandbox tells a local story.
+    return {.Status = Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST};
+}
+
+/// A region's picture: a sky over a street of that region's colour.
+HttpReply Picture(Server&, const HttpRequest& request)
+{
+    const std::string id = request.path.substr(PICTURE_PREFIX.size());
+    if (!ParseRegionId(id))
+        return HttpReply::Status(404);
+    Texture picture(64, 40);
+    const float hue = static_cast<float>(NameIndex(id)) / NAMES.size();
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const bool isSky = y > picture.Height() / 2;
+            picture.SetPixel(x, y,
+                             isSky ? Color(0.55F, 0.75F, 0.95F) : Color(0.3F + hue * 0.6F, 0.45F, 0.9F - hue * 0.5F));
+        }
+    }
+    return HttpReply::Of(Png::Encode(picture), "image/png");
+}
+
+const Server::Feature REGIONS([](Server& server) {
+    server.On<Method::GET_MAP_OBJECT_DETAILS>(&GetDetails);
+    server.On<Method::REVEAL_GAME_REGION>(&Reveal);
+    server.On<Method::CLAIM_GAME_REGION>(&Claim);
+    server.On<Method::COLLECT_POI_REWARD>(&CollectPoi);
+    server.On<Method::FORTIFY_GAME_REGION>(&Fortify);
+    server.On<Method::SET_DEPLOYABLE_OBJECT>(&SetDeployable);
+    server.On<Method::UPDATE_REGIONAL_THREAT>(&UpdateThreat);
+    server.On<Method::START_LOCAL_STORY>(&StartLocalStory);
+    server.OnHttp("GET", std::string(PICTURE_PREFIX), &Picture);
+});
+
+} // namespace
+
+void RegionsState::Describe(TypeBuilder<RegionsState>& type)
+{
+    type.Field<&RegionsState::regions>();
+}
+
+std::string Regions::PicturePath(const std::string& regionID)
+{
+    return std::string(PICTURE_PREFIX) + regionID;
+}
+
+void Regions::Apply(Call& call, ClientMapObjectProto& region)
+{
+    ClientGameRegionMapObjectProto& game = region.MutableGameRegion();
+    game.RegionVisibility = Visibility::REGION_VISIBILITY_COVERED;
+    game.MaxRegionalThreat = MAX_REGIONAL_THREAT;
+    game.RegionalThreat = MAX_REGIONAL_THREAT / 2;
+    // With beacons off, the region the player stands in is visited for them.
+    const bool areBeaconsOn =
+        call.server.State<ServedSettings>()->values.GlobalFeatureGateSettings.OrDefault().EnableBeacons;
+    if (!areBeaconsOn) {
+        auto state = call.server.State<MapObjects>();
+        if (const auto found = state->players.find(call.account.Id());
+            found != state->players.end()
+            && MapObjects::RegionAt(found->second.latitude, found->second.longitude).Id == region.Id)
+            game.RegionVisibility = Visibility::REGION_VISIBILITY_VISITED;
+    }
+    const ClientGameRegionMapObjectProto* record = call.account.Get<RegionsState>().regions.TryGet(region.Id);
+    if (!record)
+        return;
+    if (static_cast<int32_t>(record->RegionVisibility) > static_cast<int32_t>(game.RegionVisibility))
+        game.RegionVisibility = record->RegionVisibility;
+    game.Claimed = record->Claimed;
+    game.LastCollectionMs = record->LastCollectionMs;
+    game.FortificationLevel = record->FortificationLevel;
+    game.LastFortificationMs = record->LastFortificationMs;
+    game.DeployableObject = record->DeployableObject;
+}
+
+} // namespace Sandbox

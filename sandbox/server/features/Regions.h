@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "protocol/Protos.h"
+#include "protocol/map/MapObject.h"
+#include "sandbox/server/Server.h"
+
+// What each player has made of the map's regions: how far they have come in each, when they last collected its
+// point of interest, its fortification, its cartridge and its threat. Every region starts covered; with beacons off,
+// the one the player stands in becomes visited.
+
+namespace Sandbox {
+
+/// Kept as `account.Get<RegionsState>()`.
+struct RegionsState {
+    static void Describe(TypeBuilder<RegionsState>& type);
+
+    /// By region id: the fields of the game region that the player has changed.
+    OrderedMap<std::string, Protos::Map::ClientGameRegionMapObjectProto> regions;
+};
+
+namespace Regions {
+
+/// The player's threat progress in a region before the server recomputes its threat.
+inline constexpr int32_t PLAYER_THREAT_TARGET = 5;
+inline constexpr int32_t MAX_REGIONAL_THREAT = 100;
+/// The most a region's centre may lie from the player for a call about it.
+inline constexpr double INTERACTION_METRES = 1500;
+
+/// Lays the player's own state of the region over the map's.
+void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
+/// The path of a region's picture on the server.
+std::string PicturePath(const std::string& regionID);
+
+} // namespace Regions
+
+} // namespace Sandbox

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/scheduling/IScheduledTickable.h"
+#include "di/Lifecycle.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/graphics/Texture.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "map/regions/details/RegionDetails.h"
+#include "map/regions/service/IMapRegionService.h"
+#include "signals/ISignalListener.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavro {
+
+class IRPCManager;
+class MapSettings;
+class SignalBus;
+struct BeaconInfo;
+struct MapRegionDidUpdateSignal;
+
+/// Keeps the details of recently seen regions for 30 seconds, sends at most one details request per region at a
+/// time for any number of waiting callers, announces every new set of details, and keeps each region's picture.
+class MapRegionDetailsManager final : public Component,
+                                      public IInitializable,
+                                      public IDisposable,
+                                      public IScheduledTickable,
+                                      public ISignalListener<MapRegionDidUpdateSignal> {
+public:
+    using ResultCallback = IMapRegionService::DetailsCallback;
+    using TextureCallback = Callback<void(const Ref<Texture>&)>;
+
+    static constexpr double m_cacheEvictionSeconds = 30.0;
+
+    static void Describe(TypeBuilder<MapRegionDetailsManager>& type);
+
+    void Initialize() override;
+    void Dispose() override;
+    uint32_t TickFrequency() const override;
+    void ScheduledTick() override;
+    void OnSignalFired(const MapRegionDidUpdateSignal& signal) override;
+
+    void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback);
+    void GetRegionDetails(const std::optional<PoiGift>& poiGift, ResultCallback resultCallback);
+    void GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,
+                          ResultCallback resultCallback);
+    /// A missing beacon is answered at once with ERROR_MAP_OBJECT_ID_INVALID and no region.
+    void GetRegionDetails(const BeaconInfo* beaconInfo, ResultCallback resultCallback);
+    /// Built with this manager's handler and not sent; it bypasses the cache.
+    IMapRegionService::ActionRequestPtr MakeGetRegionDetailsRequest(const std::string& regionID);
+    IMapRegionService::ActionRequestPtr
+    MakeGetRegionDetailsRequest(const std::string& regionID, const Corvane::SharedProtos::Map::VertexProto& center);
+
+    /// Starts the picture routine on this component.
+    void DownloadPOIImage(const std::string& regionID, const std::string& imageURL, TextureCallback callback);
+    /// The picture routine: the kept picture, or a download that is then kept. A failed download never calls back.
+    Routine GetRegionTexture(std::string regionID, std::string imageURL, TextureCallback callback);
+
+    /// The cached entry, due for eviction or not.
+    const RegionDetails* TryGetCachedDetails(const std::string& regionID) const;
+
+private:
+    struct CachedRegionDetails {
+        bool ShouldBeEvicted() const;
+
+        RegionDetails Details;
+        DateTime CreationTime;
+        Ref<Texture> RegionImage;
+    };
+    struct WaitingList {
+        DateTime AskedAt;
+        std::vector<ResultCallback> Callbacks;
+    };
+
+    /// True when answered from the cache or added to a request in flight.
+    bool GetCachedRegionDetails(const std::string& regionID, const ResultCallback& resultCallback);
+    void HandleGetRegionDetailsResult(const GetRegionDetailsResult& result);
+    void OnMapObjectDetailsUpdated(const Corvane::SharedProtos::Map::ClientMapObjectDetailsProto& details);
+    void SetRegionDetails(const RegionDetails& details, Ref<Texture> image = {});
+    /// Whether a waiting list is older than any reply can be.
+    bool HasTimedOut(const WaitingList& list) const;
+
+    OrderedMap<std::string, CachedRegionDetails> m_cachedRegions;
+    OrderedMap<std::string, WaitingList> m_requests;
+    std::vector<std::string> m_tempRegionDetailsToRemove;
+    Ref<IMapRegionService> m_regionService;
+    Ref<SignalBus> m_signalBus;
+    Ref<MapSettings> m_mapSettings;
+    Ref<IRPCManager> m_rpcManager;
+};
+
+} // namespace Tavro

@@ -1,0 +1,24 @@
+#include "map/regions/scene/MapRegionsInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/state/RegionStateManager.h"
+
+namespace Tavro {
+
+void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
+{
+    type.Field<&MapRegionsInstaller::m_regionDetailsManager>(Optional);
+}
+
+void MapRegionsInstaller::InstallBindings(Container& container)
+{
+    container.Bind<RegionStateManager>().WithInterfaces().Eager();
+    if (!m_regionDetailsManager)
+        m_regionDetailsManager = GetSceneObject().AddComponent<MapRegionDetailsManager>();
+    container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued();
+}
+
+} // namespace Tavro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/objects/MapEntityManager.h"
+#include "map/regions/scene/MapRegionsInstaller.h"
+#include "map/regions/service/MapRegionService.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/ServedSettings.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "tests/map/space/MapSpaceTest.h"
+#include "tests/support/MockPlayerManager.h"
+
+namespace Tavro {
+
+/// The map with its regions, against the sandbox's server: the grid of regions around home, each covered at first.
+class RegionsTest : public MapSpaceTest {
+protected:
+    /// The region that the phone stands in at home.
+    static std::string HomeRegion() { return Sandbox::MapObjects::RegionAt(HOME.Latitude, HOME.Longitude).Id; }
+
+    /// `beacons` switches the feature on the server and in the client's gates alike. Record signals after this.
+    void InstallRegions(bool beacons)
+    {
+        m_beacons = beacons;
+        GetServer().State<Sandbox::ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons =
+            beacons;
+        InstallMap(R"("m_mapAreaRadius": 500, "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000)");
+        Container& container = GetContainer();
+        container.Bind<PlayerAvatarInfo>().WithInterfaces();
+        container.Bind<GlobalGameFeatureGateSettings>().WithInterfaces();
+        container.BindInstance<IPlayerManager>(players);
+        regions = Instantiate(Content::Parse<SceneObject>(R"({"MapRegionsInstaller": {}})"));
+        regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
+        DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal>(container); // the player's installer declares it
+    }
+
+    void StartRegions()
+    {
+        StartMap();
+        Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Beacons, !m_beacons);
+        store = Resolve<MapEntityManager>();
+        service = Resolve<IMapRegionService>();
+        states = Resolve<RegionStateManager>();
+    }
+
+    /// Until the regions around home are active on the map.
+    void WaitForRegions()
+    {
+        RunFrames(1);
+        Settle();
+        Bus().Fire(MapViewDidUpdateSignal{store->ViewID,
+                                          Veltrix::Platform::Maps::ViewPoint({HOME.Latitude, HOME.Longitude}, 500, 0)});
+        RunFrames(1);
+        Settle();
+    }
+
+    testing::NiceMock<MockPlayerManager> players;
+    Ref<SceneObject> regions;
+    Ref<MapEntityManager> store;
+    Ref<IMapRegionService> service;
+    Ref<RegionStateManager> states;
+
+private:
+    bool m_beacons = false;
+};
+
+} // namespace Tavro

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "inventory/screens/CurrencyViewController.h"
 #include "inventory/screens/HeaderViewController.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/common/CorvaneResources.h"
@@ -75,6 +76,28 @@ TEST_F(HeaderTest, OnlyPureQuoriteChangesItsAmountAndAnUnknownRobotShowsNothing)
 
     m_header->Prepare(BotLoadoutSubMenu::Overview, Character::CHARACTER_VELDA);
     EXPECT_FALSE(IsShown("View/SafeArea/Left/Info")) << "a robot without a contact leaves the header as it was";
+}
+
+TEST_F(HeaderTest, EachAmountThatFlashesGetsItsOwnColourBack)
+{
+    const auto currencies =
+        Instantiate(Content::Load<SceneObject>("inventory/CurrencyHeader"))->GetComponent<CurrencyViewController>();
+    RunFrames(2);
+    const auto colourOf = [&](std::string_view path) {
+        return currencies->GetTransform().Find(path)->GetComponent<Nerin::UITextView>()->GetColor();
+    };
+    const Color quorite = colourOf("View/SafeArea/Tokens/Quorite/Amount");
+    const Color tokens = colourOf("View/SafeArea/Tokens/Cydraulic/Amount");
+
+    currencies->InsufficientQuoriteColorSwapText(); // Back after 1.5 s.
+    RunSeconds(1);
+    currencies->InsufficientCydraulicTokensColorSwapText(); // Its flash must not cancel the first one's end.
+    EXPECT_NE(colourOf("View/SafeArea/Tokens/Quorite/Amount"), quorite);
+    RunSeconds(1);
+    EXPECT_EQ(colourOf("View/SafeArea/Tokens/Quorite/Amount"), quorite);
+    EXPECT_NE(colourOf("View/SafeArea/Tokens/Cydraulic/Amount"), tokens);
+    RunSeconds(1);
+    EXPECT_EQ(colourOf("View/SafeArea/Tokens/Cydraulic/Amount"), tokens);
 }
 
 } // namespace

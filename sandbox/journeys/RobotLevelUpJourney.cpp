@@ -5,6 +5,7 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "inventory/rewards/RewardsViews.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
@@ -67,6 +68,14 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
+    const auto cells = Scenes::FindComponents<Tavro::LootBoxRewardCell>();
+    journey.Expect(std::ranges::count_if(cells, [](const auto& cell) { return bool(cell->ProgressionReward()); }) == 1
+                       && std::ranges::none_of(cells,
+                                               [](const auto& cell) {
+                                                   return cell->Reward()
+                                                          && cell->Reward()->Type() == Tavro::Reward::Case::Currency;
+                                               }),
+                   "the levels' upgrade points shown once, in the level-up's own cell");
     journey.Tap("Upgrade a socket");
     journey.WaitFor("the rewards screen to close",
                     [] { return Scenes::FindComponents<Tavro::RewardsViewController>().empty(); });

@@ -856,8 +856,13 @@ void StockRobots(Server& server, Account& account)
         return;
     state.isStocked = true;
     PlayerRobots robots(server, account);
-    for (Character character : FIRST_ROBOTS)
-        state.loadouts.insert_or_assign(int32_t(character), MakeLoadout(*FindRobot(character), robots.NowMs()));
+    for (Character character : FIRST_ROBOTS) {
+        const Robot& robot = *FindRobot(character);
+        state.loadouts.insert_or_assign(int32_t(character), MakeLoadout(robot, robots.NowMs()));
+        // A robot starts on its track at level 1, so that its level, XP and ranks have a record to read.
+        if (!robots.Inventory().State().progression.TryGet(int32_t(robot.track)))
+            robots.Inventory().SetProgression(robot.track, 1, 0);
+    }
     state.buddy = {.Exists = true, .Character = FIRST_ROBOTS[0]};
     for (const Core& core : CORES)
         robots.AddCore(MakeCore(state, core, robots.NowMs()));

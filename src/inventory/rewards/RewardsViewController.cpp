@@ -67,14 +67,16 @@ void RewardsViewController::Prepare(const LootBoxViewControllerOptions& options,
     ConfigureLootBoxRewardItems();
     ConfigureEnvironmentHalvorn();
 
-    const bool hasUpgradePoints = std::ranges::any_of(m_rewards, [](const LootBoxRewards& group) {
-        return std::ranges::any_of(group.Rewards, [](const Reward& reward) {
-            return reward.Type() == Case::Currency
-                   && reward.Currency() == Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT;
-        });
-    });
+    const bool hasUpgradePoints = std::ranges::any_of(
+        m_rewards, [](const LootBoxRewards& group) { return std::ranges::any_of(group.Rewards, &IsUpgradePoints); });
     m_upgradeSocketButton->GetSceneObject().SetActive(hasUpgradePoints);
     m_dismissButton->GetSceneObject().SetActive(!hasUpgradePoints);
+}
+
+bool RewardsViewController::IsUpgradePoints(const Reward& reward)
+{
+    return reward.Type() == Case::Currency
+           && reward.Currency() == Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT;
 }
 
 bool RewardsViewController::IsShown(const Reward& reward) const
@@ -136,6 +138,9 @@ void RewardsViewController::ConfigureLootBoxRewardItems()
                 m_promotedSlotHeaderText->SetText(group.GetHeaderTitle());
             }
             for (const Reward& reward : group.Rewards) {
+                // A level's upgrade points come as loot too; the level-up's own cell shows them once.
+                if (!m_options.ProgressionRewards.empty() && IsUpgradePoints(reward))
+                    continue;
                 const Ref<LootBoxRewardCell> cell =
                     anyCell ? m_viewFactory->Create<LootBoxRewardCell>(parent ? parent : m_rewardSlotParentTransform)
                             : Ref<LootBoxRewardCell>(

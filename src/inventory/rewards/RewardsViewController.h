@@ -60,6 +60,7 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override {}
 
+    static bool IsUpgradePoints(const Reward& reward);
     bool IsShown(const Reward& reward) const;
     void ConfigureLootBoxRewardItems();
     Task<> ConfigureEnvironmentHalvorn();

@@ -1,5 +1,7 @@
 #include "inventory/InventorySystemInstaller.h"
 
+#include "companions/TinkrelSettings.h"
+
 #include "account/ftue/FTUEManager.h"
 #include "account/player/PlayerManager.h"
 #include "account/progression/PlayerProgressionManager.h"
@@ -26,6 +28,7 @@ void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& t
 {
     type.Field<&InventorySystemInstaller::m_inventorySettings>()
         .Field<&InventorySystemInstaller::m_characterSettings>()
+        .Field<&InventorySystemInstaller::m_tinkrelSettings>()
         .Field<&InventorySystemInstaller::m_resourceDrawerIconArchive>()
         .Field<&InventorySystemInstaller::m_minAdHocRequestPeriodSeconds>();
 }
@@ -42,6 +45,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();
+    container.BindInstance(m_tinkrelSettings).WithInterfaces().Queued();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<BuddyCharacterDataUtility>(); // The buddy's progress, for the experience bar.
     container.Bind<RewardsSequencer>().Eager();

@@ -5,6 +5,7 @@
 namespace Tavro {
 
 class CharacterSettings;
+class TinkrelSettings;
 class InventorySettings;
 class ResourceDrawerIconAssetArchive;
 
@@ -17,6 +18,7 @@ public:
 private:
     Ref<InventorySettings> m_inventorySettings;
     Ref<CharacterSettings> m_characterSettings;
+    Ref<TinkrelSettings> m_tinkrelSettings;
     Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconArchive;
     float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
 };

@@ -12,7 +12,9 @@
 #include "combat/art/CombatCardComposableIconImageAssetArchive.h"
 #include "combat/views/hud/StatusEffectView.h"
 #include "companions/TinkrelFactoryImpl.h"
+#include "companions/art/TinkrelPortraitArchive.h"
 #include "companions/art/TinkrelPrefabArchives.h"
+#include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Container.h"
 #include "engine/base/Log.h"
 #include "inventory/relics/RelicModels.h"
@@ -63,6 +65,9 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_tinkrelPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_mapTinkrelPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_uiTinkrelPrefabConfiguration>()
+        .Field<&AssetArchiveInstaller::m_tinkrelPortraitConfiguration>()
+        .Field<&AssetArchiveInstaller::m_tinkrelRevealCartArchive>()
+        .Field<&AssetArchiveInstaller::m_tinkrelRevealModelArchive>()
         .Field<&AssetArchiveInstaller::m_tinkrelRelicPrefabAssetArchive>()
         .Field<&AssetArchiveInstaller::m_characterModelSettings>()
         .Field<&AssetArchiveInstaller::m_boostCoreIconAssetBundle>()
@@ -119,6 +124,9 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<MapTinkrelPrefabArchive>(container, m_mapTinkrelPrefabConfiguration);
     BindContextArchive<UITinkrelPrefabArchive>(container, m_uiTinkrelPrefabConfiguration);
     container.BindInstance(m_statusEffectArchive).InterfacesOnly();
+    BindContextArchive<TinkrelPortraitArchive>(container, m_tinkrelPortraitConfiguration);
+    container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
+    container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
@@ -156,6 +164,8 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindModelArchive(container, m_relicEncryptedCartridgePrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgeRevealPrefabArchive);
     BindArchiveInstance(container, m_tinkrelRelicPrefabAssetArchive);
+    BindArchiveInstance(container, m_tinkrelRevealCartArchive);
+    BindArchiveInstance(container, m_tinkrelRevealModelArchive);
     container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();
     container.Bind<UnpairedRelicUnlockerFactoryImpl>().As<UnpairedRelicUnlockerFactory>();
     container.Bind<PairedRelicUnlockerFactoryImpl>().As<PairedRelicUnlockerFactory>();

@@ -32,6 +32,8 @@ class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class TinkrelRelicPrefabAssetArchive;
 class SkyboxAssetArchive;
+class TinkrelRevealCartridgeAssetArchive;
+class TinkrelRevealModelAssetArchive;
 class UIPropsAssetArchive;
 class UnpairedRelicUnlockerPrefabArchive;
 class UIViewAssetArchive;
@@ -60,6 +62,9 @@ private:
     Ref<SerializableAssetContextConfiguration> m_tinkrelPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_mapTinkrelPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_uiTinkrelPrefabConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_tinkrelPortraitConfiguration;
+    Ref<TinkrelRevealCartridgeAssetArchive> m_tinkrelRevealCartArchive;
+    Ref<TinkrelRevealModelAssetArchive> m_tinkrelRevealModelArchive;
     Ref<CharacterModelSettings> m_characterModelSettings;
     std::string m_boostCoreIconAssetBundle = "ui/items";
     std::string m_boostCoreSlotRestrictionAssetBundle = "ui/items";

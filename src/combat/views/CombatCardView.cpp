@@ -5,6 +5,7 @@
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
+#include "companions/art/TinkrelHalvorn.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
@@ -27,6 +28,7 @@ void CombatCardView::Describe(TypeBuilder<CombatCardView>& type)
         .Field<&Self::m_cardIconImageView>(Optional)
         .Field<&Self::m_tinkrelLevelText>(Optional)
         .Field<&Self::m_tinkrelDisplayType>()
+        .Field<&Self::m_tinkrelHalvorn>(Optional)
         .Field<&Self::m_upgradeVFX>(Optional)
         .Field<&Self::m_upgradeAnimationDuration>()
         .Inject(&Self::m_inventory, Optional)
@@ -63,7 +65,7 @@ void CombatCardView::SetCard(const CombatCardData& card, const std::optional<Tin
 void CombatCardView::SetDisplay(const CombatCardDisplay& display, const std::optional<TinkrelInventoryRecord>& record)
 {
     if (record) {
-        ShowTinkrelLook(display);
+        ShowTinkrelLook(display, *record);
     } else {
         if (m_iconImage) {
             m_iconImage->SetOverrideSprite(nullptr);
@@ -85,15 +87,26 @@ void CombatCardView::SetDisplay(const CombatCardDisplay& display, const std::opt
         m_descriptionText->SetText(display.BehaviorDescription());
 }
 
-void CombatCardView::ShowTinkrelLook(const CombatCardDisplay& display)
+void CombatCardView::ShowTinkrelLook(const CombatCardDisplay& display, const TinkrelInventoryRecord& record)
 {
-    // The 3-D look needs a companion view, which card layouts do not carry: it leaves the card as it is.
-    if (m_tinkrelDisplayType != TinkrelDisplay::Icon)
+    if (m_tinkrelDisplayType == TinkrelDisplay::HalvornModel) {
+        const TinkrelTemplate* tinkrel =
+            m_tinkrelTemplates ? m_tinkrelTemplates->TryGetTinkrel(record.TinkrelType) : nullptr;
+        if (!m_tinkrelHalvorn || !tinkrel)
+            return;
+        m_tinkrelHalvorn->GetSceneObject().SetActive(true);
+        if (const auto* level = tinkrel->GetLevel(record.Level - 1))
+            m_tinkrelHalvorn->ConfigureAsync(level->AssetKey);
+        if (m_iconImage)
+            m_iconImage->GetSceneObject().SetActive(false);
         return;
+    }
     if (m_cardIconImageView)
         m_cardIconImageView->SetImage(display);
     if (m_iconImage)
         m_iconImage->GetSceneObject().SetActive(true);
+    if (m_tinkrelHalvorn)
+        m_tinkrelHalvorn->GetSceneObject().SetActive(false);
 }
 
 void CombatCardView::WriteEnergyCost(int32_t energyCost)

@@ -21,6 +21,7 @@ class CombatCardIconImageView;
 class CombatCardImageView;
 class IInventory;
 class ITinkrelGameMasterTemplates;
+class TinkrelHalvorn;
 
 /// Draws a combat card: its art, name, description with the holder's numbers, energy cost, and for a companion's
 /// card the companion's level and look. The same card is not drawn twice in a row.
@@ -42,7 +43,7 @@ public:
 
 private:
     void SetDisplay(const CombatCardDisplay& display, const std::optional<TinkrelInventoryRecord>& record);
-    void ShowTinkrelLook(const CombatCardDisplay& display);
+    void ShowTinkrelLook(const CombatCardDisplay& display, const TinkrelInventoryRecord& record);
     void WriteEnergyCost(int32_t energyCost);
     void WriteLevel(int32_t level);
     Routine SetLevelTextAfterDelay(int32_t level);
@@ -55,6 +56,7 @@ private:
     Ref<CombatCardIconImageView> m_cardIconImageView;
     Ref<Nerin::UITextView> m_tinkrelLevelText;
     TinkrelDisplay m_tinkrelDisplayType = TinkrelDisplay::Icon;
+    Ref<TinkrelHalvorn> m_tinkrelHalvorn;
     Ref<ParticleSystem> m_upgradeVFX;
     float m_upgradeAnimationDuration = 0.5f; ///< Unscaled seconds before an animated level change shows.
     Ref<IInventory> m_inventory;

@@ -1,5 +1,7 @@
 #include "map/scene/MapSceneInstaller.h"
 
+#include "companions/reveal/TinkrelRevealObjects.h"
+
 #include "characters/buddy/BuddyBotManager.h"
 #include "combat/effects/popups/EffectPopupController.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
@@ -52,6 +54,8 @@ void MapSceneInstaller::InstallBindings(Container& container)
     }
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
+    container.Bind<TinkrelRevealCartridge::FactoryImpl>().As<TinkrelRevealCartridge::Factory>();
+    container.Bind<TinkrelRevealModel::FactoryImpl>().As<TinkrelRevealModel::Factory>();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,

@@ -3,6 +3,9 @@
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterFactory.h"
 #include "characters/screens/CharacterGridView.h"
+#include "companions/TinkrelFactoryImpl.h"
+#include "companions/art/TinkrelPrefabArchives.h"
+#include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -70,6 +73,9 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>()
         .As<CharacterFactory>()
         .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton>();
+    container.Bind<TinkrelFactoryImpl<UITinkrelPrefabArchive>>()
+        .As<TinkrelFactory>()
+        .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton, TinkrelRevealCartridge>();
     DeclareUISignals(container);
     BindPermanentScreens(container, m_globalViewControllers, m_window->RootView());
     BindPermanentScreens(container, m_topViewControllers, m_topRootView);

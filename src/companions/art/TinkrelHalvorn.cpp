@@ -1,0 +1,43 @@
+#include "companions/art/TinkrelHalvorn.h"
+
+#include "characters/models/CharacterModel.h"
+#include "companions/TinkrelFactory.h"
+#include "companions/reveal/TinkrelInspectHelper.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "ui/util/ComponentExtensions.h"
+
+namespace Tavro {
+
+void TinkrelHalvorn::Describe(TypeBuilder<TinkrelHalvorn>& type)
+{
+    // Missing where no companion art is installed; the view then stays empty.
+    type.Inject(&TinkrelHalvorn::m_tinkrelFactory, Optional);
+}
+
+void TinkrelHalvorn::ConfigureAsync(Protos::Tinkrel::Tinkrel tinkrel)
+{
+    Configure(this, tinkrel, ++m_configureAsyncTaskID);
+}
+
+Task<> TinkrelHalvorn::Configure(Ref<TinkrelHalvorn> self, Protos::Tinkrel::Tinkrel tinkrel, uint32_t request)
+{
+    if (!self->m_tinkrelFactory)
+        co_return;
+    const Ref<CharacterModel> model = co_await self->m_tinkrelFactory->Create(tinkrel, nullptr, std::nullopt);
+    if (!self || !model || request != self->m_configureAsyncTaskID)
+        co_return; // A newer request supersedes this one: its model is not attached.
+    self->Show(model);
+}
+
+void TinkrelHalvorn::Show(const Ref<CharacterModel>& model)
+{
+    m_tinkrelInspectHelper = model->GetComponentInChildren<TinkrelInspectHelper>();
+    if (m_tinkrelInspectHelper)
+        m_tinkrelInspectHelper->ConfigureForInspect(true);
+    GetSceneObject().SetActive(true);
+    ComponentExtensions::ConfigureHalvorn(*this, *this, Ref(&model->GetSceneObject()), nullptr);
+}
+
+} // namespace Tavro

@@ -12,6 +12,8 @@ struct Mission {
     {
     }
 
+    bool operator==(const Mission&) const = default;
+
     int64_t MissionId = 0;
     Corvane::SharedProtos::Mission::MissionProto Proto;
 };

@@ -1,14 +1,26 @@
 #pragma once
 
+#include "missions/Mission.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace Tavro {
 
-/// The mission that a grant belongs to, so that its streak can be shown beside the rewards.
+/// A mission with what the server shows of it. A grant may name only the mission's id, so that its streak can be
+/// shown beside the rewards.
 struct MissionDetails {
+    MissionDetails() = default;
+    explicit MissionDetails(int64_t missionId)
+        : MissionId(missionId)
+    {
+    }
+    explicit MissionDetails(const Corvane::SharedProtos::Mission::MissionDetailsProto& proto);
+
     bool operator==(const MissionDetails&) const = default;
 
     int64_t MissionId = 0;
+    std::optional<Tavro::Mission> Mission;
 };
 
 } // namespace Tavro

@@ -42,6 +42,22 @@ void AlertModalPip::TogglePip(bool isActive)
     m_activeImage->GetSceneObject().SetActive(isActive);
 }
 
+void MultipageAlertModalViewController::Options::Describe(TypeBuilder<Options>& type)
+{
+    type.Field<&Options::NumPages>()
+        .Field<&Options::Titles>()
+        .Field<&Options::Descriptions>()
+        .Field<&Options::BannerSpriteNames>()
+        .Field<&Options::MultiImageTypes>()
+        .Field<&Options::IsDangerous>()
+        .Field<&Options::IsInformative>()
+        .Field<&Options::HideCancelButton>()
+        .Field<&Options::HideConfirmButton>()
+        .Field<&Options::IsPersistentModal>()
+        .Field<&Options::CancelButtonText>()
+        .Field<&Options::ConfirmButtonText>();
+}
+
 void MultipageAlertModalViewController::Describe(TypeBuilder<MultipageAlertModalViewController>& type)
 {
     using Self = MultipageAlertModalViewController;

@@ -30,6 +30,9 @@ class MultipageAlertModalViewController final : public AlertModalBase {
 public:
     /// The lists have an entry for each page; a page beyond a list's end goes without.
     struct Options {
+        /// What content may author; the callbacks are the presenter's.
+        static void Describe(TypeBuilder<Options>& type);
+
         int NumPages = 0;
         std::vector<std::string> Titles;
         std::vector<std::string> Descriptions;

@@ -1,0 +1,111 @@
+#include "sandbox/server/features/Streaks.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/mission/MissionRpc.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Mission;
+using Protos::Method;
+using MissionState = MissionProto::Types::MissionState;
+using TurnInStatus = TurnInMissionOutProto::Types::Status;
+
+constexpr const char* WIN_COMBAT_STREAK = "MISSION_STREAKS_DAILY_WIN_COMBAT";
+constexpr int32_t STREAK_DAYS = 5;
+constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
+/// Each day's reward: repair kits, one more each day.
+constexpr auto DAILY_REWARD_ITEM = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
+
+MissionDetailsProto WinCombatStreak(int64_t missionId)
+{
+    MissionProgressionProto progression{.EndValue = STREAK_DAYS};
+    for (int32_t day = 1; day <= STREAK_DAYS; ++day) {
+        Protos::Common::LootItemProto item{.Count = day};
+        item.SetItem(DAILY_REWARD_ITEM);
+        progression.RewardTiers.push_back(
+            {.RequiredProgress = day, .Reward = Protos::Common::LootProto{.LootItem = {item}}});
+    }
+    MissionDetailsProto details;
+    details.Mission = MissionProto{.MissionTemplateId = WIN_COMBAT_STREAK,
+                                   .MissionId = missionId,
+                                   .State = MissionState::ACTIVE,
+                                   .SuccessProgressions = {progression},
+                                   .Category = MissionCategory::MISSION_CATEGORY_STREAK};
+    details.MissionDisplay = MissionDisplayProto{.MissionId = missionId, .Title = "ID_STREAK_WIN_COMBAT_TITLE"};
+    return details;
+}
+
+StreaksState& Stocked(Account& account)
+{
+    StreaksState& state = account.Get<StreaksState>();
+    if (!std::exchange(state.isStocked, true))
+        state.missions.push_back(WinCombatStreak(state.nextMissionId++));
+    return state;
+}
+
+MissionDetailsProto* FindMission(StreaksState& state, int64_t missionId)
+{
+    const auto found = std::ranges::find_if(state.missions, [&](const MissionDetailsProto& details) {
+        return details.Mission.OrDefault().MissionId == missionId;
+    });
+    return found == state.missions.end() ? nullptr : &*found;
+}
+
+GetStreakMissionsOutProto GetStreaks(Call& call, const GetStreakMissionsProto&)
+{
+    return {.Status = GetStreakMissionsOutProto::Types::Status::SUCCESS, .Missions = Stocked(call.account).missions};
+}
+
+TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)
+{
+    MissionDetailsProto* details = FindMission(Stocked(call.account), request.MissionId);
+    if (!details)
+        return {.Status = TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY};
+    MissionProto& mission = details->Mission.Mutable();
+    MissionProgressionProto& progression = mission.SuccessProgressions.front();
+    const auto tier = std::ranges::find_if(progression.RewardTiers, &MissionRewardTierProto::Available);
+    if (tier == progression.RewardTiers.end())
+        return {.Status = TurnInStatus::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+    tier->Available = false;
+    tier->CollectedMs = call.server.Now().ToUnixMilliseconds();
+    if (mission.State == MissionState::SUCCESS)
+        mission.State = MissionState::TURNED_IN;
+    PlayerInventory inventory(call);
+    return {.Status = TurnInStatus::SUCCESS, .Loot = inventory.Grant(tier->Reward.OrDefault()), .Mission = mission};
+}
+
+const Server::Feature STREAKS([](Server& server) {
+    server.On<Method::GET_STREAK_MISSIONS>(&GetStreaks);
+    server.On<Method::TURN_IN_MISSION>(&TurnIn);
+});
+
+} // namespace
+
+void StreaksState::Describe(TypeBuilder<StreaksState>& type)
+{
+    type.Field<&StreaksState::isStocked>().Field<&StreaksState::missions>().Field<&StreaksState::nextMissionId>();
+}
+
+void RecordCombatWin(Server& server, Account& account)
+{
+    for (MissionDetailsProto& details : Stocked(account).missions) {
+        MissionProto& mission = details.Mission.Mutable();
+        if (mission.MissionTemplateId != WIN_COMBAT_STREAK || mission.SuccessProgressions.empty())
+            continue;
+        MissionProgressionProto& progression = mission.SuccessProgressions.front();
+        const int64_t now = server.Now().ToUnixMilliseconds();
+        if (now < progression.NextUpdateMs || progression.CurrentValue >= progression.EndValue)
+            continue;
+        progression.RewardTiers.at(progression.CurrentValue).Available = true;
+        ++progression.CurrentValue;
+        progression.NextUpdateMs = now + DAY_MS;
+        if (progression.CurrentValue == progression.EndValue)
+            mission.State = MissionState::SUCCESS;
+    }
+}
+
+} // namespace Sandbox

@@ -1,0 +1,13 @@
+#include "missions/MissionDetails.h"
+
+#include "protocol/mission/Mission.h"
+
+namespace Tavro {
+
+MissionDetails::MissionDetails(const Corvane::SharedProtos::Mission::MissionDetailsProto& proto)
+    : MissionId(proto.Mission.OrDefault().MissionId)
+    , Mission(Tavro::Mission(proto.Mission.OrDefault()))
+{
+}
+
+} // namespace Tavro

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/object/Callback.h"
+#include "engine/object/Object.h"
+#include "inventory/rewards/Reward.h"
+#include "missions/MissionDetails.h"
+#include "protocol/mission/MissionRpcFwd.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tavro {
+
+/// The streak missions, as one reply listed them.
+struct GetStreaksResult {
+    std::optional<std::vector<MissionDetails>> MissionDetails; ///< None when the reply had no missions.
+    Corvane::SharedProtos::Mission::GetStreakMissionsOutProto_Status Status{};
+};
+
+/// The player's streaks: missions that reward coming back day after day. It keeps the last list it was sent.
+class IStreaksManager : public virtual Object {
+public:
+    using StreakCallback = Callback<void(const std::optional<MissionDetails>&, bool)>;
+
+    virtual void GetStreaks(Callback<void(const GetStreaksResult&)> resultCallback) = 0;
+    /// None until the first successful fetch.
+    virtual const std::optional<std::vector<MissionDetails>>& StreakMissionsDetails() const = 0;
+    /// The streak's details, and whether its next step counts from now.
+    virtual void CheckNextTierReady(const std::string& missionTemplateID, StreakCallback callback,
+                                    bool refreshStreaks) = 0;
+    /// The streak's details, and whether a reward is waiting.
+    virtual void CheckRewardsAvailable(const std::string& missionTemplateID, StreakCallback callback,
+                                       bool refreshStreaks) = 0;
+    /// Turns the streak in when a reward is waiting. The flag says that a turn-in was made, not that it succeeded;
+    /// `onSignalFired` follows only a successful one.
+    virtual void TryTurnInStreakMission(const std::string& missionTemplateID,
+                                        Callback<void(const std::vector<Reward>*, bool)> callback,
+                                        Callback<void(const std::optional<MissionDetails>&)> onSignalFired) = 0;
+};
+
+} // namespace Tavro

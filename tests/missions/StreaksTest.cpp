@@ -1,0 +1,98 @@
+#include "sandbox/server/features/Streaks.h"
+#include "missions/streaks/StreaksManager.h"
+#include "protocol/mission/MissionRpc.h"
+#include "sandbox/server/features/Inventory.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+using Protos::Mission::MissionProto;
+using State = MissionProto::Types::MissionState;
+constexpr const char* WIN_COMBAT = "MISSION_STREAKS_DAILY_WIN_COMBAT";
+
+TEST(Streaks, ARewardWaitsAtAReachedTierThatIsAvailableOrAtTheLastStepOnceWon)
+{
+    struct Case {
+        int32_t current;
+        int32_t end;
+        int availableTier; ///< -1 for none.
+        State state;
+        bool waits;
+    };
+    const Case cases[] = {
+        {0, 5, 0, State::ACTIVE, false},  {3, 5, 2, State::ACTIVE, true},   {3, 5, 1, State::ACTIVE, false},
+        {5, 5, -1, State::ACTIVE, false}, {5, 5, -1, State::SUCCESS, true}, {6, 5, 4, State::SUCCESS, false},
+    };
+    for (const Case& row : cases) {
+        Protos::Mission::MissionProgressionProto progression{.CurrentValue = row.current, .EndValue = row.end};
+        progression.RewardTiers.resize(size_t(row.end));
+        if (row.availableTier >= 0)
+            progression.RewardTiers[size_t(row.availableTier)].Available = true;
+        MissionDetails streak(7);
+        streak.Mission =
+            Mission(MissionProto{.MissionId = 7, .State = row.state, .SuccessProgressions = {progression}});
+        EXPECT_EQ(StreaksManager::AreRewardsAvailable(&streak), row.waits) << row.current << " of " << row.end;
+    }
+    EXPECT_FALSE(StreaksManager::AreRewardsAvailable(nullptr));
+}
+
+class StreaksService : public RPCTest {
+protected:
+    StreaksService()
+    {
+        InstallRPC();
+        GetContainer().Bind<VXStreaksService>().WithInterfaces();
+        GetContainer().Bind<StreaksManager>().WithInterfaces();
+        m_account = Connect();
+    }
+
+    static IStreaksManager& Streaks() { return *Resolve<IStreaksManager>(); }
+
+    /// What the turn-in answered: the rewards, whether one was made, and whether it was announced.
+    struct TurnIn {
+        std::optional<std::vector<Reward>> rewards;
+        bool wasMade = false;
+        bool wasAnnounced = false;
+        bool isDone = false;
+    };
+
+    TurnIn TryTurnIn()
+    {
+        TurnIn turnIn;
+        Streaks().TryTurnInStreakMission(
+            WIN_COMBAT, Unowned([&](const std::vector<Reward>* rewards, bool wasMade) {
+                if (rewards)
+                    turnIn.rewards = *rewards;
+                turnIn.wasMade = wasMade;
+                turnIn.isDone = true;
+            }),
+            Unowned([&](const std::optional<MissionDetails>&) { turnIn.wasAnnounced = true; }));
+        EXPECT_TRUE(RunUntil([&] { return turnIn.isDone; }));
+        RunFrames(2);
+        return turnIn;
+    }
+
+    std::string m_account;
+};
+
+TEST_F(StreaksService, AWonFightLetsTheDailyStreakBeTurnedInOnceForItsRewards)
+{
+    EXPECT_FALSE(Streaks().StreakMissionsDetails());
+    EXPECT_FALSE(TryTurnIn().wasMade);
+    ASSERT_TRUE(Streaks().StreakMissionsDetails());
+
+    Sandbox::RecordCombatWin(GetServer(), *GetServer().GetAccount(m_account));
+    Sandbox::RecordCombatWin(GetServer(), *GetServer().GetAccount(m_account)); // The same day counts once.
+    const TurnIn first = TryTurnIn();
+    EXPECT_TRUE(first.wasMade && first.wasAnnounced);
+    ASSERT_TRUE(first.rewards);
+    ASSERT_EQ(first.rewards->size(), 1u);
+    Sandbox::PlayerInventory inventory(GetServer(), *GetServer().GetAccount(m_account));
+    EXPECT_EQ(inventory.Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL), 1);
+
+    EXPECT_FALSE(TryTurnIn().wasMade);
+}
+
+} // namespace
+} // namespace Tavro

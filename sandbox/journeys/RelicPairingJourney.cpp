@@ -1,3 +1,4 @@
+#include "account/player/IPlayerManager.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
@@ -5,11 +6,14 @@
 #include "inventory/relics/RelicItemInventoryRecord.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/relic/RelicUnlocker.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Relics.h"
 #include "ui/screens/UIWindow.h"
+
+#include <cmath>
 
 namespace Sandbox {
 
@@ -19,6 +23,15 @@ using Protos::Relic::RelicItemProto;
 using Protos::Relic::RelicUnlockerItemProto;
 
 constexpr double REQUIRED_KM = 5;
+/// A brisk pace, under the server's spawn speed limit.
+constexpr double WALKING_METRES_PER_SECOND = 9;
+constexpr double LEG_METRES = 400;
+constexpr double METRES_PER_KM = 1000;
+/// Along a meridian.
+constexpr double METRES_PER_DEGREE = 111'195;
+/// How often the client looks at the player's record, and the journey's usual patience.
+constexpr double PLAYER_POLL_SECONDS = 320;
+constexpr double DEFAULT_PATIENCE_SECONDS = 60;
 
 /// A cartridge found a day ago that opens after 5 km in a decoder.
 RelicItemProto ACartridge(Server& server)
@@ -37,6 +50,18 @@ RelicUnlockerItemProto ALastDecoding()
     unlocker.Durability.Mutable().SetLimitedNumUnlocks(3);
     unlocker.Durability->NumUnlocksUsed = 2;
     return unlocker;
+}
+
+/// Walks up the street and back, in legs that each end well within the journey's patience.
+void WalkBackAndForth(Journey& journey, double km)
+{
+    const double north = DeviceLocation::HOME_LATITUDE + LEG_METRES / METRES_PER_DEGREE;
+    const int legs = int(std::ceil(km * METRES_PER_KM / LEG_METRES));
+    for (int leg = 0; leg < legs; ++leg) {
+        const std::pair<double, double> end[] = {
+            {leg % 2 == 0 ? north : DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE}};
+        journey.Walk(end, WALKING_METRES_PER_SECOND);
+    }
 }
 
 bool IsShown(std::string_view path)
@@ -110,30 +135,33 @@ void Play(Journey& journey)
     journey.Screenshot("decoding");
     journey.Tap("Close");
 
-    // The phone's background sync of walked distance, and the next look at the player's record.
-    AddWalkedKm(*server.GetAccount(accountId), REQUIRED_KM + 0.2);
-    journey.Restart();
-    FirstLaunch::WaitForTheTown(journey);
-    const auto restarted = Contexts::Root()->Resolve<Tavro::IInventory>();
-    journey.WaitFor("the paired cartridge in the bag", [&] { return !restarted->RelicItems().empty(); });
-    OpenTheCartridge(journey, restarted);
+    // Up the street and back, with the phone, until the pedometer has counted the distance; the client hears it
+    // with the next look at the player's record.
+    WalkBackAndForth(journey, REQUIRED_KM + 0.2);
+    journey.Expect(WalkedKm(*server.GetAccount(accountId)) >= REQUIRED_KM, "the server to count the walk");
+    const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
+    journey.SetPatience(PLAYER_POLL_SECONDS);
+    journey.WaitFor("the client to hear the walk", [&] { return player->TotalKmWalked() >= REQUIRED_KM; });
+    journey.SetPatience(DEFAULT_PATIENCE_SECONDS);
+    OpenTheCartridge(journey, inventory);
     journey.WaitForText("5.0 / 5.0 km");
     journey.RunSeconds(1.5);
     journey.Screenshot("decoded");
     journey.Tap("Collect rewards");
     journey.Tap("Collect rewards");
-    journey.WaitFor("the cartridge to be used", [&] { return restarted->RelicItems().empty(); });
+    journey.WaitFor("the cartridge to be used", [&] { return inventory->RelicItems().empty(); });
     journey.Expect(server.Count(Protos::Method::USE_RELIC) == 1, "one decoding of the cartridge, however often tapped");
     {
         auto account = server.GetAccount(accountId);
         PlayerInventory bag(server, *account);
         journey.Expect(!bag.State().unlockers.TryGet(decoderId), "the spent decoder to be gone from the server");
     }
-    journey.WaitFor("the spent decoder to leave the bag", [&] { return restarted->RelicUnlockerItems().empty(); });
+    journey.WaitFor("the spent decoder to leave the bag", [&] { return inventory->RelicUnlockerItems().empty(); });
     journey.Tap("Close");
 }
 
-const Script SCRIPT("Pairs an encrypted cartridge with a decoder, walks 5 km and collects what it held", &Play);
+const Script SCRIPT("Pairs an encrypted cartridge with a decoder, walks 5 km with the phone and collects what it held",
+                    &Play);
 
 } // namespace
 

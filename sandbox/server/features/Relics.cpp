@@ -1,5 +1,6 @@
 #include "sandbox/server/features/Relics.h"
 
+#include "core/util/GeoMath.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/relic/RelicRpc.h"
@@ -17,6 +18,8 @@ using CollectStatus = CollectRelicOutProto::Types::Status;
 using UseStatus = UseRelicOutProto::Types::Status;
 using RemoveStatus = RemoveRelicOutProto::Types::Status;
 using EquipStatus = EquipRelicUnlockerOutProto::Types::Status;
+
+constexpr double METRES_PER_KM = 1000;
 
 RelicMapObjectProto* FindRelic(Protos::Map::ClientMapObjectProto& region, int64_t spawnpoint, int64_t cycle)
 {
@@ -229,6 +232,19 @@ Protos::Common::LootProto ChestLoot()
     return loot;
 }
 
+/// The phone's fitness service: each step between two positions heard adds to the player's walked distance.
+void CountSteps(Call& call, double latitude, double longitude)
+{
+    auto pedometer = call.server.State<Pedometer>();
+    const auto [entry, isNew] = pedometer->lastHeard.try_emplace(call.account.Id(), latitude, longitude);
+    if (isNew)
+        return;
+    const auto [lastLatitude, lastLongitude] = std::exchange(entry->second, {latitude, longitude});
+    const double metres = Tavro::GeoMath::GetDistance(lastLatitude, lastLongitude, latitude, longitude).Meters();
+    if (metres <= Pedometer::LONGEST_STEP_METRES)
+        AddWalkedKm(call.account, metres / METRES_PER_KM);
+}
+
 const Server::Feature RELICS([](Server& server) {
     AddTemplates(*server.State<TemplateCatalog>());
     {
@@ -246,6 +262,7 @@ const Server::Feature RELICS([](Server& server) {
     server.On<Method::REMOVE_RELIC>(&Remove);
     server.On<Method::EQUIP_RELIC_UNLOCKER>(&Equip);
     server.On<Method::GET_RELIC_UNLOCK_PROGRESS_DETAILS>(&Progress);
+    server.OnPosition(&CountSteps);
 });
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "protocol/map/MapObject.h"
 #include "sandbox/server/Server.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 // Relics on the map and in the bag: geodes and chests that the player collects and opens, and encrypted cartridges
 // that unlock in an unlocker as the player walks.
 
@@ -22,6 +26,15 @@ struct RelicMap {
     OrderedMap<int32_t, Protos::Common::LootProto> loot;
     /// How many of the next map openings answer that the bag is full.
     int failOpenings = 0;
+};
+
+/// Where each phone was last heard, so that its walk adds up. `server.State<Pedometer>()`.
+struct Pedometer {
+    /// A longer move between two positions heard is a jump of the phone, not a walk.
+    static constexpr double LONGEST_STEP_METRES = 50;
+
+    /// By account id: latitude and longitude in degrees.
+    std::map<std::string, std::pair<double, double>> lastHeard;
 };
 
 /// The lifetime kilometres that the phone's fitness service has reported for the account.

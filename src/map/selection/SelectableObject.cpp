@@ -33,6 +33,11 @@ void SelectionHandlerBase::OnDestroy()
     }
 }
 
+void FTUESelectionHandler::Describe(TypeBuilder<FTUESelectionHandler>& type)
+{
+    type.Field<&FTUESelectionHandler::m_onSelected>(Optional);
+}
+
 void SpawnEffectOnTap::Describe(TypeBuilder<SpawnEffectOnTap>& type)
 {
     type.Field<&SpawnEffectOnTap::m_effect>();

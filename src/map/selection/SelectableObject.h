@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Event.h"
+#include "engine/reflect/AuthoredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
 #include "map/selection/ISelectableObject.h"
@@ -55,6 +56,17 @@ protected:
 
 private:
     std::vector<Ref<SelectableObject>> m_additionalSelectables;
+};
+
+/// Runs what the first-time tutorial's scene set on it when its object is tapped.
+class FTUESelectionHandler final : public SelectionHandlerBase {
+public:
+    static void Describe(TypeBuilder<FTUESelectionHandler>& type);
+
+    void OnSelected(Vector3 /*selectionPosition*/) override { m_onSelected(); }
+
+private:
+    AuthoredEvent<> m_onSelected;
 };
 
 /// Plays its wiggle when tapped on the map.

@@ -1,5 +1,8 @@
 #include "map/screen/MapViewController.h"
 
+#include "account/player/IPlayerManager.h"
+#include "account/progression/XpAcceleratorBoost.h"
+#include "account/progression/XpAcceleratorInfoView.h"
 #include "core/permissions/IPermissionsProvider.h"
 #include "core/scenes/ISceneManager.h"
 #include "core/scenes/ISceneStateManager.h"
@@ -66,6 +69,10 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Field<&MapViewController::m_lockOrientationButton>(Optional)
         .Field<&MapViewController::m_exitTacticalViewButton>(Optional)
         .Field<&MapViewController::m_pingButton>(Optional)
+        .Field<&MapViewController::m_xpAcceleratorButton>(Optional)
+        .Field<&MapViewController::m_xpAcceleratorInfoView>(Optional)
+        .Field<&MapViewController::m_xpAcceleratorFill>(Optional)
+        .Field<&MapViewController::m_xpAcceleratorImageView>(Optional)
         .Field<&MapViewController::m_locationPermissionStatusView>(Optional)
         .Field<&MapViewController::m_lockOrientationIconImage>(Optional)
         .Field<&MapViewController::m_recenterIconImage>(Optional)
@@ -82,7 +89,8 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Inject(&MapViewController::m_gameStateManager)
         .Inject(&MapViewController::m_sceneManager)
         .Inject(&MapViewController::m_sceneStateManager)
-        .Inject(&MapViewController::m_permissionsProvider);
+        .Inject(&MapViewController::m_permissionsProvider)
+        .Inject(&MapViewController::m_playerManager);
 }
 
 void MapViewController::ViewWillLoad()
@@ -104,6 +112,7 @@ void MapViewController::ViewDidLoad()
     Connect(m_lockOrientationButton, {this, &MapViewController::OnLockOrientation});
     Connect(m_exitTacticalViewButton, {this, &MapViewController::OnExitTacticalView});
     Connect(m_pingButton, {this, &MapViewController::OnPingTapped});
+    Connect(m_xpAcceleratorButton, {this, &MapViewController::OnXpAcceleratorTapped});
     if (m_locationPermissionStatusView)
         m_locationPermissionStatusView->SetHidden(m_permissionsProvider->IsAuthorized(Permission::FineLocation));
 }
@@ -112,7 +121,7 @@ void MapViewController::ViewWillUnload()
 {
     UIViewController::ViewWillUnload();
     for (const Ref<UIButton>& button :
-         {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton})
+         {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton, m_xpAcceleratorButton})
         Disconnect(button, *this);
     if (m_locationPermissionStatusView)
         m_locationPermissionStatusView->SetHidden(true);
@@ -125,6 +134,7 @@ void MapViewController::ConfigureViews()
     SetOrientationIcon();
     m_autoPingInitialWait = m_mapSettings->AutoPingInitialDelay();
     m_autoPingIntervalWait = m_mapSettings->AutoPingInterval();
+    UpdateXpAccelerator();
 }
 
 void MapViewController::ViewIsEnabled()
@@ -226,6 +236,29 @@ void MapViewController::OnExitTacticalView()
 {
     m_mapCameraStrategicState->AddStateFlag(MapCameraState::StrategicView);
     SetRecenterIcon();
+}
+
+void MapViewController::OnXpAcceleratorTapped()
+{
+    if (m_xpAcceleratorInfoView)
+        m_xpAcceleratorInfoView->ToggleVisibility();
+}
+
+void MapViewController::UpdateXpAccelerator()
+{
+    if (!m_xpAcceleratorButton)
+        return;
+    const bool isApplied = m_playerManager->HasAppliedXpAcceleratorBoost();
+    m_xpAcceleratorButton->GetSceneObject().SetActive(isApplied);
+    if (!isApplied)
+        return;
+    const XpAcceleratorBoost& boost = m_playerManager->AppliedXpBoost();
+    if (m_xpAcceleratorImageView)
+        m_xpAcceleratorImageView->SetImage(boost.XpBoostType);
+    // A boost of no capacity leaves the fill as it was.
+    if (m_xpAcceleratorFill && boost.Capacity >= 1)
+        m_xpAcceleratorFill->SetFillAmount(
+            std::max(static_cast<float>(boost.Capacity - boost.RemainingXp) / static_cast<float>(boost.Capacity), 0.f));
 }
 
 void MapViewController::OnSignalFired(const MapCameraTacticalStateDidChangeSignal& signal)

@@ -5,6 +5,8 @@
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/UISignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 
@@ -19,6 +21,7 @@ class Sprite;
 namespace Tavro {
 
 class IGameStateManager;
+class IPlayerManager;
 class IMapCameraStrategicState;
 class IPermissionsProvider;
 class IPlayerAvatarInfo;
@@ -29,9 +32,12 @@ class MapCameraController;
 class MapPingManager;
 class MapSettings;
 class UIButton;
+class XpAcceleratorImageView;
+class XpAcceleratorInfoView;
 
-/// The heads-up screen over the map: the camera's buttons with a compass needle, the ping button, the warning while
-/// the phone's precise location is not allowed, and the automatic pings around the avatar.
+/// The heads-up screen over the map: the camera's buttons with a compass needle, the ping button, the badge of the
+/// player's experience accelerator, the warning while the phone's precise location is not allowed, and the automatic
+/// pings around the avatar.
 class MapViewController final : public UIViewController,
                                 public ISignalListener<MapCameraTacticalStateDidChangeSignal>,
                                 public ISignalListener<MapCameraStateDidChangeSignal>,
@@ -39,7 +45,9 @@ class MapViewController final : public UIViewController,
                                 public ISignalListener<DidCloseMapRegionDetailsUISignal>,
                                 public ISignalListener<TinkrelDidCollectSignal>,
                                 public ISignalListener<TinkrelCollectionDidFinishSignal>,
-                                public ISignalListener<PermissionsDidChangeSignal> {
+                                public ISignalListener<PermissionsDidChangeSignal>,
+                                public ISignalListener<XpAcceleratorsDidApplySignal>,
+                                public ISignalListener<PlayerDataWasSetSignal> {
 public:
     /// Views shown in the views whose camera state holds every bit of theirs.
     struct CameraStateToggleableView {
@@ -71,6 +79,8 @@ public:
     void OnSignalFired(const TinkrelDidCollectSignal& signal) override;
     void OnSignalFired(const TinkrelCollectionDidFinishSignal& signal) override;
     void OnSignalFired(const PermissionsDidChangeSignal& signal) override;
+    void OnSignalFired(const XpAcceleratorsDidApplySignal& /*signal*/) override { UpdateXpAccelerator(); }
+    void OnSignalFired(const PlayerDataWasSetSignal& /*signal*/) override { UpdateXpAccelerator(); }
 
 private:
     void ViewWillLoad() override;
@@ -88,12 +98,18 @@ private:
     void OnLockOrientation();
     void OnExitTacticalView();
     void OnPingTapped() { Ping(PingActivationType::Manual); }
+    void OnXpAcceleratorTapped();
+    void UpdateXpAccelerator();
     Routine AutomaticPings();
 
     Ref<UIButton> m_mapRecenterButton;
     Ref<UIButton> m_lockOrientationButton;
     Ref<UIButton> m_exitTacticalViewButton;
     Ref<UIButton> m_pingButton;
+    Ref<UIButton> m_xpAcceleratorButton;
+    Ref<XpAcceleratorInfoView> m_xpAcceleratorInfoView;
+    Ref<Engine::Image> m_xpAcceleratorFill; ///< Filled to the used part of the accelerator.
+    Ref<XpAcceleratorImageView> m_xpAcceleratorImageView;
     Ref<Nerin::UIView> m_locationPermissionStatusView;
     Ref<Engine::Image> m_lockOrientationIconImage;
     Ref<Engine::Image> m_recenterIconImage;
@@ -112,6 +128,7 @@ private:
     Ref<ISceneManager> m_sceneManager;
     Ref<ISceneStateManager> m_sceneStateManager;
     Ref<IPermissionsProvider> m_permissionsProvider;
+    Ref<IPlayerManager> m_playerManager;
 
     std::map<MapCameraState, std::vector<Ref<Nerin::UIView>>> m_toggleableViewsCache;
     std::map<bool, Ref<Engine::Sprite>> m_orientationSpritesCache;

@@ -24,7 +24,8 @@ inline void RunFrame(Journey& journey)
     journey.GetDevice().GetRuntime().RunFrame();
 }
 
-/// Runs frames until one that answered a poll: two frames a poll period apart that allocated, with none between.
+/// Runs frames until one that sent a poll a period after the last: a poll is answered within its frame, with none
+/// allocating between two polls, or, as mostly while the phone walks, in the frame after, with one fewer between.
 inline void RunToAPoll(Journey& journey, benchmark::State& state)
 {
     int sinceBusy = -1;
@@ -37,7 +38,7 @@ inline void RunToAPoll(Journey& journey, benchmark::State& state)
             sinceBusy += sinceBusy >= 0 ? 1 : 0;
             continue;
         }
-        if (sinceBusy == POLL_FRAMES - 1)
+        if (sinceBusy == POLL_FRAMES - 1 || sinceBusy == POLL_FRAMES - 2)
             return;
         sinceBusy = 0;
     }

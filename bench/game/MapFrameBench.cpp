@@ -76,7 +76,7 @@ void OnTheMap(benchmark::State& state, void (*steps)(Journey&, benchmark::State&
     measure = steps;
     const auto failure = Journey::Play(MAP_FRAME, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
     if (failure)
-        state.SkipWithError(failure->c_str());
+        Bench::Skip(state, *failure);
 }
 
 /// A minute on the map: the main thread's time per frame.
@@ -178,6 +178,7 @@ void MapTap(benchmark::State& state)
     OnTheMap(state, [](Journey& journey, benchmark::State& state) {
         const Vector2 ground{Screen::Size().x / 2, Screen::Size().y * 0.2f};
         RunToAPoll(journey, state);
+        RunFrame(journey);
         InputFeed::Tap(ground);
         const Bench::AllocationCounter allocations(state);
         for (auto _ : state) {

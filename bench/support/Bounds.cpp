@@ -66,6 +66,15 @@ std::vector<Bound>& Bounds::All()
     return all;
 }
 
+void Skip(benchmark::State& state, const std::string& message)
+{
+    state.SkipWithError(message.c_str());
+    // A loop that started counts its iterations as all done once skipped; one that did not counts none.
+    if (state.iterations() == 0) {
+        for (auto _ : state) {}
+    }
+}
+
 AllocationCounter::AllocationCounter(benchmark::State& state)
     : m_state(state)
     , m_startCalls(allocationCalls)

@@ -39,6 +39,10 @@ struct Bounds {
     static std::vector<Bound>& All();
 };
 
+/// Marks the repetition failed. One that never reached its loop then runs it empty: the library's statistics over
+/// repetitions stop the process when one of them reports other than the iterations that all the rest did.
+void Skip(benchmark::State& state, const std::string& message);
+
 /// Reports every thread's calls of `new` during its life, per iteration, as the counters "allocations" and
 /// "allocated bytes". Make it just before the benchmark's loop.
 class AllocationCounter {

@@ -7,4 +7,14 @@ void CharacterPortraitImageView::Describe(TypeBuilder<CharacterPortraitImageView
     type.NoMembers();
 }
 
+void CharacterLargePortraitIconImageView::Describe(TypeBuilder<CharacterLargePortraitIconImageView>& type)
+{
+    type.NoMembers();
+}
+
+void CharacterUnlockImageView::Describe(TypeBuilder<CharacterUnlockImageView>& type)
+{
+    type.NoMembers();
+}
+
 } // namespace Tavro

@@ -13,4 +13,18 @@ public:
     static void Describe(TypeBuilder<CharacterPortraitImageView>& type);
 };
 
+/// A robot's large portrait.
+class CharacterLargePortraitIconImageView final
+    : public AsyncImageViewBase<CharacterLargePortraitIconAssetArchive, Protos::Common::Character> {
+public:
+    static void Describe(TypeBuilder<CharacterLargePortraitIconImageView>& type);
+};
+
+/// A robot as it is shown when newly unlocked.
+class CharacterUnlockImageView final
+    : public AsyncImageViewBase<CharacterUnlockRewardIconAssetArchive, Protos::Common::Character> {
+public:
+    static void Describe(TypeBuilder<CharacterUnlockImageView>& type);
+};
+
 } // namespace Tavro

@@ -1,11 +1,13 @@
 #include "characters/loadoutscreen/CharacterLoadoutHero.h"
 
+#include "account/progression/PlayerPublicData.h"
 #include "account/progression/PlayerSummary.h"
 #include "characters/models/CharacterFactory.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelFactory.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
+#include "companions/reveal/TinkrelInspectHelper.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
@@ -41,6 +43,9 @@ Task<> CharacterLoadoutHeroTinkrel::Configure(Ref<CharacterLoadoutHeroTinkrel> s
     if (!self)
         co_return;
     self->m_tinkrelModel = model;
+    if (const Ref<TinkrelInspectHelper> inspect =
+            model ? model->GetComponentInChildren<TinkrelInspectHelper>() : nullptr)
+        inspect->ConfigureForInspect(true);
     Transform& transform = self->GetTransform();
     const Ref<Transform> parent = transform.Parent();
     transform.RotateAround(parent ? parent->Position() : Vector3(), Vector3(0, 1, 0), rotationAngle);
@@ -93,6 +98,17 @@ Task<> CharacterLoadoutHero::Configure(Ref<CharacterLoadoutHero> self, PlayerSum
     const auto character = summary.BuddyCharacter.Exists ? summary.BuddyCharacter.Character : DEFAULT_CHARACTER;
     co_await Configure(self, character, self->TinkrelKeys(summary.EquippedTinkrels), std::move(characterFactory),
                        std::move(tinkrelFactory));
+}
+
+Task<> CharacterLoadoutHero::Configure(Ref<CharacterLoadoutHero> self, PlayerPublicData publicData,
+                                       Ref<CharacterFactory> characterFactory, Ref<TinkrelFactory> tinkrelFactory)
+{
+    const auto& buddy = publicData.BuddyCharacter;
+    const auto character = buddy && buddy->Exists ? buddy->Character : DEFAULT_CHARACTER;
+    co_await Configure(
+        self, character,
+        self->TinkrelKeys(publicData.EquippedTinkrels.value_or(std::vector<Protos::Tinkrel::TinkrelV3Type>())),
+        std::move(characterFactory), std::move(tinkrelFactory));
 }
 
 Task<> CharacterLoadoutHero::Configure(Ref<CharacterLoadoutHero> self, Protos::Common::Character character,

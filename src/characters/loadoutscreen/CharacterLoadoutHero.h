@@ -16,6 +16,7 @@ class CharacterModel;
 class IInventory;
 class ITinkrelGameMasterTemplates;
 class TinkrelFactory;
+struct PlayerPublicData;
 struct PlayerSummary;
 
 /// One companion on the arc in front of a loadout's robot.
@@ -44,6 +45,9 @@ public:
     static Task<> Configure(Ref<CharacterLoadoutHero> self, std::shared_ptr<const ICharacterLoadout> loadout,
                             Ref<CharacterFactory> characterFactory, Ref<TinkrelFactory> tinkrelFactory);
     static Task<> Configure(Ref<CharacterLoadoutHero> self, PlayerSummary summary,
+                            Ref<CharacterFactory> characterFactory, Ref<TinkrelFactory> tinkrelFactory);
+    /// Another player's buddy with its companions.
+    static Task<> Configure(Ref<CharacterLoadoutHero> self, PlayerPublicData publicData,
                             Ref<CharacterFactory> characterFactory, Ref<TinkrelFactory> tinkrelFactory);
     static Task<> Configure(Ref<CharacterLoadoutHero> self, Protos::Common::Character character,
                             Ref<CharacterFactory> characterFactory, Ref<TinkrelFactory> tinkrelFactory);

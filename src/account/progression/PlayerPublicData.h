@@ -1,0 +1,66 @@
+#pragma once
+
+#include "characters/loadout/BuddyCharacter.h"
+#include "engine/base/Bytes.h"
+#include "engine/base/OrderedMap.h"
+#include "protocol/common/CorvaneInventoryFwd.h"
+#include "protocol/player/Avatar.h"
+#include "protocol/player/PlayerProgression.h"
+#include "protocol/social/ClientSocialFwd.h"
+#include "protocol/tinkrel/TinkrelCommonFwd.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tavro {
+
+/// A player's lifetime counters, as they show on profiles.
+struct PlayerSocialStats {
+    struct ExplorationStats {
+        int32_t TotalTimesClaimed = 0;
+        int32_t TotalTimesVisited = 0;
+        int32_t TotalUniqueRegionsClaimed = 0;
+        int32_t TotalTimesRevealed = 0;
+    };
+    struct CombatStats {
+        int32_t Wins = 0;
+        int32_t Losses = 0;
+    };
+    struct TinkrelStats {
+        int32_t TotalCollected = 0;
+    };
+    struct SocialStats {
+        int32_t GiftsSent = 0;
+    };
+
+    PlayerSocialStats() = default;
+    /// The player's own, from the inventory.
+    explicit PlayerSocialStats(const Protos::Common::PlayerStatsProto& proto);
+    /// Another player's, from their public summary.
+    explicit PlayerSocialStats(const Protos::Social::PlayerStatsSocialPublicSummaryProto& proto);
+
+    ExplorationStats Exploration;
+    CombatStats Combat;
+    TinkrelStats Tinkrel;
+    SocialStats Social;
+};
+
+/// Another player as friends, invites and lobby players carry them.
+struct PlayerPublicData {
+    /// Known only by the portrait.
+    explicit PlayerPublicData(
+        Protos::Player::AvatarPortrait portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT);
+    explicit PlayerPublicData(const Protos::Social::PlayerSocialPublicSummaryProto& proto);
+    explicit PlayerPublicData(const Protos::Social::PlayerSummaryPublicDataProto& proto);
+    /// From the public-data bytes of a friend or an invite; throws DecodeError on bytes that are none.
+    static PlayerPublicData FromBytes(Engine::ByteView data);
+
+    int32_t Level = 0;
+    std::optional<Tavro::BuddyCharacter> BuddyCharacter;
+    OrderedMap<Protos::Player::PlayerProgressionTrackType, int32_t> BuddyLevels;
+    std::optional<std::vector<Protos::Tinkrel::TinkrelV3Type>> EquippedTinkrels;
+    std::optional<PlayerSocialStats> Stats;
+    Protos::Player::AvatarPortrait AvatarPortrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
+};
+
+} // namespace Tavro

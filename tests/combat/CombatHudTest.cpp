@@ -1,4 +1,5 @@
 #include "account/ftue/HelpModal.h"
+#include "combat/screens/CombatInfoViewController.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "tests/ui/StageTest.h"
@@ -19,7 +20,8 @@ protected:
             "StatusEffectView": {"m_image": "Icon", "m_amountText": "Amount", "m_turnCounterText": "Turns", "m_helpModal": "Help"},
             "children": {"Icon": {"Image": {}}, "Amount": {"Label": {}, "UITextView": {}}, "Turns": {"Label": {}, "UITextView": {}},
                          "Help": {"HelpModal": {}}}})");
-        GetContainer().Bind<StatusEffectView::FactoryImpl>(icon, nullptr).As<StatusEffectView::Factory>();
+        GetContainer().BindInstance(icon);
+        GetContainer().Bind<StatusEffectView::FactoryImpl>().As<StatusEffectView::Factory>();
         m_row = Place<CombatantStatusEffectsView>(R"({"CombatantStatusEffectsView": {}})");
     }
 
@@ -91,6 +93,19 @@ TEST_F(CombatHud, TheHealthBarTakesOffTheCorrodeThatArmourDoesNotStop)
         stats->SetHealthAmount(character, false);
         EXPECT_EQ(health->Value(), row.health) << "armour " << row.armor;
         EXPECT_EQ(preview->Value(), 50) << "armour " << row.armor;
+    }
+}
+
+TEST_F(CombatHud, TheFightsScreensLoadTheirLayoutsAndTheOverlayHoldsBothSides)
+{
+    for (const char* name : {"combat/CombatScreen", "combat/CombatResults", "combat/HandCard"})
+        EXPECT_NO_THROW(Content::Load<SceneObject>(name)) << name;
+
+    const auto info = Place<CombatInfoViewController>(R"({"from": "@builtin/combat/CombatInfo"})");
+    for (const bool isNpc : {false, true}) {
+        const auto& views = info->GetCombatantViews(isNpc);
+        ASSERT_TRUE(views.StatsView && views.StatusEffectsView);
+        EXPECT_EQ(views.StatsView->GetSceneObject().GetTransform().Parent()->ObjectName(), isNpc ? "Enemy" : "Player");
     }
 }
 

@@ -42,7 +42,9 @@ void CombatStatusEffectAssetArchive::Describe(TypeBuilder<CombatStatusEffectAsse
 
 void StatusEffectView::FactoryImpl::Describe(TypeBuilder<FactoryImpl>& type)
 {
-    type.Inject(&FactoryImpl::m_container);
+    type.Inject(&FactoryImpl::m_prefab)
+        .Inject(&FactoryImpl::m_statusEffectIconArchive, Optional)
+        .Inject(&FactoryImpl::m_container);
 }
 
 Ref<StatusEffectView> StatusEffectView::FactoryImpl::Create(CombatStatusEffectType type, Ref<Transform> parent)

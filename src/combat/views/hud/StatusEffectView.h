@@ -53,13 +53,6 @@ public:
     public:
         static void Describe(TypeBuilder<FactoryImpl>& type);
 
-        FactoryImpl(Ref<StatusEffectView> prefab,
-                    Ref<IAssetArchive<CombatStatusEffectType, CombatStatusEffectViewInfo>> archive)
-            : m_prefab(std::move(prefab))
-            , m_statusEffectIconArchive(std::move(archive))
-        {
-        }
-
         Ref<StatusEffectView> Create(CombatStatusEffectType type, Ref<Transform> parent) override;
 
     private:

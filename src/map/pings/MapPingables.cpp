@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/pings/MapPingManager.h"
+#include "map/regions/state/RegionStateManager.h"
 #include "map/settings/MapSettings.h"
 
 namespace Tavro {
@@ -53,6 +54,20 @@ void HiddenMapPingable::OnPinged(PingType type)
         m_mapObject->SetVisible(true);
     if (m_onRevealed)
         m_onRevealed();
+}
+
+void POIMapPingable::Describe(TypeBuilder<POIMapPingable>& type)
+{
+    type.Inject(&POIMapPingable::m_pingManager).Inject(&POIMapPingable::m_regionStateManager);
+}
+
+void POIMapPingable::OnPinged(PingType type)
+{
+    RegionState state = RegionState::None;
+    if (type != PingType::Call || !m_regionStateManager->TryGetRegionState(RegionID(), state)
+        || state == RegionState::Covered)
+        return;
+    m_pingManager->AddPing(PingType::Response, Position(), PingActivationType::Manual);
 }
 
 void MapPingRenderer::Describe(TypeBuilder<MapPingRenderer>& type)

@@ -23,6 +23,7 @@ class MapPingManager;
 class MapPingableManager;
 class MapSettings;
 class PingMeshProvider;
+class RegionStateManager;
 
 /// A map object that hides until a ping finds it.
 class IHiddenMapObject : public virtual Object {
@@ -61,6 +62,19 @@ private:
 
     Ref<IHiddenMapObject> m_mapObject;
     Callback<void()> m_onRevealed;
+};
+
+/// On a region's point of interest: answers a call ping with a response of its own once its region is known and
+/// no longer only covered.
+class POIMapPingable final : public MapPingableBase {
+public:
+    static void Describe(TypeBuilder<POIMapPingable>& type);
+
+    void OnPinged(PingType type) override;
+
+private:
+    Ref<MapPingManager> m_pingManager;
+    Ref<RegionStateManager> m_regionStateManager;
 };
 
 /// Hands the pings to the ground's material, as rows of (origin x, origin z, progress, radius) by kind, on a quad

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/objects/MapEntityManager.h"
+#include "map/regions/info/FortificationHealthGameMasterTemplates.h"
 #include "map/regions/scene/MapRegionsInstaller.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/state/RegionStateManager.h"
+#include "map/settings/GlobalMapSettings.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
+#include "signals/SettingsSignals.h"
 #include "tests/map/space/MapSpaceTest.h"
 #include "tests/support/MockPlayerManager.h"
 
@@ -31,10 +35,14 @@ protected:
         Container& container = GetContainer();
         container.Bind<PlayerAvatarInfo>().WithInterfaces();
         container.Bind<GlobalGameFeatureGateSettings>().WithInterfaces();
+        container.Bind<GlobalMapSettings>().WithInterfaces();
+        container.Bind<ItemGameMasterTemplates>().WithInterfaces();
+        container.Bind<FortificationHealthGameMasterTemplates>().WithInterfaces();
         container.BindInstance<IPlayerManager>(players);
         regions = Instantiate(Content::Parse<SceneObject>(R"({"MapRegionsInstaller": {}})"));
         regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
-        DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal>(container); // the player's installer declares it
+        DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal, ReactiveMapSettingDidToggleSignal,
+                       GlobalFeatureGateSettingsDidUpdateSignal>(container); // the root declares these
     }
 
     void StartRegions()

@@ -5,14 +5,14 @@
 
 namespace Tavro {
 
-/// An enemy of a region's map object: one that stands at a spawn point, a patrol passing through, or a vivur.
+/// An enemy that stands in a region, a patrol or a vivur, from the region's message and id.
 class MapCharacterData final : public IMapCharacterData {
 public:
-    MapCharacterData(const Protos::Map::CharacterMapObjectProto& proto, std::string regionID);
-    MapCharacterData(const Protos::Map::PatrolMapObjectProto& proto, std::string regionID);
-    MapCharacterData(const Protos::Map::VivurMapObjectProto& proto, std::string regionID);
+    MapCharacterData(const Corvane::SharedProtos::Map::CharacterMapObjectProto& proto, std::string regionID);
+    MapCharacterData(const Corvane::SharedProtos::Map::PatrolMapObjectProto& proto, std::string regionID);
+    MapCharacterData(const Corvane::SharedProtos::Map::VivurMapObjectProto& proto, std::string regionID);
 
-    Protos::Common::Character Character() const override { return m_character; }
+    Corvane::SharedProtos::Common::Character Character() const override { return m_character; }
     std::string CombatCharacterTemplateID() const override;
     VeltrixLabs::Client::LatLng SpawnLocation() const override { return m_spawnLocation; }
     DateTime SpawnActivateTime() const override { return m_spawnActivateTime; }
@@ -21,18 +21,16 @@ public:
     int64_t SpawnCycle() const override { return m_spawnCycle; }
     bool IsEncounterFinished() const override { return m_isEncounterFinished; }
     int64_t SpawnpointID() const override { return m_spawnpointID; }
-    bool IsSpawnValid(DateTime serverNow) const override
-    {
-        return !m_isEncounterFinished && serverNow >= m_spawnActivateTime && serverNow < m_spawnEndTime;
-    }
+    bool IsSpawnValid() const override;
     const std::string& RegionID() const override { return m_regionID; }
     bool IsEnemyPatrol() const override { return m_isEnemyPatrol; }
     std::optional<int32_t> Difficulty() const override { return m_difficulty; }
     void FinishEncounter() override { m_isEncounterFinished = true; }
+    /// Of spawn point and cycle.
     int32_t GetHashCode() const override;
 
 private:
-    Protos::Common::Character m_character{};
+    Corvane::SharedProtos::Common::Character m_character{};
     DateTime m_spawnActivateTime;
     DateTime m_spawnStartTime;
     DateTime m_spawnEndTime;

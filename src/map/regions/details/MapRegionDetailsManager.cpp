@@ -106,17 +106,12 @@ void MapRegionDetailsManager::GetRegionDetails(const std::string& regionID, Resu
     m_regionService->GetRegionDetails(regionID, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
 }
 
-void MapRegionDetailsManager::GetRegionDetails(const std::optional<PoiGift>& poiGift, ResultCallback resultCallback)
+void MapRegionDetailsManager::GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback)
 {
-    const std::string regionID = poiGift ? poiGift->RegionID : std::string();
-    if (GetCachedRegionDetails(regionID, resultCallback))
+    if (GetCachedRegionDetails(poiGift.RegionID, resultCallback))
         return;
-    m_requests.insert_or_assign(regionID, WaitingList{Time::UtcNow(), {std::move(resultCallback)}});
-    if (poiGift) {
-        m_regionService->GetRegionDetails(*poiGift, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
-        return;
-    }
-    HandleGetRegionDetailsResult(GetRegionDetailsResult(GetMapObjectDetailsOutProto::Types::Status::UNSET, regionID));
+    m_requests.insert_or_assign(poiGift.RegionID, WaitingList{Time::UtcNow(), {std::move(resultCallback)}});
+    m_regionService->GetRegionDetails(poiGift, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
 }
 
 void MapRegionDetailsManager::GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,

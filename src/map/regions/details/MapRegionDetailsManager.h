@@ -45,7 +45,7 @@ public:
     void OnSignalFired(const MapRegionDidUpdateSignal& signal) override;
 
     void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback);
-    void GetRegionDetails(const std::optional<PoiGift>& poiGift, ResultCallback resultCallback);
+    void GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback);
     void GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,
                           ResultCallback resultCallback);
     /// A missing beacon is answered at once with ERROR_MAP_OBJECT_ID_INVALID and no region.

@@ -1,6 +1,7 @@
 #include "map/regions/details/RegionDetails.h"
 
 #include "core/rpc/ServerTime.h"
+#include "map/regions/characters/MapCharacterData.h"
 #include "map/space/MapUtility.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/map/Badge.h"
@@ -96,6 +97,17 @@ RegionDecoratorType RegionDetails::RegionType() const
     return DetailsProto->GameRegion()->ClientGameRegion.OrDefault().IsEligibleForRaids
                ? RegionDecoratorType::QuoriteDeposit
                : RegionDecoratorType::None;
+}
+
+std::vector<std::shared_ptr<MapCharacterData>> RegionDetails::GetRegionCharacters() const
+{
+    std::vector<std::shared_ptr<MapCharacterData>> characters;
+    if (!DetailsProto || !DetailsProto->GameRegion())
+        return characters;
+    for (const Map::CharacterMapObjectProto& character :
+         DetailsProto->GameRegion()->ClientGameRegion.OrDefault().Characters)
+        characters.push_back(std::make_shared<MapCharacterData>(character, RegionID));
+    return characters;
 }
 
 } // namespace Tavro

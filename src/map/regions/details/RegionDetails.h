@@ -16,6 +16,8 @@
 
 namespace Tavro {
 
+class MapCharacterData;
+
 /// What a region shows as its decoration on the map.
 enum class RegionDecoratorType : int32_t { None = 0, QuoriteDeposit = 1 };
 
@@ -79,6 +81,8 @@ struct RegionDetails {
     VeltrixLabs::Client::LatLng CenterPosition() const;
     VeltrixLabs::Client::LatLng RegionCoordinates() const { return CenterPosition(); }
     RegionDecoratorType RegionType() const;
+    /// A new list, one enemy for each character of the region, in order.
+    std::vector<std::shared_ptr<MapCharacterData>> GetRegionCharacters() const;
 
     std::string RegionID;
     std::string Name;

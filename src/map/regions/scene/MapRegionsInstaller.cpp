@@ -3,8 +3,13 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "map/regions/cartridges/MapRegionCartridgesManager.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/info/MapRegionFortificationManager.h"
+#include "map/regions/info/MapRegionRewardsManager.h"
+#include "map/regions/info/MapRegionSocialActivityManager.h"
 #include "map/regions/state/RegionStateManager.h"
+#include "map/regions/threat/MapRegionThreatManager.h"
 
 namespace Tavro {
 
@@ -19,6 +24,11 @@ void MapRegionsInstaller::InstallBindings(Container& container)
     if (!m_regionDetailsManager)
         m_regionDetailsManager = GetSceneObject().AddComponent<MapRegionDetailsManager>();
     container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued();
+    container.Bind<MapRegionThreatManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionFortificationManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
+    container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
 }
 
 } // namespace Tavro

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "inventory/rewards/Reward.h"
+#include "map/regions/state/MapRegionDidRevealSignal.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Tavro {
-
-/// A region that the player walked into was revealed for them.
-struct MapRegionDidRevealSignal {
-    std::string RegionId;
-    std::vector<Reward> Rewards;
-};
 
 /// A claim that the player's walk set off has ended; it carries no rewards when it failed.
 struct MapRegionDidClaimSignal {

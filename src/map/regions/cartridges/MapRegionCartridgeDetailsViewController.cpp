@@ -1,0 +1,52 @@
+#include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
+
+#include "account/player/IPlayerManager.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/draw/Image.h"
+#include "inventory/items/IItemGameMasterTemplates.h"
+#include "map/regions/details/MapRegionDetailsViewController.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+
+void MapRegionCartridgeDetailsViewController::Describe(TypeBuilder<MapRegionCartridgeDetailsViewController>& type)
+{
+    type.Field<&MapRegionCartridgeDetailsViewController::m_cartridgeIconImage>(Optional)
+        .Field<&MapRegionCartridgeDetailsViewController::m_cartridgeNameTextView>()
+        .Field<&MapRegionCartridgeDetailsViewController::m_cartridgeDescriptionTextView>()
+        .Field<&MapRegionCartridgeDetailsViewController::m_installedByTextView>()
+        .Field<&MapRegionCartridgeDetailsViewController::m_countdownTextView>()
+        .Field<&MapRegionCartridgeDetailsViewController::m_installedByStringTemplateID>(Optional)
+        .Inject(&MapRegionCartridgeDetailsViewController::m_itemGameMasterTemplates)
+        .Inject(&MapRegionCartridgeDetailsViewController::m_playerManager)
+        .Inject(&MapRegionCartridgeDetailsViewController::m_poiManager, Optional);
+}
+
+void MapRegionCartridgeDetailsViewController::Prepare(const MapRegionCartridge& cartridge, const std::string& regionID)
+{
+    m_cartridge = cartridge;
+    m_poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : std::nullopt;
+    if (const ItemData* item = m_itemGameMasterTemplates->TryGetItem(cartridge.Origin.Item)) {
+        m_cartridgeNameTextView->SetText(item->Name);
+        m_cartridgeDescriptionTextView->SetText(item->Description());
+    }
+    m_installedByTextView->SetText(Localized(m_installedByStringTemplateID, {cartridge.PlayerCodename}));
+    if (cartridge.IsLive() && GetSceneObject().IsActiveInHierarchy())
+        StartRoutine(Countdown());
+    if (GetSceneObject().IsActiveInHierarchy())
+        Relayout();
+}
+
+Routine MapRegionCartridgeDetailsViewController::Countdown()
+{
+    while (m_countdownTextView && m_cartridge) {
+        m_countdownTextView->SetText(RegionCountdown::HoursMinutesAndSeconds(m_cartridge->RemainingTime()));
+        if (m_cartridge->IsExpired())
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+} // namespace Tavro

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "map/regions/details/RegionDetails.h"
+#include "ui/screens/UIViewController.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class RawImage;
+class Texture;
+} // namespace Engine
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class MapRegionDetailsManager;
+class RewardsSequencer;
+struct GetRegionDetailsResult;
+
+/// What region screens share: they ask the details cache for their region, show its name, description and picture,
+/// announce that they are shown or closed, and stay open while a reward sequence runs.
+class MapRegionDetailsViewControllerBase : public UIViewController {
+public:
+    static void Describe(TypeBuilder<MapRegionDetailsViewControllerBase>& type);
+
+    void Prepare(const std::string& regionID);
+    /// Stays open while a reward sequence is pending or in progress.
+    void Dismiss() override;
+
+    const std::string& DisplayedRegionID() const { return m_displayedRegionID; }
+    const std::optional<Tavro::RegionDetails>& RegionDetails() const { return m_regionDetails; }
+    bool CollectRewardsButtonSelected() const { return m_collectRewardsButtonSelected; }
+    void SetCollectRewardsButtonSelected(bool isSelected) { m_collectRewardsButtonSelected = isSelected; }
+    /// The resource header stays visible over this screen.
+    bool ShouldShowResourceDrawer() const { return m_shouldShowResourceDrawer; }
+
+protected:
+    void ViewIsDisabled() override;
+    void ConfigureViews() override {}
+    virtual void OnPrepare(const std::string& /*regionID*/) {}
+    virtual void OnRegionDetailsReceived(const GetRegionDetailsResult& result);
+    virtual void SetRegionName(const std::string& name);
+    virtual void SetRegionDescription(const std::string& description);
+    virtual void SetRegionImage(const Ref<Engine::Texture>& texture);
+
+    Ref<MapRegionDetailsManager> m_regionDetailsManager;
+    Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<Engine::Texture> m_downloadedPOIImageTexture;
+    std::vector<Ref<Nerin::UITextView>> m_nameTexts;
+    std::vector<Ref<Nerin::UITextView>> m_descriptionTexts;
+    std::vector<Ref<Engine::RawImage>> m_poiImages;
+
+private:
+    void OnRegionTexture(const Ref<Engine::Texture>& texture);
+
+    static constexpr bool m_shouldShowResourceDrawer = true;
+    std::string m_displayedRegionID;
+    std::optional<Tavro::RegionDetails> m_regionDetails;
+    bool m_collectRewardsButtonSelected = false;
+};
+
+} // namespace Tavro

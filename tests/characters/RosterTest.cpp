@@ -2,11 +2,14 @@
 #include "characters/models/CharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/templates/CharacterModItemTemplates.h"
 #include "core/rpc/ServerTime.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "ui/kit/UITextView.h"
+#include "ui/progress/UIProgressBarView_V2.h"
 
 namespace Tavro {
 
@@ -30,6 +33,7 @@ protected:
             {"m_character": "CHARACTER_IRISA"}, {"m_character": "CHARACTER_SKARRA"}, {"m_character": "CHARACTER_VELDA"}]})"))
             .InterfacesOnly();
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        container.Bind<CharacterModItemTemplates>().WithInterfaces(); // for the loadout overview
         Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>, CharacterLoadoutDidUpdateSignal,
                 DidSelectBuddyBotSignal>();
         ServerTime::SetUTCNow(GetServer().Now());
@@ -90,6 +94,27 @@ TEST_F(RosterTest, ACellsMaximumIsTheLevelsWithTheBoostCoresBonus)
     // A maximum of 0 empties the bar; a locked robot has no health to show.
     EXPECT_EQ(roster->Cells()[1]->HealthRatio(), 0.0f);
     EXPECT_EQ(roster->Cells()[2]->HealthRatio(), std::nullopt);
+}
+
+TEST_F(RosterTest, TheOverviewShowsTheRobotsOwnHealthOverItsMaximumWithTheBoostCores)
+{
+    Protos::characterloadout::CharacterModItemSlotProto slot{.TemplateId = "SLOT", .UnlockMs = 1, .ActivateMs = 1};
+    Protos::CharacterLoadout::CharacterModItemProto core{.Id = 5, .TemplateId = "CORE"};
+    core.Mod.emplace_back().SetCombatStatMod(
+        {.Stat = Protos::CombatV2::CombatStatV2::COMBAT_STAT_MAX_HEALTH, .Amount = 150});
+    slot.Item = core;
+    Loadouts().OnCharacterLoadoutUpdated({.Character = TORVIK, .Health = 574.6f, .ModItemSlot = {slot}});
+
+    const auto overview = Window().Present<BotLoadoutViewController_V2>(
+        true, Unowned([](BotLoadoutViewController_V2& screen) { screen.Prepare(TORVIK, {}); }));
+    RunSeconds(FADE_SECONDS);
+    const Ref<SceneObject> found = Find(*overview, "Health");
+    ASSERT_TRUE(found);
+    const auto health = found->GetComponent<UIProgressBarView_V2>();
+    EXPECT_EQ(Find(*health, "Current")->GetComponent<Nerin::UITextView>()->GetText()
+                  + Find(*health, "Max")->GetComponent<Nerin::UITextView>()->GetText(),
+              "575/1150");
+    EXPECT_FLOAT_EQ(health->FillAmount(), 575.f / 1150);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "ui/progress/UIProgressBarView_V2.h"
 #include "ui/views/TimerView.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace Tavro {
@@ -106,15 +108,18 @@ void BotLoadoutViewController_V2::ConfigureXP()
 
 void BotLoadoutViewController_V2::ConfigureHealth()
 {
-    if (std::shared_ptr<ICharacterLoadout> loadout; !m_loadoutManager->TryGetCharacterLoadout(m_character, loadout))
+    std::shared_ptr<ICharacterLoadout> loadout;
+    if (!m_loadoutManager->TryGetCharacterLoadout(m_character, loadout))
         return;
     const CharacterLoadoutTemplate* loadoutTemplate = m_loadoutTemplates->TryGetLoadout(m_character);
     if (!loadoutTemplate) {
         m_HealthProgressBar->SetProgress(1);
         return;
     }
-    const float max = float(loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character)));
-    m_currenBotHealth = max;
+    // The robot's own health over its level's maximum with its cores, not always full: the repair picker reads them.
+    const float max = float(loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character))
+                            + loadout->ModdedMaxHealthDelta());
+    m_currenBotHealth = std::round(loadout->Health());
     m_botMaxHealth = max;
     m_currentBotHealthRatio = max == 0 ? 0 : *m_currenBotHealth / *m_botMaxHealth;
     m_HealthProgressBar->SetText(fmt::format("{}", *m_currenBotHealth), OutOf(*m_botMaxHealth));

@@ -35,7 +35,7 @@ void CharacterGridView::Describe(TypeBuilder<CharacterGridView>& type)
         .Field<&Self::m_healthbarImage>()
         .Field<&Self::m_healthRatioText>()
         .Field<&Self::m_healthRatioFormat>(Optional)
-        .Field<&Self::m_characterPortraitArchive>(Optional)
+        .Inject(&Self::m_characterPortraitArchive, Optional)
         .Inject(&Self::m_loadoutTemplates, Optional)
         .Inject(&Self::m_contactTemplates, Optional)
         .Inject(&Self::m_progressionManager, Optional);

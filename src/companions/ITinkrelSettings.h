@@ -2,7 +2,8 @@
 
 #include "companions/TinkrelTypes.h"
 #include "engine/object/Object.h"
-#include "engine/ui/widgets/TextField.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/widgets/TextContentType.h"
 #include "protocol/Protos.h"
 #include "protocol/ui/MenuIconFwd.h"
 

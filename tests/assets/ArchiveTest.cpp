@@ -10,6 +10,7 @@
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
 #include "combat/art/CombatCardComposableIconImageAssetArchive.h"
+#include "companions/TinkrelSettings.h"
 #include "engine/ui/draw/Image.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
@@ -134,6 +135,8 @@ TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
     GetContainer()
         .BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})"))
         .WithInterfaces();
+    // The companions' portrait archive falls back on the settings' default portrait.
+    GetContainer().BindInstance(Content::Parse<TinkrelSettings>(R"({"$type": "TinkrelSettings"})")).WithInterfaces();
     StartContainer();
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<std::string, TextAsset>>()));
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>()));

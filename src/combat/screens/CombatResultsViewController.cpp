@@ -5,6 +5,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/RewardsSequencer.h"
+#include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/IStreaksManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/MissionSignals.h"

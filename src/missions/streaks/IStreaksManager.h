@@ -2,20 +2,15 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
-#include "inventory/rewards/Reward.h"
-#include "missions/MissionDetails.h"
-#include "protocol/mission/MissionRpcFwd.h"
 
 #include <optional>
 #include <vector>
 
 namespace Tavro {
 
-/// The streak missions, as one reply listed them.
-struct GetStreaksResult {
-    std::optional<std::vector<MissionDetails>> MissionDetails; ///< None when the reply had no missions.
-    Corvane::SharedProtos::Mission::GetStreakMissionsOutProto_Status Status{};
-};
+struct GetStreaksResult;
+struct MissionDetails;
+class Reward;
 
 /// The player's streaks: missions that reward coming back day after day. It keeps the last list it was sent.
 class IStreaksManager : public virtual Object {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/rewards/Reward.h"
+#include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/IStreaksManager.h"
 
 namespace Tavro {

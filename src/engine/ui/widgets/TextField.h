@@ -1,23 +1,10 @@
 #pragma once
 
 #include "engine/ui/text/Label.h"
+#include "engine/ui/widgets/TextContentType.h"
 #include "engine/ui/widgets/Widget.h"
 
 namespace Engine {
-
-/// What may be typed into a field. Passwords and PINs are shown as dots.
-enum class TextContentType {
-    Standard,
-    Autocorrected,
-    IntegerNumber,
-    DecimalNumber,
-    Alphanumeric,
-    Name,
-    EmailAddress,
-    Password,
-    Pin,
-    Custom
-};
 
 /// A text that the player edits. A tap gives it the keyboard; Enter, or a press elsewhere, takes it away. Tab hands
 /// the keyboard to the next field that the player could tap, Shift and Tab to the one before.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/core/CombatPlayer.h"
 #include "combat/playback/CombatAnimationID.h"
 #include "engine/object/Ref.h"
 #include "protocol/combat/CombatFwd.h"
@@ -67,7 +68,14 @@ struct CombatantModelDidSpawnSignal {
     Ref<ICombatant> Combatant;
 };
 
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct CombatantStatsDidUpdateSignal;
+/// A combatant's player record changed; the previous record is the same one when there was none before.
+struct CombatantStatsDidUpdateSignal {
+    bool IsNpc() const { return Player.IsNpc; }
+    const CombatCharacterStats& Stats() const { return Player.Character.Stats; }
+    const CombatCharacterStats& PrevStats() const { return PrevPlayer.Character.Stats; }
+
+    CombatPlayer Player;
+    CombatPlayer PrevPlayer;
+};
 
 } // namespace Tavro

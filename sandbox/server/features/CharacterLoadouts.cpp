@@ -241,8 +241,8 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
                  .AssetBundleName = "characters/robots",
                  .AssetLargeIcon = robot.name,
                  .AssetSmallIcon = robot.name,
-                 // One model serves every use.
-                 .PrefabName = robot.name,
+                 // One model serves every use but a fight, whose model carries the combat animations.
+                 .PrefabName = std::string(robot.name) + "Combat",
                  .MapPrefabName = robot.name,
                  .UiPrefabName = robot.name,
                  .RaidBackgroundPrefabName = robot.name});

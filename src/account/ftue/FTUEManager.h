@@ -7,6 +7,7 @@
 namespace Tavro {
 
 class GameOptions;
+class ICombatantsManager;
 class IGameStateManager;
 class IPlayerManager;
 class ITelemetryManager;
@@ -25,6 +26,11 @@ public:
     void InitializeFTUE();
     void LoadFtueMap();
 
+    /// The combat scene's combatants, which the scripted tutorial fight reaches; null outside that scene.
+    const Ref<ICombatantsManager>& CombatantsManager() const { return m_combatantsManager; }
+    void RegisterCombatantsManager(Ref<ICombatantsManager> manager) { m_combatantsManager = std::move(manager); }
+    void UnregisterCombatantsManager() { m_combatantsManager = nullptr; }
+
 private:
     std::vector<PlayerTutorialType> m_ftueTutorials;
 
@@ -33,6 +39,7 @@ private:
     Ref<GameOptions> m_gameOptions;
     Ref<ITelemetryManager> m_telemetryManager;
 
+    Ref<ICombatantsManager> m_combatantsManager;
     size_t m_currentTutorialIndex = 0;
 };
 

@@ -16,6 +16,7 @@ void CombatAnimationEvent::Describe(TypeBuilder<CombatAnimationEvent>& type)
 
 void CombatAnimationMetdata::Describe(TypeBuilder<CombatAnimationMetdata>& type)
 {
+    RegisterType<AnimationMetadata<CombatAnimationID>>(); // Its ids and options are read as this record's.
     type.Field<&CombatAnimationMetdata::m_events>(Optional)
         .Field<&CombatAnimationMetdata::m_effects>(Optional)
         .Field<&CombatAnimationMetdata::m_playerTimeline>(Optional)

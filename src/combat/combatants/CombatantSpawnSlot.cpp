@@ -1,0 +1,69 @@
+#include "combat/combatants/CombatantSpawnSlot.h"
+
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavro {
+
+void CombatantTinkrelSlot::Describe(TypeBuilder<CombatantTinkrelSlot>& type)
+{
+    type.Field<&CombatantTinkrelSlot::m_order>(Optional);
+}
+
+void CombatantSpawnSlot::Describe(TypeBuilder<CombatantSpawnSlot>& type)
+{
+    type.Field<&CombatantSpawnSlot::m_order>(Optional).Field<&CombatantSpawnSlot::m_slotType>(Optional);
+}
+
+void CombatantSpawnSlot::OnAwake()
+{
+    m_tinkrelSlots = GetSceneObject().GetComponentsInChildren<CombatantTinkrelSlot>(true);
+}
+
+Ref<CombatantTinkrelSlot> CombatantSpawnSlot::GetTinkrelSlot(int32_t index) const
+{
+    if (index < 0 || size_t(index) >= m_tinkrelSlots.size())
+        return nullptr;
+    return m_tinkrelSlots[size_t(index)];
+}
+
+void CombatantSpawnManager::Describe(TypeBuilder<CombatantSpawnManager>& type)
+{
+    type.NoMembers();
+}
+
+void CombatantSpawnManager::OnAwake()
+{
+    m_cachedSlots.clear();
+    for (const Ref<CombatantSpawnSlot>& slot : GetSceneObject().GetComponentsInChildren<CombatantSpawnSlot>(true))
+        m_cachedSlots[slot->Type()].push_back(slot);
+}
+
+Ref<CombatantSpawnSlot> CombatantSpawnManager::GetSlot(SlotType slotType, int32_t index) const
+{
+    Ref<CombatantSpawnSlot> slot;
+    if (!TryGetSlot(slotType, index, slot))
+        LogError("Failed to get a `{0}` combatant spawn slot at index `{1}`", Engine::EnumName(slotType), index);
+    return slot;
+}
+
+bool CombatantSpawnManager::TryGetSlot(SlotType slotType, int32_t index, Ref<CombatantSpawnSlot>& slot) const
+{
+    slot = nullptr;
+    const auto found = m_cachedSlots.find(slotType);
+    if (found == m_cachedSlots.end() || index < 0 || size_t(index) >= found->second.size())
+        return false;
+    slot = found->second[size_t(index)];
+    return true;
+}
+
+bool CombatantSpawnManager::TryGetSlots(SlotType slotType, const std::vector<Ref<CombatantSpawnSlot>>*& slots) const
+{
+    const auto found = m_cachedSlots.find(slotType);
+    slots = found == m_cachedSlots.end() ? nullptr : &found->second;
+    return slots != nullptr;
+}
+
+} // namespace Tavro

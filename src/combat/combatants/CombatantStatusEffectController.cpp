@@ -1,0 +1,90 @@
+#include "combat/combatants/CombatantStatusEffectController.h"
+
+#include "characters/models/CharacterModel.h"
+#include "combat/combatants/ICombatant.h"
+#include "combat/core/CombatPlayer.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "signals/CombatSignals.h"
+#include "signals/CombatantSignals.h"
+#include "signals/RaidSignals.h"
+
+#include <algorithm>
+
+namespace Tavro {
+
+void CombatStatusEffectFactoryImpl::Describe(TypeBuilder<CombatStatusEffectFactoryImpl>& type)
+{
+    type.Inject(&CombatStatusEffectFactoryImpl::m_container)
+        .Inject(&CombatStatusEffectFactoryImpl::m_combatant)
+        .Inject(&CombatStatusEffectFactoryImpl::m_statusEffectArchive, Optional);
+}
+
+Ref<SceneObject> CombatStatusEffectFactoryImpl::Create(CombatStatusEffectType type)
+{
+    if (!m_statusEffectArchive)
+        return nullptr;
+    const Ref<SceneObject> prefab = m_statusEffectArchive->Get(type);
+    if (!prefab)
+        return nullptr;
+    const Ref<CharacterModel>& model = m_combatant->Model();
+    return m_container->Instantiate(prefab, model ? Ref<Transform>(&model->GetTransform()) : nullptr);
+}
+
+void CombatantStatusEffectController::Describe(TypeBuilder<CombatantStatusEffectController>& type)
+{
+    type.Inject(&CombatantStatusEffectController::m_combatant)
+        .Inject(&CombatantStatusEffectController::m_statusEffectFactory);
+}
+
+void CombatantStatusEffectController::UpdateStatusEffects(const CombatSessionCharacter& character)
+{
+    const auto has = [&](CombatStatusEffectType type) {
+        return std::ranges::any_of(character.StatusEffects,
+                                   [type](const CombatStatusEffect& effect) { return effect.Type == type; });
+    };
+    for (auto shown = m_activeEffectObjects.begin(); shown != m_activeEffectObjects.end();) {
+        if (has(shown->first) || m_localStatusEffects.contains(shown->first)) {
+            ++shown;
+            continue;
+        }
+        if (shown->second)
+            Destroy(Ref<Object>(shown->second));
+        shown = m_activeEffectObjects.erase(shown);
+    }
+    for (const CombatStatusEffect& effect : character.StatusEffects)
+        TryAddStatusEffect(effect.Type);
+}
+
+bool CombatantStatusEffectController::TryAddStatusEffect(CombatStatusEffectType type)
+{
+    if (m_activeEffectObjects.contains(type))
+        return false;
+    const Ref<SceneObject> shown = m_statusEffectFactory->Create(type);
+    if (!shown)
+        return false;
+    m_activeEffectObjects.emplace(type, shown);
+    return true;
+}
+
+void CombatantStatusEffectController::OnSignalFired(const CombatantStatsDidUpdateSignal& signal)
+{
+    if (signal.Player.Codename == m_combatant->Player().Codename)
+        UpdateStatusEffects(signal.Player.Character);
+}
+
+void CombatantStatusEffectController::OnSignalFired(const CombatantDidSpawnSignal& signal)
+{
+    if (signal.Combatant == m_combatant)
+        UpdateStatusEffects(m_combatant->Player().Character);
+}
+
+void CombatantStatusEffectController::OnSignalFired(const CombatRaidDidRequestAutoRevive&)
+{
+    if (m_combatant->Player().IsNpc)
+        return;
+    m_localStatusEffects.insert(CombatStatusEffectType::AutoRevive);
+    TryAddStatusEffect(CombatStatusEffectType::AutoRevive);
+}
+
+} // namespace Tavro

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "assets/archives/IAssetArchive.h"
+#include "characters/models/CharacterModel.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Collider;
+}
+
+namespace Tarrow {
+class Effect;
+}
+
+namespace Tavro {
+
+class EffectFactory;
+class ICombatant;
+class ICombatantsManager;
+
+/// Spawns the impact effect of its id where something meets it, up to a number of times in its life.
+class CombatEffectTriggerBase : public Component {
+public:
+    static void Describe(TypeBuilder<CombatEffectTriggerBase>& type);
+
+    void TriggerEffect(Vector3 triggerPosition);
+    int32_t TriggeredEffectCount() const { return m_triggeredEffectCount; }
+
+private:
+    void OnInjected();
+
+    std::string m_effectID;
+    int32_t m_maxTriggeredEffectCount = 1;
+    Ref<EffectFactory> m_effectFactory;
+    Ref<IAssetArchive<std::string, Tarrow::Effect>> m_effectArchive;
+    Ref<Tarrow::Effect> m_prefab;
+    int32_t m_triggeredEffectCount = 0;
+};
+
+/// On a projectile's volume: it joins its combatant's side, and spawns its effect at the nearest point of each other
+/// volume that comes into it.
+class CombatEffectTrigger final : public CombatEffectTriggerBase {
+public:
+    static void Describe(TypeBuilder<CombatEffectTrigger>& type);
+
+private:
+    void OnAwake() override;
+    void OnFixedUpdate() override;
+
+    Ref<ICombatant> m_combatant;
+    std::vector<Engine::Collider*> m_overlapping;
+    std::vector<Ref<Engine::Collider>> m_inside;
+};
+
+/// Turns an effect towards a combatant's bone, once when it wakes or every frame.
+class CombatEffectAimer final : public Component {
+public:
+    enum class AimEvent : int32_t { None = 0, OnAwake = 2, OnUpdate = 4 };
+    enum class AimTarget : int32_t { None = 0, Opponent = 1, Self = 2 };
+
+    static void Describe(TypeBuilder<CombatEffectAimer>& type);
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void Aim();
+
+    AimEvent m_aimEvent = AimEvent::OnAwake;
+    AimTarget m_target = AimTarget::Opponent;
+    CharacterBone::BoneType m_bone = CharacterBone::BoneType::Chest;
+    Ref<ICombatant> m_combatant;
+    Ref<ICombatantsManager> m_combatantsManager;
+};
+
+constexpr bool IsFlags(CombatEffectAimer::AimEvent)
+{
+    return true;
+}
+
+} // namespace Tavro

@@ -1,0 +1,87 @@
+#include "combat/screens/CombatResultsViewController.h"
+#include "core/scheduling/CoroutineRunner.h"
+#include "inventory/rewards/RewardsSequencer.h"
+#include "missions/streaks/StreaksManager.h"
+#include "protocol/combatv2/CombatV2.h"
+#include "signals/MissionSignals.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "ui/controls/UIButton.h"
+
+namespace Tavro {
+namespace {
+
+using Result = Protos::CombatV2::CombatV2Proto_CombatResult;
+
+/// The results screen in the game's UI, with the rewards' screens and the streaks against the sandbox.
+class CombatResults : public LoadoutScreenFixture {
+protected:
+    CombatResults()
+    {
+        Declare<MissionDidTurnInSignal>();
+        GetContainer().BindInstance(CreateComponent<CoroutineRunner>());
+        GetContainer().Bind<RewardsSequencer>();
+        GetContainer().Bind<VXStreaksService>().WithInterfaces();
+        GetContainer().Bind<StreaksManager>().WithInterfaces();
+        GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
+        StartContainer();
+    }
+
+    Ref<CombatResultsViewController> Open(Result result, std::optional<CombatRewards> rewards)
+    {
+        const auto screen = Window().Present<CombatResultsViewController>(
+            true, {&Window(), [&](CombatResultsViewController& results) { results.Prepare(result, rewards); }});
+        RunSeconds(FADE_SECONDS);
+        return screen;
+    }
+
+    static bool IsCollectShown(const CombatResultsViewController& screen)
+    {
+        const Ref<SceneObject> collect = Find(screen, "Collect");
+        return collect && collect->IsActiveInHierarchy();
+    }
+
+    static CombatRewards KitRewards()
+    {
+        CombatRewards rewards;
+        rewards.Rewards.emplace_back(Protos::Item::ItemType::ITEM_HEALTH_SMALL, 2);
+        return rewards;
+    }
+
+    TestGameStates m_states;
+};
+
+TEST_F(CombatResults, RewardsThatCameBeforeTheScreenAreOfferedAndLaterOnesAreIgnored)
+{
+    const auto screen = Open(Result::COMBAT_RESULT_WIN, KitRewards());
+    EXPECT_TRUE(IsCollectShown(*screen));
+    screen->SetRewards(CombatRewards{});
+    RunSeconds(4);
+    EXPECT_TRUE(screen) << "a second answer does not close the screen";
+}
+
+TEST_F(CombatResults, FailedRewardsLeaveAWayBackToTheMap)
+{
+    const auto screen = Open(Result::COMBAT_RESULT_WIN, std::nullopt);
+    EXPECT_FALSE(IsCollectShown(*screen));
+    screen->SetRewards(std::nullopt);
+    ASSERT_TRUE(IsCollectShown(*screen));
+    Tap(*screen, "Collect");
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(m_states.state, GameState::Map);
+}
+
+TEST_F(CombatResults, ALossWithNoRewardsClosesAfterItsDelay)
+{
+    const auto screen = Open(Result::COMBAT_RESULT_LOSE, std::nullopt);
+    screen->SetRewards(CombatRewards{});
+    RunSeconds(2.5);
+    EXPECT_TRUE(screen);
+    RunSeconds(1 + FADE_SECONDS);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(m_states.state, GameState::Map);
+}
+
+} // namespace
+} // namespace Tavro

@@ -5,6 +5,7 @@
 #include "account/player/IPlayerManager.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/core/ICombatManager.h"
+#include "combat/playback/views/DeckManipulationViews.h"
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "combat/screens/CombatUI.h"
@@ -37,6 +38,11 @@ bool EndsOnResultsScreen(CombatType type)
            || type == CombatType::COMBAT_TYPE_PATROL_STANDARD || type == CombatType::COMBAT_TYPE_TUTORIAL_STANDARD;
 }
 
+/// The values of "CardPreviewState".
+constexpr int NO_PREVIEW = 0;
+constexpr int RECHARGE_PREVIEW = 2;
+constexpr int USE_PREVIEW = 3;
+
 } // namespace
 
 void CombatUI::Describe(TypeBuilder<CombatUI>& type)
@@ -53,6 +59,12 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Field<&Self::m_fleeButton>()
         .Field<&Self::m_animator>(Optional)
         .Field<&Self::m_cardAnimator>(Optional)
+        .Field<&Self::m_playCardPopupPreview>()
+        .Field<&Self::m_discardCardPopupPreview>()
+        .Field<&Self::m_playCardPreview>()
+        .Field<&Self::m_discardCardPreview>()
+        .Field<&Self::m_playNextCardPreview>()
+        .Field<&Self::m_discardNextCardPreview>()
         .Field<&Self::m_npcPreviewTimeInSeconds>()
         .Field<&Self::m_fleeConfirmTitle>()
         .Field<&Self::m_fleeConfirmDesc>()
@@ -182,10 +194,57 @@ void CombatViewController::ConfigureCardViews()
     if (!local)
         return;
     const CombatDeck& deck = local->Character.Deck;
-    if (deck.CurrentCard)
-        m_currentCardView->SetCard(*deck.CurrentCard);
+    if (deck.CurrentCard) {
+        const CombatCard& card = *deck.CurrentCard;
+        m_currentCardView->SetCard(card);
+        m_playCardPopupPreview->ConfigureUsePreview(card, false);
+        m_playCardPreview->ConfigureUsePreview(card, false);
+        m_discardCardPopupPreview->ConfigureDiscardPreview(card, false);
+        m_discardCardPreview->ConfigureDiscardPreview(card, false);
+        m_playCardPreview->UpdateDisplayText(false);
+        m_discardCardPreview->UpdateDisplayText(false);
+        if (deck.NextCard) {
+            m_playNextCardPreview->ConfigureUsePreview(*deck.NextCard, false);
+            m_discardNextCardPreview->ConfigureDiscardPreview(*deck.NextCard, false);
+            m_playNextCardPreview->UpdateDisplayText(false);
+            m_discardNextCardPreview->UpdateDisplayText(false);
+        }
+    }
     if (deck.NextCard)
         m_nextCardView->SetCard(*deck.NextCard);
+}
+
+void CombatViewController::ShowCardActionPreview(const CombatCard& card, Protos::CombatV2::CombatActionV2 action,
+                                                 bool isNPC, Callback<void()> onFinished)
+{
+    using Action = Protos::CombatV2::CombatActionV2;
+    int state = NO_PREVIEW;
+    if (action == Action::COMBAT_ACTION_USE_CARD || action == Action::COMBAT_ACTION_USE_ULTIMATE_ABILITY) {
+        m_playCardPopupPreview->ConfigureUsePreview(card, isNPC);
+        state = USE_PREVIEW;
+    } else if (action == Action::COMBAT_ACTION_DISCARD_CARD) {
+        m_discardCardPopupPreview->ConfigureDiscardPreview(card, isNPC);
+        state = RECHARGE_PREVIEW;
+    }
+    StartRoutine(ShowNPCMovePreviewForSeconds(state, m_npcPreviewTimeInSeconds, std::move(onFinished)));
+}
+
+Routine CombatViewController::ShowNPCMovePreviewForSeconds(int state, float seconds, Callback<void()> onFinished)
+{
+    for (const Ref<CardActionPreviewView>& preview :
+         {m_playCardPopupPreview, m_playCardPreview, m_discardCardPopupPreview, m_discardCardPreview})
+        preview->UpdateDisplayText(true);
+    SetPreviewState(state);
+    co_await WaitSeconds(seconds);
+    SetPreviewState(NO_PREVIEW);
+    if (onFinished)
+        onFinished();
+}
+
+void CombatViewController::SetPreviewState(int state)
+{
+    if (m_animator)
+        SetInteger(*m_animator, m_cardPreviewStateAnimParamName, state);
 }
 
 void CombatViewController::EndCombat()

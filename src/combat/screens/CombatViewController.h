@@ -13,6 +13,7 @@
 namespace Tavro {
 
 class AlertModalViewController;
+class CardActionPreviewView;
 class CombatCardView;
 class CombatInfoViewController;
 class CombatResultsViewController;
@@ -49,6 +50,9 @@ public:
     // The playback's calls.
     void ShowPlayerHand(bool isInteractible);
     void HidePlayerHand();
+    /// The opponent's move, shown for a while; `onFinished` runs once it has gone.
+    void ShowCardActionPreview(const CombatCard& card, Protos::CombatV2::CombatActionV2 action, bool isNPC,
+                               Callback<void()> onFinished);
 
     void OnSignalFired(const CombatSessionStateDidChangeSignal& signal) override;
     void OnSignalFired(const CombatDidReceiveRewardsSignal& signal) override;
@@ -81,6 +85,8 @@ private:
     void ShowNPCUltimateInfo();
     void ShowUltimateInfo(bool isNpc);
     void SetAnimatorBool(const Tarrow::AnimatorBoolHandle& handle, bool value);
+    void SetPreviewState(int state);
+    Routine ShowNPCMovePreviewForSeconds(int state, float seconds, Callback<void()> onFinished);
 
     Ref<ChoiceInterfaceView> m_choiceView;
     Ref<CombatCardView> m_currentCardView;
@@ -88,6 +94,12 @@ private:
     Ref<UIButton> m_fleeButton;
     Ref<Animator> m_animator;
     Ref<Animator> m_cardAnimator;
+    Ref<CardActionPreviewView> m_playCardPopupPreview;
+    Ref<CardActionPreviewView> m_discardCardPopupPreview;
+    Ref<CardActionPreviewView> m_playCardPreview;
+    Ref<CardActionPreviewView> m_discardCardPreview;
+    Ref<CardActionPreviewView> m_playNextCardPreview;
+    Ref<CardActionPreviewView> m_discardNextCardPreview;
     float m_npcPreviewTimeInSeconds = 1.5f;
     std::string m_fleeConfirmTitle = "ID_TITLE_FLEE_CONFIRM_MODAL";
     std::string m_fleeConfirmDesc = "ID_DESC_FLEE_CONFIRM_MODAL";

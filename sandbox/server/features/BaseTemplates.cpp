@@ -1,4 +1,5 @@
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/RobotCards.h"
 #include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 
@@ -49,6 +50,8 @@ void AddRobot(TemplateCatalog& catalog, const Robot& robot)
                  .Alignment = robot.alignment,
                  .CharacterClass = robot.characterClass,
                  .UnlockLevel = robot.unlockLevel});
+    // A fight starts with no attack or defence of its own: the cards' numbers are what they deal and shield.
+    const RobotCard* ultimate = FindRobotCard(robot.character, ROBOT_ULTIMATE_CARDS);
     catalog.Set("COMBAT_" + name, &Template::SetClientCombatCharacterTemplate,
                 {.Character = robot.character,
                  .CombatCharacterDisplay =
@@ -57,9 +60,9 @@ void AddRobot(TemplateCatalog& catalog, const Robot& robot)
                  .AlternateMode = robot.mode,
                  .MaxHealth = robot.health,
                  .BaseEnergy = 3,
-                 .BaseAttack = 40,
-                 .BaseDefend = 25,
+                 .CombatDeckTemplateId = "DECK_" + name,
                  .BaseEnergize = 1,
+                 .UltimateCombatCard = ultimate ? CardTemplateIdOf(ultimate->card) : "",
                  .CharacterClass = robot.characterClass});
 }
 

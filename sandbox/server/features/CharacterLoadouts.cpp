@@ -138,57 +138,7 @@ int32_t PointsFrom(int32_t level)
     return std::max(level, 1);
 }
 
-std::vector<CharacterCombatCardSlot> CardSlotsOf(const Robot& robot)
-{
-    const int32_t first = robot.firstCardSlot;
-    return {CharacterCombatCardSlot(first), CharacterCombatCardSlot(first + 1), CharacterCombatCardSlot(first + 20),
-            CharacterCombatCardSlot(first + 21)};
-}
-
-/// Where a robot's ultimates begin among its cards.
-constexpr size_t ULTIMATE_CARDS = 4;
-
-/// What each kind of card says it does, and the placeholder of its number.
-struct CardText {
-    CardKind kind;
-    const char* descriptionId;
-    const char* icon;
-    Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key placeholder;
-};
-
-constexpr CardText CARD_TEXTS[] = {
-    {CardKind::Attack, "ID_CARD_DESCRIPTION_ATTACK", "Attack.png",
-     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
-    {CardKind::Defend, "ID_CARD_DESCRIPTION_DEFEND", "Defend.png",
-     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_DEFEND_ARMOR},
-    {CardKind::Boost, "ID_CARD_DESCRIPTION_BOOST", "Boost.png",
-     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_MODIFY_STAT_DELTA},
-    {CardKind::Special, "ID_CARD_DESCRIPTION_SPECIAL", "Special.png",
-     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
-    {CardKind::Ultimate, "ID_CARD_DESCRIPTION_ULTIMATE", "Ultimate.png",
-     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
-};
-
-/// A robot's card as its deck shows it at the level of its slot: the number over its level-1 value, which the client
-/// colours when they differ.
-Protos::CombatV2::CombatCardV2Proto DeckCard(const RobotCard& card, int32_t level)
-{
-    const CardText& text = *std::ranges::find(CARD_TEXTS, card.kind, &CardText::kind);
-    Protos::CombatV2::CombatCardV2Proto proto{.CombatCard = card.card};
-    auto& display = proto.CombatCardDisplay.Mutable();
-    display.Name = CardNameIdOf(card.card);
-    display.AssetBundleName = CARD_BUNDLE;
-    display.IconAssetName = text.icon;
-    Protos::StringTemplate::DynamicStringFormatArgProto number{.Key = text.placeholder};
-    number.Value.Mutable().SetInt32(card.amount + card.perLevel * std::max(level - 1, 0));
-    number.BaseValue.Mutable().SetInt32(card.amount);
-    auto& description = display.BehaviorDescription.Mutable();
-    description.TemplateId = text.descriptionId;
-    description.FormatArgs[0] = number;
-    proto.CombatCost =
-        Protos::CombatV2::CombatCardCostV2Proto{.EnergyCost = card.energyCost, .TurnCooldownCost = card.cooldown};
-    return proto;
-}
+constexpr size_t ULTIMATE_CARDS = ROBOT_ULTIMATE_CARDS;
 
 bool IsReplaceable(CharacterCombatCardSlot slot)
 {
@@ -824,16 +774,13 @@ void CharacterLoadoutsState::Describe(TypeBuilder<CharacterLoadoutsState>& type)
         .Field<&CharacterLoadoutsState::nextModItemId>();
 }
 
-RepairOutcome RepairRobot(Server& server, Account& account, Character character, int32_t amount)
+namespace {
+
+/// The robot's maximum health at its level with its activated boost cores.
+int32_t MaxHealthOf(PlayerRobots& robots, const Robot& robot, const CharacterLoadoutProto& loadout)
 {
-    StockRobots(server, account);
-    PlayerRobots robots(server, account);
-    const Robot* robot = FindRobot(character);
-    CharacterLoadoutProto* loadout = robots.Loadout(character);
-    if (!robot || !loadout)
-        return RepairOutcome::NotOwned;
-    int32_t maximum = robot->health + 20 * (robots.LevelOf(character) - 1);
-    for (const CharacterModItemSlotProto& slot : loadout->ModItemSlot) {
+    int32_t maximum = robot.health + 20 * (robots.LevelOf(robot.character) - 1);
+    for (const CharacterModItemSlotProto& slot : loadout.ModItemSlot) {
         if (!slot.Item || !HasPassed(slot.ActivateMs, robots.NowMs()))
             continue;
         for (const auto& mod : slot.Item->Mod) {
@@ -842,11 +789,47 @@ RepairOutcome RepairRobot(Server& server, Account& account, Character character,
                 maximum += stat->Amount;
         }
     }
+    return maximum;
+}
+
+} // namespace
+
+RepairOutcome RepairRobot(Server& server, Account& account, Character character, int32_t amount)
+{
+    StockRobots(server, account);
+    PlayerRobots robots(server, account);
+    const Robot* robot = FindRobot(character);
+    CharacterLoadoutProto* loadout = robots.Loadout(character);
+    if (!robot || !loadout)
+        return RepairOutcome::NotOwned;
+    const int32_t maximum = MaxHealthOf(robots, *robot, *loadout);
     if (loadout->Health >= float(maximum))
         return RepairOutcome::AtFullHealth;
     loadout->Health = std::min(float(maximum), loadout->Health + float(amount));
     robots.PublishLoadouts();
     return RepairOutcome::Repaired;
+}
+
+std::optional<RobotHealth> RobotHealthOf(Server& server, Account& account, Character character)
+{
+    StockRobots(server, account);
+    PlayerRobots robots(server, account);
+    const Robot* robot = FindRobot(character);
+    const CharacterLoadoutProto* loadout = robots.Loadout(character);
+    if (!robot || !loadout)
+        return std::nullopt;
+    return RobotHealth{.health = loadout->Health, .maximum = MaxHealthOf(robots, *robot, *loadout)};
+}
+
+std::optional<CharacterLoadoutProto> SetRobotHealth(Server& server, Account& account, Character character, float health)
+{
+    PlayerRobots robots(server, account);
+    CharacterLoadoutProto* loadout = robots.Loadout(character);
+    if (!loadout)
+        return std::nullopt;
+    loadout->Health = std::max(health, 0.0f);
+    robots.PublishLoadouts();
+    return *loadout;
 }
 
 void StockRobots(Server& server, Account& account)

@@ -6,6 +6,8 @@
 #include "protocol/characterloadout/CharacterModItem.h"
 #include "sandbox/server/Server.h"
 
+#include <optional>
+
 // The player's robots: their loadouts, the buddy and the boost cores in the bag. Every change reaches the client with
 // the next inventory delta.
 
@@ -35,5 +37,16 @@ enum class RepairOutcome { Repaired, NotOwned, AtFullHealth };
 
 /// Gives a robot that much health back, up to its maximum at its level with its activated boost cores.
 RepairOutcome RepairRobot(Server& server, Account& account, Protos::Common::Character character, int32_t amount);
+
+struct RobotHealth {
+    float health = 0;
+    int32_t maximum = 0; ///< At the robot's level, with its activated boost cores.
+};
+
+/// None for a robot that the player does not own.
+std::optional<RobotHealth> RobotHealthOf(Server& server, Account& account, Protos::Common::Character character);
+/// What a fight left of the robot, which the next delta carries; none for a robot that the player does not own.
+std::optional<Protos::characterloadout::CharacterLoadoutProto>
+SetRobotHealth(Server& server, Account& account, Protos::Common::Character character, float health);
 
 } // namespace Sandbox

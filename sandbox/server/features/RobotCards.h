@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "protocol/characterloadout/CharacterCombatCardSlot.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "protocol/stringtemplate/StringTemplate.h"
 #include "sandbox/server/features/Robots.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -27,6 +30,9 @@ struct RobotCard {
     int32_t energyCost; ///< Of a card played from the hand.
     int32_t cooldown;   ///< Of an ultimate: the turns it takes to charge.
 };
+
+/// Where a robot's ultimates begin among its cards.
+inline constexpr size_t ROBOT_ULTIMATE_CARDS = 4;
 
 /// A robot's cards in the order of its combat card slots (see CardSlotsOf), then its two ultimates.
 struct RobotDeck {
@@ -81,6 +87,56 @@ inline std::string CardTemplateIdOf(Protos::CombatV2::CombatCardV2 card)
 inline std::string CardNameIdOf(Protos::CombatV2::CombatCardV2 card)
 {
     return "ID_" + EnumName(card);
+}
+
+/// A robot's combat card slots: two replaceable ones, then two that are upgraded 20 further on.
+inline std::vector<Protos::characterloadout::CharacterCombatCardSlot> CardSlotsOf(const Robot& robot)
+{
+    const int32_t first = robot.firstCardSlot;
+    using Slot = Protos::characterloadout::CharacterCombatCardSlot;
+    return {Slot(first), Slot(first + 1), Slot(first + 20), Slot(first + 21)};
+}
+
+/// What each kind of card says it does, and the placeholder of its number.
+struct CardText {
+    CardKind kind;
+    const char* descriptionId;
+    const char* icon;
+    Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key placeholder;
+};
+
+inline constexpr CardText CARD_TEXTS[] = {
+    {CardKind::Attack, "ID_CARD_DESCRIPTION_ATTACK", "Attack.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+    {CardKind::Defend, "ID_CARD_DESCRIPTION_DEFEND", "Defend.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_DEFEND_ARMOR},
+    {CardKind::Boost, "ID_CARD_DESCRIPTION_BOOST", "Boost.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_MODIFY_STAT_DELTA},
+    {CardKind::Special, "ID_CARD_DESCRIPTION_SPECIAL", "Special.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+    {CardKind::Ultimate, "ID_CARD_DESCRIPTION_ULTIMATE", "Ultimate.png",
+     Protos::StringTemplate::DynamicStringFormatArgProto::Types::Key::CARD_ATTACK_DAMAGE},
+};
+
+/// A robot's card as its deck shows it at the level of its slot: the number over its level-1 value, which the client
+/// colours when they differ.
+inline Protos::CombatV2::CombatCardV2Proto DeckCard(const RobotCard& card, int32_t level)
+{
+    const CardText& text = *std::ranges::find(CARD_TEXTS, card.kind, &CardText::kind);
+    Protos::CombatV2::CombatCardV2Proto proto{.CombatCard = card.card};
+    auto& display = proto.CombatCardDisplay.Mutable();
+    display.Name = CardNameIdOf(card.card);
+    display.AssetBundleName = CARD_BUNDLE;
+    display.IconAssetName = text.icon;
+    Protos::StringTemplate::DynamicStringFormatArgProto number{.Key = text.placeholder};
+    number.Value.Mutable().SetInt32(card.amount + card.perLevel * std::max(level - 1, 0));
+    number.BaseValue.Mutable().SetInt32(card.amount);
+    auto& description = display.BehaviorDescription.Mutable();
+    description.TemplateId = text.descriptionId;
+    description.FormatArgs[0] = number;
+    proto.CombatCost =
+        Protos::CombatV2::CombatCardCostV2Proto{.EnergyCost = card.energyCost, .TurnCooldownCost = card.cooldown};
+    return proto;
 }
 
 } // namespace Sandbox

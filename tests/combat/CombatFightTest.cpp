@@ -1,0 +1,306 @@
+#include "combat/core/CombatGameMasterTemplates.h"
+#include "combat/core/CombatManager.h"
+#include "combat/core/CombatRewards.h"
+#include "combat/core/CombatSystemInstaller.h"
+#include "combat/service/CombatServiceResults.h"
+#include "combat/session/CombatContext.h"
+#include "combat/session/CombatSessionManager.h"
+#include "combat/session/CombatUpdateQueue.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/tutorial/TutorialRpc.h"
+#include "raid/templates/RaidSettingsTemplate.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Combat.h"
+#include "sandbox/server/features/Inventory.h"
+#include "signals/CombatSignals.h"
+#include "signals/NarrativeSignals.h"
+#include "signals/UISignals.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/FixedFTUEState.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+namespace CombatV2 = Protos::CombatV2;
+using Character = Protos::Common::Character;
+using Method = Protos::Method;
+using State = CombatV2::CombatV2Proto_CombatState;
+using Result = CombatV2::CombatV2Proto_CombatResult;
+using Action = CombatV2::CombatActionV2;
+using JoinResult = CombatV2::JoinNpcCombatV2OutProto_Result;
+
+constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
+constexpr Character ENEMY = Character::CHARACTER_NOCTURI_SOLDIER;
+
+/// The combat manager, its service and the session against the sandbox's server. The playback is played by the test:
+/// it applies each queued combat message to the session at once.
+class CombatFightTest : public RPCTest {
+protected:
+    CombatFightTest()
+    {
+        InstallRPC();
+        GetContainer().BindInstance<IGameStateManager>(m_states);
+        GetContainer().BindInstance<IFTUEState>(m_ftue);
+        GetContainer().BindInstance<IPlayerManager>(m_player);
+        GetContainer().Bind<RaidSettingsTemplate>().WithInterfaces();
+        GetContainer().Bind<CombatGameMasterTemplates>().WithInterfaces();
+        CombatSystemInstaller installer;
+        installer.InstallBindings(GetContainer());
+        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal>();
+        m_finishes = &Record<CombatDidFinishSignal>();
+        m_rewards = &Record<CombatDidReceiveRewardsSignal>();
+        m_noRewards = &Record<CombatDidNotReceiveRewardsSignal>();
+        m_joins = &Record<CombatDidJoinSignal>();
+        m_failedJoins = &Record<CombatDidNotJoinSignal>();
+        m_stateChanges = &Record<CombatSessionStateDidChangeSignal>();
+        m_account = Connect();
+        const auto templates = Resolve<CombatGameMasterTemplates>();
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN", {.Character = ROBOT});
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_NOCTURI_SOLDIER", {.Character = ENEMY});
+        m_manager = Resolve<ICombatManager>();
+        m_sessions = Resolve<CombatSessionManager>();
+        m_queue = Resolve<CombatUpdateQueue>();
+        m_context = Resolve<CombatContext>();
+    }
+
+    /// What the playback does with each queued message, at once; the logs it brought are kept.
+    void Play()
+    {
+        while (const CombatUpdateQueue::Message message = m_queue->TryDequeue()) {
+            m_sessions->SetLogs(*message);
+            if (m_sessions->Session())
+                m_logs.insert(m_logs.end(), m_sessions->Session()->Logs().begin(), m_sessions->Session()->Logs().end());
+            m_sessions->SetPlayerStates(message);
+            m_sessions->SetState(*message);
+        }
+    }
+
+    bool PlayUntil(const std::function<bool()>& condition)
+    {
+        return RunUntil([&] {
+            Play();
+            return condition();
+        });
+    }
+
+    State SessionState() const { return m_sessions->Session() ? m_sessions->Session()->State() : State::UNSET; }
+
+    /// Joins a fight of the robot against the enemy and plays on to the player's first move.
+    void Join()
+    {
+        ASSERT_TRUE(m_context->PrepareDebugCombat(ROBOT, ENEMY, false));
+        std::optional<StartCombatResult> started;
+        m_manager->StartCombat(m_context, true, Unowned([&](const StartCombatResult& result) { started = result; }));
+        ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; }));
+        ASSERT_TRUE(started && started->DidSucceed());
+    }
+
+    /// The player's choice: the ultimate once it is charged, else the card in hand when it can be paid, else a
+    /// recharge. Plays until the player's next turn or the end.
+    void TakeTurn()
+    {
+        const CombatPlayer player = *m_sessions->Session()->GetNonNPCPlayer(0);
+        const auto& hand = player.Character.Deck.CurrentCard;
+        if (player.Character.IsUltimateReady())
+            m_manager->UseUltimate({});
+        else if (hand && player.Character.Stats.Energy >= hand->EnergyCost())
+            m_manager->UseCard({});
+        else
+            m_manager->Recharge({});
+        ASSERT_TRUE(PlayUntil([&] { return SessionState() != State::PICK_MOVE; }));
+        ASSERT_TRUE(
+            PlayUntil([&] { return SessionState() == State::PICK_MOVE || SessionState() == State::END_COMBAT; }));
+    }
+
+    /// Plays turns until the fight ends.
+    void Fight()
+    {
+        for (int turn = 0; turn < 80 && SessionState() == State::PICK_MOVE; ++turn)
+            TakeTurn();
+    }
+
+    Sandbox::CharacterLoadoutsState& Robots()
+    {
+        return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>();
+    }
+
+    TestGameStates m_states;
+    FixedFTUEState m_ftue;
+    testing::NiceMock<MockPlayerManager> m_player;
+    std::string m_account;
+    Ref<ICombatManager> m_manager;
+    Ref<CombatSessionManager> m_sessions;
+    Ref<CombatUpdateQueue> m_queue;
+    Ref<CombatContext> m_context;
+    std::vector<CombatSessionLog> m_logs;
+    std::vector<CombatDidFinishSignal>* m_finishes = nullptr;
+    std::vector<CombatDidReceiveRewardsSignal>* m_rewards = nullptr;
+    std::vector<CombatDidNotReceiveRewardsSignal>* m_noRewards = nullptr;
+    std::vector<CombatDidJoinSignal>* m_joins = nullptr;
+    std::vector<CombatDidNotJoinSignal>* m_failedJoins = nullptr;
+    std::vector<CombatSessionStateDidChangeSignal>* m_stateChanges = nullptr;
+};
+
+TEST_F(CombatFightTest, AFightIsPlayedToTheEndAndItsRewardsCollected)
+{
+    Join();
+    EXPECT_EQ(m_states.state, GameState::Combat);
+    ASSERT_EQ(m_joins->size(), 1u);
+    const CombatPlayer start = *m_sessions->Session()->GetNonNPCPlayer(0);
+    EXPECT_EQ(start.Character.Deck.CurrentCard->Display->Source.Type,
+              CombatCardSource::SourceType::CharacterCombatCardSlot)
+        << "the hand is dealt from the loadout's card slots";
+    Fight();
+    ASSERT_EQ(SessionState(), State::END_COMBAT);
+    const int32_t finalHealth = m_sessions->Session()->GetNonNPCPlayer(0)->Character.Stats.Health;
+
+    ASSERT_EQ(m_finishes->size(), 1u);
+    EXPECT_EQ((*m_finishes)[0].Result, Result::COMBAT_RESULT_WIN);
+    ASSERT_TRUE(RunUntil([&] { return !m_rewards->empty(); }));
+    EXPECT_TRUE((*m_rewards)[0].DidReceiveRewards);
+    EXPECT_FALSE((*m_rewards)[0].Rewards->Rewards.empty());
+    EXPECT_FALSE(m_sessions->Session()) << "the rewards end the session";
+    EXPECT_EQ(GetServer().Count(Method::GET_COMBAT_REWARDS_V2), 1);
+
+    // The enemy corroded the robot and put scrap into its deck, and each step is logged once, in order.
+    const auto hasCorrode = [](const CombatSessionLog& log) {
+        return std::ranges::any_of(log.Player.Character.StatusEffects, [](const CombatStatusEffect& effect) {
+            return effect.Type == CombatStatusEffectType::Corrode;
+        });
+    };
+    EXPECT_TRUE(std::ranges::any_of(m_logs, hasCorrode));
+    EXPECT_TRUE(std::ranges::any_of(m_logs, [](const CombatSessionLog& log) {
+        return log.Card && log.Card->HasAddToDeckBehavior(CombatV2::CombatTargetV2::COMBAT_TARGET_OPPONENT);
+    }));
+    for (size_t i = 1; i < m_logs.size(); ++i)
+        EXPECT_EQ(m_logs[i].RawProto.Id, m_logs[i - 1].RawProto.Id + 1);
+    EXPECT_EQ(m_logs.back().Action, Action::COMBAT_ACTION_FAINT);
+
+    // The robot keeps the health the fight left it, and the server has granted the XP.
+    EXPECT_EQ(Robots().loadouts.TryGet(int32_t(ROBOT))->Health, float(finalHealth));
+    EXPECT_LT(finalHealth, start.Character.Stats.Health);
+    Sandbox::PlayerInventory inventory(GetServer(), *GetServer().GetAccount(m_account));
+    EXPECT_GT(inventory.State().progression.size(), 0u);
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(CombatFightTest, AStaleCombatIsLeftAndTheJoinTriedOnceMore)
+{
+    Join();
+    const std::string stale = m_sessions->Session()->Id();
+    // Another join while the first fight still runs on the server: it fails with that fight, which is left.
+    std::vector<StartCombatResult> results;
+    m_manager->StartCombat(m_context, true,
+                           Unowned([&](const StartCombatResult& result) { results.push_back(result); }));
+    ASSERT_TRUE(PlayUntil([&] { return !results.empty(); }));
+    EXPECT_TRUE(results[0].DidSucceed());
+    EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 3);
+    ASSERT_EQ(GetServer().Received<Method::LEAVE_COMBAT_V2>().size(), 1u);
+    EXPECT_EQ(GetServer().Received<Method::LEAVE_COMBAT_V2>()[0].CombatId, stale);
+    EXPECT_NE(m_sessions->Session()->Id(), stale);
+    EXPECT_TRUE(m_failedJoins->empty());
+
+    // Without a retry the failure is reported, with no leave.
+    m_manager->StartCombat(m_context, false,
+                           Unowned([&](const StartCombatResult& result) { results.push_back(result); }));
+    ASSERT_TRUE(PlayUntil([&] { return results.size() == 2; }));
+    EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_ALREADY_JOINED_COMBAT"), 1);
+    EXPECT_EQ(results[1].Result, JoinResult::ERROR_ALREADY_JOINED_COMBAT);
+    EXPECT_TRUE(results[1].ShouldRetry());
+    EXPECT_EQ(m_failedJoins->size(), 1u);
+    EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 1);
+}
+
+TEST_F(CombatFightTest, AnUnpreparedContextIsRefusedWithoutARequest)
+{
+    std::optional<StartCombatResult> result;
+    m_context->Clear();
+    m_manager->StartCombat(m_context, true, Unowned([&](const StartCombatResult& started) { result = started; }));
+    EXPECT_EQ(TakeErrors("Failed to start combat: the combat context hasn't yet been initialized"), 1);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Result, JoinResult::UNSET);
+    RunFrames(3);
+    EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 0);
+}
+
+TEST_F(CombatFightTest, OneMoveIsInFlightAndARefusedOneGivesTheTurnBack)
+{
+    Join();
+    std::vector<PickMoveCombatResult> replies;
+    m_manager->UseCard(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
+    m_manager->Recharge(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
+    EXPECT_EQ(TakeErrors("the last move has not been answered yet"), 1);
+    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE && !replies.empty(); }));
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_EQ(GetServer().Received<Method::PICK_COMBAT_MOVE_V2>().front().PlayerCombatAction(),
+              Action::COMBAT_ACTION_USE_CARD);
+
+    // The server refuses a card that the robot cannot pay for; the player's turn is announced again.
+    const std::string id = m_sessions->Session()->Id();
+    auto& fight = *GetServer().GetAccount(m_account)->Get<Sandbox::CombatsState>().combats.TryGet(id);
+    fight.combat.Players.begin()->second.Character.Mutable().CombatStats[int32_t(
+        CombatV2::CombatStatV2::COMBAT_STAT_ENERGY)] = 0;
+    m_stateChanges->clear();
+    m_manager->UseCard(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
+    ASSERT_TRUE(PlayUntil([&] { return replies.size() == 2; }));
+    EXPECT_EQ(TakeErrors("Failed PickMove for `COMBAT_ACTION_USE_CARD`: ERROR_INSUFFICIENT_ENERGY"), 1);
+    EXPECT_FALSE(replies[1].DidSucceed());
+    ASSERT_EQ(m_stateChanges->size(), 1u);
+    EXPECT_EQ((*m_stateChanges)[0].CurrentState, State::PICK_MOVE);
+    // The turn is the player's again, and its next move goes out.
+    m_manager->Recharge({});
+    ASSERT_TRUE(PlayUntil([&] {
+        return SessionState() == State::OPPONENT_UPKEEP || SessionState() == State::OPPONENT_PICK_MOVE
+               || SessionState() == State::UPKEEP;
+    }));
+}
+
+TEST_F(CombatFightTest, FleeingEndsTheSessionSoThatALateReplyPlaysNowhere)
+{
+    Join();
+    GetServer().Inject(Method::PICK_COMBAT_MOVE_V2, Sandbox::Fault::Delay(2), {.times = 1});
+    m_manager->UseCard({});
+    RunFrames(2);
+    m_manager->LeaveCombat(std::nullopt, {});
+    EXPECT_FALSE(m_sessions->Session()) << "leaving ends the session at once";
+    RunSeconds(3);
+    Play();
+    EXPECT_EQ(m_queue->Count(), 0u);
+    EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 1);
+
+    // The next fight starts clean, from its own join.
+    Join();
+    EXPECT_EQ(m_sessions->Session()->Logs().size(), 1u) << "only the first upkeep of the new fight";
+}
+
+TEST_F(CombatFightTest, ALostFightLeavesTheRobotDownAndStillGivesXp)
+{
+    Sandbox::StockRobots(GetServer(), *GetServer().GetAccount(m_account));
+    Robots().loadouts.TryGet(int32_t(ROBOT))->Health = 4;
+    Join();
+    Fight();
+    ASSERT_EQ(m_finishes->size(), 1u);
+    EXPECT_EQ((*m_finishes)[0].Result, Result::COMBAT_RESULT_LOSE);
+    ASSERT_TRUE(RunUntil([&] { return !m_rewards->empty(); }));
+    EXPECT_EQ((*m_rewards)[0].CombatResult, Result::COMBAT_RESULT_LOSE);
+    EXPECT_EQ(Robots().loadouts.TryGet(int32_t(ROBOT))->Health, 0);
+
+    // A robot at no health cannot fight, and rewards are given once.
+    m_manager->EndCombat({});
+    EXPECT_EQ(TakeErrors("Failed ending combat: Combat session is null"), 1);
+    std::optional<StartCombatResult> result;
+    m_manager->StartCombat(m_context, true, Unowned([&](const StartCombatResult& started) { result = started; }));
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_UNABLE_TO_JOIN_COMBAT"), 1);
+    EXPECT_EQ(result->Result, JoinResult::ERROR_UNABLE_TO_JOIN_COMBAT);
+}
+
+} // namespace
+} // namespace Tavro

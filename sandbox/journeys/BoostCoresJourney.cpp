@@ -109,6 +109,7 @@ void Play(Journey& journey)
     TapOpenSocket(journey);
     journey.Tap("Destroy");
     journey.WaitForText("This cannot be undone.");
+    journey.RunSeconds(0.5);
     journey.Screenshot("destroy");
     journey.Tap("DangerousConfirm");
     journey.WaitFor("the empty socket", [] { return !Socket(OPEN_SOCKET)->HasItem(); });

@@ -78,7 +78,7 @@ TEST_F(RosterTest, OwnedRobotsComeFirstWithoutTheMissionHostThenThoseStillLocked
     EXPECT_THAT(CharactersOf(*Open()), ElementsAre(TORVIK, IRISA, SKARRA));
 }
 
-TEST_F(RosterTest, ACellsMaximumIsTheLevelsWithTheBoostCoresBonus)
+TEST_F(RosterTest, ACellShowsTheRobotsHealthOverItsLevelsMaximumWithTheBoostCoresBonus)
 {
     Protos::characterloadout::CharacterModItemSlotProto slot{.TemplateId = "SLOT", .UnlockMs = 1, .ActivateMs = 1};
     Protos::CharacterLoadout::CharacterModItemProto core{.Id = 5, .TemplateId = "CORE"};
@@ -89,8 +89,8 @@ TEST_F(RosterTest, ACellsMaximumIsTheLevelsWithTheBoostCoresBonus)
 
     const auto roster = Open();
     ASSERT_EQ(roster->Cells().size(), 3u);
-    EXPECT_EQ(HealthOf(*roster->Cells()[0]), "1150/1150");
-    EXPECT_EQ(roster->Cells()[0]->HealthRatio(), 1.0f);
+    EXPECT_EQ(HealthOf(*roster->Cells()[0]), "900/1150");
+    EXPECT_FLOAT_EQ(*roster->Cells()[0]->HealthRatio(), 900.f / 1150);
     // A maximum of 0 empties the bar; a locked robot has no health to show.
     EXPECT_EQ(roster->Cells()[1]->HealthRatio(), 0.0f);
     EXPECT_EQ(roster->Cells()[2]->HealthRatio(), std::nullopt);

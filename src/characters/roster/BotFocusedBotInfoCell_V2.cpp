@@ -12,6 +12,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 
+#include <cmath>
+
 namespace Tavro {
 
 namespace {
@@ -127,9 +129,11 @@ void BotFocusedBotInfoCell_V2::SetHealth(const std::shared_ptr<ICharacterLoadout
     // The boost cores' bonus belongs to the maximum, as on every other health bar.
     const int32_t max = loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character))
                         + loadout->ModdedMaxHealthDelta();
-    m_currentHealthText->SetText(std::to_string(max));
+    // The robot's own health, not always full: a damaged robot shows it here as on its loadout.
+    const auto current = int32_t(std::lround(loadout->Health()));
+    m_currentHealthText->SetText(std::to_string(current));
     m_maxHealthtext->SetText("/" + std::to_string(max));
-    ConfigureHealthUI(max > 0 ? 1.0f : 0.0f);
+    ConfigureHealthUI(max > 0 ? float(current) / float(max) : 0.0f);
 }
 
 void BotFocusedBotInfoCell_V2::ConfigureHealthUI(std::optional<float> ratio)

@@ -10,6 +10,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "ui/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {
 
@@ -59,6 +60,13 @@ void Play(Journey& journey)
     WaitForScreen<Tavro::UltLoadoutViewController_V2>(journey, "the ultimate's page");
     journey.Expect(!Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(), "the page to replace the overview");
     journey.Screenshot("ultimate");
+    // The header previews the equipped cards; a tap explains one, and a tap beside it closes the explanation.
+    journey.Tap("Preview/Specials/A");
+    WaitForScreen<Tavro::UITooltipViewController>(journey, "the card's tooltip");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("card-tooltip");
+    journey.Tap("UITooltipViewController (Clone)/View/Background/Shade");
+    journey.WaitFor("the tooltip to close", [] { return !Scenes::FindComponent<Tavro::UITooltipViewController>(); });
 
     journey.Tap("Robot");
     WaitForScreen<Tavro::BotLoadoutViewController_V2>(journey, "the overview again");

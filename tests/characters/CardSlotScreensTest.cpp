@@ -2,11 +2,16 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutPreviewIconView_V2.h"
+#include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "companions/TinkrelSelectViewController.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/screens/HeaderViewController.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "ui/tooltips/UITooltipViewController.h"
 
 namespace Tavro {
 
@@ -90,6 +95,46 @@ TEST_F(CardSlotScreensTest, APreviewIconReportsItsLastCardWithItsAnchor)
     ASSERT_TRUE(tapped);
     EXPECT_EQ(tapped->Card.Card(), Protos::CombatV2::CombatCardV2::COMBAT_CARD_SCOUT_2);
     EXPECT_EQ(anchor, Ref(&RectTransform::Of(*icon)));
+}
+
+TEST_F(CardSlotScreensTest, TheHeaderPreviewsTheEquippedCardsAndExplainsATappedOne)
+{
+    Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
+    GetContainer().Bind<ContactGameMasterTemplates>().WithInterfaces();
+    GetContainer().Bind<CharacterLoadoutCombatCardSlotGameMasterTemplates>().WithInterfaces();
+    StartContainer();
+    for (const int32_t slot : {501, 502, 521, 522})
+        Resolve<CharacterLoadoutCombatCardSlotGameMasterTemplates>()->AddOrUpdate(
+            {.CharacterCombatCardSlot = CharacterCombatCardSlot(slot)});
+    Resolve<ContactGameMasterTemplates>()->AddOrUpdate({.Character = ROBOT, .DisplayName = "Kestrin"});
+    // The robot as the server holds it, with its four card slots and its ultimate.
+    Loadouts().OnCharacterLoadoutUpdated(
+        GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>().loadouts.at(int32_t(ROBOT)));
+    const auto header = Place<HeaderViewController>(R"({"from": "@builtin/inventory/Header"})");
+    header->Prepare(BotLoadoutSubMenu::Specials, ROBOT);
+    const auto& icons = header->PreviewIcons();
+    ASSERT_EQ(icons.size(), 5u);
+    ASSERT_TRUE(RunUntil([&] { return icons.front()->CardData() && icons.back()->CardData(); }));
+    // The slots in the loadout's order, then the ultimate.
+    EXPECT_EQ(icons[2]->CardData()->Slot.CombatCardSlot, CharacterCombatCardSlot(521));
+    EXPECT_TRUE(icons[2]->CardData()->Card.Display);
+    EXPECT_TRUE(icons.back()->CardData()->Card.Display) << "the deck's ultimate card";
+
+    RunSeconds(FADE_SECONDS);
+    Tap(*icons[2]);
+    RunSeconds(FADE_SECONDS);
+    const Ref<UITooltipViewController> tooltip = header->OpenTooltip();
+    ASSERT_TRUE(tooltip);
+    const Rect bubble = RectTransform::Of(*tooltip->GetTransform().Find("View/SafeArea/Bubble")).ScreenRect();
+    const Vector2 anchor = RectTransform::Of(*icons[2]).ScreenRect().Center();
+    EXPECT_NEAR(bubble.Center().x, anchor.x, 1);
+    EXPECT_NEAR(bubble.YMax(), anchor.y, 1) << "the bubble's top edge touches the middle of the tapped card";
+
+    bool isClosed = false;
+    tooltip->OnDidTapClose += Unowned([&] { isClosed = true; });
+    Tap(tooltip->GetTransform().Find("View/Background/Shade")->GetSceneObject());
+    EXPECT_TRUE(isClosed);
+    EXPECT_FALSE(header->OpenTooltip());
 }
 
 } // namespace

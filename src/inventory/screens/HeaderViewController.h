@@ -1,5 +1,7 @@
 #pragma once
 
+#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
@@ -14,9 +16,17 @@ namespace Nerin {
 class UITextView;
 }
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Tavro {
 
+class BotLoadoutPreviewIconView_V2;
+class ICharacterLoadout;
+class ICharacterLoadoutManager;
 class IInventory;
+class UITooltipViewController;
 class IShopManager;
 class SignalBus;
 class UIButton;
@@ -42,11 +52,25 @@ public:
     void OnSignalFired(const ShopBalancesDidUpdateSignal& signal) override;
     void OnSignalFired(const QuoriteRecordDidUpdateSignal& signal) override;
 
+    const std::vector<Ref<BotLoadoutPreviewIconView_V2>>& PreviewIcons() const { return m_previewIcons; }
+    const Ref<UITooltipViewController>& OpenTooltip() const { return m_tooltip; }
+
 private:
     void ConfigureViews() override { Configure(); }
     void Configure();
     UpgradeResourceAmounts Amounts() const;
     static void ShowIfPresent(const Ref<SceneObject>& object, bool isShown);
+    void ViewWillLoad() override;
+    void ViewWillUnload() override;
+    void FillPreviewIcons();
+    void OnTinkrelCards(const IDynamicStringTemplateManager::TinkrelCards& cards);
+    void OnDeckDetails(const std::optional<CharacterLoadoutCombatDeckDetail>& deck);
+    std::optional<CharacterLoadoutCombatCardSlotViewModel>
+    ViewModelOf(const CharacterLoadoutCombatCardSlot& slot, const CharacterLoadoutCombatDeckDetail& deck) const;
+    void OnPreviewIconTapped(const std::optional<CharacterLoadoutCombatCardSlotViewModel>& viewModel,
+                             const Ref<RectTransform>& anchor);
+    void CloseTooltip();
+    void OnTooltipClosed();
 
     Ref<UIButton> m_robotInfoButton;
     Ref<SceneObject> m_loadoutPreviewContainer;
@@ -55,15 +79,21 @@ private:
     Ref<SceneObject> m_ultimateSectionFade;
     Ref<SceneObject> m_specialsSectionFade;
     Ref<SceneObject> m_tinkrelsSetionFade;
+    std::vector<Ref<BotLoadoutPreviewIconView_V2>> m_previewIcons;
 
     Ref<SignalBus> m_signalBus;
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<IShopManager> m_shopManager;
     Ref<IInventory> m_inventory;
+    Ref<ICharacterLoadoutManager> m_loadoutManager;
+    Ref<ICharacterLoadoutCombatCardSlotGameMasterTemplates> m_combatCardSlotTemplates;
+    Ref<IDynamicStringTemplateManager> m_dynamicStringTemplateManager;
 
     Corvane::SharedProtos::Common::Character m_character{};
     std::optional<ContactCharacterData> m_contactData;
     BotLoadoutSubMenu m_index = BotLoadoutSubMenu::Overview;
+    IDynamicStringTemplateManager::TinkrelCards m_tinkrelCards;
+    Ref<UITooltipViewController> m_tooltip;
 };
 
 } // namespace Tavro

@@ -16,6 +16,8 @@ protected:
     CombatHud()
     {
         Bus().AddSignalDeclaration(SignalType::Of<CombatSessionStateDidChangeSignal>());
+        Bus().AddSignalDeclaration(SignalType::Of<CombatantStatsDidUpdateSignal>());
+        Bus().AddSignalDeclaration(SignalType::Of<CombatantDidSpawnSignal>());
         const Ref<StatusEffectView> icon = Content::Parse<StatusEffectView>(R"({
             "StatusEffectView": {"m_image": "Icon", "m_amountText": "Amount", "m_turnCounterText": "Turns", "m_helpModal": "Help"},
             "children": {"Icon": {"Image": {}}, "Amount": {"Label": {}, "UITextView": {}}, "Turns": {"Label": {}, "UITextView": {}},
@@ -107,6 +109,33 @@ TEST_F(CombatHud, TheFightsScreensLoadTheirLayoutsAndTheOverlayHoldsBothSides)
         ASSERT_TRUE(views.StatsView && views.StatusEffectsView);
         EXPECT_EQ(views.StatsView->GetSceneObject().GetTransform().Parent()->ObjectName(), isNpc ? "Enemy" : "Player");
     }
+}
+
+TEST_F(CombatHud, AnEnergyGainLandsWithTheLatestEnergyAndEffectsFollowTheirUpdatesInOrder)
+{
+    const auto info = Place<CombatInfoViewController>(R"({"from": "@builtin/combat/CombatInfo"})");
+    const auto energyText = Find(*info->GetCombatantViews(false).StatsView, "Count")->GetComponent<Nerin::UITextView>();
+    CombatPlayer before("ada");
+    before.Character.Stats = CombatCharacterStats(100, 100);
+    before.Character.Stats.Energy = 2;
+    CombatPlayer gained = before;
+    gained.Character.Stats.Energy = 5;
+    gained.Character.StatusEffects = {CombatStatusEffect(Type::DefenseUp, 2, 3)};
+    CombatPlayer spent = gained;
+    spent.Character.Stats.Energy = 1;
+    spent.Character.StatusEffects = {};
+
+    // A gain, then a spend before the gain has been explained: the spend shows at once, and the gain does not
+    // write its older number over it.
+    Bus().Fire(CombatantStatsDidUpdateSignal{gained, before});
+    EXPECT_EQ(info->QueuedCount(), 3u); // The energy, the new effect, and the whole list after them.
+    Bus().Fire(CombatantStatsDidUpdateSignal{spent, gained});
+    EXPECT_EQ(energyText->GetText(), "1");
+    RunFrames(10);
+    EXPECT_EQ(info->QueuedCount(), 0u);
+    EXPECT_EQ(energyText->GetText(), "1");
+    EXPECT_FALSE(
+        info->GetCombatantViews(false).StatusEffectsView->TryGetStatusEffectView(gained.Character.StatusEffects[0]));
 }
 
 } // namespace

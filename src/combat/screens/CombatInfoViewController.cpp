@@ -1,10 +1,37 @@
 #include "combat/screens/CombatInfoViewController.h"
 
+#include "combat/combatants/ICombatant.h"
+#include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {
+
+namespace {
+
+using CombatState = Protos::CombatV2::CombatV2Proto_CombatState;
+using Stat = Protos::CombatV2::CombatStatV2;
+
+/// The change of one effect since the previous record: by identity, with the whole effect when it is new.
+struct EffectChange {
+    int32_t amount = 0;
+    std::optional<int32_t> turns;
+};
+
+EffectChange ChangeOf(const CombatStatusEffect& current, const std::vector<CombatStatusEffect>& previous)
+{
+    const auto found =
+        std::ranges::find_if(previous, [&](const CombatStatusEffect& effect) { return effect.ID() == current.ID(); });
+    if (found == previous.end())
+        return {current.Amount, current.RemainingTurns};
+    EffectChange change{.amount = current.Amount - found->Amount};
+    if (current.RemainingTurns && found->RemainingTurns)
+        change.turns = *current.RemainingTurns - *found->RemainingTurns;
+    return change;
+}
+
+} // namespace
 
 void CombatInfoViewController::CombatantViewCollection::Describe(TypeBuilder<CombatantViewCollection>& type)
 {
@@ -14,12 +41,118 @@ void CombatInfoViewController::CombatantViewCollection::Describe(TypeBuilder<Com
 
 void CombatInfoViewController::Describe(TypeBuilder<CombatInfoViewController>& type)
 {
-    type.Field<&CombatInfoViewController::m_playerViews>().Field<&CombatInfoViewController::m_npcViews>();
+    using Self = CombatInfoViewController;
+    type.Field<&Self::m_playerViews>()
+        .Field<&Self::m_npcViews>()
+        .Field<&Self::m_effectFeedbackTransform>()
+        .Field<&Self::m_toastLerpTimeSeconds>()
+        .Field<&Self::m_toastEase>()
+        .Field<&Self::m_toastDisplayTimeSeconds>()
+        .Field<&Self::m_toastEndScale>()
+        .Field<&Self::m_extraTurnStringID>();
 }
 
 void CombatInfoViewController::BackDismiss()
 {
     OnBackDismiss()();
+}
+
+void CombatInfoViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    StartRoutine(RunQueue());
+}
+
+void CombatInfoViewController::OnSignalFired(const CombatantDidSpawnSignal& signal)
+{
+    if (!signal.Combatant)
+        return;
+    const CombatPlayer& player = signal.Combatant->Player();
+    const CombatantViewCollection& views = GetCombatantViews(player.IsNpc);
+    m_latestEnergy[player.IsNpc] = player.Character.Stats.Energy;
+    if (views.StatsView)
+        views.StatsView->Initialize(player.Character);
+    if (views.StatusEffectsView)
+        views.StatusEffectsView->SetStatusEffects(player.Character.StatusEffects);
+}
+
+void CombatInfoViewController::OnSignalFired(const CombatantStatsDidUpdateSignal& signal)
+{
+    const bool isNpc = signal.IsNpc();
+    const CombatantViewCollection& views = GetCombatantViews(isNpc);
+    const CombatSessionCharacter& character = signal.Player.Character;
+    if (views.StatsView) {
+        views.StatsView->SetHealthAmount(character, true);
+        views.StatsView->SetUltimateAbilityStats(character.Stats);
+    }
+    const int32_t energy = signal.Stats().Energy;
+    const int32_t gain = energy - signal.PrevStats().Energy;
+    m_latestEnergy[isNpc] = energy;
+    if (gain > 0)
+        m_queuedInfoToastRoutines.push_back(
+            {.kind = Step::Kind::Stat, .isNpc = isNpc, .stat = Stat::COMBAT_STAT_ENERGY, .amount = gain});
+    else if (views.StatsView)
+        views.StatsView->SetEnergyAmount(energy);
+    QueueStatusToasts(isNpc, character.StatusEffects, signal.PrevPlayer.Character.StatusEffects);
+}
+
+void CombatInfoViewController::QueueStatusToasts(bool isNpc, const std::vector<CombatStatusEffect>& current,
+                                                 const std::vector<CombatStatusEffect>& previous)
+{
+    for (const CombatStatusEffect& effect : current) {
+        const EffectChange change = ChangeOf(effect, previous);
+        if (change.amount < 1 && change.turns.value_or(0) < 1)
+            continue;
+        const CombatStatusEffect toastEffect(effect.Type, change.turns, change.amount);
+        m_queuedInfoToastRoutines.push_back(
+            {.kind = Step::Kind::Status, .isNpc = isNpc, .toastEffect = toastEffect, .iconEffect = effect});
+    }
+    // After the toasts of this update: losses, removals and every effect that got no toast.
+    m_queuedInfoToastRoutines.push_back({.kind = Step::Kind::SetStatusEffects, .isNpc = isNpc, .effects = current});
+}
+
+void CombatInfoViewController::OnSignalFired(const CombatSessionStateDidChangeSignal& signal)
+{
+    const bool isExtraTurn =
+        (signal.PreviousState == CombatState::UPKEEP && signal.CurrentState == CombatState::OPPONENT_UPKEEP)
+        || (signal.PreviousState == CombatState::OPPONENT_UPKEEP && signal.CurrentState == CombatState::UPKEEP);
+    if (isExtraTurn)
+        m_queuedInfoToastRoutines.push_back({.kind = Step::Kind::Text, .text = m_extraTurnStringID});
+}
+
+Routine CombatInfoViewController::RunQueue()
+{
+    while (true) {
+        if (m_queuedInfoToastRoutines.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await Play(m_queuedInfoToastRoutines.front());
+        m_queuedInfoToastRoutines.pop_front();
+        co_await NextFrame(); // The next one starts in the following frame.
+    }
+}
+
+Routine CombatInfoViewController::Play(Step step)
+{
+    // A toast needs its view from the toast pool; without one, the update lands at once.
+    if (step.kind == Step::Kind::SetStatusEffects) {
+        if (const Ref<CombatantStatusEffectsView>& view = GetCombatantViews(step.isNpc).StatusEffectsView)
+            view->SetStatusEffects(step.effects);
+    } else {
+        Land(step);
+    }
+    co_return;
+}
+
+void CombatInfoViewController::Land(const Step& step)
+{
+    const CombatantViewCollection& views = GetCombatantViews(step.isNpc);
+    if (step.kind == Step::Kind::Stat && views.StatsView)
+        // The energy of the latest update: a spend while the toast flew must not be written over.
+        views.StatsView->SetEnergyAmount(m_latestEnergy[step.isNpc]);
+    else if (step.kind == Step::Kind::Status && views.StatusEffectsView)
+        views.StatusEffectsView->UpdateStatusEffect(step.iconEffect);
 }
 
 } // namespace Tavro

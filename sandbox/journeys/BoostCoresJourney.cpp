@@ -68,6 +68,13 @@ void Play(Journey& journey)
 
     BoostCores::OpenTheBuddysSockets(journey);
     journey.Screenshot("sockets");
+    // The other tab lists the robot's cards by their names.
+    journey.Tap("Cards");
+    journey.WaitForText("Quick Jab");
+    journey.RunSeconds(1);
+    journey.Screenshot("cards");
+    journey.Tap("Cores");
+    journey.RunSeconds(1);
 
     // The open socket is activated for its Quorite.
     TapOpenSocket(journey);

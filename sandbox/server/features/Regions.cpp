@@ -114,7 +114,7 @@ ClientMapObjectDetailsProto DetailsOf(Call& call, const ClientMapObjectProto& re
 {
     ClientMapObjectDetailsProto details{.Id = region.Id,
                                         .Center = region.Center,
-                                        .Title = std::string(NAMES[NameIndex(region.Id)]),
+                                        .Title = Regions::NameOf(region.Id),
                                         .Description = "A place where robots gather to trade parts.",
                                         .ImageUrl = call.server.HttpsOrigin() + Regions::PicturePath(region.Id)};
     const ClientGameRegionMapObjectProto& game = region.GameRegion().OrDefault();
@@ -325,6 +325,11 @@ const Server::Feature REGIONS([](Server& server) {
 void RegionsState::Describe(TypeBuilder<RegionsState>& type)
 {
     type.Field<&RegionsState::regions>();
+}
+
+std::string Regions::NameOf(const std::string& regionID)
+{
+    return std::string(NAMES[NameIndex(regionID)]);
 }
 
 std::string Regions::PicturePath(const std::string& regionID)

@@ -29,6 +29,8 @@ inline constexpr double INTERACTION_METRES = 1500;
 
 /// Lays the player's own state of the region over the map's.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
+/// The title that the region's details carry.
+std::string NameOf(const std::string& regionID);
 /// The path of a region's picture on the server.
 std::string PicturePath(const std::string& regionID);
 

@@ -4,8 +4,11 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "core/audio/AudioAssetManager.h"
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
+#include "map/regions/state/RegionStateManager.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIWindow.h"
@@ -18,7 +21,9 @@ void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
         .Inject(&MapInteractionManager::m_signalBus)
         .Inject(&MapInteractionManager::m_uiWindow, Optional)
         .Inject(&MapInteractionManager::m_mapGeodeAcquisitionInteractionFlow)
-        .Inject(&MapInteractionManager::m_audioAssetManager, Optional);
+        .Inject(&MapInteractionManager::m_audioAssetManager, Optional)
+        .Inject(&MapInteractionManager::m_regionStateManager, Optional)
+        .Inject(&MapInteractionManager::m_container);
 }
 
 void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
@@ -38,6 +43,20 @@ void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signa
                    m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
                        .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});
                }});
+}
+
+void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
+{
+    RegionState state = RegionState::None;
+    if (!m_regionStateManager || !m_regionStateManager->TryGetRegionState(signal.RegionID, state)
+        || state != RegionState::Claimed || !m_uiWindow)
+        return;
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
+    const std::string regionID = signal.RegionID;
+    // The screen reaches the map's region services through the map's container.
+    m_uiWindow->PresentWith<MapRegionDetailsViewController>(
+        *m_container, true, {this, [regionID](MapRegionDetailsViewController& screen) { screen.Prepare(regionID); }});
 }
 
 void MapInteractionManager::OnSignalFired(const MapRegionDidRevealSignal& /*signal*/)

@@ -5,11 +5,16 @@
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 
+namespace Di {
+class Container;
+}
+
 namespace Tavro {
 
 class AudioAssetManager;
 class ICharacterLoadoutManager;
 class MapGeodeAcquisitionInteractionFlow;
+class RegionStateManager;
 class SignalBus;
 class UIWindow;
 
@@ -21,12 +26,15 @@ class IMapInteractionManager : public virtual Object {};
 class MapInteractionManager final : public IMapInteractionManager,
                                     public ISignalListener<DidSelectGeodeSignal>,
                                     public ISignalListener<DidSelectBuddyBotSignal>,
+                                    public ISignalListener<DidSelectPOISignal>,
                                     public ISignalListener<MapRegionDidRevealSignal> {
 public:
     static void Describe(TypeBuilder<MapInteractionManager>& type);
 
     void OnSignalFired(const DidSelectGeodeSignal& signal) override;
     void OnSignalFired(const DidSelectBuddyBotSignal& signal) override;
+    /// A claimed region's point of interest opens its details.
+    void OnSignalFired(const DidSelectPOISignal& signal) override;
     void OnSignalFired(const MapRegionDidRevealSignal& signal) override;
 
 private:
@@ -35,6 +43,8 @@ private:
     Ref<UIWindow> m_uiWindow;
     Ref<MapGeodeAcquisitionInteractionFlow> m_mapGeodeAcquisitionInteractionFlow;
     Ref<AudioAssetManager> m_audioAssetManager;
+    Ref<RegionStateManager> m_regionStateManager;
+    Ref<Container> m_container;
 };
 
 } // namespace Tavro

@@ -1,5 +1,6 @@
 #include "ui/kit/UIWindow.h"
 
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/kit/UIRootView.h"
 
@@ -53,7 +54,7 @@ Ref<UIViewController> UIWindow::GetControllerPrefabOfType(const Type& type)
 
 Ref<UIViewController> UIWindow::InstantiateViewController(const Ref<UIViewController>& prefab, ViewPriority priority,
                                                           ControllerPreparation<> preparation, bool animates,
-                                                          Callback<> onComplete)
+                                                          Callback<> onComplete, Di::Container* injector)
 {
     if (!prefab) {
         LogError("Unable to instantiate null prefab. Please ensure a valid prefab has been referenced");
@@ -61,7 +62,8 @@ Ref<UIViewController> UIWindow::InstantiateViewController(const Ref<UIViewContro
     }
     const UIRootView& root =
         priority == ViewPriority::Important && m_importantRootView ? *m_importantRootView : *m_rootView;
-    const Ref<UIViewController> controller = Instantiate(prefab, Ref(&root.GetTransform()));
+    const Ref<UIViewController> controller = injector ? injector->Instantiate(prefab, Ref(&root.GetTransform()))
+                                                      : Instantiate(prefab, Ref(&root.GetTransform()));
     controller->GetSceneObject().SetName(TypeOf(*controller).Name() + " (Clone)");
     controller->ResetBounds();
     controller->GetTransform().SetAsLastSibling();

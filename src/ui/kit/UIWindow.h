@@ -2,6 +2,10 @@
 
 #include "ui/kit/UIViewController.h"
 
+namespace Di {
+class Container;
+}
+
 namespace Nerin {
 
 class UIRootView;
@@ -41,6 +45,20 @@ public:
             .template As<T>();
     }
 
+    /// The same, injected by that container in place of the window's own: a scene presents its own screens so,
+    /// and they reach the scene's services.
+    template <class T>
+    Ref<T> PresentWith(Di::Container& injector, bool animates = true, ControllerPreparation<T> preparation = {},
+                       Callback<> onComplete = {})
+    {
+        const Ref<T> prefab = GetControllerPrefab<T>();
+        if (!prefab)
+            return nullptr;
+        return InstantiateViewController(prefab, ViewPriority::Default, ForAnyController(std::move(preparation)),
+                                         animates, std::move(onComplete), &injector)
+            .template As<T>();
+    }
+
     template <class T>
     Ref<T> GetControllerPrefab()
     {
@@ -53,9 +71,10 @@ protected:
     void OnAwake() override;
     void OnStart() override;
 
+    /// Without an injector, the window's context injects the controller.
     virtual Ref<UIViewController> InstantiateViewController(const Ref<UIViewController>& prefab, ViewPriority priority,
                                                             ControllerPreparation<> preparation, bool animates,
-                                                            Callback<> onComplete);
+                                                            Callback<> onComplete, Di::Container* injector = nullptr);
 
 private:
     Ref<UIRootView> m_rootView;

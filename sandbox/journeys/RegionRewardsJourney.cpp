@@ -1,0 +1,104 @@
+#include "di/Container.h"
+#include "engine/scene/Scene.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "map/avatar/PlayerAvatarPositionTracker.h"
+#include "map/regions/RegionState.h"
+#include "map/regions/details/MapRegionDetailsViewController.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/ServedSettings.h"
+
+#include <cmath>
+
+namespace Sandbox {
+
+namespace {
+
+constexpr double WALKING_METRES_PER_SECOND = 6;
+
+Tavro::RegionState StateOf(const std::string& regionID)
+{
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    const auto states = map ? map->TryResolve<Tavro::RegionStateManager>() : nullptr;
+    Tavro::RegionState state = Tavro::RegionState::None;
+    if (states)
+        states->TryGetRegionState(regionID, state);
+    return state;
+}
+
+std::string CurrentRegion()
+{
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    const auto tracker = map ? map->TryResolve<Tavro::PlayerAvatarPositionTracker>() : nullptr;
+    return tracker && tracker->CurrentRegionID() ? *tracker->CurrentRegionID() : std::string();
+}
+
+void Play(Journey& journey)
+{
+    // With beacons off, the server marks the region the player stands in visited, and the client reveals and claims
+    // it at once.
+    journey.GetServer().State<ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    journey.WaitFor("the home region claimed", [&] { return StateOf(home) == Tavro::RegionState::Claimed; });
+
+    // North into a region still covered: one batch reveals and claims it.
+    const double north =
+        (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.4) * MapObjects::REGION_DEGREES;
+    const std::string next = MapObjects::RegionAt(north, DeviceLocation::HOME_LONGITUDE).Id;
+    journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
+    const int claims = journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION);
+    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    journey.Walk(path, WALKING_METRES_PER_SECOND);
+    journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
+    journey.WaitFor("the region to the north claimed", [&] { return StateOf(next) == Tavro::RegionState::Claimed; });
+    journey.Expect(journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION) == claims + 1, "one claim");
+
+    // The strip names the region and shows its picture; a tap opens its details.
+    journey.WaitForText(Regions::NameOf(next));
+    journey.RunSeconds(1);
+    journey.Screenshot("strip");
+    journey.Tap("RegionInfo/Strip");
+    journey.WaitForText("A place where robots gather");
+    journey.RunSeconds(1);
+    journey.Screenshot("details");
+
+    // Collecting opens a loot box with what the point of interest gave.
+    journey.Tap("Collect rewards");
+    Geodes::OpenTheBox(journey, true);
+    journey.WaitFor("every reward to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("rewards");
+    journey.Tap("Collect");
+    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
+    journey.Expect(journey.GetServer().Count(Protos::Method::COLLECT_POI_REWARD) == 1, "one collection");
+
+    // Back on the details, the countdown to the next collection runs.
+    journey.WaitForText("Next rewards in 04:");
+    journey.Screenshot("countdown");
+    journey.Tap("Close");
+    journey.WaitFor("the strip back", [] {
+        const auto views = Scenes::FindComponents<Tavro::MapRegionDetailsViewController>();
+        return views.empty();
+    });
+    journey.WaitForText(Regions::NameOf(next));
+}
+
+const Script SCRIPT("Walks into a covered region, which is revealed and claimed, opens its details from the strip and "
+                    "collects its rewards",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -81,6 +81,9 @@ void AddTemplates(TemplateCatalog& catalog)
 Protos::CombatV2::CombatCardV2Proto CardOf(const TinkrelKind& kind, int32_t level)
 {
     Protos::CombatV2::CombatCardV2Proto card;
+    const int32_t base = int32_t(kind.type) / 100;
+    const int32_t ability = int32_t(kind.type) / 10 % 10;
+    card.CombatCard = Protos::CombatV2::CombatCardV2(50000 + (base - 1) * 1000 + ability * 100 + level - 1);
     auto& display = card.CombatCardDisplay.Mutable();
     display.Name = "ID_CARD_TINKREL_" + kind.name;
     display.Source.Mutable().SetTinkrelType(kind.type);

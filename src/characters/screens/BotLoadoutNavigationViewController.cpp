@@ -5,6 +5,7 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "companions/loadout/TinkrelLoadoutViewController_V2.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -105,6 +106,9 @@ void BotLoadoutNavigationViewController::OnDidTapNavigationIcon(int index)
         break;
     case BotLoadoutSubMenu::Ultimate:
         PresentSibling<UltLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
+        break;
+    case BotLoadoutSubMenu::Tinkrels:
+        PresentSibling<TinkrelLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
         break;
     case BotLoadoutSubMenu::Specials:
         PresentSibling<SpecialAbilitiesLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);

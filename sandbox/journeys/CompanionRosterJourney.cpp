@@ -1,0 +1,131 @@
+#include "combat/views/CombatCardView.h"
+#include "companions/art/TinkrelHalvorn.h"
+#include "companions/details/TinkrelCardGridView.h"
+#include "companions/details/TinkrelDetailsViewController.h"
+#include "companions/details/TinkrelUpgradeModalViewController.h"
+#include "companions/roster/TinkrelsViewController.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
+#include "protocol/common/CorvaneResources.h"
+#include "sandbox/journeys/Companions.h"
+#include "sandbox/journeys/FirstLaunch.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Companions;
+
+Ref<Tavro::TinkrelsViewController> Roster()
+{
+    const auto screens = Scenes::FindComponents<Tavro::TinkrelsViewController>();
+    return screens.empty() ? nullptr : screens.front();
+}
+
+/// The kinds of the roster's cells, top to bottom.
+std::vector<Kind> Order()
+{
+    std::vector<Kind> order;
+    if (const auto roster = Roster()) {
+        for (const auto& cell : roster->CardGridViews())
+            order.push_back(cell->TinkrelRecord().TinkrelType);
+    }
+    return order;
+}
+
+/// Every 3-D companion view on screen shows its model.
+bool ModelsAreShown(size_t count)
+{
+    const auto views = Scenes::FindComponents<Tavro::TinkrelHalvorn>();
+    return std::ranges::count_if(views,
+                                 [](const auto& view) {
+                                     return view->GetSceneObject().IsActiveInHierarchy() && view->GetTargetInstance();
+                                 })
+           >= std::ptrdiff_t(count);
+}
+
+void Sort(Journey& journey, std::string_view order)
+{
+    journey.Tap("Sort/Dropdown");
+    journey.Tap(order);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Grant(journey, SPARK, 1, 3);
+    Grant(journey, BLOWBACK, 1, 1);
+    Grant(journey, PIERCER, 3, 0);
+    SetQuorite(journey, 500);
+    WaitForCompanions(journey, 3);
+
+    journey.Tap("Companions");
+    journey.WaitFor("a card of each companion", [] { return Order().size() == 3 && ModelsAreShown(3); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("roster");
+    journey.Expect(Order() == std::vector{BLOWBACK, PIERCER, SPARK}, "the companions in the order of their names");
+
+    Sort(journey, "Highest level");
+    journey.WaitFor("the highest level first", [] { return Order() == std::vector{PIERCER, SPARK, BLOWBACK}; });
+    Sort(journey, "Lowest level");
+    journey.WaitFor("the lowest levels first, their names going down",
+                    [] { return Order() == std::vector{SPARK, BLOWBACK, PIERCER}; });
+    journey.Screenshot("lowest-level-first");
+
+    journey.Tap("Equipped");
+    journey.WaitForText("No robot carries a companion yet.");
+    journey.Tap("Favourites");
+    journey.WaitForText("You have no favourite companions.");
+    journey.Screenshot("favourites");
+    journey.Tap("All");
+    journey.WaitFor("every companion again", [] { return Order().size() == 3; });
+
+    journey.WaitFor("the cards to be drawn", [] { return ModelsAreShown(3); });
+    const auto spark = std::ranges::find_if(
+        Roster()->CardGridViews(), [](const auto& cell) { return cell->TinkrelRecord().TinkrelType == SPARK; });
+    TapOn(journey, **spark);
+    journey.WaitFor("Spark's details with its model", [] {
+        return !Scenes::FindComponents<Tavro::TinkrelDetailsViewController>().empty() && ModelsAreShown(4);
+    });
+    journey.WaitForText("Level up");
+    journey.RunSeconds(1);
+    journey.Screenshot("details");
+
+    // The server takes the Quorite away behind the client's back: it refuses the level-up, and nothing is shown
+    // as upgraded.
+    SetQuorite(journey, 0);
+    journey.Tap("Level up");
+    journey.WaitFor("the level-up modal",
+                    [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("level-up");
+    journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
+    journey.WaitFor("the refusal to close the modal",
+                    [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.RunSeconds(1);
+    journey.Expect(LevelOnServer(journey, SPARK) == 1, "the server to keep Spark at level 1");
+    const auto details = Scenes::FindComponents<Tavro::TinkrelDetailsViewController>().front();
+    journey.Expect(details->Record().Level == 1, "the details to show level 1 still");
+    journey.Screenshot("refused");
+
+    SetQuorite(journey, 500);
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    journey.WaitFor("the Quorite to reach the client again",
+                    [&] { return inventory->GetQuoriteAmount(Protos::Common::QuoriteType::QUORITE_PURE) == 500; });
+    journey.Tap("Level up");
+    journey.WaitFor("the level-up modal",
+                    [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
+    journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
+    journey.WaitFor("the record to reach the details", [&] { return details->Record().Level == 2; });
+    journey.RunSeconds(1.5);
+    journey.Screenshot("upgraded");
+}
+
+const Script SCRIPT("Sorts and filters the companions, opens one, and levels it up after a refusal", &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "protocol/Protos.h"
+#include "protocol/tinkrel/TinkrelCommon.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// Steps that the companion journeys share.
+
+namespace Sandbox::Companions {
+
+using Kind = Corvane::SharedProtos::Tinkrel::TinkrelV3Type;
+
+inline constexpr Kind SPARK = Kind::TINKRELV3_FIRST_COMPANION_ABILITY_1;
+inline constexpr Kind BLOWBACK = Kind::TINKRELV3_BLOWBACK_ABILITY_1;
+inline constexpr Kind PIERCER = Kind::TINKRELV3_PIERCER_ABILITY_1;
+
+/// Gives the player, on the server, a companion at a level with shards, and that much pure Quorite.
+void Grant(Journey& journey, Kind type, int32_t level, int32_t shards);
+void SetQuorite(Journey& journey, int32_t amount);
+/// The companion's level as the server keeps it, 0 when it is not owned.
+int32_t LevelOnServer(Journey& journey, Kind type);
+/// Runs until the client holds that many companions.
+void WaitForCompanions(Journey& journey, size_t count);
+/// Taps a component's object where it is on screen.
+void TapOn(Journey& journey, const Engine::Component& component);
+
+} // namespace Sandbox::Companions

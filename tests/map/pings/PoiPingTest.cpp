@@ -1,7 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
-#include "map/settings/GlobalMapSettings.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -13,7 +12,6 @@ protected:
     {
         InstallRegions(true);
         Container& container = GetContainer();
-        container.Bind<GlobalMapSettings>().WithInterfaces();
         container.Bind<MapPingManager>().WithInterfaces().Eager();
         container.Bind<MapPingableManager>().WithInterfaces().Eager();
         StartRegions();

@@ -10,9 +10,9 @@
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/emotes/EmoteLogEntry.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
+#include "tests/combat/RecordingCombatManager.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/SignalTest.h"
 
@@ -24,38 +24,6 @@ using State = CombatV2::CombatV2Proto_CombatState;
 using Result = CombatV2::CombatV2Proto_CombatResult;
 using Action = CombatV2::CombatActionV2;
 using Target = CombatV2::CombatTargetV2;
-
-/// The playback under test asks only for the fight's kind and the recharge move of a won fight.
-class RecordingCombatManager final : public ICombatManager {
-public:
-    CombatV2::CombatV2Proto_CombatType CombatType() const override
-    {
-        return CombatV2::CombatV2Proto_CombatType::COMBAT_TYPE_STANDARD;
-    }
-    float RemainingRaidTurnTimeSeconds() const override { return 0; }
-    const std::vector<EmoteLogEntry>& EmoteLog() const override { return m_emotes; }
-    Ref<ICombatContext> Context() const override { return nullptr; }
-    void StartTutorialCombat(Ref<ICombatContext>,
-                             CombatCallback<Protos::Tutorial::TutorialJoinNpcCombatV2OutProto_Status>) override
-    {
-    }
-    void StartCombat(Ref<ICombatContext>, bool, CombatCallback<StartCombatResult>) override {}
-    void GetCombat(CombatCallback<GetCombatResult>) override {}
-    void UseCard(CombatCallback<PickMoveCombatResult>) override {}
-    void UseUltimate(CombatCallback<PickMoveCombatResult>) override {}
-    void Recharge(CombatCallback<PickMoveCombatResult>) override { ++recharges; }
-    void PickMoveForNPC(CombatCallback<PickMoveCombatResult>) override {}
-    void ProcessUpkeep(CombatCallback<ProcessUpkeepResult>) override {}
-    void SendEmote(Protos::Emote::EmoteType, const std::string&, CombatCallback<SendCombatEmoteResult>) override {}
-    void LeaveCombat(const std::optional<std::string>&, CombatCallback<LeaveCombatResult>) override {}
-    void EndCombat(CombatCallback<CombatV2::GetCombatRewardsV2OutProto>) override {}
-    void WaitForFinalFtueMove() override {}
-
-    int recharges = 0;
-
-private:
-    std::vector<EmoteLogEntry> m_emotes;
-};
 
 /// A body for each player, with no model: the playback only looks them up.
 class BodilessCombatant final : public ICombatant {

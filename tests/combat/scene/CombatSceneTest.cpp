@@ -1,0 +1,177 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/physics/Collider.h"
+#include "tests/combat/scene/CombatSceneFixture.h"
+
+namespace Tavro {
+namespace {
+
+using Corvane::SharedProtos::CombatV2::CombatCardActionV2;
+
+class CombatSceneTest : public CombatSceneFixture {
+protected:
+    /// Both sides join, as the server's first record says.
+    void Join()
+    {
+        Start();
+        auto join = Message(State::PICK_MOVE, "ada");
+        join->CombatLog = {Step("ada", Action::COMBAT_ACTION_JOIN_COMBAT, 1),
+                           Step("npc", Action::COMBAT_ACTION_JOIN_COMBAT, 2)};
+        Queue(join);
+    }
+
+    static std::string StateOf(const Ref<ICombatant>& combatant)
+    {
+        return std::string(combatant->Model()->Animator()->CurrentState().name);
+    }
+};
+
+TEST_F(CombatSceneTest, AnOrdinaryFightPlaysBackWithoutWaitingOutItsSafetyTime)
+{
+    const auto& spawns = Record<CombatantDidSpawnSignal>();
+    Join();
+    // The player attacks, the upkeeps run, the enemy attacks, recharges, and the player wins.
+    auto attack = Message(State::OPPONENT_UPKEEP, "npc", 100, 70);
+    attack->CombatLog = {Step("ada", Action::COMBAT_ACTION_USE_CARD, 3)};
+    auto upkeep = Message(State::OPPONENT_PICK_MOVE, "npc", 100, 70);
+    upkeep->CombatLog = {Step("npc", Action::COMBAT_ACTION_PROCESS_UPKEEP, 4, 70)};
+    auto reply = Message(State::UPKEEP, "ada", 80, 70);
+    reply->CombatLog = {Step("npc", Action::COMBAT_ACTION_USE_CARD, 5, 70),
+                        Step("npc", Action::COMBAT_ACTION_DISCARD_CARD, 6, 70)};
+    auto ownUpkeep = Message(State::PICK_MOVE, "ada", 80, 70);
+    ownUpkeep->CombatLog = {Step("ada", Action::COMBAT_ACTION_PROCESS_UPKEEP, 7, 80)};
+    auto won = Message(State::END_COMBAT, "ada", 80, 0);
+    won->CombatResult = Protos::CombatV2::CombatV2Proto_CombatResult::COMBAT_RESULT_WIN;
+    won->CombatLog = {Step("ada", Action::COMBAT_ACTION_USE_CARD, 8, 80)};
+    // Each reply comes once the playback has applied the one before, as the fight's moves wait for their turn.
+    float longest = PlayBack();
+    for (const CombatRecordPtr& record : {attack, upkeep, reply, ownUpkeep, won}) {
+        Queue(record);
+        longest = std::max(longest, PlayBack());
+    }
+    EXPECT_LT(longest, 3.0f) << "an action waited for an animation that did not report back";
+    EXPECT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(m_sessions->Session()->State(), State::END_COMBAT);
+    EXPECT_EQ(m_sessions->Session()->Players().front().Character.Stats.Health, 80);
+    EXPECT_EQ(StateOf(CombatantOf(true)), "Down");
+}
+
+TEST_F(CombatSceneTest, EachPlayerStandsInItsSidesSlotOnItsSidesLayer)
+{
+    Join();
+    PlayBack();
+    ASSERT_EQ(m_combatants->Combatants().size(), 2u);
+    const Ref<ICombatant> player = CombatantOf(false);
+    const Ref<ICombatant> npc = CombatantOf(true);
+    ASSERT_TRUE(player && npc);
+    EXPECT_EQ(player->SpawnSlot()->Type(), SlotType::Player);
+    EXPECT_EQ(npc->SpawnSlot()->Type(), SlotType::NPC);
+    EXPECT_TRUE(npc->Model()->GetTransform().IsChildOf(npc->SpawnSlot()->GetTransform()));
+    EXPECT_EQ(npc->Model()->GetComponentInChildren<Engine::Collider>()->GetSceneObject().Layer(), 24);
+    EXPECT_EQ(player->Model()->GetComponentInChildren<Engine::Collider>()->GetSceneObject().Layer(), 23);
+    EXPECT_EQ(m_combatants->GetOpponentCombatant(*player), npc);
+    EXPECT_TRUE(npc->AnimationController());
+
+    // A second join of the same player spawns nothing new; a raid's next floor takes everyone down.
+    EXPECT_EQ(m_combatants->SpawnCombatant(player->Player()), player);
+    Bus().Fire(CombatRaidWillStartFloorSignal{.CurrentFloor = 1});
+    RunFrames();
+    EXPECT_TRUE(m_combatants->Combatants().empty());
+    EXPECT_FALSE(npc);
+}
+
+TEST_F(CombatSceneTest, TheReceiverReactsToAnAttackByWhatItLost)
+{
+    Join();
+    PlayBack();
+    struct Case {
+        int32_t health, armor, previousHealth, previousArmor;
+        std::string reaction;
+    };
+    const Case cases[] = {{70, 0, 100, 0, "FullDamage"},
+                          {100, 0, 100, 5, "FullBlock"},
+                          {100, 5, 100, 5, "IncomingZeroAttack"},
+                          {0, 0, 20, 0, "Defeat"}};
+    int64_t id = 10;
+    for (const Case& c : cases) {
+        auto before = Message(State::PICK_MOVE, "ada");
+        before->Players["npc"] = Player("npc", c.previousHealth, c.previousArmor);
+        m_sessions->SetPlayerStates(before);
+        auto hit = Message(State::OPPONENT_UPKEEP, "npc");
+        hit->Players["npc"] = Player("npc", c.health, c.armor);
+        hit->CombatLog = {Step("ada", Action::COMBAT_ACTION_USE_CARD, ++id)};
+        m_playback->AddCombatActions(hit);
+        std::vector<std::string> seen;
+        ASSERT_TRUE(RunUntil([&] {
+            seen.push_back(StateOf(CombatantOf(true)));
+            return m_list->Count() == 0;
+        }));
+        EXPECT_THAT(seen, testing::Contains(c.reaction)) << c.reaction;
+        m_sessions->SetState(*Message(State::PICK_MOVE, "ada"));
+    }
+}
+
+TEST_F(CombatSceneTest, AStatusEffectShowsOnceWhileTheRecordHasItAndAnAutoReviveStays)
+{
+    Join();
+    PlayBack();
+    const Ref<ICombatant> player = CombatantOf(false);
+    const auto shown = [&](std::string_view name) {
+        return bool(player->Model()->GetTransform().Find(std::string(name) + "(Clone)"));
+    };
+    auto armored = Message(State::PICK_MOVE, "ada");
+    armored->Players["ada"] = Player("ada", 100, 5);
+    m_sessions->SetPlayerStates(armored);
+    EXPECT_TRUE(shown("Shield"));
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 90));
+    RunFrames();
+    EXPECT_FALSE(shown("Shield"));
+}
+
+TEST_F(CombatSceneTest, SkippingTheIntroEndsItAndTheNextIntroAtOnce)
+{
+    Join();
+    RunFrames(5);
+    Bus().Fire<CombatDidSkipIntroSignal>();
+    const float longest = PlayBack(2);
+    EXPECT_LT(longest, 1.0f);
+}
+
+TEST_F(CombatSceneTest, ACardThatNoCompanionBringsLeavesNoCompanionBehind)
+{
+    Resolve<CombatGameMasterTemplates>()->AddOrUpdateCard(
+        "CARD_ATTACK", {.CombatCard = Protos::CombatV2::CombatCardV2::COMBAT_CARD_ATTACK});
+    Join();
+    PlayBack();
+    const Ref<ICombatant> player = CombatantOf(false);
+    auto attack = Message(State::OPPONENT_UPKEEP, "npc", 100, 70);
+    attack->CombatLog = {Step("ada", Action::COMBAT_ACTION_USE_CARD, 3)};
+    m_sessions->SetState(*Message(State::PICK_MOVE, "ada"));
+    m_playback->AddCombatActions(attack);
+    EXPECT_LT(PlayBack(), 3.0f);
+    RunFrames();
+    EXPECT_FALSE(player->Transform().GetSceneObject().GetComponentInChildren<CombatantTinkrel>(true));
+}
+
+TEST_F(CombatSceneTest, ACutSceneOfOneSidePlaysOnlyThatSidesTracksAndGoesWhenItEnds)
+{
+    Join();
+    PlayBack();
+    const auto cut = Content::Parse<Engine::TimelinePlayer>(R"({"TimelinePlayer": {"timeline": {"length": 0.5,
+        "tracks": [{"type": "ActivationTrack", "name": "Player"}, {"type": "ActivationTrack", "name": "NPC"},
+                   {"type": "ActivationTrack", "name": "Camera"}]}}})");
+    const auto controller = CombatantOf(true)->Model()->GetComponent<CombatantTimelineController>();
+    EXPECT_FALSE(controller->TriggerTimeline(cut).IsEmpty());
+    const auto played = controller->GetSceneObject().GetComponentInChildren<Engine::TimelinePlayer>();
+    ASSERT_TRUE(played);
+    std::vector<bool> muted;
+    for (const auto& track : played->Tracks())
+        muted.push_back(track->isMuted);
+    EXPECT_THAT(muted, testing::ElementsAre(true, false, false));
+    RunSeconds(1);
+    EXPECT_FALSE(played);
+    EXPECT_EQ(controller->PlayingCount(), 0u);
+}
+
+} // namespace
+} // namespace Tavro

@@ -2,10 +2,13 @@
 #include "combat/core/CombatManager.h"
 #include "combat/core/CombatRewards.h"
 #include "combat/core/CombatSystemInstaller.h"
+#include "combat/core/RemoteCombatObjectManager.h"
 #include "combat/service/CombatServiceResults.h"
 #include "combat/session/CombatContext.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
+#include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "raid/templates/RaidSettingsTemplate.h"
@@ -300,6 +303,37 @@ TEST_F(CombatFightTest, ALostFightLeavesTheRobotDownAndStillGivesXp)
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
     EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_UNABLE_TO_JOIN_COMBAT"), 1);
     EXPECT_EQ(result->Result, JoinResult::ERROR_UNABLE_TO_JOIN_COMBAT);
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+/// Set dressing of both kinds of fight, and one entry without an object.
+constexpr const char* REMOTE_STAGE = R"({
+  "children": {
+    "Remote": {}, "Standard": {},
+    "Switch": {"RemoteCombatObjectManager": {"m_objects": [
+      {"ActivationTarget": "Remote", "Object": "Remote"}, {"ActivationTarget": "Standard", "Object": "Standard"},
+      {"ActivationTarget": "Remote"}]}}
+  }
+})";
+
+TEST_F(CombatFightTest, TheSceneShowsTheObjectsOfTheKindOfFightOnceItsContextIsKnown)
+{
+    const Ref<SceneObject> stage = Instantiate(Content::Parse<SceneObject>(REMOTE_STAGE));
+    const Ref<SceneObject> remote = &stage->GetTransform().Find("Remote")->GetSceneObject();
+    const Ref<SceneObject> standard = &stage->GetTransform().Find("Standard")->GetSceneObject();
+    RunFrames(3);
+    EXPECT_TRUE(remote->IsActiveSelf());
+    EXPECT_TRUE(standard->IsActiveSelf());
+
+    Join();
+    RunFrames(1);
+    EXPECT_FALSE(remote->IsActiveSelf()) << "the fight is not a remote one";
+    EXPECT_TRUE(standard->IsActiveSelf());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/characters/IMapCharacterData.h"
+#include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/space/MapUtility.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 
@@ -80,6 +81,15 @@ bool CombatContext::PrepareCombat(Protos::Common::Character playerCharacter,
     m_enemySpawnCycle = enemyCharacter->SpawnCycle();
     m_enemyMapCharacterData = std::move(enemyCharacter);
     return true;
+}
+
+bool CombatContext::PrepareCombat(Protos::Common::Character playerCharacter,
+                                  std::shared_ptr<const IMapCharacterData> enemyCharacter, const MapPOIInfo& poi,
+                                  CombatTypeValue combatType, Protos::Tutorial::Tutorial tutorial,
+                                  bool isRaidInSameRegion, bool isRemoteCombat, int64_t beaconID)
+{
+    return PrepareCombat(playerCharacter, std::move(enemyCharacter), poi.Coordinates, combatType, tutorial,
+                         isRaidInSameRegion, isRemoteCombat, beaconID);
 }
 
 bool CombatContext::PrepareDebugCombat(Protos::Common::Character playerCharacter,

@@ -11,6 +11,7 @@
 namespace Tavro {
 
 class ICombatGameMasterTemplates;
+struct MapPOIInfo;
 
 /// Describes the fight that is about to start or is running. There is one, which each new fight overwrites: whoever
 /// starts a fight prepares it, and the combat manager keeps it for the fight.
@@ -50,6 +51,11 @@ public:
     /// enemy's. False, and the context left unprepared, when the player's robot has no combat template.
     bool PrepareCombat(Protos::Common::Character playerCharacter,
                        std::shared_ptr<const IMapCharacterData> enemyCharacter, LatLng regionCoordinates,
+                       CombatTypeValue combatType, Protos::Tutorial::Tutorial tutorial, bool isRaidInSameRegion,
+                       bool isRemoteCombat, int64_t beaconID);
+    /// The same, in the region of the point of interest.
+    bool PrepareCombat(Protos::Common::Character playerCharacter,
+                       std::shared_ptr<const IMapCharacterData> enemyCharacter, const MapPOIInfo& poi,
                        CombatTypeValue combatType, Protos::Tutorial::Tutorial tutorial, bool isRaidInSameRegion,
                        bool isRemoteCombat, int64_t beaconID);
     /// A fight between two chosen robots; false unless both have combat templates.

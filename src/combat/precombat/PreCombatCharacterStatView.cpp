@@ -1,0 +1,48 @@
+#include "combat/precombat/PreCombatCharacterStatView.h"
+
+#include "ar/vivur/IVivurCombatCharacterTemplates.h"
+#include "combat/core/ICombatGameMasterTemplates.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/kit/UITextView.h"
+#include "ui/progress/ProgressBarUIView.h"
+
+namespace Tavro {
+
+void PreCombatCharacterStatView::Describe(TypeBuilder<PreCombatCharacterStatView>& type)
+{
+    type.Field<&PreCombatCharacterStatView::m_nameTextView>(Optional)
+        .Field<&PreCombatCharacterStatView::m_healthBarView>(Optional)
+        .Field<&PreCombatCharacterStatView::m_difficultyRootRectTransform>(Optional);
+}
+
+void PreCombatCharacterStatView::Configure(const std::string& displayName, int32_t health,
+                                           std::optional<int32_t> difficulty)
+{
+    if (m_nameTextView)
+        m_nameTextView->SetText(Localized(displayName));
+    if (m_healthBarView)
+        m_healthBarView->Set(health, health, true);
+    if (!m_difficultyRootRectTransform)
+        return;
+    m_difficultyRootRectTransform->GetSceneObject().SetActive(difficulty.has_value());
+    if (!difficulty)
+        return;
+    int32_t index = 0;
+    for (const Ref<Transform>& pip : m_difficultyRootRectTransform->GetTransform().Children())
+        pip->GetSceneObject().SetActive(index++ < *difficulty);
+}
+
+void PreCombatCharacterStatView::Configure(const CombatCharacter& character, int32_t health,
+                                           std::optional<int32_t> difficulty)
+{
+    Configure(character.DisplayName, health, difficulty);
+}
+
+void PreCombatCharacterStatView::Configure(const VivurCombatCharacterData& character)
+{
+    Configure(character.DisplayName, character.MaxHealth, std::nullopt);
+}
+
+} // namespace Tavro

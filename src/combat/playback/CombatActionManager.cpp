@@ -166,6 +166,9 @@ void CombatActionManager::AddMoveActions(const CombatRecord& record, const std::
 {
     for (const CombatSessionLog& log : logs) {
         auto move = std::make_unique<ActionList>(true);
+        if (isOpponentMove && (IsPlayedCard(log.Action) || log.Action == CombatActionV2::COMBAT_ACTION_DISCARD_CARD))
+            move->AddLast(
+                std::make_unique<ShowCardPreviewAction>(log, m_settings.NPCCardPreviewDelaySeconds, Timeout()));
         std::vector<ActionPtr> animations;
         animations.push_back(std::make_unique<CharacterAnimationAction>(log, Timeout(), PlayerStates(record)));
         animations.push_back(std::make_unique<UseTinkrelAction>(log, Timeout(), PlayerStates(record)));

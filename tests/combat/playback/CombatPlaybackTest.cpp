@@ -212,7 +212,7 @@ TEST_F(CombatPlaybackTest, AnOpponentsCardThatFillsThePlayersDeckShowsTheCardsUn
                         Step("npc", Action::COMBAT_ACTION_USE_ULTIMATE_ABILITY, 6, Target::COMBAT_TARGET_OPPONENT),
                         Step("npc", Action::COMBAT_ACTION_USE_CARD, 7, Target::COMBAT_TARGET_SELF)};
     m_playback->AddCombatActions(moves);
-    const std::string animations = "ParallelAction{CharacterAnimationAction UseTinkrelAction}";
+    const std::string animations = "ShowCardPreviewAction ParallelAction{CharacterAnimationAction UseTinkrelAction}";
     EXPECT_THAT(Queued(), testing::ElementsAre("SetCombatLogsAction",
                                                "ActionList[" + animations + " DeckManipulationFeedbackAction]",
                                                "ActionList[" + animations + "]", "ActionList[" + animations + "]",

@@ -354,4 +354,25 @@ void DeckManipulationFeedbackAction::OnFinished()
     m_isFinished = true;
 }
 
+void ShowCardPreviewAction::Describe(TypeBuilder<ShowCardPreviewAction>& type)
+{
+    type.Inject(&ShowCardPreviewAction::m_combatUI);
+}
+
+std::string ShowCardPreviewAction::DebugInfo() const
+{
+    return m_log.Card && m_log.Card->Display ? m_log.Card->Display->ToString() : "None";
+}
+
+void ShowCardPreviewAction::Start()
+{
+    TimedAction::Start();
+    if (!m_log.Card || !m_combatUI->CombatViewController) {
+        m_isFinished = true;
+        return;
+    }
+    m_combatUI->CombatViewController->ShowCardActionPreview(*m_log.Card, m_log.Action, m_log.Player.IsNpc,
+                                                            {this, &ShowCardPreviewAction::OnFinished});
+}
+
 } // namespace Tavro

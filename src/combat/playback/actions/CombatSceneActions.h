@@ -221,6 +221,30 @@ private:
     Ref<CombatUI> m_combatUI;
 };
 
+/// Shows the opponent's card before its animations; it holds back its list only for its blocking time, so the
+/// animations begin while the preview is still up.
+class ShowCardPreviewAction final : public TimedAction {
+public:
+    static void Describe(TypeBuilder<ShowCardPreviewAction>& type);
+    ShowCardPreviewAction(CombatSessionLog log, float blockingTime, std::optional<float> timeout)
+        : TimedAction(timeout)
+        , m_log(std::move(log))
+        , m_blockingTime(blockingTime)
+    {
+    }
+
+    bool IsBlocking() const override { return ElapsedTime() <= m_blockingTime; }
+    std::string DebugInfo() const override;
+    void Start() override;
+
+private:
+    void OnFinished() { m_isFinished = true; }
+
+    CombatSessionLog m_log;
+    float m_blockingTime = 0;
+    Ref<CombatUI> m_combatUI;
+};
+
 /// Shows the cards that a played card adds to the player's deck, over a hand that cannot be played meanwhile.
 class DeckManipulationFeedbackAction final : public TimedAction {
 public:

@@ -1,0 +1,217 @@
+#include "core/rpc/ServerTime.h"
+#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/info/MapRegionFortificationManager.h"
+#include "map/regions/info/MapRegionRewardsManager.h"
+#include "map/regions/state/RegionStateSignals.h"
+#include "missions/narrative/ContactThread.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/map/MapObject.h"
+#include "protocol/map/MapObjectDetails.h"
+#include "protocol/map/MapObjectRpc.h"
+#include "tests/map/regions/RegionsTest.h"
+
+namespace Tavro {
+namespace {
+
+using Corvane::SharedProtos::Method;
+using namespace Corvane::SharedProtos::Map;
+using ClaimStatus = ClaimGameRegionOutProto::Types::Status;
+
+/// The regions around home, with beacons on: every one covered until it is revealed.
+class RegionServiceTest : public RegionsTest {
+protected:
+    void SetUp() override
+    {
+        InstallRegions(true);
+        fortifications = &Record<FortificationDidChangeSignal>();
+        details = &Record<MapRegionDetailsDidUpdateSignal>();
+        StartRegions();
+        WaitForRegions();
+    }
+
+    /// Reveals and claims the home region, as the server answers.
+    void ClaimHome()
+    {
+        service->RevealAndClaimRegion(HomeRegion(), {}, {});
+        Settle();
+    }
+
+    std::vector<FortificationDidChangeSignal>* fortifications = nullptr;
+    std::vector<MapRegionDetailsDidUpdateSignal>* details = nullptr;
+};
+
+TEST_F(RegionServiceTest, ClaimRepliesMapOntoTheClientsStatuses)
+{
+    std::atomic<ClaimStatus> answer = ClaimStatus::SUCCESS;
+    GetServer().On<Method::REVEAL_GAME_REGION>([](Sandbox::Call&, const RevealGameRegionProto&) {
+        return RevealGameRegionOutProto{.Status = RevealGameRegionOutProto::Types::Status::SUCCESS};
+    });
+    GetServer().On<Method::CLAIM_GAME_REGION>(
+        [&answer](Sandbox::Call&, const ClaimGameRegionProto&) { return ClaimGameRegionOutProto{.Status = answer}; });
+    const struct {
+        ClaimStatus reply;
+        ClaimRegionStatus client;
+        const char* logged;
+    } cases[] = {
+        {ClaimStatus::SUCCESS, ClaimRegionStatus::Success, nullptr},
+        {ClaimStatus::ERROR_CANNOT_AFFORD_COST, ClaimRegionStatus::Error_CannotAffordCost, "cannot be afforded"},
+        {ClaimStatus::ERROR_MAP_OBJECT_ALREADY_CLAIMED, ClaimRegionStatus::Error_RegionAlreadyClaimed,
+         "already claimed"},
+        {ClaimStatus::ERROR_ENEMY_BLOCKING_INTERACTION, ClaimRegionStatus::None,
+         "Unhandled response status ERROR_ENEMY_BLOCKING_INTERACTION"},
+    };
+    for (const auto& c : cases) {
+        answer = c.reply;
+        std::optional<ClaimRegionResult> claimed;
+        service->RevealAndClaimRegion(HomeRegion(), {}, Unowned([&](const ClaimRegionResult& r) { claimed = r; }));
+        Settle();
+        ASSERT_TRUE(claimed) << c.logged;
+        EXPECT_EQ(claimed->Status, c.client);
+        EXPECT_EQ(claimed->Rewards.has_value(), c.client == ClaimRegionStatus::Success);
+        if (c.logged)
+            EXPECT_EQ(TakeErrors(c.logged), 1);
+    }
+    EXPECT_EQ(GetServer().Count(Method::CLAIM_GAME_REGION), std::ssize(cases));
+}
+
+TEST_F(RegionServiceTest, ARegionThatIsNotActiveIsAnsweredAtOnceAndNothingIsSent)
+{
+    std::optional<GetRegionDetailsResult> got;
+    service->GetRegionDetails("region/far", Unowned([&](const GetRegionDetailsResult& r) { got.emplace(r); }));
+    ASSERT_TRUE(got) << "within the call";
+    EXPECT_EQ(got->Status, GetMapObjectDetailsOutProto::Types::Status::ERROR_MAP_OBJECT_ID_INVALID);
+    EXPECT_FALSE(got->Details);
+    std::optional<ClaimRegionStatus> claimed;
+    service->RevealAndClaimRegion("region/far", {}, Unowned([&](const ClaimRegionResult& r) { claimed = r.Status; }));
+    EXPECT_EQ(claimed, ClaimRegionStatus::Error_RegionNotActive);
+    bool storyAnswered = false;
+    service->StartLocalStory("region/far", Unowned([&](const ContactThreadDetails*) { storyAnswered = true; }));
+    Settle();
+    EXPECT_FALSE(storyAnswered);
+    EXPECT_EQ(TakeErrors("not active"), 3);
+    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS) + GetServer().Count(Method::CLAIM_GAME_REGION), 0);
+}
+
+TEST_F(RegionServiceTest, ARefusedLocalStoryHandsOverNoThread)
+{
+    std::optional<bool> hadThread;
+    service->StartLocalStory(HomeRegion(), Unowned([&](const ContactThreadDetails* thread) { hadThread = thread; }));
+    Settle();
+    EXPECT_EQ(hadThread, false);
+    EXPECT_EQ(TakeErrors("ERROR_LOCAL_STORY_DOES_NOT_EXIST"), 1);
+}
+
+TEST_F(RegionServiceTest, DetailsAreAskedOnceForAllWaitersAndThenServedFromTheCache)
+{
+    const auto cache = Resolve<MapRegionDetailsManager>();
+    std::vector<std::string> answers;
+    cache->GetRegionDetails(
+        HomeRegion(), Unowned([&](const GetRegionDetailsResult& r) { answers.push_back("first " + r.Details->Name); }));
+    cache->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult& r) {
+                                answers.push_back("second " + r.Details->Name);
+                            }));
+    Settle();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0].starts_with("first ") && answers[1].starts_with("second "));
+    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS), 1);
+    EXPECT_EQ(details->size(), 2u) << "once from the reply's region, once from the result";
+
+    RunSeconds(29);
+    bool cached = false;
+    cache->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult& r) { cached = r.DidSucceed(); }));
+    EXPECT_TRUE(cached) << "answered within the call";
+    RunSeconds(2);
+    cache->GetRegionDetails(HomeRegion(), {});
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS), 2) << "evicted after thirty seconds";
+}
+
+TEST_F(RegionServiceTest, AWaitingListWhoseReplyWasLostLetsLaterAsksThrough)
+{
+    const auto cache = Resolve<MapRegionDetailsManager>();
+    GetServer().Inject(Method::GET_MAP_OBJECT_DETAILS, Sandbox::Fault::Drop());
+    int first = 0;
+    cache->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult&) { ++first; }));
+    RunSeconds(static_cast<double>(Rpc().TimeoutMs()) / 1000 + 5);
+    TakeLog(LogLevel::Error, "[plugin");
+    GetServer().ClearFaults();
+    bool later = false;
+    cache->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult& r) { later = r.DidSucceed(); }));
+    Settle();
+    EXPECT_TRUE(later);
+    EXPECT_EQ(first, 0) << "a lost reply is never answered";
+}
+
+TEST_F(RegionServiceTest, ARefusedUpgradeRestoresTheLevelAndTimeUnlessTheServerReported)
+{
+    ClaimHome();
+    const auto manager = Resolve<MapRegionFortificationManager>();
+    std::optional<FortifyMapRegionResult::FortificationStatus> status;
+    const auto onResult = Unowned([&](const FortifyMapRegionResult& r) { status = r.Status; });
+    manager->UpgradeFortification(HomeRegion(), onResult);
+    Settle();
+    EXPECT_EQ(status, FortifyMapRegionResult::FortificationStatus::Success);
+    ASSERT_FALSE(fortifications->empty());
+    EXPECT_EQ(fortifications->back().FortificationLevel, 1);
+    const FortificationDetails* before = nullptr;
+    ASSERT_TRUE(manager->TryGetFortificationDetails(HomeRegion(), before));
+    const DateTime fortifiedAt = before->LastFortificationTime();
+    fortifications->clear();
+
+    // Refused with no region in the reply: the level and its time go back.
+    GetServer().On<Method::FORTIFY_GAME_REGION>([](Sandbox::Call&, const FortifyGameRegionProto&) {
+        return FortifyGameRegionOutProto{.Status = FortifyGameRegionOutProto::Types::Status::ERROR_CANNOT_AFFORD_COST};
+    });
+    RunSeconds(1);
+    manager->UpgradeFortification(HomeRegion(), onResult);
+    Settle();
+    EXPECT_EQ(status, FortifyMapRegionResult::FortificationStatus::Error_CannotAffordCost);
+    ASSERT_EQ(fortifications->size(), 2u);
+    EXPECT_EQ(fortifications->at(0).FortificationLevel, 2);
+    EXPECT_EQ(fortifications->at(1).FortificationLevel, 1);
+    const FortificationDetails* after = nullptr;
+    ASSERT_TRUE(manager->TryGetFortificationDetails(HomeRegion(), after));
+    EXPECT_EQ(after->LastFortificationTime(), fortifiedAt) << "the decay clock runs on from the last fortification";
+
+    std::optional<FortifyMapRegionResult::FortificationStatus> unknown;
+    manager->UpgradeFortification("region/far", Unowned([&](const FortifyMapRegionResult& r) { unknown = r.Status; }));
+    EXPECT_EQ(unknown, FortifyMapRegionResult::FortificationStatus::Unset);
+}
+
+TEST_F(RegionServiceTest, ARefusedCollectionLeavesTheRewardsAvailable)
+{
+    ServerTime::SetUTCNow(GetServer().Now()); // as the time service keeps it
+    ClaimHome();
+    const auto rewards = Resolve<MapRegionRewardsManager>();
+    auto& collected = Record<DidCollectRegionRewardsSignal>();
+    RunFrames(2);
+    ASSERT_TRUE(rewards->AreRegionRewardsAvailable(HomeRegion())) << "never collected";
+
+    std::vector<std::string> order;
+    rewards->CollectRegionRewards(HomeRegion(), Unowned([&](const CollectRegionRewardResult& r) {
+                                      order.push_back(r.DidSucceed() ? "collected" : "refused");
+                                      EXPECT_TRUE(collected.empty()) << "the signal follows the callback";
+                                  }));
+    Settle();
+    EXPECT_EQ(order, std::vector<std::string>{"collected"});
+    EXPECT_EQ(collected.size(), 1u);
+    EXPECT_FALSE(rewards->AreRegionRewardsAvailable(HomeRegion())) << "on cooldown";
+
+    // Refused before the server looks at the region: the time stamped for the try is taken back.
+    ServerTime::SetUTCNow(ServerTime::UTCNow().AddMinutes(10));
+    RunFrames(2);
+    ASSERT_TRUE(rewards->AreRegionRewardsAvailable(HomeRegion()));
+    GetServer().On<Method::COLLECT_POI_REWARD>([](Sandbox::Call&, const CollectPoiRewardsProto&) {
+        return CollectPoiRewardsOutProto{.Status = CollectPoiRewardsOutProto::Types::Status::ERROR_INVENTORY_FULL};
+    });
+    rewards->CollectRegionRewards(HomeRegion(),
+                                  Unowned([&](const CollectRegionRewardResult&) { order.push_back("refused"); }));
+    Settle();
+    EXPECT_EQ(order.back(), "refused");
+    EXPECT_TRUE(rewards->AreRegionRewardsAvailable(HomeRegion()));
+    EXPECT_EQ(collected.size(), 1u);
+    ServerTime::SetUTCNow({});
+}
+
+} // namespace
+} // namespace Tavro

@@ -1,0 +1,229 @@
+#include "combat/session/ICombatContext.h"
+#include "core/state/GameState.h"
+#include "map/regions/MapRegionUpdateType.h"
+#include "map/regions/characters/IMapRegionCharacterManager.h"
+#include "map/regions/characters/MapCharacterData.h"
+#include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
+#include "map/regions/threat/MapRegionThreatManager.h"
+#include "protocol/combatv2/CombatV2.h"
+#include "protocol/combatv2/CombatV2Rpc.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/map/MapObject.h"
+#include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
+#include "tests/map/regions/RegionsTest.h"
+
+namespace Tavro {
+namespace {
+
+using Corvane::SharedProtos::Method;
+using namespace Corvane::SharedProtos::Map;
+
+std::shared_ptr<const ClientMapObjectProto> RegionWithThreat(const std::string& id, int32_t threat)
+{
+    ClientMapObjectProto region{.Id = id};
+    region.SetGameRegion({.RegionalThreat = threat, .MaxRegionalThreat = 100});
+    return std::make_shared<const ClientMapObjectProto>(std::move(region));
+}
+
+class RegionThreatTest : public RegionsTest {
+protected:
+    void SetUp() override
+    {
+        InstallRegions(true);
+        BindMore();
+        regionSignals = &Record<MapRegionThreatDidUpdateSignal>();
+        currentSignals = &Record<CurrentRegionThreatDidUpdateSignal>();
+        StartRegions();
+        // The reactive map waits for an unlock in the inventory, or a level gate in its place.
+        Resolve<GlobalGameFeatureGateSettings>()->SetFeatureLevelGate(FeatureGate::ReactiveMap, 1);
+        threat = Resolve<MapRegionThreatManager>();
+    }
+
+    virtual void BindMore() {}
+
+    void SetReactiveMap(bool isEnabled)
+    {
+        options->CurrentOptions().ReactiveMapEnabled = isEnabled;
+        Bus().Fire(ReactiveMapSettingDidToggleSignal{isEnabled});
+    }
+
+    void Report(const std::string& id, int32_t value, MapRegionUpdateType type = MapRegionUpdateType::Updated)
+    {
+        threat->OnSignalFired(MapRegionWillUpdateSignal{type, RegionWithThreat(id, value)});
+    }
+
+    Ref<MapRegionThreatManager> threat;
+    std::vector<MapRegionThreatDidUpdateSignal>* regionSignals = nullptr;
+    std::vector<CurrentRegionThreatDidUpdateSignal>* currentSignals = nullptr;
+};
+
+TEST_F(RegionThreatTest, WhileOffEveryRegionIsNeutralAndTurningItOnReplaysWhatWasStored)
+{
+    RegionThreatInfo info;
+    ASSERT_TRUE(threat->TryGetThreatInfo("anything", info));
+    EXPECT_EQ(info, RegionThreatInfo(50, 100));
+    Report("a", 80);
+    EXPECT_TRUE(regionSignals->empty()) << "stored silently";
+
+    SetReactiveMap(true);
+    ASSERT_EQ(regionSignals->size(), 1u);
+    EXPECT_EQ(regionSignals->back().ThreatInfo, RegionThreatInfo(80, 100));
+    EXPECT_FALSE(threat->TryGetThreatInfo("unknown", info));
+
+    SetReactiveMap(false);
+    EXPECT_EQ(regionSignals->back().ThreatInfo, RegionThreatInfo(50, 100));
+    EXPECT_EQ(currentSignals->back().ThreatInfo, RegionThreatInfo(50, 100));
+}
+
+TEST_F(RegionThreatTest, AFrozenRegionHoldsOnlyItsNewestThreatUntilItThaws)
+{
+    SetReactiveMap(true);
+    Report("a", 10);
+    threat->SetRegionThreatFrozen("a", true);
+    Report("a", 20);
+    Report("a", 30);
+    threat->SetRegionThreatFrozen("a", true);
+    Report("a", 40);
+    RegionThreatInfo info;
+    ASSERT_TRUE(threat->TryGetThreatInfo("a", info));
+    EXPECT_EQ(info.Threat, 10);
+    const size_t before = regionSignals->size();
+    threat->SetRegionThreatFrozen("a", false);
+    ASSERT_EQ(regionSignals->size(), before + 1);
+    EXPECT_EQ(regionSignals->back().ThreatInfo.Threat, 40);
+    threat->SetRegionThreatFrozen("a", false);
+    EXPECT_EQ(regionSignals->size(), before + 1);
+}
+
+TEST_F(RegionThreatTest, PlayerProgressAtItsTargetAsksTheServerOncePerRegion)
+{
+    WaitForRegions();
+    SetReactiveMap(true);
+    ClientMapObjectDetailsProto progress{.Id = HomeRegion()};
+    progress.SetGameRegion({.PlayerProgressRegionalThreat = 5, .PlayerTargetRegionalThreat = 5});
+    for (int i = 0; i < 3; ++i)
+        threat->OnSignalFired(MapRegionDetailsDidUpdateSignal{RegionDetails(progress)});
+    RunFrames(1);
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1);
+    EXPECT_EQ(TakeErrors("Failed updating regional threat: ERROR_MAP_OBJECT_ID_NOT_CLAIMED"), 1);
+    RunFrames(2);
+    EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1) << "the queue was emptied";
+}
+
+/// Stands in for the map's enemies, which the sandbox's server does not put on the map for this test.
+class HeldEnemy final : public IMapCharacter {
+public:
+    explicit HeldEnemy(std::shared_ptr<IMapCharacterData> data)
+        : m_data(std::move(data))
+    {
+    }
+    std::shared_ptr<IMapCharacterData> CharacterData() const override { return m_data; }
+    void SetSelectableColliderActive(bool isActive) override { isSelectable = isActive; }
+    void Despawn(bool) override { isDespawned = true; }
+    void SetDefeated() override { isDefeated = true; }
+    void PlayDefeatDespawnAnimation(Callback<void()> onFinished) override { finish = std::move(onFinished); }
+
+    bool isSelectable = true;
+    bool isDespawned = false;
+    bool isDefeated = false;
+    Callback<void()> finish;
+
+private:
+    std::shared_ptr<IMapCharacterData> m_data;
+};
+
+class EnemySpawner final : public IMapRegionCharacterManager {
+public:
+    Ref<IMapCharacter> TryGetCharacter(const IMapCharacterData&) const override { return enemy; }
+    bool RemoveCharacter(IMapCharacter&) override { return true; }
+
+    Ref<IMapCharacter> enemy;
+};
+
+class StandardFight final : public ICombatContext {
+public:
+    explicit StandardFight(std::shared_ptr<const IMapCharacterData> enemy)
+        : m_enemy(std::move(enemy))
+    {
+    }
+    Protos::CombatV2::CombatV2Proto_CombatType CombatType() const override
+    {
+        return Protos::CombatV2::CombatV2Proto_CombatType::COMBAT_TYPE_STANDARD;
+    }
+    Protos::Common::Character PlayerCharacter() const override { return {}; }
+    Protos::Common::Character EnemyCharacter() const override { return {}; }
+    std::shared_ptr<const IMapCharacterData> EnemyMapCharacterData() const override { return m_enemy; }
+    std::optional<int64_t> RaidID() const override { return std::nullopt; }
+    bool IsRaid() const override { return false; }
+    Protos::Tutorial::Tutorial Tutorial() const override { return {}; }
+    bool IsRemoteCombat() const override { return false; }
+    Protos::CombatV2::JoinNpcCombatV2Proto GetJoinCombatProto() const override { return {}; }
+    Protos::CombatV2::GetCombatRewardsV2Proto GetCombatRewardsProto(const std::string&) const override { return {}; }
+
+private:
+    std::shared_ptr<const IMapCharacterData> m_enemy;
+};
+
+class VictoryFeedbackTest : public RegionThreatTest {
+protected:
+    void BindMore() override
+    {
+        GetContainer().BindInstance<IMapRegionCharacterManager>(spawner);
+        DeclareSignals<CombatDidJoinSignal, CombatDidFinishSignal, CombatDidLeaveSignal, GameStateDidChangeSignal>(
+            GetContainer());
+        GetContainer().Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
+    }
+
+    void SetUp() override
+    {
+        RegionThreatTest::SetUp();
+        SetReactiveMap(true);
+        Report("a", 70);
+        spawner.enemy = &enemy;
+    }
+
+    void WinTheFight()
+    {
+        Bus().Fire(CombatDidJoinSignal{nullptr, &fight});
+        Bus().Fire(CombatDidFinishSignal{Protos::CombatV2::CombatV2Proto_CombatResult::COMBAT_RESULT_WIN, &fight});
+        Report("a", 40); // what the server sends after the win
+    }
+
+    std::shared_ptr<MapCharacterData> data =
+        std::make_shared<MapCharacterData>(Corvane::SharedProtos::Map::CharacterMapObjectProto{}, "a");
+    HeldEnemy enemy{data};
+    EnemySpawner spawner;
+    StandardFight fight{data};
+};
+
+TEST_F(VictoryFeedbackTest, AWonFightHoldsTheNewThreatUntilTheDefeatHasLanded)
+{
+    WinTheFight();
+    EXPECT_FALSE(enemy.isSelectable);
+    EXPECT_TRUE(enemy.isDefeated);
+    EXPECT_TRUE(threat->IsRegionThreatFrozen("a"));
+    Bus().Fire(GameStateDidChangeSignal{GameState::Map, GameState::Combat});
+    ASSERT_TRUE(enemy.finish);
+    EXPECT_TRUE(threat->IsRegionThreatFrozen("a")) << "until the trail lands";
+    enemy.finish();
+    EXPECT_FALSE(threat->IsRegionThreatFrozen("a"));
+    RegionThreatInfo info;
+    ASSERT_TRUE(threat->TryGetThreatInfo("a", info));
+    EXPECT_EQ(info.Threat, 40);
+}
+
+TEST_F(VictoryFeedbackTest, AHeldEnemyDestroyedBeforeItsDefeatLetsTheThreatShow)
+{
+    WinTheFight();
+    Bus().Fire(CombatDidLeaveSignal{});
+    EXPECT_TRUE(enemy.isDespawned);
+    EXPECT_FALSE(threat->IsRegionThreatFrozen("a"));
+    RegionThreatInfo info;
+    ASSERT_TRUE(threat->TryGetThreatInfo("a", info));
+    EXPECT_EQ(info.Threat, 40);
+}
+
+} // namespace
+} // namespace Tavro

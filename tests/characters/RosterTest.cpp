@@ -115,6 +115,16 @@ TEST_F(RosterTest, TheOverviewShowsTheRobotsOwnHealthOverItsMaximumWithTheBoostC
                   + Find(*health, "Max")->GetComponent<Nerin::UITextView>()->GetText(),
               "575/1150");
     EXPECT_FLOAT_EQ(health->FillAmount(), 575.f / 1150);
+
+    // A robot whose maximum is 0 shows 0 of 0, with an empty bar.
+    const auto empty = Window().Present<BotLoadoutViewController_V2>(
+        true, Unowned([](BotLoadoutViewController_V2& screen) { screen.Prepare(IRISA, {}); }));
+    RunSeconds(FADE_SECONDS);
+    const auto emptyHealth = Find(*empty, "Health")->GetComponent<UIProgressBarView_V2>();
+    EXPECT_EQ(Find(*emptyHealth, "Current")->GetComponent<Nerin::UITextView>()->GetText()
+                  + Find(*emptyHealth, "Max")->GetComponent<Nerin::UITextView>()->GetText(),
+              "0/0");
+    EXPECT_EQ(emptyHealth->FillAmount(), 0);
 }
 
 } // namespace

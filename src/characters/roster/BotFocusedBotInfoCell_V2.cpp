@@ -12,6 +12,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tavro {
@@ -130,7 +131,7 @@ void BotFocusedBotInfoCell_V2::SetHealth(const std::shared_ptr<ICharacterLoadout
     const int32_t max = loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character))
                         + loadout->ModdedMaxHealthDelta();
     // The robot's own health, not always full: a damaged robot shows it here as on its loadout.
-    const auto current = int32_t(std::lround(loadout->Health()));
+    const int32_t current = std::clamp(int32_t(std::lround(loadout->Health())), 0, std::max(max, 0));
     m_currentHealthText->SetText(std::to_string(current));
     m_maxHealthtext->SetText("/" + std::to_string(max));
     ConfigureHealthUI(max > 0 ? float(current) / float(max) : 0.0f);

@@ -16,6 +16,7 @@
 #include "ui/progress/UIProgressBarView_V2.h"
 #include "ui/views/TimerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -119,7 +120,7 @@ void BotLoadoutViewController_V2::ConfigureHealth()
     // The robot's own health over its level's maximum with its cores, not always full: the repair picker reads them.
     const float max = float(loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character))
                             + loadout->ModdedMaxHealthDelta());
-    m_currenBotHealth = std::round(loadout->Health());
+    m_currenBotHealth = std::clamp(std::round(loadout->Health()), 0.f, std::max(max, 0.f));
     m_botMaxHealth = max;
     m_currentBotHealthRatio = max == 0 ? 0 : *m_currenBotHealth / *m_botMaxHealth;
     m_HealthProgressBar->SetText(fmt::format("{}", *m_currenBotHealth), OutOf(*m_botMaxHealth));

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "combat/core/CombatPlayer.h"
 #include "combat/playback/CombatAnimationID.h"
 #include "engine/object/Ref.h"
 #include "protocol/combat/CombatFwd.h"
 
 #include <cstdint>
+#include <memory>
 
 // Signals about single combatants.
 
 namespace Tavro {
 
 class ICombatant;
+struct CombatCharacterStats;
+struct CombatPlayer;
 
 /// The kind of place in the combat scene where a combatant stands.
 enum class SlotType : int32_t { None = 0, Player = 1, NPC = 2, Background = 3, BackgroundIntro = 4 };
@@ -70,12 +72,12 @@ struct CombatantModelDidSpawnSignal {
 
 /// A combatant's player record changed; the previous record is the same one when there was none before.
 struct CombatantStatsDidUpdateSignal {
-    bool IsNpc() const { return Player.IsNpc; }
-    const CombatCharacterStats& Stats() const { return Player.Character.Stats; }
-    const CombatCharacterStats& PrevStats() const { return PrevPlayer.Character.Stats; }
+    bool IsNpc() const;
+    const CombatCharacterStats& Stats() const;
+    const CombatCharacterStats& PrevStats() const;
 
-    CombatPlayer Player;
-    CombatPlayer PrevPlayer;
+    std::shared_ptr<const CombatPlayer> Player;     ///< Never empty.
+    std::shared_ptr<const CombatPlayer> PrevPlayer; ///< Never empty.
 };
 
 } // namespace Tavro

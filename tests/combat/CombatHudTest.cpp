@@ -1,4 +1,5 @@
 #include "account/ftue/HelpModal.h"
+#include "combat/core/CombatPlayer.h"
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
@@ -127,9 +128,11 @@ TEST_F(CombatHud, AnEnergyGainLandsWithTheLatestEnergyAndEffectsFollowTheirUpdat
 
     // A gain, then a spend before the gain has been explained: the spend shows at once, and the gain does not
     // write its older number over it.
-    Bus().Fire(CombatantStatsDidUpdateSignal{gained, before});
+    Bus().Fire(CombatantStatsDidUpdateSignal{std::make_shared<const CombatPlayer>(gained),
+                                             std::make_shared<const CombatPlayer>(before)});
     EXPECT_EQ(info->QueuedCount(), 3u); // The energy, the new effect, and the whole list after them.
-    Bus().Fire(CombatantStatsDidUpdateSignal{spent, gained});
+    Bus().Fire(CombatantStatsDidUpdateSignal{std::make_shared<const CombatPlayer>(spent),
+                                             std::make_shared<const CombatPlayer>(gained)});
     EXPECT_EQ(energyText->GetText(), "1");
     RunFrames(10);
     EXPECT_EQ(info->QueuedCount(), 0u);

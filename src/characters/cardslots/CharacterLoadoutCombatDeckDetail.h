@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "combat/core/CombatCard.h"
 #include "protocol/characterloadout/CharacterLoadoutRpcFwd.h"

@@ -87,7 +87,9 @@ void Combatant::OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal)
     CombatPlayer previous;
     if (!signal.Session->TryGetPreviousPlayer(m_player.Codename, previous))
         previous = m_player;
-    m_signalBus->Fire(CombatantStatsDidUpdateSignal{.Player = m_player, .PrevPlayer = std::move(previous)});
+    m_signalBus->Fire(
+        CombatantStatsDidUpdateSignal{.Player = std::make_shared<const CombatPlayer>(m_player),
+                                      .PrevPlayer = std::make_shared<const CombatPlayer>(std::move(previous))});
 }
 
 void Combatant::Teardown()

@@ -69,8 +69,8 @@ bool CombatantStatusEffectController::TryAddStatusEffect(CombatStatusEffectType 
 
 void CombatantStatusEffectController::OnSignalFired(const CombatantStatsDidUpdateSignal& signal)
 {
-    if (signal.Player.Codename == m_combatant->Player().Codename)
-        UpdateStatusEffects(signal.Player.Character);
+    if (signal.Player->Codename == m_combatant->Player().Codename)
+        UpdateStatusEffects(signal.Player->Character);
 }
 
 void CombatantStatusEffectController::OnSignalFired(const CombatantDidSpawnSignal& signal)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/CardSlotRecords.h"
+
 #include "protocol/combatv2/CombatV2Fwd.h"
+#include <optional>
 
 namespace Tavro {
 

@@ -80,7 +80,7 @@ void CombatInfoViewController::OnSignalFired(const CombatantStatsDidUpdateSignal
 {
     const bool isNpc = signal.IsNpc();
     const CombatantViewCollection& views = GetCombatantViews(isNpc);
-    const CombatSessionCharacter& character = signal.Player.Character;
+    const CombatSessionCharacter& character = signal.Player->Character;
     if (views.StatsView) {
         views.StatsView->SetHealthAmount(character, true);
         views.StatsView->SetUltimateAbilityStats(character.Stats);
@@ -93,7 +93,7 @@ void CombatInfoViewController::OnSignalFired(const CombatantStatsDidUpdateSignal
             {.kind = Step::Kind::Stat, .isNpc = isNpc, .stat = Stat::COMBAT_STAT_ENERGY, .amount = gain});
     else if (views.StatsView)
         views.StatsView->SetEnergyAmount(energy);
-    QueueStatusToasts(isNpc, character.StatusEffects, signal.PrevPlayer.Character.StatusEffects);
+    QueueStatusToasts(isNpc, character.StatusEffects, signal.PrevPlayer->Character.StatusEffects);
 }
 
 void CombatInfoViewController::QueueStatusToasts(bool isNpc, const std::vector<CombatStatusEffect>& current,

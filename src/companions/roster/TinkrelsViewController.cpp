@@ -1,5 +1,6 @@
 #include "companions/roster/TinkrelsViewController.h"
 
+#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/ITinkrelSettings.h"

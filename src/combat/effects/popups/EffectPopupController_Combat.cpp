@@ -1,6 +1,7 @@
 #include "combat/effects/popups/EffectPopupController_Combat.h"
 
 #include "combat/combatants/ICombatant.h"
+#include "combat/core/CombatPlayer.h"
 #include "combat/effects/popups/EffectPopupController.h"
 #include "core/options/GameOptions.h"
 #include "engine/reflect/TypeBuilder.h"

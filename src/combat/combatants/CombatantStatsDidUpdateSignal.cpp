@@ -1,0 +1,21 @@
+#include "combat/core/CombatPlayer.h"
+#include "signals/CombatantSignals.h"
+
+namespace Tavro {
+
+bool CombatantStatsDidUpdateSignal::IsNpc() const
+{
+    return Player->IsNpc;
+}
+
+const CombatCharacterStats& CombatantStatsDidUpdateSignal::Stats() const
+{
+    return Player->Character.Stats;
+}
+
+const CombatCharacterStats& CombatantStatsDidUpdateSignal::PrevStats() const
+{
+    return PrevPlayer->Character.Stats;
+}
+
+} // namespace Tavro

@@ -4,19 +4,24 @@
 #include "combat/core/CombatSystemInstaller.h"
 #include "combat/core/RemoteCombatObjectManager.h"
 #include "combat/service/CombatServiceResults.h"
+#include "combat/service/ICombatService.h"
 #include "combat/session/CombatContext.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/emote/EmoteRpc.h"
+#include "protocol/map/MapObject.h"
 #include "protocol/tutorial/TutorialRpc.h"
+#include "raid/records/MapRaidData.h"
 #include "raid/templates/RaidSettingsTemplate.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Combat.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/CombatSignals.h"
 #include "signals/NarrativeSignals.h"
+#include "signals/RaidSignals.h"
 #include "signals/UISignals.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/FixedFTUEState.h"
@@ -223,6 +228,7 @@ TEST_F(CombatFightTest, AStaleCombatIsLeftAndTheJoinTriedOnceMore)
 
 TEST_F(CombatFightTest, AnUnpreparedContextIsRefusedWithoutARequest)
 {
+    EXPECT_THROW(Resolve<ICombatService>(), BindingError) << "the server client is the combat manager's alone";
     std::optional<StartCombatResult> result;
     m_context->Clear();
     m_manager->StartCombat(m_context, true, Unowned([&](const StartCombatResult& started) { result = started; }));
@@ -334,6 +340,95 @@ TEST_F(CombatFightTest, TheSceneShowsTheObjectsOfTheKindOfFightOnceItsContextIsK
     RunFrames(1);
     EXPECT_FALSE(remote->IsActiveSelf()) << "the fight is not a remote one";
     EXPECT_TRUE(standard->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+/// A raid floor in the player's turn, as a raid server would send it.
+CombatV2::CombatV2Proto RaidCombat()
+{
+    CombatV2::CombatV2Proto combat{.CombatId = "raid-combat",
+                                   .CombatState = State::PICK_MOVE,
+                                   .ActivePlayer = "ada",
+                                   .CombatType = CombatV2::CombatV2Proto_CombatType::COMBAT_TYPE_RAID};
+    combat.Players["ada"] = {.Codename = "ada"};
+    combat.Players["boss"] = {.Codename = "boss", .IsNpc = true};
+    return combat;
+}
+
+TEST_F(CombatFightTest, ARaidIsPolledAndATurnThatRunsOutOfTimeRecharges)
+{
+    Resolve<RaidSettingsTemplate>()->Set({.PickMoveDurationSeconds = 90});
+    auto& server = GetServer();
+    server.On<Method::JOIN_NPC_COMBAT_V2>([](Sandbox::Call&, const CombatV2::JoinNpcCombatV2Proto&) {
+        return CombatV2::JoinNpcCombatV2OutProto{.Result = JoinResult::SUCCESS, .Combat = RaidCombat()};
+    });
+    server.On<Method::GET_COMBAT_V2>([](Sandbox::Call&, const CombatV2::GetCombatV2Proto&) {
+        return CombatV2::GetCombatV2OutProto{.Result = CombatV2::GetCombatV2OutProto_Result::SUCCESS,
+                                             .Combat = RaidCombat()};
+    });
+    server.On<Method::PICK_COMBAT_MOVE_V2>([](Sandbox::Call&, const CombatV2::PickCombatMoveV2Proto&) {
+        return CombatV2::PickCombatMoveV2OutProto{.Result = CombatV2::PickCombatMoveV2OutProto_Result::SUCCESS,
+                                                  .Combat = RaidCombat()};
+    });
+    const auto& turnsOut = Record<CombatRaidTurnDidRunOutOfTimeSignal>();
+
+    Protos::Map::RaidMapObjectProto raidObject;
+    raidObject.RaidInfo.Mutable().RaidId = 5;
+    raidObject.RaidInfo.Mutable().Enemy.push_back({.RaidEnemyId = 51, .Character = ENEMY});
+    const MapRaidData raid(raidObject, MapObjectInfo("region-9", {.Latitude = 1, .Longitude = 2}), nullptr);
+    ASSERT_TRUE(m_context->PrepareRaidCombat(raid, ROBOT, raid.RaidEnemies[0]));
+    EXPECT_TRUE(m_context->IsRaid());
+    const auto join = m_context->GetJoinCombatProto();
+    ASSERT_EQ(join.OriginCase(), CombatV2::JoinNpcCombatV2Proto::OriginOneofCase::RaidParams);
+    EXPECT_EQ(join.RaidParams()->RaidEnemyId, 51);
+
+    m_manager->StartCombat(m_context, true, {});
+    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; }));
+    EXPECT_EQ(m_states.state, GameState::Raid);
+    EXPECT_NEAR(m_manager->RemainingRaidTurnTimeSeconds(), 90, 0.5);
+
+    RunSeconds(60);
+    Play();
+    EXPECT_NEAR(m_manager->RemainingRaidTurnTimeSeconds(), 30, 0.5);
+    EXPECT_NEAR(server.Count(Method::GET_COMBAT_V2), 12, 1) << "a poll after every 5 s without a reply";
+    EXPECT_EQ(server.Count(Method::PICK_COMBAT_MOVE_V2), 0);
+    EXPECT_TRUE(turnsOut.empty());
+
+    // Emotes go to everyone without a receiver, and a reply whose emotes moved on updates the emote log.
+    server.On<Method::SEND_RAID_EMOTE>([](Sandbox::Call&, const Protos::Emote::SendRaidEmoteProto&) {
+        CombatV2::CombatV2Proto combat = RaidCombat();
+        combat.SharedEmoteLog = {{.SenderCodename = "bo", .Id = 3}, {.SenderCodename = "cy", .Id = 4}};
+        return Protos::Emote::SendRaidEmoteOutProto{.Status = Protos::Emote::SendRaidEmoteOutProto_Status::SUCCESS,
+                                                    .Combat = combat};
+    });
+    const auto& emoteUpdates = Record<CombatEmoteLogDidUpdateSignal>();
+    int replies = 0;
+    m_manager->SendEmote(Protos::Emote::EmoteType::EMOTE_TYPE_WAVE, "",
+                         Unowned([&](const SendCombatEmoteResult&) { ++replies; }));
+    ASSERT_TRUE(RunUntil([&] { return replies == 1; }));
+    m_manager->SendEmote(Protos::Emote::EmoteType::EMOTE_TYPE_GOOD, "bo",
+                         Unowned([&](const SendCombatEmoteResult&) { ++replies; }));
+    ASSERT_TRUE(RunUntil([&] { return replies == 2; }));
+    const auto emotes = server.Received<Method::SEND_RAID_EMOTE>();
+    ASSERT_EQ(emotes.size(), 2u);
+    EXPECT_TRUE(emotes[0].ReceiverCodename.empty());
+    EXPECT_EQ(emotes[1].ReceiverCodename, "bo");
+    EXPECT_EQ(emotes[1].LastSharedEmoteLogEntryId, 4);
+    EXPECT_EQ(emoteUpdates.size(), 1u) << "the second reply brought no newer emote";
+    ASSERT_EQ(m_manager->EmoteLog().size(), 1u) << "the entry at the cursor stays, the older one goes";
+    EXPECT_EQ(m_manager->EmoteLog()[0].SenderCodename(), "cy");
+
+    RunSeconds(31);
+    ASSERT_EQ(turnsOut.size(), 1u);
+    const auto moves = server.Received<Method::PICK_COMBAT_MOVE_V2>();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].PlayerCombatAction(), Action::COMBAT_ACTION_DISCARD_CARD);
+    EXPECT_EQ(m_manager->RemainingRaidTurnTimeSeconds(), 0) << "the turn timer stays stopped until the next turn";
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "combat/core/CombatRewards.h"
 #include "combat/core/CombatStatusEffect.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/raid/Raid.h"
+#include "protocol/tutorial/Tutorial.h"
+#include "signals/CombatSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,33 @@ TEST(CombatRecordsTest, RewardsWithoutLootOrBonusesAreEmpty)
     const CombatRewards none(static_cast<const Protos::Raid::RaidRewardsProto*>(nullptr));
     EXPECT_TRUE(none.Rewards.empty());
     EXPECT_TRUE(none.RewardBonuses && none.RewardBonuses->empty());
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST(CombatRecordsTest, TheRewardSignalsTakeTheNextRaidOnlyWhenThereIsOne)
+{
+    using Reply = Protos::CombatV2::GetCombatRewardsV2OutProto;
+    Reply reply{.Result = Reply::Types::Result::SUCCESS,
+                .CombatResult = Protos::CombatV2::CombatV2Proto_CombatResult::COMBAT_RESULT_WIN};
+    reply.Rewards.Mutable().ReceivedRewards = true;
+    const auto received = CombatDidReceiveRewardsSignal::From(reply, Protos::Tutorial::Tutorial::TUTORIAL_COMBAT);
+    EXPECT_TRUE(received.DidReceiveRewards);
+    EXPECT_FALSE(received.NextRaidStartTime);
+    EXPECT_EQ(received.CombatTutorial, Protos::Tutorial::Tutorial::TUTORIAL_COMBAT);
+
+    reply.Rewards.Mutable().NextRaidCombatStartMs = 1'000;
+    EXPECT_EQ(CombatDidReceiveRewardsSignal::From(reply, {}).NextRaidStartTime, DateTime::FromUnixMilliseconds(1'000));
+
+    const Reply refused{.Result = Reply::Types::Result::ERROR_ALREADY_RECEIVED_REWARDS};
+    const auto notReceived = CombatDidNotReceiveRewardsSignal::From(refused);
+    EXPECT_EQ(notReceived.Result, Reply::Types::Result::ERROR_ALREADY_RECEIVED_REWARDS);
+    EXPECT_FALSE(notReceived.NextRaidStartTime);
+    EXPECT_TRUE(CombatDidReceiveRewardsSignal::From(refused, {}).Rewards->Rewards.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/space/MapUtility.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
+#include "raid/records/MapRaidData.h"
 
 namespace Tavro {
 namespace {
@@ -108,6 +109,26 @@ bool CombatContext::PrepareDebugCombat(Protos::Common::Character playerCharacter
     }
     m_playerCharacterTemplateID = *playerTemplateId;
     m_enemyCharacterTemplateID = *enemyTemplateId;
+    return true;
+}
+
+bool CombatContext::PrepareRaidCombat(const MapRaidData& raid, Protos::Common::Character playerCharacter,
+                                      const RaidEnemyData& enemy)
+{
+    Clear();
+    m_combatType = Type::COMBAT_TYPE_RAID;
+    m_regionID = raid.RegionInfo.ID;
+    m_regionCoordinates = raid.RegionInfo.Coordinates;
+    m_playerCharacter = playerCharacter;
+    m_enemyCharacter = enemy.Character;
+    m_raidID = raid.ID;
+    m_raidEnemyID = enemy.RaidEnemyID;
+    const std::optional<std::string> templateId = TemplateIdOf(playerCharacter);
+    if (!templateId) {
+        Reset();
+        return false;
+    }
+    m_playerCharacterTemplateID = *templateId;
     return true;
 }
 

@@ -12,6 +12,8 @@ namespace Tavro {
 
 class ICombatGameMasterTemplates;
 struct MapPOIInfo;
+struct MapRaidData;
+struct RaidEnemyData;
 
 /// Describes the fight that is about to start or is running. There is one, which each new fight overwrites: whoever
 /// starts a fight prepares it, and the combat manager keeps it for the fight.
@@ -61,6 +63,9 @@ public:
     /// A fight between two chosen robots; false unless both have combat templates.
     bool PrepareDebugCombat(Protos::Common::Character playerCharacter, Protos::Common::Character enemyCharacter,
                             bool isRemoteCombat);
+    /// A floor of a raid, against that floor's enemy; false when the player's robot has no combat template.
+    bool PrepareRaidCombat(const MapRaidData& raid, Protos::Common::Character playerCharacter,
+                           const RaidEnemyData& enemy);
     void Clear();
 
 private:

@@ -1,11 +1,14 @@
 #include "core/localization/DynamicStringTemplateHelpers.h"
 
+#include "account/progression/IXpAcceleratorTemplates.h"
 #include "characters/mods/CharacterModItem.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/base/Text.h"
 #include "engine/math/Color.h"
+#include "inventory/items/ItemData.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 
 #include <algorithm>
@@ -18,8 +21,15 @@ namespace {
 using Protos::StringTemplate::DynamicStringFormatArgProto;
 using ValueCase = Protos::StringTemplate::DynamicStringFormatArgProto_Value::TypeOneofCase;
 
-constexpr Color BUFF_COLOR = Color::Green();
-constexpr Color DEBUFF_COLOR = Color::Red();
+/// A share of 1 in percent.
+constexpr float PERCENT = 100;
+
+struct Colors {
+    Color buff = Color::Green();
+    Color debuff = Color::Red();
+};
+
+Engine::ProcessWide<Colors> s_colors;
 
 std::string HexOf(Color color)
 {
@@ -33,7 +43,7 @@ std::pair<std::string, std::string> ColorText(T current, T base)
 {
     if (current == base)
         return {};
-    const Color color = current > base ? BUFF_COLOR : DEBUFF_COLOR;
+    const Color color = current > base ? s_colors->buff : s_colors->debuff;
     return {"<#" + HexOf(color) + ">", "</color>"};
 }
 
@@ -73,6 +83,31 @@ std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(
         filled = Text::Replace(filled, placeholder, FilledArgument(arg));
     }
     return filled;
+}
+
+std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(const std::string& descriptionTemplateId,
+                                                                        ItemCategory category,
+                                                                        const std::string& templateValue)
+{
+    const std::string text = Localized(descriptionTemplateId);
+    return category == ItemCategory::Potion ? Text::Replace(text, "{ITEM_HEALTH_AMOUNT}", templateValue) : text;
+}
+
+std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(const XpAcceleratorTemplate& accelerator,
+                                                                        const std::string& descriptionTemplateId)
+{
+    return Text::Format(Localized(descriptionTemplateId), accelerator.BonusRate * PERCENT, accelerator.Capacity,
+                        accelerator.SocialBonusRate * PERCENT);
+}
+
+void DynamicStringTemplateHelpers::SetBuffColor(Color color)
+{
+    s_colors->buff = color;
+}
+
+void DynamicStringTemplateHelpers::SetDebuffColor(Color color)
+{
+    s_colors->debuff = color;
 }
 
 std::string DynamicStringTemplateHelpers::ParseDynamicStringDescription(const CharacterModItem& item,

@@ -1,5 +1,6 @@
 #include "inventory/items/ItemData.h"
 
+#include "core/localization/DynamicStringTemplateHelpers.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
@@ -41,8 +42,7 @@ ItemData::ItemData(const Protos::Settings::ClientItemTemplateProto& proto)
 
 std::string ItemData::Description() const
 {
-    const std::string text = Localized(RawDescription);
-    return Category == ItemCategory::Potion ? Text::Replace(text, "{ITEM_HEALTH_AMOUNT}", TemplateValue) : text;
+    return DynamicStringTemplateHelpers::ParseDynamicStringDescription(RawDescription, Category, TemplateValue);
 }
 
 int32_t ItemData::GetValue() const

@@ -7,6 +7,7 @@
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/localization/DynamicStringTemplateHelpers.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -22,12 +23,6 @@
 #include "ui/views/UILocalizedTextView.h"
 
 namespace Tavro {
-
-namespace {
-
-constexpr double PERCENT = 100;
-
-} // namespace
 
 void ItemDetailsViewController::Describe(TypeBuilder<ItemDetailsViewController>& type)
 {
@@ -117,9 +112,8 @@ std::string ItemDetailsViewController::DescriptionOf(const ItemData& data) const
     }
     if (data.Category == ItemCategory::XPAccelerator && m_xpAcceleratorTemplates) {
         if (const auto* accelerator = m_xpAcceleratorTemplates->TryGetTemplate(m_record->ItemType()))
-            description = Localized(data.RawDescription, {Text::Format("{0}", accelerator->BonusRate * PERCENT),
-                                                          std::to_string(accelerator->Capacity),
-                                                          Text::Format("{0}", accelerator->SocialBonusRate * PERCENT)});
+            description =
+                DynamicStringTemplateHelpers::ParseDynamicStringDescription(*accelerator, data.RawDescription);
     }
     return description;
 }

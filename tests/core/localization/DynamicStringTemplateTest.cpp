@@ -1,5 +1,8 @@
+#include "account/progression/IXpAcceleratorTemplates.h"
 #include "characters/mods/CharacterModItem.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
+#include "engine/math/Color.h"
+#include "inventory/items/ItemData.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "tests/inventory/LocalizedTest.h"
 
@@ -78,4 +81,35 @@ TEST_F(DynamicStringTemplateTest, AModItemFillsItsStatsWithoutColour)
 
 } // namespace
 
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(DynamicStringTemplateTest, ItemsAndAcceleratorsFillTheirOwnPlaces)
+{
+    const std::string potion = "Repairs {ITEM_HEALTH_AMOUNT} health, {ITEM_HEALTH_AMOUNT} in all";
+    EXPECT_EQ(DynamicStringTemplateHelpers::ParseDynamicStringDescription(potion, ItemCategory::Potion, "250"),
+              "Repairs 250 health, 250 in all");
+    EXPECT_EQ(DynamicStringTemplateHelpers::ParseDynamicStringDescription(potion, ItemCategory::Pass, "250"), potion);
+
+    const XpAcceleratorTemplate accelerator{.Capacity = 400, .BonusRate = 0.5f, .SocialBonusRate = 0.25f};
+    EXPECT_EQ(DynamicStringTemplateHelpers::ParseDynamicStringDescription(accelerator,
+                                                                          "+{0}% for {1} XP, +{2}% with friends"),
+              "+50% for 400 XP, +25% with friends");
+}
+
+TEST_F(DynamicStringTemplateTest, TheBuffAndDebuffColoursCanBeChanged)
+{
+    DynamicStringTemplateHelpers::SetBuffColor(Color{0, 0, 1, 1});
+    EXPECT_EQ(Fill("{CARD_DEFEND_ARMOR}", {.Key = Key::CARD_DEFEND_ARMOR, .Value = Int(5), .BaseValue = Int(4)}),
+              "<#0000FF>5</color>");
+    DynamicStringTemplateHelpers::SetDebuffColor(Color{1, 1, 0, 1});
+    EXPECT_EQ(Fill("{CARD_DEFEND_ARMOR}", {.Key = Key::CARD_DEFEND_ARMOR, .Value = Int(3), .BaseValue = Int(4)}),
+              "<#FFFF00>3</color>");
+    DynamicStringTemplateHelpers::SetBuffColor(Color::Green());
+    DynamicStringTemplateHelpers::SetDebuffColor(Color::Red());
+}
+
+} // namespace
 } // namespace Tavro

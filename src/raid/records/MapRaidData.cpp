@@ -1,0 +1,53 @@
+#include "raid/records/MapRaidData.h"
+
+#include "protocol/localstory/LocalStory.h"
+#include "protocol/map/MapObject.h"
+
+namespace Tavro {
+
+MapRaidData::MapRaidData(const Protos::Map::RaidMapObjectProto& raid, MapObjectInfo regionInfo,
+                         const Protos::Map::LocalStoryMapObjectProto* localStory)
+    : RegionInfo(std::move(regionInfo))
+{
+    const Protos::Raid::ClientRaidInfoProto& info = raid.RaidInfo.OrDefault();
+    ID = info.RaidId;
+    StartTime = DateTime::FromUnixMilliseconds(info.RaidStartMs);
+    ClosingTime = DateTime::FromUnixMilliseconds(info.RaidClosingMs);
+    EndTime = DateTime::FromUnixMilliseconds(info.RaidEndMs);
+    CreationTime = DateTime::FromUnixMilliseconds(info.RaidCreationMs);
+    for (const auto& enemy : info.Enemy)
+        RaidEnemies.emplace_back(enemy);
+    RaidDifficulty = info.RaidDisplayInfo.OrDefault().RaidDifficulty;
+    HasLocalStory = localStory != nullptr;
+    if (localStory)
+        RaidHatType = ToRaidHatType(localStory->LocalStoryInfo.OrDefault().LocalStoryType);
+    const auto& player = raid.PlayerMetadata.OrDefault();
+    HasPlayerPaid = player.HasPaid;
+    HasCollectedRewards = player.HasCollectedRewards;
+    CanGetRaidDetails = player.CanGetRaidDetails;
+}
+
+MapRaidData MapRaidData::WithState(bool hasPlayerPaid, bool hasCollectedRewards) const
+{
+    MapRaidData copy = *this;
+    copy.HasPlayerPaid = hasPlayerPaid;
+    copy.HasCollectedRewards = hasCollectedRewards;
+    return copy;
+}
+
+RaidHatType MapRaidData::ToRaidHatType(Protos::LocalStory::LocalStory localStoryType)
+{
+    return localStoryType == Protos::LocalStory::LocalStory::LOCAL_STORY_DROPSHIP_RAID ? RaidHatType::Dropship1
+                                                                                       : RaidHatType::None;
+}
+
+MapRaidState MapRaidData::State(DateTime now) const
+{
+    if (IsPending(now))
+        return MapRaidState::Pending;
+    if (IsActive(now))
+        return HasCollectedRewards ? MapRaidState::Complete : MapRaidState::Active;
+    return MapRaidState::Inactive;
+}
+
+} // namespace Tavro

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const VeltrixLabs::Client::LatLng centre = details.CenterPosition();
     Require(std::isnan(centre.Latitude) || centre.Latitude == reply.ClientMapObject->Center.OrDefault().LatDegrees);
 
-    const Protos::Map::ClientMapObjectProto object = ClientMapObjectExtensions::ToClientMapObjectProto(*reply.ClientMapObject);
+    const Protos::Map::ClientMapObjectProto object =
+        ClientMapObjectExtensions::ToClientMapObjectProto(*reply.ClientMapObject);
     Require(object.Id == details.RegionID);
     const RegionState state = ClientGameRegionMapObjectProtoExtensions::GetRegionState(object.GameRegion().Get());
     Require(static_cast<int32_t>(state) >= 0 && state <= RegionState::Claimed);

@@ -9,7 +9,7 @@
 #include "characters/models/CharacterSettings.h"
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
-#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
+#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 #include "companions/TinkrelSettings.h"
 #include "engine/ui/draw/Image.h"
 #include "raid/emotes/EmoteAssetTemplates.h"

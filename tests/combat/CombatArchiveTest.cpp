@@ -1,6 +1,6 @@
 #include "combat/archives/CombatArchives.h"
+#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 #include "combat/archives/CombatCardComposableImageAssetArchive.h"
-#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "tests/assets/AssetTest.h"
 

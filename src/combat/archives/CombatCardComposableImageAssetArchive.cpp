@@ -1,7 +1,7 @@
 #include "combat/archives/CombatCardComposableImageAssetArchive.h"
 
 #include "assets/bundles/IAssetBundleManager.h"
-#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
+#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "combat/art/CombatCardComposableIconImageAssetArchive.h"
+#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

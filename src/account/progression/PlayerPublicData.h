@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/player/PlayerSocialStats.h"
 #include "characters/loadout/BuddyCharacter.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/OrderedMap.h"
@@ -13,37 +14,6 @@
 #include <vector>
 
 namespace Tavro {
-
-/// A player's lifetime counters, as they show on profiles.
-struct PlayerSocialStats {
-    struct ExplorationStats {
-        int32_t TotalTimesClaimed = 0;
-        int32_t TotalTimesVisited = 0;
-        int32_t TotalUniqueRegionsClaimed = 0;
-        int32_t TotalTimesRevealed = 0;
-    };
-    struct CombatStats {
-        int32_t Wins = 0;
-        int32_t Losses = 0;
-    };
-    struct TinkrelStats {
-        int32_t TotalCollected = 0;
-    };
-    struct SocialStats {
-        int32_t GiftsSent = 0;
-    };
-
-    PlayerSocialStats() = default;
-    /// The player's own, from the inventory.
-    explicit PlayerSocialStats(const Protos::Common::PlayerStatsProto& proto);
-    /// Another player's, from their public summary.
-    explicit PlayerSocialStats(const Protos::Social::PlayerStatsSocialPublicSummaryProto& proto);
-
-    ExplorationStats Exploration;
-    CombatStats Combat;
-    TinkrelStats Tinkrel;
-    SocialStats Social;
-};
 
 /// Another player as friends, invites and lobby players carry them.
 struct PlayerPublicData {

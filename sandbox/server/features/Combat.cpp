@@ -81,6 +81,8 @@ constexpr int32_t WIN_QUORITE = 30;
 /// What a lost fight still gives: a little XP.
 constexpr int32_t LOSS_PLAYER_XP = 25;
 constexpr const char* ENEMY_CARD_BUNDLE = CARD_BUNDLE;
+/// The model, portrait and icon of every enemy.
+constexpr const char* ENEMY_MODEL = "Skarra";
 
 /// What a card does; every card does one thing.
 enum class Effect { Attack, Defend, RaiseAttack, Corrode, AddToDeck, Scrap };
@@ -389,16 +391,17 @@ void AddTemplates(TemplateCatalog& catalog)
                      .CombatDeckTemplateId = "DECK_" + name,
                      .BaseEnergize = 1,
                      .CharacterDifficulty = enemy.difficulty});
+        // The Nocturi's own models are those of the Nocturi robot of the player's roster.
         catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate,
                     {.Enabled = true,
                      .Character = enemy.character,
-                     .AssetBundleName = "characters/enemies",
-                     .AssetLargeIcon = name,
-                     .AssetSmallIcon = name,
-                     .PrefabName = name,
-                     .MapPrefabName = name,
-                     .UiPrefabName = name,
-                     .RaidBackgroundPrefabName = name});
+                     .AssetBundleName = "characters/robots",
+                     .AssetLargeIcon = ENEMY_MODEL,
+                     .AssetSmallIcon = ENEMY_MODEL,
+                     .PrefabName = ENEMY_MODEL,
+                     .MapPrefabName = ENEMY_MODEL,
+                     .UiPrefabName = ENEMY_MODEL,
+                     .RaidBackgroundPrefabName = ENEMY_MODEL});
     }
 }
 

@@ -57,14 +57,13 @@ void DeckManipulationView::OnAwake()
 void DeckManipulationView::ShowInsertedCards(const CombatCard& source, Protos::CombatV2::CombatTargetV2 target,
                                              Callback<void()> onInsertStarted, Callback<void()> onFinished)
 {
-    // A card may say to add any number; no card adds more than a deck could hold.
-    constexpr int32_t MOST_COPIES = 30;
     std::vector<CombatCardData> cards;
     for (const CombatCardBehavior& behavior : source.Behaviors) {
         if (!behavior.AddToDeckBehavior || behavior.AddToDeckBehavior->Target != target)
             continue;
         const CombatCardData* data = m_combatTemplates->TryGetCard(behavior.AddToDeckBehavior->Card);
-        for (int32_t i = 0; data && i < std::min(behavior.AddToDeckBehavior->Count, MOST_COPIES); ++i)
+        // The count comes from the server; a fight's deck never holds more than this many.
+        for (int32_t i = 0; data && i < behavior.AddToDeckBehavior->Count && cards.size() < MOST_CARDS; ++i)
             cards.push_back(*data);
     }
     ShowInsertedCards(std::move(cards), std::move(onInsertStarted), std::move(onFinished));

@@ -27,6 +27,9 @@ class UILocalizedTextView;
 /// Shows the cards that a played card adds to a deck: they fly in, line up, and slide into the deck.
 class DeckManipulationView final : public Nerin::UIView {
 public:
+    /// A card may say to add any number of copies; no more are shown than a deck could hold.
+    static constexpr size_t MOST_CARDS = 30;
+
     static void Describe(TypeBuilder<DeckManipulationView>& type);
 
     /// The cards that the source's behaviours add to the target's deck.

@@ -56,6 +56,11 @@ void FogSettings::Apply() const
     RenderSettings::Current().fogDensity = Density;
 }
 
+void LightSettings::Describe(TypeBuilder<LightSettings>& type)
+{
+    type.Field<&LightSettings::Color>().Field<&LightSettings::Intensity>();
+}
+
 LightSettings LightSettings::FromLight(const Ref<Light>& light)
 {
     return light ? LightSettings{light->color, light->intensity} : LightSettings{};

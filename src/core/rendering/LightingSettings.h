@@ -45,6 +45,7 @@ struct FogSettings {
 };
 
 struct LightSettings {
+    static void Describe(TypeBuilder<LightSettings>& type);
     /// All zero with no light.
     static LightSettings FromLight(const Ref<Light>& light);
     static LightSettings Lerp(const LightSettings& from, const LightSettings& to, float t);

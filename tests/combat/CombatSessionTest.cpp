@@ -1,4 +1,5 @@
 #include "combat/core/CombatGameMasterTemplates.h"
+#include "combat/session/CombatHistoryLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/CombatSignals.h"
@@ -136,8 +137,9 @@ TEST_F(CombatSessionTest, SharedLogsOfOthersMakeRemotePlayers)
     EXPECT_TRUE(Session().RemotePlayers().TryGet("cy"));
 }
 
-TEST_F(CombatSessionTest, LogsHoldTheLatestMessageOnly)
+TEST_F(CombatSessionTest, LogsHoldTheLatestMessageOnlyAndTheHistoryKeepsThemAll)
 {
+    const Ref<CombatHistoryLog> history = CreateComponent<CombatHistoryLog>();
     m_manager->StartSession(Message(State::START_COMBAT, ""), {}, {});
     auto first = Message(State::PICK_MOVE, "ada");
     first->CombatLog = {Entry("ada", Action::COMBAT_ACTION_USE_CARD, 1),
@@ -146,9 +148,16 @@ TEST_F(CombatSessionTest, LogsHoldTheLatestMessageOnly)
     EXPECT_EQ(Session().Logs().size(), 2u);
     EXPECT_EQ(Session().Logs()[1].RawProto.Id, 2);
 
-    m_manager->SetLogs(*Message(State::PICK_MOVE, "ada"));
+    auto second = Message(State::PICK_MOVE, "ada");
+    second->SharedCombatLog = {Entry("bo", Action::COMBAT_ACTION_USE_CARD, 9)};
+    m_manager->SetLogs(*second);
     EXPECT_TRUE(Session().Logs().empty());
-    EXPECT_TRUE(Session().SharedLogs().empty());
+    EXPECT_EQ(Session().SharedLogs().size(), 1u);
+    ASSERT_EQ(history->Logs().size(), 3u);
+    EXPECT_EQ(history->Logs()[2].RawProto.Id, 9);
+
+    m_manager->StartSession(Message(State::START_COMBAT, ""), {}, {});
+    EXPECT_TRUE(history->Logs().empty()) << "a new fight starts a new history";
 }
 
 TEST_F(CombatSessionTest, EndingKeepsOrForgetsTheSession)

@@ -4,6 +4,7 @@
 #include "engine/graphics/Png.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "protocol/beacon/BeaconRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/deployable/DeployableRpc.h"
 #include "protocol/localstory/LocalStoryRpc.h"
@@ -290,6 +291,81 @@ Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
     return {.Status = Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST};
 }
 
+bool AreBeaconsOn(Call& call)
+{
+    return call.server.State<ServedSettings>()->values.GlobalFeatureGateSettings.OrDefault().EnableBeacons;
+}
+
+Protos::Beacon::PutBeaconInRegionOutProto PutBeacon(Call& call, const Protos::Beacon::PutBeaconInRegionProto& request)
+{
+    using Protos::Beacon::PutBeaconInRegionOutProto;
+    using Status = PutBeaconInRegionOutProto::Types::Status;
+    if (!AreBeaconsOn(call))
+        return {.Status = Status::ERROR_FEATURE_DISABLED};
+    std::optional<ClientMapObjectProto> region;
+    if (auto refused =
+            Refusal<PutBeaconInRegionOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                               Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        return *refused;
+    const auto kind = static_cast<int32_t>(request.ItemType);
+    if (kind < static_cast<int32_t>(Protos::Item::ItemType::ITEM_BEACON_DEFAULT)
+        || kind > static_cast<int32_t>(Protos::Item::ItemType::ITEM_BEACON_3))
+        return {.Status = Status::ERROR_INVALID_ITEM};
+    RegionsState& state = call.account.Get<RegionsState>();
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    for (const auto& [id, beacon] : state.beacons) {
+        if (beacon.GameRegionId == region->Id && now < beacon.BeaconEndMs)
+            return {.Status = Status::ERROR_BEACON_ALREADY_ACTIVE};
+    }
+    if (!PlayerInventory(call.server, call.account).TakeItems(request.ItemType, 1))
+        return {.Status = Status::ERROR_INSUFFICIENT_BEACON_ITEMS};
+    Protos::Beacon::BeaconProto beacon{.BeaconId = state.nextBeaconId++,
+                                       .GameRegionId = region->Id,
+                                       .GameRegionVertex = region->Center,
+                                       .BeaconStartMs = now,
+                                       .BeaconEndMs = now + Regions::BEACON_MS};
+    state.beacons.insert_or_assign(beacon.BeaconId, beacon);
+    return {.Status = Status::SUCCESS, .Beacon = beacon};
+}
+
+Protos::Beacon::CollectBeaconRewardsOutProto CollectBeacons(Call& call,
+                                                            const Protos::Beacon::CollectBeaconRewardsProto& request)
+{
+    using Protos::Beacon::CollectBeaconRewardsOutProto;
+    using Status = CollectBeaconRewardsOutProto::Types::Status;
+    if (!AreBeaconsOn(call))
+        return {.Status = Status::ERROR_FEATURE_DISABLED};
+    RegionsState& state = call.account.Get<RegionsState>();
+    for (const int64_t id : request.BeaconId) {
+        if (!state.beacons.contains(id))
+            return {.Status = Status::ERROR_INVALID_BEACON_ID};
+    }
+    CollectBeaconRewardsOutProto reply{.Status = Status::SUCCESS};
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    for (auto& [id, beacon] : state.beacons) {
+        const bool isAsked =
+            request.BeaconId.empty() || std::ranges::find(request.BeaconId, id) != request.BeaconId.end();
+        if (!isAsked || !beacon.Loot || beacon.Loot->LootItem.empty())
+            continue;
+        const auto granted = PlayerInventory(call.server, call.account).Grant(*beacon.Loot);
+        beacon.Loot.Reset();
+        beacon.LootCollectedMs = now;
+        reply.BeaconRewards.push_back({.Loot = granted, .Beacon = beacon});
+    }
+    return reply;
+}
+
+Protos::Beacon::UpdateBeaconRewardsOutProto UpdateBeacons(Call& call, const Protos::Beacon::UpdateBeaconRewardsProto&)
+{
+    using Protos::Beacon::UpdateBeaconRewardsOutProto;
+    if (!AreBeaconsOn(call))
+        return {.Status = UpdateBeaconRewardsOutProto::Types::Status::ERROR_FEATURE_DISABLED};
+    UpdateBeaconRewardsOutProto reply{.Status = UpdateBeaconRewardsOutProto::Types::Status::SUCCESS};
+    for (const auto& [id, beacon] : call.account.Get<RegionsState>().beacons)
+        reply.UpdatedBeacons.push_back(beacon);
+    return reply;
+}
+
 /// A region's picture: a sky over a street of that region's colour.
 HttpReply Picture(Server&, const HttpRequest& request)
 {
@@ -317,6 +393,9 @@ const Server::Feature REGIONS([](Server& server) {
     server.On<Method::SET_DEPLOYABLE_OBJECT>(&SetDeployable);
     server.On<Method::UPDATE_REGIONAL_THREAT>(&UpdateThreat);
     server.On<Method::START_LOCAL_STORY>(&StartLocalStory);
+    server.On<Method::PUT_BEACON_IN_REGION>(&PutBeacon);
+    server.On<Method::COLLECT_BEACON_REWARDS>(&CollectBeacons);
+    server.On<Method::UPDATE_BEACON_REWARDS>(&UpdateBeacons);
     server.OnHttp("GET", std::string(PICTURE_PREFIX), &Picture);
 });
 

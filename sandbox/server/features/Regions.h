@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/Protos.h"
+#include "protocol/beacon/Beacon.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/server/Server.h"
 
@@ -17,6 +18,9 @@ struct RegionsState {
 
     /// By region id: the fields of the game region that the player has changed.
     OrderedMap<std::string, Protos::Map::ClientGameRegionMapObjectProto> regions;
+    /// The beacons the player has put in regions, by id.
+    OrderedMap<int64_t, Protos::Beacon::BeaconProto> beacons;
+    int64_t nextBeaconId = 1;
 };
 
 namespace Regions {
@@ -26,6 +30,8 @@ inline constexpr int32_t PLAYER_THREAT_TARGET = 5;
 inline constexpr int32_t MAX_REGIONAL_THREAT = 100;
 /// The most a region's centre may lie from the player for a call about it.
 inline constexpr double INTERACTION_METRES = 1500;
+/// How long a beacon stays in its region.
+inline constexpr int64_t BEACON_MS = 60 * 60 * 1000;
 
 /// Lays the player's own state of the region over the map's.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);

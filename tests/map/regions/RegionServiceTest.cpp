@@ -1,4 +1,5 @@
 #include "core/rpc/ServerTime.h"
+#include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/info/MapRegionFortificationManager.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
@@ -211,6 +212,40 @@ TEST_F(RegionServiceTest, ARefusedCollectionLeavesTheRewardsAvailable)
     EXPECT_TRUE(rewards->AreRegionRewardsAvailable(HomeRegion()));
     EXPECT_EQ(collected.size(), 1u);
     ServerTime::SetUTCNow({});
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+class BeaconsServiceTest : public RegionServiceTest {};
+
+TEST_F(BeaconsServiceTest, ABeaconTakesItsItemAndStandsInItsRegion)
+{
+    const auto beacons = GetContainer().Create<VXBeaconsService>();
+    std::vector<std::string> heard;
+    const auto record = [&](std::string what) {
+        return Unowned([&heard, what](const PutBeaconInRegionResult& r) {
+            heard.push_back(what + " " + std::string(Engine::EnumName(r.Status())));
+        });
+    };
+    beacons->PutBeaconInRegion(HomeRegion(), HOME, Corvane::SharedProtos::Item::ItemType::ITEM_BEACON_1,
+                               record("first"));
+    Settle();
+    EXPECT_EQ(TakeErrors("Failed to put beacon in region " + HomeRegion() + ": ERROR_INSUFFICIENT_BEACON_ITEMS"), 1);
+
+    std::optional<size_t> kept;
+    beacons->UpdateBeaconRewards(Unowned(
+        [&](const Corvane::SharedProtos::Beacon::UpdateBeaconRewardsOutProto& r) { kept = r.UpdatedBeacons.size(); }));
+    std::optional<bool> collected;
+    beacons->CollectBeaconRewards(7, Unowned([&](const CollectBeaconRewardsResult& r) { collected = r.DidSucceed(); }));
+    Settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"first ERROR_INSUFFICIENT_BEACON_ITEMS"});
+    EXPECT_EQ(kept, 0u);
+    EXPECT_EQ(collected, false);
+    EXPECT_EQ(TakeErrors("Failed to collect beacon rewards: ERROR_INVALID_BEACON_ID"), 1);
 }
 
 } // namespace

@@ -398,7 +398,8 @@ void AddTemplates(TemplateCatalog& catalog)
                      .AssetBundleName = "characters/robots",
                      .AssetLargeIcon = ENEMY_MODEL,
                      .AssetSmallIcon = ENEMY_MODEL,
-                     .PrefabName = ENEMY_MODEL,
+                     // A fight's model carries the combat animations that the playback waits for.
+                     .PrefabName = "NocturiCombat",
                      .MapPrefabName = ENEMY_MODEL,
                      .UiPrefabName = ENEMY_MODEL,
                      .RaidBackgroundPrefabName = ENEMY_MODEL});

@@ -1,14 +1,20 @@
 #include "characters/art/CharacterHalvorn.h"
+#include "companions/TinkrelInventoryRecord.h"
+#include "di/Context.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/geodes/MapTinkrel.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Tinkrels.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 
@@ -17,6 +23,9 @@ namespace Sandbox {
 namespace {
 
 using Protos::Common::QuoriteType;
+
+/// Long enough for the map to hear of a region and for the geodes to be brought up to date several times.
+constexpr double COVERED_REGION_SECONDS = 5;
 
 constexpr int32_t CHEST_QUORITE = 40;
 /// What the sandbox's blue Quorite geode holds.
@@ -113,10 +122,32 @@ void Play(Journey& journey)
     journey.Expect(server.Count(Protos::Method::USE_RELIC) == 3, "the geode to be opened once");
     journey.Expect(Quorite(server, account, QuoriteType::QUORITE_BLUE) == blueBefore + GEODE_QUORITE,
                    "the geode's Quorite to be the player's");
+
+    // A geode that holds a companion shows the companion itself, as the player's own one looks, once a ping reveals
+    // it.
+    const auto companion = TinkrelKinds().front().type;
+    {
+        PlayerInventory bag(server, *server.GetAccount(account));
+        GrantTinkrelShards(bag, companion, 0);
+    }
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    journey.WaitFor("the companion in the bag", [&] { return inventory->Tinkrels().contains(companion); });
+    // While its region is still covered, the geode stays off the map.
+    Geodes::PlaceACompanionGeode(server, false);
+    journey.RunSeconds(COVERED_REGION_SECONDS);
+    journey.Expect(Scenes::FindComponents<Tavro::MapRegionGeode>().empty(), "no geode in a covered region");
+    Geodes::PlaceACompanionGeode(server, true);
+    Geodes::PingTheChest(journey);
+    journey.WaitFor("the companion in its geode", [] {
+        const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
+        return !companions.empty() && companions.front()->CharacterModel();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("companion-geode");
 }
 
 const Script SCRIPT("Collects a chest from the map: the opening fails once, then the box opens and the rewards show; "
-                    "then throws a Quorite geode open by hand",
+                    "then throws a Quorite geode open by hand, and meets a companion in its geode",
                     &Play);
 
 } // namespace

@@ -31,6 +31,9 @@ using Tavro::RegionObjectState;
 constexpr const char* REGION_ID = "region-of-the-chest";
 constexpr int64_t SPAWN_POINT = 5;
 constexpr int64_t SPAWN_CYCLE = 7;
+/// The geodes of a region show only once the region is revealed.
+constexpr auto REVEALED = Protos::Map::RegionVisibility::REGION_VISIBILITY_REVEALED;
+constexpr auto COVERED = Protos::Map::RegionVisibility::REGION_VISIBILITY_COVERED;
 /// A few metres from the phone, so that the chest stands in the view and within reach.
 constexpr double NORTH_DEGREES = 0.00012;
 constexpr int BOX_TAPS = 3;
@@ -82,7 +85,7 @@ void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int fail
     chest.SetChest({.ChestType = Protos::Relic::ChestType::CHEST_TYPE_2});
     chest.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = here};
     ClientMapObjectProto region{.Id = REGION_ID, .Center = here};
-    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {chest}});
+    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {chest}, .RegionVisibility = REVEALED});
     auto map = server.State<RelicMap>();
     map->failOpenings = failOpenings;
     map->loot[int32_t(CHEST)] = loot;
@@ -99,10 +102,25 @@ void PlaceAQuoriteGeode(Server& server)
     geode.SetQuoriteGeode({.QuoriteGeodeType = Protos::Relic::QuoriteGeodeType::QUORITE_GEODE_BLUE});
     geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
     ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
-    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {geode}});
+    region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {geode}, .RegionVisibility = REVEALED});
     auto map = server.State<RelicMap>();
     map->failOpenings = 0;
     map->SetRegion(server, region);
+}
+
+void PlaceACompanionGeode(Server& server, bool isRevealed)
+{
+    RelicMapObjectProto geode{.RelicSpawnpointId = GEODE_SPAWN_POINT + 1,
+                              .Relic = COMPANION_GEODE,
+                              .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
+                              .SpawnEndMs = server.Now().AddMinutes(60).ToUnixMilliseconds(),
+                              .SpawnCycle = SPAWN_CYCLE};
+    geode.SetGeode({.GeodeType = Protos::Relic::GeodeType::GEODE_TYPE_1});
+    geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
+    region.SetGameRegion(
+        ClientGameRegionMapObjectProto{.Relics = {geode}, .RegionVisibility = isRevealed ? REVEALED : COVERED});
+    server.State<RelicMap>()->SetRegion(server, region);
 }
 
 void OpenTheGeodeByHand(Journey& journey, int taps)

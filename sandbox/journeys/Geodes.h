@@ -21,6 +21,8 @@ namespace Sandbox::Geodes {
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
 /// A blue Quorite geode beside the chest's place, which the player opens by hand.
 void PlaceAQuoriteGeode(Server& server);
+/// A geode that holds a companion, and shows it, beside the chest's place, in a region revealed or still covered.
+void PlaceACompanionGeode(Server& server, bool isRevealed);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
 /// waits for the unknown marker to give way to the chest.
 void RevealTheChest(Journey& journey);

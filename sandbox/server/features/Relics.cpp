@@ -6,6 +6,7 @@
 #include "protocol/relic/RelicRpc.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
+#include "sandbox/server/features/Tinkrels.h"
 
 namespace Sandbox {
 
@@ -213,6 +214,11 @@ void AddTemplates(TemplateCatalog& catalog)
     cartridge.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_ENCRYPTED_1});
     cartridge.MutableGeode().Display.Mutable().SetTinkrelCartridge(true);
     catalog.Set(EnumName(cartridge.Relic), &Template::SetClientRelicSpawnTemplate, cartridge);
+    // A geode that shows the companion it holds, in the look of the player's own one.
+    Protos::Settings::ClientRelicSpawnTemplateProto companion{.Relic = COMPANION_GEODE};
+    companion.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_1});
+    companion.MutableGeode().Display.Mutable().SetTinkrelType(TinkrelKinds().front().type);
+    catalog.Set(EnumName(companion.Relic), &Template::SetClientRelicSpawnTemplate, companion);
     catalog.Set("RELIC_UNLOCKER_TYPE_1", &Template::SetClientRelicUnlockerItemTemplate,
                 {.Type = RelicUnlockerType::RELIC_UNLOCKER_TYPE_1,
                  .Display = Protos::Settings::RelicUnlockerItemDisplayTemplateProto{

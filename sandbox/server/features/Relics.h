@@ -4,6 +4,7 @@
 #include "protocol/Protos.h"
 #include "protocol/common/Loot.h"
 #include "protocol/map/MapObject.h"
+#include "protocol/relic/RelicCommon.h"
 #include "sandbox/server/Server.h"
 
 #include <map>
@@ -27,6 +28,9 @@ struct RelicMap {
     /// How many of the next map openings answer that the bag is full.
     int failOpenings = 0;
 };
+
+/// The geode that shows the first of the sandbox's companions.
+inline constexpr auto COMPANION_GEODE = Protos::Relic::Relic::RELIC_GEODE_TYPE_1;
 
 /// Where each phone was last heard, so that its walk adds up. `server.State<Pedometer>()`.
 struct Pedometer {

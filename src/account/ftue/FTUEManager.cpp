@@ -1,5 +1,7 @@
 #include "account/ftue/FTUEManager.h"
 
+#include "account/ftue/IPostFtueCombatCharacterManager.h"
+
 #include "account/player/IPlayerManager.h"
 #include "core/options/GameOptions.h"
 #include "core/state/IGameStateManager.h"
@@ -14,12 +16,18 @@ void FTUEManager::Describe(TypeBuilder<FTUEManager>& type)
         .Inject(&FTUEManager::m_playerManager)
         .Inject(&FTUEManager::m_gameStateManager)
         .Inject(&FTUEManager::m_gameOptions)
-        .Inject(&FTUEManager::m_telemetryManager, Optional);
+        .Inject(&FTUEManager::m_telemetryManager, Optional)
+        .Inject(&FTUEManager::m_postFtueCombatManager, Optional);
 }
 
 bool FTUEManager::FTUEIsActive() const
 {
     return !m_playerManager->HasCompletedTutorial(LastTutorial()) && m_gameOptions->CurrentOptions().FTUEEnabled;
+}
+
+bool FTUEManager::PostFtueCombatTutorialIsActive() const
+{
+    return m_postFtueCombatManager && m_postFtueCombatManager->PostFtueCombatTutorialsAreActive();
 }
 
 PlayerTutorialType FTUEManager::LastTutorial() const

@@ -10,6 +10,7 @@ class GameOptions;
 class ICombatantsManager;
 class IGameStateManager;
 class IPlayerManager;
+class IPostFtueCombatCharacterManager;
 class ITelemetryManager;
 
 /// Decides whether the player is still in the first-time user experience, and leads into its map.
@@ -21,6 +22,9 @@ public:
     /// The one whose completion ends the experience.
     PlayerTutorialType LastTutorial() const;
     PlayerTutorialType CurrentTutorial() const;
+
+    /// While the tutorial fights after the experience are still to be fought.
+    bool PostFtueCombatTutorialIsActive() const;
 
     /// Starts from the first tutorial, if the experience is active.
     void InitializeFTUE();
@@ -38,6 +42,7 @@ private:
     Ref<IGameStateManager> m_gameStateManager;
     Ref<GameOptions> m_gameOptions;
     Ref<ITelemetryManager> m_telemetryManager;
+    Ref<IPostFtueCombatCharacterManager> m_postFtueCombatManager;
 
     Ref<ICombatantsManager> m_combatantsManager;
     size_t m_currentTutorialIndex = 0;

@@ -7,6 +7,7 @@
 #include "map/regions/cells/VoronoiTileManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "map/regions/geodes/RelicVisualsFactory.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
@@ -54,6 +55,7 @@ void MapInstaller::InstallBindings(Container& container)
         container.BindInstance(m_geodeParentTransform).OnlyFor<MapRegionGeodeFactoryImpl>();
         container.Bind<MapRegionGeodeFactoryImpl>().As<MapRegionGeodeFactory>();
         container.Bind<GeodeVisualsFactoryImpl>().As<GeodeVisualsFactory>();
+        container.Bind<RelicVisualsFactoryImpl>().As<RelicVisualsFactory>();
     }
 
     DeclareSignals<

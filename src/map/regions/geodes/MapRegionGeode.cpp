@@ -1,5 +1,7 @@
 #include "map/regions/geodes/MapRegionGeode.h"
 
+#include "companions/TinkrelInventoryRecord.h"
+#include "companions/TinkrelTemplate.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -7,7 +9,10 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "inventory/IInventory.h"
+#include "map/components/MapUtilityComponents.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "map/regions/geodes/RelicVisualsFactory.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 
@@ -116,7 +121,10 @@ void MapRegionGeode::Describe(TypeBuilder<MapRegionGeode>& type)
     type.Field<&MapRegionGeode::m_despawnAnimSeconds>()
         .Field<&MapRegionGeode::m_audioEventSpawnName>()
         .Field<&MapRegionGeode::m_audioEventCollectName>()
+        .Field<&MapRegionGeode::m_rigidbodyObserver>(Optional)
         .Inject(&MapRegionGeode::m_visualsFactory)
+        .Inject(&MapRegionGeode::m_relicVisualsFactory, Optional)
+        .Inject(&MapRegionGeode::m_inventory, Optional)
         .Inject(&MapRegionGeode::m_signalBus)
         .Inject(&MapRegionGeode::m_clientRelicSpawnTemplates)
         .Inject(&MapRegionGeode::m_audioAssetManager, Optional);
@@ -126,17 +134,24 @@ void MapRegionGeode::OnStart()
 {
     if (const ClientRelicSpawnData* row = m_clientRelicSpawnTemplates->TryGetClientRelic(m_geodeData.Relic))
         m_displayData = row->GeodeDisplayData;
+    // A dropped geode shows itself only once its body has come to rest.
+    if (m_rigidbodyObserver)
+        m_rigidbodyObserver->OnSettledEvent += {this, &MapRegionGeode::OnBodySettled};
+    else
+        LoadVisuals();
+}
+
+void MapRegionGeode::OnBodySettled()
+{
+    m_rigidbodyObserver->OnSettledEvent.RemoveAllOf(*this);
     LoadVisuals();
 }
 
 Task<> MapRegionGeode::LoadVisuals()
 {
-    if (m_displayData && !m_displayData->UseOriginalDisplay()) {
-        // A geode that shows a companion needs the companion's map model, which this map does not have.
-        LogWarning("Failed spawning GeodeVisuals for relic `{}`", Engine::EnumName(m_displayData->Tinkrel));
+    if (std::exchange(m_isLoading, true))
         co_return;
-    }
-    const Ref<GeodeVisuals> visuals = co_await m_visualsFactory->Create(m_geodeData.Relic, &GetTransform());
+    const Ref<GeodeVisualsBase> visuals = co_await LoadModel();
     if (!visuals)
         co_return;
     m_visuals = visuals;
@@ -146,8 +161,34 @@ Task<> MapRegionGeode::LoadVisuals()
     SetState(RegionObjectState::Hidden);
 }
 
+Task<Ref<GeodeVisualsBase>> MapRegionGeode::LoadModel()
+{
+    if (!m_displayData || m_displayData->UseOriginalDisplay())
+        co_return co_await m_visualsFactory->Create(m_geodeData.Relic, &GetTransform());
+    if (!m_relicVisualsFactory) {
+        LogWarning("Failed spawning GeodeVisuals for relic `{}`", Engine::EnumName(m_displayData->Tinkrel));
+        co_return nullptr;
+    }
+    co_return co_await m_relicVisualsFactory->Create(ShownTinkrel(*m_displayData), &GetTransform());
+}
+
+Protos::Tinkrel::Tinkrel MapRegionGeode::ShownTinkrel(const GeodeDisplayData& display) const
+{
+    // A companion the player owns shows in the look of its level.
+    if (display.TinkrelType == Protos::Tinkrel::TinkrelV3Type::TINKRELV3_UNSET || !m_inventory)
+        return display.Tinkrel;
+    const std::optional<TinkrelV3RecordTemplate> data =
+        m_inventory->GetTinkrelV3RecordTemplateData(display.TinkrelType);
+    if (!data || !data->Template)
+        return display.Tinkrel;
+    const auto* level = data->Template->GetLevel(data->Record.Level - 1);
+    return level ? level->AssetKey : display.Tinkrel;
+}
+
 void MapRegionGeode::OnDestroy()
 {
+    if (m_rigidbodyObserver)
+        m_rigidbodyObserver->OnSettledEvent.RemoveAllOf(*this);
     if (!m_visuals)
         return;
     m_visuals->OnProxyDespawnEvent().RemoveAllOf(*this);
@@ -178,11 +219,31 @@ void MapRegionGeode::OnStateEnter(RegionObjectState state)
     if (state == RegionObjectState::Hidden && m_visuals) {
         m_visuals->SetHiddenModelActive(true);
     } else if (state == RegionObjectState::Despawned) {
-        m_regionID.clear();
-        if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
-            pingable->OnDespawned();
+        OnDespawned();
         Destroy(&GetSceneObject(), m_despawnAnimSeconds);
     }
+}
+
+void MapRegionGeode::OnDespawned()
+{
+    m_regionID.clear();
+    if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
+        pingable->OnDespawned();
+}
+
+Ref<Engine::Animator> MapRegionGeode::Animator() const
+{
+    return m_visuals ? m_visuals->GetAnimator() : nullptr;
+}
+
+void MapGeodeAnimation::Describe(TypeBuilder<MapGeodeAnimation>& type)
+{
+    type.Field<&MapGeodeAnimation::Type>().Field<&MapGeodeAnimation::m_geode>();
+}
+
+Ref<Engine::Animator> MapGeodeAnimation::GetAnimator()
+{
+    return m_geode ? m_geode->Animator() : nullptr;
 }
 
 void MapRegionGeode::OnSpawned(const std::string& regionID)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "assets/archives/BundledAssetArchiveBase.h"
+#include "core/animation/PlayableAnimationBase.h"
 #include "core/audio/TavroAudioEventName.h"
 #include "di/Factory.h"
+#include "di/Pool.h"
 #include "engine/object/Event.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
 #include "map/pings/MapPingables.h"
@@ -18,6 +20,9 @@ namespace Tavro {
 
 class AudioAssetManager;
 class GeodeVisuals;
+class IInventory;
+class RelicVisualsFactory;
+class RigidbodyObserver;
 class IMapRegionGeodesManager;
 class SignalBus;
 
@@ -97,6 +102,10 @@ public:
 
     /// Also makes it pingable in that region.
     void OnSpawned(const std::string& regionID);
+    /// Tells its listeners that it left the map, and forgets its region.
+    void OnDespawned();
+    /// The animator of its loaded model, if any.
+    Ref<Engine::Animator> Animator() const;
     /// What a ping that reaches the geode does.
     void SetVisible(bool isVisible) override;
     void SetRenderersActive(bool isActive);
@@ -105,7 +114,10 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    void OnBodySettled();
     Task<> LoadVisuals();
+    Task<Ref<GeodeVisualsBase>> LoadModel();
+    Protos::Tinkrel::Tinkrel ShownTinkrel(const GeodeDisplayData& display) const;
     void SetState(RegionObjectState state);
     void OnStateExit(RegionObjectState state);
     void OnStateEnter(RegionObjectState state);
@@ -115,7 +127,10 @@ private:
     float m_despawnAnimSeconds = 1;
     TavroAudioEventName m_audioEventSpawnName = TavroAudioEventName::QuoriteSpawn;
     TavroAudioEventName m_audioEventCollectName = TavroAudioEventName::QuoriteCollect;
+    Ref<RigidbodyObserver> m_rigidbodyObserver;
     Ref<class GeodeVisualsFactory> m_visualsFactory;
+    Ref<RelicVisualsFactory> m_relicVisualsFactory;
+    Ref<IInventory> m_inventory;
     Ref<SignalBus> m_signalBus;
     Ref<IClientRelicSpawnTemplates> m_clientRelicSpawnTemplates;
     Ref<AudioAssetManager> m_audioAssetManager;
@@ -125,6 +140,37 @@ private:
     RegionObjectState m_state = RegionObjectState::None;
     Ref<GeodeVisualsBase> m_visuals;
     std::optional<GeodeDisplayData> m_displayData;
+    bool m_isLoading = false;
+};
+
+/// What the geode's playable animations are for.
+enum class MapGeodeAnimationType : int32_t { None = 0, Popout = 1 };
+
+/// Plays a trigger on the animator of a geode's model, when content wires it to play.
+class MapGeodeAnimation final : public PlayableAnimationBase {
+public:
+    static void Describe(TypeBuilder<MapGeodeAnimation>& type);
+
+    MapGeodeAnimationType Type = MapGeodeAnimationType::None;
+
+private:
+    Ref<Engine::Animator> GetAnimator() override;
+
+    Ref<MapRegionGeode> m_geode;
+};
+
+/// Keeps geode objects for reuse: a spawn places one and gives it its data, a despawn tells it that it left.
+template <class T>
+class MapRegionGeodePool : public Di::Pool<T, MapGeodeData, Vector3> {
+protected:
+    void Reinitialize(T& geode, MapGeodeData data, Vector3 position) override
+    {
+        geode.GetTransform().SetPosition(position);
+        const std::string regionID = data.RegionID;
+        geode.SetGeodeData(std::move(data));
+        geode.OnSpawned(regionID);
+    }
+    void OnDespawned(T& geode) override { geode.OnDespawned(); }
 };
 
 /// The geode model of each relic kind.

@@ -1,5 +1,6 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
+#include "account/ftue/FTUEManager.h"
 #include "core/location/ILocationProvider.h"
 #include "core/rpc/ServerTime.h"
 #include "core/state/IGameStateManager.h"
@@ -8,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/state/RegionStateManager.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/IMapManager.h"
 
@@ -43,7 +45,9 @@ void MapRegionGeodesManager::Describe(TypeBuilder<MapRegionGeodesManager>& type)
         .Inject(&MapRegionGeodesManager::m_geodeFactory)
         .Inject(&MapRegionGeodesManager::m_mapManager)
         .Inject(&MapRegionGeodesManager::m_mapSettings)
-        .Inject(&MapRegionGeodesManager::m_locationProvider);
+        .Inject(&MapRegionGeodesManager::m_locationProvider)
+        .Inject(&MapRegionGeodesManager::m_ftueManager, Optional)
+        .Inject(&MapRegionGeodesManager::m_regionStateManager, Optional);
 }
 
 std::vector<MapGeodeData> MapRegionGeodesManager::GetInfo(const Protos::Map::ClientMapObjectProto* mapObject)
@@ -117,7 +121,7 @@ void MapRegionGeodesManager::UpdateSpawns()
     const bool isSpawnable = m_gameStateManager->CurrentState() == GameState::Map;
     const DateTime now = ServerTime::UTCNow();
     for (auto& [id, region] : m_regions) {
-        if (!isSpawnable) {
+        if (!isSpawnable || !IsRegionSpawnable(id)) {
             DespawnAll(region);
             continue;
         }
@@ -131,10 +135,25 @@ void MapRegionGeodesManager::UpdateSpawns()
         });
         for (const auto& [key, info] : region.infos) {
             if (!region.spawned.contains(key) && info.IsSpawnValid(now)
-                && ObjectIsWithinSpawnableRange(info.SpawnLocation))
+                && ObjectIsWithinSpawnableRange(info.SpawnLocation) && CanSpawnObjectForInfoType(info))
                 Spawn(region, info);
         }
     }
+}
+
+bool MapRegionGeodesManager::IsRegionSpawnable(const std::string& regionID) const
+{
+    RegionState state = RegionState::None;
+    if (!m_regionStateManager || !m_regionStateManager->TryGetRegionState(regionID, state))
+        return false;
+    return state == RegionState::Revealed || state == RegionState::Claimed;
+}
+
+bool MapRegionGeodesManager::CanSpawnObjectForInfoType(const MapGeodeData& info) const
+{
+    // The tutorial fights after the experience come first: the companions' cartridges wait for them.
+    return info.Type != RelicType::TinkrelCartridge || !m_ftueManager
+           || !m_ftueManager->PostFtueCombatTutorialIsActive();
 }
 
 void MapRegionGeodesManager::Spawn(Region& region, const MapGeodeData& info)

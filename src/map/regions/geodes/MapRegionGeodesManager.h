@@ -12,12 +12,14 @@
 
 namespace Tavro {
 
+class FTUEManager;
 class IGameStateManager;
 class ILocationProvider;
 class IMapManager;
 class MapRegionGeode;
 class MapRegionGeodeFactory;
 class MapSettings;
+class RegionStateManager;
 
 /// The geodes of the map: what each known region holds, the two server calls that collect and open one, and
 /// whether the map's taps wait for a collection.
@@ -72,6 +74,8 @@ private:
     void SetObjectInfo(const MapGeodeData& info);
     void UpdateSpawns();
     void Spawn(Region& region, const MapGeodeData& info);
+    bool IsRegionSpawnable(const std::string& regionID) const;
+    bool CanSpawnObjectForInfoType(const MapGeodeData& info) const;
     static void DespawnAll(Region& region);
     Task<> RetryOpen(MapGeodeData geode, Protos::Relic::RelicItemProto relicItem,
                      Callback<void(const OpenGeodeResult&)> callback, int attempt);
@@ -82,6 +86,8 @@ private:
     Ref<IMapManager> m_mapManager;
     Ref<MapSettings> m_mapSettings;
     Ref<ILocationProvider> m_locationProvider;
+    Ref<FTUEManager> m_ftueManager;
+    Ref<RegionStateManager> m_regionStateManager;
 
     OrderedMap<std::string, Region> m_regions;
     bool m_isCollectingGeode = false;

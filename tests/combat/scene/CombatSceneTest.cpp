@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
 
@@ -171,6 +172,19 @@ TEST_F(CombatSceneTest, ACutSceneOfOneSidePlaysOnlyThatSidesTracksAndGoesWhenItE
     RunSeconds(1);
     EXPECT_FALSE(played);
     EXPECT_EQ(controller->PlayingCount(), 0u);
+}
+
+TEST_F(CombatSceneTest, ACameraLooksAtItsSidesRobotOnceItHasLoaded)
+{
+    const auto camera = Instantiate(Content::Parse<Engine::VirtualCamera>(R"({"VirtualCamera": {},
+        "DynamicCameraTarget": {"m_targets": [{"Type": "LookAt", "Source": "NonPlayerCharacter"},
+                                              {"Type": "Follow", "Source": "PlayerCharacter"}]}})"));
+    RunFrames(3);
+    EXPECT_FALSE(camera->LookAt());
+    Join();
+    PlayBack();
+    EXPECT_EQ(camera->LookAt(), CombatantOf(true)->Model()->CameraLookatTargetTransform());
+    EXPECT_EQ(camera->Follow(), CombatantOf(false)->Model()->CameraLookatTargetTransform());
 }
 
 } // namespace

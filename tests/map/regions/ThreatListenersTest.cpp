@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/SceneObject.h"
+#include "map/regions/info/RegionBadges.h"
 #include "map/regions/threat/MapRegionThreatObjectSpawner.h"
 #include "map/regions/threat/MapRegionThreatStateListeners.h"
 #include "tests/support/EngineTest.h"
@@ -52,6 +53,20 @@ TEST_F(ThreatListenersTest, EachBandKeepsOneObjectWhileTheThreatLiesInIt)
     EXPECT_EQ(spawnerObject->GetComponentsInChildren<MapRegionThreatObject>(true).size(), 6u);
     RunSeconds(1.5);
     EXPECT_EQ(spawnerObject->GetComponentsInChildren<MapRegionThreatObject>(true).size(), 3u);
+}
+
+TEST_F(ThreatListenersTest, ABadgeTakesTheAssetOfItsCategoryAndLaterEntriesWin)
+{
+    const auto badges = Content::Parse<RegionBadges>(R"({"$type": "RegionBadges",
+        "m_categoryMappings": [{"BadgeName": "Base", "Category": "Base"}, {"BadgeName": "Base", "Category": "Quorite"}],
+        "m_badgeAssets": [{"Category": "Quorite", "Color": "#ff0000"}, {"Category": "Quorite", "Color": "#00ff00"}]})");
+    badges->Construct();
+    RegionBadges::BadgeAsset asset;
+    EXPECT_EQ(badges->GetBadgeCategory("Base"), RegionBadgeCategory::Quorite);
+    ASSERT_TRUE(badges->TryGetBadgeAsset("Base", asset));
+    EXPECT_EQ(asset.Color, Color(0, 1, 0));
+    EXPECT_FALSE(badges->TryGetBadgeAsset("Unknown", asset));
+    EXPECT_EQ(asset.Color, Color::Clear());
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "combat/effects/popups/EffectPopup.h"
+#include "combat/effects/popups/EffectPopupController.h"
+#include "core/options/GameOptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "sandbox/device/Device.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
 
 namespace Tavro {
@@ -185,6 +189,41 @@ TEST_F(CombatSceneTest, ACameraLooksAtItsSidesRobotOnceItHasLoaded)
     PlayBack();
     EXPECT_EQ(camera->LookAt(), CombatantOf(true)->Model()->CameraLookatTargetTransform());
     EXPECT_EQ(camera->Follow(), CombatantOf(false)->Model()->CameraLookatTargetTransform());
+}
+
+TEST_F(CombatSceneTest, EachSidesChangesPopUpFromItsSecondRecordAndAgainAfterANewEnemyComes)
+{
+    const Sandbox::Device phone(GetRuntime(), Folder()); // Where the options are kept.
+    const auto options = Instantiate(Content::Parse<GameOptions>(R"({"GameOptions": {}})"));
+    options->CurrentOptions().StatusEffectPopupsEnabled = true;
+    GetContainer().BindInstance(options);
+    const auto popups = Instantiate(Content::Parse<SceneObject>(R"({
+        "ObjectContext": {}, "EffectPopupControllerInstaller": {},
+        "EffectPopupController": {"m_canvas": "Canvas", "m_allyRootTransform": "Canvas", "m_opponentRootTransform": "Canvas",
+            "m_popupPrefab": {"Label": {}, "EffectPopup": {}, "EffectPopupTween": {}},
+            "m_effectPopupInfoList": [{"PopupType": "Damage", "LifeTime": 5}, {"PopupType": "Heal", "LifeTime": 5},
+                                      {"PopupType": "Energy", "LifeTime": 5}]},
+        "children": {"Canvas": {"Canvas": {}}, "Combat": {"EffectPopupController_Combat": {}}}})"));
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& popup : popups->GetComponentsInChildren<EffectPopup>(true))
+            texts.push_back(popup->Text());
+        std::ranges::sort(texts);
+        return texts;
+    };
+    Join();
+    PlayBack();
+    EXPECT_THAT(shown(), testing::IsEmpty()); // The first records only seed each side.
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 100, 70));
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 80, 80));
+    EXPECT_THAT(shown(), testing::ElementsAre("+10", "-20", "-30"));
+
+    // A raid's next enemy starts at its own health: that is no heal.
+    Bus().Fire(CombatRaidWillStartFloorSignal{.CurrentFloor = 1});
+    RunFrames();
+    m_combatants->SpawnCombatant(CombatPlayer(Player("npc", 150)));
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 80, 150));
+    EXPECT_THAT(shown(), testing::ElementsAre("+10", "-20", "-30"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
 
@@ -42,6 +43,62 @@ void WaitForCompanions(Journey& journey, size_t count)
 void TapOn(Journey& journey, const Engine::Component& component)
 {
     journey.TapAt(RectTransform::Of(component.GetTransform()).ScreenRect().Center());
+}
+
+} // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+namespace {
+
+/// The robot's slots in which a companion may stand: the replaceable ones, numbered below 20 within the robot.
+std::vector<Protos::characterloadout::CharacterCombatCardSlotProto*> CompanionSlots(CharacterLoadoutsState& state,
+                                                                                    Protos::Common::Character robot)
+{
+    std::vector<Protos::characterloadout::CharacterCombatCardSlotProto*> slots;
+    if (auto* loadout = state.loadouts.TryGet(int32_t(robot))) {
+        for (auto& slot : loadout->CombatCardSlot) {
+            if (int32_t(slot.CharacterCombatCardSlot) % 100 < 20)
+                slots.push_back(&slot);
+        }
+    }
+    return slots;
+}
+
+} // namespace
+
+void UnlockCompanionSlots(Journey& journey, Protos::Common::Character robot)
+{
+    Server& server = journey.GetServer();
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    auto& state = account->Get<CharacterLoadoutsState>();
+    for (auto* slot : CompanionSlots(state, robot))
+        slot->IsReplacementUnlocked = true;
+    Protos::Common::CorvaneInventoryItemProto item;
+    auto& record = item.MutableCharacterLoadouts();
+    record.CharacterLoadout = state.loadouts;
+    record.BuddyCharacter = state.buddy;
+    PlayerInventory(server, *account).SetEntry("characterLoadouts", item);
+}
+
+std::optional<Kind> InSlotOnServer(Journey& journey, Protos::Common::Character robot, size_t position)
+{
+    Server& server = journey.GetServer();
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    const auto slots = CompanionSlots(account->Get<CharacterLoadoutsState>(), robot);
+    if (position >= slots.size() || !slots[position]->Replacement)
+        return std::nullopt;
+    const auto& replacement = *slots[position]->Replacement;
+    using Case = Protos::characterloadout::CharacterCombatCardSlotReplacementProto::TypeOneofCase;
+    return replacement.TypeCase() == Case::TinkrelType ? std::optional(replacement.TinkrelType()) : std::nullopt;
+}
+
+int32_t SlotRankOnServer(Journey& journey, Protos::Common::Character robot, size_t position)
+{
+    Server& server = journey.GetServer();
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    const auto slots = CompanionSlots(account->Get<CharacterLoadoutsState>(), robot);
+    return position < slots.size() ? slots[position]->Level : 0;
 }
 
 } // namespace Sandbox::Companions

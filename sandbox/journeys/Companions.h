@@ -2,8 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "protocol/Protos.h"
+#include "protocol/common/Character.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
+
 #include "sandbox/journeys/driver/Journey.h"
+#include <optional>
 
 // Steps that the companion journeys share.
 
@@ -24,5 +27,15 @@ int32_t LevelOnServer(Journey& journey, Kind type);
 void WaitForCompanions(Journey& journey, size_t count);
 /// Taps a component's object where it is on screen.
 void TapOn(Journey& journey, const Engine::Component& component);
+
+} // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+/// Opens every companion slot of the robot on the server, as a robot that has earned them, and tells the client.
+void UnlockCompanionSlots(Journey& journey, Protos::Common::Character robot);
+/// The companion in a robot's slot of that position among its companion slots, on the server.
+std::optional<Kind> InSlotOnServer(Journey& journey, Protos::Common::Character robot, size_t position);
+int32_t SlotRankOnServer(Journey& journey, Protos::Common::Character robot, size_t position);
 
 } // namespace Sandbox::Companions

@@ -87,6 +87,8 @@ Protos::CombatV2::CombatCardV2Proto CardOf(const TinkrelKind& kind, int32_t leve
     auto& display = card.CombatCardDisplay.Mutable();
     display.Name = "ID_CARD_TINKREL_" + kind.name;
     display.Source.Mutable().SetTinkrelType(kind.type);
+    display.AssetBundleName = "combat/cards";
+    display.IconAssetName = "Special";
     auto& description = display.BehaviorDescription.Mutable();
     description.TemplateId = "ID_CARD_TINKREL_DESCRIPTION_" + kind.name;
     Protos::StringTemplate::DynamicStringFormatArgProto damage{

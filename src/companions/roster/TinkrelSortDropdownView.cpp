@@ -9,17 +9,6 @@
 
 namespace Tavro {
 
-namespace {
-
-int32_t LevelOf(const IInventory* inventory, Protos::Tinkrel::TinkrelV3Type type)
-{
-    const std::optional<TinkrelInventoryRecord> record =
-        inventory ? inventory->TryGetTinkrelRecord(type) : std::nullopt;
-    return record ? record->Level : 0;
-}
-
-} // namespace
-
 void TinkrelSortDropdownView::Describe(TypeBuilder<TinkrelSortDropdownView>& type)
 {
     type.Inject(&TinkrelSortDropdownView::m_inventory, Optional);
@@ -27,16 +16,18 @@ void TinkrelSortDropdownView::Describe(TypeBuilder<TinkrelSortDropdownView>& typ
 
 std::vector<TinkrelInfo> TinkrelSortDropdownView::ApplySort(std::span<const TinkrelInfo> tinkrels) const
 {
-    return ApplySort(tinkrels, SortMode(), m_inventory.Get());
+    return ApplySort(tinkrels, SortMode(), [this](auto type) { return ReturnTinkrelLevel(type); });
 }
 
 int32_t TinkrelSortDropdownView::ReturnTinkrelLevel(Protos::Tinkrel::TinkrelV3Type type) const
 {
-    return LevelOf(m_inventory.Get(), type);
+    const std::optional<TinkrelInventoryRecord> record =
+        m_inventory ? m_inventory->TryGetTinkrelRecord(type) : std::nullopt;
+    return record ? record->Level : 0;
 }
 
 std::vector<TinkrelInfo> TinkrelSortDropdownView::ApplySort(std::span<const TinkrelInfo> tinkrels, Sort mode,
-                                                            const IInventory* inventory)
+                                                            const LevelOf& levelOf, const NameOf& nameOf)
 {
     if (mode != Sort::Alphabetical && mode != Sort::RankHighToLow && mode != Sort::RankLowToHigh)
         return {tinkrels.begin(), tinkrels.end()};
@@ -46,8 +37,8 @@ std::vector<TinkrelInfo> TinkrelSortDropdownView::ApplySort(std::span<const Tink
     names.reserve(tinkrels.size());
     levels.reserve(tinkrels.size());
     for (const TinkrelInfo& tinkrel : tinkrels) {
-        names.push_back(tinkrel.Name());
-        levels.push_back(LevelOf(inventory, tinkrel.TinkrelType()));
+        names.push_back(nameOf ? nameOf(tinkrel) : tinkrel.Name());
+        levels.push_back(levelOf(tinkrel.TinkrelType()));
     }
     std::vector<size_t> order(tinkrels.size());
     std::iota(order.begin(), order.end(), size_t{0});

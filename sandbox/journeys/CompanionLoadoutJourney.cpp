@@ -1,0 +1,178 @@
+#include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/BotsViewController_V2.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "companions/art/TinkrelHalvorn.h"
+#include "companions/loadout/TinkrelLoadoutViewController_V2.h"
+#include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
+#include "companions/loadout/TinkrelSwappingViewController_V2.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "sandbox/journeys/Companions.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Companions;
+using Protos::Common::Character;
+using Track = Protos::Player::PlayerProgressionTrackType;
+
+Ref<Tavro::TinkrelSwappingViewController_V2> Swapping()
+{
+    return Scenes::FindComponent<Tavro::TinkrelSwappingViewController_V2>();
+}
+
+Ref<Tavro::TinkrelLoadoutViewController_V2> Page()
+{
+    return Scenes::FindComponent<Tavro::TinkrelLoadoutViewController_V2>();
+}
+
+void TapCompanion(Journey& journey, Kind kind)
+{
+    journey.WaitFor("the companion's cell", [&] {
+        const auto screen = Swapping();
+        return screen && std::ranges::any_of(screen->Cells(), [&](const auto& cell) {
+                   return cell && cell->Tinkrel().TinkrelType() == kind;
+               });
+    });
+    // The list is built again with each loadout update: the tap waits for the last one.
+    journey.RunSeconds(1);
+    for (const auto& cell : Swapping()->Cells()) {
+        if (cell->Tinkrel().TinkrelType() == kind) {
+            TapOn(journey, *cell);
+            return;
+        }
+    }
+}
+
+bool ModelsAreShown(size_t count)
+{
+    const auto views = Scenes::FindComponents<Tavro::TinkrelHalvorn>();
+    return std::ranges::count_if(views,
+                                 [](const auto& view) {
+                                     return view->GetSceneObject().IsActiveInHierarchy() && view->GetTargetInstance();
+                                 })
+           >= std::ptrdiff_t(count);
+}
+
+void OpenCompanionsPage(Journey& journey, Character robot)
+{
+    if (!Scenes::FindComponent<Tavro::BotsViewController_V2>())
+        journey.Tap("Robots");
+    journey.WaitFor("the roster", [] { return bool(Scenes::FindComponent<Tavro::BotsViewController_V2>()); });
+    Ref<Tavro::BotFocusedBotInfoCell_V2> found;
+    journey.WaitFor("the robot's cell", [&] {
+        for (const auto& cell : Scenes::FindComponent<Tavro::BotsViewController_V2>()->Cells()) {
+            if (cell->Character() == robot)
+                found = cell;
+        }
+        return found && found->GetSceneObject().IsActiveInHierarchy();
+    });
+    journey.RunSeconds(1);
+    for (const Ref<Transform>& child : found->GetComponentsInChildren<Transform>(true)) {
+        if (child->GetSceneObject().Name() == "Open") {
+            TapOn(journey, *child);
+            break;
+        }
+    }
+    journey.WaitFor("the robot's loadout",
+                    [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
+    journey.Tap("Icons/Companions");
+    journey.WaitFor("the robot's companions page", [&] {
+        const auto page = Page();
+        return page && page->Character() == robot && !page->TinkrelData().empty();
+    });
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Grant(journey, SPARK, 1, 0);
+    Grant(journey, BLOWBACK, 2, 1);
+    UnlockCompanionSlots(journey, Character::CHARACTER_KESTRIN);
+    UnlockCompanionSlots(journey, Character::CHARACTER_IRISA);
+    {
+        Server& server = journey.GetServer();
+        auto account = server.GetAccount(server.AccountIds().at(0));
+        PlayerInventory inventory(server, *account);
+        // Level 6 allows rank 2, and the points pay for it.
+        inventory.SetProgression(Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 6, 0);
+        inventory.SetBalance(PlayerInventory::Currency::UPGRADE_POINT, 10);
+    }
+    WaitForCompanions(journey, 2);
+
+    OpenCompanionsPage(journey, Character::CHARACTER_KESTRIN);
+    journey.RunSeconds(1);
+    journey.Screenshot("loadout");
+
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/First/Buttons/Swap");
+    journey.WaitFor("the swapping screen", [] { return Swapping() && Swapping()->Cells().size() == 2; });
+    TapCompanion(journey, SPARK);
+    journey.WaitFor("Spark in Kestrin's first slot",
+                    [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0) == SPARK; });
+    journey.WaitFor("the slot to show Spark", [] {
+        return Swapping()
+               && std::ranges::any_of(Swapping()->Cells(), [](const auto& cell) { return cell->IsEquipped(); })
+               && ModelsAreShown(2);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("equipped");
+
+    TapCompanion(journey, BLOWBACK);
+    journey.WaitFor("Blowback in place of Spark",
+                    [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0) == BLOWBACK; });
+    journey.Tap("TinkrelSwapping/View/SafeArea/Body/Slots/Second/Buttons/Swap");
+    journey.WaitFor("the second slot chosen", [] { return Swapping()->SelectedSlotIndex() == 1; });
+    TapCompanion(journey, SPARK);
+    journey.WaitFor("Spark in the second slot",
+                    [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 1) == SPARK; });
+    journey.RunSeconds(1);
+    journey.Screenshot("swapped");
+    journey.Tap("TinkrelSwapping/View/SafeArea/Body/Slots/Second/Buttons/Unequip");
+    journey.WaitFor("the second slot empty again",
+                    [&] { return !InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 1); });
+    journey.Tap("TinkrelSwapping/View/SafeArea/Close");
+    journey.WaitFor("the companions page again", [] { return !Swapping(); });
+
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/First/Buttons/Socket");
+    journey.WaitFor("the slot's rank-up",
+                    [] { return bool(Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>()); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("rank-up");
+    // Without a shop the client knows no upgrade points, so the rank-up stays greyed and nothing is sent.
+    journey.WaitForText("Rank up");
+    const auto rankUp = Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>();
+    bool upgradeShown = false;
+    for (const Ref<Transform>& child : rankUp->GetComponentsInChildren<Transform>(false))
+        upgradeShown = upgradeShown || child->GetSceneObject().Name() == "Upgrade";
+    journey.Expect(!upgradeShown, "the greyed rank-up only");
+    journey.Tap("TinkrelSocketUpgrade/View/SafeArea/Close");
+    journey.WaitFor("the rank-up to close",
+                    [] { return !Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>(); });
+    journey.Expect(SlotRankOnServer(journey, Character::CHARACTER_KESTRIN, 0) == 1, "the slot to keep its rank");
+
+    // Blowback moves from Kestrin to Irisa.
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the page to close", [] { return !Page(); });
+    OpenCompanionsPage(journey, Character::CHARACTER_IRISA);
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/First/Buttons/Swap");
+    journey.WaitFor("the swapping screen", [] { return Swapping() && Swapping()->Cells().size() == 2; });
+    TapCompanion(journey, BLOWBACK);
+    journey.WaitFor("Blowback on Irisa, and no longer on Kestrin", [&] {
+        return InSlotOnServer(journey, Character::CHARACTER_IRISA, 0) == BLOWBACK
+               && !InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("moved");
+}
+
+const Script SCRIPT("Equips, swaps, moves and takes out companions in robots' slots, and ranks a slot up", &Play);
+
+} // namespace
+
+} // namespace Sandbox

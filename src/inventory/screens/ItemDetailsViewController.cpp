@@ -6,6 +6,7 @@
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "core/localization/StringExtensions.h"
@@ -39,7 +40,8 @@ void ItemDetailsViewController::Describe(TypeBuilder<ItemDetailsViewController>&
         .Inject(&Self::m_xpAcceleratorTemplates, Optional)
         .Inject(&Self::m_beaconTemplates, Optional)
         .Inject(&Self::m_featureGates, Optional)
-        .Inject(&Self::m_loadoutTemplates, Optional);
+        .Inject(&Self::m_loadoutTemplates, Optional)
+        .Inject(&Self::m_effectPopupController, Optional);
 }
 
 void ItemDetailsViewController::Prepare(std::shared_ptr<IItemInventoryRecord> record)
@@ -187,7 +189,11 @@ void ItemDetailsViewController::HealCharacter(Protos::Common::Character characte
 {
     if (!m_record)
         return;
-    m_inventory->UseCharacterItem(m_record->ItemType(), character, {}, ItemUsedLocation::ItemDetailsView);
+    // The map's effect popups show how much health the kit gave.
+    m_inventory->UseCharacterItem(m_record->ItemType(), character,
+                                  m_effectPopupController ? m_effectPopupController->UseItemCallback()
+                                                          : IInventory::UseCharacterItemCallback{},
+                                  ItemUsedLocation::ItemDetailsView);
 }
 
 void ItemDetailsViewController::OnXpAcceleratorUsed(int32_t status)

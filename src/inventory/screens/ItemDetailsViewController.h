@@ -14,6 +14,7 @@ class UITextView;
 
 namespace Tavro {
 
+class EffectPopupController_Map;
 class ICharacterLoadout;
 class ICharacterLoadoutGameMasterTemplates;
 class IGlobalGameFeatureGateSettings;
@@ -73,6 +74,7 @@ private:
     Ref<IBeaconTemplates> m_beaconTemplates;
     Ref<IGlobalGameFeatureGateSettings> m_featureGates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
+    Ref<EffectPopupController_Map> m_effectPopupController;
 
     std::shared_ptr<IItemInventoryRecord> m_record;
 };

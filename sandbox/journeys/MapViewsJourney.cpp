@@ -1,5 +1,6 @@
 #include "characters/buddy/BuddyBot.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "combat/precombat/PreCombatViewController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
@@ -9,10 +10,14 @@
 #include "map/camera/CameraInputHandlers.h"
 #include "map/camera/MapCameraController.h"
 #include "map/camera/MapCameraInputHandler.h"
+#include "map/regions/characters/MapCharacterData.h"
 #include "map/space/IMapManager.h"
+#include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "signals/SignalBus.h"
 
 namespace Sandbox {
 
@@ -100,11 +105,28 @@ void TapTheBuddy(Journey& journey)
     journey.WaitFor("the map again", [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(); });
 }
 
+/// An enemy beside the avatar, selected as a tap on it would: the screen before the fight opens.
+void SelectAnEnemy(Journey& journey)
+{
+    Corvane::SharedProtos::Map::CharacterMapObjectProto enemy;
+    enemy.CharacterDisplay.Mutable().Character = Corvane::SharedProtos::Common::Character::CHARACTER_SKARRA;
+    enemy.CharacterSpawnpointId = 1;
+    Geodes::TheMapsBus()->Fire(
+        Tavro::DidSelectMapCharacterSignal{std::make_shared<Tavro::MapCharacterData>(enemy, "home")});
+    const auto screen = [] { return Scenes::FindComponent<Tavro::PreCombatViewController>(); };
+    journey.WaitFor("the screen before the fight", [&] { return bool(screen()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("before-the-fight");
+    screen()->Dismiss();
+    journey.WaitFor("the map again", [&] { return !screen(); });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     TapTheBuddy(journey);
+    SelectAnEnemy(journey);
 
     const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
     journey.Tap(MapScreen::TOP_VIEW);

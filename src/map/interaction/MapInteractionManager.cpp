@@ -3,6 +3,7 @@
 #include "account/ftue/PlayerTutorial.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "combat/precombat/PreCombatViewController.h"
 #include "core/audio/AudioAssetManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -57,6 +58,19 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
     // The screen reaches the map's region services through the map's container.
     m_uiWindow->PresentWith<MapRegionDetailsViewController>(
         *m_container, true, {this, [regionID](MapRegionDetailsViewController& screen) { screen.Prepare(regionID); }});
+}
+
+void MapInteractionManager::OnSignalFired(const DidSelectMapCharacterSignal& signal)
+{
+    if (!m_uiWindow)
+        return;
+    const std::shared_ptr<IMapCharacterData> enemy = signal.CharacterData;
+    m_uiWindow->PresentWith<PreCombatViewController>(
+        *m_container, true, {this, [this, enemy](PreCombatViewController& screen) {
+                                 if (m_audioAssetManager)
+                                     m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectCharacter);
+                                 screen.Prepare(enemy, false, std::nullopt, 0);
+                             }});
 }
 
 void MapInteractionManager::OnSignalFired(const MapRegionDidRevealSignal& /*signal*/)

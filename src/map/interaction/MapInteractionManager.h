@@ -27,6 +27,7 @@ class MapInteractionManager final : public IMapInteractionManager,
                                     public ISignalListener<DidSelectGeodeSignal>,
                                     public ISignalListener<DidSelectBuddyBotSignal>,
                                     public ISignalListener<DidSelectPOISignal>,
+                                    public ISignalListener<DidSelectMapCharacterSignal>,
                                     public ISignalListener<MapRegionDidRevealSignal> {
 public:
     static void Describe(TypeBuilder<MapInteractionManager>& type);
@@ -35,6 +36,7 @@ public:
     void OnSignalFired(const DidSelectBuddyBotSignal& signal) override;
     /// A claimed region's point of interest opens its details.
     void OnSignalFired(const DidSelectPOISignal& signal) override;
+    void OnSignalFired(const DidSelectMapCharacterSignal& signal) override;
     void OnSignalFired(const MapRegionDidRevealSignal& signal) override;
 
 private:

@@ -202,7 +202,7 @@ struct CombatStage {
     }
 
     static constexpr std::string_view ARENA = R"({"CombatantSpawnManager": {}, "children": {
-        "PlayerSlot": {"CombatantSpawnSlot": {"m_slotType": "Player"},
+        "PlayerSlot": {"rotation": [0, 180, 0], "CombatantSpawnSlot": {"m_slotType": "Player"},
                        "children": {"TinkrelSlot": {"CombatantTinkrelSlot": {}}}},
         "NPCSlot": {"position": [0, 0, 5], "CombatantSpawnSlot": {"m_slotType": "NPC"}}}})";
     static constexpr std::string_view COMBATANT =

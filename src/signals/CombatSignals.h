@@ -30,11 +30,17 @@ struct CombatSessionDidEndSignal {};
 struct CombatSessionDidStartSignal {};
 
 struct CombatDidFinishSignal {
+    /// The context's; unset without one.
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatType CombatType() const;
+
     Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult Result{};
     Ref<ICombatContext> CombatContext;
 };
 
 struct CombatDidJoinSignal {
+    /// The context's; unset without one.
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatType CombatType() const;
+
     std::shared_ptr<const Corvane::SharedProtos::CombatV2::CombatV2Proto> Proto;
     Ref<ICombatContext> CombatContext;
 };

@@ -1,5 +1,6 @@
 #include "combat/core/CombatSystemInstaller.h"
 
+#include "combat/cameras/CombatPosition.h"
 #include "combat/core/CombatManager.h"
 #include "combat/service/VXCombatService.h"
 #include "combat/session/CombatContext.h"
@@ -23,6 +24,7 @@ void CombatSystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<CombatSessionManager>().WithInterfaces();
     container.Bind<CombatManager>(m_combatUpdateTimeSeconds).WithInterfaces().Eager();
+    container.Bind<CombatPosition>();
     container.Bind<CombatUpdateQueue>();
     container.Bind<VXCombatService>().WithInterfaces().OnlyFor<CombatManager>().Eager();
     container.Bind<CombatContext>().WithInterfaces().Eager();

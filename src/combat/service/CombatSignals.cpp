@@ -1,7 +1,8 @@
+#include "signals/CombatSignals.h"
 #include "combat/core/CombatRewards.h"
+#include "combat/session/ICombatContext.h"
 #include "engine/base/DateTime.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
-#include "signals/CombatSignals.h"
 
 namespace Tavro {
 namespace {
@@ -14,7 +15,23 @@ std::optional<DateTime> NextRaidStartTimeOf(const Protos::CombatV2::GetCombatRew
     return DateTime::FromUnixMilliseconds(rewards->NextRaidCombatStartMs);
 }
 
+template <class Signal>
+Protos::CombatV2::CombatV2Proto_CombatType CombatTypeOf(const Signal& signal)
+{
+    return signal.CombatContext ? signal.CombatContext->CombatType() : Protos::CombatV2::CombatV2Proto_CombatType{};
+}
+
 } // namespace
+
+Protos::CombatV2::CombatV2Proto_CombatType CombatDidJoinSignal::CombatType() const
+{
+    return CombatTypeOf(*this);
+}
+
+Protos::CombatV2::CombatV2Proto_CombatType CombatDidFinishSignal::CombatType() const
+{
+    return CombatTypeOf(*this);
+}
 
 CombatDidReceiveRewardsSignal
 CombatDidReceiveRewardsSignal::From(const Protos::CombatV2::GetCombatRewardsV2OutProto& reply,

@@ -141,14 +141,14 @@ const EnemyCard SCRAP = {CardId::COMBAT_CARD_GLITCH_NOCTURI,
 
 struct Enemy {
     Character character;
-    const char* name;
+    const char* name; ///< As the robots', a name and no text key.
     int32_t health;
     int32_t difficulty;
 };
 
 const Enemy ENEMIES[] = {
-    {Character::CHARACTER_NOCTURI_SOLDIER, "ID_CHARACTER_NOCTURI_SOLDIER", 120, 1},
-    {Character::CHARACTER_NOCTURI_HACKER, "ID_CHARACTER_NOCTURI_HACKER", 150, 2},
+    {Character::CHARACTER_NOCTURI_SOLDIER, "Nocturi Soldier", 120, 1},
+    {Character::CHARACTER_NOCTURI_HACKER, "Nocturi Hacker", 150, 2},
 };
 
 int32_t StatKey(Stat stat)

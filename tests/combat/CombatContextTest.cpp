@@ -4,6 +4,7 @@
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/patrol/Patrol.h"
+#include "raid/records/MapRaidData.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Tavro {
@@ -113,6 +114,36 @@ TEST_F(CombatContextTest, ADebugFightNamesBothTemplatesAndCollectsByIdAlone)
     ASSERT_EQ(join.OriginCase(), JoinOrigin::DebugParams);
     EXPECT_EQ(join.DebugParams()->NpcCombatCharacterV2TemplateId, "COMBAT_ENEMY");
     EXPECT_EQ(m_context->GetCombatRewardsProto("c"), CombatV2::GetCombatRewardsV2Proto{.CombatId = "c"});
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(CombatContextTest, ARaidFloorKeepsTheTutorialAndIsTheOnlyRaid)
+{
+    ASSERT_TRUE(m_context->PrepareCombat(PLAYER, StandingEnemy(), CENTER, Type::COMBAT_TYPE_TUTORIAL_STANDARD,
+                                         Protos::Tutorial::Tutorial::TUTORIAL_COMBAT, false, false, 0));
+    const auto tutorial = m_context->GetCombatRewardsProto("t");
+    ASSERT_EQ(tutorial.OriginCase(), RewardsOrigin::TutorialParams);
+    EXPECT_EQ(m_context->GetJoinCombatProto().OriginCase(), JoinOrigin::None) << "a tutorial joins by its own request";
+    EXPECT_FALSE(m_context->IsRaid());
+
+    Protos::Map::RaidMapObjectProto raidObject;
+    raidObject.RaidInfo.Mutable().RaidId = 8;
+    raidObject.RaidInfo.Mutable().Enemy.push_back({.RaidEnemyId = 81, .Character = ENEMY});
+    const MapRaidData raid(raidObject, MapObjectInfo("region-3", CENTER), nullptr);
+    ASSERT_TRUE(m_context->PrepareRaidCombat(raid, PLAYER, raid.RaidEnemies[0]));
+    EXPECT_TRUE(m_context->IsRaid());
+    EXPECT_EQ(m_context->Tutorial(), Protos::Tutorial::Tutorial::TUTORIAL_COMBAT);
+    const auto rewards = m_context->GetCombatRewardsProto("r");
+    EXPECT_EQ(rewards.MapObjectId, "region-3");
+    EXPECT_EQ(rewards.OriginCase(), RewardsOrigin::None);
+
+    ASSERT_TRUE(m_context->PrepareDebugCombat(PLAYER, ENEMY, false));
+    EXPECT_FALSE(m_context->IsRaid());
 }
 
 } // namespace

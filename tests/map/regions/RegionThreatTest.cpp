@@ -168,13 +168,7 @@ private:
 
 class VictoryFeedbackTest : public RegionThreatTest {
 protected:
-    void BindMore() override
-    {
-        GetContainer().BindInstance<IMapRegionCharacterManager>(spawner);
-        DeclareSignals<CombatDidJoinSignal, CombatDidFinishSignal, CombatDidLeaveSignal, GameStateDidChangeSignal>(
-            GetContainer());
-        GetContainer().Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
-    }
+    void BindMore() override { GetContainer().BindInstance<IMapRegionCharacterManager>(spawner); }
 
     void SetUp() override
     {

@@ -11,6 +11,8 @@
 #include "map/settings/GlobalMapSettings.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
+#include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
@@ -42,7 +44,8 @@ protected:
         regions = Instantiate(Content::Parse<SceneObject>(R"({"MapRegionsInstaller": {}})"));
         regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
         DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal, ReactiveMapSettingDidToggleSignal,
-                       GlobalFeatureGateSettingsDidUpdateSignal>(container); // the root declares these
+                       GlobalFeatureGateSettingsDidUpdateSignal, CombatDidJoinSignal, CombatDidFinishSignal,
+                       CombatDidLeaveSignal, GameStateDidChangeSignal>(container); // the root declares these
     }
 
     void StartRegions()

@@ -9,6 +9,7 @@
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/info/MapRegionSocialActivityManager.h"
 #include "map/regions/state/RegionStateManager.h"
+#include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 
 namespace Tavro {
@@ -25,6 +26,7 @@ void MapRegionsInstaller::InstallBindings(Container& container)
         m_regionDetailsManager = GetSceneObject().AddComponent<MapRegionDetailsManager>();
     container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued();
     container.Bind<MapRegionThreatManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
     container.Bind<MapRegionFortificationManager>().WithInterfaces().Eager();
     container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
     container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();

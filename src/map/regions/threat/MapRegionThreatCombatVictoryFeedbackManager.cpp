@@ -26,13 +26,15 @@ bool IsStandardFightAgainstMapEnemy(const Ref<ICombatContext>& context)
 void MapRegionThreatCombatVictoryFeedbackManager::Describe(
     TypeBuilder<MapRegionThreatCombatVictoryFeedbackManager>& type)
 {
-    type.Inject(&MapRegionThreatCombatVictoryFeedbackManager::m_mapCharacterManager)
+    // Without the spawner of the regions' enemies no enemy is found on the map, so no threat is held back.
+    type.Inject(&MapRegionThreatCombatVictoryFeedbackManager::m_mapCharacterManager, Optional)
         .Inject(&MapRegionThreatCombatVictoryFeedbackManager::m_threatManager);
 }
 
 void MapRegionThreatCombatVictoryFeedbackManager::OnSignalFired(const CombatDidJoinSignal& signal)
 {
-    if (!m_threatManager->IsThreatEnabled() || !IsStandardFightAgainstMapEnemy(signal.CombatContext))
+    if (!m_mapCharacterManager || !m_threatManager->IsThreatEnabled()
+        || !IsStandardFightAgainstMapEnemy(signal.CombatContext))
         return;
     const Ref<IMapCharacter> character =
         m_mapCharacterManager->TryGetCharacter(*signal.CombatContext->EnemyMapCharacterData());

@@ -39,11 +39,12 @@ Vector3 PanAnchor()
     return Scenes::FindComponent<Tavro::MapCameraController>()->PanAnchor()->Position();
 }
 
-/// One drag of the ground down the screen, which moves the view north.
+/// One drag of the ground down the screen, which moves the view north; it stays below the region's strip and bars,
+/// since a finger that comes over the screen's views lets the map go.
 void DragNorth(Journey& journey, double seconds)
 {
     const Vector2 size = Screen::Size();
-    journey.DragAt({size.x / 2, size.y * 0.75f}, {size.x / 2, size.y * 0.3f}, seconds);
+    journey.DragAt({size.x / 2, size.y * 0.85f}, {size.x / 2, size.y * 0.4f}, seconds);
 }
 
 void DragAndCoast(Journey& journey)

@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/RobotCards.h"
 #include "sandbox/server/features/Robots.h"
+#include "sandbox/server/features/Streaks.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "sandbox/server/features/Tinkrels.h"
 
@@ -1090,6 +1091,7 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
             .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
         if (const auto* params = combat->join.CombatParams().Get())
             Combats(call).beaten[EncounterKey(params->CharacterSpawnpointId, params->SpawnCycle)] = true;
+        RecordCombatWin(call.server, call.account);
     }
     PlayerInventory inventory(call);
     const Protos::Common::LootProto granted = inventory.Grant(loot);

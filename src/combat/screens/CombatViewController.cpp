@@ -179,8 +179,14 @@ void CombatViewController::SetUpPickMove()
     if (!m_playerManager->HasCompletedTutorial(PlayerTutorialType::FirstUltimateAbilityJit)) {
         // Marked first, so that the tip is shown once.
         m_playerManager->CompleteTutorial(PlayerTutorialType::FirstUltimateAbilityJit);
-        Present<MultipageAlertModalViewController>(
-            true, {this, [options = m_ultimateJitOptions](MultipageAlertModalViewController& tip) mutable {
+        // The screen stands in its scene, not in the window: what it presents goes to the window's top.
+        MultipageAlertModalViewController::Options options = m_ultimateJitOptions;
+        for (std::string& text : options.Titles)
+            text = Localized(text);
+        for (std::string& text : options.Descriptions)
+            text = Localized(text);
+        m_window->Present<MultipageAlertModalViewController>(
+            true, {this, [options = std::move(options)](MultipageAlertModalViewController& tip) mutable {
                        tip.Prepare(std::move(options));
                    }});
     }
@@ -256,7 +262,7 @@ void CombatViewController::EndCombat()
         return;
     const Ref<ICombatSession> session = m_combatSessionManager->Session();
     const auto result = session ? session->Result() : ICombatSession::CombatResult::COMBAT_RESULT_UNSET;
-    m_combatResultsViewController = Present<CombatResultsViewController>(
+    m_combatResultsViewController = m_window->Present<CombatResultsViewController>(
         true, {this, [result, rewards = m_rewards](CombatResultsViewController& results) {
                    results.Prepare(result, rewards);
                }});

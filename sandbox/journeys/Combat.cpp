@@ -1,0 +1,143 @@
+#include "sandbox/journeys/Combat.h"
+
+#include "combat/core/CombatPlayer.h"
+#include "combat/precombat/PreCombatViewController.h"
+#include "combat/screens/CombatViewController.h"
+#include "combat/session/CombatSessionManager.h"
+#include "combat/session/ICombatSession.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/characters/MapCharacterData.h"
+#include "protocol/map/MapObject.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "ui/modals/MultipageAlertModalViewController.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox::Combat {
+
+namespace {
+
+using State = Protos::CombatV2::CombatV2Proto_CombatState;
+
+constexpr const char* HAND = "CombatScreen/View/SafeArea/Hand";
+/// Far enough across the hand for the chooser to take the swipe.
+constexpr float SWIPE_PIXELS = 200;
+
+Ref<Tavro::CombatViewController> Screen()
+{
+    return Scenes::FindComponent<Tavro::CombatViewController>();
+}
+
+std::optional<Tavro::CombatPlayer> LocalPlayer()
+{
+    const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
+    const auto session = sessions ? sessions->Session() : nullptr;
+    return session ? session->GetNonNPCPlayer(0) : std::nullopt;
+}
+
+bool IsHandReady()
+{
+    const auto screen = Screen();
+    const auto hand = screen ? screen->GetComponentInChildren<Tavro::ChoiceInterfaceView>() : nullptr;
+    return screen && screen->CurrentState() == State::PICK_MOVE && hand && hand->IsInteractable();
+}
+
+bool IsOver()
+{
+    const auto screen = Screen();
+    return !screen || screen->CurrentState() == State::END_COMBAT;
+}
+
+} // namespace
+
+bool IsInFight()
+{
+    return bool(Screen());
+}
+
+State ScreenState()
+{
+    const auto screen = Screen();
+    return screen ? screen->CurrentState() : State::UNSET;
+}
+
+void OpenPreCombat(Journey& journey)
+{
+    Protos::Map::CharacterMapObjectProto enemy{.CharacterSpawnpointId = 1};
+    enemy.CharacterDisplay.Mutable().Character = ENEMY;
+    const auto data = std::make_shared<Tavro::MapCharacterData>(enemy, "DebugRegion");
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::PreCombatViewController>(
+        true,
+        Unowned([data](Tavro::PreCombatViewController& screen) { screen.Prepare(data, false, std::nullopt, 0); }));
+    journey.WaitForText("Fight");
+    journey.RunSeconds(1);
+}
+
+void StartFight(Journey& journey, bool takesScreenshots)
+{
+    journey.Tap("Fight");
+    journey.WaitFor("the fight's screen", [] { return IsInFight(); });
+    if (takesScreenshots) {
+        journey.RunSeconds(0.5);
+        journey.Screenshot("intro");
+    }
+    journey.WaitFor("the player's first turn", [] { return IsHandReady(); });
+    journey.RunSeconds(0.5);
+    // A player's first turn explains the ultimate, once.
+    if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
+        journey.WaitForText("Your ultimate");
+        if (takesScreenshots)
+            journey.Screenshot("ultimate-tip");
+        journey.Tap("Got it");
+        journey.WaitFor("the tip to close",
+                        [] { return !Scenes::FindComponent<Tavro::MultipageAlertModalViewController>(); });
+    }
+}
+
+void PlayToAFight(Journey& journey, bool takesScreenshots)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    OpenPreCombat(journey);
+    if (takesScreenshots)
+        journey.Screenshot("pre-combat");
+    StartFight(journey, takesScreenshots);
+}
+
+int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
+{
+    int turns = 0;
+    bool hasShownUltimate = false;
+    bool hasShownEnemyTurn = false;
+    while (!IsOver()) {
+        journey.WaitFor("the player's turn or the end", [] { return IsHandReady() || IsOver(); });
+        if (IsOver())
+            break;
+        const std::optional<Tavro::CombatPlayer> player = LocalPlayer();
+        const auto& hand = player ? player->Character.Deck.CurrentCard : std::nullopt;
+        const bool canPay = hand && player->Character.Stats.Energy >= hand->EnergyCost();
+        if (takesScreenshots && turns == 0)
+            journey.Screenshot("hand");
+        if (style == Style::Win && player && player->Character.IsUltimateReady()) {
+            if (takesScreenshots && !hasShownUltimate)
+                journey.Screenshot("ultimate-ready");
+            journey.Tap("Ultimate");
+            hasShownUltimate = true;
+        } else if (style == Style::Win && canPay) {
+            journey.Drag(HAND, {SWIPE_PIXELS, 0});
+        } else {
+            journey.Drag(HAND, {-SWIPE_PIXELS, 0});
+        }
+        ++turns;
+        if (takesScreenshots && !hasShownEnemyTurn) {
+            journey.WaitFor("the enemy's turn", [] { return ScreenState() != State::PICK_MOVE || IsOver(); });
+            journey.RunSeconds(0.6);
+            journey.Screenshot("enemy-turn");
+            hasShownEnemyTurn = true;
+        }
+        journey.Expect(turns < 80, "the fight ends within 80 turns");
+    }
+    return turns;
+}
+
+} // namespace Sandbox::Combat

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/combatv2/CombatV2Fwd.h"
+#include "protocol/common/Character.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// A fight as the player plays it, for the journeys that fight.
+
+namespace Sandbox::Combat {
+
+inline constexpr auto ENEMY = Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER;
+
+/// How the player plays each turn.
+enum class Style {
+    Win,     ///< The ultimate once charged, else the card in hand when it can be paid, else a recharge.
+    Recharge ///< Only recharges, and so loses.
+};
+
+/// Opens the pre-combat screen as a tap on an enemy of the map does, for an enemy that stands in no region.
+void OpenPreCombat(Journey& journey);
+/// From the pre-combat screen's start to the fight's first turn.
+void StartFight(Journey& journey, bool takesScreenshots);
+/// A new player's road from the splash to the first turn of a fight.
+void PlayToAFight(Journey& journey, bool takesScreenshots);
+/// Plays the player's turns until the fight ends, and gives the number of turns played.
+int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots);
+bool IsInFight();
+/// The fight's state as the screen last applied it.
+Protos::CombatV2::CombatV2Proto_CombatState ScreenState();
+
+} // namespace Sandbox::Combat

@@ -1,0 +1,42 @@
+#include "combat/screens/CombatResultsViewController.h"
+#include "engine/scene/Scene.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/journeys/Combat.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Method;
+
+/// A fight from the pre-combat screen to the win, its rewards with the player's and the buddy's XP, the daily win
+/// streak and the loot, and back to the map.
+void Play(Journey& journey)
+{
+    Combat::PlayToAFight(journey, true);
+    const int turns = Combat::FightToTheEnd(journey, Combat::Style::Win, true);
+    journey.Expect(turns > 1, "the fight took more than one turn");
+
+    journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
+    journey.WaitForText("Victory!");
+    journey.RunSeconds(2);
+    journey.Screenshot("victory");
+    journey.Tap("Collect");
+    journey.WaitForText("Combat rewards");
+    journey.Expect(journey.GetServer().Count(Method::TURN_IN_MISSION) > 0, "the daily win streak was turned in");
+    journey.RunSeconds(1);
+    journey.Screenshot("rewards");
+    journey.Tap("Collect");
+    journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("map");
+}
+
+const Script SCRIPT("Wins a fight and collects its rewards", &Play);
+
+} // namespace
+
+} // namespace Sandbox

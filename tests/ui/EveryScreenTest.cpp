@@ -25,7 +25,7 @@ protected:
     static size_t CountObjects() { return Window().GetComponentsInChildren<Transform>(true).size(); }
 
     /// Opens a bare copy of the class, on the views that content would leave to the defaults; false if the
-    /// class needs services that only its feature binds.
+    /// class needs services or signals that only its feature binds.
     bool OpenAndClose(const Type& type)
     {
         const auto original = Content::Parse<UIViewController>(fmt::format(R"({{"{}": {{}}}})", type.FullName()));
@@ -34,6 +34,13 @@ protected:
             screen = Window().Present(original);
         } catch (const BindingError&) {
             RunFrames(2);
+            return false;
+        }
+        // A screen that hears its feature's signals stands where that feature declares them.
+        if (TakeErrors("The signal must first be declared") > 0) {
+            if (screen)
+                screen->Dismiss();
+            RunSeconds(1);
             return false;
         }
         RunSeconds(1);

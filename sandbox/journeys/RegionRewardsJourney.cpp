@@ -56,7 +56,13 @@ void Play(Journey& journey)
     const std::string next = MapObjects::RegionAt(north, DeviceLocation::HOME_LONGITUDE).Id;
     journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
     const int claims = journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION);
-    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    // Up to its signal post at the centre, near enough to collect what it holds.
+    const double centreLatitude =
+        (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.5) * MapObjects::REGION_DEGREES;
+    const double centreLongitude =
+        (std::floor(DeviceLocation::HOME_LONGITUDE / MapObjects::REGION_DEGREES) + 0.5) * MapObjects::REGION_DEGREES;
+    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE},
+                                              {centreLatitude, centreLongitude}};
     journey.Walk(path, WALKING_METRES_PER_SECOND);
     journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
     journey.WaitFor("the region to the north claimed", [&] { return StateOf(next) == Tavro::RegionState::Claimed; });

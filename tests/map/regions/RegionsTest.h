@@ -28,7 +28,8 @@ protected:
     static std::string HomeRegion() { return Sandbox::MapObjects::RegionAt(HOME.Latitude, HOME.Longitude).Id; }
 
     /// `beacons` switches the feature on the server and in the client's gates alike. Record signals after this.
-    void InstallRegions(bool beacons)
+    /// `installer` is the regions installer's object as content writes it.
+    void InstallRegions(bool beacons, std::string_view installer = R"({"MapRegionsInstaller": {}})")
     {
         m_beacons = beacons;
         GetServer().State<Sandbox::ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons =
@@ -41,7 +42,7 @@ protected:
         container.Bind<ItemGameMasterTemplates>().WithInterfaces();
         container.Bind<FortificationHealthGameMasterTemplates>().WithInterfaces();
         container.BindInstance<IPlayerManager>(players);
-        regions = Instantiate(Content::Parse<SceneObject>(R"({"MapRegionsInstaller": {}})"));
+        regions = Instantiate(Content::Parse<SceneObject>(installer));
         regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
         DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal, ReactiveMapSettingDidToggleSignal,
                        GlobalFeatureGateSettingsDidUpdateSignal, CombatDidJoinSignal, CombatDidFinishSignal,

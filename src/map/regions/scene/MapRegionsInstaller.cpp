@@ -8,6 +8,10 @@
 #include "map/regions/info/MapRegionFortificationManager.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/info/MapRegionSocialActivityManager.h"
+#include "map/regions/poi/MapRegionPOI.h"
+#include "map/regions/poi/MapRegionPOIManager.h"
+#include "map/regions/poi/MapRegionPOIPool.h"
+#include "map/regions/poi/POIEffectFactory.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
@@ -16,7 +20,10 @@ namespace Tavro {
 
 void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
 {
-    type.Field<&MapRegionsInstaller::m_regionDetailsManager>(Optional);
+    type.Field<&MapRegionsInstaller::m_regionDetailsManager>(Optional)
+        .Field<&MapRegionsInstaller::m_signalPostPrefab>(Optional)
+        .Field<&MapRegionsInstaller::m_poiParentTransform>(Optional)
+        .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional);
 }
 
 void MapRegionsInstaller::InstallBindings(Container& container)
@@ -31,6 +38,22 @@ void MapRegionsInstaller::InstallBindings(Container& container)
     container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
     container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();
     container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
+    BindPointsOfInterest(container);
+}
+
+void MapRegionsInstaller::BindPointsOfInterest(Container& container)
+{
+    if (!m_signalPostPrefab)
+        return;
+    container.BindInstance(m_signalPostPrefab).OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
+    if (m_poiParentTransform)
+        container.BindInstance(m_poiParentTransform).OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
+    container.Bind<MapRegionPOIPool<MapRegionPOI>>();
+    if (m_poiEffectAssetArchive) {
+        container.BindInstance(m_poiEffectAssetArchive).WithInterfaces();
+        container.Bind<POIEffectFactoryImpl>().As<POIEffectFactory>();
+    }
+    container.Bind<MapRegionPOIManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

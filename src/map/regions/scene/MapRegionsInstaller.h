@@ -1,10 +1,13 @@
 #pragma once
 
 #include "di/Installer.h"
+#include "engine/scene/Transform.h"
 
 namespace Tavro {
 
 class MapRegionDetailsManager;
+class MapRegionPOI;
+class RegionPOIEffectAssetArchive;
 
 /// Binds what the map keeps of its regions: their states, details, threat, fortification, cartridges, rewards and
 /// social activity.
@@ -15,8 +18,14 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindPointsOfInterest(Container& container);
+
     /// The details cache lives on a scene object, for its picture routine; on this one when none is named.
     Ref<MapRegionDetailsManager> m_regionDetailsManager;
+    /// The signal post that every region shows, and where the posts stand; no posts without one.
+    Ref<MapRegionPOI> m_signalPostPrefab;
+    Ref<Engine::Transform> m_poiParentTransform;
+    Ref<RegionPOIEffectAssetArchive> m_poiEffectAssetArchive;
 };
 
 } // namespace Tavro

@@ -1,0 +1,135 @@
+#include "map/regions/poi/MapRegionPOIManager.h"
+
+#include "map/regions/info/MapRegionRewardsManager.h"
+#include "map/regions/poi/MapRegionPOI.h"
+#include "map/regions/poi/MapRegionPOIPool.h"
+#include "map/space/MapUtility.h"
+#include "protocol/map/MapCommon.h"
+
+namespace Tavro {
+
+void MapRegionPOIManager::Describe(TypeBuilder<MapRegionPOIManager>& type)
+{
+    type.Inject(&MapRegionPOIManager::m_mapRegionRewardsManager, Optional)
+        .Inject(&MapRegionPOIManager::m_signalPostPool);
+}
+
+MapPOIInfo MapRegionPOIManager::ReadInfo(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto)
+{
+    const auto region = proto.GameRegion();
+    return {.RegionID = proto.Id,
+            .Coordinates = VertexProtoExtensions::ToLatLng(proto.Center.Get()),
+            .RegionClass = region ? region->RegionClass : Corvane::SharedProtos::Map::RegionClass{},
+            .IsDisabled = region && region->Disabled};
+}
+
+uint32_t MapRegionPOIManager::TickFrequency() const
+{
+    return m_mapSettings->MapPOIUpdateFrequency();
+}
+
+void MapRegionPOIManager::GetInfo(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto,
+                                  std::vector<MapPOIInfo>& infoList)
+{
+    infoList.push_back(ReadInfo(proto));
+}
+
+void MapRegionPOIManager::ScheduledTick()
+{
+    MapRegionObjectManagerBase::ScheduledTick();
+    const auto location = m_locationProvider->Location();
+    if (!location || GeoMath::IsLocationEqualTo(*location, m_lastPlayerLatLng))
+        return;
+    m_lastPlayerLatLng = *location;
+    const Vector3 position = m_mapManager->GeoToWorldPosition(*location);
+    ForEachSpawnedObject([position](MapRegionPOIBase& poi) { poi.OnPlayerAvatarPositionUpdated(position); });
+}
+
+Ref<MapRegionPOIBase> MapRegionPOIManager::Spawn(const MapPOIInfo& objInfo)
+{
+    Ref<MapRegionPOIBase> poi = m_signalPostPool->Spawn(objInfo);
+    RegionState state = RegionState::None;
+    if (m_regionStateManager->TryGetRegionState(objInfo.RegionID, state))
+        poi->SetState(state);
+    if (m_mapRegionRewardsManager)
+        poi->SetRewardsAvailability(m_mapRegionRewardsManager->AreRegionRewardsAvailable(objInfo.RegionID));
+    return poi;
+}
+
+void MapRegionPOIManager::Despawn(MapRegionPOIBase& poi, bool)
+{
+    if (poi.Category() == POICategory::SignalPost)
+        m_signalPostPool->Despawn(static_cast<MapRegionPOI&>(poi));
+}
+
+bool MapRegionPOIManager::IsRegionSpawnable(const std::string&) const
+{
+    return m_gameStateManager->CurrentState() == GameState::Map;
+}
+
+MapRegionPOIBase* MapRegionPOIManager::SpawnedPOI(const std::string& regionID) const
+{
+    if (regionID.empty())
+        return nullptr;
+    const Ref<MapRegionPOIBase>* spawned = TryGetSpawnedObject(regionID, {});
+    return spawned ? spawned->Get() : nullptr;
+}
+
+std::optional<MapPOIInfo> MapRegionPOIManager::TryGetPOI(const std::string& regionID) const
+{
+    const MapPOIInfo* info = regionID.empty() ? nullptr : TryGetObjectInfo(regionID, {});
+    return info ? std::optional(*info) : std::nullopt;
+}
+
+Ref<IMapRegionPOI> MapRegionPOIManager::TryGetPOIObject(const std::string& regionID) const
+{
+    MapRegionPOIBase* poi = SpawnedPOI(regionID);
+    return poi ? Ref<IMapRegionPOI>(poi) : nullptr;
+}
+
+bool MapRegionPOIManager::IsPOIInteractable(const std::string& regionID) const
+{
+    const MapRegionPOIBase* poi = SpawnedPOI(regionID);
+    return poi && poi->IsInteractable();
+}
+
+std::optional<Corvane::SharedProtos::Map::RegionClass>
+MapRegionPOIManager::GetPOIRegionClass(const std::string& regionID) const
+{
+    const MapPOIInfo* info = TryGetObjectInfo(regionID, {});
+    return info ? std::optional(info->RegionClass) : std::nullopt;
+}
+
+void MapRegionPOIManager::OnSignalFired(const MapRegionStateDidChangeSignal& signal)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID))
+        poi->SetState(signal.CurrentState);
+}
+
+void MapRegionPOIManager::OnSignalFired(const MapRegionRewardsAvailabilityDidChangeSignal& signal)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID))
+        poi->SetRewardsAvailability(signal.AreRewardsAvailable);
+}
+
+void MapRegionPOIManager::OnSignalFired(const MapRegionCartridgeAvailabilityDidChangeSignal& signal)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID))
+        poi->SetCartridgeState(signal.IsCartridgeInstalled, signal.CosmeticType);
+}
+
+void MapRegionPOIManager::OnSignalFired(const MapRegionSocialActivityDidChangeSignal& signal)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID))
+        poi->SetSocialActivityState(signal.HasRecentSocialActivity);
+}
+
+void MapRegionPOIManager::OnSignalFired(const GameStateDidChangeSignal& signal)
+{
+    if (signal.CurrentState == GameState::Map)
+        return;
+    DespawnAllObjects();
+    m_signalPostPool->Clear();
+}
+
+} // namespace Tavro

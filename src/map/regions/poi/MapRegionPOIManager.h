@@ -1,0 +1,73 @@
+#pragma once
+
+#include "map/regions/poi/IMapRegionPOI.h"
+#include "map/regions/poi/MapRegionPOIBase.h"
+#include "map/regions/spawner/MapRegionObjectManagerBase.h"
+#include "signals/GameStateSignals.h"
+
+namespace Tavro {
+
+class MapRegionPOI;
+class MapRegionRewardsManager;
+template <class TPOI>
+class MapRegionPOIPool;
+
+/// A point of interest stands at its region's centre until the region is disabled.
+template <>
+struct MapRegionObjectInfoTraits<MapPOIInfo> {
+    static bool IsSpawnValid(const MapPOIInfo& info) { return !info.IsDisabled; }
+    static VeltrixLabs::Client::LatLng SpawnLocation(const MapPOIInfo& info) { return info.Coordinates; }
+    static const std::string& RegionID(const MapPOIInfo& info) { return info.RegionID; }
+    /// A region has one.
+    static MapRegionObjectKey ObjectKey(const MapPOIInfo&) { return {}; }
+};
+
+/// Keeps one point of interest on every known region while the game is on the map, passes region events on to it,
+/// and tells it where the player is.
+class MapRegionPOIManager final : public MapRegionObjectManagerBase<MapPOIInfo, MapRegionPOIBase>,
+                                  public IMapRegionPOIManager,
+                                  public ISignalListener<MapRegionStateDidChangeSignal>,
+                                  public ISignalListener<MapRegionRewardsAvailabilityDidChangeSignal>,
+                                  public ISignalListener<MapRegionCartridgeAvailabilityDidChangeSignal>,
+                                  public ISignalListener<MapRegionSocialActivityDidChangeSignal>,
+                                  public ISignalListener<GameStateDidChangeSignal> {
+public:
+    static void Describe(TypeBuilder<MapRegionPOIManager>& type);
+
+    static MapPOIInfo ReadInfo(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto);
+
+    uint32_t TickFrequency() const override;
+    void ScheduledTick() override;
+
+    std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const override;
+    /// The spawned point, if any.
+    Ref<IMapRegionPOI> TryGetPOIObject(const std::string& regionID) const;
+    bool IsPOIInteractable(const std::string& regionID) const override;
+    std::optional<Corvane::SharedProtos::Map::RegionClass>
+    GetPOIRegionClass(const std::string& regionID) const override;
+
+    using MapRegionObjectManagerBase::OnSignalFired;
+    void OnSignalFired(const MapRegionStateDidChangeSignal& signal) override;
+    void OnSignalFired(const MapRegionRewardsAvailabilityDidChangeSignal& signal) override;
+    void OnSignalFired(const MapRegionCartridgeAvailabilityDidChangeSignal& signal) override;
+    void OnSignalFired(const MapRegionSocialActivityDidChangeSignal& signal) override;
+    void OnSignalFired(const GameStateDidChangeSignal& signal) override;
+
+protected:
+    RegionTarget SpawnArea() const override { return RegionTarget::AllRegions; }
+    void GetInfo(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto,
+                 std::vector<MapPOIInfo>& infoList) override;
+    Ref<MapRegionPOIBase> Spawn(const MapPOIInfo& objInfo) override;
+    void Despawn(MapRegionPOIBase& poi, bool destroyImmediately) override;
+    /// Every known region shows its point while the game is on the map.
+    bool IsRegionSpawnable(const std::string& regionID) const override;
+
+private:
+    MapRegionPOIBase* SpawnedPOI(const std::string& regionID) const;
+
+    Ref<MapRegionRewardsManager> m_mapRegionRewardsManager;
+    Ref<MapRegionPOIPool<MapRegionPOI>> m_signalPostPool;
+    VeltrixLabs::Client::LatLng m_lastPlayerLatLng{};
+};
+
+} // namespace Tavro

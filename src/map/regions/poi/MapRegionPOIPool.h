@@ -1,0 +1,73 @@
+#pragma once
+
+#include "di/Container.h"
+#include "engine/scene/SceneObject.h"
+#include "map/regions/spawn/IMapRegionPOIManager.h"
+#include "map/space/IMapManager.h"
+
+#include <vector>
+
+namespace Tavro {
+
+/// Points of interest of one kind, made inactive from a template, taken for a region and given back.
+template <class TPOI>
+class MapRegionPOIPool final : public virtual Object {
+public:
+    static void Describe(TypeBuilder<MapRegionPOIPool>& type)
+    {
+        type.Inject(&MapRegionPOIPool::m_container)
+            .Inject(&MapRegionPOIPool::m_prefab)
+            .Inject(&MapRegionPOIPool::m_parent, Optional)
+            .Inject(&MapRegionPOIPool::m_mapManager);
+    }
+
+    MapRegionPOIPool() { RegisterType<MapRegionPOIPool>(); }
+
+    /// Placed at the point, told its region, and initialised with the info.
+    Ref<TPOI> Spawn(const MapPOIInfo& info)
+    {
+        Ref<TPOI> poi;
+        while (!poi && !m_inactive.empty()) {
+            poi = m_inactive.back();
+            m_inactive.pop_back();
+        }
+        if (!poi) {
+            poi = m_container->Instantiate(m_prefab, m_parent);
+            poi->GetSceneObject().SetActive(false);
+        }
+        poi->GetTransform().SetPosition(m_mapManager->GeoToWorldPosition(info.Coordinates));
+        poi->GetSceneObject().SetActive(true);
+        poi->OnSpawned(info.RegionID);
+        poi->Initialize(info);
+        return poi;
+    }
+
+    /// Reset first, then put away.
+    void Despawn(TPOI& poi)
+    {
+        poi.OnDespawned();
+        poi.GetSceneObject().SetActive(false);
+        m_inactive.emplace_back(&poi);
+    }
+
+    /// Destroys the ones put away.
+    void Clear()
+    {
+        for (const Ref<TPOI>& poi : m_inactive) {
+            if (poi)
+                Destroy(Ref<Object>(&poi->GetSceneObject()));
+        }
+        m_inactive.clear();
+    }
+
+    size_t InactiveCount() const { return m_inactive.size(); }
+
+private:
+    Ref<Container> m_container;
+    Ref<TPOI> m_prefab;
+    Ref<Engine::Transform> m_parent;
+    Ref<IMapManager> m_mapManager;
+    std::vector<Ref<TPOI>> m_inactive;
+};
+
+} // namespace Tavro

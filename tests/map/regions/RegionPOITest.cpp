@@ -1,0 +1,154 @@
+#include "core/location/ILocationProvider.h"
+#include "core/scenes/SceneNodeActiveStateChanger.h"
+#include "map/regions/poi/MapRegionPOI.h"
+#include "map/regions/poi/MapRegionPOIManager.h"
+#include "map/regions/poi/MapRegionPOIPool.h"
+#include "map/settings/GlobalMapSettings.h"
+#include "protocol/map/MapObject.h"
+#include "protocol/settings/GlobalSettings.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "tests/map/regions/RegionsTest.h"
+
+namespace Tavro {
+namespace {
+
+using Corvane::SharedProtos::Map::ClientMapObjectProto;
+
+// A post whose look tells covered, claimed, and claimed within reach.
+constexpr std::string_view POST = R"({
+    "MapRegionPOI": {"m_regionStateChanger": "."},
+    "SceneNodeActiveStateChanger": {"m_states": [
+        {"m_name": "Covered", "m_states": [{"m_sceneNode": "Covered", "m_isActive": true}]},
+        {"m_name": "Claimed", "m_states": [{"m_sceneNode": "Claimed", "m_isActive": true}, {"m_sceneNode": "Near"}]},
+        {"m_name": "ClaimedInRange", "m_states": [{"m_sceneNode": "Claimed", "m_isActive": true},
+                                                  {"m_sceneNode": "Near", "m_isActive": true}]}]},
+    "children": {"Covered": {"active": false}, "Claimed": {"active": false}, "Near": {"active": false}}})";
+
+constexpr std::string_view INSTALLER = R"({
+    "MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/SignalPost", "m_poiParentTransform": "Points"},
+    "children": {"Points": {}}})";
+
+constexpr int32_t REACH_METRES = 40;
+
+struct Phone final : ILocationProvider {
+    std::optional<LatLng> Location() const override { return location; }
+    DateTime LocationTimestamp() const override { return {}; }
+
+    std::optional<LatLng> location;
+};
+
+class RegionPOITest : public RegionsTest {
+protected:
+    void SetUp() override
+    {
+        Content::AddFile("tests/SignalPost.json", POST);
+        InstallRegions(false, INSTALLER);
+        GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
+        GetContainer().BindInstance<ILocationProvider>(Ref(&phone));
+        DeclareSignals<GameStateDidChangeSignal>(GetContainer()); // the root declares it
+        interactability = &Record<MapPOIInteractabilityDidChangeSignal>();
+        StartRegions();
+        m_states.state = GameState::Map;
+        pois = Resolve<MapRegionPOIManager>();
+        Resolve<GlobalMapSettings>()->Update({.ClientInteractionDistanceMeters = REACH_METRES});
+        WaitForRegions();
+        pois->ScheduledTick();
+    }
+
+    Ref<MapRegionPOI> Home() const { return pois->TryGetPOIObject(HomeRegion()).As<MapRegionPOI>(); }
+
+    /// A place `metres` north of the home region's post.
+    LatLng NorthOfHomePost(double metres) const
+    {
+        return GeoMath::GetOffsetLocation(pois->TryGetPOI(HomeRegion())->Coordinates, Length::FromMeters(metres), 0);
+    }
+
+    bool IsNodeActive(std::string_view path) const
+    {
+        return Home()->GetTransform().Find(path)->GetSceneObject().IsActiveSelf();
+    }
+
+    Phone phone;
+    Ref<MapRegionPOIManager> pois;
+    std::vector<MapPOIInteractabilityDidChangeSignal>* interactability = nullptr;
+    TestGameStates m_states;
+};
+
+TEST_F(RegionPOITest, EveryKnownRegionShowsAPostInItsState)
+{
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(Home()->RegionID(), HomeRegion());
+    EXPECT_EQ(Home()->CurrentState(), RegionState::Claimed);
+    EXPECT_TRUE(IsNodeActive("Claimed"));
+    EXPECT_FALSE(pois->TryGetPOIObject(""));
+    EXPECT_FALSE(pois->TryGetPOI(""));
+
+    // Covered regions show theirs too, whatever their state.
+    int covered = 0;
+    pois->ForEachSpawnedObject(
+        [&covered](MapRegionPOIBase& poi) { covered += poi.CurrentState() == RegionState::Covered; });
+    EXPECT_GT(covered, 0);
+}
+
+TEST_F(RegionPOITest, ThePostIsInReachInsideTheInteractionDistanceOnly)
+{
+    const double reach = REACH_METRES;
+    phone.location = NorthOfHomePost(reach * 0.5);
+    pois->ScheduledTick();
+    EXPECT_TRUE(pois->IsPOIInteractable(HomeRegion()));
+    EXPECT_TRUE(IsNodeActive("Near")); // claimed, and near
+
+    pois->ScheduledTick(); // an unchanged location fires nothing again
+    phone.location = NorthOfHomePost(reach * 1.5);
+    pois->ScheduledTick();
+    EXPECT_FALSE(pois->IsPOIInteractable(HomeRegion()));
+    EXPECT_FALSE(IsNodeActive("Near"));
+
+    std::vector<bool> home;
+    for (const auto& change : *interactability) {
+        if (change.RegionID == HomeRegion())
+            home.push_back(change.IsInteractable);
+    }
+    EXPECT_EQ(home, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RegionPOITest, LeavingTheMapPutsThePostsAwayAndNamesTheRegionThatWentOutOfReach)
+{
+    phone.location = NorthOfHomePost(0);
+    pois->ScheduledTick();
+    ASSERT_TRUE(pois->IsPOIInteractable(HomeRegion()));
+    const Ref<MapRegionPOI> post = Home();
+
+    interactability->clear();
+    m_states.state = GameState::Combat;
+    Bus().Fire(GameStateDidChangeSignal{GameState::Combat, GameState::Map});
+    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion()));
+    ASSERT_EQ(interactability->size(), 1u);
+    EXPECT_EQ((*interactability)[0].RegionID, HomeRegion());
+    EXPECT_FALSE((*interactability)[0].IsInteractable);
+    EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), 0u);
+
+    m_states.state = GameState::Map;
+    pois->ScheduledTick();
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(Home()->CurrentState(), RegionState::Claimed);
+}
+
+TEST_F(RegionPOITest, ADisabledRegionLosesItsPostAtTheNextRefreshAndKeepsItsClass)
+{
+    auto proto = std::make_shared<ClientMapObjectProto>();
+    proto->Id = HomeRegion();
+    proto->MutableGameRegion().Disabled = true;
+    proto->MutableGameRegion().RegionClass = Corvane::SharedProtos::Map::RegionClass::REGION_CLASS_SCOUT;
+    pois->OnSignalFired(MapRegionWillUpdateSignal{MapRegionUpdateType::Updated, proto});
+    EXPECT_TRUE(Home());
+    pois->ScheduledTick();
+    EXPECT_FALSE(Home());
+    EXPECT_FALSE(pois->IsPOIInteractable(HomeRegion()));
+    EXPECT_EQ(pois->GetPOIRegionClass(HomeRegion()), Corvane::SharedProtos::Map::RegionClass::REGION_CLASS_SCOUT);
+    EXPECT_EQ(pois->GetPOIRegionClass("Nowhere"), std::nullopt);
+    EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), 1u);
+}
+
+} // namespace
+} // namespace Tavro

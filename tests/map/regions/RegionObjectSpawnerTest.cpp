@@ -1,6 +1,8 @@
 #include "core/location/ILocationProvider.h"
 #include "engine/scene/SceneObject.h"
+#include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
+#include "protocol/map/MapObject.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/map/regions/RegionsTest.h"
 
@@ -260,6 +262,32 @@ TEST_F(RegionObjectSpawnerTest, AFedSpawnerDropsRecordsLeftEmpty)
 
     spawner->RemoveAllObjects();
     EXPECT_EQ(spawner->TryGetRegionObjectInfo("B"), nullptr);
+}
+
+/// Enemies are shared records, kept by reference.
+class CharacterInfos final
+    : public MapRegionObjectManagerBase<IMapCharacterData, TestRegionObject, std::shared_ptr<IMapCharacterData>> {
+    void GetInfo(const ClientMapObjectProto&, std::vector<std::shared_ptr<IMapCharacterData>>&) override {}
+    Ref<TestRegionObject> Spawn(const std::shared_ptr<IMapCharacterData>&) override { return nullptr; }
+    void Despawn(TestRegionObject&, bool) override {}
+};
+
+TEST_F(RegionObjectSpawnerTest, EnemiesWhoseHashesCollideAreTwoAndANullOneIsRefused)
+{
+    const auto characters = GetContainer().Create<CharacterInfos>();
+    using Corvane::SharedProtos::Map::CharacterMapObjectProto;
+    const auto first =
+        std::make_shared<MapCharacterData>(CharacterMapObjectProto{.CharacterSpawnpointId = 1, .SpawnCycle = 0}, "A");
+    const auto second =
+        std::make_shared<MapCharacterData>(CharacterMapObjectProto{.CharacterSpawnpointId = 0, .SpawnCycle = 7}, "A");
+    ASSERT_EQ(first->GetHashCode(), second->GetHashCode());
+    characters->AddInfo(first);
+    characters->AddInfo(second);
+    EXPECT_EQ(characters->TryGetRegionObjectInfo("A")->size(), 2u);
+
+    characters->AddInfo(nullptr);
+    EXPECT_EQ(TakeErrors("Failed adding object info: info is null"), 1);
+    EXPECT_EQ(characters->TryGetRegionObjectInfo("A")->size(), 2u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/object/Object.h"
+#include "map/regions/spawner/MapRegionObjectInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/common/CharacterFwd.h"
 
@@ -31,6 +32,8 @@ public:
     virtual std::optional<int32_t> Difficulty() const = 0;
     virtual void FinishEncounter() = 0;
     virtual int32_t GetHashCode() const = 0;
+    /// Names it within its region: its spawn point and cycle, which the hash alone may confuse with another's.
+    MapRegionObjectKey ObjectKey() const { return {SpawnpointID(), SpawnCycle()}; }
 };
 
 } // namespace Tavro

@@ -35,6 +35,8 @@ public:
 
     bool IsActiveSelf() const { return m_isActiveSelf; }
     bool IsActiveInHierarchy() const { return m_isActiveInHierarchy; }
+    /// True from the start of its destruction: it takes no new component then.
+    bool IsBeingDestroyed() const { return m_isBeingDestroyed; }
     void SetActive(bool isActive);
 
     /// On an active object the component wakes before this returns. It is not injected: the container has

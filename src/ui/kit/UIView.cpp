@@ -33,6 +33,10 @@ bool UIView::Hidden() const
 
 void UIView::SetHidden(bool isHidden)
 {
+    // A screen that unloads with its scene hides views that may never have needed a canvas group: one on its way
+    // out is hidden already.
+    if (GetSceneObject().IsBeingDestroyed())
+        return;
     CanvasGroup& group = GetCanvasGroup();
     group.SetAlpha(isHidden ? 0 : 1);
     group.SetInteractable(!isHidden);

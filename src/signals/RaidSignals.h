@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "protocol/combatv2/CombatV2Fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace Tavro {
 
 class ILobby;
+struct CombatRewards;
 
 struct CombatRaidDidRequestAutoRevive {};
 struct CombatRaidSpinnerOffSignal {};
@@ -29,11 +31,15 @@ struct CombatRaidWillStartFloorSignal {
     int32_t CurrentFloor = 0;
 };
 
-struct LobbyDidUpdateSignal {
-    std::shared_ptr<ILobby> Lobby;
+/// The raid has ended, with the rewards it gave and the floor it reached.
+struct CombatRaidSessionDidFinishSignal {
+    std::shared_ptr<const CombatRewards> CombatRewards; ///< None when no rewards came.
+    Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult CombatResult{};
+    int32_t CurrentEnemy = 0; ///< The index of the floor reached.
 };
 
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct CombatRaidSessionDidFinishSignal;
+struct LobbyDidUpdateSignal {
+    std::shared_ptr<ILobby> Lobby; ///< None after a reply without one.
+};
 
 } // namespace Tavro

@@ -4,6 +4,7 @@
 #include "account/ftue/FTUEManager.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
+#include "assets/availability/AssetAvailabilityUtility.h"
 #include "assets/delivery/VXAssetBundleService.h"
 #include "combat/effects/EffectFactory.h"
 #include "combat/effects/PrefabFactory.h"
@@ -77,6 +78,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<ScheduledTickableManager>().WithInterfaces().CopiedIntoSubContainers();
     container.BindInstance(m_authService).WithInterfaces();
     container.Bind<VXAssetBundleService>().WithInterfaces().Eager();
+    container.Bind<AssetAvailabilityUtility>().WithInterfaces();
     container.BindInstance(m_localizationManager).WithInterfaces();
     container.BindInstance(m_localizationDatStore).OnlyFor<LocalizationManager>();
     container.BindInstance(m_ageGateManager);

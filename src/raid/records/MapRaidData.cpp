@@ -27,6 +27,27 @@ MapRaidData::MapRaidData(const Protos::Map::RaidMapObjectProto& raid, MapObjectI
     CanGetRaidDetails = player.CanGetRaidDetails;
 }
 
+MapRaidData::MapRaidData(int64_t id, DateTime startTime, DateTime closingTime, DateTime endTime, DateTime creationTime,
+                         std::vector<RaidEnemyData> raidEnemies, MapObjectInfo regionInfo,
+                         Protos::Raid::RaidDifficulty raidDifficulty, bool hasLocalStory,
+                         Tavro::RaidHatType raidHatType, bool hasPlayerPaid, bool hasCollectedRewards,
+                         bool canGetRaidDetails)
+    : ID(id)
+    , StartTime(startTime)
+    , ClosingTime(closingTime)
+    , EndTime(endTime)
+    , CreationTime(creationTime)
+    , RaidEnemies(std::move(raidEnemies))
+    , RegionInfo(std::move(regionInfo))
+    , RaidDifficulty(raidDifficulty)
+    , HasLocalStory(hasLocalStory)
+    , RaidHatType(raidHatType)
+    , HasPlayerPaid(hasPlayerPaid)
+    , HasCollectedRewards(hasCollectedRewards)
+    , CanGetRaidDetails(canGetRaidDetails)
+{
+}
+
 MapRaidData MapRaidData::WithState(bool hasPlayerPaid, bool hasCollectedRewards) const
 {
     MapRaidData copy = *this;

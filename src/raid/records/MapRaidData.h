@@ -35,6 +35,15 @@ enum class RaidHatType { None = 0, Dropship1 = 1 };
 /// A raid that the server has put on a region of the map, with the player's standing in it. Its state follows the
 /// server's time, which the caller passes.
 struct MapRaidData {
+    /// No raid, on no region.
+    MapRaidData()
+        : RegionInfo({}, {})
+    {
+    }
+    MapRaidData(int64_t id, DateTime startTime, DateTime closingTime, DateTime endTime, DateTime creationTime,
+                std::vector<RaidEnemyData> raidEnemies, MapObjectInfo regionInfo,
+                Protos::Raid::RaidDifficulty raidDifficulty, bool hasLocalStory, Tavro::RaidHatType raidHatType,
+                bool hasPlayerPaid, bool hasCollectedRewards, bool canGetRaidDetails);
     MapRaidData(const Protos::Map::RaidMapObjectProto& raid, MapObjectInfo regionInfo,
                 const Protos::Map::LocalStoryMapObjectProto* localStory);
 

@@ -1,0 +1,36 @@
+#include "raid/records/RaidMetadata.h"
+
+#include "core/rpc/ServerTime.h"
+
+namespace Tavro {
+
+RaidMetadata::RaidMetadata(Protos::Raid::ClientRaidInfoProto info, Protos::Raid::ClientRaidMetadataProto metadata)
+    : LobbyID{metadata.LobbyId}
+    , StartTime(DateTime::FromUnixMilliseconds(info.RaidStartMs))
+    , ClosingTime(DateTime::FromUnixMilliseconds(info.RaidClosingMs))
+    , EndTime(DateTime::FromUnixMilliseconds(info.RaidEndMs))
+    , m_infoProto(std::move(info))
+    , m_metadataProto(std::move(metadata))
+{
+    for (const auto& enemy : m_infoProto.Enemy)
+        Enemies.emplace_back(enemy);
+}
+
+bool RaidMetadata::IsActive() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return now > StartTime && !(now > EndTime);
+}
+
+bool RaidMetadata::IsClosing() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return now > StartTime && !(now > ClosingTime);
+}
+
+bool RaidMetadata::HasEnded() const
+{
+    return ServerTime::UTCNow() > EndTime;
+}
+
+} // namespace Tavro

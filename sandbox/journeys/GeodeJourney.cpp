@@ -1,3 +1,4 @@
+#include "account/progression/XpBoostBar.h"
 #include "characters/art/CharacterHalvorn.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "di/Context.h"
@@ -28,6 +29,8 @@ using Protos::Common::QuoriteType;
 constexpr double COVERED_REGION_SECONDS = 5;
 
 constexpr int32_t CHEST_QUORITE = 40;
+constexpr int32_t CHEST_PLAYER_XP = 120;
+constexpr int32_t CHEST_BUDDY_XP = 60;
 /// What the sandbox's blue Quorite geode holds.
 constexpr int32_t GEODE_QUORITE = 25;
 
@@ -40,8 +43,10 @@ struct ChestCompletions final : Tavro::ISignalListener<Tavro::OpenMapLootBoxDidF
 Protos::Common::LootProto ChestLoot()
 {
     Protos::Common::LootProto loot;
-    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 120})
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = CHEST_PLAYER_XP})
         .SetXpTrack(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = CHEST_BUDDY_XP})
+        .SetXpTrack(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 2})
         .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = CHEST_QUORITE})
@@ -77,14 +82,25 @@ void Play(Journey& journey)
     Geodes::TapTheChest(journey);
     Geodes::OpenTheBox(journey, true);
     journey.WaitForText("Player XP");
-    journey.Screenshot("xp");
     journey.WaitFor("the buddy beside the XP bars", [] {
         for (const auto& robot : Scenes::FindComponents<Tavro::CharacterHalvorn>())
             if (robot->GetComponentInParent<Tavro::LootBoxViewController>() && robot->ShownModel())
                 return robot->CurrentCharacter() == Protos::Common::Character::CHARACTER_KESTRIN;
         return false;
     });
-    journey.Screenshot("buddy");
+    // Both bars settle full of what the chest gave, each its own track's share, and only then do the rewards follow.
+    std::vector<Ref<Tavro::XpBoostBar>> bars;
+    journey.WaitFor("both XP bars to count up to their track's XP", [&] {
+        const auto boxes = Scenes::FindComponents<Tavro::LootBoxViewController>();
+        bars = boxes.empty() ? std::vector<Ref<Tavro::XpBoostBar>>{} : boxes.front()->XpBars();
+        return bars.size() == 2 && std::ranges::all_of(bars, [](const Ref<Tavro::XpBoostBar>& bar) {
+                   return bar->ShownXp() == std::to_string(bar->FinalXp());
+               });
+    });
+    journey.Screenshot("xp");
+    journey.Expect(bars[0]->BaseXpGain() == CHEST_PLAYER_XP && bars[1]->BaseXpGain() == CHEST_BUDDY_XP,
+                   "the player's and the buddy's XP each on its own bar");
+    journey.Expect(bars[0]->BaseFill() > 0 && bars[1]->BaseFill() > 0, "both bars to show their track's XP");
 
     journey.WaitForText("Collect");
     journey.WaitFor("every reward to be revealed", [] {

@@ -4,6 +4,7 @@
 
 #include "account/ftue/FTUEManager.h"
 #include "account/player/PlayerManager.h"
+#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerProgressionManager.h"
 #include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
@@ -48,6 +49,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_tinkrelSettings).WithInterfaces().Queued();
     container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
     container.Bind<BuddyCharacterDataUtility>(); // The buddy's progress, for the experience bar.
+    container.Bind<PlayerDataUtility>();         // The player's own progress, for the experience bar.
     container.Bind<RewardsSequencer>().Eager();
     container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();

@@ -1,3 +1,6 @@
+#include "account/progression/PlayerDataUtility.h"
+#include "account/progression/XpAcceleratorBoost.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "inventory/rewards/RewardsSequencer.h"
@@ -6,6 +9,7 @@
 #include "signals/MissionSignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/MockPlayerManager.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {
@@ -24,6 +28,11 @@ protected:
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().Bind<StreaksManager>().WithInterfaces();
         GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
+        // The XP bars read the player's accelerator, and both tracks.
+        ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
+        GetContainer().BindInstance<IPlayerManager>(m_player);
+        GetContainer().Bind<PlayerDataUtility>();
+        GetContainer().Bind<BuddyCharacterDataUtility>();
         StartContainer();
     }
 
@@ -49,6 +58,8 @@ protected:
     }
 
     TestGameStates m_states;
+    testing::NiceMock<MockPlayerManager> m_player;
+    XpAcceleratorBoost m_boost;
 };
 
 TEST_F(CombatResults, RewardsThatCameBeforeTheScreenAreOfferedAndLaterOnesAreIgnored)

@@ -69,6 +69,8 @@ void Stock(PlayerInventory& inventory)
     inventory.SetMapResources(MapResourceType::MAP_RESOURCE_BUILD, 120);
     inventory.SetMapResources(MapResourceType::MAP_RESOURCE_EXPLORE, 30);
     inventory.SetBalance(PlayerInventory::Currency::REREVIV, 5);
+    // The player starts at level 1 of the own track, so that the XP bars have a level and a next one to show.
+    inventory.SetProgression(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT, 1, 0);
 }
 
 /// What a repair kit's template gives back.

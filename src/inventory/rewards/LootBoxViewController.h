@@ -53,6 +53,8 @@ public:
     const Ref<UIButton>& DismissButton() const { return m_dismissButton; }
     bool IsLootBoxReady() const { return m_isLootBoxReady; }
     bool HasOpened() const { return m_hasOpened; }
+    /// The player's and the buddy's, those that the layout has.
+    std::vector<Ref<XpBoostBar>> XpBars() const;
 
 private:
     static constexpr float BOT_HALVORN_FADE_SECONDS = 0.5f;
@@ -63,7 +65,6 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
 
-    std::vector<Ref<XpBoostBar>> XpBars() const;
     Task<> CreateLootBox(LootBoxID id);
     void OnLootBoxIntroComplete() { m_isLootBoxReady = true; }
     void OnBoxDidTap();

@@ -401,7 +401,7 @@ void AddTemplates(TemplateCatalog& catalog)
                      .AssetSmallIcon = ENEMY_MODEL,
                      // A fight's model carries the combat animations that the playback waits for.
                      .PrefabName = "NocturiCombat",
-                     .MapPrefabName = ENEMY_MODEL,
+                     .MapPrefabName = "NocturiMap",
                      .UiPrefabName = ENEMY_MODEL,
                      .RaidBackgroundPrefabName = ENEMY_MODEL});
     }

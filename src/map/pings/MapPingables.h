@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/Timer.h"
 #include "map/pings/PingInfo.h"
+#include "map/regions/spawner/MapRegionObjectInfo.h"
 
 #include <map>
 #include <vector>
@@ -34,14 +35,14 @@ public:
 
 /// The base of the pingable components on map objects. They register with the pingables while their object is
 /// spawned for a region.
-class MapPingableBase : public Component, public IMapPingable {
+class MapPingableBase : public Component, public IMapPingable, public IMapRegionObjectListener {
 public:
     static void Describe(TypeBuilder<MapPingableBase>& type);
 
     const std::string& RegionID() const override { return m_regionID; }
     Vector3 Position() const override;
-    virtual void OnSpawned(const std::string& regionID);
-    virtual void OnDespawned();
+    void OnSpawned(const std::string& regionID) override;
+    void OnDespawned() override;
 
 private:
     std::string m_regionID;

@@ -9,6 +9,7 @@
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeData.h"
+#include "map/regions/spawner/MapUnknownAnimationController.h"
 #include "map/selection/SelectableObject.h"
 
 namespace Engine {
@@ -25,24 +26,6 @@ class RelicVisualsFactory;
 class RigidbodyObserver;
 class IMapRegionGeodesManager;
 class SignalBus;
-
-/// The marker that stands for an object the player has not revealed. Its animator takes "Enabled" and "InRange";
-/// its hide animation ends in OnDespawnComplete.
-class MapUnknownAnimationController final : public Component {
-public:
-    static void Describe(TypeBuilder<MapUnknownAnimationController>& type);
-
-    void SetEnabled(bool isEnabled);
-    void EnableAnimation(bool enable, bool inRange);
-    void OnDespawnComplete();
-
-    Event<> OnDespawnCompleteHandler;
-
-private:
-    Ref<Engine::Animator> m_animator;
-    std::string m_enableAnimationParameterName = "Enabled";
-    std::string m_inRangeParameterName = "InRange";
-};
 
 /// The model of a geode on the map: its unknown proxy until a ping reveals it, then the geode itself, which a tap
 /// selects.
@@ -84,8 +67,6 @@ private:
     Ref<Engine::Animator> m_animator;
     Ref<SceneObject> m_revealedObjectRoot;
 };
-
-enum class RegionObjectState : int32_t { None, Hidden, Revealed, Despawned };
 
 /// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
 /// DidSelectGeodeSignal, and plays out its despawn.

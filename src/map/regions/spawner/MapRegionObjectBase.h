@@ -6,6 +6,7 @@
 #include "map/regions/RegionState.h"
 #include "map/regions/spawn/IMapRegionObject.h"
 #include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/regions/spawner/MapUnknownAnimationController.h"
 #include "map/regions/state/RegionStateManager.h"
 
 #include <string>
@@ -20,7 +21,8 @@ class MapRegionObjectBase : public StateMachine<TState>, public IMapRegionObject
 public:
     static void Describe(TypeBuilder<MapRegionObjectBase>& type)
     {
-        type.Inject(&MapRegionObjectBase::m_regionStateManager, Optional);
+        type.template Field<&MapRegionObjectBase::m_mapUnknownProxyAnimController>(Optional).Inject(
+            &MapRegionObjectBase::m_regionStateManager, Optional);
     }
 
     MapRegionObjectBase() { RegisterType<MapRegionObjectBase>(); }
@@ -60,6 +62,8 @@ public:
     }
 
 protected:
+    /// The placeholder that stands for the object until a ping reveals it.
+    Ref<MapUnknownAnimationController> m_mapUnknownProxyAnimController;
     Ref<RegionStateManager> m_regionStateManager;
 
 private:

@@ -1,0 +1,71 @@
+#include "combat/precombat/PreCombatViewController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/regions/characters/IMapCharacterData.h"
+#include "map/regions/characters/MapCharacter.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/Combat.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/Spawns.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Tavro::MapCharacter;
+
+constexpr int64_t SPAWN_POINT = 41;
+/// In the view beside the avatar, well within the spawn range.
+constexpr Spawns::Offset BESIDE_THE_PHONE{.northMetres = 25, .eastMetres = 15};
+
+Ref<MapCharacter> TheEnemy()
+{
+    return Scenes::FindComponent<MapCharacter>();
+}
+
+bool IsTappable(const MapCharacter& enemy)
+{
+    const Ref<Collider> collider = enemy.GetComponent<Collider>();
+    return !enemy.IsHidden() && collider && collider->IsEnabled();
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+                         Combat::ENEMY, SPAWN_POINT, BESIDE_THE_PHONE);
+    journey.WaitFor("the hidden enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
+    journey.WaitFor("the avatar's region", [] {
+        const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
+        return region && !region->empty();
+    });
+    journey.RunSeconds(1);
+    journey.Expect(TheEnemy()->IsHidden() && !IsTappable(*TheEnemy()), "the enemy to hide until a ping");
+    journey.Screenshot("hidden");
+
+    journey.Tap(MapScreen::PING);
+    journey.WaitFor("the ping to reveal the enemy, and its unknown look to play out",
+                    [] { return IsTappable(*TheEnemy()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("revealed");
+
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(TheEnemy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitForText("Fight");
+    journey.Expect(TheEnemy()->CharacterData()->SpawnpointID() == SPAWN_POINT, "the tapped enemy to be the one placed");
+    journey.RunSeconds(1);
+    journey.Screenshot("pre-combat");
+}
+
+const Script SCRIPT("Pings the map, which reveals an enemy standing near the player; a tap on it opens the pre-combat "
+                    "screen",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

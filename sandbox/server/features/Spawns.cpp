@@ -1,0 +1,105 @@
+#include "sandbox/server/features/Spawns.h"
+
+#include "protocol/path/Path.h"
+#include "protocol/patrol/Patrol.h"
+#include "protocol/vivur/Vivur.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/MapObjects.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Sandbox::Spawns {
+
+namespace {
+
+using namespace Protos::Map;
+
+constexpr double METRES_PER_DEGREE = 111320;
+/// Half the side of a spawn's own square region, in metres.
+constexpr double REGION_HALF_METRES = 40;
+constexpr int64_t SPAWN_MINUTES = 60;
+constexpr int64_t ENEMY_CYCLE = 1;
+constexpr double MS_PER_SECOND = 1000;
+
+VertexProto Moved(double latitude, double longitude, Offset offset)
+{
+    const double east = offset.eastMetres / (METRES_PER_DEGREE * std::cos(latitude * std::numbers::pi / 180));
+    return {.LatDegrees = latitude + offset.northMetres / METRES_PER_DEGREE, .LngDegrees = longitude + east};
+}
+
+/// A revealed square region around the centre, its outline clockwise seen from above.
+ClientMapObjectProto RegionAround(std::string id, VertexProto centre, ClientGameRegionMapObjectProto game)
+{
+    const double lat = REGION_HALF_METRES / METRES_PER_DEGREE;
+    const double lng = lat / std::cos(centre.LatDegrees * std::numbers::pi / 180);
+    ClientMapObjectProto region{.Id = std::move(id), .Center = centre};
+    game.Vertices = {{.LatDegrees = centre.LatDegrees - lat, .LngDegrees = centre.LngDegrees - lng},
+                     {.LatDegrees = centre.LatDegrees + lat, .LngDegrees = centre.LngDegrees - lng},
+                     {.LatDegrees = centre.LatDegrees + lat, .LngDegrees = centre.LngDegrees + lng},
+                     {.LatDegrees = centre.LatDegrees - lat, .LngDegrees = centre.LngDegrees + lng}};
+    game.RegionVisibility = RegionVisibility::REGION_VISIBILITY_REVEALED;
+    region.SetGameRegion(std::move(game));
+    return region;
+}
+
+void Publish(Server& server, const ClientMapObjectProto& region)
+{
+    server.State<MapObjects>()->extras[region.Id] = region;
+    server.SetEntity(region.Id, region);
+}
+
+int64_t MsFromNow(Server& server, double seconds)
+{
+    return server.Now().ToUnixMilliseconds() + static_cast<int64_t>(std::llround(seconds * MS_PER_SECOND));
+}
+
+} // namespace
+
+void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
+                  int64_t spawnPoint, Offset offset)
+{
+    const VertexProto here = Moved(latitude, longitude, offset);
+    CharacterMapObjectProto enemy{.CharacterSpawnpointId = spawnPoint,
+                                  .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
+                                  .SpawnEndMs = server.Now().AddMinutes(SPAWN_MINUTES).ToUnixMilliseconds(),
+                                  .SpawnCycle = ENEMY_CYCLE,
+                                  .SpawnActivateMs = server.Now().AddMinutes(-5).ToUnixMilliseconds()};
+    enemy.CharacterDisplay.Mutable().Character = character;
+    enemy.SpawnLocation = ClientMapObjectSpawnLocationProto{.Location = here};
+    Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here,
+                                 ClientGameRegionMapObjectProto{.Characters = {enemy}}));
+}
+
+std::string TitanRegionId(int64_t titanId, size_t stop)
+{
+    return fmt::format("titan-region/{}/{}", titanId, stop);
+}
+
+void PlaceATitan(Server& server, double latitude, double longitude, int64_t titanId, const std::vector<Stop>& stops)
+{
+    if (stops.empty())
+        return;
+    Protos::Vivur::ClientVivurInfoProto info{.VivurId = titanId,
+                                             .VivurStartMs = MsFromNow(server, stops.front().arriveSeconds),
+                                             .VivurEndMs = MsFromNow(server, stops.back().leaveSeconds)};
+    info.VivurDisplayInfo.Mutable().Vivur = Protos::Common::Character::CHARACTER_VIVUR_EVIL_BRENNIC;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const bool isLast = i + 1 == stops.size();
+        Protos::Path::PathNodeProto node{.PathNodeIndex = static_cast<int32_t>(i),
+                                         .StartTimeMs = MsFromNow(server, stops[i].arriveSeconds),
+                                         .ClosingTimeMs = MsFromNow(server, stops[i].leaveSeconds),
+                                         .EndTimeMs = MsFromNow(server, stops[i].leaveSeconds),
+                                         .AllowInteraction = true};
+        if (!isLast) {
+            node.NextRegionId = TitanRegionId(titanId, i + 1);
+            node.ArrivalTimeNextRegionMs = MsFromNow(server, stops[i + 1].arriveSeconds);
+        }
+        Protos::Vivur::ClientVivurInfoProto stop = info;
+        stop.PathNode = node;
+        Publish(server, RegionAround(TitanRegionId(titanId, i), Moved(latitude, longitude, stops[i].offset),
+                                     ClientGameRegionMapObjectProto{.Vivur = VivurMapObjectProto{.VivurInfo = stop}}));
+    }
+}
+
+} // namespace Sandbox::Spawns

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/common/Character.h"
+#include "protocol/map/MapObject.h"
+
+#include <string>
+#include <vector>
+
+// What stands and walks in the map's regions besides their relics: enemies standing in a region, patrols that walk
+// a path of regions, one stop in each, and titans that do the same on a longer schedule. Each is put on the map of
+// every client as a region of its own, revealed, beside the grid.
+
+namespace Sandbox {
+
+class Server;
+
+namespace Spawns {
+
+/// Metres to the north and east of a place.
+struct Offset {
+    double northMetres = 0;
+    double eastMetres = 0;
+};
+
+/// An enemy standing in a region a few metres from the place, from now for an hour.
+void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
+                  int64_t spawnPoint, Offset offset = {});
+
+/// One stop of a walk: the offset of its region's centre from the start, and the seconds from now when the walker
+/// arrives, stays until and leaves towards the next stop.
+struct Stop {
+    Offset offset;
+    double arriveSeconds = 0;
+    double leaveSeconds = 0;
+};
+
+/// A titan that walks through the stops' regions, one region each, and leaves the map after the last.
+void PlaceATitan(Server& server, double latitude, double longitude, int64_t titanId, const std::vector<Stop>& stops);
+
+/// The region ids that a titan's stops stand in.
+std::string TitanRegionId(int64_t titanId, size_t stop);
+
+} // namespace Spawns
+
+} // namespace Sandbox

@@ -1,0 +1,43 @@
+#include "map/regions/characters/MapCharactersInstaller.h"
+
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "map/regions/characters/MapCharacter.h"
+#include "map/regions/characters/MapRegionCharacterManager.h"
+#include "map/regions/patrols/MapEnemyPatrolsManager.h"
+#include "signals/CombinerSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
+{
+    type.Field<&MapCharactersInstaller::m_mapCharacterPrefab>(Optional)
+        .Field<&MapCharactersInstaller::m_characterParentTransform>(Optional)
+        .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional);
+}
+
+void MapCharactersInstaller::InstallBindings(Container& container)
+{
+    // The map's robots come from the map's models, not from those of the screens that the map's container presents.
+    container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>().As<CharacterFactory>().OnlyFor<MapCharacter>();
+    if (m_mapCharacterPrefab) {
+        container.BindInstance(m_mapCharacterPrefab).OnlyFor<MapCharacterFactoryImpl>();
+        if (m_characterParentTransform)
+            container.BindInstance(m_characterParentTransform).OnlyFor<MapCharacterFactoryImpl>();
+        container.Bind<MapCharacterFactoryImpl>().As<MapCharacterFactory>();
+        container.Bind<MapRegionCharacterManager>(RegionTarget::AllRegionsByRange)
+            .WithInterfaces()
+            .AsOwnClass()
+            .Eager();
+    }
+    if (m_patrolParentTransform)
+        container.BindInstance(m_patrolParentTransform).OnlyFor<MapPatrolCharacterObjectFactoryImpl>();
+    container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
+    container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
+    DeclareSignals<VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal>(container);
+}
+
+} // namespace Tavro

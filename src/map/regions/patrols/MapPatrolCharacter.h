@@ -1,0 +1,79 @@
+#pragma once
+
+#include "map/regions/patrols/PathHandler.h"
+
+#include <memory>
+#include <string>
+
+namespace Tavro {
+
+class IMapCharacterData;
+class MapPatrolCharacterObject;
+class SignalBus;
+
+/// An enemy that walks the map along a path: a roaming patrol or a vivur.
+class IMapPatrolCharacter : public virtual Object {
+public:
+    virtual int PathLength() const = 0;
+    virtual const std::shared_ptr<IMapCharacterData>& MapCharacterData() const = 0;
+    virtual int64_t PatrolId() const = 0;
+    virtual const Ref<Tavro::MapPatrolCharacterObject>& MapPatrolCharacterObject() const = 0;
+    virtual bool PatrolHasExpired() const = 0;
+    virtual bool IsInteractable() const = 0;
+    /// Empty without a current stop.
+    virtual std::string CurrentRegionId() const = 0;
+    virtual void RemovePathNode(const MapEnemyPathInfo& info) = 0;
+    virtual void AddPathNode(const MapEnemyPathInfo& info) = 0;
+};
+
+/// What every walking enemy does each frame: its kind decides its state, then its model is placed, turned and
+/// animated along its path.
+class MapPatrolCharacter : public IMapPatrolCharacter {
+public:
+    int PathLength() const override { return m_mapEnemyPathHandler->NodeCount(); }
+    const std::shared_ptr<IMapCharacterData>& MapCharacterData() const override { return m_mapCharacterData; }
+    int64_t PatrolId() const override;
+    const Ref<Tavro::MapPatrolCharacterObject>& MapPatrolCharacterObject() const override
+    {
+        return m_mapPatrolCharacterObject;
+    }
+    bool PatrolHasExpired() const override { return m_mapEnemyPathHandler->PathHasExpired(); }
+    bool IsInteractable() const override { return m_patrolIsInteractable; }
+    std::string CurrentRegionId() const override;
+    void RemovePathNode(const MapEnemyPathInfo& info) override;
+    void AddPathNode(const MapEnemyPathInfo& info) override;
+
+    virtual void Initialize(std::shared_ptr<IMapCharacterData> patrolData, Ref<SignalBus> signalBus,
+                            std::unique_ptr<IPathHandler> mapEnemyPathHandler);
+    /// The state first, then the walk.
+    virtual void UpdateCharacter();
+    void SetCharacterObject(Ref<Tavro::MapPatrolCharacterObject> characterObject);
+
+    bool IsActive() const { return m_patrolIsActive; }
+    bool IsVisible() const { return m_isVisible; }
+    const IPathHandler& PathHandler() const { return *m_mapEnemyPathHandler; }
+
+protected:
+    virtual void UpdateState() = 0;
+
+    std::unique_ptr<IPathHandler> m_mapEnemyPathHandler;
+    std::shared_ptr<IMapCharacterData> m_mapCharacterData;
+    Ref<Tavro::MapPatrolCharacterObject> m_mapPatrolCharacterObject;
+    Ref<SignalBus> m_signalBus;
+    bool m_patrolIsActive = false;
+    bool m_hasValidPosition = false;
+    bool m_isVisible = false;
+    bool m_patrolIsInteractable = false;
+    float m_maxRotationDegreesPerSecond = 180;
+
+private:
+    void UpdateWalk();
+};
+
+/// A roaming enemy patrol: active while its path runs and it has not been beaten.
+class MapEnemyPatrolCharacter final : public MapPatrolCharacter {
+protected:
+    void UpdateState() override;
+};
+
+} // namespace Tavro

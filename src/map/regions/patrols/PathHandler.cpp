@@ -1,0 +1,138 @@
+#include "map/regions/patrols/PathHandler.h"
+
+#include "core/rpc/ServerTime.h"
+#include "map/regions/IVoronoiTileManager.h"
+#include "map/regions/patrols/MapPatrolCharacterObject.h"
+#include "protocol/path/Path.h"
+
+#include <algorithm>
+
+namespace Tavro {
+
+MapPathNode::MapPathNode(const Corvane::SharedProtos::Path::PathNodeProto& proto, std::string regionId,
+                         Vector3 regionPosition)
+    : PathNodeIndex(proto.PathNodeIndex)
+    , StartTime(DateTime::FromUnixMilliseconds(proto.StartTimeMs))
+    , ClosingTime(DateTime::FromUnixMilliseconds(proto.ClosingTimeMs))
+    , EndTime(DateTime::FromUnixMilliseconds(proto.EndTimeMs))
+    , AllowInteraction(proto.AllowInteraction)
+    , RegionId(std::move(regionId))
+    , NextRegionId(proto.NextRegionId)
+    , RegionPosition(regionPosition)
+    , ArrivalTimeNextRegion(DateTime::FromUnixMilliseconds(proto.ArrivalTimeNextRegionMs))
+{
+}
+
+bool MapPathNode::IsActive() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return StartTime < now && now < EndTime;
+}
+
+bool MapPathNode::IsInteractable() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return StartTime < now && now < ClosingTime;
+}
+
+bool MapPathNode::IsTraveling() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return EndTime < now && now < ArrivalTimeNextRegion;
+}
+
+bool MapEnemyPathInfo::IsActive() const
+{
+    const DateTime now = ServerTime::UTCNow();
+    return TimeStart < now && now < TimeEnd;
+}
+
+void PathHandler::AddNode(const MapPathNode& node)
+{
+    if (!m_currentPath.contains(node.PathNodeIndex))
+        m_currentPath.insert_or_assign(node.PathNodeIndex, node);
+    m_currentNode = FindCurrentNode();
+    RedrawPath();
+}
+
+void PathHandler::RemoveNode(int64_t pathNodeIndex)
+{
+    m_currentPath.erase(pathNodeIndex);
+    RedrawPath();
+}
+
+void PathHandler::SetPathRenderer(Ref<MapPatrolPathRenderer> renderer)
+{
+    m_pathRenderer = std::move(renderer);
+    RedrawPath();
+}
+
+void PathHandler::RedrawPath()
+{
+    if (!m_pathRenderer)
+        return;
+    m_redrawNodes.clear();
+    for (const auto& [index, node] : m_currentPath)
+        m_redrawNodes.push_back(node);
+    m_pathRenderer->UpdatePositions(m_redrawNodes);
+}
+
+bool MapEnemyPathHandler::PathIsActive() const
+{
+    return m_currentNode && m_mapEnemyPathInfo && m_mapEnemyPathInfo->IsActive();
+}
+
+bool MapEnemyPathHandler::PathHasExpired() const
+{
+    return !m_mapEnemyPathInfo || ServerTime::UTCNow() > m_mapEnemyPathInfo->TimeEnd;
+}
+
+bool MapEnemyPathHandler::IsTraveling() const
+{
+    return m_currentNode && PathIsActive();
+}
+
+std::optional<MapPathNode> MapEnemyPathHandler::FindCurrentNode()
+{
+    const DateTime now = ServerTime::UTCNow();
+    for (const auto& [index, node] : m_currentPath) {
+        if (node.IsActive() && m_tileManager) {
+            if (const Ref<IVoronoiTile> next = m_tileManager->TryGetTile(node.NextRegionId)) {
+                m_nextRegionPosition = next->GetCenterPointOnTile();
+                return node;
+            }
+        }
+        if (now > node.EndTime && node.NextRegionId.empty())
+            return node;
+    }
+    return std::nullopt;
+}
+
+bool MapEnemyPathHandler::TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward)
+{
+    position = Vector3::Zero();
+    forward = {0, 0, 1};
+    m_currentNode = FindCurrentNode();
+    if (!m_currentNode)
+        return false;
+    const MapPathNode& node = *m_currentNode;
+    position = node.RegionPosition;
+    // The last stop, reached before any earlier stop was seen walking, has no next region to walk to: the patrol
+    // stands at its own region rather than at the world's origin.
+    if (m_nextRegionPosition == Vector3::Zero())
+        return true;
+    forward = (m_nextRegionPosition - node.RegionPosition).Normalized();
+    if (!IsTraveling())
+        return true;
+    const double duration = (node.EndTime - node.StartTime).TotalMilliseconds();
+    if (duration == 0)
+        return true;
+    const double elapsed = (ServerTime::UTCNow() - node.StartTime).TotalMilliseconds();
+    const float t = std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
+    position = node.RegionPosition + (m_nextRegionPosition - node.RegionPosition) * t;
+    if (m_pathRenderer)
+        m_pathRenderer->SetStartPosition(position);
+    return true;
+}
+
+} // namespace Tavro

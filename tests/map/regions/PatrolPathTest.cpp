@@ -1,0 +1,131 @@
+#include "core/rpc/ServerTime.h"
+#include "map/regions/IVoronoiTileManager.h"
+#include "map/regions/patrols/PathHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace Tavro {
+namespace {
+
+const DateTime NOON = DateTime(2026, 6, 1, 12, 0, 0);
+
+class ServerClock {
+public:
+    explicit ServerClock(DateTime now) { ServerTime::SetUTCNow(now); }
+    ~ServerClock() { ServerTime::SetUTCNow({}); }
+};
+
+/// A region's cell that stands at its centre; the handler asks cells only for their centres.
+class CellAt final : public IVoronoiTile {
+public:
+    CellAt(std::string id, Vector3 centre)
+        : m_id(std::move(id))
+        , m_centre(centre)
+    {
+    }
+    const std::string& RegionID() const override { return m_id; }
+    bool IsOverlapping(Vector3) const override { return false; }
+    Vector3 GetCenterPointOnTile(std::optional<Vector3> offset) const override
+    {
+        return offset ? m_centre + *offset : m_centre;
+    }
+
+private:
+    std::string m_id;
+    Vector3 m_centre;
+};
+
+/// The cells of the regions named, and none of any other.
+class Cells final : public IVoronoiTileManager {
+public:
+    int TileCount() const override { return static_cast<int>(tiles.size()); }
+    const std::vector<Ref<IVoronoiTile>>& Tiles() const override { return tiles; }
+    Ref<IVoronoiTile> TryGetTile(const std::string& regionId) const override
+    {
+        for (const auto& cell : cells) {
+            if (cell->RegionID() == regionId)
+                return cell.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<CellAt>> cells;
+    std::vector<Ref<IVoronoiTile>> tiles;
+};
+
+const Vector3 A{10, 0, 0};
+const Vector3 B{30, 0, 0};
+
+/// A stop in a region from `start` to `end` seconds past noon.
+MapPathNode Stop(int64_t index, std::string region, Vector3 centre, double start, double end, std::string next)
+{
+    MapPathNode node;
+    node.PathNodeIndex = index;
+    node.RegionId = std::move(region);
+    node.RegionPosition = centre;
+    node.StartTime = NOON.AddSeconds(start);
+    node.ClosingTime = NOON.AddSeconds(end);
+    node.EndTime = NOON.AddSeconds(end);
+    node.NextRegionId = std::move(next);
+    return node;
+}
+
+/// A patrol from noon for 300 s: 100 s walking from A to B, then 100 s at B, its last stop.
+class PatrolPathTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        cells.cells.push_back(std::make_unique<CellAt>("B", B));
+        handler.Initialize(&cells);
+        handler.UpdatePathInfo({.PatrolId = 7, .TimeStart = NOON, .TimeEnd = NOON.AddSeconds(300)});
+    }
+
+    std::optional<Vector3> PositionAt(double seconds)
+    {
+        const ServerClock clock(NOON.AddSeconds(seconds));
+        Vector3 position;
+        Vector3 forward;
+        return handler.TryGetEnemyPositionAndRotation(position, forward) ? std::optional(position) : std::nullopt;
+    }
+
+    Cells cells;
+    MapEnemyPathHandler handler;
+};
+
+TEST_F(PatrolPathTest, APatrolWalksFromItsStopToTheNextCellDuringTheStopsWindow)
+{
+    handler.AddNode(Stop(0, "A", A, 0, 100, "B"));
+    handler.AddNode(Stop(1, "B", B, 100, 200, ""));
+    EXPECT_EQ(PositionAt(0), std::nullopt) << "a stop is not active at its start";
+    EXPECT_EQ(PositionAt(25), A + (B - A) * 0.25f);
+    EXPECT_EQ(PositionAt(50), Vector3(20, 0, 0));
+    EXPECT_EQ(handler.CurrentNode()->RegionId, "A");
+    EXPECT_EQ(PositionAt(150), std::nullopt) << "the last stop has not ended yet";
+    EXPECT_EQ(PositionAt(250), B) << "after the last stop the patrol stands there";
+    EXPECT_EQ(PositionAt(301), B);
+}
+
+TEST_F(PatrolPathTest, APatrolWhoseStopLeadsToARegionWithoutACellSkipsThatStop)
+{
+    handler.AddNode(Stop(0, "A", A, 0, 100, "C"));
+    EXPECT_EQ(PositionAt(50), std::nullopt);
+}
+
+TEST_F(PatrolPathTest, APatrolFirstSeenAtItsLastStopStandsThereRatherThanAtTheOrigin)
+{
+    handler.AddNode(Stop(1, "B", B, 100, 200, ""));
+    EXPECT_EQ(PositionAt(250), B);
+}
+
+TEST_F(PatrolPathTest, ARepeatedStopIndexKeepsTheStopHeardFirst)
+{
+    handler.AddNode(Stop(0, "A", A, 0, 100, "B"));
+    handler.AddNode(Stop(0, "B", B, 0, 100, ""));
+    EXPECT_EQ(handler.NodeCount(), 1);
+    EXPECT_EQ(PositionAt(50), Vector3(20, 0, 0));
+    handler.RemoveNode(0);
+    EXPECT_EQ(handler.NodeCount(), 0);
+}
+
+} // namespace
+} // namespace Tavro

@@ -74,6 +74,12 @@ CollectRelicOutProto Collect(Call& call, const CollectRelicProto& request)
         return {.Status = CollectStatus::ERROR_RELIC_EXPIRED};
 
     PlayerInventory inventory(call);
+    const auto pure = Protos::Common::QuoriteType::QUORITE_PURE;
+    const int32_t* listed = map->collectQuorite.TryGet(int32_t(relic->Relic));
+    const int32_t price = listed ? *listed : 0;
+    if (inventory.Quorite(pure) < price)
+        return {.Status = CollectStatus::ERROR_CANNOT_AFFORD_COST};
+    inventory.SetQuorite(pure, inventory.Quorite(pure) - price);
     relic->RelicCollected = true;
     const RelicItemProto item = inventory.AddRelic(ItemOf(*relic, now));
     map->SetRegion(call.server, *region);
@@ -218,6 +224,9 @@ void AddTemplates(TemplateCatalog& catalog)
     Protos::Settings::ClientRelicSpawnTemplateProto companion{.Relic = COMPANION_GEODE};
     companion.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_1});
     companion.MutableGeode().Display.Mutable().SetTinkrelType(TinkrelKinds().front().type);
+    Protos::Common::CostItemProto price{.Count = COMPANION_GEODE_PRICE};
+    price.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    companion.CollectCost = Protos::Common::CostProto{.CostItem = {price}};
     catalog.Set(EnumName(companion.Relic), &Template::SetClientRelicSpawnTemplate, companion);
     catalog.Set("RELIC_UNLOCKER_TYPE_1", &Template::SetClientRelicUnlockerItemTemplate,
                 {.Type = RelicUnlockerType::RELIC_UNLOCKER_TYPE_1,
@@ -262,6 +271,11 @@ const Server::Feature RELICS([](Server& server) {
         quorite.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 25})
             .SetQuorite(Protos::Common::QuoriteType::QUORITE_BLUE);
         map->loot[int32_t(Relic::RELIC_QUORITE_GEODE_BLUE)] = quorite;
+        Protos::Common::LootProto shards;
+        shards.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = COMPANION_GEODE_SHARDS})
+            .SetTinkrelV3Loot({.Type = TinkrelKinds().front().type});
+        map->loot[int32_t(COMPANION_GEODE)] = shards;
+        map->collectQuorite[int32_t(COMPANION_GEODE)] = COMPANION_GEODE_PRICE;
     }
     server.On<Method::COLLECT_RELIC>(&Collect);
     server.On<Method::USE_RELIC>(&Use);

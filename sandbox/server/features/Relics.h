@@ -27,10 +27,15 @@ struct RelicMap {
     OrderedMap<int32_t, Protos::Common::LootProto> loot;
     /// How many of the next map openings answer that the bag is full.
     int failOpenings = 0;
+    /// By Relic: the pure Quorite that collecting one costs. A kind without an entry is free.
+    OrderedMap<int32_t, int32_t> collectQuorite;
 };
 
 /// The geode that shows the first of the sandbox's companions.
 inline constexpr auto COMPANION_GEODE = Protos::Relic::Relic::RELIC_GEODE_TYPE_1;
+/// What collecting that geode costs, in pure Quorite, and the shards of its companion that opening it grants.
+inline constexpr int32_t COMPANION_GEODE_PRICE = 20;
+inline constexpr int32_t COMPANION_GEODE_SHARDS = 3;
 
 /// Where each phone was last heard, so that its walk adds up. `server.State<Pedometer>()`.
 struct Pedometer {

@@ -1,8 +1,10 @@
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/state/IGameStateManager.h"
+#include "di/Container.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -24,7 +26,8 @@ void MapGeodeAcquisitionInteractionFlow::Describe(TypeBuilder<MapGeodeAcquisitio
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodeContext)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_gameStateManager)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_signalBus)
-        .Inject(&MapGeodeAcquisitionInteractionFlow::m_uiWindow);
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_uiWindow)
+        .Inject(&MapGeodeAcquisitionInteractionFlow::m_container);
 }
 
 void MapGeodeAcquisitionInteractionFlow::EntryPoint(const MapGeodeData& geodeData)
@@ -37,7 +40,7 @@ void MapGeodeAcquisitionInteractionFlow::EntryPoint(const MapGeodeData& geodeDat
         return;
     }
     if (row->CollectCost.HasCost()) {
-        RunPricedFlow(geodeData);
+        RunPricedFlow(geodeData, *row);
         return;
     }
     if (geodeData.Type == RelicType::QuoriteBundle) {
@@ -47,14 +50,24 @@ void MapGeodeAcquisitionInteractionFlow::EntryPoint(const MapGeodeData& geodeDat
     m_geodesManager->CollectAndOpenGeode(geodeData, {this, &MapGeodeAcquisitionInteractionFlow::OnGeodeOpened});
 }
 
-void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geodeData)
+void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geodeData,
+                                                       const ClientRelicSpawnData& relicSpawnData)
 {
-    if (!m_geodesManager->TryGetSpawnedGeode(geodeData)) {
+    const Ref<MapRegionGeode> spawnedGeode = m_geodesManager->TryGetSpawnedGeode(geodeData);
+    if (!spawnedGeode) {
         LogError("MapGeodeAcquisitionInteractionFlow: Failed to get Spawned Geode");
         return;
     }
-    // The companion collection screen that shows the price belongs to the companions; the prompt comes first.
-    m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstTinkrelJit});
+    // The prompt comes first; confirming it shows the companion with its price. The screen reaches the map's
+    // camera and geodes through the map's container.
+    Callback<> present{this, [this, geodeData, relicSpawnData, spawnedGeode] {
+                           m_uiWindow->PresentWith<TinkrelMapCollectionViewController>(
+                               *m_container, true, {this, [=](TinkrelMapCollectionViewController& screen) {
+                                                        screen.Prepare(geodeData, relicSpawnData, spawnedGeode);
+                                                    }});
+                       }};
+    m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstTinkrelJit,
+                                                          .OnConfirm = std::move(present)});
 }
 
 void MapGeodeAcquisitionInteractionFlow::OpenByHand(const MapGeodeData& geodeData)

@@ -4,9 +4,14 @@
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 
+namespace Di {
+class Container;
+}
+
 namespace Tavro {
 
 class AudioAssetManager;
+struct ClientRelicSpawnData;
 class IClientRelicSpawnTemplates;
 class IGameStateManager;
 class IGeodeContext;
@@ -23,7 +28,7 @@ public:
     void EntryPoint(const MapGeodeData& geodeData);
 
 private:
-    void RunPricedFlow(const MapGeodeData& geodeData);
+    void RunPricedFlow(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData);
     void OpenByHand(const MapGeodeData& geodeData);
     void OnGeodeOpened(const OpenGeodeResult& result);
 
@@ -34,6 +39,7 @@ private:
     Ref<IGameStateManager> m_gameStateManager;
     Ref<SignalBus> m_signalBus;
     Ref<UIWindow> m_uiWindow;
+    Ref<Container> m_container;
 };
 
 } // namespace Tavro

@@ -1,0 +1,147 @@
+#include "account/ftue/PlayerTutorial.h"
+#include "characters/models/CharacterModel.h"
+#include "companions/collection/TinkrelMapCollectionViewController.h"
+#include "companions/details/TinkrelUpgradeModalViewController.h"
+#include "companions/reveal/TinkrelRevealObjects.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "map/regions/geodes/MapTinkrel.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/journeys/Companions.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Relics.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/kit/halvorn/Halvorn.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Companions;
+
+/// The client shows no tips yet: the journey confirms the first companion's prompt as the player would.
+struct TipConfirmations final : Tavro::ISignalListener<Tavro::PlayerDidTriggerTutorialModalSignal> {
+    void OnSignalFired(const Tavro::PlayerDidTriggerTutorialModalSignal& signal) override
+    {
+        if (signal.PlayerTutorialType != Tavro::PlayerTutorialType::FirstTinkrelJit || !signal.OnConfirm)
+            return;
+        ++count;
+        signal.OnConfirm();
+    }
+    int count = 0;
+};
+
+Ref<Tavro::TinkrelMapCollectionViewController> TheScreen()
+{
+    const auto screens = Scenes::FindComponents<Tavro::TinkrelMapCollectionViewController>();
+    return screens.empty() ? nullptr : screens.front();
+}
+
+/// The screen's 3-D view shows something of the reveal object's kind.
+template <class T>
+bool StageShows()
+{
+    const auto screen = TheScreen();
+    if (!screen)
+        return false;
+    for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
+        if (view->GetComponentInParent<Tavro::TinkrelMapCollectionViewController>() == screen
+            && view->InstantiatedObject() && view->InstantiatedObject()->template GetComponent<T>())
+            return true;
+    return false;
+}
+
+/// The card view of that path within the screen is shown.
+bool CardShown(std::string_view path)
+{
+    const auto screen = TheScreen();
+    if (!screen)
+        return false;
+    const Ref<Transform> card = screen->GetTransform().Find(std::string("View/SafeArea/Body/") + std::string(path));
+    return card && card->GetSceneObject().IsActiveInHierarchy();
+}
+
+/// Taps the companion that stands in its geode, on its body, above the avatar and the signal post at its feet.
+void TapTheCompanion(Journey& journey)
+{
+    const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
+    journey.Expect(!companions.empty() && companions.front()->CharacterModel(), "a companion in its geode");
+    const Ref<Transform> body = companions.front()->CharacterModel()->GetTransform().Find("Rig/Body/Shell");
+    journey.Expect(bool(body), "the companion's body");
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(body->Position());
+    journey.TapAt({onScreen.x, onScreen.y});
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Server& server = journey.GetServer();
+    Grant(journey, SPARK, 1, 1);
+    SetQuorite(journey, 200);
+    WaitForCompanions(journey, 1);
+
+    TipConfirmations tips;
+    Geodes::TheMapsBus()->AddListener<Tavro::PlayerDidTriggerTutorialModalSignal>(tips);
+    Geodes::PlaceACompanionGeode(server, true);
+    Geodes::PingTheChest(journey);
+    journey.WaitFor("the companion to stand in its geode", [] {
+        const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
+        return !companions.empty() && companions.front()->CharacterModel();
+    });
+    journey.RunSeconds(1);
+    TapTheCompanion(journey);
+    journey.WaitFor("the first companion's prompt", [&] { return tips.count == 1; });
+    journey.WaitFor("the companion's collection screen with the companion in its cartridge",
+                    [] { return StageShows<Tavro::TinkrelRevealModel>(); });
+    journey.WaitForText("Spark");
+    journey.WaitForText("Collect");
+    journey.RunSeconds(1);
+    journey.Screenshot("cartridge");
+
+    // The server refuses while the player cannot pay, and the button may be tapped again.
+    SetQuorite(journey, 0);
+    journey.Log().ExpectError("ERROR_CANNOT_AFFORD_COST");
+    journey.Tap("Collect");
+    journey.WaitForText("UNSET");
+    journey.Expect(!TheScreen()->HasCollectedTinkrel(), "nothing collected");
+    journey.Screenshot("refused");
+    SetQuorite(journey, 200);
+    journey.Tap("Collect");
+    journey.WaitFor("the shards to fill the bar", [] { return TheScreen()->ShardCountRatio() >= 1; });
+    journey.WaitForText("Level up");
+    // Three shards: the card that counts them, with its badge, in place of the single one.
+    journey.WaitFor("the companion's card after its reveal", [] { return CardShown("Cards/Many"); });
+    journey.Expect(!CardShown("Cards/One"), "no card of a single shard");
+    journey.WaitForText("x 3");
+    journey.RunSeconds(1);
+    journey.Screenshot("revealed");
+    journey.Expect(server.Count(Protos::Method::COLLECT_RELIC) == 2, "one refused collection and one that paid");
+
+    journey.Tap("Level up");
+    journey.WaitFor("the level-up modal",
+                    [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("level-up");
+    journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
+    journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
+    journey.WaitFor("the modal to close",
+                    [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.RunSeconds(1.5);
+    journey.Screenshot("upgraded");
+    journey.Tap("TinkrelMapCollectionViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the screen to close", [] { return !TheScreen(); });
+    Geodes::TheMapsBus()->RemoveListener<Tavro::PlayerDidTriggerTutorialModalSignal>(tips);
+}
+
+const Script SCRIPT("Collects a companion from a priced geode on the map after a refusal, sees it revealed and "
+                    "levels it up",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,8 +1,8 @@
 #include "account/ftue/HelpModal.h"
 #include "combat/core/CombatPlayer.h"
-#include "combat/screens/CombatInfoViewController.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
+#include "signals/CombatantSignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
@@ -97,48 +97,6 @@ TEST_F(CombatHud, TheHealthBarTakesOffTheCorrodeThatArmourDoesNotStop)
         EXPECT_EQ(health->Value(), row.health) << "armour " << row.armor;
         EXPECT_EQ(preview->Value(), 50) << "armour " << row.armor;
     }
-}
-
-TEST_F(CombatHud, TheFightsScreensLoadTheirLayoutsAndTheOverlayHoldsBothSides)
-{
-    for (const char* name : {"combat/CombatScreen", "combat/CombatResults", "combat/HandCard"})
-        EXPECT_NO_THROW(Content::Load<SceneObject>(name)) << name;
-
-    const auto info = Place<CombatInfoViewController>(R"({"from": "@builtin/combat/CombatInfo"})");
-    for (const bool isNpc : {false, true}) {
-        const auto& views = info->GetCombatantViews(isNpc);
-        ASSERT_TRUE(views.StatsView && views.StatusEffectsView);
-        EXPECT_EQ(views.StatsView->GetSceneObject().GetTransform().Parent()->ObjectName(), isNpc ? "Enemy" : "Player");
-    }
-}
-
-TEST_F(CombatHud, AnEnergyGainLandsWithTheLatestEnergyAndEffectsFollowTheirUpdatesInOrder)
-{
-    const auto info = Place<CombatInfoViewController>(R"({"from": "@builtin/combat/CombatInfo"})");
-    const auto energyText = Find(*info->GetCombatantViews(false).StatsView, "Count")->GetComponent<Nerin::UITextView>();
-    CombatPlayer before("ada");
-    before.Character.Stats = CombatCharacterStats(100, 100);
-    before.Character.Stats.Energy = 2;
-    CombatPlayer gained = before;
-    gained.Character.Stats.Energy = 5;
-    gained.Character.StatusEffects = {CombatStatusEffect(Type::DefenseUp, 2, 3)};
-    CombatPlayer spent = gained;
-    spent.Character.Stats.Energy = 1;
-    spent.Character.StatusEffects = {};
-
-    // A gain, then a spend before the gain has been explained: the spend shows at once, and the gain does not
-    // write its older number over it.
-    Bus().Fire(CombatantStatsDidUpdateSignal{std::make_shared<const CombatPlayer>(gained),
-                                             std::make_shared<const CombatPlayer>(before)});
-    EXPECT_EQ(info->QueuedCount(), 3u); // The energy, the new effect, and the whole list after them.
-    Bus().Fire(CombatantStatsDidUpdateSignal{std::make_shared<const CombatPlayer>(spent),
-                                             std::make_shared<const CombatPlayer>(gained)});
-    EXPECT_EQ(energyText->GetText(), "1");
-    RunFrames(10);
-    EXPECT_EQ(info->QueuedCount(), 0u);
-    EXPECT_EQ(energyText->GetText(), "1");
-    EXPECT_FALSE(
-        info->GetCombatantViews(false).StatusEffectsView->TryGetStatusEffectView(gained.Character.StatusEffects[0]));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "combat/archives/CombatInfoToastAssetArchive.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/core/CombatSystemInstaller.h"
 #include "combat/core/ICombatManager.h"
@@ -71,6 +72,10 @@ protected:
         CombatSystemInstaller().InstallBindings(container);
         container.BindInstance(Content::Load<StatusEffectView>("combat/StatusIcon"));
         container.Bind<StatusEffectView::FactoryImpl>().As<StatusEffectView::Factory>();
+        const Ref<Transform> toastParent(&Window().RootView()->GetTransform());
+        container.Bind<Tarrow::PrefabPool>(toastParent);
+        container.BindInstance(Content::Load<CombatInfoToastAssetArchive>("combat/InfoToastArchive")).Queued();
+        container.Bind<CombatToastViewPool>(toastParent);
         StartContainer();
         RunFrames();
         m_account = SignIn();

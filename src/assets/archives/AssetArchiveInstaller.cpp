@@ -75,6 +75,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_composableIconImageAssetArchive>()
         .Field<&AssetArchiveInstaller::m_narrativeStoryArchive>()
         .Field<&AssetArchiveInstaller::m_statusEffectArchive>()
+        .Field<&AssetArchiveInstaller::m_statusEffectIconArchive>(Optional)
         .Field<&AssetArchiveInstaller::m_combatHitEffectsArchive>()
         .Field<&AssetArchiveInstaller::m_rewardIconAssetArchive>()
         .Field<&AssetArchiveInstaller::m_xpIconArchive>()
@@ -124,6 +125,8 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<MapTinkrelPrefabArchive>(container, m_mapTinkrelPrefabConfiguration);
     BindContextArchive<UITinkrelPrefabArchive>(container, m_uiTinkrelPrefabConfiguration);
     container.BindInstance(m_statusEffectArchive).InterfacesOnly();
+    if (m_statusEffectIconArchive)
+        container.BindInstance(m_statusEffectIconArchive).InterfacesOnly();
     BindContextArchive<TinkrelPortraitArchive>(container, m_tinkrelPortraitConfiguration);
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();

@@ -17,6 +17,7 @@ class CharacterUnlockRewardIconAssetArchive;
 class CombatCardComposableIconImageAssetArchive;
 class CombatEffectPrefabAssetArchive;
 class CombatStatusEffectAssetArchive;
+class CombatStatusEffectIconAssetArchive;
 class CurrencyIconAssetArchive;
 class EnemyCharacterImageArchive;
 class FTUEAssetArchive;
@@ -71,6 +72,7 @@ private:
     Ref<CombatCardComposableIconImageAssetArchive> m_composableIconImageAssetArchive;
     Ref<NarrativeStoryArchive> m_narrativeStoryArchive;
     Ref<CombatStatusEffectAssetArchive> m_statusEffectArchive;
+    Ref<CombatStatusEffectIconAssetArchive> m_statusEffectIconArchive;
     Ref<CombatEffectPrefabAssetArchive> m_combatHitEffectsArchive;
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
     Ref<XPIconArchive> m_xpIconArchive;

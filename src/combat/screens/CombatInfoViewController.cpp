@@ -4,7 +4,12 @@
 #include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
+#include "combat/views/toasts/CombatToastViews.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/tarrow/Timer.h"
 
 namespace Tavro {
 
@@ -49,7 +54,8 @@ void CombatInfoViewController::Describe(TypeBuilder<CombatInfoViewController>& t
         .Field<&Self::m_toastEase>()
         .Field<&Self::m_toastDisplayTimeSeconds>()
         .Field<&Self::m_toastEndScale>()
-        .Field<&Self::m_extraTurnStringID>();
+        .Field<&Self::m_extraTurnStringID>()
+        .Inject(&Self::m_infoToastViewPool);
 }
 
 void CombatInfoViewController::BackDismiss()
@@ -135,14 +141,97 @@ Routine CombatInfoViewController::RunQueue()
 
 Routine CombatInfoViewController::Play(Step step)
 {
-    // A toast needs its view from the toast pool; without one, the update lands at once.
-    if (step.kind == Step::Kind::SetStatusEffects) {
-        if (const Ref<CombatantStatusEffectsView>& view = GetCombatantViews(step.isNpc).StatusEffectsView)
-            view->SetStatusEffects(step.effects);
-    } else {
-        Land(step);
+    const CombatantViewCollection& views = GetCombatantViews(step.isNpc);
+    switch (step.kind) {
+    case Step::Kind::SetStatusEffects:
+        if (views.StatusEffectsView)
+            views.StatusEffectsView->SetStatusEffects(step.effects);
+        co_return;
+    case Step::Kind::Text:
+        co_await PlayTextToast(step.text);
+        co_return;
+    case Step::Kind::Stat: {
+        if (!views.StatsView)
+            co_return;
+        const Ref<RectTransform> target(step.stat == Stat::COMBAT_STAT_ENERGY ? &views.StatsView->EnergyRect()
+                                                                              : &views.StatsView->GetRectTransform());
+        const Ref<CombatInfoToastViewBase> toast =
+            co_await m_infoToastViewPool->SpawnAsync(FeedbackPosition(), step.stat, step.amount);
+        co_await FlyAndLand(toast, target, step);
+        co_return;
     }
-    co_return;
+    case Step::Kind::Status: {
+        Ref<RectTransform> target;
+        if (views.StatusEffectsView)
+            target = &views.StatusEffectsView->GetOrCreateStatusEffectTransform(step.iconEffect);
+        else if (views.StatsView)
+            target = &views.StatsView->GetRectTransform();
+        else
+            co_return;
+        const Ref<CombatInfoToastViewBase> toast =
+            co_await m_infoToastViewPool->SpawnAsync(FeedbackPosition(), step.toastEffect);
+        co_await FlyAndLand(toast, target, step);
+        co_return;
+    }
+    }
+}
+
+Vector3 CombatInfoViewController::FeedbackPosition() const
+{
+    return m_effectFeedbackTransform ? m_effectFeedbackTransform->Position() : GetTransform().Position();
+}
+
+Routine CombatInfoViewController::HoldToast()
+{
+    Tarrow::Timer timer(Tarrow::TimeScale::Unscaled);
+    timer.Start();
+    while (timer.Elapsed() < m_toastDisplayTimeSeconds)
+        co_await NextFrame();
+}
+
+Routine CombatInfoViewController::PlayTextToast(std::string text)
+{
+    const Ref<TextCombatToastView> toast =
+        co_await m_infoToastViewPool->SpawnAsync(FeedbackPosition(), CombatToastTextType::Info, std::move(text));
+    if (!toast)
+        co_return;
+    toast->PlayIntroAnimation();
+    co_await HoldToast();
+    // The queue goes on at once; the toast goes back to the pool when its outro ends.
+    const Ref<CombatToastViewPool> pool = m_infoToastViewPool;
+    toast->PlayOutroAnimation([pool, view = Ref<CombatInfoToastViewBase>(toast)] {
+        if (pool && view)
+            pool->Despawn(view);
+    });
+}
+
+Routine CombatInfoViewController::FlyAndLand(Ref<CombatInfoToastViewBase> toast, Ref<RectTransform> target, Step step)
+{
+    // Without a toast the change still lands, so that the number it explains is not left behind.
+    if (!toast || !target) {
+        if (toast)
+            m_infoToastViewPool->Despawn(toast);
+        Land(step);
+        co_return;
+    }
+    toast->PlayIntroAnimation();
+    co_await HoldToast();
+    Tarrow::Timer timer(Tarrow::TimeScale::Unscaled);
+    timer.Start();
+    while (toast && target && timer.Elapsed() < m_toastLerpTimeSeconds) {
+        const float p = timer.Elapsed() / m_toastLerpTimeSeconds;
+        Transform& transform = toast->GetTransform();
+        transform.SetPosition(m_toastEase.Interpolate(FeedbackPosition(), target->GetTransform().Position(), p));
+        const float scale = Math::Clamp01(1 - p * (1 - m_toastEndScale));
+        transform.SetLocalScale({scale, scale, scale});
+        co_await NextFrame();
+    }
+    if (toast) {
+        if (target)
+            toast->GetTransform().SetPosition(target->GetTransform().Position());
+        m_infoToastViewPool->Despawn(toast);
+    }
+    Land(step);
 }
 
 void CombatInfoViewController::Land(const Step& step)

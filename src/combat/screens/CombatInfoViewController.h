@@ -10,9 +10,15 @@
 
 #include <deque>
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Tavro {
 
 class CombatantStatsView;
+class CombatInfoToastViewBase;
+class CombatToastViewPool;
 class CombatantStatusEffectsView;
 
 /// The overlay over the fight with both sides' numbers and status effects. Gains are explained one after another, in
@@ -66,6 +72,10 @@ private:
                            const std::vector<CombatStatusEffect>& previous);
     Routine RunQueue();
     Routine Play(Step step);
+    Routine HoldToast();
+    Routine PlayTextToast(std::string text);
+    Routine FlyAndLand(Ref<CombatInfoToastViewBase> toast, Ref<RectTransform> target, Step step);
+    Vector3 FeedbackPosition() const;
     void Land(const Step& step);
 
     CombatantViewCollection m_playerViews;
@@ -76,6 +86,7 @@ private:
     float m_toastDisplayTimeSeconds = 1;
     float m_toastEndScale = 0.3f;
     std::string m_extraTurnStringID = "ID_COMBAT_EXTRA_TURN";
+    Ref<CombatToastViewPool> m_infoToastViewPool;
     std::deque<Step> m_queuedInfoToastRoutines;
     /// Each side's energy as the last update had it, by side (player, then enemy).
     int32_t m_latestEnergy[2] = {0, 0};

@@ -7,6 +7,7 @@
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Raids.h"
 #include "sandbox/server/features/RobotCards.h"
 #include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/Streaks.h"
@@ -940,8 +941,15 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
             return {.Result = Status::ERROR_INVALID_NPC_COMBAT_CHARACTER};
         type = Type::COMBAT_TYPE_DEBUG_STANDARD;
         break;
-    case Origin::RaidParams:
-        return {.Result = Status::ERROR_INVALID_RAID_ID};
+    case Origin::RaidParams: {
+        const Raids::Floor floor = Raids::FloorOf(call, *request.RaidParams());
+        if (!floor.enemy)
+            return {.Result = floor.refusal};
+        playerTemplate = floor.playerTemplate;
+        enemy = floor.enemy->Character;
+        type = Type::COMBAT_TYPE_RAID;
+        break;
+    }
     default:
         return {.Result = Status::ERROR_INVALID_COMBAT_ORIGIN};
     }
@@ -1094,10 +1102,12 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
         RecordCombatWin(call.server, call.account);
     }
     PlayerInventory inventory(call);
-    const Protos::Common::LootProto granted = inventory.Grant(loot);
+    CombatV2::CombatRewardsV2Proto rewards{.ReceivedRewards = true, .Loot = inventory.Grant(loot)};
+    if (const auto* raid = combat->join.RaidParams().Get())
+        Raids::OnFloorEnded(call, *raid, result, rewards);
     return {.Result = Status::SUCCESS,
             .CombatResult = result,
-            .Rewards = CombatV2::CombatRewardsV2Proto{.ReceivedRewards = true, .Loot = granted},
+            .Rewards = rewards,
             .CombatId = request.CombatId,
             .CharacterLoadout = KeepHealth(call, *combat)};
 }

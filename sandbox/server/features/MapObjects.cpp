@@ -4,6 +4,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Raids.h"
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Relics.h"
 
@@ -54,6 +55,7 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
                 ClientMapObjectProto region = MapObjects::RegionAt((row + i + 0.5) * MapObjects::REGION_DEGREES,
                                                                    (column + j + 0.5) * MapObjects::REGION_DEGREES);
                 Regions::Apply(call, region);
+                Raids::Apply(call, region);
                 Add(reply, std::move(region), isSpeeding);
             }
         }

@@ -29,6 +29,8 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
+#include "raid/matchmaking/MatchmakingManager.h"
+#include "raid/matchmaking/VXMatchmakingService.h"
 #include "signals/DebugSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/InventorySignals.h"
@@ -79,6 +81,8 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.BindInstance(m_authService).WithInterfaces();
     container.Bind<VXAssetBundleService>().WithInterfaces().Eager();
     container.Bind<AssetAvailabilityUtility>().WithInterfaces();
+    container.Bind<VXMatchmakingService>().InterfacesOnly();
+    container.Bind<MatchmakingManager>().WithInterfaces().Eager();
     container.BindInstance(m_localizationManager).WithInterfaces();
     container.BindInstance(m_localizationDatStore).OnlyFor<LocalizationManager>();
     container.BindInstance(m_ageGateManager);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Protos.h"
 #include "protocol/emote/Emote.h"
 
 #include <string>

@@ -15,7 +15,9 @@ class IMatchmakingManager : public virtual Object {
 public:
     /// None at start and after leaving.
     virtual std::shared_ptr<ILobby> CurrentLobby() const = 0;
+    /// The local player owns the current lobby.
     virtual bool IsLobbyOwner() const = 0;
+    /// Without a lobby, answers SUCCESS at once.
     virtual void LeaveLobby(Callback<void(const LeaveLobbyResult&)> callback) = 0;
 };
 

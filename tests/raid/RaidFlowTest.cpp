@@ -1,0 +1,142 @@
+#include "combat/service/CombatServiceResults.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/raid/RaidRpc.h"
+#include "raid/service/RaidServiceResults.h"
+#include "tests/raid/RaidTest.h"
+
+namespace Tavro {
+namespace {
+
+using Method = Protos::Method;
+using Result = Protos::CombatV2::CombatV2Proto_CombatResult;
+using StartStatus = Protos::Raid::StartRaidOutProto_Result;
+
+/// A lobby that has come to its start, and the raid started from it.
+class RaidFlowTest : public RaidTest {
+protected:
+    RaidFlowTest()
+    {
+        m_floors = &Record<CombatRaidDidCompleteFloorSignal>();
+        m_nextFloors = &Record<CombatRaidWillStartFloorSignal>();
+        m_faints = &Record<CombatRaidPlayerDidFaintSignal>();
+        m_finishes = &Record<CombatRaidSessionDidFinishSignal>();
+        m_spinners = &Record<CombatRaidSpinnerOnSignal>();
+        Declare<CombatRaidSpinnerOffSignal>();
+    }
+
+    /// Joins the home raid's public lobby and waits for its start.
+    void ComeToTheStart()
+    {
+        ASSERT_TRUE(JoinPublic().DidSucceed());
+        Advance(Sandbox::RaidWorld::PUBLIC_JOIN_MS / 1000.0 + 1);
+        ASSERT_TRUE(
+            Await<GetLobbyResult>([&](auto callback) { m_matchmaking->GetLobby(std::move(callback)); }).DidSucceed());
+        ASSERT_TRUE(m_matchmaking->CurrentLobby()->ShouldStart());
+    }
+
+    StartRaidResult Start(Character character = ROBOT, double seconds = 30)
+    {
+        std::optional<StartRaidResult> started;
+        m_raids->StartRaid(m_matchmaking->CurrentLobby(), HomeRaid(), character,
+                           Unowned([&](const StartRaidResult& result) { started = result; }));
+        EXPECT_TRUE(RunUntil([&] { return started.has_value(); }, seconds));
+        return started.value_or(StartRaidResult(StartStatus::UNSET));
+    }
+
+    void SetRobotHealth(float health)
+    {
+        Sandbox::SetRobotHealth(GetServer(), *GetServer().GetAccount(m_account), ROBOT, health);
+    }
+
+    std::vector<CombatRaidDidCompleteFloorSignal>* m_floors = nullptr;
+    std::vector<CombatRaidWillStartFloorSignal>* m_nextFloors = nullptr;
+    std::vector<CombatRaidPlayerDidFaintSignal>* m_faints = nullptr;
+    std::vector<CombatRaidSessionDidFinishSignal>* m_finishes = nullptr;
+    std::vector<CombatRaidSpinnerOnSignal>* m_spinners = nullptr;
+};
+
+TEST_F(RaidFlowTest, ARaidIsPlayedFromItsLobbyThroughItsFloorsToItsRewards)
+{
+    ComeToTheStart();
+    const StartRaidResult started = Start();
+    ASSERT_TRUE(started.DidSucceed());
+    ASSERT_TRUE(m_raids->RaidMetadata());
+    EXPECT_EQ(m_states.state, GameState::Raid);
+    EXPECT_EQ(m_raids->RemainingFloorCount(), 2);
+    EXPECT_EQ(m_raids->CurrentEnemy()->RaidEnemyID, HomeRaid().RaidEnemies[0].RaidEnemyID);
+    ASSERT_TRUE(m_raids->TryGetRaidPlayer("Wren"));
+    EXPECT_TRUE(m_raids->TryGetRaidPlayer("Wren")->IsPresent());
+
+    for (int floor = 0; floor < 3 && m_finishes->empty(); ++floor) {
+        ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; }));
+        Fight();
+        ASSERT_TRUE(PlayUntil([&] { return m_floors->size() > size_t(floor) || !m_faints->empty(); }));
+        if (!m_faints->empty()) {
+            // The faint screen's leave ends the fight.
+            Resolve<ICombatManager>()->EndCombat({});
+            break;
+        }
+        if (m_raids->RemainingFloorCount() == 0)
+            break;
+        ASSERT_TRUE((*m_floors)[size_t(floor)].NextRaidStartTime);
+        std::optional<bool> joined;
+        m_raids->StartNextFloor(Unowned([&](const StartCombatResult& result) { joined = result.DidSucceed(); }));
+        ASSERT_TRUE(RunUntil([&] { return joined.has_value(); }));
+        ASSERT_TRUE(*joined);
+        ASSERT_EQ(m_nextFloors->back().CurrentFloor, floor + 1);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return !m_finishes->empty(); }));
+
+    const CombatRaidSessionDidFinishSignal& finish = m_finishes->back();
+    const bool won = m_faints->empty();
+    EXPECT_EQ(finish.CombatResult, won ? Result::COMBAT_RESULT_WIN : Result::COMBAT_RESULT_LOSE);
+    EXPECT_EQ(finish.CurrentEnemy, m_raids->CurrentEnemyIndex());
+    ASSERT_TRUE(finish.CombatRewards);
+    EXPECT_FALSE(finish.CombatRewards->Rewards.empty());
+    EXPECT_EQ(m_spinners->size(), size_t(m_floors->size()));
+    EXPECT_FALSE(m_raids->RaidMetadata());
+    ASSERT_TRUE(RunUntil([&] { return !m_matchmaking->CurrentLobby(); }));
+    EXPECT_EQ(GetServer().Count(Method::GET_RAID_REWARDS), 1);
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 1);
+}
+
+TEST_F(RaidFlowTest, ALostFloorWithNoTeamMateToReviveEndsItsFightOnceAndTheRaidWithALoss)
+{
+    ComeToTheStart();
+    SetRobotHealth(1);
+    ASSERT_TRUE(Start().DidSucceed());
+    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; }));
+    Fight();
+    ASSERT_EQ(SessionState(), State::END_COMBAT);
+    // Every later update of the fallen fight meets the same condition.
+    for (int update = 0; update < 3; ++update)
+        Bus().Fire(CombatSessionPlayersDidUpdateSignal{.Session = m_sessions->Session()});
+    ASSERT_TRUE(PlayUntil([&] { return !m_faints->empty(); }));
+    EXPECT_FALSE((*m_faints)[0].IsAutoReviveAvailable) << "no team-mate has a fighting robot here";
+    EXPECT_FALSE(m_raids->IsAwaitingRevive());
+    ASSERT_TRUE(PlayUntil([&] { return !m_finishes->empty(); }));
+    EXPECT_EQ(GetServer().Count(Method::GET_COMBAT_REWARDS_V2), 1) << "the fight is ended once";
+    EXPECT_EQ(m_finishes->back().CombatResult, Result::COMBAT_RESULT_LOSE);
+    EXPECT_TRUE(m_floors->empty());
+}
+
+TEST_F(RaidFlowTest, AStartThatCannotFightIsReportedAsAFailure)
+{
+    ComeToTheStart();
+    const StartRaidResult noTemplate = Start(Character::CHARACTER_BRENNIC, 1);
+    EXPECT_EQ(noTemplate.Result, StartStatus::ERROR_INVALID_COMBAT_CHARACTER_TEMPLATE_ID);
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 0);
+    EXPECT_EQ(TakeErrors("has no combat template"), 1);
+
+    // A robot without health is refused its fight at every attempt.
+    SetRobotHealth(0);
+    const StartRaidResult unfought = Start(ROBOT, 60);
+    EXPECT_FALSE(unfought.DidSucceed()) << "no fight came, so the raid did not start";
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 4);
+    EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 4);
+    EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_UNABLE_TO_JOIN_COMBAT"), 4);
+    EXPECT_NE(m_matchmaking->CurrentLobby(), nullptr) << "the lobby stays for another try";
+}
+
+} // namespace
+} // namespace Tavro

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "combat/core/CombatGameMasterTemplates.h"
+#include "combat/core/CombatSystemInstaller.h"
+#include "combat/core/ICombatManager.h"
+#include "combat/session/CombatSessionManager.h"
+#include "combat/session/CombatUpdateQueue.h"
+#include "core/rpc/ServerTime.h"
+#include "map/space/MapUtility.h"
+#include "protocol/player/ClientPlayer.h"
+#include "raid/flow/RaidManager.h"
+#include "raid/matchmaking/MatchmakingManager.h"
+#include "raid/matchmaking/MatchmakingResults.h"
+#include "raid/matchmaking/VXMatchmakingService.h"
+#include "raid/records/MapRaidData.h"
+#include "raid/service/VXRaidService.h"
+#include "raid/templates/RaidSettingsTemplate.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Raids.h"
+#include "signals/CombatSignals.h"
+#include "signals/NarrativeSignals.h"
+#include "signals/RaidSignals.h"
+#include "signals/UISignals.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/FixedFTUEState.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+
+/// Matchmaking, raids and the combat underneath, against the sandbox's server, with the raid of the phone's home
+/// region. The playback is played by the test: it applies each queued combat message to the session at once.
+class RaidTest : public RPCTest {
+protected:
+    using Character = Protos::Common::Character;
+    static constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
+    static constexpr const char* CODENAME = "Ada";
+
+    RaidTest()
+    {
+        InstallRPC();
+        Container& container = GetContainer();
+        container.BindInstance<IGameStateManager>(m_states);
+        container.BindInstance<IFTUEState>(m_ftue);
+        container.BindInstance<IPlayerManager>(m_player);
+        container.Bind<RaidSettingsTemplate>().WithInterfaces();
+        container.Bind<CombatGameMasterTemplates>().WithInterfaces();
+        CombatSystemInstaller().InstallBindings(container);
+        container.Bind<VXRaidService>().WithInterfaces();
+        container.Bind<RaidManager>().WithInterfaces().Eager();
+        container.Bind<VXMatchmakingService>().InterfacesOnly();
+        container.Bind<MatchmakingManager>().WithInterfaces().Eager();
+        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal>();
+        m_toasts = &Record<ShowUIToastSignal>();
+        ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string(CODENAME)));
+        m_account = Connect();
+        Sandbox::Account& account = *GetServer().GetAccount(m_account);
+        account.Get<Protos::Player::ClientPlayerProto>().Codename = CODENAME;
+        Sandbox::StockRobots(GetServer(), account);
+        Sandbox::Raids::Stock(GetServer());
+        const auto templates = Resolve<CombatGameMasterTemplates>();
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN", {.Character = ROBOT});
+        for (Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER})
+            templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
+        Follow();
+        m_matchmaking = Resolve<MatchmakingManager>();
+        m_raids = Resolve<RaidManager>();
+        m_sessions = Resolve<CombatSessionManager>();
+        m_queue = Resolve<CombatUpdateQueue>();
+    }
+
+    /// The client's clock takes the server's.
+    void Follow() { ServerTime::SetUTCNow(GetServer().Now()); }
+    void Advance(double seconds)
+    {
+        GetServer().AdvanceClock(Duration::FromSeconds(seconds));
+        Follow();
+    }
+
+    /// The raid of the home region, as the map has it.
+    MapRaidData HomeRaid()
+    {
+        const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
+            Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+        const auto& info = *GetServer().State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
+        Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
+        return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);
+    }
+
+    /// Sends through the callback-taking operation and runs until its answer.
+    template <class Result, class Operation>
+    Result Await(Operation operation)
+    {
+        std::optional<Result> answer;
+        operation(LobbyCallback<Result>(Unowned([&](const Result& result) { answer = result; })));
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return *answer;
+    }
+
+    JoinLobbyResult JoinPublic()
+    {
+        const MapRaidData raid = HomeRaid();
+        return Await<JoinLobbyResult>(
+            [&](auto callback) { m_matchmaking->JoinPublicLobby(ROBOT, raid.RegionInfo, std::move(callback)); });
+    }
+
+    /// What the playback does with each queued message, at once.
+    void Play()
+    {
+        while (const CombatUpdateQueue::Message message = m_queue->TryDequeue()) {
+            m_sessions->SetLogs(*message);
+            m_sessions->SetPlayerStates(message);
+            m_sessions->SetState(*message);
+        }
+    }
+
+    bool PlayUntil(const std::function<bool()>& condition, double seconds = 60)
+    {
+        return RunUntil(
+            [&] {
+                Play();
+                return condition();
+            },
+            seconds);
+    }
+
+    using State = Protos::CombatV2::CombatV2Proto_CombatState;
+    State SessionState() const { return m_sessions->IsInSession() ? m_sessions->Session()->State() : State::UNSET; }
+
+    /// The card in hand when it can be paid, else a recharge; on to the player's next turn or the end.
+    void Fight()
+    {
+        for (int turn = 0; turn < 80 && SessionState() == State::PICK_MOVE; ++turn) {
+            const CombatPlayer player = *m_sessions->Session()->GetNonNPCPlayer(0);
+            const auto& hand = player.Character.Deck.CurrentCard;
+            if (hand && player.Character.Stats.Energy >= hand->EnergyCost())
+                Resolve<ICombatManager>()->UseCard({});
+            else
+                Resolve<ICombatManager>()->Recharge({});
+            ASSERT_TRUE(PlayUntil([&] { return SessionState() != State::PICK_MOVE; }));
+            ASSERT_TRUE(
+                PlayUntil([&] { return SessionState() == State::PICK_MOVE || SessionState() == State::END_COMBAT; }));
+        }
+    }
+
+    TestGameStates m_states;
+    FixedFTUEState m_ftue;
+    testing::NiceMock<MockPlayerManager> m_player;
+    std::string m_account;
+    Ref<MatchmakingManager> m_matchmaking;
+    Ref<RaidManager> m_raids;
+    Ref<CombatSessionManager> m_sessions;
+    Ref<CombatUpdateQueue> m_queue;
+    std::vector<ShowUIToastSignal>* m_toasts = nullptr;
+};
+
+} // namespace Tavro

@@ -34,6 +34,15 @@ int32_t LevelOnServer(Journey& journey, Kind type)
     return tinkrel ? tinkrel->Level : 0;
 }
 
+int32_t ShardsOnServer(Journey& journey, Kind type)
+{
+    Server& server = journey.GetServer();
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    PlayerInventory inventory(server, *account);
+    const auto tinkrel = TinkrelOf(inventory, type);
+    return tinkrel ? tinkrel->ShardCount : 0;
+}
+
 void WaitForCompanions(Journey& journey, size_t count)
 {
     const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();

@@ -23,6 +23,7 @@ void Grant(Journey& journey, Kind type, int32_t level, int32_t shards);
 void SetQuorite(Journey& journey, int32_t amount);
 /// The companion's level as the server keeps it, 0 when it is not owned.
 int32_t LevelOnServer(Journey& journey, Kind type);
+int32_t ShardsOnServer(Journey& journey, Kind type);
 /// Runs until the client holds that many companions.
 void WaitForCompanions(Journey& journey, size_t count);
 /// Taps a component's object where it is on screen.

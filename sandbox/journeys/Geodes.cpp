@@ -108,14 +108,15 @@ void PlaceAQuoriteGeode(Server& server)
     map->SetRegion(server, region);
 }
 
-void PlaceACompanionGeode(Server& server, bool isRevealed)
+void PlaceACompanionGeode(Server& server, bool isRevealed, Protos::Relic::Relic relic)
 {
     RelicMapObjectProto geode{.RelicSpawnpointId = GEODE_SPAWN_POINT + 1,
-                              .Relic = COMPANION_GEODE,
+                              .Relic = relic,
                               .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
                               .SpawnEndMs = server.Now().AddMinutes(60).ToUnixMilliseconds(),
                               .SpawnCycle = SPAWN_CYCLE};
-    geode.SetGeode({.GeodeType = Protos::Relic::GeodeType::GEODE_TYPE_1});
+    geode.SetGeode({.GeodeType = relic == COMPANION_GEODE ? Protos::Relic::GeodeType::GEODE_TYPE_1
+                                                          : Protos::Relic::GeodeType::GEODE_TYPE_2});
     geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
     ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
     region.SetGameRegion(

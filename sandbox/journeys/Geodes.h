@@ -3,6 +3,7 @@
 #include "protocol/Protos.h"
 #include "protocol/common/Loot.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/features/Relics.h"
 
 // A chest beside the phone, for the journeys that open one.
 
@@ -21,8 +22,9 @@ namespace Sandbox::Geodes {
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
 /// A blue Quorite geode beside the chest's place, which the player opens by hand.
 void PlaceAQuoriteGeode(Server& server);
-/// A geode that holds a companion, and shows it, beside the chest's place, in a region revealed or still covered.
-void PlaceACompanionGeode(Server& server, bool isRevealed);
+/// A geode that holds a companion beside the chest's place, in a region revealed or still covered: by default the
+/// priced one that shows its companion, or the free one in a chest's look.
+void PlaceACompanionGeode(Server& server, bool isRevealed, Protos::Relic::Relic relic = COMPANION_GEODE);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
 /// waits for the unknown marker to give way to the chest.
 void RevealTheChest(Journey& journey);

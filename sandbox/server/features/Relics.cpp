@@ -228,6 +228,10 @@ void AddTemplates(TemplateCatalog& catalog)
     price.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
     companion.CollectCost = Protos::Common::CostProto{.CostItem = {price}};
     catalog.Set(EnumName(companion.Relic), &Template::SetClientRelicSpawnTemplate, companion);
+    Protos::Settings::ClientRelicSpawnTemplateProto free{.Relic = FREE_COMPANION_GEODE};
+    free.SetGeode({.GeodeType = GeodeType::GEODE_TYPE_2});
+    free.MutableGeode().Display.Mutable().SetTinkrelCartridge(true);
+    catalog.Set(EnumName(free.Relic), &Template::SetClientRelicSpawnTemplate, free);
     catalog.Set("RELIC_UNLOCKER_TYPE_1", &Template::SetClientRelicUnlockerItemTemplate,
                 {.Type = RelicUnlockerType::RELIC_UNLOCKER_TYPE_1,
                  .Display = Protos::Settings::RelicUnlockerItemDisplayTemplateProto{
@@ -276,6 +280,10 @@ const Server::Feature RELICS([](Server& server) {
             .SetTinkrelV3Loot({.Type = TinkrelKinds().front().type});
         map->loot[int32_t(COMPANION_GEODE)] = shards;
         map->collectQuorite[int32_t(COMPANION_GEODE)] = COMPANION_GEODE_PRICE;
+        Protos::Common::LootProto shard;
+        shard.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
+            .SetTinkrelV3Loot({.Type = TinkrelKinds().at(1).type});
+        map->loot[int32_t(FREE_COMPANION_GEODE)] = shard;
     }
     server.On<Method::COLLECT_RELIC>(&Collect);
     server.On<Method::USE_RELIC>(&Use);

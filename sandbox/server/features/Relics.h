@@ -36,6 +36,8 @@ inline constexpr auto COMPANION_GEODE = Protos::Relic::Relic::RELIC_GEODE_TYPE_1
 /// What collecting that geode costs, in pure Quorite, and the shards of its companion that opening it grants.
 inline constexpr int32_t COMPANION_GEODE_PRICE = 20;
 inline constexpr int32_t COMPANION_GEODE_SHARDS = 3;
+/// A free geode, in a chest's look, that holds one shard of the second of the sandbox's companions.
+inline constexpr auto FREE_COMPANION_GEODE = Protos::Relic::Relic::RELIC_GEODE_TYPE_2;
 
 /// Where each phone was last heard, so that its walk adds up. `server.State<Pedometer>()`.
 struct Pedometer {

@@ -1,0 +1,173 @@
+#include "companions/collection/TinkrelCollectionViewController.h"
+
+#include "combat/core/CombatCardData.h"
+#include "combat/core/ICombatGameMasterTemplates.h"
+#include "companions/ITinkrelGameMasterTemplates.h"
+#include "companions/ITinkrelSettings.h"
+#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/TinkrelInventoryRecord.h"
+#include "companions/TinkrelTemplate.h"
+#include "core/localization/StringExtensions.h"
+#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "inventory/IInventory.h"
+#include "signals/SignalBus.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/modals/InputViewController.h"
+
+namespace Tavro {
+
+namespace {
+
+using Self = TinkrelCollectionViewController;
+using PreviewState = ChoiceInterfaceView::PreviewState;
+using Option = ChoiceInterfaceView::Option;
+
+constexpr float BACKGROUND_FADE_SECONDS = 0.2f;
+
+} // namespace
+
+void TinkrelCollectionViewController::Describe(TypeBuilder<TinkrelCollectionViewController>& type)
+{
+    type.Field<&Self::m_rootTinkrelInformation>()
+        .Field<&Self::m_backgroundView>()
+        .Field<&Self::m_tinkrelNameText>()
+        .Field<&Self::m_tinkrelDescriptionText>()
+        .Field<&Self::m_tinkrelFlavorText>(Optional)
+        .Field<&Self::m_previewText>()
+        .Field<&Self::m_choiceView>()
+        .Field<&Self::m_collectButton>()
+        .Field<&Self::m_nicknameButton>(Optional)
+        .Field<&Self::m_keepStringFormatterId>()
+        .Field<&Self::m_recycleStringFormatterId>()
+        .Inject(&Self::m_tinkrelTemplates)
+        .Inject(&Self::m_dynamicStringTemplateManager)
+        .Inject(&Self::m_combatTemplates)
+        .Inject(&Self::m_inventory)
+        .Inject(&Self::m_tinkrelSettings)
+        .Method<&Self::CollectDidTap>()
+        .Method<&Self::NicknameDidTap>();
+}
+
+void TinkrelCollectionViewController::Prepare(Protos::Tinkrel::TinkrelV3Type tinkrelType)
+{
+    m_tinkrelType = tinkrelType;
+    const TinkrelTemplate* tinkrel = m_tinkrelTemplates->TryGetTinkrel(tinkrelType);
+    m_tinkrelName = tinkrel ? tinkrel->Name : "";
+    m_nicknameGiven = false;
+}
+
+void TinkrelCollectionViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_choiceView->OnPreviewStateChanged += {this, &Self::OnPreviewStateChanged};
+    m_choiceView->OnOptionChosen += {this, &Self::OnOptionChosen};
+    m_collectButton->OnTap() += {this, &Self::CollectDidTap};
+    if (m_nicknameButton)
+        m_nicknameButton->OnTap() += {this, &Self::NicknameDidTap};
+}
+
+void TinkrelCollectionViewController::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    m_choiceView->OnPreviewStateChanged.RemoveAllOf(*this);
+    m_choiceView->OnOptionChosen.RemoveAllOf(*this);
+    m_collectButton->OnTap().RemoveAllOf(*this);
+    if (m_nicknameButton)
+        m_nicknameButton->OnTap().RemoveAllOf(*this);
+}
+
+void TinkrelCollectionViewController::ConfigureViews()
+{
+    m_rootTinkrelInformation->GetSceneObject().SetActive(false);
+    m_backgroundView->GetSceneObject().SetActive(false);
+}
+
+void TinkrelCollectionViewController::OnSignalFired(const TinkrelCollectionIntroSequenceDidFinishSignal& /*signal*/)
+{
+    m_dynamicStringTemplateManager->GetInventoryTinkrelCombatCardDetails({this, &Self::OnOwnedCardDetails});
+}
+
+void TinkrelCollectionViewController::OnOwnedCardDetails(const TinkrelCards& details)
+{
+    if (const TinkrelCombatCardDetails* card = details.TryGet(m_tinkrelType); card && card->CombatCard.Display)
+        m_tinkrelDescriptionText->SetText(card->CombatCard.Display->BehaviorDescription());
+    else
+        ShowTemplateDescription();
+    m_tinkrelNameText->SetText(DisplayName());
+    m_rootTinkrelInformation->GetSceneObject().SetActive(true);
+    Relayout();
+    m_backgroundView->GetSceneObject().SetActive(true);
+    m_backgroundView->SetOpacity(0);
+    m_backgroundView->FadeIn(BACKGROUND_FADE_SECONDS);
+}
+
+void TinkrelCollectionViewController::ShowTemplateDescription()
+{
+    const std::optional<TinkrelV3RecordTemplate> data = m_inventory->GetTinkrelV3RecordTemplateData(m_tinkrelType);
+    if (!data || !data->Template || data->Template->Levels.empty()) {
+        LogError("Unable to retrive tinkrel combat card description for {0}", Localized(m_tinkrelName));
+        return;
+    }
+    const auto* level = data->Template->GetLevel(data->Record.Level - 1);
+    const CombatCardData* card = m_combatTemplates->TryGetCard(level->CombatCardTemplateId);
+    if (!card) {
+        LogError("Unable to retrive dynamic string for tinkrel combat card description: {0}", Localized(m_tinkrelName));
+        return;
+    }
+    m_tinkrelDescriptionText->SetText(card->Display.BehaviorDescription());
+    if (m_tinkrelFlavorText)
+        m_tinkrelFlavorText->SetText(Localized(level->DescriptionStringTemplateId));
+}
+
+std::string TinkrelCollectionViewController::DisplayName() const
+{
+    return m_nicknameGiven ? m_tinkrelName : Localized(m_tinkrelName);
+}
+
+void TinkrelCollectionViewController::OnPreviewStateChanged(PreviewState state, PreviewState /*previous*/)
+{
+    switch (state) {
+    case PreviewState::RightPreview:
+        m_previewText->SetText(Localized(m_keepStringFormatterId, {DisplayName()}));
+        return;
+    case PreviewState::LeftPreview:
+        m_previewText->SetText(Localized(m_recycleStringFormatterId, {DisplayName()}));
+        return;
+    default:
+        m_previewText->SetText("");
+    }
+}
+
+void TinkrelCollectionViewController::OnOptionChosen(Option option)
+{
+    if (option == Option::Right)
+        Finish(true);
+    else if (option == Option::Left)
+        Finish(false);
+}
+
+void TinkrelCollectionViewController::Finish(bool didKeep)
+{
+    m_signalBus->Fire(TinkrelCollectionDidFinishSignal{.DidKeep = didKeep});
+    Dismiss(true);
+}
+
+void TinkrelCollectionViewController::NicknameDidTap()
+{
+    const TinkrelNicknameOptions options = m_tinkrelSettings->NicknameOptions();
+    const TinkrelTemplate* tinkrel = m_tinkrelTemplates->TryGetTinkrel(m_tinkrelType);
+    InputViewController::InputConfiguration configuration{.Title = Localized("ID_MODAL_TITLE_TINKREL_NICKNAME_CHANGE"),
+                                                          .Placeholder = tinkrel ? Localized(tinkrel->Name) : "",
+                                                          .Text = DisplayName(),
+                                                          .ContentType = options.ContentType,
+                                                          .ConfirmText = Localized("ID_BUTTON_TINKREL_NICKNAME_CHANGE"),
+                                                          .CharacterLimit = options.MaxLength,
+                                                          .Description = Localized(options.DescriptionStringID)};
+    Present<InputViewController>(true,
+                                 {this, [configuration](InputViewController& modal) { modal.Prepare(configuration); }});
+}
+
+} // namespace Tavro

@@ -2,6 +2,7 @@
 
 #include "characters/models/CharacterModel.h"
 #include "di/Factory.h"
+#include "protocol/Protos.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
 
 #include <optional>

@@ -2,9 +2,11 @@
 
 #include "protocol/path/Path.h"
 #include "protocol/patrol/Patrol.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/vivur/Vivur.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/TemplateCatalog.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,8 +18,10 @@ namespace {
 using namespace Protos::Map;
 
 constexpr double METRES_PER_DEGREE = 111320;
-/// Half the side of a spawn's own square region, in metres.
-constexpr double REGION_HALF_METRES = 40;
+/// Half the side of a spawn's own square region, in metres: an enemy's hugs it, so that the player's avatar stands
+/// in the grid's region; a titan's stops are wide enough to be crossed.
+constexpr double ENEMY_REGION_HALF_METRES = 10;
+constexpr double TITAN_REGION_HALF_METRES = 30;
 constexpr int64_t SPAWN_MINUTES = 60;
 constexpr int64_t ENEMY_CYCLE = 1;
 constexpr double MS_PER_SECOND = 1000;
@@ -29,9 +33,10 @@ VertexProto Moved(double latitude, double longitude, Offset offset)
 }
 
 /// A revealed square region around the centre, its outline clockwise seen from above.
-ClientMapObjectProto RegionAround(std::string id, VertexProto centre, ClientGameRegionMapObjectProto game)
+ClientMapObjectProto RegionAround(std::string id, VertexProto centre, double halfMetres,
+                                  ClientGameRegionMapObjectProto game)
 {
-    const double lat = REGION_HALF_METRES / METRES_PER_DEGREE;
+    const double lat = halfMetres / METRES_PER_DEGREE;
     const double lng = lat / std::cos(centre.LatDegrees * std::numbers::pi / 180);
     ClientMapObjectProto region{.Id = std::move(id), .Center = centre};
     game.Vertices = {{.LatDegrees = centre.LatDegrees - lat, .LngDegrees = centre.LngDegrees - lng},
@@ -54,6 +59,18 @@ int64_t MsFromNow(Server& server, double seconds)
     return server.Now().ToUnixMilliseconds() + static_cast<int64_t>(std::llround(seconds * MS_PER_SECOND));
 }
 
+/// The titan's walking model on the map.
+void AddTemplates(TemplateCatalog& catalog)
+{
+    catalog.Set("CHARACTER_ASSET_CHARACTER_VIVUR_EVIL_BRENNIC", &TemplateCatalog::Template::SetCharacterAssetTemplate,
+                {.Enabled = true,
+                 .Character = Protos::Common::Character::CHARACTER_VIVUR_EVIL_BRENNIC,
+                 .AssetBundleName = "characters/robots",
+                 .MapPrefabName = "Titan"});
+}
+
+const Server::Feature SPAWNS([](Server& server) { AddTemplates(*server.State<TemplateCatalog>()); });
+
 } // namespace
 
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
@@ -67,7 +84,7 @@ void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Com
                                   .SpawnActivateMs = server.Now().AddMinutes(-5).ToUnixMilliseconds()};
     enemy.CharacterDisplay.Mutable().Character = character;
     enemy.SpawnLocation = ClientMapObjectSpawnLocationProto{.Location = here};
-    Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here,
+    Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
                                  ClientGameRegionMapObjectProto{.Characters = {enemy}}));
 }
 
@@ -98,6 +115,7 @@ void PlaceATitan(Server& server, double latitude, double longitude, int64_t tita
         Protos::Vivur::ClientVivurInfoProto stop = info;
         stop.PathNode = node;
         Publish(server, RegionAround(TitanRegionId(titanId, i), Moved(latitude, longitude, stops[i].offset),
+                                     TITAN_REGION_HALF_METRES,
                                      ClientGameRegionMapObjectProto{.Vivur = VivurMapObjectProto{.VivurInfo = stop}}));
     }
 }

@@ -12,15 +12,14 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type)
 
 const Mesh* LineRenderer::Geometry(const Transform&)
 {
-    if (m_isDirty)
-        Rebuild();
+    // The points stay where they are in the world while the line's object moves, so it is built for each view.
+    Rebuild();
     return m_mesh.triangles.empty() ? nullptr : &m_mesh;
 }
 
 void LineRenderer::SetPositionCount(int count)
 {
     m_positions.resize(static_cast<size_t>(std::max(count, 0)));
-    m_isDirty = true;
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position)
@@ -28,7 +27,6 @@ void LineRenderer::SetPosition(int index, Vector3 position)
     if (index < 0 || index >= PositionCount())
         return;
     m_positions[static_cast<size_t>(index)] = position;
-    m_isDirty = true;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const
@@ -38,8 +36,9 @@ Vector3 LineRenderer::GetPosition(int index) const
 
 void LineRenderer::Rebuild()
 {
-    m_isDirty = false;
-    m_mesh.Clear();
+    m_mesh.vertices.clear();
+    m_mesh.normals.clear();
+    m_mesh.triangles.clear();
     const Transform& transform = GetTransform();
     for (size_t i = 1; i < m_positions.size(); ++i) {
         const Vector3 a = m_positions[i - 1];

@@ -26,7 +26,6 @@ private:
 
     std::vector<Vector3> m_positions;
     Mesh m_mesh;
-    bool m_isDirty = true;
 };
 
 } // namespace Engine

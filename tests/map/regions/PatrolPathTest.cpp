@@ -1,6 +1,7 @@
 #include "core/rpc/ServerTime.h"
 #include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/patrols/PathHandler.h"
+#include "map/regions/titans/MapVivurManager.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,9 @@ public:
 const Vector3 A{10, 0, 0};
 const Vector3 B{30, 0, 0};
 
-/// A stop in a region from `start` to `end` seconds past noon.
-MapPathNode Stop(int64_t index, std::string region, Vector3 centre, double start, double end, std::string next)
+/// A stop in a region from `start` to `end` seconds past noon, arriving at the next `arrive` seconds past noon.
+MapPathNode Stop(int64_t index, std::string region, Vector3 centre, double start, double end, std::string next,
+                 double arrive = 0)
 {
     MapPathNode node;
     node.PathNodeIndex = index;
@@ -67,6 +69,7 @@ MapPathNode Stop(int64_t index, std::string region, Vector3 centre, double start
     node.ClosingTime = NOON.AddSeconds(end);
     node.EndTime = NOON.AddSeconds(end);
     node.NextRegionId = std::move(next);
+    node.ArrivalTimeNextRegion = NOON.AddSeconds(arrive);
     return node;
 }
 
@@ -125,6 +128,45 @@ TEST_F(PatrolPathTest, ARepeatedStopIndexKeepsTheStopHeardFirst)
     EXPECT_EQ(PositionAt(50), Vector3(20, 0, 0));
     handler.RemoveNode(0);
     EXPECT_EQ(handler.NodeCount(), 0);
+}
+
+/// A vivur from noon for 300 s: at A until 100 s, walking to B until 200 s, at B after.
+class VivurPathTest : public PatrolPathTest {
+protected:
+    std::optional<Vector3> VivurAt(double seconds)
+    {
+        const ServerClock clock(NOON.AddSeconds(seconds));
+        Vector3 position;
+        Vector3 forward;
+        return vivur.TryGetEnemyPositionAndRotation(position, forward) ? std::optional(position) : std::nullopt;
+    }
+
+    void Walk(std::string next, double arrive)
+    {
+        vivur.Initialize(&cells);
+        vivur.UpdatePathInfo({.PatrolId = 400, .TimeStart = NOON, .TimeEnd = NOON.AddSeconds(300)});
+        vivur.AddNode(Stop(0, "A", A, 0, 100, std::move(next), arrive));
+    }
+
+    MapVivurPathHandler vivur;
+};
+
+TEST_F(VivurPathTest, AVivurStandsAtItsRegionThenWalksLinearlyToTheNextCell)
+{
+    Walk("B", 200);
+    vivur.AddNode(Stop(1, "B", B, 200, 250, ""));
+    EXPECT_EQ(VivurAt(50), A);
+    EXPECT_EQ(VivurAt(150), Vector3(20, 0, 0));
+    EXPECT_EQ(VivurAt(225), B);
+    EXPECT_EQ(VivurAt(280), B) << "the route's last stop keeps it there until the path ends";
+    EXPECT_EQ(vivur.CurrentNode()->RegionId, "B");
+}
+
+TEST_F(VivurPathTest, AVivurWalkingToARegionWithoutACellStaysAtItsRegion)
+{
+    Walk("C", 200);
+    EXPECT_EQ(VivurAt(50), A);
+    EXPECT_EQ(VivurAt(150), A);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
+#include "map/regions/titans/MapVivurManager.h"
 #include "signals/CombinerSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -16,7 +17,8 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
 {
     type.Field<&MapCharactersInstaller::m_mapCharacterPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_characterParentTransform>(Optional)
-        .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional);
+        .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional)
+        .Field<&MapCharactersInstaller::m_vivurLocations>(Optional);
 }
 
 void MapCharactersInstaller::InstallBindings(Container& container)
@@ -37,6 +39,11 @@ void MapCharactersInstaller::InstallBindings(Container& container)
         container.BindInstance(m_patrolParentTransform).OnlyFor<MapPatrolCharacterObjectFactoryImpl>();
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
     container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
+    container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
+    if (m_vivurLocations) {
+        container.BindInstance(m_vivurLocations);
+        container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();
+    }
     DeclareSignals<VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal>(container);
 }
 

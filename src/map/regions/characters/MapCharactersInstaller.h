@@ -6,9 +6,10 @@
 namespace Tavro {
 
 class MapCharacter;
+class VivurLocations;
 
 /// Binds what stands and walks on the map's regions: the enemies standing in them and their models, and the
-/// walking models of patrols.
+/// walking patrols and vivurs with their models.
 class MapCharactersInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<MapCharactersInstaller>& type);
@@ -20,6 +21,8 @@ private:
     Ref<MapCharacter> m_mapCharacterPrefab;
     Ref<Engine::Transform> m_characterParentTransform;
     Ref<Engine::Transform> m_patrolParentTransform;
+    /// The regions where vivurs appear; none are known without it.
+    Ref<VivurLocations> m_vivurLocations;
 };
 
 } // namespace Tavro

@@ -3,6 +3,7 @@
 #include "assets/archives/BundledAssetArchiveBase.h"
 #include "core/animation/PlayableAnimationBase.h"
 #include "core/audio/TavroAudioEventName.h"
+#include "core/state/GameStateObjectToggler.h"
 #include "di/Factory.h"
 #include "di/Pool.h"
 #include "engine/object/Event.h"
@@ -70,7 +71,7 @@ private:
 
 /// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
 /// DidSelectGeodeSignal, and plays out its despawn.
-class MapRegionGeode final : public Component, public IHiddenMapObject {
+class MapRegionGeode final : public Component, public IHiddenMapObject, public IToggledRenderers {
 public:
     static void Describe(TypeBuilder<MapRegionGeode>& type);
 
@@ -89,7 +90,8 @@ public:
     Ref<Engine::Animator> Animator() const;
     /// What a ping that reaches the geode does.
     void SetVisible(bool isVisible) override;
-    void SetRenderersActive(bool isActive);
+    void SetRenderersActive(bool isActive) override;
+    SceneNodeToggleType ToggleType() const override { return SceneNodeToggleType::Geode; }
     void Despawn() { SetState(RegionObjectState::Despawned); }
 
 private:

@@ -26,11 +26,7 @@ void MapEnemyPatrolDataFactoryImpl::Describe(TypeBuilder<MapEnemyPatrolDataFacto
 
 std::unique_ptr<MapEnemyPatrolCharacter> MapEnemyPatrolDataFactoryImpl::Create(std::shared_ptr<IMapCharacterData> data)
 {
-    auto character = std::make_unique<MapEnemyPatrolCharacter>();
-    auto handler = std::make_unique<MapEnemyPathHandler>();
-    handler->Initialize(m_tileManager);
-    character->Initialize(std::move(data), m_signalBus, std::move(handler));
-    return character;
+    return MapPatrols::Make<MapEnemyPatrolCharacter, MapEnemyPathHandler>(std::move(data), m_tileManager, m_signalBus);
 }
 
 void MapEnemyPatrolsManager::Describe(TypeBuilder<MapEnemyPatrolsManager>& type)

@@ -31,6 +31,18 @@ namespace MapPatrols {
 /// Whether a finished fight was a won fight against a roaming patrol.
 bool IsWonPatrolFight(const CombatDidFinishSignal& signal);
 
+/// A walking character of one kind, on a new path of its kind over the map's cells.
+template <class TCharacter, class THandler>
+std::unique_ptr<TCharacter> Make(std::shared_ptr<IMapCharacterData> data, Ref<IVoronoiTileManager> tileManager,
+                                 Ref<SignalBus> signalBus)
+{
+    auto character = std::make_unique<TCharacter>();
+    auto handler = std::make_unique<THandler>();
+    handler->Initialize(std::move(tileManager));
+    character->Initialize(std::move(data), std::move(signalBus), std::move(handler));
+    return character;
+}
+
 } // namespace MapPatrols
 
 /// Collects walking enemies of one kind from the regions' messages, one path stop per region, walks them every

@@ -108,31 +108,39 @@ std::optional<MapPathNode> MapEnemyPathHandler::FindCurrentNode()
     return std::nullopt;
 }
 
-bool MapEnemyPathHandler::TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward)
+bool PathHandler::PlaceOnPath(Vector3 initialForward, bool isWalking, DateTime from, DateTime to, Vector3& position,
+                              Vector3& forward)
 {
     position = Vector3::Zero();
-    forward = {0, 0, 1};
-    m_currentNode = FindCurrentNode();
+    forward = initialForward;
     if (!m_currentNode)
         return false;
     const MapPathNode& node = *m_currentNode;
     position = node.RegionPosition;
-    // The last stop, reached before any earlier stop was seen walking, has no next region to walk to: the patrol
-    // stands at its own region rather than at the world's origin.
+    // With no cell found yet for the region walked to there is nowhere to walk: the enemy stands at its own region
+    // rather than walking to the world's origin.
     if (m_nextRegionPosition == Vector3::Zero())
         return true;
     forward = (m_nextRegionPosition - node.RegionPosition).Normalized();
-    if (!IsTraveling())
+    if (!isWalking)
         return true;
-    const double duration = (node.EndTime - node.StartTime).TotalMilliseconds();
+    const double duration = (to - from).TotalMilliseconds();
     if (duration == 0)
         return true;
-    const double elapsed = (ServerTime::UTCNow() - node.StartTime).TotalMilliseconds();
+    const double elapsed = (ServerTime::UTCNow() - from).TotalMilliseconds();
     const float t = std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
     position = node.RegionPosition + (m_nextRegionPosition - node.RegionPosition) * t;
     if (m_pathRenderer)
         m_pathRenderer->SetStartPosition(position);
     return true;
+}
+
+bool MapEnemyPathHandler::TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward)
+{
+    // A patrol walks during its stop's own window.
+    m_currentNode = FindCurrentNode();
+    const MapPathNode node = m_currentNode.value_or(MapPathNode());
+    return PlaceOnPath({0, 0, 1}, IsTraveling(), node.StartTime, node.EndTime, position, forward);
 }
 
 } // namespace Tavro

@@ -46,6 +46,10 @@ public:
 
 protected:
     void RedrawPath();
+    /// Stands at the current node's region, facing the next region's cell; while walking, goes the share of the way
+    /// to that cell that has passed between `from` and `to`. False without a current node.
+    bool PlaceOnPath(Vector3 initialForward, bool isWalking, DateTime from, DateTime to, Vector3& position,
+                     Vector3& forward);
 
     std::optional<MapPathNode> m_currentNode;
     Vector3 m_nextRegionPosition; ///< The centre of the region walked to; zero until known.

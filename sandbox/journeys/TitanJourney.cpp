@@ -1,0 +1,76 @@
+#include "engine/scene/Scene.h"
+#include "map/regions/patrols/MapPatrolCharacterObject.h"
+#include "map/regions/titans/MapVivurManager.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/Spawns.h"
+
+#include <set>
+
+namespace Sandbox {
+
+namespace {
+
+constexpr int64_t TITAN = 400;
+constexpr double NORTH = 70;
+constexpr double APART = 60;
+/// The first stop outlasts the map's next query of its objects; then the titan walks 6 s to each stop and stands
+/// there 6 s.
+const std::vector<Spawns::Stop> STOPS = {
+    {.offset = {.northMetres = NORTH, .eastMetres = -APART}, .arriveSeconds = -1, .leaveSeconds = 70},
+    {.offset = {.northMetres = NORTH, .eastMetres = 0}, .arriveSeconds = 76, .leaveSeconds = 82},
+    {.offset = {.northMetres = NORTH, .eastMetres = APART}, .arriveSeconds = 88, .leaveSeconds = 120},
+};
+
+Ref<Tavro::MapVivurManager> Titans()
+{
+    return Scenes::FindComponent<Tavro::MapVivurManager>();
+}
+
+Ref<Tavro::IMapPatrolCharacter> TheTitan()
+{
+    const auto titans = Titans();
+    return titans ? titans->TryGetPatrol(TITAN) : nullptr;
+}
+
+Ref<Tavro::MapPatrolCharacterObject> TheTitansModel()
+{
+    const auto titan = TheTitan();
+    return titan ? titan->MapPatrolCharacterObject() : nullptr;
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, TITAN,
+                        STOPS);
+    journey.WaitFor("the titan to stand in its first region", [] {
+        return TheTitansModel() && TheTitan()->CurrentRegionId() == Spawns::TitanRegionId(TITAN, 0);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("first-region");
+
+    std::set<std::string> regions;
+    bool walked = false;
+    for (size_t stop = 1; stop < STOPS.size(); ++stop) {
+        journey.WaitFor("the titan to walk on", [&] {
+            walked = walked || (TheTitansModel() && TheTitansModel()->IsWalking());
+            if (!TheTitan()->CurrentRegionId().empty())
+                regions.insert(TheTitan()->CurrentRegionId());
+            return TheTitan()->CurrentRegionId() == Spawns::TitanRegionId(TITAN, stop)
+                   && !TheTitansModel()->IsWalking();
+        });
+        journey.Screenshot(stop == 1 ? "second-region" : "third-region");
+    }
+    journey.Expect(walked, "the titan to stride between its regions");
+    journey.Expect(regions.size() == STOPS.size(), "the titan to have crossed three regions");
+}
+
+const Script SCRIPT("A titan walks through three regions near the player, standing in each and striding between them",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

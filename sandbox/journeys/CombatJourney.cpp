@@ -1,5 +1,8 @@
 #include "combat/screens/CombatResultsViewController.h"
 #include "engine/scene/Scene.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "missions/streaks/StreaksMissionContainerCell.h"
+#include "missions/streaks/StreaksProgressModalViewController.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -11,6 +14,9 @@ namespace Sandbox {
 namespace {
 
 using Protos::Method;
+
+/// The sandbox's daily win streak runs over five days.
+constexpr size_t STREAK_DAYS = 5;
 
 /// A fight from the pre-combat screen to the win, its rewards with the player's and the buddy's XP, the daily win
 /// streak and the loot, and back to the map.
@@ -27,6 +33,14 @@ void Play(Journey& journey)
     journey.Tap("Collect");
     journey.WaitForText("Combat rewards");
     journey.Expect(journey.GetServer().Count(Method::TURN_IN_MISSION) > 0, "the daily win streak was turned in");
+    journey.WaitForText("Win a fight every day");
+    journey.WaitFor("the streak's bar with today's win", [] {
+        const auto rewards = Scenes::FindComponent<Tavro::RewardsViewController>();
+        const auto bar =
+            rewards ? rewards->StreaksProgressModal()->GetComponentInChildren<Tavro::StreaksMissionContainerCell>()
+                    : nullptr;
+        return bar && bar->Notches().size() == STREAK_DAYS;
+    });
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
     journey.Tap("Collect");

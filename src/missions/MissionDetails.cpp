@@ -5,7 +5,8 @@
 namespace Tavro {
 
 MissionDetails::MissionDetails(const Corvane::SharedProtos::Mission::MissionDetailsProto& proto)
-    : MissionId(proto.Mission.OrDefault().MissionId)
+    : MissionDisplay(proto.MissionDisplay ? std::optional(Tavro::MissionDisplay(*proto.MissionDisplay)) : std::nullopt)
+    , MissionId(proto.Mission.OrDefault().MissionId)
     , Mission(Tavro::Mission(proto.Mission.OrDefault()))
 {
 }

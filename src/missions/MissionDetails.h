@@ -1,6 +1,7 @@
 #pragma once
 
 #include "missions/Mission.h"
+#include "missions/MissionDisplay.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ struct MissionDetails {
 
     bool operator==(const MissionDetails&) const = default;
 
+    /// None when the server sent the mission without its display.
+    std::optional<Tavro::MissionDisplay> MissionDisplay;
     int64_t MissionId = 0;
     std::optional<Tavro::Mission> Mission;
 };

@@ -55,9 +55,25 @@ MissionDetailsProto* FindMission(StreaksState& state, int64_t missionId)
     return found == state.missions.end() ? nullptr : &*found;
 }
 
+/// The display shows the mission's progress as it stands.
+MissionDetailsProto Displayed(MissionDetailsProto details)
+{
+    MissionDisplayProto& display = details.MissionDisplay.Mutable();
+    display.SuccessProgressions.clear();
+    for (const MissionProgressionProto& progression : details.Mission.OrDefault().SuccessProgressions)
+        display.SuccessProgressions.push_back({.CurrentValue = progression.CurrentValue,
+                                               .EndValue = progression.EndValue,
+                                               .RewardTiers = progression.RewardTiers});
+    display.Completed = details.Mission.OrDefault().State == MissionState::SUCCESS;
+    return details;
+}
+
 GetStreakMissionsOutProto GetStreaks(Call& call, const GetStreakMissionsProto&)
 {
-    return {.Status = GetStreakMissionsOutProto::Types::Status::SUCCESS, .Missions = Stocked(call.account).missions};
+    GetStreakMissionsOutProto reply{.Status = GetStreakMissionsOutProto::Types::Status::SUCCESS};
+    for (const MissionDetailsProto& details : Stocked(call.account).missions)
+        reply.Missions.push_back(Displayed(details));
+    return reply;
 }
 
 TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)

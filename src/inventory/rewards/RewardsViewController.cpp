@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViews.h"
+#include "missions/streaks/StreaksProgressModalViewController.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
@@ -31,6 +32,7 @@ void RewardsViewController::Describe(TypeBuilder<RewardsViewController>& type)
         .Field<&RewardsViewController::m_endSequenceTargetTransform>()
         .Field<&RewardsViewController::m_halvornPrefab>(Optional)
         .Field<&RewardsViewController::m_halvornContainerRectTransform>()
+        .Field<&RewardsViewController::m_streaksProgressModalViewController>(Optional)
         .Field<&RewardsViewController::m_upgradeSocketButton>()
         .Field<&RewardsViewController::m_dismissButton>()
         .Inject(&RewardsViewController::m_assetBundleManager)
@@ -65,6 +67,7 @@ void RewardsViewController::Prepare(const LootBoxViewControllerOptions& options,
     m_options = options;
     m_rewards = rewards;
     ConfigureLootBoxRewardItems();
+    SetStreaksShown(false);
     ConfigureEnvironmentHalvorn();
 
     const bool hasUpgradePoints = std::ranges::any_of(
@@ -193,6 +196,7 @@ void RewardsViewController::RevealReward(size_t index)
         m_rewardCells[index]->PlayRevealSequence(m_rewardCells[index]->GetTransform().Position());
     if (index + 1 >= m_rewardCells.size()) {
         m_isRevealSequenceFinished = true;
+        PresentStreaks();
         CheckTutorials();
     } else {
         m_isRevealSequenceFinished = false;
@@ -205,8 +209,24 @@ void RewardsViewController::SkipRewardRevealSequence()
         return;
     for (const Ref<LootBoxRewardCell>& cell : m_rewardCells)
         cell->SkipRevealSequence();
+    PresentStreaks();
     m_isRevealSequenceFinished = true;
     CheckTutorials();
+}
+
+void RewardsViewController::SetStreaksShown(bool isShown)
+{
+    if (m_streaksProgressModalViewController)
+        m_streaksProgressModalViewController->GetSceneObject().SetActive(isShown);
+}
+
+void RewardsViewController::PresentStreaks()
+{
+    if (!m_options.MissionDetails || !m_streaksProgressModalViewController || m_streaksWerePresented)
+        return;
+    m_streaksWerePresented = true;
+    SetStreaksShown(true);
+    m_streaksProgressModalViewController->SetMissionDetails(m_options.MissionDetails);
 }
 
 void RewardsViewController::CheckTutorials()
@@ -259,6 +279,7 @@ void RewardsViewController::Dismiss()
         if (cell->Reward() && m_rewardTweenerPrefab)
             FlyIcon(cell);
     }
+    SetStreaksShown(false);
     if (const Callback<> onComplete = std::exchange(m_onRewardsSequenceComplete, {}))
         onComplete();
     UIViewController::Dismiss();

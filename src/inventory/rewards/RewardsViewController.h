@@ -22,6 +22,7 @@ class IGlobalGameFeatureGateSettings;
 class IRewardIconRepository;
 class LootBoxRewardCell;
 class LootRewardTrailView;
+class StreaksProgressModalViewController;
 class UIButton;
 class UIViewFactory;
 
@@ -45,6 +46,10 @@ public:
     const std::vector<Ref<LootBoxRewardCell>>& RewardCells() const { return m_rewardCells; }
     const std::vector<LootBoxRewards>& ShownRewards() const { return m_rewards; }
     bool IsRevealSequenceFinished() const { return m_isRevealSequenceFinished; }
+    const Ref<StreaksProgressModalViewController>& StreaksProgressModal() const
+    {
+        return m_streaksProgressModalViewController;
+    }
 
     /// Each group sorted by kind, highest first, without the kinds not shown, and with equal rewards merged into
     /// one. Works on copies: the caller's messages keep their amounts.
@@ -65,6 +70,7 @@ private:
     void ConfigureLootBoxRewardItems();
     Task<> ConfigureEnvironmentHalvorn();
     void RevealReward(size_t index);
+    void SetStreaksShown(bool isShown);
     void PresentStreaks();
     void CheckTutorials();
     void OnUpgradeSocketTapped();
@@ -86,6 +92,7 @@ private:
     Ref<Transform> m_endSequenceTargetTransform;
     Ref<Nerin::Halvorn> m_halvornPrefab;
     Ref<Transform> m_halvornContainerRectTransform;
+    Ref<StreaksProgressModalViewController> m_streaksProgressModalViewController;
     Ref<UIButton> m_upgradeSocketButton;
     Ref<UIButton> m_dismissButton;
 

@@ -1,0 +1,91 @@
+#include "missions/MissionDisplay.h"
+
+#include "inventory/rewards/Reward.h"
+
+namespace Tavro {
+
+namespace {
+
+using namespace Corvane::SharedProtos::Mission;
+
+std::vector<Reward> RewardsOf(const Corvane::SharedProtos::Common::LootProto& loot)
+{
+    std::vector<Reward> rewards;
+    for (const auto& item : loot.LootItem)
+        rewards.emplace_back(item);
+    return rewards;
+}
+
+template <class T, class Proto>
+std::vector<T> Build(const std::vector<Proto>& protos)
+{
+    std::vector<T> built;
+    built.reserve(protos.size());
+    for (const Proto& proto : protos)
+        built.emplace_back(proto);
+    return built;
+}
+
+template <class T>
+std::optional<T> Kept(const Protocol::Optional<T>& field)
+{
+    return field ? std::optional<T>(*field) : std::nullopt;
+}
+
+/// Progress lists compare by their values alone: texts, ends, tiers and icons do not count.
+bool SameProgress(const std::vector<MissionProgressionDisplay>& a, const std::vector<MissionProgressionDisplay>& b)
+{
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x.CurrentValue == y.CurrentValue; });
+}
+
+} // namespace
+
+MissionRewardTier::MissionRewardTier(const MissionRewardTierProto& proto)
+    : Available(proto.Available)
+    , CollectedMs(proto.CollectedMs)
+    , RequiredProgress(proto.RequiredProgress)
+    , Loot(proto.Reward.OrDefault())
+{
+}
+
+std::vector<Reward> MissionRewardTier::Rewards() const
+{
+    return RewardsOf(Loot);
+}
+
+MissionProgressionDisplay::MissionProgressionDisplay(const MissionProgressionDisplayProto& proto)
+    : Description(proto.Description)
+    , CurrentValue(proto.CurrentValue)
+    , EndValue(proto.EndValue)
+    , MissionRewardTiers(Build<MissionRewardTier>(proto.RewardTiers))
+    , Icon(Kept(proto.ProgressionIcon))
+{
+}
+
+MissionDisplay::MissionDisplay(const MissionDisplayProto& proto)
+    : MissionId(proto.MissionId)
+    , Title(proto.Title)
+    , Description(proto.Description)
+    , SuccessProgressions(Build<MissionProgressionDisplay>(proto.SuccessProgressions))
+    , FailureProgressions(Build<MissionProgressionDisplay>(proto.FailureProgressions))
+    , RewardLoot(proto.Reward.OrDefault())
+    , TimeLimit(proto.TimeLimit)
+    , IsDismissable(proto.Dismissable)
+    , IsCompleted(proto.Completed)
+    , MissionIcon(Kept(proto.MissionIcon))
+{
+}
+
+std::vector<Reward> MissionDisplay::Rewards() const
+{
+    return RewardsOf(RewardLoot);
+}
+
+bool MissionDisplay::operator==(const MissionDisplay& other) const
+{
+    return MissionId == other.MissionId && IsCompleted == other.IsCompleted
+           && SameProgress(SuccessProgressions, other.SuccessProgressions)
+           && SameProgress(FailureProgressions, other.FailureProgressions);
+}
+
+} // namespace Tavro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "protocol/mission/Mission.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavro {
+
+class Reward;
+
+/// One reward step along a progression.
+struct MissionRewardTier {
+    explicit MissionRewardTier(const Corvane::SharedProtos::Mission::MissionRewardTierProto& proto);
+
+    /// Empty when the tier has no reward.
+    std::vector<Reward> Rewards() const;
+
+    bool Available = false; ///< The tier's reward can be collected now.
+    int64_t CollectedMs = 0;
+    int32_t RequiredProgress = 0;
+    Corvane::SharedProtos::Common::LootProto Loot;
+};
+
+/// What is shown of one progression of a mission.
+struct MissionProgressionDisplay {
+    explicit MissionProgressionDisplay(const Corvane::SharedProtos::Mission::MissionProgressionDisplayProto& proto);
+
+    bool HasTieredRewards() const { return !MissionRewardTiers.empty(); }
+    bool IsFinished() const { return CurrentValue >= EndValue; }
+
+    std::string Description;
+    int32_t CurrentValue = 0;
+    int32_t EndValue = 0;
+    std::vector<MissionRewardTier> MissionRewardTiers;
+    std::optional<Corvane::SharedProtos::Mission::MissionIconProto> Icon;
+};
+
+/// What the screens show of a mission. Two displays are equal when they show one mission at the same progress.
+struct MissionDisplay {
+    explicit MissionDisplay(const Corvane::SharedProtos::Mission::MissionDisplayProto& proto);
+
+    bool HasTimeLimit() const { return TimeLimit != 0; }
+    /// Empty when the mission gives nothing.
+    std::vector<Reward> Rewards() const;
+    bool operator==(const MissionDisplay& other) const;
+
+    int64_t MissionId = 0;
+    std::string Title;       ///< A text id.
+    std::string Description; ///< A text id.
+    std::vector<MissionProgressionDisplay> SuccessProgressions;
+    std::vector<MissionProgressionDisplay> FailureProgressions;
+    Corvane::SharedProtos::Common::LootProto RewardLoot;
+    int64_t TimeLimit = 0; ///< The deadline in Unix milliseconds; 0 for none.
+    bool IsDismissable = false;
+    bool IsCompleted = false;
+    std::optional<Corvane::SharedProtos::Mission::MissionIconProto> MissionIcon;
+};
+
+} // namespace Tavro

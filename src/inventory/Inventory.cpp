@@ -59,6 +59,7 @@ void Inventory::Initialize()
     service.OnGiftsUpdated() += {this, &Inventory::OnGiftsUpdated};
     service.OnPlayerProgressionRecordUpdated() += {this, &Inventory::OnPlayerProgressionRecordUpdated};
     service.OnContactThreadsUpdated() += {this, &Inventory::OnContactThreadsUpdated};
+    service.OnContactThreadAdded() += {this, &Inventory::OnContactThreadAdded};
     service.OnCharacterModItemUpdated() += {this, &Inventory::OnCharacterModItemUpdated};
     service.OnRelicItemRecordUpdated() += {this, &Inventory::OnRelicItemRecordUpdated};
     service.OnRelicUnlockersUpdated() += {this, &Inventory::OnRelicUnlockersUpdated};
@@ -82,6 +83,7 @@ void Inventory::Dispose()
     service.OnGiftsUpdated() -= {this, &Inventory::OnGiftsUpdated};
     service.OnPlayerProgressionRecordUpdated() -= {this, &Inventory::OnPlayerProgressionRecordUpdated};
     service.OnContactThreadsUpdated() -= {this, &Inventory::OnContactThreadsUpdated};
+    service.OnContactThreadAdded() -= {this, &Inventory::OnContactThreadAdded};
     service.OnCharacterModItemUpdated() -= {this, &Inventory::OnCharacterModItemUpdated};
     service.OnRelicItemRecordUpdated() -= {this, &Inventory::OnRelicItemRecordUpdated};
     service.OnRelicUnlockersUpdated() -= {this, &Inventory::OnRelicUnlockersUpdated};
@@ -189,6 +191,12 @@ void Inventory::OnContactThreadsUpdated(const std::shared_ptr<const ContactThrea
     for (const auto& [id, thread] : *threads)
         m_threads.insert_or_assign(id, thread);
     m_signalBus->Fire(ContactThreadsDidUpdateSignal{threads});
+}
+
+void Inventory::OnContactThreadAdded(const ContactThread& thread)
+{
+    m_threads.insert_or_assign(thread.ThreadID, thread);
+    m_signalBus->Fire(ContactThreadsDidUpdateSignal{std::make_shared<const ContactThreads>(m_threads)});
 }
 
 void Inventory::OnCharacterModItemUpdated(const CharacterModItemUpdate& update)

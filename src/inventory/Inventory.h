@@ -132,6 +132,7 @@ private:
     void OnGiftsUpdated(const std::shared_ptr<const std::vector<GiftItem>>& gifts);
     void OnPlayerProgressionRecordUpdated(const PlayerProgressionInventoryRecord& record);
     void OnContactThreadsUpdated(const std::shared_ptr<const ContactThreads>& threads);
+    void OnContactThreadAdded(const ContactThread& thread);
     void OnCharacterModItemUpdated(const CharacterModItemUpdate& update);
     void OnRelicItemRecordUpdated(const Corvane::SharedProtos::Relic::RelicItemProto& proto);
     void OnRelicUnlockersUpdated(const Corvane::SharedProtos::Relic::RelicUnlockerItemProto& proto);

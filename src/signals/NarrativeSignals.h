@@ -11,7 +11,7 @@
 
 namespace Tavro {
 
-class ContactThreadDetails;
+struct ContactThreadDetails;
 class NarrativeStory;
 class NarrativeStoryMessage;
 enum class NarrativeStoryCommandArgument : int32_t;
@@ -34,7 +34,7 @@ struct ContactThreadDidEndSignal {
 };
 
 struct ContactThreadDidUpdateSignal {
-    std::shared_ptr<ContactThreadDetails> ThreadDetails;
+    std::shared_ptr<const ContactThreadDetails> ThreadDetails;
 };
 
 struct ContactThreadSpeakerDidChangeSignal {

@@ -54,6 +54,8 @@ public:
     virtual Event<const std::shared_ptr<const std::vector<GiftItem>>&>& OnGiftsUpdated() = 0;
     virtual Event<const PlayerProgressionInventoryRecord&>& OnPlayerProgressionRecordUpdated() = 0;
     virtual Event<const std::shared_ptr<const ContactThreads>&>& OnContactThreadsUpdated() = 0;
+    /// One thread given on its own, such as a tutorial's: the others stay as they are.
+    virtual Event<const ContactThread&>& OnContactThreadAdded() = 0;
     virtual Event<>& OnContactThreadsRequested() = 0;
     virtual Event<const CharacterModItemUpdate&>& OnCharacterModItemUpdated() = 0;
     virtual Event<const Corvane::SharedProtos::Common::PlayerAvatarsProto&>& OnPlayerAvatarsUpdated() = 0;

@@ -240,14 +240,12 @@ void VXInventoryService::GetTutorialContactThreadsRequest(PlayerTutorialType tut
         {this, [this, callback](const Reply& reply) {
              std::optional<ContactThreadDetails> details;
              if (reply.Status == Reply::Types::Status::SUCCESS)
-                 details = ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.OrDefault());
+                 details.emplace(reply.ContactThreadDetails.OrDefault());
              else
                  LogError("Unable to retrieve tutorial contact threads with error {0}", reply.Status);
-             if (const auto* received = reply.ContactThreadDetails.Get()) {
-                 auto threads = std::make_shared<ContactThreads>();
-                 threads->insert_or_assign(received->ThreadId, ContactThread(received->Thread.OrDefault()));
-                 m_onContactThreadsUpdated(threads);
-             }
+             // One thread added is no delivery of the whole set, which would drop all the others.
+             if (const auto* received = reply.ContactThreadDetails.Get())
+                 m_onContactThreadAdded(ContactThread(received->Thread.OrDefault()));
              Answer<const ContactThreadDetails*>(callback, details ? &*details : nullptr);
          }});
 }

@@ -62,6 +62,7 @@ public:
         return m_onContactThreadsUpdated;
     }
     Event<>& OnContactThreadsRequested() override { return m_onContactThreadsRequested; }
+    Event<const ContactThread&>& OnContactThreadAdded() override { return m_onContactThreadAdded; }
     Event<const CharacterModItemUpdate&>& OnCharacterModItemUpdated() override { return m_onCharacterModItemUpdated; }
     Event<const Corvane::SharedProtos::Common::PlayerAvatarsProto&>& OnPlayerAvatarsUpdated() override
     {
@@ -127,6 +128,7 @@ private:
     Event<const PlayerProgressionInventoryRecord&> m_onPlayerProgressionRecordUpdated;
     Event<const std::shared_ptr<const ContactThreads>&> m_onContactThreadsUpdated;
     Event<> m_onContactThreadsRequested;
+    Event<const ContactThread&> m_onContactThreadAdded;
     Event<const CharacterModItemUpdate&> m_onCharacterModItemUpdated;
     Event<const Corvane::SharedProtos::Common::PlayerAvatarsProto&> m_onPlayerAvatarsUpdated;
     Event<const Corvane::SharedProtos::Relic::RelicItemProto&> m_onRelicItemRecordUpdated;

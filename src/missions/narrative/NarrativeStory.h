@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tavro {
 
 /// A contact thread's ink story with what it waits for: the story manager keeps one for each thread it has loaded.
-class NarrativeStory {
+class NarrativeStory : public std::enable_shared_from_this<NarrativeStory> {
 public:
     NarrativeStory(int64_t threadId, std::shared_ptr<Ink::Story> rawStory);
 
@@ -30,16 +31,29 @@ public:
     void SkipTyping() { m_skipTyping = true; }
     bool ShouldSkipTyping() const { return m_skipTyping; }
 
+    /// Commands that a closed chat had queued and not run; the next dispatcher runs them.
+    void KeepUnrunCommands(std::vector<NarrativeStoryCommand> commands)
+    {
+        m_unrunCommands.insert(m_unrunCommands.end(), commands.begin(), commands.end());
+    }
+    std::vector<NarrativeStoryCommand> TakeUnrunCommands() { return std::exchange(m_unrunCommands, {}); }
+
 private:
     int64_t m_threadId;
     std::shared_ptr<Ink::Story> m_rawStory;
     NarrativeStoryCommandArgument m_awaitAction = NarrativeStoryCommandArgument::None;
     bool m_skipTyping = false;
+    std::vector<NarrativeStoryCommand> m_unrunCommands;
 };
 
 /// One of the options a story offers, as the chat hands it on.
 struct NarrativeStoryChoice {
     Ink::StoryChoice RawChoice;
+};
+
+/// The story waits for the player to take one of these.
+struct ChatDidProvideChoicesSignal {
+    std::vector<NarrativeStoryChoice> Choices;
 };
 
 } // namespace Tavro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/object/Object.h"
+
 #include <cstdint>
 #include <string>
 
@@ -86,6 +88,10 @@ enum class NarrativeStoryCommandArgument : int32_t {
 /// A command as a story line wrote it: its type, its argument, and the argument's word exactly as written.
 class NarrativeStoryCommand {
 public:
+    static void Describe(TypeBuilder<NarrativeStoryCommand>& type);
+
+    /// For the history's reader.
+    NarrativeStoryCommand() = default;
     NarrativeStoryCommand(NarrativeStoryCommandType commandType, NarrativeStoryCommandArgument argument,
                           std::string argumentString)
         : m_commandType(commandType)
@@ -98,9 +104,11 @@ public:
     NarrativeStoryCommandArgument Argument() const { return m_argument; }
     const std::string& ArgumentString() const { return m_argumentString; }
 
+    bool operator==(const NarrativeStoryCommand&) const = default;
+
 private:
-    NarrativeStoryCommandType m_commandType;
-    NarrativeStoryCommandArgument m_argument;
+    NarrativeStoryCommandType m_commandType = NarrativeStoryCommandType::None;
+    NarrativeStoryCommandArgument m_argument = NarrativeStoryCommandArgument::None;
     std::string m_argumentString;
 };
 

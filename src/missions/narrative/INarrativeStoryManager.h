@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/object/Callback.h"
+#include "missions/narrative/NarrativeResults.h"
+
+#include <memory>
+
+namespace Tavro {
+
+class NarrativeStory;
+
+/// Runs the threads' ink stories: loads each from its bundle, restores it from the history, and plays it into
+/// the chat that shows it.
+class INarrativeStoryManager : public virtual Object {
+public:
+    virtual std::shared_ptr<NarrativeStory> TryGetStory(int64_t threadID) const = 0;
+    /// A chat or the tutorial shows the thread.
+    virtual void StartStory(const ContactThreadDetailsPtr& details) = 0;
+    /// The story moves on once the server accepted the choice; the callback also hears a refusal.
+    virtual void CommitChoice(const ContactThreadDetailsPtr& details, int32_t choiceIndex,
+                              Callback<void(const UpdateContactThreadResult&)> callback) = 0;
+    /// The chat closed; the story is kept for the next opening.
+    virtual void PauseStory(int64_t threadID) = 0;
+    virtual void ForceEndStory(int64_t threadID) = 0;
+};
+
+} // namespace Tavro

@@ -19,6 +19,7 @@
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
+#include "missions/narrative/NarrativeManager.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -36,12 +37,12 @@ void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& t
 
 void InventorySystemInstaller::InstallBindings(Container& container)
 {
-    // The raw delta and the item calls are for the inventory and the few that own a kind of record; the narrative,
-    // shop and mission managers and the map tutorial join the list as they arrive.
+    // The raw delta and the item calls are for the inventory and the few that own a kind of record; the shop and
+    // mission managers and the map tutorial join the list as they arrive.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
         .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, PlayerManager, FTUEManager,
-                 ItemDetailsViewController>()
+                 ItemDetailsViewController, NarrativeManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();

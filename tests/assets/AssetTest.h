@@ -99,11 +99,15 @@ protected:
         container.Bind<RecordingLocalization>().WithInterfaces();
         container.Bind<VXAssetBundleService>().WithInterfaces().Eager();
         DeclareSignals<AuthDidSucceedSignal, GameStateWillChangeSignal>(container);
+        InstallFeatures(container);
         Connect();
         m_toasts = &Record<ShowUIToastSignal>();
         m_state = GameState::Authentication;
         Bus().Fire<AuthDidSucceedSignal>();
     }
+
+    /// What a fixture binds over asset delivery, before the container starts.
+    virtual void InstallFeatures(Container&) {}
 
     /// Ends the client wherever it is, and forgets what it has fetched so far.
     void Kill()

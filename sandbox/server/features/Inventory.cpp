@@ -1,4 +1,5 @@
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/Tinkrels.h"
 
 #include "sandbox/server/features/CharacterLoadouts.h"
@@ -91,6 +92,7 @@ GetInventoryResponseProto GetInventory(Call& call, const GetInventoryProto& requ
     if (!inventory.State().isStocked)
         Stock(inventory);
     StockRobots(call.server, call.account);
+    StockStories(call.server, call.account);
     return {.Success = true, .InventoryDelta = inventory.DeltaSince(request.TimestampMillis)};
 }
 

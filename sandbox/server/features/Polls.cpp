@@ -1,5 +1,4 @@
 #include "protocol/Protos.h"
-#include "protocol/contact/ContactRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/social/SocialRpc.h"
@@ -28,17 +27,10 @@ RefreshSocialPlayerStatusOutProto RefreshStatus(Call&, const Protos::Social::Ref
     return {.Status = RefreshSocialPlayerStatusOutProto::Types::Status::SUCCESS};
 }
 
-/// No contact of the sandbox starts a thread, so none is ever new.
-Protos::Contact::GetContactThreadsOutProto GetContactThreads(Call&, const Protos::Contact::GetContactThreadsProto&)
-{
-    return {.Status = Protos::Contact::GetContactThreadsOutProto::Types::Status::SUCCESS};
-}
-
 const Server::Feature POLLS([](Server& server) {
     server.On<Protos::Method::GET_SERVER_TIME>(&GetServerTime);
     server.On<Protos::Method::SAVE_PLAYER_SNAPSHOT>(&SavePlayerSnapshot);
     server.On<Protos::Method::REFRESH_SOCIAL_PLAYER_STATUS>(&RefreshStatus);
-    server.On<Protos::Method::GET_CONTACT_THREADS>(&GetContactThreads);
 });
 
 } // namespace

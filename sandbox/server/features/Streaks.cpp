@@ -4,6 +4,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/mission/MissionRpc.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Narrative.h"
 
 namespace Sandbox {
 
@@ -78,6 +79,8 @@ GetStreakMissionsOutProto GetStreaks(Call& call, const GetStreakMissionsProto&)
 
 TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)
 {
+    if (auto story = TurnInStoryMission(call, request.MissionId))
+        return *story;
     MissionDetailsProto* details = FindMission(Stocked(call.account), request.MissionId);
     if (!details)
         return {.Status = TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY};

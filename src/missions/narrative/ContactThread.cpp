@@ -125,8 +125,8 @@ ContactThreadDetailsPtr ToContactThreadDetails(const ContactThreadDetailsProto* 
 
 bool IsDailyPool(ContactThreadPoolType pool)
 {
-    return pool >= ContactThreadPoolType::CONTACT_THREAD_POOL_DAILY &&
-           pool <= ContactThreadPoolType::CONTACT_THREAD_POOL_DAILY_HARD;
+    return pool >= ContactThreadPoolType::CONTACT_THREAD_POOL_DAILY
+           && pool <= ContactThreadPoolType::CONTACT_THREAD_POOL_DAILY_HARD;
 }
 
 ContactThreadState ToNarrativeThreadState(WireState state)

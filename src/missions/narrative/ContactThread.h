@@ -77,14 +77,13 @@ struct ContactThreadDetails {
     Corvane::SharedProtos::Contact::ContactThreadPoolType PoolType{};
 };
 
-using ContactThreadDetailsPtr = std::shared_ptr<const ContactThreadDetails>;
-
 /// Client records of the contact messages.
 namespace ContactProtoExtensions {
 
 /// By thread id, in the message's order; a repeated id keeps the last thread.
 ContactThreads ToContactThreads(const Corvane::SharedProtos::Common::ContactThreadsProto& proto);
-std::vector<ContactThread> ToContactThreads(const std::vector<Corvane::SharedProtos::Contact::ContactThreadProto>& protos);
+std::vector<ContactThread>
+ToContactThreads(const std::vector<Corvane::SharedProtos::Contact::ContactThreadProto>& protos);
 std::vector<ContactThreadDetailsPtr>
 ToContactThreadsDetails(const std::vector<Corvane::SharedProtos::Contact::ContactThreadDetailsProto>& protos);
 std::optional<ContactThread> ToContactThread(const Corvane::SharedProtos::Contact::ContactThreadProto* proto);
@@ -92,7 +91,8 @@ std::optional<ContactThread> ToContactThread(const Corvane::SharedProtos::Contac
 ContactThreadDetailsPtr ToContactThreadDetails(const Corvane::SharedProtos::Contact::ContactThreadDetailsProto* proto);
 /// The daily pools, 3 to 8.
 bool IsDailyPool(Corvane::SharedProtos::Contact::ContactThreadPoolType pool);
-ContactThreadState ToNarrativeThreadState(Corvane::SharedProtos::Contact::ContactThreadProto::Types::ContactThreadState state);
+ContactThreadState
+ToNarrativeThreadState(Corvane::SharedProtos::Contact::ContactThreadProto::Types::ContactThreadState state);
 ContactConversationState
 ToConversationState(Corvane::SharedProtos::Contact::ConversationDisplayProto::Types::ConversationState state);
 

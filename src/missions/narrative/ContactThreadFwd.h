@@ -3,6 +3,7 @@
 #include "engine/base/OrderedMap.h"
 
 #include <cstdint>
+#include <memory>
 
 // The contact conversations, declared for interfaces and signals; "missions/narrative/ContactThread.h" defines them.
 
@@ -12,5 +13,6 @@ struct ContactThread;
 struct ContactThreadDetails;
 
 using ContactThreads = OrderedMap<int64_t, ContactThread>;
+using ContactThreadDetailsPtr = std::shared_ptr<const ContactThreadDetails>;
 
 } // namespace Tavro

@@ -18,7 +18,8 @@ public:
     /// Never asks the server; null when not cached.
     virtual ContactThreadDetailsPtr GetCachedThreadDetails(int64_t threadID) const = 0;
     /// The daily contact's first, then open conversations first, else in the given order.
-    virtual std::vector<ContactThreadDetailsPtr> GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const = 0;
+    virtual std::vector<ContactThreadDetailsPtr>
+    GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const = 0;
     /// Known and past its active time.
     virtual std::optional<ContactThread> TryGetActiveContactThread(int64_t threadID) const = 0;
     /// 0 when no known thread has that mission.

@@ -56,7 +56,7 @@ void NarrativeManager::Describe(TypeBuilder<NarrativeManager>& type)
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_signalBus)
         .Inject(&Self::m_contactDataFactory)
-        .Inject(&Self::m_telemetryManager);
+        .Inject(&Self::m_telemetryManager, Optional);
 }
 
 void NarrativeManager::Initialize()
@@ -99,8 +99,8 @@ void NarrativeManager::OnSignalFired(const StartNarrativeMissionSignal& signal)
     const Mission* mission = InventoryMission(thread->MissionID);
     if (!mission || mission->Proto.State != MissionState::QUEUED)
         return;
-    m_narrativeService->StartMission(thread->MissionID,
-                                     {this, [this](const StartMissionResult& result) { Cache(result.ContactThreadDetails); }});
+    m_narrativeService->StartMission(
+        thread->MissionID, {this, [this](const StartMissionResult& result) { Cache(result.ContactThreadDetails); }});
 }
 
 bool NarrativeManager::IsActive(const ContactThread& thread)
@@ -221,26 +221,27 @@ void NarrativeManager::OnMissionsUpdated(const std::shared_ptr<const OrderedMap<
     m_signalBus->Fire<NarrativeMissionsDidUpdateSignal>();
 }
 
-void NarrativeManager::UpdateThreadDetails(std::vector<int64_t> keys, Callback<void(const DetailsList&)> onGetThreadDetails,
+void NarrativeManager::UpdateThreadDetails(std::vector<int64_t> keys,
+                                           Callback<void(const DetailsList&)> onGetThreadDetails,
                                            Callback<void()> onFailure)
 {
     m_narrativeService->GetContactThreadDetails(
         std::move(keys), {this, [this, onGetThreadDetails, onFailure](const GetContactThreadDetailsResult& result) {
-            if (result.Status != GetContactThreadDetailsResultStatus::Success) {
-                if (onFailure)
-                    onFailure();
-                return;
-            }
-            for (const ContactThreadDetailsPtr& details : result.Threads) {
-                if (!details)
-                    continue;
-                Cache(details);
-                m_signalBus->Fire(ContactThreadDidUpdateSignal{details});
-            }
-            ValidateThreads();
-            if (onGetThreadDetails)
-                onGetThreadDetails(result.Threads);
-        }});
+                              if (result.Status != GetContactThreadDetailsResultStatus::Success) {
+                                  if (onFailure)
+                                      onFailure();
+                                  return;
+                              }
+                              for (const ContactThreadDetailsPtr& details : result.Threads) {
+                                  if (!details)
+                                      continue;
+                                  Cache(details);
+                                  m_signalBus->Fire(ContactThreadDidUpdateSignal{details});
+                              }
+                              ValidateThreads();
+                              if (onGetThreadDetails)
+                                  onGetThreadDetails(result.Threads);
+                          }});
 }
 
 ContactThreadDetailsPtr NarrativeManager::GetCachedThreadDetails(int64_t threadID) const
@@ -249,7 +250,8 @@ ContactThreadDetailsPtr NarrativeManager::GetCachedThreadDetails(int64_t threadI
     return cached ? *cached : nullptr;
 }
 
-std::vector<ContactThreadDetailsPtr> NarrativeManager::GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const
+std::vector<ContactThreadDetailsPtr>
+NarrativeManager::GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const
 {
     std::vector<ContactThreadDetailsPtr> sorted = threads;
     const auto daily = m_settings->DailyMissionCharacter();
@@ -297,8 +299,8 @@ bool NarrativeManager::CharacterHasActiveMission(Protos::Common::Character chara
 bool NarrativeManager::CharacterHasActiveThread(const ContactDataDetails& contact) const
 {
     return std::ranges::any_of(contact.ContactThreadDetails(), [](const ContactThreadDetailsPtr& details) {
-        return details->ConversationState != ContactConversationState::Archived &&
-               !ContactProtoExtensions::IsDailyPool(details->PoolType);
+        return details->ConversationState != ContactConversationState::Archived
+               && !ContactProtoExtensions::IsDailyPool(details->PoolType);
     });
 }
 
@@ -429,12 +431,12 @@ void NarrativeManager::UpdateThread(int64_t threadID, std::vector<int32_t> choic
     const ContactThread* thread = m_contactThreads.TryGet(threadID);
     if (!thread)
         return;
-    if (thread->TemplateID.starts_with(THREAD_TEMPLATE_ID_PREFIX))
+    if (!thread->TemplateID.starts_with(THREAD_TEMPLATE_ID_PREFIX))
+        LogWarning("Thread Template ID {}, used for ChatChoiceEndTriggered, is not valid. ", thread->TemplateID);
+    else if (m_telemetryManager)
         m_telemetryManager->ChatChoiceEndTriggered(WithoutPrefix(thread->TemplateID), threadID,
                                                    static_cast<int32_t>(choices.size()) - 1, choiceIndex,
                                                    m_threadInterrupted);
-    else
-        LogWarning("Thread Template ID {}, used for ChatChoiceEndTriggered, is not valid. ", thread->TemplateID);
     m_threadInterrupted = false;
     ++m_currentChoiceIndex;
     m_narrativeService->UpdateThread(threadID, std::move(choices),
@@ -491,10 +493,11 @@ void NarrativeManager::OnChoicesPresented(int64_t threadID)
 {
     const ContactThread* thread = m_contactThreads.TryGet(threadID);
     const std::string templateID = thread ? thread->TemplateID : "";
-    if (thread && templateID.starts_with(THREAD_TEMPLATE_ID_PREFIX))
-        m_telemetryManager->ChatChoiceStartTriggered(WithoutPrefix(templateID), threadID, m_currentChoiceIndex,
-                                                     m_threadInterrupted);
-    else
+    if (thread && templateID.starts_with(THREAD_TEMPLATE_ID_PREFIX)) {
+        if (m_telemetryManager)
+            m_telemetryManager->ChatChoiceStartTriggered(WithoutPrefix(templateID), threadID, m_currentChoiceIndex,
+                                                         m_threadInterrupted);
+    } else
         LogWarning("Thread Template ID {} or the ThreadID used in ChatChoiceStartTriggered is not valid.", templateID);
 }
 
@@ -506,19 +509,20 @@ void NarrativeManager::HasAnyNewChatThread(Callback<void(bool)> callback)
 
 void NarrativeManager::HasAnyCompletedMission(Callback<void(bool)> callback, bool includeDailyMissions)
 {
-    GetAllContactDataDetails({this, [callback, includeDailyMissions](const std::vector<ContactDataDetails>& contacts) {
-                                  bool found = false;
-                                  for (const ContactDataDetails& contact : contacts)
-                                      for (const ContactThreadDetailsPtr& details : contact.ContactThreadDetails()) {
-                                          if (found || details->ConversationState == ContactConversationState::Archived)
-                                              continue;
-                                          if (!includeDailyMissions && ContactProtoExtensions::IsDailyPool(details->PoolType))
-                                              continue;
-                                          found = details->Mission && details->Mission->Proto.State == MissionState::SUCCESS;
-                                      }
-                                  if (callback)
-                                      callback(found);
-                              }});
+    GetAllContactDataDetails(
+        {this, [callback, includeDailyMissions](const std::vector<ContactDataDetails>& contacts) {
+             bool found = false;
+             for (const ContactDataDetails& contact : contacts)
+                 for (const ContactThreadDetailsPtr& details : contact.ContactThreadDetails()) {
+                     if (found || details->ConversationState == ContactConversationState::Archived)
+                         continue;
+                     if (!includeDailyMissions && ContactProtoExtensions::IsDailyPool(details->PoolType))
+                         continue;
+                     found = details->Mission && details->Mission->Proto.State == MissionState::SUCCESS;
+                 }
+             if (callback)
+                 callback(found);
+         }});
 }
 
 } // namespace Tavro

@@ -4,8 +4,8 @@
 #include "foundation/tarrow/Timer.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "signals/ISignalListener.h"
 #include "signals/GameStateSignals.h"
+#include "signals/ISignalListener.h"
 #include "signals/NarrativeSignals.h"
 
 namespace Tavro {
@@ -78,7 +78,8 @@ public:
     void OnSignalFired(const StartNarrativeMissionSignal& signal) override;
 
     ContactThreadDetailsPtr GetCachedThreadDetails(int64_t threadID) const override;
-    std::vector<ContactThreadDetailsPtr> GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const override;
+    std::vector<ContactThreadDetailsPtr>
+    GetSortedThreads(const std::vector<ContactThreadDetailsPtr>& threads) const override;
     std::optional<ContactThread> TryGetActiveContactThread(int64_t threadID) const override;
     int64_t GetThreadIDForMission(int64_t missionID) const override;
     bool CharacterHasActiveMission(Protos::Common::Character character) const override;

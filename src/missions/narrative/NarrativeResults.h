@@ -1,7 +1,8 @@
 #pragma once
 
-#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/ContactThreadFwd.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Tavro {
@@ -45,7 +46,12 @@ enum class DismissThreadResultStatus : int32_t {
     MissionNotInInventory,
 };
 
-enum class GetContactThreadDetailsResultStatus : int32_t { None, Success, InvalidContactThread, ContactThreadNotInInventory };
+enum class GetContactThreadDetailsResultStatus : int32_t {
+    None,
+    Success,
+    InvalidContactThread,
+    ContactThreadNotInInventory
+};
 
 enum class GetContactThreadsResultStatus : int32_t { None, Success };
 

@@ -56,8 +56,10 @@ void Cache(Map& map, const Rows& rows, KeyOf keyOf, ValueOf valueOf)
 void NarrativeStoryCommandMetadata::Describe(TypeBuilder<NarrativeStoryCommandMetadata>& type)
 {
     using Self = NarrativeStoryCommandMetadata;
-    type.Field<&Self::Key>().Field<&Self::MessageType>().Field<&Self::MessageContentStringID>().Field<
-        &Self::ShouldBlockStory>();
+    type.Field<&Self::Key>()
+        .Field<&Self::MessageType>()
+        .Field<&Self::MessageContentStringID>()
+        .Field<&Self::ShouldBlockStory>();
 }
 
 void NarrativeStoryCommandMetadata::MetadataKey::Describe(TypeBuilder<MetadataKey>& type)
@@ -94,12 +96,15 @@ void NarrativeStoryCommandManager::CacheTables() const
 {
     if (std::exchange(m_isCached, true))
         return;
-    Cache(m_cachedCommandTypes, m_commands, [](const Command& row) { return row.CommandString; },
-          [](const Command& row) { return row.CommandType; });
-    Cache(m_cachedArguments, m_arguments, [](const Arg& row) { return row.ArgumentString; },
-          [](const Arg& row) { return row.Argument; });
-    Cache(m_cachedMetadata, m_metadata, [](const NarrativeStoryCommandMetadata& row) { return row.Key; },
-          [](const NarrativeStoryCommandMetadata& row) { return row; });
+    Cache(
+        m_cachedCommandTypes, m_commands, [](const Command& row) { return row.CommandString; },
+        [](const Command& row) { return row.CommandType; });
+    Cache(
+        m_cachedArguments, m_arguments, [](const Arg& row) { return row.ArgumentString; },
+        [](const Arg& row) { return row.Argument; });
+    Cache(
+        m_cachedMetadata, m_metadata, [](const NarrativeStoryCommandMetadata& row) { return row.Key; },
+        [](const NarrativeStoryCommandMetadata& row) { return row; });
 }
 
 std::optional<NarrativeStoryCommand> NarrativeStoryCommandManager::TryGetCommand(std::string_view message) const
@@ -121,8 +126,8 @@ std::optional<NarrativeStoryCommand> NarrativeStoryCommandManager::TryGetCommand
     if (!type)
         return std::nullopt;
     const std::string argumentString(found->argument);
-    return NarrativeStoryCommand(*type, TryGetCommandArgument(argumentString).value_or(NarrativeStoryCommandArgument::None),
-                                 argumentString);
+    return NarrativeStoryCommand(
+        *type, TryGetCommandArgument(argumentString).value_or(NarrativeStoryCommandArgument::None), argumentString);
 }
 
 std::optional<NarrativeStoryCommandType> NarrativeStoryCommandManager::TryGetCommandType(const std::string& word) const
@@ -140,7 +145,8 @@ NarrativeStoryCommandManager::TryGetCommandArgument(const std::string& word) con
     return found == m_cachedArguments.end() ? std::nullopt : std::optional(found->second);
 }
 
-const NarrativeStoryCommandMetadata* NarrativeStoryCommandManager::TryGetMetadata(const NarrativeStoryCommand& command) const
+const NarrativeStoryCommandMetadata*
+NarrativeStoryCommandManager::TryGetMetadata(const NarrativeStoryCommand& command) const
 {
     CacheTables();
     const auto found = m_cachedMetadata.find({command.CommandType(), command.Argument()});

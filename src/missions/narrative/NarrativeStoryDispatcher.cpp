@@ -3,10 +3,10 @@
 #include "core/audio/AudioAssetManager.h"
 #include "core/audio/SonvelAudioClip.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
-#include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/tarrow/Timer.h"
 #include "missions/narrative/ContactThread.h"
@@ -71,7 +71,8 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
         m_narrativeManager->SetThreadInterrupted(true);
         return;
     }
-    auto first = std::make_shared<NarrativeStoryMessage>(ContinueLine(), false, NarrativeStoryMessageType::Message, false);
+    auto first =
+        std::make_shared<NarrativeStoryMessage>(ContinueLine(), false, NarrativeStoryMessageType::Message, false);
     m_historyManager->StoreMessage(m_story->ThreadID(), std::move(first));
     m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
 }
@@ -161,10 +162,10 @@ Task<> NarrativeStoryDispatcher::HandOut(NarrativeStoryMessagePtr message, uint6
         m_signalBus->Fire(ChatTypingStatusDidChangeSignal{true});
         ToggleTypingAudio(true);
         const Tarrow::Range& range = m_settings->MessageTypingDurationRangeMs();
-        const auto pause = static_cast<float>(
-            GetMessageDelay(message->Content(), m_settings->TypingTimeForEachCharacter(), range.MinValue(),
-                            range.MaxValue())
-                .TotalSeconds());
+        const auto pause =
+            static_cast<float>(GetMessageDelay(message->Content(), m_settings->TypingTimeForEachCharacter(),
+                                               range.MinValue(), range.MaxValue())
+                                   .TotalSeconds());
         Tarrow::Timer stopwatch(Tarrow::TimeScale::Unscaled);
         stopwatch.Start();
         try {

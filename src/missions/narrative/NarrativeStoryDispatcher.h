@@ -87,7 +87,8 @@ private:
 };
 
 /// Dispatchers for reuse, one for each open thread.
-class NarrativeStoryDispatcher::Pool final : public Di::Pool<NarrativeStoryDispatcher, std::shared_ptr<NarrativeStory>> {
+class NarrativeStoryDispatcher::Pool final
+    : public Di::Pool<NarrativeStoryDispatcher, std::shared_ptr<NarrativeStory>> {
 protected:
     void Reinitialize(NarrativeStoryDispatcher& dispatcher, std::shared_ptr<NarrativeStory> story) override
     {

@@ -79,7 +79,8 @@ void NarrativeStoryHistoryManager::Initialize()
 
 void NarrativeStoryHistoryManager::Dispose()
 {
-    m_dataStore->DataUpdatedEvent() -= {this, &NarrativeStoryHistoryManager::OnDataUpdated};
+    if (m_dataStore)
+        m_dataStore->DataUpdatedEvent() -= {this, &NarrativeStoryHistoryManager::OnDataUpdated};
 }
 
 NarrativeStoryHistoryData& NarrativeStoryHistoryManager::Data() const

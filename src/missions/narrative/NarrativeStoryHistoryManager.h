@@ -38,7 +38,9 @@ protected:
     void OnAwake() override;
 };
 
-class NarrativeStoryHistoryManager final : public INarrativeStoryHistoryManager, public IInitializable, public IDisposable {
+class NarrativeStoryHistoryManager final : public INarrativeStoryHistoryManager,
+                                           public IInitializable,
+                                           public IDisposable {
 public:
     static void Describe(TypeBuilder<NarrativeStoryHistoryManager>& type);
 

@@ -45,7 +45,8 @@ Task<> NarrativeStoryManager::TryLoadStoryForThreadAsync(ContactThreadDetailsPtr
     const int64_t threadID = details->ThreadID;
     std::shared_ptr<NarrativeStory> story = TryGetStory(threadID);
     if (!story) {
-        if (std::shared_ptr<Ink::Story> raw = co_await m_inkLoader->LoadStoryAsync(details->ConversationAssetTemplateID)) {
+        if (std::shared_ptr<Ink::Story> raw =
+                co_await m_inkLoader->LoadStoryAsync(details->ConversationAssetTemplateID)) {
             story = std::make_shared<NarrativeStory>(threadID, std::move(raw));
             m_stories.insert_or_assign(threadID, story);
         }
@@ -86,10 +87,13 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
     const DeferredHistoryWrites batch(*m_historyManager);
     raw.ResetState();
     m_historyManager->ClearMessageHistory(threadID);
-    std::deque<int32_t> choices(details.ConversationHistory->Choices.begin(), details.ConversationHistory->Choices.end());
+    std::deque<int32_t> choices(details.ConversationHistory->Choices.begin(),
+                                details.ConversationHistory->Choices.end());
     const bool missionTurnedIn = details.Mission && details.Mission->Proto.State == MissionState::TURNED_IN;
     NarrativeStoryMessagePtr lastContactMessage;
-    const auto isHeld = [&] { return lastContactMessage && lastContactMessage->ShouldBlockStory() && !missionTurnedIn; };
+    const auto isHeld = [&] {
+        return lastContactMessage && lastContactMessage->ShouldBlockStory() && !missionTurnedIn;
+    };
     while (true) {
         while (raw.CanContinue() && !isHeld()) {
             lastContactMessage = m_composer->Compose(Text::TrimEnd(raw.Continue()), &story);

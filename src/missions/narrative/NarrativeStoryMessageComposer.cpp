@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "protocol/Protos.h"
-#include "protocol/common/Character.h"
 #include "missions/narrative/NarrativeStory.h"
 #include "missions/narrative/NarrativeStoryCommandManager.h"
+#include "protocol/Protos.h"
+#include "protocol/common/Character.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/TutorialSignals.h"
@@ -44,19 +44,20 @@ NarrativeStoryMessagePtr NarrativeStoryMessageComposer::Compose(std::string_view
         }
     }
     if (auto status = NarrativeStoryCommandManager::TryGetStatusMessage(line))
-        return std::make_shared<NarrativeStoryMessage>(std::move(*status), false, NarrativeStoryMessageType::StatusMessage,
-                                                       false);
+        return std::make_shared<NarrativeStoryMessage>(std::move(*status), false,
+                                                       NarrativeStoryMessageType::StatusMessage, false);
     return std::make_shared<NarrativeStoryMessage>(std::move(line), false, NarrativeStoryMessageType::Message, false);
 }
 
 NarrativeStoryMessagePtr NarrativeStoryMessageComposer::ComposeChoiceMessage(std::string_view content)
 {
-    return std::make_shared<NarrativeStoryMessage>(Text::TrimEnd(content), true, NarrativeStoryMessageType::Message, false);
+    return std::make_shared<NarrativeStoryMessage>(Text::TrimEnd(content), true, NarrativeStoryMessageType::Message,
+                                                   false);
 }
 
 void NarrativeCommandHandler::Describe(TypeBuilder<NarrativeCommandHandler>& type)
 {
-    type.Inject(&NarrativeCommandHandler::m_signalBus).Inject(&NarrativeCommandHandler::m_gameStateManager);
+    type.Inject(&NarrativeCommandHandler::m_signalBus).Inject(&NarrativeCommandHandler::m_gameStateManager, Optional);
 }
 
 void NarrativeCommandHandler::Execute(NarrativeStory& story, const NarrativeStoryCommand& command)
@@ -84,9 +85,10 @@ void NarrativeCommandHandler::Execute(NarrativeStory& story, const NarrativeStor
         story.SkipTyping();
         break;
     case Type::ChangeScene:
-        if (command.Argument() == Argument::SceneAldricIntro)
-            m_gameStateManager->SetState(GameState::AldricAR);
-        else
+        if (command.Argument() == Argument::SceneAldricIntro) {
+            if (m_gameStateManager)
+                m_gameStateManager->SetState(GameState::AldricAR);
+        } else
             LogError("Unsupported NarrativeStoryCommandArgument provided to {}.", EnumName(command.CommandType()));
         break;
     case Type::CharacterSwap:

@@ -53,8 +53,8 @@ void NarrativeSystemInstaller::InstallBindings(Container& container)
                    NewMissionCompleteNotificationSignal, NarrativeActionWasTakenSignal, NarrativeClearMessagesSignal,
                    NarrativeDidBeginAwaitingActionSignal, NarrativeAnimationCommandExecutedSignal,
                    NarrativeMissionsDidUpdateSignal, NarrativeThreadsDidUpdateSignal,
-                   ContactThreadSpeakerDidChangeSignal, NarrativeStoryDidSkipSignal,
-                   NarrativeStoryDidTakeActionSignal>(container);
+                   ContactThreadSpeakerDidChangeSignal, NarrativeStoryDidSkipSignal, NarrativeStoryDidTakeActionSignal>(
+        container);
 }
 
 } // namespace Tavro

@@ -118,15 +118,16 @@ void VXNarrativeService::GetContactThreadDetails(std::vector<int64_t> threadIDs,
                                                  Callback<void(const GetContactThreadDetailsResult&)> callback)
 {
     m_rpcManager->Send<Method::GET_CONTACT_THREAD_DETAILS>(
-        {.ThreadIds = std::move(threadIDs)}, {this, [callback](const GetContactThreadDetailsOutProto& reply) {
-            GetContactThreadDetailsResult result{.Status = ToClient(reply.Status)};
-            if (reply.Status == GetContactThreadDetailsOutProto::Types::Status::SUCCESS)
-                result.Threads = ContactProtoExtensions::ToContactThreadsDetails(reply.ContactThreads);
-            else
-                LogError("Unable to get contact thread details with status {0}", EnumName(reply.Status));
-            // A refusal is delivered too, so that whoever waits for these details can let go and ask again.
-            CallBack(callback, result);
-        }});
+        {.ThreadIds = std::move(threadIDs)},
+        {this, [callback](const GetContactThreadDetailsOutProto& reply) {
+             GetContactThreadDetailsResult result{.Status = ToClient(reply.Status)};
+             if (reply.Status == GetContactThreadDetailsOutProto::Types::Status::SUCCESS)
+                 result.Threads = ContactProtoExtensions::ToContactThreadsDetails(reply.ContactThreads);
+             else
+                 LogError("Unable to get contact thread details with status {0}", EnumName(reply.Status));
+             // A refusal is delivered too, so that whoever waits for these details can let go and ask again.
+             CallBack(callback, result);
+         }});
 }
 
 void VXNarrativeService::UpdateThread(int64_t threadID, std::vector<int32_t> choices,
@@ -136,7 +137,8 @@ void VXNarrativeService::UpdateThread(int64_t threadID, std::vector<int32_t> cho
         {.ThreadId = threadID, .Choices = std::move(choices)},
         {this, [threadID, callback](const UpdateContactThreadOutProto& reply) {
              const UpdateContactThreadResult result{
-                 ToClient(reply.Status), ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get())};
+                 ToClient(reply.Status),
+                 ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get())};
              if (reply.Status != UpdateContactThreadOutProto::Types::Status::SUCCESS)
                  LogError("Unable to update thread ID {0} with status {1}", threadID, EnumName(reply.Status));
              // A refused choice is delivered too, so that the chat offers the options again.
@@ -147,38 +149,41 @@ void VXNarrativeService::UpdateThread(int64_t threadID, std::vector<int32_t> cho
 void VXNarrativeService::MarkThreadSeen(int64_t threadID, Callback<void(const ContactThreadDetailsPtr&)> callback)
 {
     m_rpcManager->Send<Method::MARK_CONTACT_THREAD_NOTIFICATION_SEEN>(
-        {.ThreadId = threadID}, {this, [threadID, callback](const MarkContactThreadNotificationSeenOutProto& reply) {
-            if (reply.Status != MarkContactThreadNotificationSeenOutProto::Types::Status::SUCCESS) {
-                LogError("Unable to mark thread {0} seen with status {1}", threadID, EnumName(reply.Status));
-                return;
-            }
-            CallBack(callback, ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get()));
-        }});
+        {.ThreadId = threadID},
+        {this, [threadID, callback](const MarkContactThreadNotificationSeenOutProto& reply) {
+             if (reply.Status != MarkContactThreadNotificationSeenOutProto::Types::Status::SUCCESS) {
+                 LogError("Unable to mark thread {0} seen with status {1}", threadID, EnumName(reply.Status));
+                 return;
+             }
+             CallBack(callback, ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get()));
+         }});
 }
 
 void VXNarrativeService::MarkMissionSeen(int64_t threadID, Callback<void(const ContactThreadDetailsPtr&)> callback)
 {
     m_rpcManager->Send<Method::MARK_MISSION_COMPLETE_NOTIFICATION_SEEN>(
-        {.ThreadId = threadID}, {this, [threadID, callback](const MarkMissionCompleteNotificationSeenOutProto& reply) {
-            if (reply.Status != MarkMissionCompleteNotificationSeenOutProto::Types::Status::SUCCESS) {
-                LogError("Unable to mark mission seen for thread {0} with status {1}", threadID,
-                         EnumName(reply.Status));
-                return;
-            }
-            CallBack(callback, ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get()));
-        }});
+        {.ThreadId = threadID},
+        {this, [threadID, callback](const MarkMissionCompleteNotificationSeenOutProto& reply) {
+             if (reply.Status != MarkMissionCompleteNotificationSeenOutProto::Types::Status::SUCCESS) {
+                 LogError("Unable to mark mission seen for thread {0} with status {1}", threadID,
+                          EnumName(reply.Status));
+                 return;
+             }
+             CallBack(callback, ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get()));
+         }});
 }
 
 void VXNarrativeService::CompleteThread(int64_t threadID, Callback<void(const CompleteContactThreadResult&)> callback)
 {
     m_rpcManager->Send<Method::COMPLETE_CONTACT_THREAD>(
-        {.ThreadId = threadID}, {this, [callback](const CompleteContactThreadOutProto& reply) {
-            if (reply.Status != CompleteContactThreadOutProto::Types::Status::SUCCESS)
-                return;
-            CallBack(callback, CompleteContactThreadResult{
-                                   ToClient(reply.Status),
-                                   ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get())});
-        }});
+        {.ThreadId = threadID},
+        {this, [callback](const CompleteContactThreadOutProto& reply) {
+             if (reply.Status != CompleteContactThreadOutProto::Types::Status::SUCCESS)
+                 return;
+             CallBack(callback, CompleteContactThreadResult{
+                                    ToClient(reply.Status),
+                                    ContactProtoExtensions::ToContactThreadDetails(reply.ContactThreadDetails.Get())});
+         }});
 }
 
 void VXNarrativeService::DismissThread(int64_t threadID, Callback<void(const DismissThreadResult&)> callback)
@@ -191,37 +196,39 @@ void VXNarrativeService::DismissThread(int64_t threadID, Callback<void(const Dis
 
 void VXNarrativeService::StartMission(int64_t missionID, Callback<void(const StartMissionResult&)> callback)
 {
-    m_rpcManager->Send<Method::START_MISSION>(
-        {.MissionId = missionID}, {this, [missionID, callback](const StartMissionOutProto& reply) {
-            if (reply.Status != StartMissionOutProto::Types::Status::SUCCESS) {
-                LogError("Unable to start mission ID {0} with status {1}", missionID, EnumName(reply.Status));
-                return;
-            }
-            CallBack(callback, StartMissionResult(reply));
-        }});
+    m_rpcManager->Send<Method::START_MISSION>({.MissionId = missionID},
+                                              {this, [missionID, callback](const StartMissionOutProto& reply) {
+                                                   if (reply.Status != StartMissionOutProto::Types::Status::SUCCESS) {
+                                                       LogError("Unable to start mission ID {0} with status {1}",
+                                                                missionID, EnumName(reply.Status));
+                                                       return;
+                                                   }
+                                                   CallBack(callback, StartMissionResult(reply));
+                                               }});
 }
 
 void VXNarrativeService::DismissMission(int64_t missionID, Callback<void(const DismissMissionResult&)> callback)
 {
     m_rpcManager->Send<Method::DISMISS_MISSION>(
         {.MissionId = missionID}, {this, [missionID, callback](const DismissMissionOutProto& reply) {
-            if (reply.Status != DismissMissionOutProto::Types::Status::SUCCESS) {
-                LogError("Unable to dismiss mission ID {0} with status {1}", missionID, EnumName(reply.Status));
-                return;
-            }
-            CallBack(callback, DismissMissionResult(reply));
-        }});
+                                       if (reply.Status != DismissMissionOutProto::Types::Status::SUCCESS) {
+                                           LogError("Unable to dismiss mission ID {0} with status {1}", missionID,
+                                                    EnumName(reply.Status));
+                                           return;
+                                       }
+                                       CallBack(callback, DismissMissionResult(reply));
+                                   }});
 }
 
 void VXNarrativeService::TurnInMission(int64_t missionID, Callback<void(const TurnInMissionResult&)> callback)
 {
     m_rpcManager->Send<Method::TURN_IN_MISSION>(
         {.MissionId = missionID}, {this, [missionID, callback](const TurnInMissionOutProto& reply) {
-            if (reply.Status != TurnInMissionOutProto::Types::Status::SUCCESS)
-                LogError("Turn in mission request for mission {0} failed with status {1}", missionID,
-                         EnumName(reply.Status));
-            CallBack(callback, TurnInMissionResult(reply));
-        }});
+                                       if (reply.Status != TurnInMissionOutProto::Types::Status::SUCCESS)
+                                           LogError("Turn in mission request for mission {0} failed with status {1}",
+                                                    missionID, EnumName(reply.Status));
+                                       CallBack(callback, TurnInMissionResult(reply));
+                                   }});
 }
 
 } // namespace Tavro

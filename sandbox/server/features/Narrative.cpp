@@ -1,0 +1,367 @@
+#include "sandbox/server/features/Narrative.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "protocol/contact/ContactRpc.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/tutorial/TutorialRpc.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Contact;
+using namespace Protos::Mission;
+using Protos::Method;
+using ThreadState = ContactThreadProto::Types::ContactThreadState;
+using Conversation = ConversationDisplayProto::Types::ConversationState;
+using MissionState = MissionProto::Types::MissionState;
+using Character = Protos::Common::Character;
+
+constexpr const char* THREADS_KEY = "contact_threads";
+constexpr const char* MISSIONS_KEY = "missions";
+constexpr int64_t MINUTE_MS = 60'000;
+
+/// The next delta carries every thread and every story mission.
+void Publish(Server& server, Account& account)
+{
+    const NarrativeState& state = account.Get<NarrativeState>();
+    PlayerInventory inventory(server, account);
+    Protos::Common::CorvaneInventoryItemProto threads;
+    Protos::Common::ContactThreadsProto& list = threads.MutableContactThreads();
+    for (const auto& [id, stored] : state.threads)
+        list.ContactThreads.push_back(stored.thread);
+    inventory.SetEntry(THREADS_KEY, threads);
+    Protos::Common::CorvaneInventoryItemProto missions;
+    Protos::Common::MissionsProto& missionList = missions.MutableMissions();
+    for (const auto& [id, mission] : state.missions)
+        missionList.Missions.push_back(mission);
+    inventory.SetEntry(MISSIONS_KEY, missions);
+}
+
+ContactThreadDetailsProto DetailsOf(const NarrativeState& state, const StoredThread& stored)
+{
+    ContactThreadDetailsProto details{.ThreadId = stored.thread.ThreadId};
+    details.ConversationDisplay = ConversationDisplayProto{
+        .ThreadId = stored.thread.ThreadId,
+        .Character = stored.thread.Character,
+        .AssetConversation = stored.storyAsset,
+        .ConversationHistory = stored.thread.ConversationHistory,
+        .State = stored.conversation,
+        .IdConversationTitle = stored.title,
+    };
+    details.Thread = stored.thread;
+    if (const MissionProto* mission = state.missions.TryGet(stored.thread.MissionId)) {
+        details.Mission = *mission;
+        if (const MissionDisplayProto* display = state.displays.TryGet(mission->MissionId)) {
+            MissionDisplayProto shown = *display;
+            shown.Completed = mission->State == MissionState::SUCCESS || mission->State == MissionState::TURNED_IN;
+            details.MissionDisplay = shown;
+        }
+    }
+    return details;
+}
+
+StoredThread* FindThread(Call& call, int64_t threadId)
+{
+    StockStories(call.server, call.account);
+    return call.account.Get<NarrativeState>().threads.TryGet(threadId);
+}
+
+void AddFirstContact(Server& server, NarrativeState& state)
+{
+    const int64_t now = server.Now().ToUnixMilliseconds();
+    Protos::Common::LootItemProto kits{.Count = 2};
+    kits.SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    const Protos::Common::LootProto reward{.LootItem = {kits}};
+    state.missions.insert_or_assign(FIRST_CONTACT_MISSION_ID,
+                                    MissionProto{.MissionTemplateId = "MISSION_STORY_FIRST_CONTACT",
+                                                 .MissionId = FIRST_CONTACT_MISSION_ID,
+                                                 .State = MissionState::QUEUED,
+                                                 .CreatedTimeMs = now,
+                                                 .SuccessProgressions = {MissionProgressionProto{.EndValue = 1}},
+                                                 .Reward = reward,
+                                                 .Category = MissionCategory::MISSION_CATEGORY_STORY});
+    state.displays.insert_or_assign(FIRST_CONTACT_MISSION_ID,
+                                    MissionDisplayProto{.MissionId = FIRST_CONTACT_MISSION_ID,
+                                                        .Title = "ID_MISSION_FIRST_CONTACT_TITLE",
+                                                        .Description = "ID_MISSION_FIRST_CONTACT_DESC",
+                                                        .Reward = reward});
+    state.threads.insert_or_assign(
+        FIRST_CONTACT_THREAD_ID,
+        StoredThread{.thread = ContactThreadProto{.ThreadId = FIRST_CONTACT_THREAD_ID,
+                                                  .ThreadTemplateId = "CONTACT_THREAD_FIRST_CONTACT",
+                                                  .ThreadPool = ContactThreadPoolType::CONTACT_THREAD_POOL_STORY,
+                                                  .VersionNumber = 1,
+                                                  .MissionId = FIRST_CONTACT_MISSION_ID,
+                                                  .CreatedTimeMs = now - MINUTE_MS,
+                                                  .ActiveTimeMs = now - MINUTE_MS,
+                                                  .StartTimeMs = now - MINUTE_MS,
+                                                  .State = ThreadState::ACTIVE,
+                                                  .Character = Character::CHARACTER_ALDRIC_VANE},
+                     .storyAsset = "story_first_contact",
+                     .title = "ID_THREAD_FIRST_CONTACT_TITLE",
+                     .conversation = Conversation::ACTIVE_MISSION});
+}
+
+GetContactThreadsOutProto GetContactThreads(Call& call, const GetContactThreadsProto&)
+{
+    StockStories(call.server, call.account);
+    GetContactThreadsOutProto reply{.Status = GetContactThreadsOutProto::Types::Status::SUCCESS};
+    for (const auto& [id, stored] : call.account.Get<NarrativeState>().threads)
+        reply.NewContactThreads.push_back(stored.thread);
+    return reply;
+}
+
+StartContactThreadOutProto StartThread(Call& call, const StartContactThreadProto& request)
+{
+    using Status = StartContactThreadOutProto::Types::Status;
+    StoredThread* stored = FindThread(call, request.ThreadId);
+    if (!stored)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+    if (stored->thread.State == ThreadState::ACTIVE)
+        return {.Status = Status::ERROR_CONTACT_THREAD_ALREADY_STARTED};
+    if (stored->thread.State != ThreadState::READY)
+        return {.Status = Status::ERROR_INVALID_CONTACT_THREAD};
+    stored->thread.State = ThreadState::ACTIVE;
+    stored->thread.StartTimeMs = call.server.Now().ToUnixMilliseconds();
+    Publish(call.server, call.account);
+    const NarrativeState& state = call.account.Get<NarrativeState>();
+    return {
+        .Status = Status::SUCCESS, .ContactThread = stored->thread, .ContactThreadDetails = DetailsOf(state, *stored)};
+}
+
+UpdateContactThreadOutProto UpdateThread(Call& call, const UpdateContactThreadProto& request)
+{
+    using Status = UpdateContactThreadOutProto::Types::Status;
+    StoredThread* stored = FindThread(call, request.ThreadId);
+    if (!stored)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+    if (stored->thread.State != ThreadState::ACTIVE)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_ACTIVE};
+    ConversationHistoryProto& history = stored->thread.ConversationHistory.Mutable();
+    // The choices made so far stand; the request may only add to them.
+    if (request.Choices.size() <= history.Choices.size()
+        || !std::equal(history.Choices.begin(), history.Choices.end(), request.Choices.begin()))
+        return {.Status = Status::ERROR_CANNOT_REPLACE_CHOICE};
+    if (std::ranges::any_of(request.Choices, [](int32_t choice) { return choice < 0; }))
+        return {.Status = Status::ERROR_INVALID_CHOICE};
+    history.Choices = request.Choices;
+    history.Position = static_cast<int32_t>(history.Choices.size());
+    history.ThreadNotificationSeen = true;
+    Publish(call.server, call.account);
+    const NarrativeState& state = call.account.Get<NarrativeState>();
+    return {
+        .Status = Status::SUCCESS, .ContactThread = stored->thread, .ContactThreadDetails = DetailsOf(state, *stored)};
+}
+
+CompleteContactThreadOutProto CompleteThread(Call& call, const CompleteContactThreadProto& request)
+{
+    using Status = CompleteContactThreadOutProto::Types::Status;
+    StoredThread* stored = FindThread(call, request.ThreadId);
+    if (!stored)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+    if (stored->thread.State != ThreadState::ACTIVE && stored->thread.State != ThreadState::COMPLETED)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_ACTIVE};
+    const NarrativeState& state = call.account.Get<NarrativeState>();
+    if (stored->thread.MissionId != 0) {
+        const MissionProto* mission = state.missions.TryGet(stored->thread.MissionId);
+        if (!mission)
+            return {.Status = Status::ERROR_CONTACT_THREAD_MISSION_NOT_IN_INVENTORY};
+        if (mission->State != MissionState::TURNED_IN)
+            return {.Status = Status::ERROR_CONTACT_THREAD_MISSION_NOT_COMPLETE};
+    }
+    stored->thread.State = ThreadState::COMPLETED;
+    stored->thread.EndTimeMs = call.server.Now().ToUnixMilliseconds();
+    stored->conversation = Conversation::ARCHIVED;
+    Publish(call.server, call.account);
+    return {.Status = Status::SUCCESS, .ContactThreadDetails = DetailsOf(state, *stored)};
+}
+
+DismissContactThreadOutProto DismissThread(Call& call, const DismissContactThreadProto& request)
+{
+    using Status = DismissContactThreadOutProto::Types::Status;
+    StoredThread* stored = FindThread(call, request.ThreadId);
+    if (!stored)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+    NarrativeState& state = call.account.Get<NarrativeState>();
+    if (MissionProto* mission = state.missions.TryGet(stored->thread.MissionId)) {
+        if (mission->Required)
+            return {.Status = Status::ERROR_CANNOT_DISMISS_REQUIRED_CONTACT_THREAD};
+        mission->State = MissionState::DISMISSED;
+    }
+    stored->thread.State = ThreadState::DISMISSED;
+    stored->conversation = Conversation::ARCHIVED;
+    Publish(call.server, call.account);
+    return {.Status = Status::SUCCESS};
+}
+
+GetContactThreadDetailsOutProto GetThreadDetails(Call& call, const GetContactThreadDetailsProto& request)
+{
+    using Status = GetContactThreadDetailsOutProto::Types::Status;
+    GetContactThreadDetailsOutProto reply{.Status = Status::SUCCESS};
+    for (const int64_t id : request.ThreadIds) {
+        const StoredThread* stored = FindThread(call, id);
+        if (!stored)
+            return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+        reply.ContactThreads.push_back(DetailsOf(call.account.Get<NarrativeState>(), *stored));
+    }
+    return reply;
+}
+
+template <class Reply>
+Reply MarkSeen(Call& call, int64_t threadId, bool ConversationHistoryProto::* flag)
+{
+    using Status = typename Reply::Types::Status;
+    StoredThread* stored = FindThread(call, threadId);
+    if (!stored)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_IN_INVENTORY};
+    if (stored->thread.State != ThreadState::ACTIVE)
+        return {.Status = Status::ERROR_CONTACT_THREAD_NOT_ACTIVE};
+    stored->thread.ConversationHistory.Mutable().*flag = true;
+    Publish(call.server, call.account);
+    return {.Status = Status::SUCCESS, .ContactThreadDetails = DetailsOf(call.account.Get<NarrativeState>(), *stored)};
+}
+
+MarkContactThreadNotificationSeenOutProto MarkThreadSeen(Call& call,
+                                                         const MarkContactThreadNotificationSeenProto& request)
+{
+    return MarkSeen<MarkContactThreadNotificationSeenOutProto>(call, request.ThreadId,
+                                                               &ConversationHistoryProto::ThreadNotificationSeen);
+}
+
+MarkMissionCompleteNotificationSeenOutProto MarkMissionSeen(Call& call,
+                                                            const MarkMissionCompleteNotificationSeenProto& request)
+{
+    return MarkSeen<MarkMissionCompleteNotificationSeenOutProto>(call, request.ThreadId,
+                                                                 &ConversationHistoryProto::MissionNotificationSeen);
+}
+
+const StoredThread* ThreadOfMission(const NarrativeState& state, int64_t missionId)
+{
+    for (const auto& [id, stored] : state.threads)
+        if (stored.thread.MissionId == missionId)
+            return &stored;
+    return nullptr;
+}
+
+StartMissionOutProto StartMission(Call& call, const StartMissionProto& request)
+{
+    using Status = StartMissionOutProto::Types::Status;
+    StockStories(call.server, call.account);
+    NarrativeState& state = call.account.Get<NarrativeState>();
+    MissionProto* mission = state.missions.TryGet(request.MissionId);
+    if (!mission)
+        return {.Status = Status::ERROR_MISSION_NOT_IN_INVENTORY};
+    const StoredThread* thread = ThreadOfMission(state, request.MissionId);
+    if (thread && thread->thread.State != ThreadState::ACTIVE)
+        return {.Status = Status::ERROR_THREAD_NOT_ACTIVE};
+    if (mission->State != MissionState::QUEUED)
+        return {.Status = Status::ERROR_MISSION_ALREADY_STARTED};
+    mission->State = MissionState::ACTIVE;
+    Publish(call.server, call.account);
+    StartMissionOutProto reply{.Status = Status::SUCCESS, .Mission = *mission};
+    if (thread)
+        reply.ContactThreadDetails = DetailsOf(state, *thread);
+    return reply;
+}
+
+DismissMissionOutProto DismissMission(Call& call, const DismissMissionProto& request)
+{
+    using Status = DismissMissionOutProto::Types::Status;
+    StockStories(call.server, call.account);
+    MissionProto* mission = call.account.Get<NarrativeState>().missions.TryGet(request.MissionId);
+    if (!mission)
+        return {.Status = Status::ERROR_MISSION_NOT_IN_INVENTORY};
+    if (mission->Required)
+        return {.Status = Status::ERROR_REQUIRED_MISSION};
+    mission->State = MissionState::DISMISSED;
+    Publish(call.server, call.account);
+    return {.Status = Status::SUCCESS};
+}
+
+const Server::Feature NARRATIVE([](Server& server) {
+    server.State<TemplateCatalog>()->Set("CONTACT_CHARACTER_ALDRIC_VANE",
+                                         &TemplateCatalog::Template::SetClientContactTemplate,
+                                         {.Character = Character::CHARACTER_ALDRIC_VANE,
+                                          .DisplayName = "ID_CHARACTER_ALDRIC_VANE_NAME",
+                                          .Description = "ID_CHARACTER_ALDRIC_VANE_DESC",
+                                          .Alignment = Protos::Common::Alignment::ALIGNMENT_LUMARI});
+    server.On<Method::GET_CONTACT_THREADS>(&GetContactThreads);
+    server.On<Method::START_CONTACT_THREAD>(&StartThread);
+    server.On<Method::UPDATE_CONTACT_THREAD>(&UpdateThread);
+    server.On<Method::COMPLETE_CONTACT_THREAD>(&CompleteThread);
+    server.On<Method::DISMISS_CONTACT_THREAD>(&DismissThread);
+    server.On<Method::GET_CONTACT_THREAD_DETAILS>(&GetThreadDetails);
+    server.On<Method::MARK_CONTACT_THREAD_NOTIFICATION_SEEN>(&MarkThreadSeen);
+    server.On<Method::MARK_MISSION_COMPLETE_NOTIFICATION_SEEN>(&MarkMissionSeen);
+    server.On<Method::START_MISSION>(&StartMission);
+    server.On<Method::DISMISS_MISSION>(&DismissMission);
+});
+
+} // namespace
+
+void StoredThread::Describe(TypeBuilder<StoredThread>& type)
+{
+    type.Field<&StoredThread::thread>()
+        .Field<&StoredThread::storyAsset>()
+        .Field<&StoredThread::title>()
+        .Field<&StoredThread::conversation>();
+}
+
+void NarrativeState::Describe(TypeBuilder<NarrativeState>& type)
+{
+    type.Field<&NarrativeState::isStocked>()
+        .Field<&NarrativeState::threads>()
+        .Field<&NarrativeState::missions>()
+        .Field<&NarrativeState::displays>();
+}
+
+void StockStories(Server& server, Account& account)
+{
+    NarrativeState& state = account.Get<NarrativeState>();
+    if (std::exchange(state.isStocked, true))
+        return;
+    AddFirstContact(server, state);
+    Publish(server, account);
+}
+
+void SucceedStoryMission(Server& server, Account& account, int64_t missionId)
+{
+    StockStories(server, account);
+    MissionProto* mission = account.Get<NarrativeState>().missions.TryGet(missionId);
+    if (!mission || mission->State != MissionState::ACTIVE)
+        return;
+    for (MissionProgressionProto& progression : mission->SuccessProgressions)
+        progression.CurrentValue = progression.EndValue;
+    mission->State = MissionState::SUCCESS;
+    Publish(server, account);
+}
+
+std::optional<TurnInMissionOutProto> TurnInStoryMission(Call& call, int64_t missionId)
+{
+    using Status = TurnInMissionOutProto::Types::Status;
+    StockStories(call.server, call.account);
+    NarrativeState& state = call.account.Get<NarrativeState>();
+    MissionProto* mission = state.missions.TryGet(missionId);
+    if (!mission)
+        return std::nullopt;
+    if (mission->State == MissionState::TURNED_IN)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_NOT_IN_INVENTORY};
+    if (mission->State != MissionState::SUCCESS)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+    mission->State = MissionState::TURNED_IN;
+    mission->TurnInTimeMs = call.server.Now().ToUnixMilliseconds();
+    PlayerInventory inventory(call);
+    TurnInMissionOutProto reply{.Status = Status::SUCCESS,
+                                .Loot = inventory.Grant(mission->Reward.OrDefault()),
+                                .Mission = *mission,
+                                .Category = mission->Category};
+    if (const StoredThread* thread = ThreadOfMission(state, missionId))
+        reply.ContactThreadDetails = DetailsOf(state, *thread);
+    Publish(call.server, call.account);
+    return reply;
+}
+
+} // namespace Sandbox

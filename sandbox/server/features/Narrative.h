@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "protocol/Protos.h"
+#include "protocol/contact/Contact.h"
+#include "protocol/mission/Mission.h"
+#include "protocol/mission/MissionRpc.h"
+#include "sandbox/server/Server.h"
+
+// The story threads of the sandbox's contacts, with the missions they offer and the choices the player made.
+
+namespace Sandbox {
+
+/// One thread as the server keeps it.
+struct StoredThread {
+    static void Describe(TypeBuilder<StoredThread>& type);
+
+    Protos::Contact::ContactThreadProto thread;
+    std::string storyAsset; ///< The compiled story that the client plays.
+    std::string title;      ///< A localization key.
+    Protos::Contact::ConversationDisplayProto::Types::ConversationState conversation{};
+};
+
+/// Kept as `account.Get<NarrativeState>()`.
+struct NarrativeState {
+    static void Describe(TypeBuilder<NarrativeState>& type);
+
+    bool isStocked = false;
+    OrderedMap<int64_t, StoredThread> threads;
+    OrderedMap<int64_t, Protos::Mission::MissionProto> missions; ///< The threads' missions, by id.
+    OrderedMap<int64_t, Protos::Mission::MissionDisplayProto> displays;
+};
+
+/// The first story, which a new player finds waiting: Aldric's first contact and its mission.
+constexpr int64_t FIRST_CONTACT_THREAD_ID = 1;
+constexpr int64_t FIRST_CONTACT_MISSION_ID = 9001;
+
+/// Gives a new player the first story; the next inventory delta carries it.
+void StockStories(Server& server, Account& account);
+/// The mission's goal is reached, as a game event would report it.
+void SucceedStoryMission(Server& server, Account& account, int64_t missionId);
+/// Turns a story mission in, or gives none when the id is not a story mission's.
+std::optional<Protos::Mission::TurnInMissionOutProto> TurnInStoryMission(Call& call, int64_t missionId);
+
+} // namespace Sandbox

@@ -1,0 +1,181 @@
+#include "missions/chat/ChatBubbleCells.h"
+
+#include "core/localization/StringExtensions.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/draw/RoundedImage.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "missions/narrative/NarrativeStoryMessage.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/Relayout.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+
+namespace {
+
+using MissionState = Protos::Mission::MissionProto::Types::MissionState;
+using Justification = Nerin::UITextView::TextJustification;
+
+} // namespace
+
+void ChatMessageBubbleCellView::Describe(TypeBuilder<ChatMessageBubbleCellView>& type)
+{
+    using Self = ChatMessageBubbleCellView;
+    type.Field<&Self::m_avatarButton>()
+        .Field<&Self::m_avatarImage>()
+        .Field<&Self::m_senderName>(Optional)
+        .Field<&Self::m_messageTextView>()
+        .Field<&Self::m_bubbleImage>(Optional)
+        .Field<&Self::m_borderRadiusModifier>(Optional)
+        .Field<&Self::m_layoutGroups>(Optional)
+        .Field<&Self::m_backgroundColorLeft>(Optional)
+        .Field<&Self::m_backgroundColorRight>(Optional)
+        .Field<&Self::m_textColorLeft>(Optional)
+        .Field<&Self::m_textColorRight>(Optional)
+        .Field<&Self::m_botUpperAligned>(Optional)
+        .Field<&Self::m_playerUpperAligned>(Optional);
+}
+
+void ChatMessageBubbleCellView::OnAwake()
+{
+    m_avatarButton->OnTap() += {this, &ChatMessageBubbleCellView::OnAvatarButtonTapped};
+}
+
+void ChatMessageBubbleCellView::OnDestroy()
+{
+    if (m_avatarButton)
+        m_avatarButton->OnTap() -= {this, &ChatMessageBubbleCellView::OnAvatarButtonTapped};
+}
+
+void ChatMessageBubbleCellView::ConfigureView(const NarrativeStoryMessage& message, const Ref<Sprite>& portrait)
+{
+    ConfigureView(message.IsFromPlayer(), message.Content(), portrait, true,
+                  Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_UNSET, "");
+}
+
+void ChatMessageBubbleCellView::ConfigureView(bool fromPlayer, const std::string& content, const Ref<Sprite>& sprite,
+                                              bool portraitInitialState, Protos::Player::AvatarPortrait,
+                                              const std::string& sender)
+{
+    m_messageTextView->SetText(content);
+    AlignCell(fromPlayer);
+    // No picture of a player's avatar is cached on this client, so only a given sprite shows.
+    if (sprite) {
+        EnableAvatarImage(portraitInitialState);
+        m_avatarImage->SetSprite(sprite);
+    } else {
+        EnableAvatarImage(false);
+        m_portraitInitialState = portraitInitialState;
+    }
+    if (!m_senderName)
+        return;
+    m_senderName->SetText(sender);
+    RectTransform& rect = m_senderName->GetRectTransform();
+    const float width = m_messageTextView->GetPreferredWidth();
+    rect.SetSize(Axis::Horizontal, width);
+    rect.SetAnchoredPosition({width / 2, rect.AnchoredPosition().y});
+}
+
+void ChatMessageBubbleCellView::AlignCell(bool isFromPlayer)
+{
+    m_isFromPlayer = isFromPlayer;
+    if (m_senderName)
+        m_senderName->SetJustification(isFromPlayer ? Justification::Right : Justification::Left);
+    if (m_bubbleImage)
+        m_bubbleImage->SetColor(isFromPlayer ? m_backgroundColorRight : m_backgroundColorLeft);
+    m_messageTextView->SetColor(isFromPlayer ? m_textColorRight : m_textColorLeft);
+    const Vector4 radii = m_borderRadiusModifier ? m_borderRadiusModifier->Radii() : Vector4();
+    Vector4 aligned = radii;
+    Alignment alignment{};
+    if (isFromPlayer) {
+        m_avatarButton->GetTransform().SetAsLastSibling();
+        aligned = m_playerUpperAligned ? Vector4(radii.x, 0, radii.z, radii.w) : Vector4(radii.x, 0, radii.y, radii.w);
+        alignment = m_playerUpperAligned ? Alignment::TopRight : Alignment::BottomRight;
+    } else {
+        m_avatarButton->GetTransform().SetAsFirstSibling();
+        aligned = m_botUpperAligned ? Vector4(0, radii.y, radii.z, radii.w) : Vector4(radii.x, radii.y, radii.z, 0);
+        alignment = m_botUpperAligned ? Alignment::TopLeft : Alignment::BottomLeft;
+    }
+    if (m_borderRadiusModifier)
+        m_borderRadiusModifier->SetRadii(aligned);
+    for (const Ref<LayoutGroup>& group : m_layoutGroups)
+        if (group)
+            group->SetChildAlignment(alignment);
+}
+
+void ChatMessageBubbleCellView::EnableAvatarImage(bool enable)
+{
+    m_avatarImage->SetEnabled(enable);
+}
+
+void ChatMessageBubbleCellView::EnablePlayerName(bool enable)
+{
+    if (m_senderName)
+        m_senderName->GetSceneObject().SetActive(enable);
+}
+
+void ChatMissionBubbleCellView::Describe(TypeBuilder<ChatMissionBubbleCellView>& type)
+{
+    using Self = ChatMissionBubbleCellView;
+    type.Field<&Self::m_bubbleButton>()
+        .Field<&Self::m_titleTextView>()
+        .Field<&Self::m_descriptionTextView>()
+        .Field<&Self::m_newMissionBannerDescTextViewc>()
+        .Field<&Self::m_turnInButton>()
+        .Field<&Self::m_avatarButton>()
+        .Field<&Self::m_avatarImage>()
+        .Field<&Self::m_missionCompletedStringTemplateID>(Optional)
+        .Field<&Self::m_newMissionBannerDescStringID>(Optional)
+        .Field<&Self::m_hasMissionIndicator>();
+}
+
+void ChatMissionBubbleCellView::OnAwake()
+{
+    m_bubbleButton->OnTap() += {this, &ChatMissionBubbleCellView::OnBubbleTapped};
+    m_turnInButton->OnTap() += {this, &ChatMissionBubbleCellView::OnTurnInTapped};
+    m_avatarButton->OnTap() += {this, &ChatMissionBubbleCellView::OnAvatarTapped};
+}
+
+void ChatMissionBubbleCellView::OnDestroy()
+{
+    if (m_bubbleButton)
+        m_bubbleButton->OnTap() -= {this, &ChatMissionBubbleCellView::OnBubbleTapped};
+    if (m_turnInButton)
+        m_turnInButton->OnTap() -= {this, &ChatMissionBubbleCellView::OnTurnInTapped};
+    if (m_avatarButton)
+        m_avatarButton->OnTap() -= {this, &ChatMissionBubbleCellView::OnAvatarTapped};
+}
+
+void ChatMissionBubbleCellView::ConfigureView(MissionState missionState, const MissionDisplay& display,
+                                              const Ref<Sprite>& sprite)
+{
+    m_missionID = display.MissionId;
+    m_avatarImage->SetEnabled(static_cast<bool>(sprite));
+    m_avatarImage->SetSprite(sprite);
+    const bool isDone =
+        display.IsCompleted || missionState == MissionState::SUCCESS || missionState == MissionState::TURNED_IN;
+    m_titleTextView->SetText(isDone ? m_missionCompletedStringTemplateID : display.Title);
+    m_descriptionTextView->SetText(display.Description);
+    m_newMissionBannerDescTextViewc->SetText("+ " + Localized(m_newMissionBannerDescStringID));
+    const bool canTurnIn = missionState == MissionState::SUCCESS && display.IsCompleted;
+    m_turnInButton->GetSceneObject().SetActive(canTurnIn);
+    m_hasMissionIndicator->SetActive(!canTurnIn);
+    RebuildIfActive();
+}
+
+void ChatMissionBubbleCellView::OnSignalFired(const MissionDidTurnInSignal& signal)
+{
+    if (signal.MissionID != m_missionID)
+        return;
+    m_titleTextView->SetText(m_missionCompletedStringTemplateID);
+    m_turnInButton->GetSceneObject().SetActive(false);
+    RebuildIfActive();
+}
+
+void ChatMissionBubbleCellView::RebuildIfActive()
+{
+    if (GetSceneObject().IsActiveInHierarchy())
+        StartRoutine(Nerin::RebuildNextFrame(&GetRectTransform()));
+}
+
+} // namespace Tavro

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "missions/MissionDisplay.h"
+#include "protocol/player/Avatar.h"
+#include "signals/ISignalListener.h"
+#include "signals/MissionSignals.h"
+#include "ui/kit/UIView.h"
+
+namespace Engine {
+class Image;
+class LayoutGroup;
+class RoundedImage;
+class Sprite;
+} // namespace Engine
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class NarrativeStoryMessage;
+class UIButton;
+
+/// One text of the chat: the contact's on the left, the player's on the right, with an avatar when one is given.
+class ChatMessageBubbleCellView final : public Nerin::UIView {
+public:
+    static void Describe(TypeBuilder<ChatMessageBubbleCellView>& type);
+
+    void ConfigureView(const NarrativeStoryMessage& message, const Ref<Sprite>& portrait);
+    void ConfigureView(bool fromPlayer, const std::string& content, const Ref<Sprite>& sprite,
+                       bool portraitInitialState, Protos::Player::AvatarPortrait avatarPortrait,
+                       const std::string& sender);
+    void EnableAvatarImage(bool enable);
+    void EnablePlayerName(bool enable);
+    Event<>& OnAvatarTap() { return m_onAvatarTap; }
+
+    bool IsFromPlayerSide() const { return m_isFromPlayer; }
+
+private:
+    void OnAwake() override;
+    void OnDestroy() override;
+    void AlignCell(bool isFromPlayer);
+    void OnAvatarButtonTapped() { m_onAvatarTap(); }
+
+    Ref<UIButton> m_avatarButton;
+    Ref<Image> m_avatarImage;
+    Ref<Nerin::UITextView> m_senderName;
+    Ref<Nerin::UITextView> m_messageTextView;
+    Ref<Image> m_bubbleImage;
+    Ref<RoundedImage> m_borderRadiusModifier;
+    std::vector<Ref<LayoutGroup>> m_layoutGroups;
+    Color m_backgroundColorLeft = {0.165f, 0.212f, 0.314f};
+    Color m_backgroundColorRight = {0.208f, 0.816f, 0.729f};
+    Color m_textColorLeft = {0.949f, 0.961f, 0.98f};
+    Color m_textColorRight = {0.024f, 0.133f, 0.118f};
+    bool m_botUpperAligned = true;
+    bool m_playerUpperAligned = true;
+    Event<> m_onAvatarTap;
+    bool m_portraitInitialState = false;
+    bool m_isFromPlayer = false;
+};
+
+/// A mission offered in the story: a card that opens its details, and a turn-in button once it is done.
+class ChatMissionBubbleCellView final : public Nerin::UIView, public ISignalListener<MissionDidTurnInSignal> {
+public:
+    static void Describe(TypeBuilder<ChatMissionBubbleCellView>& type);
+
+    void ConfigureView(Protos::Mission::MissionProto::Types::MissionState missionState, const MissionDisplay& display,
+                       const Ref<Sprite>& sprite);
+    void OnSignalFired(const MissionDidTurnInSignal& signal) override;
+
+    Event<>& OnTap() { return m_onTap; }
+    Event<>& OnTurnInTap() { return m_onTurnInTap; }
+    Event<>& OnAvatarTap() { return m_onAvatarTap; }
+    int64_t MissionID() const { return m_missionID; }
+
+private:
+    void OnAwake() override;
+    void OnDestroy() override;
+    void RebuildIfActive();
+    void OnBubbleTapped() { m_onTap(); }
+    void OnTurnInTapped() { m_onTurnInTap(); }
+    void OnAvatarTapped() { m_onAvatarTap(); }
+
+    Ref<UIButton> m_bubbleButton;
+    Ref<Nerin::UITextView> m_titleTextView;
+    Ref<Nerin::UITextView> m_descriptionTextView;
+    Ref<Nerin::UITextView> m_newMissionBannerDescTextViewc;
+    Ref<UIButton> m_turnInButton;
+    Ref<UIButton> m_avatarButton;
+    Ref<Image> m_avatarImage;
+    std::string m_missionCompletedStringTemplateID = "ID_MESSAGES_MISSION_COMPLETED";
+    std::string m_newMissionBannerDescStringID = "ID_DESC_NEW_MISSION_UNLOCKED";
+    Ref<SceneObject> m_hasMissionIndicator;
+    int64_t m_missionID = 0;
+    Event<> m_onTap;
+    Event<> m_onTurnInTap;
+    Event<> m_onAvatarTap;
+};
+
+} // namespace Tavro

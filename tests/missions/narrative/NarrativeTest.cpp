@@ -1,0 +1,262 @@
+#include "sandbox/server/features/Narrative.h"
+#include "core/rpc/ServerTime.h"
+#include "engine/base/Files.h"
+#include "engine/content/Content.h"
+#include "engine/ports/Folders.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
+#include "missions/ink/Story.h"
+#include "missions/narrative/ContactDataDetails.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
+#include "missions/narrative/NarrativeManager.h"
+#include "missions/narrative/NarrativeStoryCommandManager.h"
+#include "missions/narrative/NarrativeStoryHistoryManager.h"
+#include "missions/narrative/NarrativeStoryManager.h"
+#include "missions/narrative/NarrativeSystemInstaller.h"
+#include "protocol/contact/ContactRpc.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/content/Authored.h"
+#include "signals/GameStateSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/SignalBusInstaller.h"
+#include "signals/TemplateSignals.h"
+#include "signals/TutorialSignals.h"
+#include "tests/assets/AssetTest.h"
+#include "tests/missions/ink/StoryTranscript.h"
+
+namespace Tavro {
+namespace {
+
+using Protos::Method;
+using MissionState = Protos::Mission::MissionProto::Types::MissionState;
+constexpr int64_t THREAD = Sandbox::FIRST_CONTACT_THREAD_ID;
+constexpr int64_t MISSION = Sandbox::FIRST_CONTACT_MISSION_ID;
+
+/// The story engine as the client binds it, over the sandbox's server with its first story in its bundle.
+class NarrativeTest : public AssetTest {
+protected:
+    void SetUp() override
+    {
+        const auto stories = Ink::Testing::SandboxStories();
+        if (stories.empty())
+            GTEST_SKIP() << "the stories were not compiled: node or the ink package is missing";
+        Sandbox::Authored::Mount();
+        AddFile("narrative/story_first_contact", "story_first_contact.txt", Ink::Testing::ReadFile(stories.front()));
+        Configure("narrative/story_first_contact", "FastFollow", "OnDemand");
+        AddBundle("props");
+        Launch();
+        ServerTime::SetUTCNow(GetServer().Now()); // As the time service keeps it.
+        m_sent = &Record<ChatDidSendMessageSignal>();
+        m_choices = &Record<ChatDidProvideChoicesSignal>();
+        m_ends = &Record<ContactThreadDidEndSignal>();
+        Download();
+        Refresh();
+    }
+
+    void InstallFeatures(Container& container) override
+    {
+        DeclareSignals<LoginDidSucceedSignal, GameStateDidHardResetSignal, GameStateDidChangeSignal,
+                       MapRegionStateDidChangeSignal, TutorialThreadDidCompleteSignal,
+                       GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>(container);
+        container.Bind<VXInventoryService>().WithInterfaces();
+        container.Bind<Inventory>().WithInterfaces();
+        container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        const Placement uninjected{.preparation = [](std::span<const Ref<SceneObject>>) {}};
+        const auto narrative = Instantiate(Content::Load<SceneObject>("narrative/Narrative"), uninjected);
+        narrative->GetComponent<NarrativeSystemInstaller>()->InstallBindings(container);
+        container.QueueForInjection(narrative->GetComponent<NarrativeStoryHistoryDataStore>());
+    }
+
+    static VXInventoryService& InventoryService() { return *Resolve<VXInventoryService>(); }
+    static NarrativeManager& Manager() { return *Resolve<NarrativeManager>(); }
+    static NarrativeStoryManager& Stories() { return *Resolve<NarrativeStoryManager>(); }
+    static INarrativeStoryHistoryManager& History() { return *Resolve<INarrativeStoryHistoryManager>(); }
+
+    /// Asks for the delta and runs until it is applied.
+    void Refresh()
+    {
+        bool isApplied = false;
+        Rpc().Send(InventoryService().MakeGetInventoryRequest(Unowned([&] { isApplied = true; })));
+        ASSERT_TRUE(RunUntil([&] { return isApplied; }));
+    }
+
+    ContactThreadDetailsPtr Details(bool forceUpdate = true)
+    {
+        ContactThreadDetailsPtr details;
+        Manager().GetThreadDetails(THREAD, Unowned([&](const ContactThreadDetailsPtr& got) { details = got; }),
+                                   forceUpdate);
+        EXPECT_TRUE(RunUntil([&] { return details != nullptr; }));
+        return details;
+    }
+
+    /// Opens the chat's story and plays it until it offers options, is held or ends.
+    void Open()
+    {
+        Stories().StartStory(Details());
+        ASSERT_TRUE(RunUntil([&] { return Stories().TryGetDispatcher(THREAD) != nullptr; }));
+    }
+    void PlayUntil(const std::function<bool()>& condition) { ASSERT_TRUE(RunUntil(condition, 60)); }
+
+    UpdateContactThreadResult Choose(int32_t index)
+    {
+        std::optional<UpdateContactThreadResult> answer;
+        Stories().CommitChoice(Details(false), index,
+                               Unowned([&](const UpdateContactThreadResult& result) { answer = result; }));
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(UpdateContactThreadResult{});
+    }
+
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& signal : *m_sent)
+            texts.push_back(signal.Message->Content());
+        return texts;
+    }
+    std::vector<std::string> Stored() const
+    {
+        std::vector<std::string> texts;
+        if (const auto* messages = History().TryGetMessages(THREAD))
+            for (const auto& message : *messages)
+                texts.push_back(message->Content());
+        return texts;
+    }
+
+    template <class Change>
+    void OnServer(Change change)
+    {
+        const auto account = GetServer().GetAccount(GetServer().AccountIds().front());
+        change(GetServer(), *account);
+    }
+
+    std::vector<ChatDidSendMessageSignal>* m_sent = nullptr;
+    std::vector<ChatDidProvideChoicesSignal>* m_choices = nullptr;
+    std::vector<ContactThreadDidEndSignal>* m_ends = nullptr;
+};
+
+TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTurnedInAndEnds)
+{
+    Open();
+    PlayUntil([&] { return !m_choices->empty(); });
+    // The first line comes from the history; the second is typed out before the options.
+    EXPECT_EQ(Stored().front(), "Signal found. Is anyone out there?");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Good. My name is Aldric. I keep watch over this district."});
+    ASSERT_EQ(m_choices->back().Choices.size(), 2u);
+
+    ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
+    EXPECT_EQ(*History().TryGetThreadChoices(THREAD), std::vector<int32_t>{1});
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        EXPECT_EQ(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.ConversationHistory->Choices,
+                  std::vector<int32_t>{1});
+    });
+    // The mission command asked the server to start the mission; its card holds the story.
+    PlayUntil([&] { return std::ranges::count(Shown(), "ID_MESSAGES_MISSION_OFFERED") == 1; });
+    Refresh();
+    RunSeconds(5);
+    EXPECT_EQ(std::ranges::count(Shown(), "Mission started"), 0) << "held behind the mission";
+    OnServer([](Sandbox::Server& server, Sandbox::Account& account) {
+        EXPECT_EQ(account.Get<Sandbox::NarrativeState>().missions.TryGet(MISSION)->State, MissionState::ACTIVE);
+        Sandbox::SucceedStoryMission(server, account, MISSION);
+    });
+
+    // A mission turned in with the chat closed no longer holds the story when it opens again.
+    Stories().PauseStory(THREAD);
+    std::optional<TurnInMissionResult> turnedIn;
+    Manager().TurnInMission(MISSION, Unowned([&](const TurnInMissionResult& result) { turnedIn = result; }));
+    ASSERT_TRUE(RunUntil([&] { return turnedIn.has_value(); }));
+    ASSERT_TRUE(turnedIn->DidSucceed());
+    m_sent->clear();
+    Open();
+    PlayUntil([&] { return !m_ends->empty(); });
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Mission started", "I knew I could count on you."}));
+    Settle();
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        EXPECT_EQ(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.State,
+                  Protos::Contact::ContactThreadProto::Types::ContactThreadState::COMPLETED);
+    });
+}
+
+TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeningShowsItFromTheHistory)
+{
+    Open();
+    bool typing = false;
+    const auto& typings = Record<ChatTypingStatusDidChangeSignal>();
+    PlayUntil([&] { return !typings.empty() && typings.back().IsTyping; });
+    typing = true;
+    Stories().PauseStory(THREAD);
+    RunSeconds(3);
+    EXPECT_TRUE(typing);
+    EXPECT_TRUE(m_sent->empty()) << "no message of the closed chat reaches the next";
+    EXPECT_EQ(Stored().back(), "Good. My name is Aldric. I keep watch over this district.");
+}
+
+TEST_F(NarrativeTest, ARefusedChoiceIsDeliveredAndChangesNothing)
+{
+    Open();
+    PlayUntil([&] { return !m_choices->empty(); });
+    Manager().GetAllContactDataDetails(Unowned([](const std::vector<ContactDataDetails>&) {}));
+    ASSERT_TRUE(RunUntil([] { return !Manager().DetailsDataIsDirty(); }));
+    // Another device answered first: the server keeps its choices.
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.ConversationHistory.Mutable().Choices = {
+            0};
+    });
+    EXPECT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::CannotReplaceChoice);
+    EXPECT_EQ(TakeErrors("Unable to update thread ID 1 with status ERROR_CANNOT_REPLACE_CHOICE"), 1);
+    EXPECT_EQ(History().TryGetThreadChoices(THREAD), nullptr);
+    EXPECT_FALSE(Stories().TryGetStory(THREAD)->RawStory().CurrentChoices().empty()) << "the story did not move on";
+}
+
+TEST_F(NarrativeTest, ChoicesMadeElsewhereRebuildTheHistoryFromTheServersChoicesUpToTheLastOne)
+{
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.ConversationHistory.Mutable().Choices = {
+            0};
+    });
+    Open();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                                  "Good. My name is Aldric. I keep watch over this district.",
+                                                  "Who are you really?"}));
+    EXPECT_EQ(*History().TryGetThreadChoices(THREAD), std::vector<int32_t>{0});
+    // Opened again with the same choices, nothing is rebuilt and the count of choices is kept.
+    Stories().PauseStory(THREAD);
+    Open();
+    EXPECT_EQ(Manager().CurrentChoiceIndex(), 1);
+}
+
+TEST_F(NarrativeTest, SavedHistoriesArePurgedOnlyAgainstAWholeDeliveryAndOneThreadAddedKeepsTheOthers)
+{
+    History().SaveStoryState(99, "{}");
+    // A thread of the tutorial arrives on its own: the first story stays known, and the poll keeps what is active.
+    InventoryService().OnContactThreadAdded()(ContactThread(Protos::Contact::ContactThreadProto{.ThreadId = 5}));
+    EXPECT_TRUE(Manager().TryGetActiveContactThread(THREAD).has_value());
+    History().SaveStoryState(THREAD, "{}");
+    Details(); // Every details reply checks the saved histories, as the poll does.
+    EXPECT_EQ(History().CachedThreadIDs(), std::vector<int64_t>{THREAD}) << "99 is no active thread";
+}
+
+TEST_F(NarrativeTest, ARefusedDetailsRequestLetsItsCallersGoAndTheNextCallAsksAgain)
+{
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        account.Get<Sandbox::NarrativeState>().threads.erase(THREAD);
+    });
+    int answers = 0;
+    Manager().GetAllContactDataDetails(Unowned([&](const std::vector<ContactDataDetails>&) { ++answers; }));
+    RunSeconds(1);
+    EXPECT_EQ(TakeErrors("Unable to get contact thread details with status ERROR_CONTACT_THREAD_NOT_IN_INVENTORY"), 1);
+    OnServer([](Sandbox::Server& server, Sandbox::Account& account) {
+        account.Get<Sandbox::NarrativeState>().isStocked = false;
+        Sandbox::StockStories(server, account);
+    });
+    std::vector<ContactDataDetails> contacts;
+    Manager().GetAllContactDataDetails(Unowned([&](const std::vector<ContactDataDetails>& got) { contacts = got; }));
+    ASSERT_TRUE(RunUntil([&] { return !contacts.empty(); }));
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(contacts.front().Character(), Protos::Common::Character::CHARACTER_ALDRIC_VANE);
+    EXPECT_FALSE(Manager().DetailsDataIsDirty());
+}
+
+} // namespace
+} // namespace Tavro

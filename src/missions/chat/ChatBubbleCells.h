@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "missions/MissionDisplay.h"
+#include "protocol/Protos.h"
 #include "protocol/player/Avatar.h"
 #include "signals/ISignalListener.h"
 #include "signals/MissionSignals.h"

@@ -2,6 +2,8 @@
 
 #include "engine/object/Callback.h"
 #include "missions/narrative/NarrativeResults.h"
+#include "protocol/Protos.h"
+#include "protocol/common/CharacterFwd.h"
 
 #include <optional>
 

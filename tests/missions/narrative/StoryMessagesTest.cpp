@@ -9,6 +9,7 @@
 #include "missions/narrative/NarrativeStoryHistoryManager.h"
 #include "missions/narrative/NarrativeStoryMessageComposer.h"
 #include "sandbox/content/Authored.h"
+#include "protocol/Protos.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/TutorialSignals.h"
 #include "tests/support/SignalTest.h"

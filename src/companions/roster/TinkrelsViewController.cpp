@@ -24,7 +24,6 @@ namespace Tavro {
 namespace {
 
 using Self = TinkrelsViewController;
-using TinkrelCards = OrderedMap<Protos::Tinkrel::TinkrelV3Type, TinkrelCombatCardDetails>;
 
 } // namespace
 
@@ -46,6 +45,34 @@ void TinkrelViewControllerBase::ToggleEmptyText(bool isOn, const std::string& te
     m_emptyListText->GetSceneObject().SetActive(isOn);
     if (isOn && !textID.empty())
         m_emptyListText->SetText(Localized(textID));
+}
+
+void TinkrelViewControllerBase::AddCardCells(const TinkrelCards& details, const std::vector<TinkrelInfo>& tinkrels,
+                                             std::vector<Ref<TinkrelCardGridView>>& cells)
+{
+    m_tinkrelCombatCardDetails = details;
+    for (const TinkrelInfo& tinkrel : tinkrels) {
+        const Ref<TinkrelCardGridView> cell = m_viewFactory->Create<TinkrelCardGridView>(m_listRoot);
+        if (!cell)
+            continue;
+        if (const TinkrelCombatCardDetails* found = details.TryGet(tinkrel.TinkrelType()))
+            cell->TinkrelCombatCardDetails = *found;
+        cell->ConfigureView(tinkrel.Record);
+        const TinkrelInventoryRecord record = tinkrel.Record;
+        cell->OnTap() += {this, [this, record] { OnSelectTinkrel(record); }};
+        cells.push_back(cell);
+    }
+}
+
+void TinkrelViewControllerBase::PresentDetails(const TinkrelInventoryRecord& record, Callback<> upgradeCallback)
+{
+    const TinkrelCombatCardDetails* details = m_tinkrelCombatCardDetails.TryGet(record.TinkrelType);
+    if (!details)
+        return;
+    Present<TinkrelDetailsViewController>(
+        true, {this, [record, details = *details, upgradeCallback](TinkrelDetailsViewController& screen) {
+                   screen.Prepare(record, details, upgradeCallback);
+               }});
 }
 
 void TinkrelsViewController::Describe(TypeBuilder<TinkrelsViewController>& type)
@@ -145,30 +172,8 @@ void TinkrelsViewController::OnCardDetails(const TinkrelCards& details, std::vec
     // Several rebuilds may be under way at once: only the newest makes cells, so that none is listed twice.
     if (build != m_buildRequest)
         return;
-    m_tinkrelCombatCardDetails = details;
-    for (const TinkrelInfo& tinkrel : sorted) {
-        const Ref<TinkrelCardGridView> cell = m_viewFactory->Create<TinkrelCardGridView>(m_listRoot);
-        if (!cell)
-            continue;
-        if (const TinkrelCombatCardDetails* found = details.TryGet(tinkrel.TinkrelType()))
-            cell->TinkrelCombatCardDetails = *found;
-        cell->ConfigureView(tinkrel.Record);
-        const TinkrelInventoryRecord record = tinkrel.Record;
-        cell->OnTap() += {this, [this, record] { OnSelectTinkrel(record); }};
-        m_cardGridViews.push_back(cell);
-    }
+    AddCardCells(details, sorted, m_cardGridViews);
     Relayout();
-}
-
-void TinkrelsViewController::OnSelectTinkrel(const TinkrelInventoryRecord& record)
-{
-    const TinkrelCombatCardDetails* details = m_tinkrelCombatCardDetails.TryGet(record.TinkrelType);
-    if (!details)
-        return;
-    Present<TinkrelDetailsViewController>(true,
-                                          {this, [record, details = *details](TinkrelDetailsViewController& screen) {
-                                               screen.Prepare(record, details);
-                                           }});
 }
 
 } // namespace Tavro

@@ -32,6 +32,15 @@ public:
     void ToggleEmptyText(bool isOn, const std::string& textID = {});
 
 protected:
+    using TinkrelCards = OrderedMap<Protos::Tinkrel::TinkrelV3Type, TinkrelCombatCardDetails>;
+
+    /// Keeps the details, and adds a card cell for each companion, in order, that opens its details when tapped.
+    void AddCardCells(const TinkrelCards& details, const std::vector<TinkrelInfo>& tinkrels,
+                      std::vector<Ref<TinkrelCardGridView>>& cells);
+    /// Opens the companion's details, when its card's details are known; the callback runs after a level-up.
+    void PresentDetails(const TinkrelInventoryRecord& record, Callback<> upgradeCallback = {});
+    virtual void OnSelectTinkrel(const TinkrelInventoryRecord& record) { PresentDetails(record); }
+
     Ref<Transform> m_listRoot;
     Ref<Nerin::UITextView> m_emptyListText;
     Ref<UIViewFactory> m_viewFactory;
@@ -65,7 +74,6 @@ private:
     std::vector<TinkrelInfo> FilteredTinkrels() const;
     void OnCardDetails(const OrderedMap<Protos::Tinkrel::TinkrelV3Type, TinkrelCombatCardDetails>& details,
                        std::vector<TinkrelInfo> sorted, uint32_t build);
-    void OnSelectTinkrel(const TinkrelInventoryRecord& record);
     void OnTabSelected(int /*index*/) { GenerateGrids(); }
 
     Ref<UITabsView> m_tabsView;

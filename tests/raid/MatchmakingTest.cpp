@@ -1,5 +1,8 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/emote/EmoteRpc.h"
+#include "protocol/map/MapObjectDetails.h"
+#include "protocol/platform/NotificationClient.h"
+#include "protocol/social/Notification.h"
 #include "raid/emotes/EmoteLogEntry.h"
 #include "raid/matchmaking/LobbyPlayer.h"
 #include "tests/raid/RaidTest.h"
@@ -139,6 +142,49 @@ TEST_F(MatchmakingTest, APrivateLobbyStartsOnceAllAreReadyAndInvitesGoInOneBatch
     EXPECT_FALSE(m_matchmaking->CurrentLobby()->ShouldStart());
     Advance(Sandbox::RaidWorld::PRIVATE_START_MS / 1000.0);
     EXPECT_TRUE(m_matchmaking->CurrentLobby()->ShouldStart()) << "at the very millisecond";
+}
+
+/// An inbox notification that invites into the home raid's lobby 4, 0, 7.
+InboxNotification Invitation(const std::string& inviter, int64_t createdMs, const MapRaidData& raid,
+                             bool isUnread = true, int64_t raidEndMs = 0)
+{
+    Protos::Social::RaidLobbyInviteProto invite{.Lobby = Matchmaking::LobbyProto{.LobbyId = {4, 0, 7}}};
+    auto& details = invite.MapObjectDetails.Mutable();
+    details.Id = raid.RegionInfo.ID;
+    auto& info = details.MutableGameRegion().ClientGameRegion.Mutable().Raid.Mutable().RaidInfo.Mutable();
+    info.RaidStartMs = raid.StartTime.ToUnixMilliseconds();
+    info.RaidClosingMs = raidEndMs != 0 ? raidEndMs : raid.ClosingTime.ToUnixMilliseconds();
+    info.RaidEndMs = raid.EndTime.ToUnixMilliseconds();
+    const Engine::Bytes bytes = invite.ToBytes();
+    Veltrix::Platform::Protos::ClientInbox_Notification proto{
+        .Category = "notification_raid_lobby_invite",
+        .CreateTimestampMs = createdMs,
+        .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = inviter},
+                      {.Name = "NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO", .ByteValue = bytes}}};
+    if (isUnread)
+        proto.Labels.push_back(Veltrix::Platform::Protos::ClientInbox_Label::UNREAD);
+    return InboxNotification(proto);
+}
+
+TEST_F(MatchmakingTest, TheLatestUnreadInvitationOfEachFriendToAnActiveRaidIsKeptUntilDeclined)
+{
+    const MapRaidData raid = HomeRaid();
+    const int64_t now = GetServer().Now().ToUnixMilliseconds();
+    Bus().Fire(InboxDidUpdateSignal{.InboxNotifications = {
+                                        Invitation("Bo", now - 1000, raid),
+                                        Invitation("Bo", now - 5000, raid),
+                                        Invitation("Cy", now, raid, false),
+                                        Invitation("Di", now, raid, true, now - 1),
+                                    }});
+    ASSERT_EQ(m_matchmaking->RaidLobbyInvites().size(), 1u) << "read ones and closed raids are passed over";
+    const RaidLobbyInviteInfo bo = *m_matchmaking->RaidLobbyInvites().TryGet("Bo");
+    EXPECT_EQ(bo.InviteCreationTime.ToUnixMilliseconds(), now - 1000) << "the later invitation, whichever came first";
+    EXPECT_EQ(bo.LobbyID.ToString(), "407");
+    EXPECT_EQ(bo.RaidData.RegionInfo.ID, raid.RegionInfo.ID);
+    EXPECT_EQ(Invitation("Bo", now, raid).ExpirationTime, std::nullopt);
+
+    m_matchmaking->DeclineRaidLobbyInvite(bo);
+    EXPECT_TRUE(m_matchmaking->RaidLobbyInvites().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/notifications/InboxNotification.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/core/CombatSystemInstaller.h"
 #include "combat/core/ICombatManager.h"
@@ -52,7 +53,8 @@ protected:
         container.Bind<RaidManager>().WithInterfaces().Eager();
         container.Bind<VXMatchmakingService>().InterfacesOnly();
         container.Bind<MatchmakingManager>().WithInterfaces().Eager();
-        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal>();
+        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
+                InboxDidUpdateSignal>();
         m_toasts = &Record<ShowUIToastSignal>();
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string(CODENAME)));
         m_account = Connect();

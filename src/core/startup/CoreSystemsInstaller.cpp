@@ -41,6 +41,7 @@
 #include "signals/SceneSignals.h"
 #include "signals/ShopSignals.h"
 #include "signals/SignalBusInstaller.h"
+#include "signals/SocialSignals.h"
 #include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
 #include "telemetry/crash/CrashReporter.h"
@@ -121,8 +122,8 @@ void CoreSystemsInstaller::DeclareCoreSignals(Container& container)
                    SendOnlyGiftsDidUpdateSignal, PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2,
                    ContactThreadsDidUpdateSignal, CharacterModRecordDidUpdateSignal, FeatureUnlocksDidUpdateSignal>(
         container);
-    DeclareSignals<ShopBalancesDidUpdateSignal, ShopDidUpdateSignal, LobbyDidUpdateSignal, ForceClosePositionalUISignal,
-                   TutorialThreadDidCompleteSignal, ReactiveMapSettingDidToggleSignal,
+    DeclareSignals<ShopBalancesDidUpdateSignal, ShopDidUpdateSignal, LobbyDidUpdateSignal, InboxDidUpdateSignal,
+                   ForceClosePositionalUISignal, TutorialThreadDidCompleteSignal, ReactiveMapSettingDidToggleSignal,
                    SafetyReminderDidAcknowledgeSignal, ApplicationFocusDidChangeSignal,
                    LocalPushNotificationDidExpireSignal, LocalPushNotificationDidOpenWithIntentSignal,
                    RPCRequestSentSignal, RPCRequestReceivedSignal>(container);

@@ -14,6 +14,7 @@
 #include "map/space/MapManager.h"
 #include "map/speed/PlayerSpeedLimitManager.h"
 #include "map/tiles/pipeline/IMapViewManager.h"
+#include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -48,6 +49,7 @@ void MapInstaller::InstallBindings(Container& container)
     container.Bind<VoronoiTileManager>().WithInterfaces().Eager();
     container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
     container.Bind<VXMapRegionService>().WithInterfaces().Eager();
+    container.Bind<MapRegionRaidManager>().WithInterfaces().Eager();
     // A map authored without geodes, as a test's, spawns none.
     if (m_mapGeodePrefab) {
         container.Bind<MapRegionGeodesManager>().WithInterfaces().Eager();

@@ -1,12 +1,15 @@
 #include "raid/matchmaking/MatchmakingManager.h"
 
+#include "account/notifications/InboxNotification.h"
 #include "account/player/IPlayerManager.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/core/ICombatManager.h"
 #include "combat/session/ICombatSession.h"
+#include "core/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "protocol/social/Notification.h"
 #include "raid/matchmaking/IMatchmakingService.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "signals/CombatSignals.h"
@@ -74,11 +77,12 @@ void MatchmakingManager::JoinPrivateLobby(Character character, const MapObjectIn
         {this, [this, mapObject, callback](const JoinLobbyResult& result) { OnJoined(mapObject, result, callback); }});
 }
 
-void MatchmakingManager::JoinRemoteLobby(Character character, const MapObjectInfo& mapObject, const LobbyID& lobbyID,
+void MatchmakingManager::JoinRemoteLobby(Character character, const RaidLobbyInviteInfo& invite,
                                          LobbyCallback<JoinLobbyResult> callback)
 {
+    const MapObjectInfo mapObject = invite.RaidData.RegionInfo;
     m_matchmakingService->JoinRemoteLobby(
-        character, mapObject, lobbyID,
+        character, mapObject, invite.LobbyID,
         {this, [this, mapObject, callback](const JoinLobbyResult& result) { OnJoined(mapObject, result, callback); }});
 }
 
@@ -197,6 +201,28 @@ void MatchmakingManager::LeaveLobby(Callback<void(const LeaveLobbyResult&)> call
                                           m_currentLobby.reset();
                                       }});
     m_lastLobbyEmoteLogID = 0;
+}
+
+// Invitations
+
+void MatchmakingManager::DeclineRaidLobbyInvite(const RaidLobbyInviteInfo& invite)
+{
+    m_raidLobbyInvites.erase(invite.InviterCodename);
+}
+
+void MatchmakingManager::OnSignalFired(const InboxDidUpdateSignal& signal)
+{
+    for (const InboxNotification& notification : signal.InboxNotifications) {
+        if (notification.Category != Protos::Social::Notification::NOTIFICATION_RAID_LOBBY_INVITE
+            || !notification.HasLabel(NotificationLabel::Unread) || notification.HasExpired())
+            continue;
+        std::optional<RaidLobbyInviteInfo> invite = notification.TryGetRaidLobbyInviteInfo();
+        if (!invite || !invite->RaidData.IsActive(ServerTime::UTCNow()))
+            continue;
+        const RaidLobbyInviteInfo* stored = m_raidLobbyInvites.TryGet(invite->InviterCodename);
+        if (!stored || stored->InviteCreationTime < invite->InviteCreationTime)
+            m_raidLobbyInvites.insert_or_assign(invite->InviterCodename, std::move(*invite));
+    }
 }
 
 // Raid health

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "map/space/MapObjectTransform.h"
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/emote/EmoteFwd.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/MatchmakingResultsFwd.h"
+#include "raid/matchmaking/RaidLobbyInviteInfo.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>
@@ -19,13 +21,15 @@ class IMatchmakingService;
 class IPlayerManager;
 class SignalBus;
 struct CombatSessionPlayersDidUpdateSignal;
+struct InboxDidUpdateSignal;
 struct LobbyID;
 
 /// Owns the player's current raid lobby: passes each lobby request to the server, keeps the lobby that each successful
 /// reply brings and announces it. It remembers the newest shared emote it has seen, so that the server sends only
 /// newer ones, and copies the members' health into their loadouts during a raid fight. It does not poll.
 class MatchmakingManager final : public IMatchmakingManager,
-                                 public ISignalListener<CombatSessionPlayersDidUpdateSignal> {
+                                 public ISignalListener<CombatSessionPlayersDidUpdateSignal>,
+                                 public ISignalListener<InboxDidUpdateSignal> {
 public:
     using Character = Protos::Common::Character;
 
@@ -39,8 +43,13 @@ public:
     /// By the lobby's code.
     void JoinPrivateLobby(Character character, const MapObjectInfo& mapObject, const LobbyID& lobbyID,
                           LobbyCallback<JoinLobbyResult> callback);
-    void JoinRemoteLobby(Character character, const MapObjectInfo& mapObject, const LobbyID& lobbyID,
+    /// The lobby of a friend's invitation.
+    void JoinRemoteLobby(Character character, const RaidLobbyInviteInfo& invite,
                          LobbyCallback<JoinLobbyResult> callback);
+    /// Forgets the invitation.
+    void DeclineRaidLobbyInvite(const RaidLobbyInviteInfo& invite);
+    /// The pending invitations, at most one for each inviting player.
+    const Engine::OrderedMap<std::string, RaidLobbyInviteInfo>& RaidLobbyInvites() const { return m_raidLobbyInvites; }
     void CreatePrivateLobby(Character character, const MapObjectInfo& mapObject,
                             LobbyCallback<JoinLobbyResult> callback);
     void GetLobby(LobbyCallback<GetLobbyResult> callback);
@@ -59,6 +68,7 @@ public:
     void SetCurrentLobby(std::shared_ptr<ILobby> lobby);
 
     void OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal) override;
+    void OnSignalFired(const InboxDidUpdateSignal& signal) override;
 
 private:
     void OnJoined(const MapObjectInfo& mapObject, const JoinLobbyResult& result,
@@ -75,6 +85,7 @@ private:
     /// Where the last successful join was; invitations are sent for it.
     std::optional<MapObjectInfo> m_mapObjectInfo;
     int64_t m_lastLobbyEmoteLogID = 0;
+    Engine::OrderedMap<std::string, RaidLobbyInviteInfo> m_raidLobbyInvites;
 };
 
 } // namespace Tavro

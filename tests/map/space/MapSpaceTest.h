@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/availability/AssetAvailabilityUtility.h"
 #include "core/options/GameOptions.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +9,9 @@
 #include "map/space/MapManager.h"
 #include "map/tiles/pipeline/IMapViewManager.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "signals/AssetSignals.h"
+#include "signals/SignalBusInstaller.h"
+#include "tests/support/OpenBundles.h"
 #include "tests/support/RPCTest.h"
 #include "tests/support/TestAuthenticationService.h"
 
@@ -28,6 +33,11 @@ protected:
         Container& container = GetContainer();
         container.BindInstance(auth).WithInterfaces();
         container.BindInstance(options);
+        // The region raids ask which bundles the phone holds.
+        container.Bind<OpenBundles>().WithInterfaces();
+        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        container.Bind<AssetAvailabilityUtility>().WithInterfaces();
+        DeclareSignals<AssetBundleDidDownloadSignal>(container);
         container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
         container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
             [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });

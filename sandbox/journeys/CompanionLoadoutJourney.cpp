@@ -12,6 +12,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "ui/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {
 
@@ -109,6 +110,19 @@ void Play(Journey& journey)
     OpenCompanionsPage(journey, Character::CHARACTER_KESTRIN);
     journey.RunSeconds(1);
     journey.Screenshot("loadout");
+
+    // A slot's card explained in a bubble by the slot, which a tap beside it closes.
+    const std::string slots = "TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/";
+    for (const std::string slot : {"First", "Second"}) {
+        journey.Tap(slots + slot + "/Card/Info");
+        journey.WaitFor("the slot's tooltip", [] { return bool(Page()->CurrentTooltip()); });
+        journey.RunSeconds(0.5);
+        journey.Screenshot("tooltip-" + slot);
+        journey.TapAt({270, 900});
+        journey.WaitFor("the tooltip to close", [] {
+            return !Page()->CurrentTooltip() && !Scenes::FindComponent<Tavro::UITooltipViewController>();
+        });
+    }
 
     journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/First/Buttons/Swap");
     journey.WaitFor("the swapping screen", [] { return Swapping() && Swapping()->Cells().size() == 2; });

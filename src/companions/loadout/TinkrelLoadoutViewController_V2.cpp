@@ -8,7 +8,9 @@
 #include "companions/loadout/TinkrelSwappingViewController_V2.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
+#include "ui/tooltips/UITooltipViewController.h"
 
 namespace Tavro {
 
@@ -34,6 +36,7 @@ void TinkrelLoadoutViewController_V2::ViewWillLoad()
             continue;
         view->OnDidTapSocketUpgradeButton += {this, &Self::OpenTinkrelSocketUpgrade};
         view->OnDidTapSwappingButton += {this, &Self::OpenTinkrelSwap};
+        view->OnDidTapInfoButton += {this, &Self::OpenTinkrelDetails};
     }
 }
 
@@ -50,8 +53,36 @@ void TinkrelLoadoutViewController_V2::ViewWillUnload()
             continue;
         view->OnDidTapSocketUpgradeButton.RemoveAllOf(*this);
         view->OnDidTapSwappingButton.RemoveAllOf(*this);
+        view->OnDidTapInfoButton.RemoveAllOf(*this);
     }
+    if (m_currentTooltip)
+        m_currentTooltip->OnDidTapClose.RemoveAllOf(*this);
     LoadoutViewController_V2::ViewWillUnload();
+}
+
+void TinkrelLoadoutViewController_V2::OpenTinkrelDetails(int index)
+{
+    if (index < 0 || index >= std::ssize(m_tinkrelData) || index >= std::ssize(m_tinkrelUISlots)
+        || !m_tinkrelUISlots[size_t(index)])
+        return;
+    if (m_currentTooltip) {
+        m_currentTooltip->OnDidTapClose.RemoveAllOf(*this);
+        m_previousTooltip = std::exchange(m_currentTooltip, nullptr);
+        m_previousTooltip->Dismiss();
+    }
+    const CharacterLoadoutCombatCardSlotViewModel entry = m_tinkrelData[size_t(index)];
+    const Ref<RectTransform> anchor = m_tinkrelUISlots[size_t(index)]->AnchorTooltip();
+    m_currentTooltip = Present<UITooltipViewController>(
+        true, {this, [entry, anchor](UITooltipViewController& tooltip) { tooltip.Prepare(entry, anchor); }});
+    if (m_currentTooltip)
+        m_currentTooltip->OnDidTapClose += {this, &Self::DidTapTooltipDismiss};
+}
+
+void TinkrelLoadoutViewController_V2::DidTapTooltipDismiss()
+{
+    if (m_currentTooltip)
+        m_currentTooltip->OnDidTapClose.RemoveAllOf(*this);
+    m_currentTooltip = nullptr;
 }
 
 void TinkrelLoadoutViewController_V2::ConfigureViews()

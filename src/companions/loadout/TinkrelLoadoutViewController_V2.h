@@ -14,6 +14,7 @@ class ICharacterLoadoutCombatCardSlotGameMasterTemplates;
 class ICombatGameMasterTemplates;
 class IDynamicStringTemplateManager;
 class TinkrelSlotUIView_V2;
+class UITooltipViewController;
 
 /// The companions' page of a robot's loadout: each slot in which a companion may stand in for the robot's card, with
 /// the card in play there, its rank and the price of the next; from a slot, the swapping and the rank-up screens.
@@ -33,6 +34,9 @@ public:
     void ConfigureTinkrels();
     void OpenTinkrelSwap(int index);
     void OpenTinkrelSocketUpgrade(int index);
+    /// The card's name, what it does and its icon in a bubble by the slot; a tooltip already open closes first.
+    void OpenTinkrelDetails(int index);
+    const Ref<UITooltipViewController>& CurrentTooltip() const { return m_currentTooltip; }
 
 private:
     void ViewWillLoad() override;
@@ -42,12 +46,15 @@ private:
     void OnCardDetails(const TinkrelCards& details);
     void OnDeckDetails(const TinkrelCards& details, const std::optional<CharacterLoadoutCombatDeckDetail>& deck);
     void RenderSpecialAbilities();
+    void DidTapTooltipDismiss();
 
     std::vector<Ref<TinkrelSlotUIView_V2>> m_tinkrelUISlots;
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
     Ref<IDynamicStringTemplateManager> m_dynamicStringTemplateManager;
     Ref<ICharacterLoadoutCombatCardSlotGameMasterTemplates> m_combatCardSlotGameMasterTemplates;
     std::vector<CharacterLoadoutCombatCardSlotViewModel> m_tinkrelData;
+    Ref<UITooltipViewController> m_currentTooltip;
+    Ref<UITooltipViewController> m_previousTooltip;
 };
 
 } // namespace Tavro

@@ -5,6 +5,7 @@
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/characters/MapCharacter.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -37,8 +38,12 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
-                         Combat::ENEMY, SPAWN_POINT, BESIDE_THE_PHONE);
+                         Combat::ENEMY, SPAWN_POINT, BESIDE_THE_PHONE, true);
     journey.WaitFor("the hidden enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
+    journey.WaitFor("the deposit of its region", [] {
+        const auto deposit = Scenes::FindComponent<Tavro::MapRegionDecoratorObject>();
+        return deposit && deposit->Visuals();
+    });
     journey.WaitFor("the avatar's region", [] {
         const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
         return region && !region->empty();
@@ -62,9 +67,10 @@ void Play(Journey& journey)
     journey.Screenshot("pre-combat");
 }
 
-const Script SCRIPT("Pings the map, which reveals an enemy standing near the player; a tap on it opens the pre-combat "
-                    "screen",
-                    &Play);
+const Script
+    SCRIPT("Pings the map, which reveals an enemy standing near the player in a region with a Quorite deposit; "
+           "a tap on the enemy opens the pre-combat screen",
+           &Play);
 
 } // namespace
 

@@ -74,7 +74,7 @@ const Server::Feature SPAWNS([](Server& server) { AddTemplates(*server.State<Tem
 } // namespace
 
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
-                  int64_t spawnPoint, Offset offset)
+                  int64_t spawnPoint, Offset offset, bool isEligibleForRaids)
 {
     const VertexProto here = Moved(latitude, longitude, offset);
     CharacterMapObjectProto enemy{.CharacterSpawnpointId = spawnPoint,
@@ -85,7 +85,8 @@ void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Com
     enemy.CharacterDisplay.Mutable().Character = character;
     enemy.SpawnLocation = ClientMapObjectSpawnLocationProto{.Location = here};
     Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
-                                 ClientGameRegionMapObjectProto{.Characters = {enemy}}));
+                                 ClientGameRegionMapObjectProto{.Characters = {enemy},
+                                                                .IsEligibleForRaids = isEligibleForRaids}));
 }
 
 std::string TitanRegionId(int64_t titanId, size_t stop)

@@ -23,9 +23,10 @@ struct Offset {
     double eastMetres = 0;
 };
 
-/// An enemy standing in a region a few metres from the place, from now for an hour.
+/// An enemy standing in a region a few metres from the place, from now for an hour. A region that raids may come
+/// to shows a Quorite deposit.
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
-                  int64_t spawnPoint, Offset offset = {});
+                  int64_t spawnPoint, Offset offset = {}, bool isEligibleForRaids = false);
 
 /// One stop of a walk: the offset of its region's centre from the start, and the seconds from now when the walker
 /// arrives, stays until and leaves towards the next stop.

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "signals/CombinerSignals.h"
@@ -18,7 +19,10 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
     type.Field<&MapCharactersInstaller::m_mapCharacterPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_characterParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional)
-        .Field<&MapCharactersInstaller::m_vivurLocations>(Optional);
+        .Field<&MapCharactersInstaller::m_vivurLocations>(Optional)
+        .Field<&MapCharactersInstaller::m_decoratorPrefab>(Optional)
+        .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional)
+        .Field<&MapCharactersInstaller::m_decoratorVisualsArchive>(Optional);
 }
 
 void MapCharactersInstaller::InstallBindings(Container& container)
@@ -44,7 +48,21 @@ void MapCharactersInstaller::InstallBindings(Container& container)
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();
     }
+    BindDecorators(container);
     DeclareSignals<VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal>(container);
+}
+
+void MapCharactersInstaller::BindDecorators(Container& container)
+{
+    if (!m_decoratorPrefab || !m_decoratorVisualsArchive)
+        return;
+    container.BindInstance(m_decoratorPrefab).OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
+    if (m_decoratorParentTransform)
+        container.BindInstance(m_decoratorParentTransform).OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
+    container.Bind<MapRegionDecoratorObjectFactoryImpl>().As<MapRegionDecoratorObjectFactory>();
+    container.BindInstance(m_decoratorVisualsArchive).WithInterfaces().Queued();
+    container.Bind<MapRegionDecoratorVisualsFactoryImpl>().As<MapRegionDecoratorVisualsFactory>();
+    container.Bind<MapRegionDecoratorObjectManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

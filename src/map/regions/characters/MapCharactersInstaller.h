@@ -6,10 +6,12 @@
 namespace Tavro {
 
 class MapCharacter;
+class MapRegionDecoratorObject;
+class RegionDecoratorVisualsAssetArchive;
 class VivurLocations;
 
-/// Binds what stands and walks on the map's regions: the enemies standing in them and their models, and the
-/// walking patrols and vivurs with their models.
+/// Binds what stands and walks on the map's regions: the enemies standing in them and their models, the walking
+/// patrols and vivurs with their models, and the regions' decorations.
 class MapCharactersInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<MapCharactersInstaller>& type);
@@ -17,12 +19,18 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindDecorators(Container& container);
+
     /// No enemy stands on a map authored without one.
     Ref<MapCharacter> m_mapCharacterPrefab;
     Ref<Engine::Transform> m_characterParentTransform;
     Ref<Engine::Transform> m_patrolParentTransform;
     /// The regions where vivurs appear; none are known without it.
     Ref<VivurLocations> m_vivurLocations;
+    /// The deposit on regions that raids may come to, and its looks; no decorations without both.
+    Ref<MapRegionDecoratorObject> m_decoratorPrefab;
+    Ref<Engine::Transform> m_decoratorParentTransform;
+    Ref<RegionDecoratorVisualsAssetArchive> m_decoratorVisualsArchive;
 };
 
 } // namespace Tavro

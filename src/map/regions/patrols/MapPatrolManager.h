@@ -124,6 +124,20 @@ public:
 
     int PatrolCount() const { return static_cast<int>(m_patrollables.size()); }
 
+    /// The frame's step: walks every patrol, then takes away those that expired or were beaten.
+    virtual void UpdatePatrols()
+    {
+        for (const auto& [id, patrol] : m_patrollables) {
+            if (patrol->PatrolHasExpired() || patrol->MapCharacterData()->IsEncounterFinished())
+                m_patrolIdsToRemove.push_back(id);
+            else
+                patrol->UpdateCharacter();
+        }
+        for (const int64_t id : m_patrolIdsToRemove)
+            RemovePatrol(id);
+        m_patrolIdsToRemove.clear();
+    }
+
     template <class F>
     void ForEachPatrol(F&& callback) const
     {
@@ -165,19 +179,6 @@ protected:
             Destroy(Ref<Object>(&object->GetSceneObject()), m_despawnAnimTime);
         Retire(std::move(*patrol));
         m_patrollables.erase(id);
-    }
-
-    virtual void UpdatePatrols()
-    {
-        for (const auto& [id, patrol] : m_patrollables) {
-            if (patrol->PatrolHasExpired() || patrol->MapCharacterData()->IsEncounterFinished())
-                m_patrolIdsToRemove.push_back(id);
-            else
-                patrol->UpdateCharacter();
-        }
-        for (const int64_t id : m_patrolIdsToRemove)
-            RemovePatrol(id);
-        m_patrolIdsToRemove.clear();
     }
 
     void OnUpdate() override { UpdatePatrols(); }

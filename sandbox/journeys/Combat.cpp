@@ -7,12 +7,17 @@
 #include "combat/session/ICombatSession.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-#include "map/regions/characters/MapCharacterData.h"
-#include "protocol/map/MapObject.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/regions/characters/IMapCharacterData.h"
+#include "map/regions/characters/MapCharacter.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/Spawns.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
-#include "ui/screens/UIWindow.h"
 
 namespace Sandbox::Combat {
 
@@ -21,6 +26,8 @@ namespace {
 using State = Protos::CombatV2::CombatV2Proto_CombatState;
 
 constexpr const char* HAND = "CombatScreen/View/SafeArea/Hand";
+/// The spawn points of the enemies that the journeys fight, one for each fight.
+constexpr int64_t FIRST_SPAWN_POINT = 900;
 /// Far enough across the hand for the chooser to take the swipe.
 constexpr float SWIPE_PIXELS = 200;
 
@@ -41,6 +48,21 @@ bool IsHandReady()
     const auto screen = Screen();
     const auto hand = screen ? screen->GetComponentInChildren<Tavro::ChoiceInterfaceView>() : nullptr;
     return screen && screen->CurrentState() == State::PICK_MOVE && hand && hand->IsInteractable();
+}
+
+Ref<Tavro::MapCharacter> MapEnemy(int64_t spawnPoint)
+{
+    for (const Ref<Tavro::MapCharacter>& enemy : Scenes::FindComponents<Tavro::MapCharacter>()) {
+        if (enemy->CharacterData() && enemy->CharacterData()->SpawnpointID() == spawnPoint)
+            return enemy;
+    }
+    return nullptr;
+}
+
+bool IsTappable(const Tavro::MapCharacter& enemy)
+{
+    const Ref<Collider> collider = enemy.GetComponent<Collider>();
+    return !enemy.IsHidden() && collider && collider->IsEnabled();
 }
 
 bool IsOver()
@@ -64,12 +86,30 @@ State ScreenState()
 
 void OpenPreCombat(Journey& journey)
 {
-    Protos::Map::CharacterMapObjectProto enemy{.CharacterSpawnpointId = 1};
-    enemy.CharacterDisplay.Mutable().Character = ENEMY;
-    const auto data = std::make_shared<Tavro::MapCharacterData>(enemy, "DebugRegion");
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::PreCombatViewController>(
-        true,
-        Unowned([data](Tavro::PreCombatViewController& screen) { screen.Prepare(data, false, std::nullopt, 0); }));
+    // Each fight is against an enemy of its own, placed beside the player, a little further east each time.
+    static int64_t placed = 0;
+    const int64_t spawnPoint = FIRST_SPAWN_POINT + placed;
+    const Spawns::Offset offset{.northMetres = 25, .eastMetres = 15 + 12 * double(placed++ % 4)};
+    FirstLaunch::WaitForTheTown(journey);
+    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, ENEMY,
+                         spawnPoint, offset);
+    journey.WaitFor("the enemy on the map", [&] {
+        const Ref<Tavro::MapCharacter> enemy = MapEnemy(spawnPoint);
+        return enemy && enemy->IsInitialized();
+    });
+    journey.WaitFor("the avatar's region", [] {
+        const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
+        return region && !region->empty();
+    });
+    journey.RunSeconds(1);
+    // A hidden enemy shows itself to a ping.
+    if (!IsTappable(*MapEnemy(spawnPoint)))
+        journey.Tap(MapScreen::PING);
+    journey.WaitFor("the enemy to be tappable", [&] { return IsTappable(*MapEnemy(spawnPoint)); });
+    journey.RunSeconds(1);
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(MapEnemy(spawnPoint)->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
     journey.WaitForText("Fight");
     journey.RunSeconds(1);
 }

@@ -17,7 +17,8 @@ enum class Style {
     Recharge ///< Only recharges, and so loses.
 };
 
-/// Opens the pre-combat screen as a tap on an enemy of the map does, for an enemy that stands in no region.
+/// Places an enemy beside the player, reveals it with a ping if it hides, and taps it, which opens the pre-combat
+/// screen.
 void OpenPreCombat(Journey& journey);
 /// From the pre-combat screen's start to the fight's first turn.
 void StartFight(Journey& journey, bool takesScreenshots);

@@ -1,9 +1,13 @@
 #include "combat/screens/CombatResultsViewController.h"
+#include "di/Container.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "missions/streaks/StreaksMissionContainerCell.h"
 #include "missions/streaks/StreaksProgressModalViewController.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/map/MapObjectRpc.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
@@ -17,12 +21,15 @@ using Protos::Method;
 
 /// The sandbox's daily win streak runs over five days.
 constexpr size_t STREAK_DAYS = 5;
+constexpr auto REPAIR_KIT = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
 
 /// A fight from the pre-combat screen to the win, its rewards with the player's and the buddy's XP, the daily win
 /// streak and the loot, and back to the map.
 void Play(Journey& journey)
 {
     Combat::PlayToAFight(journey, true);
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    const int32_t kits = inventory->GetItemAmount(REPAIR_KIT);
     const int turns = Combat::FightToTheEnd(journey, Combat::Style::Win, true);
     journey.Expect(turns > 1, "the fight took more than one turn");
 
@@ -41,6 +48,11 @@ void Play(Journey& journey)
                     : nullptr;
         return bar && bar->Notches().size() == STREAK_DAYS;
     });
+    journey.WaitFor("the won repair kit in the bag", [&] { return inventory->GetItemAmount(REPAIR_KIT) == kits + 1; });
+    const auto details = journey.GetServer().Received<Method::GET_MAP_OBJECT_DETAILS>();
+    journey.Expect(
+        std::ranges::any_of(details, [](const auto& request) { return request.MapObjectId.starts_with("enemy-"); }),
+        "the rewards asked for the details of the enemy's region");
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
     journey.Tap("Collect");

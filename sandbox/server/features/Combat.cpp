@@ -393,7 +393,7 @@ void AddTemplates(TemplateCatalog& catalog)
                      .CombatDeckTemplateId = "DECK_" + name,
                      .BaseEnergize = 1,
                      .CharacterDifficulty = enemy.difficulty});
-        // The Nocturi's own models are those of the Nocturi robot of the player's roster.
+        // The Nocturi look alike in the screens, on the map and in a fight; the portraits are those of a robot.
         catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate,
                     {.Enabled = true,
                      .Character = enemy.character,
@@ -403,8 +403,8 @@ void AddTemplates(TemplateCatalog& catalog)
                      // A fight's model carries the combat animations that the playback waits for.
                      .PrefabName = "NocturiCombat",
                      .MapPrefabName = "NocturiMap",
-                     .UiPrefabName = ENEMY_MODEL,
-                     .RaidBackgroundPrefabName = ENEMY_MODEL});
+                     .UiPrefabName = "Nocturi",
+                     .RaidBackgroundPrefabName = "Nocturi"});
     }
 }
 

@@ -151,9 +151,13 @@ GetMapObjectDetailsOutProto GetDetails(Call& call, const GetMapObjectDetailsProt
 {
     using Status = GetMapObjectDetailsOutProto::Types::Status;
     std::optional<ClientMapObjectProto> region;
-    if (auto refused =
-            Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region, Status::ERROR_MAP_OBJECT_ID_INVALID,
-                                                 Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+    // A region beside the grid, such as an enemy's own, has its details too; only grid regions are played.
+    const auto extras = call.server.State<MapObjects>();
+    if (const ClientMapObjectProto* extra = extras->extras.TryGet(request.MapObjectId))
+        region = *extra;
+    else if (auto refused = Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region,
+                                                                 Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                                 Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
         return *refused;
     return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *region)};
 }

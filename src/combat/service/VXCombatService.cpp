@@ -6,6 +6,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "signals/CombatSignals.h"
@@ -127,10 +128,13 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
                           m_signalBus->Fire(CombatDidNotReceiveRewardsSignal::From(reply));
                       resultCallback(reply);
                   }}));
-    // An absent centre asks for the region at latitude 0, longitude 0.
-    if (m_regionDetailsManager)
-        batch.push_back(m_regionDetailsManager->MakeGetRegionDetailsRequest(request.MapObjectId,
-                                                                            request.MapObjectCenter.OrDefault()));
+    // The region details live with the map's scene, which outlasts the fight; an absent centre asks for the region at
+    // latitude 0, longitude 0.
+    if (const Ref<MapRegionDetailsManager> details = Scenes::FindComponent<MapRegionDetailsManager>()) {
+        if (ActionRequestPtr regionRequest =
+                details->MakeGetRegionDetailsRequest(request.MapObjectId, request.MapObjectCenter.OrDefault()))
+            batch.push_back(std::move(regionRequest));
+    }
     m_rpcManager->Send(std::move(batch));
 }
 

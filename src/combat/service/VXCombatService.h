@@ -6,7 +6,6 @@
 namespace Tavro {
 
 class IRPCManager;
-class MapRegionDetailsManager;
 class SignalBus;
 
 /// The one part of the client that talks to the server about card combat: one request to each operation, with the
@@ -37,7 +36,6 @@ public:
 private:
     Ref<SignalBus> m_signalBus;
     Ref<IRPCManager> m_rpcManager;
-    Ref<MapRegionDetailsManager> m_regionDetailsManager;
 };
 
 } // namespace Tavro

@@ -10,6 +10,7 @@ namespace Tavro {
 
 /// One companion as the lists show it: its template, the player's record and, when they are known, its card details.
 struct TinkrelInfo {
+    TinkrelInfo() = default;
     TinkrelInfo(TinkrelTemplate tinkrelTemplate, TinkrelInventoryRecord record)
         : Template(std::move(tinkrelTemplate))
         , Record(record)

@@ -1,26 +1,41 @@
 #include "companions/TinkrelSelectViewController.h"
 
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/loadout/LoadoutResults.h"
+#include "characters/sockets/CharacterTinkrelSocketDetailsViewController.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelCombatCardDetails.h"
+#include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/TinkrelTemplate.h"
+#include "companions/roster/TinkrelSortDropdownView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "inventory/IInventory.h"
+#include "missions/narrative/IContactGameMasterTemplates.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {
 
+namespace {
+
+using Self = TinkrelSelectViewController;
+
+} // namespace
+
 void TinkrelSelectViewController::Describe(TypeBuilder<TinkrelSelectViewController>& type)
 {
-    using Self = TinkrelSelectViewController;
-    type.Field<&Self::m_tinkrelDescriptionTextView>()
+    type.Field<&Self::m_container>(Optional)
+        .Field<&Self::m_tinkrelDescriptionTextView>()
         .Field<&Self::m_equipButton>()
         .Field<&Self::m_emptyListText>()
-        .Field<&Self::m_listRoot>()
-        .Field<&Self::m_cellPrefab>()
+        .Field<&Self::m_sortDropdown>()
+        .Field<&Self::m_tinkrelScrollView>()
+        .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_inventory)
-        .Inject(&Self::m_tinkrelTemplates, Optional);
+        .Inject(&Self::m_tinkrelTemplates, Optional)
+        .Inject(&Self::m_contactTemplates, Optional);
 }
 
 void TinkrelSelectViewController::Prepare(IDynamicStringTemplateManager::TinkrelCards tinkrelCombatCardDetails,
@@ -37,48 +52,116 @@ void TinkrelSelectViewController::Prepare(IDynamicStringTemplateManager::Tinkrel
     m_cancelledCallback = std::move(cancelledCallback);
 }
 
-void TinkrelSelectViewController::ViewWillLoad()
+void TinkrelSelectViewController::ViewIsEnabled()
 {
-    UIViewController::ViewWillLoad();
-    m_equipButton->OnTap() += {this, &TinkrelSelectViewController::OnEquipDidTap};
+    UIViewController::ViewIsEnabled();
+    m_equipButton->OnTap() += {this, &Self::OnEquipDidTap};
+    m_sortDropdown->OnSortModeChanged += {this, [this](TinkrelSort) { ConfigureTinkrelScrollView(); }};
+    m_tinkrelScrollView->OnCellTapped += {this, &Self::OnDidSelectTinkrel};
+    m_tinkrelScrollView->IsDataSelectablePredicate = {this, &Self::IsTinkrelSelectable};
 }
 
-void TinkrelSelectViewController::ViewWillUnload()
+void TinkrelSelectViewController::ViewIsDisabled()
 {
-    UIViewController::ViewWillUnload();
+    UIViewController::ViewIsDisabled();
     m_equipButton->OnTap().RemoveAllOf(*this);
+    m_sortDropdown->OnSortModeChanged.RemoveAllOf(*this);
+    m_tinkrelScrollView->OnCellTapped.RemoveAllOf(*this);
+    m_tinkrelScrollView->IsDataSelectablePredicate = {};
 }
 
 void TinkrelSelectViewController::ConfigureViews()
 {
-    bool isEmpty = true;
+    ConfigureTinkrelScrollView();
+    ConfigureSelectedTinkrel();
+}
+
+void TinkrelSelectViewController::ConfigureTinkrelScrollView()
+{
+    std::vector<TinkrelInfo> tinkrels;
     for (const auto& [type, record] : m_inventory->Tinkrels()) {
-        const TinkrelTemplate* tinkrel = m_tinkrelTemplates ? m_tinkrelTemplates->TryGetTinkrel(type) : nullptr;
-        if (!tinkrel || (m_shouldShowTinkrelCallback && !m_shouldShowTinkrelCallback(type)))
+        if (m_shouldShowTinkrelCallback && !m_shouldShowTinkrelCallback(type))
             continue;
-        const Ref<UIButton> cell = Instantiate(m_cellPrefab, Placement{.parent = m_listRoot});
-        cell->SetText(Localized(tinkrel->Name));
-        cell->OnTap() += {this, [this, record] { OnDidSelectTinkrel(record); }};
-        isEmpty = false;
+        const TinkrelTemplate* tinkrel = m_tinkrelTemplates ? m_tinkrelTemplates->TryGetTinkrel(type) : nullptr;
+        if (!tinkrel)
+            continue;
+        if (const TinkrelCombatCardDetails* details = m_tinkrelCombatCardDetails.TryGet(type))
+            tinkrels.emplace_back(*tinkrel, record, *details);
+        else
+            tinkrels.emplace_back(*tinkrel, record);
     }
-    m_emptyListText->SetActive(isEmpty);
-    m_equipButton->GetSceneObject().SetActive(!isEmpty);
-    m_equipButton->SetDisabled(true);
-    m_tinkrelDescriptionTextView->GetSceneObject().SetActive(false);
+    m_tinkrels = m_sortDropdown->ApplySort(tinkrels);
+    m_tinkrelScrollView->SetData(m_tinkrels);
+    m_emptyListText->SetActive(m_tinkrels.empty());
+    m_equipButton->GetSceneObject().SetActive(!m_tinkrels.empty());
     Relayout();
 }
 
-void TinkrelSelectViewController::OnDidSelectTinkrel(const TinkrelInventoryRecord& record)
+void TinkrelSelectViewController::ConfigureSelectedTinkrel()
 {
-    if (m_selectedTinkrel && m_selectedTinkrel->TinkrelType == record.TinkrelType)
+    if (!m_selectedTinkrel) {
+        m_equipButton->SetDisabled(true);
+        if (m_container)
+            m_container->SetActive(false);
+        m_tinkrelDescriptionTextView->SetText("");
+        m_tinkrelDescriptionTextView->GetSceneObject().SetActive(false);
         return;
-    m_selectedTinkrel = record;
+    }
+    if (m_container)
+        m_container->SetActive(true);
+    const TinkrelCombatCardDetails* details = m_tinkrelCombatCardDetails.TryGet(m_selectedTinkrel->TinkrelType);
+    if (details && details->CombatCard.Display)
+        m_tinkrelDescriptionTextView->SetText(details->CombatCard.Display->BehaviorDescription());
+    m_tinkrelDescriptionTextView->GetSceneObject().SetActive(true);
+}
+
+void TinkrelSelectViewController::OnDidSelectTinkrel(const TinkrelInfo& tinkrel)
+{
+    if (m_selectedTinkrel && m_selectedTinkrel->TinkrelType == tinkrel.TinkrelType())
+        return;
+    m_selectedTinkrel = tinkrel.Record;
     m_equipButton->SetText(Localized("ID_BUTTON_EQUIP_TINKREL"));
     m_equipButton->SetDisabled(false);
-    const TinkrelCombatCardDetails* details = m_tinkrelCombatCardDetails.TryGet(record.TinkrelType);
-    m_tinkrelDescriptionTextView->GetSceneObject().SetActive(true);
-    m_tinkrelDescriptionTextView->SetText(
-        details && details->CombatCard.Display ? details->CombatCard.Display->BehaviorDescription() : std::string());
+    ConfigureSelectedTinkrel();
+}
+
+bool TinkrelSelectViewController::GetTinkrelOwner(TinkrelType tinkrel, ContactCharacterData& owner) const
+{
+    owner = {};
+    if (!m_contactTemplates)
+        return false;
+    for (const ICharacterLoadoutManager::LoadoutPtr& loadout : m_loadoutManager->Loadouts()) {
+        const bool carries = std::ranges::any_of(
+            loadout->TinkrelSlots(), [tinkrel](const TinkrelSlot& slot) { return slot.TinkrelType == tinkrel; });
+        if (!carries)
+            continue;
+        if (const ContactCharacterData* contact =
+                m_contactTemplates->TryGetContactCharacterData(loadout->Character())) {
+            owner = *contact;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TinkrelSelectViewController::OnSignalFired(const ViewControllerWillUnloadSignal& signal)
+{
+    if (!signal.ViewController.As<CharacterTinkrelSocketDetailsViewController>())
+        return;
+    m_loadoutManager->RefreshLoadouts({this, &Self::OnLoadoutsRefreshed});
+}
+
+void TinkrelSelectViewController::OnLoadoutsRefreshed(const RefreshLoadoutsResult& /*result*/)
+{
+    ICharacterLoadoutManager::LoadoutPtr loadout;
+    if (!m_loadoutManager->TryGetCharacterLoadout(m_cardSlotCharacter, loadout) || !loadout)
+        return;
+    CharacterLoadoutCombatCardSlot slot;
+    if (!loadout->TryGetCombatCardSlot(m_cardSlot.CombatCardSlot, slot))
+        return;
+    // The slot's new rank and replacement, after its socket was changed on the screen that just closed.
+    m_cardSlot = slot;
+    ConfigureTinkrelScrollView();
 }
 
 void TinkrelSelectViewController::OnEquipDidTap()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "characters/loadout/CharacterLoadout.h"
+#include "companions/TinkrelInfo.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "signals/ISignalListener.h"
+#include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {
@@ -11,12 +14,19 @@ class UITextView;
 
 namespace Tavro {
 
+class ICharacterLoadoutManager;
+class IContactGameMasterTemplates;
 class IInventory;
 class ITinkrelGameMasterTemplates;
+class TinkrelLoadoutScrollView;
+class TinkrelSortDropdownView;
 class UIButton;
+struct ContactCharacterData;
+struct RefreshLoadoutsResult;
 
 /// Picks one of the player's companions for a combat-card slot of a robot: a tap chooses, the equip button confirms.
-class TinkrelSelectViewController final : public UIViewController {
+class TinkrelSelectViewController final : public UIViewController,
+                                          public ISignalListener<ViewControllerWillUnloadSignal> {
 public:
     using TinkrelType = Protos::Tinkrel::TinkrelV3Type;
 
@@ -30,21 +40,35 @@ public:
     /// Closed without a choice: runs the cancel callback, when one was given.
     void Dismiss() override;
     using UIViewController::Dismiss;
+    bool IsTinkrelSelectable(const TinkrelInfo& /*tinkrel*/) const { return true; }
+    /// The contact of the first robot, in the loadouts' order, that carries the companion.
+    bool GetTinkrelOwner(TinkrelType tinkrel, ContactCharacterData& owner) const;
+
+    void OnSignalFired(const ViewControllerWillUnloadSignal& signal) override;
+
+    const std::vector<TinkrelInfo>& Tinkrels() const { return m_tinkrels; }
+    const std::optional<TinkrelInventoryRecord>& SelectedTinkrel() const { return m_selectedTinkrel; }
 
 private:
-    void ViewWillLoad() override;
-    void ViewWillUnload() override;
+    void ViewIsEnabled() override;
+    void ViewIsDisabled() override;
     void ConfigureViews() override;
-    void OnDidSelectTinkrel(const TinkrelInventoryRecord& record);
+    void ConfigureTinkrelScrollView();
+    void ConfigureSelectedTinkrel();
+    void OnDidSelectTinkrel(const TinkrelInfo& tinkrel);
     void OnEquipDidTap();
+    void OnLoadoutsRefreshed(const RefreshLoadoutsResult& result);
 
+    Ref<SceneObject> m_container;
     Ref<Nerin::UITextView> m_tinkrelDescriptionTextView;
     Ref<UIButton> m_equipButton;
     Ref<SceneObject> m_emptyListText;
-    Ref<Transform> m_listRoot;
-    Ref<UIButton> m_cellPrefab;
+    Ref<TinkrelSortDropdownView> m_sortDropdown;
+    Ref<TinkrelLoadoutScrollView> m_tinkrelScrollView;
+    Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<IInventory> m_inventory;
     Ref<ITinkrelGameMasterTemplates> m_tinkrelTemplates;
+    Ref<IContactGameMasterTemplates> m_contactTemplates;
 
     CharacterLoadoutCombatCardSlot m_cardSlot;
     Protos::Common::Character m_cardSlotCharacter{};
@@ -53,6 +77,7 @@ private:
     Callback<void(const TinkrelInventoryRecord&)> m_confirmCallback;
     Callback<> m_cancelledCallback;
     std::optional<TinkrelInventoryRecord> m_selectedTinkrel;
+    std::vector<TinkrelInfo> m_tinkrels;
 };
 
 } // namespace Tavro

@@ -1,5 +1,6 @@
 #include "sandbox/server/features/Spawns.h"
 
+#include "protocol/localstory/LocalStory.h"
 #include "protocol/path/Path.h"
 #include "protocol/patrol/Patrol.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
@@ -87,6 +88,27 @@ void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Com
     Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
                                  ClientGameRegionMapObjectProto{.Characters = {enemy},
                                                                 .IsEligibleForRaids = isEligibleForRaids}));
+}
+
+std::string LocalStoryRegionId(int64_t storyId)
+{
+    return fmt::format("story-region/{}", storyId);
+}
+
+void PlaceALocalStory(Server& server, double latitude, double longitude, int64_t storyId, int64_t contactThreadId,
+                      Offset offset)
+{
+    Protos::LocalStory::ClientLocalStoryInfoProto story{
+        .LocalStoryId = storyId,
+        .LocalStoryStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
+        .LocalStoryEndMs = server.Now().AddMinutes(SPAWN_MINUTES).ToUnixMilliseconds(),
+        .LocalStoryType = Protos::LocalStory::LocalStory::LOCAL_STORY_TORVIK_QUEST,
+        .ContactThreadId = contactThreadId};
+    story.MapCharacter.Mutable().Character = Protos::Common::Character::CHARACTER_TORVIK;
+    Publish(
+        server,
+        RegionAround(LocalStoryRegionId(storyId), Moved(latitude, longitude, offset), ENEMY_REGION_HALF_METRES,
+                     ClientGameRegionMapObjectProto{.LocalStory = LocalStoryMapObjectProto{.LocalStoryInfo = story}}));
 }
 
 std::string TitanRegionId(int64_t titanId, size_t stop)

@@ -28,6 +28,14 @@ struct Offset {
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
                   int64_t spawnPoint, Offset offset = {}, bool isEligibleForRaids = false);
 
+/// A region a few metres from the place whose local story, told by the contact thread (0 for none yet), runs from
+/// now for an hour.
+void PlaceALocalStory(Server& server, double latitude, double longitude, int64_t storyId, int64_t contactThreadId,
+                      Offset offset = {});
+
+/// The region id that a local story stands in.
+std::string LocalStoryRegionId(int64_t storyId);
+
 /// One stop of a walk: the offset of its region's centre from the start, and the seconds from now when the walker
 /// arrives, stays until and leaves towards the next stop.
 struct Stop {

@@ -2,6 +2,7 @@
 #include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/patrols/PathHandler.h"
 #include "map/regions/titans/MapVivurManager.h"
+#include "tests/map/regions/ServerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@ namespace Tavro {
 namespace {
 
 const DateTime NOON = DateTime(2026, 6, 1, 12, 0, 0);
-
-class ServerClock {
-public:
-    explicit ServerClock(DateTime now) { ServerTime::SetUTCNow(now); }
-    ~ServerClock() { ServerTime::SetUTCNow({}); }
-};
 
 /// A region's cell that stands at its centre; the handler asks cells only for their centres.
 class CellAt final : public IVoronoiTile {

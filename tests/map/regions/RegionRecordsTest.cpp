@@ -6,6 +6,7 @@
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "protocol/map/MapObjectDetails.h"
+#include "tests/map/regions/ServerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ namespace Tavro {
 namespace {
 
 using namespace Corvane::SharedProtos;
-
-/// The server's clock steered for one test, and put back.
-class ServerClock {
-public:
-    explicit ServerClock(DateTime now) { ServerTime::SetUTCNow(now); }
-    ~ServerClock() { ServerTime::SetUTCNow({}); }
-};
 
 const DateTime NOON(2026, 6, 1, 12);
 

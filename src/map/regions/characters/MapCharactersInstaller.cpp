@@ -7,6 +7,7 @@
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
+#include "map/regions/localstories/LocalStoryNPCManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "signals/CombinerSignals.h"
@@ -20,6 +21,7 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
         .Field<&MapCharactersInstaller::m_characterParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_vivurLocations>(Optional)
+        .Field<&MapCharactersInstaller::m_localStoryNPCPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorVisualsArchive>(Optional);
@@ -28,7 +30,9 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
 void MapCharactersInstaller::InstallBindings(Container& container)
 {
     // The map's robots come from the map's models, not from those of the screens that the map's container presents.
-    container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>().As<CharacterFactory>().OnlyFor<MapCharacter>();
+    container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>()
+        .As<CharacterFactory>()
+        .OnlyFor<MapCharacter, LocalStoryNPC>();
     if (m_mapCharacterPrefab) {
         container.BindInstance(m_mapCharacterPrefab).OnlyFor<MapCharacterFactoryImpl>();
         if (m_characterParentTransform)
@@ -47,6 +51,10 @@ void MapCharactersInstaller::InstallBindings(Container& container)
     if (m_vivurLocations) {
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();
+    }
+    if (m_localStoryNPCPrefab) {
+        container.BindInstance(m_localStoryNPCPrefab).OnlyFor<LocalStoryNPCManager>();
+        container.Bind<LocalStoryNPCManager>().WithInterfaces().AsOwnClass().Eager();
     }
     BindDecorators(container);
     DeclareSignals<VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal>(container);

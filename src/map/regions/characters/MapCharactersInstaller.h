@@ -5,13 +5,14 @@
 
 namespace Tavro {
 
+class LocalStoryNPC;
 class MapCharacter;
 class MapRegionDecoratorObject;
 class RegionDecoratorVisualsAssetArchive;
 class VivurLocations;
 
 /// Binds what stands and walks on the map's regions: the enemies standing in them and their models, the walking
-/// patrols and vivurs with their models, and the regions' decorations.
+/// patrols and vivurs with their models, the characters of local stories and the regions' decorations.
 class MapCharactersInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<MapCharactersInstaller>& type);
@@ -27,6 +28,8 @@ private:
     Ref<Engine::Transform> m_patrolParentTransform;
     /// The regions where vivurs appear; none are known without it.
     Ref<VivurLocations> m_vivurLocations;
+    /// The character of a region's local story; no story stands on the map without one.
+    Ref<LocalStoryNPC> m_localStoryNPCPrefab;
     /// The deposit on regions that raids may come to, and its looks; no decorations without both.
     Ref<MapRegionDecoratorObject> m_decoratorPrefab;
     Ref<Engine::Transform> m_decoratorParentTransform;

@@ -1,0 +1,61 @@
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/localstories/LocalStoryNPCManager.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/server/features/Spawns.h"
+#include "signals/SignalBus.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr int64_t STORY = 77;
+constexpr Spawns::Offset BESIDE_THE_PHONE{.northMetres = 30, .eastMetres = -25};
+
+/// Notes the stories that the map's taps select.
+struct Selections final : Tavro::ISignalListener<Tavro::LocalStoryNpcDidSelectSignal> {
+    void OnSignalFired(const Tavro::LocalStoryNpcDidSelectSignal& signal) override { selected.push_back(signal); }
+    std::vector<Tavro::LocalStoryNpcDidSelectSignal> selected;
+};
+
+Ref<Tavro::LocalStoryNPC> TheStoryCharacter()
+{
+    return Scenes::FindComponent<Tavro::LocalStoryNPC>();
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Spawns::PlaceALocalStory(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, STORY,
+                             0, BESIDE_THE_PHONE);
+    journey.WaitFor("the story's character on the map", [] {
+        const auto npc = TheStoryCharacter();
+        return npc && npc->Model() && npc->RegionID() == Spawns::LocalStoryRegionId(STORY);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("story-character");
+
+    Selections selections;
+    Geodes::TheMapsBus()->AddListener<Tavro::LocalStoryNpcDidSelectSignal>(selections);
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(TheStoryCharacter()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitFor("the story's selection", [&] { return !selections.selected.empty(); });
+    Geodes::TheMapsBus()->RemoveListener<Tavro::LocalStoryNpcDidSelectSignal>(selections);
+    const Tavro::LocalStoryNpcDidSelectSignal& selected = selections.selected.front();
+    journey.Expect(selected.RegionID == Spawns::LocalStoryRegionId(STORY), "the story's region to be selected");
+    journey.Expect(selected.LocalStoryID == TheStoryCharacter()->LocalStoryNPCID(),
+                   "the story's character to be named");
+    journey.Expect(selections.selected.size() == 1, "one selection");
+}
+
+const Script SCRIPT("A local story's character stands beside its region's centre near the player, and a tap on it "
+                    "selects the story",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -13,6 +13,7 @@
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
@@ -101,12 +102,14 @@ void Play(Journey& journey)
     journey.Expect(bars[0]->BaseXpGain() == CHEST_PLAYER_XP && bars[1]->BaseXpGain() == CHEST_BUDDY_XP,
                    "the player's and the buddy's XP each on its own bar");
     journey.Expect(bars[0]->BaseFill() > 0 && bars[1]->BaseFill() > 0, "both bars to show their track's XP");
+    journey.Expect(!Sight::ShowsText("Tap the box to open it"), "the box's instruction gone once it is open");
 
     journey.WaitForText("Collect");
     journey.WaitFor("every reward to be revealed", [] {
         const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
         return !screens.empty() && screens.front()->IsRevealSequenceFinished();
     });
+    journey.WaitForNoText("Show all");
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
     journey.Tap("Collect");

@@ -131,6 +131,8 @@ void OpenTheGeodeByHand(Journey& journey, int taps)
     const Vector2 start = WhereTheGeodeIs();
     journey.DragAt(start, start + THROW, THROW_SECONDS);
     journey.WaitFor("the geode to fly", [] { return !TheOpeningScene()->IsGeodeOnGround(); });
+    journey.WaitForNoText("Swipe the geode up");
+    journey.WaitForText("Tap it as often as you can");
     for (int tap = 0; tap < taps; ++tap) {
         journey.TapAt(WhereTheGeodeIs());
         journey.RunFrames(3);

@@ -66,6 +66,8 @@ void GeodeInteractionHandler::Describe(TypeBuilder<GeodeInteractionHandler>& typ
         .Field<&Self::m_slowMotionRevertLength>()
         .Field<&Self::m_slowMotionRevertOverFixedTime>()
         .Field<&Self::m_openTiers>()
+        .Field<&Self::m_swipeHint>(Optional)
+        .Field<&Self::m_tapHint>(Optional)
         .Inject(&Self::m_signalBus);
 }
 
@@ -114,6 +116,7 @@ void GeodeInteractionHandler::OnFingerUp(const Finger& finger)
 void GeodeInteractionHandler::Throw(Vector3 start, Vector3 current)
 {
     m_geodeOnGround = false;
+    ShowHints(false, true);
     Rigidbody& body = *m_geode->Rigidbody();
     body.AddForce((current - start) * body.mass * m_dragForceMultiplier, ForceMode::Impulse);
     if (m_swipeDeltaX >= m_minimumCurvedSwipeDelta)
@@ -172,9 +175,18 @@ void GeodeInteractionHandler::OnGeodeDidCollide(const Collision& collision)
     if (collision.collider != m_groundCollider || m_geodeOnGround)
         return;
     m_geodeOnGround = true;
+    ShowHints(false, false);
     GiveRewards(GetTier(m_tapsOnGeode), m_swipeDeltaX >= m_minimumCurvedSwipeDelta);
     m_tapsOnGeode = 0;
     m_swipeDeltaX = 0;
+}
+
+void GeodeInteractionHandler::ShowHints(bool swipe, bool tap)
+{
+    if (m_swipeHint)
+        m_swipeHint->SetActive(swipe);
+    if (m_tapHint)
+        m_tapHint->SetActive(tap);
 }
 
 GeodeInteractionOpenTier GeodeInteractionHandler::GetTier(uint32_t taps) const

@@ -86,6 +86,8 @@ private:
     void EndSlowMotion();
     void OnGeodeDidCollide(const Collision& collision);
     void Throw(Vector3 start, Vector3 current);
+    /// Each instruction shows only while it can be followed.
+    void ShowHints(bool swipe, bool tap);
     static Routine SlowMotion(Ref<GeodeInteractionHandler> self);
 
     Ref<SignalBus> m_signalBus;
@@ -103,6 +105,9 @@ private:
     float m_slowMotionRevertLength = 5;
     bool m_slowMotionRevertOverFixedTime = false;
     std::vector<GeodeInteractionOpenTier> m_openTiers;
+    /// What the player is told: to swipe while the geode lies, to tap while it flies.
+    Ref<SceneObject> m_swipeHint;
+    Ref<SceneObject> m_tapHint;
     float m_geodeDistance = 0;
     float m_swipeDeltaX = 0;
     bool m_geodeOnGround = true;

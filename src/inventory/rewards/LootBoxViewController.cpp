@@ -34,6 +34,7 @@ void LootBoxViewController::Describe(TypeBuilder<LootBoxViewController>& type)
         .Field<&LootBoxViewController::m_dismissButton>()
         .Field<&LootBoxViewController::m_backgroundView>(Optional)
         .Field<&LootBoxViewController::m_interactablesGroup>(Optional)
+        .Field<&LootBoxViewController::m_tapHint>(Optional)
         .Inject(&LootBoxViewController::m_lootBoxFactory)
         .Inject(&LootBoxViewController::m_hapticManager)
         .Inject(&LootBoxViewController::m_progressionManager)
@@ -122,6 +123,8 @@ void LootBoxViewController::OnLootBoxOpen()
 {
     if (std::exchange(m_hasOpened, true))
         return;
+    if (m_tapHint)
+        m_tapHint->SetActive(false);
     if (m_hasXpRewards) {
         if (m_botHalvorn)
             m_botHalvorn->Configure(m_characterLoadOutManager->BuddyCharacter().Character,

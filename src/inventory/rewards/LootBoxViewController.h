@@ -83,6 +83,8 @@ private:
     Ref<Nerin::Halvorn> m_environmentHalvorn;
     Ref<CharacterHalvorn> m_botHalvorn;
     Ref<Nerin::UIView> m_botHalvornUIView;
+    /// Tells the player to tap the box, until it opens.
+    Ref<SceneObject> m_tapHint;
     Ref<XpBoostBar> m_playerXpBoostBar;
     Ref<XpBoostBar> m_lumariXpBoostBar;
     Ref<UIButton> m_boxButton;

@@ -33,6 +33,7 @@ void RewardsViewController::Describe(TypeBuilder<RewardsViewController>& type)
         .Field<&RewardsViewController::m_halvornPrefab>(Optional)
         .Field<&RewardsViewController::m_halvornContainerRectTransform>()
         .Field<&RewardsViewController::m_streaksProgressModalViewController>(Optional)
+        .Field<&RewardsViewController::m_skipRevealControl>(Optional)
         .Field<&RewardsViewController::m_upgradeSocketButton>()
         .Field<&RewardsViewController::m_dismissButton>()
         .Inject(&RewardsViewController::m_assetBundleManager)
@@ -195,7 +196,7 @@ void RewardsViewController::RevealReward(size_t index)
     if (index < m_rewardCells.size())
         m_rewardCells[index]->PlayRevealSequence(m_rewardCells[index]->GetTransform().Position());
     if (index + 1 >= m_rewardCells.size()) {
-        m_isRevealSequenceFinished = true;
+        FinishReveal();
         PresentStreaks();
         CheckTutorials();
     } else {
@@ -210,8 +211,15 @@ void RewardsViewController::SkipRewardRevealSequence()
     for (const Ref<LootBoxRewardCell>& cell : m_rewardCells)
         cell->SkipRevealSequence();
     PresentStreaks();
-    m_isRevealSequenceFinished = true;
+    FinishReveal();
     CheckTutorials();
+}
+
+void RewardsViewController::FinishReveal()
+{
+    m_isRevealSequenceFinished = true;
+    if (m_skipRevealControl)
+        m_skipRevealControl->SetActive(false);
 }
 
 void RewardsViewController::SetStreaksShown(bool isShown)

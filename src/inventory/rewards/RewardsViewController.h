@@ -71,6 +71,7 @@ private:
     Task<> ConfigureEnvironmentHalvorn();
     void RevealReward(size_t index);
     void SetStreaksShown(bool isShown);
+    void FinishReveal();
     void PresentStreaks();
     void CheckTutorials();
     void OnUpgradeSocketTapped();
@@ -93,6 +94,8 @@ private:
     Ref<Nerin::Halvorn> m_halvornPrefab;
     Ref<Transform> m_halvornContainerRectTransform;
     Ref<StreaksProgressModalViewController> m_streaksProgressModalViewController;
+    /// Shows every reward at once; gone once all are shown.
+    Ref<SceneObject> m_skipRevealControl;
     Ref<UIButton> m_upgradeSocketButton;
     Ref<UIButton> m_dismissButton;
 

@@ -101,17 +101,36 @@ void ChatViewController::ConfigureChatView(const ContactThreadDetailsPtr& detail
         for (const NarrativeStoryMessagePtr& message : stored)
             AddMessage(message);
     }
-    if (const auto story = m_storyManager->TryGetStory(m_threadID)) {
-        m_fullscreenCenterTextView->GetSceneObject().SetActive(false);
-        SetStatus(story->HasEnded() ? m_narrativeSettings->StatusOfflineTemplateId()
-                                    : m_narrativeSettings->StatusOnlineTemplateId());
-    } else {
+    if (!ShowStoryStatus()) {
         SetStatus(m_narrativeSettings->StatusOfflineTemplateId());
         m_fullscreenCenterTextView->GetSceneObject().SetActive(true);
         m_fullscreenCenterTextView->SetText(Text::Format(Localized(m_narrativeSettings->NoStoryFoundTemplateId()),
                                                          "<i>" + Localized(details->Title) + "</i>"));
+        // A script still loading from its bundle comes a little later: the chat then shows it after all.
+        if (GetSceneObject().IsActiveInHierarchy())
+            StartRoutine(WaitForStory());
     }
     Relayout();
+}
+
+bool ChatViewController::ShowStoryStatus()
+{
+    const auto story = m_storyManager->TryGetStory(m_threadID);
+    if (!story)
+        return false;
+    m_fullscreenCenterTextView->GetSceneObject().SetActive(false);
+    SetStatus(story->HasEnded() ? m_narrativeSettings->StatusOfflineTemplateId()
+                                : m_narrativeSettings->StatusOnlineTemplateId());
+    return true;
+}
+
+Routine ChatViewController::WaitForStory()
+{
+    const int64_t threadID = m_threadID;
+    while (!m_storyManager->TryGetStory(threadID))
+        co_await NextFrame();
+    if (threadID == m_threadID)
+        ShowStoryStatus();
 }
 
 Task<> ChatViewController::LoadHeaderPortrait(Protos::Common::Character character)

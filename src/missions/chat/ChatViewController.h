@@ -78,6 +78,9 @@ protected:
 
 private:
     void ConfigureChatView(const ContactThreadDetailsPtr& details);
+    /// False while the thread has no story.
+    bool ShowStoryStatus();
+    Routine WaitForStory();
     void AddMessage(const NarrativeStoryMessagePtr& message);
     /// Null when the bubble needs no portrait.
     std::optional<Task<Ref<Sprite>>> DecidePortrait(const NarrativeStoryMessage& message);

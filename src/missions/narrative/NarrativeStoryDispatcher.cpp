@@ -73,8 +73,10 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
     }
     auto first =
         std::make_shared<NarrativeStoryMessage>(ContinueLine(), false, NarrativeStoryMessageType::Message, false);
-    m_historyManager->StoreMessage(m_story->ThreadID(), std::move(first));
+    m_historyManager->StoreMessage(m_story->ThreadID(), first);
     m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
+    // The chat read its history before the script had loaded, so the first line is handed to it too, untyped.
+    m_signalBus->Fire(ChatDidSendMessageSignal{std::move(first)});
 }
 
 void NarrativeStoryDispatcher::RunUnrunCommands()

@@ -1,5 +1,6 @@
 #include "ui/startup/UISystemInstaller.h"
 
+#include "account/messages/QueuedMessageManager.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterFactory.h"
 #include "characters/screens/CharacterGridView.h"
@@ -9,6 +10,7 @@
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "signals/AssetSignals.h"
 #include "signals/LocalizationSignals.h"
 #include "signals/SceneSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -56,7 +58,8 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
         .Field<&UISystemInstaller::m_prefabPool>()
         .Field<&UISystemInstaller::m_viewControllerDismissalThrottleSecond>()
         .Field<&UISystemInstaller::m_globalViewControllers>()
-        .Field<&UISystemInstaller::m_topViewControllers>();
+        .Field<&UISystemInstaller::m_topViewControllers>()
+        .Field<&UISystemInstaller::m_messagePriorities>();
 }
 
 void UISystemInstaller::InstallBindings(Container& container)
@@ -68,6 +71,8 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.BindValue(m_viewControllerDismissalThrottleSecond).OnlyFor<IUIManager>();
     container.Bind<UIWindowProxy>().WithInterfaces().Eager();
     container.Bind<UIViewFactory>().WithInterfaces();
+    container.Bind<QueuedMessageManager>().WithInterfaces().AsOwnClass().Eager();
+    container.BindInstance(m_messagePriorities).OnlyFor<QueuedMessageManager>();
     container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
     container.Bind<CharacterGridView::FactoryImpl>().As<CharacterGridView::Factory>();
     container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>()
@@ -77,6 +82,8 @@ void UISystemInstaller::InstallBindings(Container& container)
         .As<TinkrelFactory>()
         .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton, TinkrelRevealCartridge>();
     DeclareUISignals(container);
+    // The message queue waits for the content; a second declaration beside the asset installer's changes nothing.
+    DeclareSignals<BaseAssetBundlesDidDownloadSignal, FTUEAssetBundlesDidDownloadSignal>(container);
     BindPermanentScreens(container, m_globalViewControllers, m_window->RootView());
     BindPermanentScreens(container, m_topViewControllers, m_topRootView);
 }

@@ -13,6 +13,7 @@ class UIRootView;
 
 namespace Tavro {
 
+class MessagePriorities;
 class UIPrefabPool;
 class UIViewController;
 class UIWindow;
@@ -32,6 +33,7 @@ private:
     Ref<Nerin::UIRootView> m_topRootView;
     Ref<Nerin::HalvornSceneManager> m_halvornSceneManager;
     Ref<UIPrefabPool> m_prefabPool;
+    Ref<MessagePriorities> m_messagePriorities;
     float m_viewControllerDismissalThrottleSecond = 1;
     ReorderableViewControllers m_globalViewControllers;
     ReorderableViewControllers m_topViewControllers;

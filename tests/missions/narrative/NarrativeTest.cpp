@@ -140,9 +140,10 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
 {
     Open();
     PlayUntil([&] { return !m_choices->empty(); });
-    // The first line comes from the history; the second is typed out before the options.
+    // The first line is stored and handed out at once; the second is typed out before the options.
     EXPECT_EQ(Stored().front(), "Signal found. Is anyone out there?");
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Good. My name is Aldric. I keep watch over this district."});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                                 "Good. My name is Aldric. I keep watch over this district."}));
     ASSERT_EQ(m_choices->back().Choices.size(), 2u);
 
     ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
@@ -185,10 +186,11 @@ TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeni
     const auto& typings = Record<ChatTypingStatusDidChangeSignal>();
     PlayUntil([&] { return !typings.empty() && typings.back().IsTyping; });
     typing = true;
+    const size_t sent = m_sent->size();
     Stories().PauseStory(THREAD);
     RunSeconds(3);
     EXPECT_TRUE(typing);
-    EXPECT_TRUE(m_sent->empty()) << "no message of the closed chat reaches the next";
+    EXPECT_EQ(m_sent->size(), sent) << "no message of the closed chat reaches the next";
     EXPECT_EQ(Stored().back(), "Good. My name is Aldric. I keep watch over this district.");
 }
 

@@ -1,0 +1,93 @@
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/base/Files.h"
+#include "missions/narrative/INarrativeStoryHistoryManager.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Narrative.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* INCOMING = "Aldric Vane is calling";
+constexpr const char* MISSION_DONE = "Aldric Vane: mission complete";
+
+/// The chat's messages as the phone keeps them.
+std::vector<std::string> StoredMessages()
+{
+    std::vector<std::string> texts;
+    const auto history = Contexts::Root()->Resolve<Tavro::INarrativeStoryHistoryManager>();
+    if (const auto* messages = history->TryGetMessages(FIRST_CONTACT_THREAD_ID))
+        for (const auto& message : *messages)
+            texts.push_back(message->Content());
+    return texts;
+}
+
+template <class Look>
+auto OnTheServer(Server& server, Look look)
+{
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    return look(*account);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    Server& server = journey.GetServer();
+
+    // The inventory brings Aldric's thread, and a banner tells of it.
+    journey.WaitForText(INCOMING);
+    journey.Screenshot("banner");
+    journey.Tap(INCOMING);
+    journey.WaitForText("Signal found. Is anyone out there?");
+    journey.WaitForText("Good. My name is Aldric.");
+    journey.Screenshot("chat");
+
+    // Two answers to swipe; the right one is the trusting one.
+    journey.WaitForText("I'm here to help.");
+    journey.Screenshot("choice");
+    journey.Drag("I'm here to help.", {260, 0});
+    journey.WaitForText("That's what I hoped you'd say.");
+    journey.WaitForText("The supply crate");
+    journey.Screenshot("mission");
+    journey.Expect(
+        OnTheServer(server,
+                    [](Account& account) {
+                        const NarrativeState& state = account.Get<NarrativeState>();
+                        return state.threads.TryGet(FIRST_CONTACT_THREAD_ID)->thread.ConversationHistory->Choices
+                                   == std::vector<int32_t>{1}
+                               && state.missions.TryGet(FIRST_CONTACT_MISSION_ID)->State
+                                      == Protos::Mission::MissionProto::Types::MissionState::ACTIVE;
+                    }),
+        "the server to record the choice and start the mission");
+    journey.Expect(!Sight::ShowsText("Mission started"), "the story to wait behind its mission");
+    const std::vector<std::string> chatted = StoredMessages();
+    journey.Quit();
+
+    // Without the phone's history the chat is rebuilt from the choices the server keeps. The mission is done meanwhile.
+    Files::Remove(journey.DataFolder() / "files" / "NarrativeHistory.json");
+    OnTheServer(server, [&](Account& account) { SucceedStoryMission(server, account, FIRST_CONTACT_MISSION_ID); });
+    journey.Launch();
+    FirstLaunch::WaitForTheMap(journey);
+    journey.WaitForText(MISSION_DONE);
+    journey.Tap(MISSION_DONE);
+    journey.WaitForText("There is a supply crate near you.");
+    journey.Expect(StoredMessages() == chatted, "the same messages, rebuilt from the server's choices");
+    journey.Screenshot("rebuilt");
+
+    // Turned in from the chat, the mission's loot comes and the story goes on to its end.
+    journey.Tap("Turn in");
+    journey.WaitForText("Mission started");
+    journey.WaitForText("I knew I could count on you.");
+    journey.WaitForText("Offline");
+    journey.Screenshot("ended");
+}
+
+const Script
+    SCRIPT("Chats with a contact, answers, gets a mission, and finds the chat rebuilt after losing its history", &Play);
+
+} // namespace
+
+} // namespace Sandbox

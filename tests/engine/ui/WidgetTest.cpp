@@ -221,6 +221,15 @@ TEST_F(WidgetTest, ARecyclingListKeepsOnlyWhatIsInView)
     EXPECT_TRUE(list.CellAt(9999));
     EXPECT_LE(made, 12);
 
+    // A reload gives each item in view the cell that showed it, so that nothing it shows has to be made again.
+    std::vector<const RecycledCell*> before;
+    for (int index = 9990; index < 10'000; ++index)
+        before.push_back(list.CellAt(index).Get());
+    list.ReloadData(1);
+    RunFrames();
+    for (int index = 9990; index < 10'000; ++index)
+        EXPECT_EQ(list.CellAt(index).Get(), before[size_t(index - 9990)]) << index;
+
     rows.count = 0;
     list.ReloadData();
     RunFrames();

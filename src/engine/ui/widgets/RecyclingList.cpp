@@ -54,13 +54,15 @@ void RecyclingList::RefreshShownCells()
 
 Ref<RecycledCell> RecyclingList::ObtainCell(const Ref<RecycledCell>& cellTemplate)
 {
-    const auto free =
-        std::ranges::find_if(m_free, [&](const auto& cell) { return cell && cell->m_template == cellTemplate; });
-    const bool isNew = free == m_free.end();
+    // The latest freed first: after a reload the items in view get back the cells that showed them, so their
+    // pictures stay instead of loading again.
+    const auto free = std::ranges::find_if(m_free.rbegin(), m_free.rend(),
+                                           [&](const auto& cell) { return cell && cell->m_template == cellTemplate; });
+    const bool isNew = free == m_free.rend();
     const Ref<RecycledCell> cell =
         isNew ? Instantiate(cellTemplate, Ref(&GetScrollRect().Content().GetTransform())) : *free;
     if (!isNew)
-        m_free.erase(free);
+        m_free.erase(std::next(free).base());
     cell->m_template = cellTemplate;
     cell->GetSceneObject().SetActive(true);
     if (isNew)
@@ -192,13 +194,18 @@ void RecyclingList::Place(RecycledCell& cell)
 
 void RecyclingList::RecycleOutside(int first, int end)
 {
+    std::vector<Ref<RecycledCell>> freed;
     for (size_t i = m_shown.size(); i-- > 0;) {
         const Ref<RecycledCell> cell = m_shown[i];
         if (cell && cell->m_dataIndex >= first && cell->m_dataIndex < end)
             continue;
         m_shown.erase(m_shown.begin() + static_cast<ptrdiff_t>(i));
-        if (!cell)
-            continue;
+        if (cell)
+            freed.push_back(cell);
+    }
+    // Highest item first, so that the lowest is taken again first.
+    std::ranges::stable_sort(freed, std::greater<>(), [](const auto& cell) { return cell->m_dataIndex; });
+    for (const Ref<RecycledCell>& cell : freed) {
         m_free.push_back(cell);
         cell->m_isShown = false;
         cell->GetSceneObject().SetActive(false);

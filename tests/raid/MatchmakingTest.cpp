@@ -4,6 +4,7 @@
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/social/Notification.h"
 #include "raid/emotes/EmoteLogEntry.h"
+#include "raid/matchmaking/LobbyFriend.h"
 #include "raid/matchmaking/LobbyPlayer.h"
 #include "tests/raid/RaidTest.h"
 
@@ -46,6 +47,14 @@ TEST_F(MatchmakingTest, APublicLobbyFillsWithTeamMatesAndStartsWhenItsJoiningTim
     EXPECT_TRUE(m_matchmaking->IsLobbyOwner());
     EXPECT_EQ(m_matchmaking->CurrentLobby()->LobbyID().ToString(), "407");
     EXPECT_FALSE(m_matchmaking->CurrentLobby()->ShouldStart());
+    LobbyPlayer member;
+    EXPECT_FALSE(m_matchmaking->CurrentLobby()->TryGetPlayer("wren", member)) << "names are matched exactly";
+    ASSERT_TRUE(m_matchmaking->CurrentLobby()->TryGetPlayer("Wren", member));
+    const LobbyFriend teammate(member);
+    EXPECT_EQ(teammate.Codename(), "Wren");
+    ASSERT_TRUE(teammate.BuddyCharacter());
+    EXPECT_EQ(teammate.BuddyCharacter()->Character, Protos::Common::Character::CHARACTER_SKARRA);
+    EXPECT_TRUE(teammate.IsOnline() && !teammate.CanSendGift() && teammate.GiftBoxes().empty());
 
     const SendLobbyEmoteResult sent = Await<SendLobbyEmoteResult>(
         [&](auto callback) { m_matchmaking->SendLobbyEmote(Emote::EMOTE_TYPE_WAVE, "", std::move(callback)); });

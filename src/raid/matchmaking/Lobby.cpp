@@ -3,6 +3,7 @@
 #include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
 #include "protocol/social/ClientSocial.h"
+#include "raid/matchmaking/LobbyFriend.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +28,14 @@ LobbyPlayer::LobbyPlayer(std::string name, std::shared_ptr<CharacterLoadout> loa
     , Summary(portrait)
     , Loadout(std::move(loadout))
 {
+}
+
+LobbyFriend::LobbyFriend(const LobbyPlayer& player)
+    : m_publicData(player.Summary)
+    , m_codename(player.Name)
+{
+    if (player.Loadout)
+        m_buddyCharacter = Tavro::BuddyCharacter{.Character = player.Loadout->Character(), .Exists = true};
 }
 
 Lobby::Lobby(Protos::Matchmaking::LobbyProto proto)

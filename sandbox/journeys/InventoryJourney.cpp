@@ -2,6 +2,7 @@
 #include "characters/buddy/BuddyBot.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
+#include "combat/effects/popups/EffectPopup.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
@@ -187,6 +188,13 @@ void Play(Journey& journey)
     journey.Tap("Buttons/Use");
     journey.WaitFor("the kit to go at once", [] { return ClientCount(LARGE_KIT) == 0; });
     journey.WaitFor("the server to take it", [&] { return ServerCount(server, account, LARGE_KIT) == 0; });
+    // The loadout opened over the map, so the map's popups show what the kit gave.
+    journey.WaitFor("the repair's popup", [] {
+        return std::ranges::any_of(Scenes::FindComponents<Tavro::EffectPopup>(), [](const auto& popup) {
+            return popup->GetSceneObject().IsActiveInHierarchy() && !popup->Text().empty();
+        });
+    });
+    journey.Screenshot("repair-popup");
 }
 
 const Script SCRIPT("Opens the inventory, discards once refused and once accepted, and repairs the buddy with a kit",

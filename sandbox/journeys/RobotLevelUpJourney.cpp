@@ -55,6 +55,11 @@ void Play(Journey& journey)
         return !screens.empty() && screens.front()->AnimationsAreComplete() && screens.front()->HasResult();
     });
     journey.RunSeconds(0.5);
+    journey.Expect(std::ranges::any_of(Scenes::FindComponents<Tavro::BotLevelUpViewController>()
+                                           .front()
+                                           ->GetComponentsInChildren<Tavro::CharacterHalvorn>(),
+                                       [](const auto& view) { return bool(view->GetTargetInstance()); }),
+                   "the robot to stand on the level-up screen itself");
     journey.Screenshot("level-up");
     journey.Expect(
         progression->TryGetProgressionInfo(ROBOT_TRACK)->CurrentLevel == 3

@@ -198,6 +198,20 @@ TEST_F(ImageViews, TheLastRequestWins)
     EXPECT_EQ(Showing(), m_b);
 }
 
+TEST_F(ImageViews, ATintOutlastsTheLoadAndKeepsAHiddenImageHidden)
+{
+    const Color tint{0.2f, 0.4f, 0.6f, 1};
+    m_view->SetImage(1);
+    m_view->SetColor(tint);
+    EXPECT_FALSE(Showing()) << "nothing is shown before the sprite arrives";
+    Deliver(0, m_a);
+    EXPECT_EQ(Showing(), m_a);
+    EXPECT_EQ(m_view->GetColor(), tint);
+
+    m_view->SetImage(m_b);
+    EXPECT_EQ(m_view->GetColor(), tint) << "the tint holds for later sprites";
+}
+
 TEST_F(ImageViews, WhatCannotBeShownIsLoggedAndHidden)
 {
     m_view->SetImage(1);

@@ -1,13 +1,22 @@
+#include "assets/archives/ArtworkArchives.h"
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/models/CharacterSettings.h"
+#include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/BotsViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/CharacterModItemTemplates.h"
 #include "core/rpc/ServerTime.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView_V2.h"
 
@@ -34,7 +43,17 @@ protected:
             .InterfacesOnly();
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
         container.Bind<CharacterModItemTemplates>().WithInterfaces(); // for the loadout overview
-        Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>, CharacterLoadoutDidUpdateSignal,
+        // The switch roster's cells load portraits and name glyphs; none arrive here.
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration"})"))
+            .AsOwnClass();
+        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        container.Bind<CharacterPortraitArchive>().AsOwnClass();
+        container.BindInstance(Content::Parse<BotOrvanisNameArchive>(R"({"$type": "BotOrvanisNameArchive"})"))
+            .AsOwnClass();
+        Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>,
+                GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>, CharacterLoadoutDidUpdateSignal,
                 DidSelectBuddyBotSignal>();
         ServerTime::SetUTCNow(GetServer().Now());
         for (const auto& [robot, alignment] : {std::pair{TORVIK, Protos::Common::Alignment::ALIGNMENT_LUMARI},
@@ -125,6 +144,39 @@ TEST_F(RosterTest, TheOverviewShowsTheRobotsOwnHealthOverItsMaximumWithTheBoostC
                   + Find(*emptyHealth, "Max")->GetComponent<Nerin::UITextView>()->GetText(),
               "0/0");
     EXPECT_EQ(emptyHealth->FillAmount(), 0);
+}
+
+TEST_F(RosterTest, TheSwitchRosterListsTheSameRobotsAndSwitchesTheBuddyAmongTheOthers)
+{
+    Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = TORVIK});
+    Loadouts().OnCharacterLoadoutUpdated({.Character = TORVIK, .Health = 899.5f});
+    const auto roster = Window().Present<BotsViewController>(true);
+    RunSeconds(FADE_SECONDS);
+    std::vector<Character> robots;
+    for (const Ref<BotFocusedBotInfoCell>& cell : roster->Cells())
+        robots.push_back(cell->Character());
+    ASSERT_THAT(robots, ElementsAre(TORVIK, IRISA, SKARRA));
+
+    // 899.5 rounds to the even 900, over the level's 1000; a maximum of 0 empties the bar.
+    EXPECT_FLOAT_EQ(*roster->Cells()[0]->HealthRatio(), 0.9f);
+    EXPECT_TRUE(Find(*roster->Cells()[0], "Selected")->IsActiveSelf()) << "the buddy is marked";
+    EXPECT_EQ(roster->Cells()[1]->HealthRatio(), 0.0f);
+    const Ref<BotFocusedBotInfoCell> locked = roster->Cells()[2];
+    EXPECT_FALSE(locked->IsEnabled());
+    EXPECT_FALSE(Find(*locked, "Open")->GetComponent<UIButton>()->IsInteractable());
+    EXPECT_TRUE(Find(*locked, "HiddenName")->IsActiveSelf());
+    EXPECT_TRUE(Find(*locked, "Unlock"));
+    EXPECT_FALSE(Find(*locked, "Name")) << "a locked robot's name shows only in its script";
+
+    Tap(*Find(*roster, "Switch"));
+    RunSeconds(FADE_SECONDS);
+    const auto picker = Scenes::FindComponent<CharacterSelectViewController>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->Cells().size(), 2u) << "every owned robot but the buddy";
+    Tap(*picker->Cells()[0]);
+    EXPECT_TRUE(RunUntil([&] {
+        return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>().buddy.Character == IRISA;
+    }));
 }
 
 } // namespace

@@ -20,7 +20,9 @@ Color AsyncImageView::GetColor() const
 
 void AsyncImageView::SetColor(Color color)
 {
-    if (m_image)
+    // The tint is kept for the sprite still loading, which would otherwise come back untinted.
+    m_activeColor = color;
+    if (m_image && m_image->GetColor().a > 0)
         m_image->SetColor(color);
 }
 

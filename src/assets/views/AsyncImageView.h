@@ -20,7 +20,7 @@ public:
 
     const Ref<Image>& GetImage() const { return m_image; }
     Color GetColor() const;
-    /// Lasts until the next sprite is applied.
+    /// The tint of this sprite and of those loaded after it.
     void SetColor(Color color);
     bool HasLoadedSprite() const { return m_hasLoadedSprite; }
 

@@ -4,6 +4,7 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
@@ -20,6 +21,7 @@ void CharacterLoadoutViewControllerBase::Describe(TypeBuilder<CharacterLoadoutVi
         .Field<&Self::m_outOfHPView>()
         .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_inventory)
+        .Inject(&Self::m_effectPopupController, Optional)
         .Method<&Self::SwitchBotDidTap>()
         .Method<&Self::RepairDidTap>();
 }
@@ -93,7 +95,17 @@ void CharacterLoadoutViewControllerBase::OnItemChosen(const std::shared_ptr<IIte
 {
     if (!record || !Character)
         return;
-    m_inventory->UseCharacterItem(record->ItemType(), *Character, {}, ItemUsedLocation::None);
+    const Protos::Common::Character shown = *Character;
+    const IInventory::UseCharacterItemCallback popup = HealPopupCallback(m_effectPopupController, shown);
+    m_inventory->UseCharacterItem(
+        record->ItemType(), shown,
+        {this,
+         [popup, shown](const UseCharacterItemResult& result, const std::shared_ptr<IItemInventoryRecord>& used,
+                        ItemUsedLocation, Protos::Common::Character) {
+             // The popup rises by the robot shown here, which the pre-combat screen's start point marks.
+             popup(result, used, ItemUsedLocation::PreCombatView, shown);
+         }},
+        ItemUsedLocation::None);
 }
 
 } // namespace Tavro

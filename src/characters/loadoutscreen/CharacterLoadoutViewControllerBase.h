@@ -11,6 +11,7 @@
 namespace Tavro {
 
 class BotLoadoutViewController;
+class EffectPopupController_Map;
 class ICharacterLoadoutManager;
 class IInventory;
 class IItemInventoryRecord;
@@ -50,6 +51,7 @@ private:
     Ref<SceneObject> m_outOfHPView;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<IInventory> m_inventory;
+    Ref<EffectPopupController_Map> m_effectPopupController;
 };
 
 } // namespace Tavro

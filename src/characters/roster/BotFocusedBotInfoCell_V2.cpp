@@ -4,6 +4,7 @@
 #include "characters/art/CharacterPortraitImageView.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/roster/RosterEntries.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"
@@ -16,16 +17,6 @@
 #include <cmath>
 
 namespace Tavro {
-
-namespace {
-
-void ShowIfAssigned(const Ref<SceneObject>& object, bool isShown)
-{
-    if (object)
-        object->SetActive(isShown);
-}
-
-} // namespace
 
 void BotFocusedBotInfoCell_V2::Describe(TypeBuilder<BotFocusedBotInfoCell_V2>& type)
 {
@@ -119,19 +110,15 @@ void BotFocusedBotInfoCell_V2::SetBotLocked(int32_t unlockLevel)
 
 void BotFocusedBotInfoCell_V2::SetHealth(const std::shared_ptr<ICharacterLoadout>& given)
 {
-    std::shared_ptr<ICharacterLoadout> loadout = given;
-    if (!loadout)
-        m_loadoutManager->TryGetCharacterLoadout(m_character, loadout);
-    const CharacterLoadoutTemplate* loadoutTemplate = m_loadoutTemplates->TryGetLoadout(m_character);
-    if (!loadout || !loadoutTemplate) {
+    const std::optional<RosterHealth> health =
+        RosterHealthOf(m_character, given, *m_loadoutManager, *m_loadoutTemplates, *m_progressionManager);
+    if (!health) {
         ConfigureHealthUI(std::nullopt);
         return;
     }
-    // The boost cores' bonus belongs to the maximum, as on every other health bar.
-    const int32_t max = loadoutTemplate->GetMaxHealth(m_progressionManager->GetCurrentLevel(m_character))
-                        + loadout->ModdedMaxHealthDelta();
+    const int32_t max = health->MaxHealth;
     // The robot's own health, not always full: a damaged robot shows it here as on its loadout.
-    const int32_t current = std::clamp(int32_t(std::lround(loadout->Health())), 0, std::max(max, 0));
+    const int32_t current = std::clamp(int32_t(std::lround(health->Health)), 0, std::max(max, 0));
     m_currentHealthText->SetText(std::to_string(current));
     m_maxHealthtext->SetText("/" + std::to_string(max));
     ConfigureHealthUI(max > 0 ? float(current) / float(max) : 0.0f);

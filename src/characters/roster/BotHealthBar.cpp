@@ -2,6 +2,7 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/loadout/CharacterLoadout.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -24,6 +25,7 @@ void BotHealthBar::Describe(TypeBuilder<BotHealthBar>& type)
         .Field<&Self::m_itemsEmptyListTextID>()
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_uiWindow)
+        .Inject(&Self::m_effectPopupController, Optional)
         .Inject(&Self::m_audioAssetManager, Optional)
         .Inject(&Self::m_progressionManager);
 }
@@ -83,7 +85,9 @@ void BotHealthBar::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord
 {
     if (m_audioAssetManager)
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::Heal);
-    m_inventory->UseCharacterItem(record->ItemType(), m_character, {}, ItemUsedLocation::BotDetailsView);
+    m_inventory->UseCharacterItem(record->ItemType(), m_character,
+                                  HealPopupCallback(m_effectPopupController, m_character),
+                                  ItemUsedLocation::BotDetailsView);
 }
 
 } // namespace Tavro

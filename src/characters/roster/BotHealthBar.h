@@ -11,6 +11,7 @@ class UITextView;
 namespace Tavro {
 
 class AudioAssetManager;
+class EffectPopupController_Map;
 class ICharacterLoadout;
 class IInventory;
 class IPlayerProgressionManager;
@@ -45,6 +46,7 @@ private:
     std::optional<CharacterLoadoutTemplate> m_loadoutTemplate;
     Ref<IInventory> m_inventory;
     Ref<UIWindow> m_uiWindow;
+    Ref<EffectPopupController_Map> m_effectPopupController;
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<IPlayerProgressionManager> m_progressionManager;
 };

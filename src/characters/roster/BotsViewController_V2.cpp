@@ -4,6 +4,7 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/models/ICharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/RosterEntries.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/narrative/NarrativeSettings.h"
@@ -11,6 +12,11 @@
 #include "ui/screens/UIViewFactory.h"
 
 namespace Tavro {
+
+bool IsStoryChat(const Nerin::UIViewController& screen)
+{
+    return TypeOf(screen).Name() == "ChatViewController";
+}
 
 void AlignmentIcon::Describe(TypeBuilder<AlignmentIcon>& type)
 {
@@ -39,22 +45,15 @@ void BotsViewController_V2::Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc)
 void BotsViewController_V2::ViewWillLoad()
 {
     UIViewController::ViewWillLoad();
-    // A later icon of the same alignment replaces an earlier one.
-    m_cachedAlignmentIcons.clear();
-    for (const AlignmentIcon& icon : m_alignmentIcons)
-        m_cachedAlignmentIcons.insert_or_assign(icon.Alignment, icon);
+    m_cachedAlignmentIcons = CacheAlignmentIcons(m_alignmentIcons);
 }
 
 void BotsViewController_V2::GenerateBotCells()
 {
     ResetBotCells();
-    for (const std::shared_ptr<ICharacterLoadout>& loadout : m_loadoutManager->Loadouts()) {
-        if (loadout->Character() == m_narrativeSettings->DailyMissionCharacter())
-            continue;
-        if (const ContactCharacterData* data = m_contactTemplates->TryGetContactCharacterData(loadout->Character()))
-            MakeBotFocusedCell(*data, true);
-    }
-    GenerateLockedBotCells();
+    for (const RosterEntry& entry :
+         RosterEntries(*m_loadoutManager, *m_narrativeSettings, *m_contactTemplates, *m_characterSettings))
+        MakeBotFocusedCell(entry);
 }
 
 void BotsViewController_V2::ResetBotCells()
@@ -65,28 +64,13 @@ void BotsViewController_V2::ResetBotCells()
     m_cells.clear();
 }
 
-void BotsViewController_V2::GenerateLockedBotCells()
+void BotsViewController_V2::MakeBotFocusedCell(const RosterEntry& entry)
 {
-    for (const BotUnlockData& unlock : m_characterSettings->BotUnlockData()) {
-        if (std::shared_ptr<ICharacterLoadout> owned;
-            m_loadoutManager->TryGetCharacterLoadout(unlock.m_character, owned))
-            continue;
-        if (const ContactCharacterData* data = m_contactTemplates->TryGetContactCharacterData(unlock.m_character))
-            MakeBotFocusedCell(*data, false);
-    }
-}
-
-void BotsViewController_V2::MakeBotFocusedCell(const ContactCharacterData& characterData, bool isUnlocked)
-{
-    const AlignmentIcon* icon = m_cachedAlignmentIcons.TryGet(characterData.Alignment);
-    if (!icon)
-        return;
-    const Ref<BotFocusedBotInfoCell_V2> cell = m_viewFactory->Create<BotFocusedBotInfoCell_V2>(m_listRootRectTransform);
+    const Ref<BotFocusedBotInfoCell_V2> cell = MakeRosterCell<BotFocusedBotInfoCell_V2>(
+        *m_viewFactory, m_listRootRectTransform, m_cachedAlignmentIcons, *m_loadoutManager, entry);
     if (!cell)
         return;
-    const bool isEquipped = characterData.Character == m_loadoutManager->BuddyCharacter().Character;
-    cell->Prepare(characterData, icon->Sprite, isUnlocked, isEquipped);
-    if (isUnlocked) {
+    if (entry.IsUnlocked) {
         cell->OnBotTap += {this, &BotsViewController_V2::OnBotDidTap};
         cell->OnActivateTap += {this, &BotsViewController_V2::OnActivateDidTap};
     }
@@ -98,10 +82,16 @@ void BotsViewController_V2::OnBotDidTap(Protos::Common::Character character)
     if (!m_window)
         return;
     const LobbyStartTimeFunc startTime = m_getLobbyStartTimeFunc;
-    m_window->Present<BotLoadoutViewController_V2>(true,
-                                                   {this, [character, startTime](BotLoadoutViewController_V2& loadout) {
-                                                        loadout.Prepare(character, startTime);
-                                                    }});
+    m_window->PresentFrom<BotLoadoutViewController_V2>(
+        *this, true, {this, [character, startTime](BotLoadoutViewController_V2& loadout) {
+                          loadout.Prepare(character, startTime);
+                      }});
+}
+
+void BotsViewController_V2::OnSignalFired(const ViewControllerWillUnloadSignal& signal)
+{
+    if (signal.ViewController && IsStoryChat(*signal.ViewController))
+        GenerateBotCells();
 }
 
 void BotsViewController_V2::OnActivateDidTap(Protos::Common::Character character)

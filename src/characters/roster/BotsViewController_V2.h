@@ -4,6 +4,8 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/graphics/Sprite.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "signals/ISignalListener.h"
+#include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
@@ -17,6 +19,7 @@ class ICharacterLoadoutManager;
 class ICharacterSettings;
 class NarrativeSettings;
 class UIViewFactory;
+struct RosterEntry;
 
 /// A faction's emblem.
 struct AlignmentIcon {
@@ -26,9 +29,13 @@ struct AlignmentIcon {
     Ref<Sprite> Sprite;
 };
 
+/// Whether a closing screen is the story chat, after which the rosters rebuild: the chat belongs to the stories,
+/// which the rosters know by its name only.
+bool IsStoryChat(const Nerin::UIViewController& screen);
+
 /// The player's robots, owned ones first in the order they arrived and then those still to unlock; an owned one
 /// opens its loadout, and its button makes it the buddy.
-class BotsViewController_V2 final : public UIViewController {
+class BotsViewController_V2 final : public UIViewController, public ISignalListener<ViewControllerWillUnloadSignal> {
 public:
     static void Describe(TypeBuilder<BotsViewController_V2>& type);
 
@@ -41,13 +48,14 @@ public:
 
     const std::vector<Ref<BotFocusedBotInfoCell_V2>>& Cells() const { return m_cells; }
 
+    void OnSignalFired(const ViewControllerWillUnloadSignal& signal) override;
+
 private:
     void ViewWillLoad() override;
     void ConfigureViews() override { GenerateBotCells(); }
     void GenerateBotCells();
     void ResetBotCells();
-    void GenerateLockedBotCells();
-    void MakeBotFocusedCell(const ContactCharacterData& characterData, bool isUnlocked);
+    void MakeBotFocusedCell(const RosterEntry& entry);
 
     Ref<Transform> m_listRootRectTransform;
     std::vector<AlignmentIcon> m_alignmentIcons;

@@ -9,6 +9,7 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Asset.h"
@@ -41,6 +42,7 @@ void BotDetailsViewController::Describe(TypeBuilder<BotDetailsViewController>& t
         .Inject(&Self::m_contactTemplates)
         .Inject(&Self::m_loadoutTemplates)
         .Inject(&Self::m_inventory)
+        .Inject(&Self::m_effectPopupController, Optional)
         .Inject(&Self::m_characterModelSettings)
         .Inject(&Self::m_characterPortraitArchive)
         .Inject(&Self::m_progressionManager)
@@ -172,7 +174,9 @@ void BotDetailsViewController::ShowCharacterHeal()
 
 void BotDetailsViewController::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord>& record)
 {
-    m_inventory->UseCharacterItem(record->ItemType(), m_character, {}, ItemUsedLocation::BotDetailsView);
+    m_inventory->UseCharacterItem(record->ItemType(), m_character,
+                                  HealPopupCallback(m_effectPopupController, m_character),
+                                  ItemUsedLocation::BotDetailsView);
 }
 
 void BotDetailsViewController::OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal)

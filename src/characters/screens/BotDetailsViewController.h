@@ -21,6 +21,7 @@ namespace Tavro {
 
 class CharacterModel;
 class CharacterPortraitArchive;
+class EffectPopupController_Map;
 class ICharacterLoadoutGameMasterTemplates;
 class ICharacterLoadoutManager;
 class ICharacterModelSettings;
@@ -82,6 +83,7 @@ private:
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
     Ref<IInventory> m_inventory;
+    Ref<EffectPopupController_Map> m_effectPopupController;
     Ref<ICharacterModelSettings> m_characterModelSettings;
     Ref<CharacterPortraitArchive> m_characterPortraitArchive;
     Ref<IPlayerProgressionManager> m_progressionManager;

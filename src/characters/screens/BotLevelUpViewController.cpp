@@ -79,7 +79,7 @@ void BotLevelUpViewController::ConfigureViews()
         if (const ContactCharacterData* data = m_contactTemplates->TryGetContactCharacterData(character))
             m_botNameTextView->SetText(Localized(data->Name));
     }
-    if (m_alternateBotHalvorn) {
+    if (UsesAlternateView()) {
         AttachAnimationListener(m_alternateBotHalvorn->GetTargetInstance());
         StartRoutine(m_alternateBotHalvorn->TriggerStateAnimation(CharacterModelUIState::LevelUpActivate, 0, {}));
     } else if (m_botHalvorn) {
@@ -121,9 +121,16 @@ void BotLevelUpViewController::AttachAnimationListener(Ref<Transform> instance)
         model->AnimationEventDidTrigger += {this, &BotLevelUpViewController::OnAnimationEvent};
 }
 
+bool BotLevelUpViewController::UsesAlternateView() const
+{
+    // The presenter's view lies behind this screen and shows the buddy, who need not be this track's robot; so
+    // this screen's own view, when it has one, shows the robot.
+    return m_alternateBotHalvorn && !m_botHalvorn;
+}
+
 void BotLevelUpViewController::OnIdlePoseFinished()
 {
-    if (m_alternateBotHalvorn)
+    if (UsesAlternateView())
         StartRoutine(m_alternateBotHalvorn->TriggerStateAnimation(CharacterModelUIState::LevelUpActivate, 0, {}));
     else if (m_botHalvorn)
         StartRoutine(m_botHalvorn->TriggerStateAnimation(CharacterModelUIState::LevelUpActivate, 0, {}));

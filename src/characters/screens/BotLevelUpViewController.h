@@ -30,7 +30,7 @@ public:
 
     static void Describe(TypeBuilder<BotLevelUpViewController>& type);
 
-    /// The alternate view is the presenter's own robot view, which then plays the activation instead of this one.
+    /// The alternate view is the presenter's own robot view, which plays the activation when this screen has none.
     void Prepare(Protos::Player::PlayerProgressionTrackType trackType, LevelUpCompletion onCompleteCallback,
                  Ref<CharacterHalvorn> characterHalvorn);
 
@@ -43,6 +43,7 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
 
+    bool UsesAlternateView() const;
     Routine GetHalvornTarget(Callback<void(Ref<Transform>)> onComplete);
     void AttachAnimationListener(Ref<Transform> instance);
     void OnIdlePoseFinished();

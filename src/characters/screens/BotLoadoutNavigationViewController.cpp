@@ -22,14 +22,16 @@ namespace {
 
 /// Opens the page of the same robot, then closes the page that asked.
 template <class Page>
-void PresentSibling(Nerin::UIWindow& window, Object& owner, Protos::Common::Character character,
+void PresentSibling(Nerin::UIWindow& window, UIViewController& owner, Protos::Common::Character character,
                     Ref<UIViewController> parent)
 {
-    window.Present<Page>(true, {&owner, [character](Page& page) { page.Prepare(character, {}); }},
-                         {&owner, [parent] {
-                              if (parent)
-                                  parent->Dismiss();
-                          }});
+    // The page opens as the one it replaces was, so it keeps the scene's services.
+    const UIViewController& presenter = parent ? *parent : owner;
+    window.PresentFrom<Page>(presenter, true, {&owner, [character](Page& page) { page.Prepare(character, {}); }},
+                             {&owner, [parent] {
+                                  if (parent)
+                                      parent->Dismiss();
+                              }});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "characters/screens/BotDetailsViewController.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
@@ -43,6 +44,7 @@ void BotLoadoutViewController_V2::Describe(TypeBuilder<BotLoadoutViewController_
         .Field<&Self::m_levelTextView>(Optional)
         .Field<&Self::m_botHalvorn>(Optional)
         .Field<&Self::m_countdownTimer>(Optional)
+        .Inject(&Self::m_effectPopupController, Optional)
         .Inject(&Self::m_audioAssetManager, Optional);
 }
 
@@ -165,7 +167,10 @@ void BotLoadoutViewController_V2::OnHealItemSelected(const std::shared_ptr<IItem
 {
     if (m_audioAssetManager)
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::Heal);
-    m_inventory->UseCharacterItem(record->ItemType(), m_character, {}, ItemUsedLocation::BotDetailsView);
+    // Off the map no popups are bound: the kit still repairs, and only the popup of the amount is missing.
+    m_inventory->UseCharacterItem(record->ItemType(), m_character,
+                                  HealPopupCallback(m_effectPopupController, m_character),
+                                  ItemUsedLocation::BotDetailsView);
 }
 
 void BotLoadoutViewController_V2::OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal)

@@ -14,6 +14,7 @@ namespace Tavro {
 
 class AudioAssetManager;
 class CharacterHalvorn;
+class EffectPopupController_Map;
 class TimerView;
 class UIButton;
 class UIProgressBarView_V2;
@@ -54,6 +55,7 @@ private:
     Ref<Nerin::UITextView> m_levelTextView;
     Ref<CharacterHalvorn> m_botHalvorn;
     Ref<TimerView> m_countdownTimer;
+    Ref<EffectPopupController_Map> m_effectPopupController;
     Ref<AudioAssetManager> m_audioAssetManager;
     std::optional<float> m_currentBotHealthRatio = 0;
     std::optional<float> m_currenBotHealth = 0;

@@ -288,9 +288,8 @@ void PreCombatViewController::RepairDidTap()
 
 void PreCombatViewController::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord>& record)
 {
-    const IInventory::UseCharacterItemCallback popup =
-        m_effectPopupController ? m_effectPopupController->UseItemCallback() : IInventory::UseCharacterItemCallback{};
-    m_inventory->UseCharacterItem(record->ItemType(), m_loadoutManager->BuddyCharacter().Character, popup,
+    const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
+    m_inventory->UseCharacterItem(record->ItemType(), buddy, HealPopupCallback(m_effectPopupController, buddy),
                                   ItemUsedLocation::PreCombatView);
 }
 

@@ -191,8 +191,7 @@ void ItemDetailsViewController::HealCharacter(Protos::Common::Character characte
         return;
     // The map's effect popups show how much health the kit gave.
     m_inventory->UseCharacterItem(m_record->ItemType(), character,
-                                  m_effectPopupController ? m_effectPopupController->UseItemCallback()
-                                                          : IInventory::UseCharacterItemCallback{},
+                                  HealPopupCallback(m_effectPopupController, character),
                                   ItemUsedLocation::ItemDetailsView);
 }
 

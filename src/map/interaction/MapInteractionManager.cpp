@@ -38,12 +38,13 @@ void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signa
         return;
     m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectBuddyBot);
     const Protos::Common::Character character = m_loadoutManager->BuddyCharacter().Character;
-    m_uiWindow->Present<BotLoadoutViewController_V2>(
-        true, {this, [this, character](BotLoadoutViewController_V2& screen) {
-                   screen.Prepare(character, {});
-                   m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
-                       .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});
-               }});
+    // Through the map's container, so that a repair from the loadout shows its popup.
+    m_uiWindow->PresentWith<BotLoadoutViewController_V2>(
+        *m_container, true, {this, [this, character](BotLoadoutViewController_V2& screen) {
+                                 screen.Prepare(character, {});
+                                 m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
+                                     .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});
+                             }});
 }
 
 void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)

@@ -1,5 +1,6 @@
 #include "ui/kit/UIViewController.h"
 
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -80,7 +81,10 @@ Ref<UIViewController> UIViewController::PresentOfType(const Type& type, bool ani
 Ref<UIViewController> UIViewController::InstantiateChild(const Ref<UIViewController>& prefab, Transform& parent,
                                                          const Ref<UINavigationController>& navigationController) const
 {
-    const Ref<UIViewController> child = Instantiate(prefab, Ref(&parent));
+    // A screen over a scene keeps the scene's services for all that it opens.
+    const Ref<UIViewController> child =
+        m_injector ? m_injector->Instantiate(prefab, Ref(&parent)) : Instantiate(prefab, Ref(&parent));
+    child->m_injector = m_injector;
     child->Inject(m_window, navigationController);
     child->GetSceneObject().SetName(prefab->ObjectName());
     child->GetTransform().SetLocalScale(Vector3::One());

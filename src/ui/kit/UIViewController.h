@@ -3,6 +3,10 @@
 #include "engine/routine/Task.h"
 #include "ui/kit/UIResponder.h"
 
+namespace Di {
+class Container;
+}
+
 namespace Engine {
 class CanvasGroup;
 class RectTransform;
@@ -51,6 +55,8 @@ public:
     /// An embedded controller leaves presenting to its parent.
     const Ref<UIViewController>& ParentViewController() const { return m_parentViewController; }
     void SetParentViewController(Ref<UIViewController> parent) { m_parentViewController = std::move(parent); }
+    /// The container that injected this controller, when it was presented over a scene; else null.
+    Di::Container* Injector() const { return m_injector.Get(); }
     void Inject(const Ref<UIWindow>& window);
     void Inject(const Ref<UIWindow>& window, const Ref<UINavigationController>& navigationController);
 
@@ -105,6 +111,7 @@ protected:
 
 private:
     friend class UINavigationController;
+    friend class UIWindow;
 
     void OnAwake() final;
     void OnEnable() final { ViewIsEnabled(); }
@@ -124,6 +131,8 @@ private:
     Ref<UIViewController> m_parentViewController;
     Ref<UINavigationController> m_navigationController;
     Ref<CanvasGroup> m_canvasGroup;
+    /// The container that injected a controller presented over a scene; what it presents is injected by it too.
+    Ref<Di::Container> m_injector;
     bool m_isFading = false;
 };
 

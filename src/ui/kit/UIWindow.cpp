@@ -64,6 +64,8 @@ Ref<UIViewController> UIWindow::InstantiateViewController(const Ref<UIViewContro
         priority == ViewPriority::Important && m_importantRootView ? *m_importantRootView : *m_rootView;
     const Ref<UIViewController> controller = injector ? injector->Instantiate(prefab, Ref(&root.GetTransform()))
                                                       : Instantiate(prefab, Ref(&root.GetTransform()));
+    if (injector)
+        controller->m_injector = Ref(injector);
     controller->GetSceneObject().SetName(TypeOf(*controller).Name() + " (Clone)");
     controller->ResetBounds();
     controller->GetTransform().SetAsLastSibling();

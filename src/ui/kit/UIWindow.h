@@ -59,6 +59,25 @@ public:
             .template As<T>();
     }
 
+    /// As Present, injected as the presenter was: what a screen over a scene opens reaches that scene too.
+    template <class T>
+    Ref<T> PresentFrom(const UIViewController& presenter, bool animates = true,
+                       ControllerPreparation<T> preparation = {}, Callback<> onComplete = {})
+    {
+        const Ref<T> prefab = GetControllerPrefab<T>();
+        if (!prefab)
+            return nullptr;
+        return InstantiateViewController(prefab, ViewPriority::Default, ForAnyController(std::move(preparation)),
+                                         animates, std::move(onComplete), presenter.Injector())
+            .template As<T>();
+    }
+
+    /// A template of content, presented with that container.
+    Ref<UIViewController> PresentWith(Di::Container& injector, const Ref<UIViewController>& viewControllerPrefab)
+    {
+        return InstantiateViewController(viewControllerPrefab, ViewPriority::Default, {}, true, {}, &injector);
+    }
+
     template <class T>
     Ref<T> GetControllerPrefab()
     {

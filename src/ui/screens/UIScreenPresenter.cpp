@@ -1,5 +1,6 @@
 #include "ui/screens/UIScreenPresenter.h"
 
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/screens/UIViewController.h"
 #include "ui/screens/UIWindow.h"
@@ -10,12 +11,13 @@ void UIScreenPresenter::Describe(TypeBuilder<UIScreenPresenter>& type)
 {
     type.Field<&UIScreenPresenter::m_viewControllerPrefab>()
         .Inject(&UIScreenPresenter::m_uiWindow)
+        .Inject(&UIScreenPresenter::m_container)
         .Method<&UIScreenPresenter::Present>();
 }
 
 void UIScreenPresenter::Present()
 {
-    m_uiWindow->Present(m_viewControllerPrefab);
+    m_uiWindow->PresentWith(*m_container, m_viewControllerPrefab);
 }
 
 } // namespace Tavro

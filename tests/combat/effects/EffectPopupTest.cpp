@@ -85,6 +85,20 @@ TEST_F(EffectPopupTest, AHealShowsWhatTheRobotGainsUpToItsMaximumAtItsLevel)
     EXPECT_FALSE(popup); // Gone at the end of its life.
 }
 
+TEST_F(EffectPopupTest, AUseMeasuresTheHealFromTheHealthWhenItWasAskedEvenIfTheDeltaCameFirst)
+{
+    ItemData data;
+    data.Category = ItemCategory::Potion;
+    data.TemplateValue = "50";
+    const auto record = std::make_shared<ItemInventoryRecord>(Protos::Item::ItemType(1), data, 1);
+    const IInventory::UseCharacterItemCallback callback = HealPopupCallback(m_map, KESTRIN);
+    Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 600}); // the batch's delta
+    callback({UseCharacterItemStatus::Success}, record, ItemUsedLocation::BotDetailsView, KESTRIN);
+    EXPECT_THAT(Shown(), testing::ElementsAre("+20"));
+
+    EXPECT_FALSE(HealPopupCallback(nullptr, KESTRIN)) << "no popups off the map";
+}
+
 TEST_F(EffectPopupTest, NothingShowsForARobotAtFullHealthOrAnItemWithoutANumber)
 {
     Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 600});

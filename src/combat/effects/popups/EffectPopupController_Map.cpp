@@ -24,9 +24,30 @@ void EffectPopupController_Map::Describe(TypeBuilder<EffectPopupController_Map>&
         .Inject(&EffectPopupController_Map::m_gameOptions);
 }
 
+IInventory::UseCharacterItemCallback EffectPopupController_Map::UseItemCallbackFor(Protos::Common::Character target)
+{
+    ICharacterLoadoutManager::LoadoutPtr loadout;
+    std::optional<int32_t> healthBefore;
+    if (m_loadoutManager->TryGetCharacterLoadout(target, loadout) && loadout)
+        healthBefore = Math::RoundToInt(loadout->Health());
+    return {this, [this, healthBefore](const UseCharacterItemResult& result,
+                                       const std::shared_ptr<IItemInventoryRecord>& record, ItemUsedLocation location,
+                                       Protos::Common::Character targetCharacter) {
+                ShowHeal(result, record, location, targetCharacter, healthBefore);
+            }};
+}
+
 void EffectPopupController_Map::OnUseItem(const UseCharacterItemResult& result,
                                           const std::shared_ptr<IItemInventoryRecord>& record,
                                           ItemUsedLocation itemUsedLocation, Protos::Common::Character targetCharacter)
+{
+    ShowHeal(result, record, itemUsedLocation, targetCharacter, std::nullopt);
+}
+
+void EffectPopupController_Map::ShowHeal(const UseCharacterItemResult& result,
+                                         const std::shared_ptr<IItemInventoryRecord>& record,
+                                         ItemUsedLocation itemUsedLocation, Protos::Common::Character targetCharacter,
+                                         std::optional<int32_t> healthBefore)
 {
     if (result.Status != UseCharacterItemStatus::Success || !m_gameOptions->CurrentOptions().StatusEffectPopupsEnabled)
         return;
@@ -41,7 +62,7 @@ void EffectPopupController_Map::OnUseItem(const UseCharacterItemResult& result,
         return;
     if (!TrySetStartPoint(itemUsedLocation))
         return;
-    const int32_t current = Math::RoundToInt(loadout->Health());
+    const int32_t current = healthBefore.value_or(Math::RoundToInt(loadout->Health()));
     m_allyHealth = current;
     int64_t heal = item.GetValue();
     // The robot's maximum includes what its boost cores add, as its health bar shows it.

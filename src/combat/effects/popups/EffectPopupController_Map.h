@@ -19,10 +19,16 @@ public:
 
     /// For IInventory::UseCharacterItem: shows the heal once the server has answered.
     const IInventory::UseCharacterItemCallback& UseItemCallback() const { return _useItemCallback; }
+    /// The same for a use on `target` that starts now: the heal is measured from the robot's health at this moment,
+    /// as the delta of the reply's batch may bring the healed health before the reply itself.
+    IInventory::UseCharacterItemCallback UseItemCallbackFor(Protos::Common::Character target);
 
 private:
     void OnUseItem(const UseCharacterItemResult& result, const std::shared_ptr<IItemInventoryRecord>& record,
                    ItemUsedLocation itemUsedLocation, Protos::Common::Character targetCharacter);
+    void ShowHeal(const UseCharacterItemResult& result, const std::shared_ptr<IItemInventoryRecord>& record,
+                  ItemUsedLocation itemUsedLocation, Protos::Common::Character targetCharacter,
+                  std::optional<int32_t> healthBefore);
     bool TrySetStartPoint(ItemUsedLocation itemUsedLocation);
 
     Ref<EffectPopupController> m_effectPopupController;
@@ -34,5 +40,13 @@ private:
     int32_t m_allyHealth = 0; ///< After the last heal shown.
     IInventory::UseCharacterItemCallback _useItemCallback{this, &EffectPopupController_Map::OnUseItem};
 };
+
+/// The popups' callback for a use on `target` that starts now, or none where no popups are bound (a screen opened
+/// off the map).
+inline IInventory::UseCharacterItemCallback HealPopupCallback(const Ref<EffectPopupController_Map>& popups,
+                                                              Protos::Common::Character target)
+{
+    return popups ? popups->UseItemCallbackFor(target) : IInventory::UseCharacterItemCallback{};
+}
 
 } // namespace Tavro

@@ -1,0 +1,105 @@
+#include "characters/roster/BotsViewController.h"
+
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/models/ICharacterSettings.h"
+#include "characters/roster/BotFocusedBotInfoCell.h"
+#include "characters/roster/RosterEntries.h"
+#include "characters/screens/BotLoadoutViewController.h"
+#include "characters/screens/CharacterSelectViewController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "missions/narrative/NarrativeSettings.h"
+#include "ui/controls/UIButton.h"
+#include "ui/screens/UIViewFactory.h"
+
+namespace Tavro {
+
+void BotsViewController::Describe(TypeBuilder<BotsViewController>& type)
+{
+    using Self = BotsViewController;
+    type.Field<&Self::m_listRootRectTransform>()
+        .Field<&Self::m_switchBotsButton>()
+        .Field<&Self::m_alignmentIcons>()
+        .Inject(&Self::m_viewFactory)
+        .Inject(&Self::m_narrativeSettings)
+        .Inject(&Self::m_contactTemplates)
+        .Inject(&Self::m_loadoutManager)
+        .Inject(&Self::m_characterSettings)
+        .Method<&Self::OnBotDidTap>()
+        .Method<&Self::OnSwitchBotsDidTap>()
+        .Method<&Self::OnTabDidSelect>();
+}
+
+void BotsViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_cachedAlignmentIcons = CacheAlignmentIcons(m_alignmentIcons);
+    m_switchBotsButton->OnTap() += {this, &BotsViewController::OnSwitchBotsDidTap};
+}
+
+void BotsViewController::ViewWillUnload()
+{
+    if (m_switchBotsButton)
+        m_switchBotsButton->OnTap().RemoveAllOf(*this);
+    UIViewController::ViewWillUnload();
+}
+
+void BotsViewController::GenerateBotCells()
+{
+    ResetBotCells();
+    for (const RosterEntry& entry :
+         RosterEntries(*m_loadoutManager, *m_narrativeSettings, *m_contactTemplates, *m_characterSettings))
+        MakeBotFocusedCell(entry);
+    Relayout();
+}
+
+void BotsViewController::ResetBotCells()
+{
+    for (const Ref<BotFocusedBotInfoCell>& cell :
+         m_listRootRectTransform->GetComponentsInChildren<BotFocusedBotInfoCell>(true))
+        Destroy(cell->GetSceneObject());
+    m_cells.clear();
+}
+
+void BotsViewController::MakeBotFocusedCell(const RosterEntry& entry)
+{
+    const Ref<BotFocusedBotInfoCell> cell = MakeRosterCell<BotFocusedBotInfoCell>(
+        *m_viewFactory, m_listRootRectTransform, m_cachedAlignmentIcons, *m_loadoutManager, entry);
+    if (!cell)
+        return;
+    if (entry.IsUnlocked)
+        cell->OnBotTap += {this, &BotsViewController::OnBotDidTap};
+    m_cells.push_back(cell);
+}
+
+void BotsViewController::OnBotDidTap(Protos::Common::Character character)
+{
+    Present<BotLoadoutViewController>(
+        true, {this, [character](BotLoadoutViewController& loadout) { loadout.Prepare(character); }});
+}
+
+void BotsViewController::OnSwitchBotsDidTap()
+{
+    const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
+    Present<CharacterSelectViewController>(
+        true,
+        {this, [this, buddy](CharacterSelectViewController& picker) {
+             picker.Prepare(
+                 {this, [buddy](const ICharacterLoadout& loadout) { return loadout.Character() != buddy; }},
+                 {this, [this](Protos::Common::Character chosen) { m_loadoutManager->SetBuddyCharacter(chosen, {}); }},
+                 {}, "");
+         }});
+}
+
+void BotsViewController::OnTabDidSelect(int /*index*/)
+{
+    GenerateBotCells();
+}
+
+void BotsViewController::OnSignalFired(const ViewControllerWillUnloadSignal& signal)
+{
+    if (signal.ViewController && IsStoryChat(*signal.ViewController))
+        GenerateBotCells();
+}
+
+} // namespace Tavro

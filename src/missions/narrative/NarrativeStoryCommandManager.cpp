@@ -107,7 +107,8 @@ void NarrativeStoryCommandManager::CacheTables() const
         [](const NarrativeStoryCommandMetadata& row) { return row; });
 }
 
-std::optional<NarrativeStoryCommand> NarrativeStoryCommandManager::TryGetCommand(std::string_view message) const
+std::optional<std::pair<std::string, std::string>>
+NarrativeStoryCommandManager::FindCommandPattern(std::string_view message)
 {
     std::optional<CommandMatch> found;
     int matches = 0;
@@ -122,10 +123,18 @@ std::optional<NarrativeStoryCommand> NarrativeStoryCommandManager::TryGetCommand
     }
     if (matches != 1)
         return std::nullopt;
-    const auto type = TryGetCommandType(std::string(found->command));
+    return std::pair{std::string(found->command), std::string(found->argument)};
+}
+
+std::optional<NarrativeStoryCommand> NarrativeStoryCommandManager::TryGetCommand(std::string_view message) const
+{
+    const auto found = FindCommandPattern(message);
+    if (!found)
+        return std::nullopt;
+    const auto type = TryGetCommandType(found->first);
     if (!type)
         return std::nullopt;
-    const std::string argumentString(found->argument);
+    const std::string& argumentString = found->second;
     return NarrativeStoryCommand(
         *type, TryGetCommandArgument(argumentString).value_or(NarrativeStoryCommandArgument::None), argumentString);
 }

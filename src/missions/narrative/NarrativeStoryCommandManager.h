@@ -29,6 +29,8 @@ public:
     std::optional<NarrativeStoryCommandArgument> TryGetCommandArgument(const std::string& word) const override;
     const NarrativeStoryCommandMetadata* TryGetMetadata(const NarrativeStoryCommand& command) const override;
 
+    /// The command and argument words of the line's only "[!command:argument]"; none for none or several.
+    static std::optional<std::pair<std::string, std::string>> FindCommandPattern(std::string_view message);
     /// The text between the first opening and the last closing bracket, when the line has both in that order.
     static std::optional<std::string> TryGetStatusMessage(std::string_view content);
 

@@ -80,13 +80,21 @@ Task<> NarrativeStoryManager::TryLoadStoryForThreadAsync(ContactThreadDetailsPtr
 
 void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const ContactThreadDetails& details)
 {
+    RecacheStoryHistory(story, details, *m_historyManager, *m_composer);
+}
+
+void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const ContactThreadDetails& details,
+                                                INarrativeStoryHistoryManager& history,
+                                                INarrativeStoryMessageComposer& composer)
+{
     if (!details.ConversationHistory || details.ConversationHistory->Choices.empty())
         return;
     const int64_t threadID = story.ThreadID();
     Ink::Story& raw = story.RawStory();
-    const DeferredHistoryWrites batch(*m_historyManager);
+    // The whole rebuild is written once, at its end, so that its cost grows with the chat and not its square.
+    const DeferredHistoryWrites batch(history);
     raw.ResetState();
-    m_historyManager->ClearMessageHistory(threadID);
+    history.ClearMessageHistory(threadID);
     std::deque<int32_t> choices(details.ConversationHistory->Choices.begin(),
                                 details.ConversationHistory->Choices.end());
     const bool missionTurnedIn = details.Mission && details.Mission->Proto.State == MissionState::TURNED_IN;
@@ -96,8 +104,8 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
     };
     while (true) {
         while (raw.CanContinue() && !isHeld()) {
-            lastContactMessage = m_composer->Compose(Text::TrimEnd(raw.Continue()), &story);
-            m_historyManager->StoreMessage(threadID, lastContactMessage);
+            lastContactMessage = composer.Compose(Text::TrimEnd(raw.Continue()), &story);
+            history.StoreMessage(threadID, lastContactMessage);
         }
         if (!choices.empty()) {
             const int32_t choice = choices.front();
@@ -108,8 +116,7 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
             raw.ChooseChoiceIndex(choice);
             if (raw.CanContinue())
                 raw.Continue();
-            m_historyManager->StoreMessage(threadID,
-                                           m_composer->ComposeChoiceMessage(options[static_cast<size_t>(choice)].text));
+            history.StoreMessage(threadID, composer.ComposeChoiceMessage(options[static_cast<size_t>(choice)].text));
         }
         if (!choices.empty())
             continue;
@@ -117,8 +124,8 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
             continue;
         break;
     }
-    m_historyManager->SaveThreadChoices(threadID, details.ConversationHistory->Choices, false);
-    m_historyManager->SaveStoryState(threadID, raw.SaveState());
+    history.SaveThreadChoices(threadID, details.ConversationHistory->Choices, false);
+    history.SaveStoryState(threadID, raw.SaveState());
 }
 
 void NarrativeStoryManager::StartStory(const ContactThreadDetailsPtr& details)

@@ -38,6 +38,8 @@ public:
 
     /// Replays the server's recorded choices through the script to regenerate every message.
     void RecacheStoryHistory(NarrativeStory& story, const ContactThreadDetails& details);
+    static void RecacheStoryHistory(NarrativeStory& story, const ContactThreadDetails& details,
+                                    INarrativeStoryHistoryManager& history, INarrativeStoryMessageComposer& composer);
     Ref<NarrativeStoryDispatcher> TryGetDispatcher(int64_t threadID) const;
 
 private:

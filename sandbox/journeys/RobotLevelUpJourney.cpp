@@ -1,4 +1,5 @@
 #include "account/progression/IPlayerProgressionManager.h"
+#include "characters/animation/CharacterAnimationController.h"
 #include "characters/art/CharacterHalvorn.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -60,6 +61,13 @@ void Play(Journey& journey)
                                            ->GetComponentsInChildren<Tavro::CharacterHalvorn>(),
                                        [](const auto& view) { return bool(view->GetTargetInstance()); }),
                    "the robot to stand on the level-up screen itself");
+    const auto controllers = Scenes::FindComponents<Tavro::CharacterAnimationController>();
+    journey.Expect(std::ranges::any_of(controllers,
+                                       [](const auto& heard) {
+                                           return heard->LastBegun() == "LevelUpActivate"
+                                                  && heard->LastEnded() == "LevelUpActivate";
+                                       }),
+                   "the robot's model to hear its power-up begin and end");
     journey.Screenshot("level-up");
     journey.Expect(
         progression->TryGetProgressionInfo(ROBOT_TRACK)->CurrentLevel == 3

@@ -51,8 +51,19 @@ void PathHandler::AddNode(const MapPathNode& node)
 {
     if (!m_currentPath.contains(node.PathNodeIndex))
         m_currentPath.insert_or_assign(node.PathNodeIndex, node);
-    m_currentNode = FindCurrentNode();
+    UpdateCurrentNode();
     RedrawPath();
+}
+
+void PathHandler::UpdateCurrentNode()
+{
+    const MapPathNode* node = FindCurrentNode();
+    if (!node)
+        m_currentNode.reset();
+    else if (m_currentNode)
+        *m_currentNode = *node;
+    else
+        m_currentNode = *node;
 }
 
 void PathHandler::RemoveNode(int64_t pathNodeIndex)
@@ -92,20 +103,20 @@ bool MapEnemyPathHandler::IsTraveling() const
     return m_currentNode && PathIsActive();
 }
 
-std::optional<MapPathNode> MapEnemyPathHandler::FindCurrentNode()
+const MapPathNode* MapEnemyPathHandler::FindCurrentNode()
 {
     const DateTime now = ServerTime::UTCNow();
     for (const auto& [index, node] : m_currentPath) {
         if (node.IsActive() && m_tileManager) {
             if (const Ref<IVoronoiTile> next = m_tileManager->TryGetTile(node.NextRegionId)) {
                 m_nextRegionPosition = next->GetCenterPointOnTile();
-                return node;
+                return &node;
             }
         }
         if (now > node.EndTime && node.NextRegionId.empty())
-            return node;
+            return &node;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool PathHandler::PlaceOnPath(Vector3 initialForward, bool isWalking, DateTime from, DateTime to, Vector3& position,
@@ -138,9 +149,10 @@ bool PathHandler::PlaceOnPath(Vector3 initialForward, bool isWalking, DateTime f
 bool MapEnemyPathHandler::TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward)
 {
     // A patrol walks during its stop's own window.
-    m_currentNode = FindCurrentNode();
-    const MapPathNode node = m_currentNode.value_or(MapPathNode());
-    return PlaceOnPath({0, 0, 1}, IsTraveling(), node.StartTime, node.EndTime, position, forward);
+    UpdateCurrentNode();
+    if (!m_currentNode)
+        return PlaceOnPath({0, 0, 1}, false, {}, {}, position, forward);
+    return PlaceOnPath({0, 0, 1}, IsTraveling(), m_currentNode->StartTime, m_currentNode->EndTime, position, forward);
 }
 
 } // namespace Tavro

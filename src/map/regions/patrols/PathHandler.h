@@ -42,10 +42,13 @@ public:
     void UpdatePathInfo(const MapEnemyPathInfo& info) override { m_mapEnemyPathInfo = info; }
     const std::optional<MapPathNode>& CurrentNode() const override { return m_currentNode; }
 
-    virtual std::optional<MapPathNode> FindCurrentNode() = 0;
+    /// The stop that counts now, in the table; null for none.
+    virtual const MapPathNode* FindCurrentNode() = 0;
 
 protected:
     void RedrawPath();
+    /// Makes the stop that counts now the current one; assigned in place, so that a frame allocates nothing.
+    void UpdateCurrentNode();
     /// Stands at the current node's region, facing the next region's cell; while walking, goes the share of the way
     /// to that cell that has passed between `from` and `to`. False without a current node.
     bool PlaceOnPath(Vector3 initialForward, bool isWalking, DateTime from, DateTime to, Vector3& position,
@@ -70,7 +73,7 @@ public:
     bool PathHasExpired() const override;
     bool IsTraveling() const override;
     bool TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward) override;
-    std::optional<MapPathNode> FindCurrentNode() override;
+    const MapPathNode* FindCurrentNode() override;
 };
 
 } // namespace Tavro

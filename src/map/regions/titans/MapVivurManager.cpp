@@ -32,7 +32,7 @@ bool MapVivurPathHandler::IsTraveling() const
     return m_currentNode && m_currentNode->IsTraveling();
 }
 
-std::optional<MapPathNode> MapVivurPathHandler::FindCurrentNode()
+const MapPathNode* MapVivurPathHandler::FindCurrentNode()
 {
     const DateTime now = ServerTime::UTCNow();
     for (const auto& [index, node] : m_currentPath) {
@@ -43,17 +43,19 @@ std::optional<MapPathNode> MapVivurPathHandler::FindCurrentNode()
             if (const Ref<IVoronoiTile> next = m_tileManager->TryGetTile(node.NextRegionId))
                 m_nextRegionPosition = next->GetCenterPointOnTile();
         }
-        return node;
+        return &node;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool MapVivurPathHandler::TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward)
 {
     // A vivur stands out its stop, then walks from its end until it arrives at the next region.
-    m_currentNode = FindCurrentNode();
-    const MapPathNode node = m_currentNode.value_or(MapPathNode());
-    return PlaceOnPath({0, 0, -1}, IsTraveling(), node.EndTime, node.ArrivalTimeNextRegion, position, forward);
+    UpdateCurrentNode();
+    if (!m_currentNode)
+        return PlaceOnPath({0, 0, -1}, false, {}, {}, position, forward);
+    return PlaceOnPath({0, 0, -1}, IsTraveling(), m_currentNode->EndTime, m_currentNode->ArrivalTimeNextRegion,
+                       position, forward);
 }
 
 void MapVivurCharacter::UpdateState()

@@ -16,7 +16,7 @@ public:
     bool PathHasExpired() const override;
     bool IsTraveling() const override;
     bool TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward) override;
-    std::optional<MapPathNode> FindCurrentNode() override;
+    const MapPathNode* FindCurrentNode() override;
 };
 
 /// A vivur walking the map. It says when its path starts and ends, and when it may be engaged.

@@ -1,5 +1,4 @@
 #include "map/regions/characters/MapCharacter.h"
-#include "characters/models/CharacterFactory.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -9,35 +8,11 @@
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"
 #include "tests/map/FlatMap.h"
+#include "tests/map/regions/InPlaceCharacterFactory.h"
 #include "tests/support/SignalTest.h"
 
 namespace Tavro {
 namespace {
-
-/// Models come from bundles in the game; here one small robot is made in place, which is all a map character asks.
-class InPlaceCharacterFactory final : public CharacterFactory {
-public:
-    Task<Ref<CharacterModel>> Create(Protos::Common::Character, Ref<Transform> parent) override
-    {
-        co_return m_container->Instantiate(Content::Parse<CharacterModel>(MODEL), parent);
-    }
-
-    static void Describe(TypeBuilder<InPlaceCharacterFactory>& type)
-    {
-        type.Inject(&InPlaceCharacterFactory::m_container);
-    }
-
-private:
-    static constexpr std::string_view MODEL = R"({"CharacterModel": {"m_animator": "."}, "Animator": {},
-        "MeshRenderer": {"primitive": "Cube"}})";
-    Ref<Container> m_container;
-};
-
-constexpr std::string_view CHARACTER = R"({"MapCharacter": {"m_mapUnknownProxyAnimController": "Unknown",
-    "m_debrisAnimator": "Debris", "m_selectableCollider": ".", "m_despawnAnimSeconds": 5},
-    "BoxCollider": {"isTrigger": true},
-    "children": {"Unknown": {"MapUnknownAnimationController": {}, "MeshRenderer": {"primitive": "Sphere"}},
-                 "Debris": {"Animator": {}, "MeshRenderer": {"primitive": "Cylinder"}}}})";
 
 class MapCharacterTest : public SignalTest {
 protected:
@@ -55,7 +30,7 @@ protected:
     Ref<MapCharacter> Spawn()
     {
         Corvane::SharedProtos::Map::CharacterMapObjectProto proto{.CharacterSpawnpointId = 3, .SpawnCycle = 1};
-        const Ref<MapCharacter> character = GetContainer().Instantiate(Content::Parse<MapCharacter>(CHARACTER));
+        const Ref<MapCharacter> character = GetContainer().Instantiate(Content::Parse<MapCharacter>(MAP_CHARACTER));
         character->Initialize(std::make_shared<MapCharacterData>(proto, "region"));
         RunFrames(1);
         return character;

@@ -27,6 +27,7 @@ void BotsViewController::Describe(TypeBuilder<BotsViewController>& type)
         .Inject(&Self::m_characterSettings)
         .Method<&Self::OnBotDidTap>()
         .Method<&Self::OnSwitchBotsDidTap>()
+        .Method<&Self::OnThreadDidTap>()
         .Method<&Self::OnTabDidSelect>();
 }
 

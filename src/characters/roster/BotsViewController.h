@@ -17,6 +17,7 @@ public:
 
     void OnBotDidTap(Protos::Common::Character character);
     void OnSwitchBotsDidTap();
+    void OnThreadDidTap(int64_t threadID) { PresentStoryChat(*this, threadID); }
     /// A tab of the layout rebuilds the list.
     void OnTabDidSelect(int index);
 

@@ -7,6 +7,7 @@
 #include "characters/roster/RosterEntries.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/chat/ChatViewController.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/screens/UIViewFactory.h"
@@ -15,7 +16,14 @@ namespace Tavro {
 
 bool IsStoryChat(const Nerin::UIViewController& screen)
 {
-    return TypeOf(screen).Name() == "ChatViewController";
+    return typeid(screen) == typeid(ChatViewController);
+}
+
+void PresentStoryChat(UIViewController& roster, int64_t threadID)
+{
+    if (const Ref<Nerin::UIWindow>& window = roster.Window())
+        window->PresentFrom<ChatViewController>(
+            roster, true, {&roster, [threadID](ChatViewController& chat) { chat.Prepare(threadID, false); }});
 }
 
 void AlignmentIcon::Describe(TypeBuilder<AlignmentIcon>& type)
@@ -34,7 +42,8 @@ void BotsViewController_V2::Describe(TypeBuilder<BotsViewController_V2>& type)
         .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_characterSettings)
         .Method<&Self::OnBotDidTap>()
-        .Method<&Self::OnActivateDidTap>();
+        .Method<&Self::OnActivateDidTap>()
+        .Method<&Self::OnThreadDidTap>();
 }
 
 void BotsViewController_V2::Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc)

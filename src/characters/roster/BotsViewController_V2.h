@@ -29,9 +29,11 @@ struct AlignmentIcon {
     Ref<Sprite> Sprite;
 };
 
-/// Whether a closing screen is the story chat, after which the rosters rebuild: the chat belongs to the stories,
-/// which the rosters know by its name only.
+/// Whether a closing screen is exactly the story chat, after which the rosters rebuild.
 bool IsStoryChat(const Nerin::UIViewController& screen);
+
+/// Opens a story thread's chat over the window.
+void PresentStoryChat(UIViewController& roster, int64_t threadID);
 
 /// The player's robots, owned ones first in the order they arrived and then those still to unlock; an owned one
 /// opens its loadout, and its button makes it the buddy.
@@ -45,6 +47,7 @@ public:
     bool IsRaidLobby() const { return static_cast<bool>(m_getLobbyStartTimeFunc); }
     void OnBotDidTap(Protos::Common::Character character);
     void OnActivateDidTap(Protos::Common::Character character);
+    void OnThreadDidTap(int64_t threadID) { PresentStoryChat(*this, threadID); }
 
     const std::vector<Ref<BotFocusedBotInfoCell_V2>>& Cells() const { return m_cells; }
 

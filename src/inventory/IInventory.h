@@ -19,6 +19,7 @@
 
 namespace Tavro {
 
+class BeaconInfo;
 class CharacterModItem;
 class IItemInventoryRecord;
 class IRelicItemInventoryRecord;
@@ -65,6 +66,8 @@ public:
     virtual const OrderedMap<int64_t, std::shared_ptr<RelicItemInventoryRecord>>& RelicItems() const = 0;
     virtual const OrderedMap<int64_t, std::shared_ptr<RelicUnlockerItemInventoryRecord>>&
     RelicUnlockerItems() const = 0;
+    /// By beacon id, as the server last reported them.
+    virtual const OrderedMap<int64_t, BeaconInfo>& Beacons() const = 0;
     virtual int64_t CurrentXP() const = 0;
     virtual int32_t CurrentLevel() const = 0;
     virtual const std::optional<Tavro::PlayerSocialStats>& PlayerSocialStats() const = 0;

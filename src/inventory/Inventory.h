@@ -81,7 +81,7 @@ public:
     {
         return m_relicUnlockers;
     }
-    const OrderedMap<int64_t, BeaconInfo>& Beacons() const { return m_beacons; }
+    const OrderedMap<int64_t, BeaconInfo>& Beacons() const override { return m_beacons; }
     int64_t CurrentXP() const override { return m_currentXP; }
     int32_t CurrentLevel() const override { return m_currentLevel; }
     const std::optional<Tavro::PlayerSocialStats>& PlayerSocialStats() const override { return m_socialStats; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/notifications/LocalNotification.h"
 #include "engine/base/Namespaces.h"
 
 #include <cstdint>
@@ -24,8 +25,16 @@ struct PushTokenReceivedSignal {
     std::string PushToken;
 };
 
-// Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct LocalPushNotificationDidExpireSignal;
-struct LocalPushNotificationDidOpenWithIntentSignal;
+/// A scheduled notification's delivery time has passed.
+struct LocalPushNotificationDidExpireSignal {
+    LocalNotification Notification;
+};
+
+/// The player opened the game from this notification.
+struct LocalPushNotificationDidOpenWithIntentSignal {
+    NotificationIntent Intent() const { return Notification.Intent; }
+
+    LocalNotification Notification;
+};
 
 } // namespace Tavro

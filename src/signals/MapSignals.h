@@ -4,6 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "map/regions/beacons/PlayerMapPatrolSummaryInfo.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 #include "protocol/deployable/DeployableFwd.h"
 #include "protocol/map/MapObjectFwd.h"
@@ -24,7 +25,7 @@ class Transform;
 namespace Tavro {
 
 class IMapCharacterData;
-struct BeaconInfo;
+class BeaconInfo;
 class IMapPatrolCharacter;
 class IPlayerMapPatrolInfo;
 class MapPatrolCharacterObject;
@@ -49,6 +50,7 @@ struct BeaconsOccupiedRegionDidUpdateSignal {
 
 struct BeaconsPatrolDidReceiveSummarySignal {
     std::shared_ptr<IPlayerMapPatrolInfo> PatrolInfo;
+    PlayerMapPatrolSummaryInfo Summary; ///< The record's summary when the signal fired.
 };
 
 struct DidBuddyBotThreatenSignal {

@@ -79,6 +79,30 @@ void AddPotion(TemplateCatalog& catalog, ItemType type, int health)
     catalog.Set(name, &Template::SetItemTemplate, potion);
 }
 
+/// Three sizes of beacon, each spending its own item; patrols spend the smallest.
+void AddBeacons(TemplateCatalog& catalog)
+{
+    using Protos::Beacon::Beacon;
+    constexpr std::pair<Beacon, ItemType> KINDS[] = {{Beacon::BEACON_1, ItemType::ITEM_BEACON_1},
+                                                     {Beacon::BEACON_2, ItemType::ITEM_BEACON_2},
+                                                     {Beacon::BEACON_3, ItemType::ITEM_BEACON_3}};
+    for (const auto& [kind, item] : KINDS) {
+        Protos::Settings::ClientBeaconTemplateProto beacon{
+            .Beacon = kind, .RevealDurationMinutes = 60, .LootIncubationMinutes = 1};
+        beacon.SetItemCost(item);
+        catalog.Set(EnumName(kind), &Template::SetClientBeaconTemplate, beacon);
+        const std::string name = EnumName(item);
+        catalog.Set(
+            name, &Template::SetItemTemplate,
+            {.ItemType = item,
+             .ItemDisplay = Protos::Settings::ItemDisplayTemplateProto{.Name = "ID_" + name + "_NAME",
+                                                                       .Description = "ID_ITEM_BEACON_DESCRIPTION"},
+             .ItemCategoryType = Protos::Item::ItemCategoryType::ITEM_CATEGORY_TYPE_BEACON});
+    }
+    catalog.Set("BEACON_SETTINGS", &Template::SetBeaconSettingsTemplate,
+                {.MapPatrolModeBeaconType = Beacon::BEACON_1, .MapPatrolDisabledRevealGameRegionDurationMinutes = 30});
+}
+
 void AddSettings(TemplateCatalog& catalog)
 {
     constexpr int64_t HOUR_MS = 3'600'000;
@@ -101,6 +125,7 @@ const Server::Feature BASE_TEMPLATES([](Server& server) {
     AddPotion(*catalog, ItemType::ITEM_HEALTH_SMALL, 100);
     AddPotion(*catalog, ItemType::ITEM_HEALTH_MEDIUM, 250);
     AddPotion(*catalog, ItemType::ITEM_HEALTH_LARGE, 600);
+    AddBeacons(*catalog);
     AddSettings(*catalog);
 });
 

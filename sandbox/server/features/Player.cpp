@@ -173,6 +173,9 @@ SetPlayerMapPatrolEnabledOutProto SetPatrolEnabled(Call& call, const SetPlayerMa
     if (request.Enabled != isEnabled) {
         (request.Enabled ? patrol.PatrolStartMs : patrol.PatrolEndMs) = NowMs(call);
         patrol.PatrolSessionId += request.Enabled ? 1 : 0;
+        // A new patrol counts its beacons from none; the sandbox's player walks no recorded distance.
+        if (request.Enabled)
+            patrol.PatrolSummaryStats = Protos::Player::PlayerMapPatrolSummaryStatsProto{};
     }
     return {.Status = SetPlayerMapPatrolEnabledOutProto::Types::Status::SUCCESS, .PlayerMapPatrol = patrol};
 }

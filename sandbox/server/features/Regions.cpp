@@ -162,6 +162,62 @@ GetMapObjectDetailsOutProto GetDetails(Call& call, const GetMapObjectDetailsProt
     return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *region)};
 }
 
+bool AreBeaconsOn(Call& call)
+{
+    return call.server.State<ServedSettings>()->values.GlobalFeatureGateSettings.OrDefault().EnableBeacons;
+}
+
+/// Why a beacon could not be put in a region.
+enum class Placement { Placed, AlreadyActive, NoItems };
+
+void PublishBeacons(Call& call)
+{
+    Regions::PublishBeacons(call.server, call.account);
+}
+
+/// The kind of beacon that an item places.
+Protos::Beacon::Beacon KindOf(Protos::Item::ItemType itemType)
+{
+    using Protos::Beacon::Beacon;
+    switch (itemType) {
+    case Protos::Item::ItemType::ITEM_BEACON_1:
+        return Beacon::BEACON_1;
+    case Protos::Item::ItemType::ITEM_BEACON_2:
+        return Beacon::BEACON_2;
+    case Protos::Item::ItemType::ITEM_BEACON_3:
+        return Beacon::BEACON_3;
+    default:
+        return Beacon::BEACON_DEFAULT;
+    }
+}
+
+/// Spends one beacon item on the region, unless one of its beacons still stands there.
+Placement PlaceBeacon(Call& call, const ClientMapObjectProto& region, Protos::Item::ItemType itemType,
+                      Protos::Beacon::BeaconProto& placed)
+{
+    RegionsState& state = call.account.Get<RegionsState>();
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    for (const auto& [id, beacon] : state.beacons) {
+        if (beacon.GameRegionId == region.Id && now < beacon.BeaconEndMs)
+            return Placement::AlreadyActive;
+    }
+    if (!PlayerInventory(call.server, call.account).TakeItems(itemType, 1))
+        return Placement::NoItems;
+    const int64_t standMs = call.server.State<Regions::BeaconTimes>()->standMs;
+    // Ids only grow, also across restarts, so that no two beacons share one.
+    placed = {.BeaconId = state.nextBeaconId++,
+              .Beacon = KindOf(itemType),
+              .GameRegionId = region.Id,
+              .GameRegionVertex = region.Center,
+              .BeaconStartMs = now,
+              .BeaconEndMs = now + standMs,
+              .BeaconRewardType = Protos::Beacon::BeaconRewardType::BEACON_REWARD_TYPE_DEFAULT};
+    state.beacons.insert_or_assign(placed.BeaconId, placed);
+    PublishBeacons(call);
+    return Placement::Placed;
+}
+
+/// While the player patrols, a reveal also puts a beacon of the patrol's kind in the region.
 RevealGameRegionOutProto Reveal(Call& call, const RevealGameRegionProto& request)
 {
     using Status = RevealGameRegionOutProto::Types::Status;
@@ -171,10 +227,29 @@ RevealGameRegionOutProto Reveal(Call& call, const RevealGameRegionProto& request
                                               Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
         return *refused;
     const Visibility visibility = VisibilityOf(*region);
-    if (visibility == Visibility::REGION_VISIBILITY_REVEALED || visibility == Visibility::REGION_VISIBILITY_CLAIMED)
-        return {.Status = Status::ERROR_MAP_OBJECT_ALREADY_REVEALED};
-    Record(call, region->Id).RegionVisibility = Visibility::REGION_VISIBILITY_REVEALED;
-    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id))};
+    const bool isHidden =
+        visibility != Visibility::REGION_VISIBILITY_REVEALED && visibility != Visibility::REGION_VISIBILITY_CLAIMED;
+    auto& patrol = call.account.Get<Protos::Player::ClientPlayerProto>().PlayerMapPatrol;
+    const bool isPatrolling = AreBeaconsOn(call) && patrol && patrol->PatrolStartMs > patrol->PatrolEndMs;
+    Protos::Beacon::BeaconProto beacon;
+    const Placement placement =
+        isPatrolling ? PlaceBeacon(call, *region, Regions::PATROL_BEACON_ITEM, beacon) : Placement::NoItems;
+    if (!isHidden && placement != Placement::Placed) {
+        if (!isPatrolling)
+            return {.Status = Status::ERROR_MAP_OBJECT_ALREADY_REVEALED};
+        return {.Status = placement == Placement::AlreadyActive ? Status::ERROR_BEACON_ALREADY_ACTIVE
+                                                                : Status::ERROR_INSUFFICIENT_BEACON_ITEMS};
+    }
+    if (isHidden)
+        Record(call, region->Id).RegionVisibility = Visibility::REGION_VISIBILITY_REVEALED;
+    RevealGameRegionOutProto reply{.Status = Status::SUCCESS,
+                                   .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id))};
+    if (placement == Placement::Placed) {
+        patrol->PatrolSummaryStats.Mutable().NumPatrolModeTypeBeaconsUsed += 1;
+        reply.Beacon = beacon;
+        reply.PlayerMapPatrol = *patrol;
+    }
+    return reply;
 }
 
 ClaimGameRegionOutProto Claim(Call& call, const ClaimGameRegionProto& request)
@@ -295,11 +370,6 @@ Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
     return {.Status = Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST};
 }
 
-bool AreBeaconsOn(Call& call)
-{
-    return call.server.State<ServedSettings>()->values.GlobalFeatureGateSettings.OrDefault().EnableBeacons;
-}
-
 Protos::Beacon::PutBeaconInRegionOutProto PutBeacon(Call& call, const Protos::Beacon::PutBeaconInRegionProto& request)
 {
     using Protos::Beacon::PutBeaconInRegionOutProto;
@@ -315,21 +385,31 @@ Protos::Beacon::PutBeaconInRegionOutProto PutBeacon(Call& call, const Protos::Be
     if (kind < static_cast<int32_t>(Protos::Item::ItemType::ITEM_BEACON_DEFAULT)
         || kind > static_cast<int32_t>(Protos::Item::ItemType::ITEM_BEACON_3))
         return {.Status = Status::ERROR_INVALID_ITEM};
-    RegionsState& state = call.account.Get<RegionsState>();
-    const int64_t now = call.server.Now().ToUnixMilliseconds();
-    for (const auto& [id, beacon] : state.beacons) {
-        if (beacon.GameRegionId == region->Id && now < beacon.BeaconEndMs)
-            return {.Status = Status::ERROR_BEACON_ALREADY_ACTIVE};
-    }
-    if (!PlayerInventory(call.server, call.account).TakeItems(request.ItemType, 1))
+    Protos::Beacon::BeaconProto beacon;
+    switch (PlaceBeacon(call, *region, request.ItemType, beacon)) {
+    case Placement::AlreadyActive:
+        return {.Status = Status::ERROR_BEACON_ALREADY_ACTIVE};
+    case Placement::NoItems:
         return {.Status = Status::ERROR_INSUFFICIENT_BEACON_ITEMS};
-    Protos::Beacon::BeaconProto beacon{.BeaconId = state.nextBeaconId++,
-                                       .GameRegionId = region->Id,
-                                       .GameRegionVertex = region->Center,
-                                       .BeaconStartMs = now,
-                                       .BeaconEndMs = now + Regions::BEACON_MS};
-    state.beacons.insert_or_assign(beacon.BeaconId, beacon);
-    return {.Status = Status::SUCCESS, .Beacon = beacon};
+    default:
+        return {.Status = Status::SUCCESS, .Beacon = beacon};
+    }
+}
+
+/// A beacon that has stood long enough gathers its loot once.
+void GatherLoot(Call& call)
+{
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    const int64_t incubationMs = call.server.State<Regions::BeaconTimes>()->incubationMs;
+    bool hasGathered = false;
+    for (auto& [id, beacon] : call.account.Get<RegionsState>().beacons) {
+        if (beacon.Loot || beacon.LootCollectedMs > 0 || now < beacon.BeaconStartMs + incubationMs)
+            continue;
+        beacon.Loot = PoiLoot();
+        hasGathered = true;
+    }
+    if (hasGathered)
+        PublishBeacons(call);
 }
 
 Protos::Beacon::CollectBeaconRewardsOutProto CollectBeacons(Call& call,
@@ -344,6 +424,7 @@ Protos::Beacon::CollectBeaconRewardsOutProto CollectBeacons(Call& call,
         if (!state.beacons.contains(id))
             return {.Status = Status::ERROR_INVALID_BEACON_ID};
     }
+    GatherLoot(call);
     CollectBeaconRewardsOutProto reply{.Status = Status::SUCCESS};
     const int64_t now = call.server.Now().ToUnixMilliseconds();
     for (auto& [id, beacon] : state.beacons) {
@@ -356,6 +437,7 @@ Protos::Beacon::CollectBeaconRewardsOutProto CollectBeacons(Call& call,
         beacon.LootCollectedMs = now;
         reply.BeaconRewards.push_back({.Loot = granted, .Beacon = beacon});
     }
+    PublishBeacons(call);
     return reply;
 }
 
@@ -364,6 +446,7 @@ Protos::Beacon::UpdateBeaconRewardsOutProto UpdateBeacons(Call& call, const Prot
     using Protos::Beacon::UpdateBeaconRewardsOutProto;
     if (!AreBeaconsOn(call))
         return {.Status = UpdateBeaconRewardsOutProto::Types::Status::ERROR_FEATURE_DISABLED};
+    GatherLoot(call);
     UpdateBeaconRewardsOutProto reply{.Status = UpdateBeaconRewardsOutProto::Types::Status::SUCCESS};
     for (const auto& [id, beacon] : call.account.Get<RegionsState>().beacons)
         reply.UpdatedBeacons.push_back(beacon);
@@ -407,7 +490,7 @@ const Server::Feature REGIONS([](Server& server) {
 
 void RegionsState::Describe(TypeBuilder<RegionsState>& type)
 {
-    type.Field<&RegionsState::regions>();
+    type.Field<&RegionsState::regions>().Field<&RegionsState::beacons>().Field<&RegionsState::nextBeaconId>();
 }
 
 std::string Regions::NameOf(const std::string& regionID)
@@ -418,6 +501,17 @@ std::string Regions::NameOf(const std::string& regionID)
 std::string Regions::PicturePath(const std::string& regionID)
 {
     return std::string(PICTURE_PREFIX) + regionID;
+}
+
+// The server tells the client of its beacons through the inventory.
+void Regions::PublishBeacons(Server& server, Account& account)
+{
+    Protos::Common::BeaconsProto beacons;
+    for (const auto& [id, beacon] : account.Get<RegionsState>().beacons)
+        beacons.Beacons.insert_or_assign(id, beacon);
+    Protos::Common::CorvaneInventoryItemProto item;
+    item.SetBeacons(std::move(beacons));
+    PlayerInventory(server, account).SetEntry("beacons", item);
 }
 
 void Regions::Apply(Call& call, ClientMapObjectProto& region)

@@ -3,6 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "protocol/Protos.h"
 #include "protocol/beacon/Beacon.h"
+#include "protocol/item/Item.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/server/Server.h"
 
@@ -32,6 +33,16 @@ inline constexpr int32_t MAX_REGIONAL_THREAT = 100;
 inline constexpr double INTERACTION_METRES = 1500;
 /// How long a beacon stays in its region.
 inline constexpr int64_t BEACON_MS = 60 * 60 * 1000;
+/// How long a beacon stands before its loot is there.
+inline constexpr int64_t BEACON_INCUBATION_MS = 20 * 1000;
+/// The item that a patrol spends on each region it enters.
+inline constexpr Protos::Item::ItemType PATROL_BEACON_ITEM = Protos::Item::ItemType::ITEM_BEACON_1;
+
+/// How long the server's beacons stand and gather: `server.State<BeaconTimes>()`. A journey may shorten them.
+struct BeaconTimes {
+    int64_t standMs = BEACON_MS;
+    int64_t incubationMs = BEACON_INCUBATION_MS;
+};
 
 /// Lays the player's own state of the region over the map's.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
@@ -39,6 +50,8 @@ void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
 std::string NameOf(const std::string& regionID);
 /// The path of a region's picture on the server.
 std::string PicturePath(const std::string& regionID);
+/// Has the next inventory delta carry the player's beacons as they now are.
+void PublishBeacons(Server& server, Account& account);
 
 } // namespace Regions
 

@@ -20,6 +20,7 @@
 #include "inventory/relics/RelicModels.h"
 #include "inventory/rewards/LootBox.h"
 #include "inventory/rewards/RewardIconRepository.h"
+#include "map/regions/beacons/BeaconVisuals.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
 #include "map/visuals/Skybox.h"
@@ -69,6 +70,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_tinkrelRevealCartArchive>()
         .Field<&AssetArchiveInstaller::m_tinkrelRevealModelArchive>()
         .Field<&AssetArchiveInstaller::m_tinkrelRelicPrefabAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_beaconVisualsAssetArchive>()
         .Field<&AssetArchiveInstaller::m_characterModelSettings>()
         .Field<&AssetArchiveInstaller::m_boostCoreIconAssetBundle>()
         .Field<&AssetArchiveInstaller::m_boostCoreSlotRestrictionAssetBundle>()
@@ -167,6 +169,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindModelArchive(container, m_relicEncryptedCartridgePrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgeRevealPrefabArchive);
     BindArchiveInstance(container, m_tinkrelRelicPrefabAssetArchive);
+    BindArchiveInstance(container, m_beaconVisualsAssetArchive);
     BindArchiveInstance(container, m_tinkrelRevealCartArchive);
     BindArchiveInstance(container, m_tinkrelRevealModelArchive);
     container.Bind<LootBoxFactoryImpl>().As<LootBoxFactory>();

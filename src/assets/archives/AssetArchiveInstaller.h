@@ -32,6 +32,7 @@ class RelicPairedIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class TinkrelRelicPrefabAssetArchive;
+class BeaconVisualsAssetArchive;
 class SkyboxAssetArchive;
 class TinkrelRevealCartridgeAssetArchive;
 class TinkrelRevealModelAssetArchive;
@@ -101,6 +102,7 @@ private:
     Ref<RelicEncryptedCartridgePrefabArchive> m_relicEncryptedCartridgePrefabArchive;
     Ref<RelicEncryptedCartridgeRevealPrefabArchive> m_relicEncryptedCartridgeRevealPrefabArchive;
     Ref<TinkrelRelicPrefabAssetArchive> m_tinkrelRelicPrefabAssetArchive;
+    Ref<BeaconVisualsAssetArchive> m_beaconVisualsAssetArchive;
 };
 
 } // namespace Tavro

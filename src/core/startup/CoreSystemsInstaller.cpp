@@ -29,6 +29,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
+#include "map/regions/beacons/BeaconsInstaller.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
 #include "signals/DebugSignals.h"
@@ -97,6 +98,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.BindInstance(m_transitionController).WithInterfaces();
     container.BindInstance(m_sceneStateManager).WithInterfaces().Eager();
     container.Install<GlobalSettingsInstaller>();
+    container.Install<BeaconsInstaller>();
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
     container.Bind<VXTinkrelService>().WithInterfaces().OnlyFor<Inventory>().Eager();
     container.Bind<GameBootstrapper>().WithInterfaces().Eager();

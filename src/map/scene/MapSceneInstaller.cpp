@@ -60,7 +60,6 @@ void MapSceneInstaller::InstallBindings(Container& container)
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
-    DeclareSignal<BeaconDidSpawnSignal>(container);          // Heard by the avatar; the beacons fire it.
     DeclareSignal<CombatPositionDidUpdateSignal>(container); // Heard by the map's combat look; the arena fires it.
 }
 

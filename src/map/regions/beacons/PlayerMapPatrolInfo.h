@@ -1,18 +1,12 @@
 #pragma once
 
-#include "core/util/Length.h"
 #include "engine/base/DateTime.h"
+#include "map/regions/beacons/PlayerMapPatrolSummaryInfo.h"
 #include "protocol/Protos.h"
 #include "protocol/pacewell/ClientPacewell.h"
 #include "protocol/player/PlayerMapPatrol.h"
 
 namespace Tavro {
-
-/// What a patrol achieved.
-struct PlayerMapPatrolSummaryInfo {
-    int32_t PlacedBeaconCount = 0;
-    Length TravelledDistance; ///< Zero without a fitness record.
-};
 
 /// The player's patrol mode. Times are UTC.
 class IPlayerMapPatrolInfo {

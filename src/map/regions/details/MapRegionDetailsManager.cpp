@@ -132,9 +132,7 @@ void MapRegionDetailsManager::GetRegionDetails(const BeaconInfo* beaconInfo, Res
                 GetRegionDetailsResult(GetMapObjectDetailsOutProto::Types::Status::ERROR_MAP_OBJECT_ID_INVALID, ""));
         return;
     }
-    GetRegionDetails(beaconInfo->GameRegionId,
-                     VertexProtoExtensions::ToLatLng(beaconInfo->Proto.GameRegionVertex.Get()),
-                     std::move(resultCallback));
+    GetRegionDetails(beaconInfo->RegionID(), beaconInfo->RegionCenter(), std::move(resultCallback));
 }
 
 IMapRegionService::ActionRequestPtr MapRegionDetailsManager::MakeGetRegionDetailsRequest(const std::string& regionID)

@@ -20,7 +20,7 @@ namespace Tavro {
 class IRPCManager;
 class MapSettings;
 class SignalBus;
-struct BeaconInfo;
+class BeaconInfo;
 struct MapRegionDidUpdateSignal;
 
 /// Keeps the details of recently seen regions for 30 seconds, sends at most one details request per region at a

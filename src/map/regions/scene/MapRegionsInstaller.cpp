@@ -3,6 +3,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/cartridges/MapRegionCartridgesManager.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/info/MapRegionFortificationManager.h"
@@ -23,7 +24,8 @@ void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
     type.Field<&MapRegionsInstaller::m_regionDetailsManager>(Optional)
         .Field<&MapRegionsInstaller::m_signalPostPrefab>(Optional)
         .Field<&MapRegionsInstaller::m_poiParentTransform>(Optional)
-        .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional);
+        .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional)
+        .Field<&MapRegionsInstaller::m_beaconParentTransform>(Optional);
 }
 
 void MapRegionsInstaller::InstallBindings(Container& container)
@@ -39,6 +41,7 @@ void MapRegionsInstaller::InstallBindings(Container& container)
     container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();
     container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
     BindPointsOfInterest(container);
+    BindBeacons(container);
 }
 
 void MapRegionsInstaller::BindPointsOfInterest(Container& container)
@@ -54,6 +57,15 @@ void MapRegionsInstaller::BindPointsOfInterest(Container& container)
         container.Bind<POIEffectFactoryImpl>().As<POIEffectFactory>();
     }
     container.Bind<MapRegionPOIManager>().WithInterfaces().AsOwnClass().Eager();
+}
+
+void MapRegionsInstaller::BindBeacons(Container& container)
+{
+    if (!m_beaconParentTransform)
+        return;
+    container.BindInstance(m_beaconParentTransform).OnlyFor<BeaconMapObjectFactoryImpl>();
+    container.Bind<BeaconMapObjectFactoryImpl>().As<BeaconMapObjectFactory>();
+    container.Bind<BeaconMapObjectManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

@@ -19,6 +19,7 @@ public:
 
 private:
     void BindPointsOfInterest(Container& container);
+    void BindBeacons(Container& container);
 
     /// The details cache lives on a scene object, for its picture routine; on this one when none is named.
     Ref<MapRegionDetailsManager> m_regionDetailsManager;
@@ -26,6 +27,8 @@ private:
     Ref<MapRegionPOI> m_signalPostPrefab;
     Ref<Engine::Transform> m_poiParentTransform;
     Ref<RegionPOIEffectAssetArchive> m_poiEffectAssetArchive;
+    /// Where the player's beacons stand; no beacons on the map without it.
+    Ref<Engine::Transform> m_beaconParentTransform;
 };
 
 } // namespace Tavro

@@ -1,0 +1,33 @@
+#include "map/regions/beacons/BeaconInfo.h"
+
+#include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
+#include "map/space/MapUtility.h"
+
+namespace Tavro {
+
+BeaconInfo::BeaconInfo(Corvane::SharedProtos::Beacon::BeaconProto proto)
+    : m_proto(std::move(proto))
+    , m_startTime(TimeUtility::UnixTimeToUTC(m_proto.BeaconStartMs))
+    , m_endTime(TimeUtility::UnixTimeToUTC(m_proto.BeaconEndMs))
+{
+    if (const auto* loot = m_proto.Loot.Get()) {
+        m_rewards.reserve(loot->LootItem.size());
+        for (const auto& item : loot->LootItem)
+            m_rewards.emplace_back(item);
+    }
+    if (m_proto.LootCollectedMs >= 1)
+        m_lootCollectedTime = TimeUtility::UnixTimeToUTC(m_proto.LootCollectedMs);
+}
+
+VeltrixLabs::Client::LatLng BeaconInfo::RegionCenter() const
+{
+    return VertexProtoExtensions::ToLatLng(m_proto.GameRegionVertex.Get());
+}
+
+bool BeaconInfo::IsActive() const
+{
+    return IsActiveAt(ServerTime::UTCNow());
+}
+
+} // namespace Tavro

@@ -43,7 +43,8 @@ void BeaconMapObject::SetOccupiedRegionType(RegionDecoratorType type)
 
 void BeaconMapObject::Despawn(bool destroyImmediately)
 {
-    if (!m_visuals || destroyImmediately) {
+    // A model that has not begun its spawn yet has no expiry to play, and would stand on.
+    if (!m_visuals || destroyImmediately || m_visuals->CurrentState() == BeaconVisualsState::None) {
         Destroy();
         return;
     }

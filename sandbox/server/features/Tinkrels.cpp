@@ -150,7 +150,8 @@ GetTinkrelCombatCardDetailsOutProto CardDetails(Call& call, const GetTinkrelComb
     for (TinkrelV3Type type : request.Type) {
         TinkrelCombatCardDetailsProto& details = reply.TinkrelCombatCardDetails.emplace_back();
         details.Type = type;
-        const TinkrelKind* kind = FindTinkrelKind(type);
+        const TinkrelV3Type* added = call.server.State<AddedTinkrelKinds>()->cardOf.TryGet(int32_t(type));
+        const TinkrelKind* kind = FindTinkrelKind(added ? *added : type);
         const std::optional<TinkrelV3Proto> tinkrel = TinkrelOf(inventory, type);
         if (!kind || !tinkrel) {
             details.Status =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "protocol/Protos.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
 #include "protocol/tinkrel/TinkrelV3.h"
@@ -26,6 +27,13 @@ struct TinkrelKind {
 /// In the order in which their templates are served.
 const std::vector<TinkrelKind>& TinkrelKinds();
 const TinkrelKind* FindTinkrelKind(Protos::Tinkrel::TinkrelV3Type type);
+
+/// Kinds that a run adds to the sandbox's own, whose templates it serves itself: their cards are those of the kind
+/// whose look they share. `server.State<AddedTinkrelKinds>()`.
+struct AddedTinkrelKinds {
+    /// By kind: the sandbox's kind whose card it has.
+    OrderedMap<int32_t, Protos::Tinkrel::TinkrelV3Type> cardOf;
+};
 
 /// The shards that reach each level from the one below it; level 1 needs none.
 inline constexpr int32_t TINKREL_SHARD_REQUIREMENTS[] = {0, 3, 5};

@@ -1,8 +1,12 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Scene.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsViewController.h"
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Narrative.h"
@@ -77,12 +81,27 @@ void Play(Journey& journey)
     journey.Expect(StoredMessages() == chatted, "the same messages, rebuilt from the server's choices");
     journey.Screenshot("rebuilt");
 
-    // Turned in from the chat, the mission's loot comes and the story goes on to its end.
+    // Turned in from the chat, the mission's loot comes, and behind it the story goes on to its end.
     journey.Tap("Turn in");
-    journey.WaitForText("Mission started");
+    Geodes::OpenTheBox(journey);
+    journey.WaitForText("Collect");
+    journey.WaitFor("every reward to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.Screenshot("loot");
+    journey.Tap("Collect");
+    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     journey.WaitForText("I knew I could count on you.");
     journey.WaitForText("Offline");
     journey.Screenshot("ended");
+    journey.Expect(
+        OnTheServer(server,
+                    [](Account& account) {
+                        return account.Get<NarrativeState>().threads.TryGet(FIRST_CONTACT_THREAD_ID)->thread.State
+                               == Protos::Contact::ContactThreadProto::Types::ContactThreadState::COMPLETED;
+                    }),
+        "the thread completed on the server once the story ended");
 }
 
 const Script

@@ -281,6 +281,16 @@ DismissMissionOutProto DismissMission(Call& call, const DismissMissionProto& req
     return {.Status = Status::SUCCESS};
 }
 
+/// The sandbox's tutorials tell no story of their own, so none of them has a thread to give.
+Protos::Tutorial::TutorialAddContactThreadOutProto
+AddTutorialThread(Call&, const Protos::Tutorial::TutorialAddContactThreadProto& request)
+{
+    using Status = Protos::Tutorial::TutorialAddContactThreadOutProto::Types::Status;
+    if (static_cast<int32_t>(request.Tutorial) == 0)
+        return {.Status = Status::ERROR_TUTORIAL_UNSET};
+    return {.Status = Status::ERROR_NO_CONTACT_THREAD_FOR_TUTORIAL};
+}
+
 const Server::Feature NARRATIVE([](Server& server) {
     server.State<TemplateCatalog>()->Set("CONTACT_CHARACTER_ALDRIC_VANE",
                                          &TemplateCatalog::Template::SetClientContactTemplate,
@@ -298,6 +308,7 @@ const Server::Feature NARRATIVE([](Server& server) {
     server.On<Method::MARK_MISSION_COMPLETE_NOTIFICATION_SEEN>(&MarkMissionSeen);
     server.On<Method::START_MISSION>(&StartMission);
     server.On<Method::DISMISS_MISSION>(&DismissMission);
+    server.On<Method::TUTORIAL_ADD_CONTACT_THREAD>(&AddTutorialThread);
 });
 
 } // namespace

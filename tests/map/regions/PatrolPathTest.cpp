@@ -1,7 +1,7 @@
 #include "core/rpc/ServerTime.h"
-#include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/patrols/PathHandler.h"
 #include "map/regions/titans/MapVivurManager.h"
+#include "tests/map/regions/Cells.h"
 #include "tests/map/regions/ServerClock.h"
 
 #include <gtest/gtest.h>
@@ -10,44 +10,6 @@ namespace Tavro {
 namespace {
 
 const DateTime NOON = DateTime(2026, 6, 1, 12, 0, 0);
-
-/// A region's cell that stands at its centre; the handler asks cells only for their centres.
-class CellAt final : public IVoronoiTile {
-public:
-    CellAt(std::string id, Vector3 centre)
-        : m_id(std::move(id))
-        , m_centre(centre)
-    {
-    }
-    const std::string& RegionID() const override { return m_id; }
-    bool IsOverlapping(Vector3) const override { return false; }
-    Vector3 GetCenterPointOnTile(std::optional<Vector3> offset) const override
-    {
-        return offset ? m_centre + *offset : m_centre;
-    }
-
-private:
-    std::string m_id;
-    Vector3 m_centre;
-};
-
-/// The cells of the regions named, and none of any other.
-class Cells final : public IVoronoiTileManager {
-public:
-    int TileCount() const override { return static_cast<int>(tiles.size()); }
-    const std::vector<Ref<IVoronoiTile>>& Tiles() const override { return tiles; }
-    Ref<IVoronoiTile> TryGetTile(const std::string& regionId) const override
-    {
-        for (const auto& cell : cells) {
-            if (cell->RegionID() == regionId)
-                return cell.get();
-        }
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<CellAt>> cells;
-    std::vector<Ref<IVoronoiTile>> tiles;
-};
 
 const Vector3 A{10, 0, 0};
 const Vector3 B{30, 0, 0};

@@ -1,3 +1,4 @@
+#include "characters/buddy/BuddyBotTinkrel.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -5,13 +6,18 @@
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "companions/loadout/TinkrelSwappingViewController_V2.h"
+#include "core/options/GameOptions.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/screen/MapViewController.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "signals/DebugSignals.h"
+#include "signals/SignalBus.h"
 #include "ui/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {
@@ -183,6 +189,35 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("moved");
+
+    // Spark goes back to Kestrin, the buddy; with the debug option for it on, it stands beside the buddy on the map.
+    journey.Tap("TinkrelSwapping/View/SafeArea/Close");
+    journey.WaitFor("the companions page again", [] { return !Swapping(); });
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the page to close", [] { return !Page(); });
+    OpenCompanionsPage(journey, Character::CHARACTER_KESTRIN);
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/First/Buttons/Swap");
+    journey.WaitFor("the swapping screen", [] { return Swapping() && Swapping()->Cells().size() == 2; });
+    TapCompanion(journey, SPARK);
+    journey.WaitFor("Spark on Kestrin",
+                    [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0) == SPARK; });
+    Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().DebugTinkrelSpawn = true;
+    journey.Tap("TinkrelSwapping/View/SafeArea/Close");
+    journey.WaitFor("the companions page again", [] { return !Swapping(); });
+    journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the page to close", [] { return !Page(); });
+    if (Scenes::FindComponent<Tavro::BotsViewController_V2>()) {
+        journey.Tap("BotsViewController_V2 (Clone)/View/SafeArea/Close");
+        journey.WaitFor("the roster to close", [] { return !Scenes::FindComponent<Tavro::BotsViewController_V2>(); });
+    }
+    Contexts::Root()->Resolve<Tavro::SignalBus>()->Fire(
+        Tavro::DebugTinkrelSpawnSettingDidChangeSignal{.Enabled = true});
+    journey.WaitFor("Spark beside the buddy", [] {
+        const auto companions = Scenes::FindComponents<Tavro::BuddyBotTinkrel>();
+        return companions.size() == 1 && companions.front()->Model();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("beside-the-buddy");
 }
 
 const Script SCRIPT("Equips, swaps, moves and takes out companions in robots' slots, and ranks a slot up", &Play);

@@ -1,15 +1,28 @@
 #include "characters/buddy/BuddyBotManager.h"
 
+#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "companions/TinkrelInventoryRecord.h"
+#include "companions/TinkrelTemplate.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/options/GameOptions.h"
+#include "engine/base/Random.h"
+#include "engine/math/Quaternion.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "inventory/IInventory.h"
 #include "signals/CharacterSignals.h"
+#include "signals/DebugSignals.h"
 
 namespace Tavro {
 
 void BuddyBotManager::Describe(TypeBuilder<BuddyBotManager>& type)
 {
-    type.Inject(&BuddyBotManager::m_botFactory)
+    type.Inject(&BuddyBotManager::m_gameOptions, Optional)
+        .Inject(&BuddyBotManager::m_botFactory)
+        .Inject(&BuddyBotManager::m_botTinkrelFactory, Optional)
+        .Inject(&BuddyBotManager::m_inventory, Optional)
         .Inject(&BuddyBotManager::m_templateService)
         .Inject(&BuddyBotManager::m_loadoutManager);
 }
@@ -21,8 +34,13 @@ void BuddyBotManager::Tick()
         if (m_currentBuddy && m_currentBuddy->Character() == buddy.Character)
             return;
         SpawnBuddy(buddy.Character);
+        if (IsTinkrelSpawnOn()) {
+            RemoveTinkrels();
+            SpawnTinkrels();
+        }
     } else if (m_currentBuddy && !buddy.Exists) {
         DespawnBuddy();
+        RemoveTinkrels();
     }
 }
 
@@ -36,6 +54,72 @@ void BuddyBotManager::OnSignalFired(const CharacterLoadoutDidUpdateSignal&)
         DespawnBuddy();
         SpawnBuddy(buddy.Character);
     }
+    if (!IsTinkrelSpawnOn())
+        return;
+    // Spawned again only when the companions around the buddy no longer match its slots.
+    const std::vector<Protos::Tinkrel::Tinkrel> models = BuddyTinkrelModels();
+    const bool matches = !m_buddyTinkrels.empty() && m_buddyTinkrels.size() == models.size()
+                         && std::ranges::equal(m_buddyTinkrels, models, {}, [](const Ref<BuddyBotTinkrel>& tinkrel) {
+                                return tinkrel ? tinkrel->Tinkrel() : Protos::Tinkrel::Tinkrel{};
+                            });
+    if (!matches) {
+        RemoveTinkrels();
+        SpawnTinkrels();
+    }
+}
+
+void BuddyBotManager::OnSignalFired(const DebugTinkrelSpawnSettingDidChangeSignal& signal)
+{
+    RemoveTinkrels();
+    if (signal.Enabled)
+        SpawnTinkrels();
+}
+
+bool BuddyBotManager::IsTinkrelSpawnOn() const
+{
+    return m_gameOptions && m_gameOptions->CurrentOptions().DebugTinkrelSpawn;
+}
+
+std::vector<Protos::Tinkrel::Tinkrel> BuddyBotManager::BuddyTinkrelModels() const
+{
+    std::vector<Protos::Tinkrel::Tinkrel> models;
+    ICharacterLoadoutManager::LoadoutPtr loadout;
+    if (!m_inventory || !m_loadoutManager->TryGetCurrentCharacterLoadout(loadout) || !loadout)
+        return models;
+    for (const TinkrelSlot& slot : loadout->TinkrelSlots()) {
+        const std::optional<TinkrelV3RecordTemplate> data =
+            m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType);
+        if (!data || !data->Template || data->Template->Levels.empty())
+            continue;
+        models.push_back(data->Template->GetLevel(data->Record.Level - 1)->AssetKey);
+    }
+    return models;
+}
+
+void BuddyBotManager::SpawnTinkrels()
+{
+    if (!m_botTinkrelFactory || !m_currentBuddy)
+        return;
+    // Each stands 2 units from the buddy, in a direction of its own.
+    constexpr float DISTANCE_FROM_BUDDY = 2;
+    const Vector3 buddy = m_currentBuddy->GetTransform().Position();
+    for (const Protos::Tinkrel::Tinkrel model : BuddyTinkrelModels()) {
+        const Ref<BuddyBotTinkrel> tinkrel = m_botTinkrelFactory->Create(model);
+        if (!tinkrel)
+            continue;
+        const Quaternion turn = Quaternion::AngleAxis(SharedRandom().Range(-180.0f, 180.0f), Vector3::Up());
+        tinkrel->GetTransform().SetPosition(buddy + turn * Vector3::Forward() * DISTANCE_FROM_BUDDY);
+        m_buddyTinkrels.push_back(tinkrel);
+    }
+}
+
+void BuddyBotManager::RemoveTinkrels()
+{
+    for (const Ref<BuddyBotTinkrel>& tinkrel : m_buddyTinkrels) {
+        if (tinkrel)
+            Engine::Destroy(&tinkrel->GetSceneObject());
+    }
+    m_buddyTinkrels.clear();
 }
 
 void BuddyBotManager::SpawnBuddy(Protos::Common::Character character)

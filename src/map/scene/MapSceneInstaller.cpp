@@ -36,6 +36,7 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
         .Field<&MapSceneInstaller::m_deviceLocationTransform>()
         .Field<&MapSceneInstaller::m_buddyBotPrefab>()
+        .Field<&MapSceneInstaller::m_buddyBotTinkrelPrefab>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional);
 }
@@ -88,6 +89,10 @@ void MapSceneInstaller::BindBuddy(Container& container)
     container.Bind<BuddyBotManager>().WithInterfaces().AsOwnClass().Eager();
     container.BindInstance(m_buddyBotPrefab).OnlyFor<BuddyBot::FactoryImpl>();
     container.Bind<BuddyBot::FactoryImpl>().As<BuddyBot::Factory>();
+    if (m_buddyBotTinkrelPrefab) {
+        container.BindInstance(m_buddyBotTinkrelPrefab).OnlyFor<BuddyBotTinkrel::FactoryImpl>();
+        container.Bind<BuddyBotTinkrel::FactoryImpl>().As<BuddyBotTinkrel::Factory>();
+    }
 }
 
 void MapSceneInstaller::BindPings(Container& container)

@@ -9,6 +9,7 @@ class Camera;
 namespace Tavro {
 
 class BuddyBot;
+class BuddyBotTinkrel;
 class DeviceLocationTransform;
 class EffectPopupController;
 class EffectPopupController_Map;
@@ -40,6 +41,7 @@ private:
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;
     Ref<BuddyBot> m_buddyBotPrefab;
+    Ref<BuddyBotTinkrel> m_buddyBotTinkrelPrefab;
     Ref<EffectPopupController> m_effectPopupController;
     Ref<EffectPopupController_Map> m_effectPopupControllerMap;
 };

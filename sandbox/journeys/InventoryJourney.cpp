@@ -133,6 +133,9 @@ void Play(Journey& journey)
     journey.Screenshot("heal-picker");
     journey.Tap("Kestrin");
     journey.WaitFor("the kit to go at once", [] { return ClientCount(MEDIUM_KIT) == 1; });
+    // The map's popup shows the whole kit's health over the screens, though the robot's new health came first.
+    journey.WaitForText("+250");
+    journey.Screenshot("heal-popup");
     journey.WaitFor("the server to repair the robot",
                     [&] { return ServerHealth(server, account, BUDDY) == healthBefore + MEDIUM_KIT_HEALTH; });
     journey.Expect(ServerCount(server, account, MEDIUM_KIT) == 1, "the server to take the kit");

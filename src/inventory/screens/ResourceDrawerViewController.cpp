@@ -1,5 +1,7 @@
 #include "inventory/screens/ResourceDrawerViewController.h"
 
+#include "di/Container.h"
+
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -160,6 +162,7 @@ void ResourceDrawerViewController::Describe(TypeBuilder<ResourceDrawerViewContro
         .Inject(&Self::m_iconArchive, Optional)
         .Inject(&Self::m_playerTemplates, Optional)
         .Inject(&Self::m_window)
+        .Inject(&Self::m_container)
         .Method<&Self::OpenInventory>();
 }
 
@@ -217,7 +220,9 @@ Ref<Sprite> ResourceDrawerViewController::IconOf(ResourceDrawerItemType type) co
 
 void ResourceDrawerViewController::OpenInventory()
 {
-    m_window->Present<InventoryViewController>(true);
+    // Through the container of the scene that holds the drawer, so that the inventory and the screens it opens reach
+    // the scene's services, as the map's heal popups.
+    m_window->PresentWith<InventoryViewController>(*m_container, true);
 }
 
 void ResourceDrawerViewController::OnSignalFired(const QuoriteRecordDidUpdateSignal& signal)

@@ -10,6 +10,10 @@
 #include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
+namespace Di {
+class Container;
+}
+
 namespace Nerin {
 class UITextView;
 }
@@ -126,6 +130,7 @@ private:
     Ref<ResourceDrawerIconAssetArchive> m_iconArchive;
     Ref<IPlayerGameMasterTemplates> m_playerTemplates;
     Ref<UIWindow> m_window; ///< The drawer lies in the map's own canvas; screens open in the window.
+    Ref<Container> m_container;
 
     OrderedMap<ResourceDrawerItemType, Ref<ResourceDrawerItemView>> m_views;
     OrderedMap<ResourceDrawerItemType, int32_t> m_shownAmounts;

@@ -111,6 +111,39 @@ void PlaceALocalStory(Server& server, double latitude, double longitude, int64_t
                      ClientGameRegionMapObjectProto{.LocalStory = LocalStoryMapObjectProto{.LocalStoryInfo = story}}));
 }
 
+std::string PatrolRegionId(int64_t patrolId, size_t stop)
+{
+    return fmt::format("patrol-region/{}/{}", patrolId, stop);
+}
+
+void PlaceAPatrol(Server& server, double latitude, double longitude, int64_t patrolId,
+                  Protos::Common::Character character, const std::vector<Stop>& stops)
+{
+    if (stops.empty())
+        return;
+    Protos::Patrol::ClientPatrolInfoProto info{.PatrolId = patrolId,
+                                               .PatrolStartMs = MsFromNow(server, stops.front().arriveSeconds),
+                                               .PatrolEndMs = MsFromNow(server, stops.back().leaveSeconds)};
+    info.PatrolDisplayInfo.Mutable().Character = character;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        Protos::Path::PathNodeProto node{.PathNodeIndex = static_cast<int32_t>(i),
+                                         .StartTimeMs = MsFromNow(server, stops[i].arriveSeconds),
+                                         .ClosingTimeMs = MsFromNow(server, stops[i].leaveSeconds),
+                                         .EndTimeMs = MsFromNow(server, stops[i].leaveSeconds),
+                                         .AllowInteraction = true};
+        if (i + 1 < stops.size()) {
+            node.NextRegionId = PatrolRegionId(patrolId, i + 1);
+            node.ArrivalTimeNextRegionMs = MsFromNow(server, stops[i + 1].arriveSeconds);
+        }
+        Protos::Patrol::ClientPatrolInfoProto stop = info;
+        stop.PathNode = node;
+        Publish(server,
+                RegionAround(PatrolRegionId(patrolId, i), Moved(latitude, longitude, stops[i].offset),
+                             TITAN_REGION_HALF_METRES,
+                             ClientGameRegionMapObjectProto{.Patrol = PatrolMapObjectProto{.PatrolInfo = stop}}));
+    }
+}
+
 std::string TitanRegionId(int64_t titanId, size_t stop)
 {
     return fmt::format("titan-region/{}/{}", titanId, stop);

@@ -47,6 +47,14 @@ struct Stop {
 /// A titan that walks through the stops' regions, one region each, and leaves the map after the last.
 void PlaceATitan(Server& server, double latitude, double longitude, int64_t titanId, const std::vector<Stop>& stops);
 
+/// A roaming patrol of that character through the stops' regions: it walks from each stop's region to the next one's
+/// during the stop's stay, and stands at the last.
+void PlaceAPatrol(Server& server, double latitude, double longitude, int64_t patrolId,
+                  Protos::Common::Character character, const std::vector<Stop>& stops);
+
+/// The region ids that a patrol's stops stand in.
+std::string PatrolRegionId(int64_t patrolId, size_t stop);
+
 /// The region ids that a titan's stops stand in.
 std::string TitanRegionId(int64_t titanId, size_t stop);
 

@@ -3,22 +3,32 @@
 #include "account/player/IPlayerManager.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "account/progression/XpAcceleratorInfoView.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/permissions/IPermissionsProvider.h"
 #include "core/scenes/ISceneManager.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/Image.h"
+#include "inventory/records/ItemInventoryRecord.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/camera/IMapCameraStrategicState.h"
 #include "map/camera/MapCameraController.h"
 #include "map/pings/MapPingManager.h"
+#include "map/regions/beacons/BeaconsManager.h"
+#include "map/regions/beacons/IBeaconTemplates.h"
+#include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "map/regions/beacons/screens/ActiveBeaconScreens.h"
+#include "map/regions/beacons/screens/BeaconPatrolScreens.h"
 #include "map/settings/MapSettings.h"
 #include "ui/controls/UIButton.h"
+#include "ui/controls/UIToggle.h"
 #include "ui/kit/View.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -80,6 +90,8 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Field<&MapViewController::m_orientationLockSprites>(Optional)
         .Field<&MapViewController::m_strategicStateSprites>(Optional)
         .Field<&MapViewController::m_viewsToShowForRegionDetails>(Optional)
+        .Field<&MapViewController::m_activeBeaconsButton>(Optional)
+        .Field<&MapViewController::m_patrolToggle>(Optional)
         .Inject(&MapViewController::m_mapCameraStrategicState)
         .Inject(&MapViewController::m_mapCameraController)
         .Inject(&MapViewController::m_pingManager)
@@ -90,7 +102,12 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Inject(&MapViewController::m_sceneManager)
         .Inject(&MapViewController::m_sceneStateManager)
         .Inject(&MapViewController::m_permissionsProvider)
-        .Inject(&MapViewController::m_playerManager);
+        .Inject(&MapViewController::m_playerManager)
+        .Inject(&MapViewController::m_beaconsManager)
+        .Inject(&MapViewController::m_uiWindow)
+        .Inject(&MapViewController::m_container)
+        .Inject(&MapViewController::m_beaconTemplates)
+        .Inject(&MapViewController::m_featureGateSettings);
 }
 
 void MapViewController::ViewWillLoad()
@@ -113,16 +130,28 @@ void MapViewController::ViewDidLoad()
     Connect(m_exitTacticalViewButton, {this, &MapViewController::OnExitTacticalView});
     Connect(m_pingButton, {this, &MapViewController::OnPingTapped});
     Connect(m_xpAcceleratorButton, {this, &MapViewController::OnXpAcceleratorTapped});
+    Connect(m_activeBeaconsButton, {this, &MapViewController::OnActiveBeaconsTapped});
+    if (m_patrolToggle) {
+        m_patrolToggle->ValueChanged += {this, &MapViewController::OnPatrolToggled};
+        m_patrolToggle->ShouldAcceptTogglePredicate = {this, &MapViewController::AcceptsPatrolToggle};
+        m_patrolToggle->OnToggleRejected += {this, &MapViewController::OnPatrolToggleRejected};
+    }
     if (m_locationPermissionStatusView)
         m_locationPermissionStatusView->SetHidden(m_permissionsProvider->IsAuthorized(Permission::FineLocation));
+    UpdatePatrolInteractability();
 }
 
 void MapViewController::ViewWillUnload()
 {
     UIViewController::ViewWillUnload();
-    for (const Ref<UIButton>& button :
-         {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton, m_xpAcceleratorButton})
+    for (const Ref<UIButton>& button : {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton,
+                                        m_pingButton, m_xpAcceleratorButton, m_activeBeaconsButton})
         Disconnect(button, *this);
+    if (m_patrolToggle) {
+        m_patrolToggle->ValueChanged.RemoveAllOf(*this);
+        m_patrolToggle->ShouldAcceptTogglePredicate = {};
+        m_patrolToggle->OnToggleRejected.RemoveAllOf(*this);
+    }
     if (m_locationPermissionStatusView)
         m_locationPermissionStatusView->SetHidden(true);
 }
@@ -309,6 +338,63 @@ void MapViewController::OnSignalFired(const PermissionsDidChangeSignal& signal)
 {
     if (signal.Permission == Permission::FineLocation && m_locationPermissionStatusView)
         ShowView(*m_locationPermissionStatusView, !signal.IsAuthorized, true, PERMISSION_FADE_SECONDS);
+}
+
+// Beacons and patrols.
+
+void MapViewController::OnActiveBeaconsTapped()
+{
+    m_uiWindow->PresentWith<ActiveBeaconsViewController>(*m_container, true);
+}
+
+bool MapViewController::AcceptsPatrolToggle(bool isOn) const
+{
+    return !isOn || m_beaconsManager->CanPatrol();
+}
+
+void MapViewController::OnPatrolToggleRejected(bool)
+{
+    m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
+        *m_container, true, {this, [](BeaconPatrolStartViewController& screen) { screen.Prepare(); }});
+}
+
+void MapViewController::OnPatrolToggled(bool isOn)
+{
+    const auto patrol = m_playerManager->PatrolInfo();
+    if (patrol && isOn == patrol->IsPatrolEnabled())
+        return;
+    if (!isOn) {
+        m_playerManager->SetMapPatrolEnabled(false);
+        return;
+    }
+    m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
+        *m_container, true, {this, [this](BeaconPatrolStartViewController& screen) {
+                                 screen.Prepare({this, [this] {
+                                                     if (m_patrolToggle)
+                                                         m_patrolToggle->SetToggleValue(false, false);
+                                                 }});
+                             }});
+}
+
+void MapViewController::UpdatePatrolInteractability()
+{
+    if (m_patrolToggle && !m_beaconsManager->CanPatrol() && m_patrolToggle->IsOn())
+        m_patrolToggle->SetToggleValue(false, true);
+}
+
+void MapViewController::OnSignalFired(const ItemRecordDidUpdateSignal& signal)
+{
+    if (signal.ItemRecord && signal.ItemRecord->ItemType() == m_beaconTemplates->Settings().MapPatrolModeBeaconItemType)
+        UpdatePatrolInteractability();
+}
+
+void MapViewController::OnSignalFired(const PlayerMapPatrolInfoDidUpdateSignal& signal)
+{
+    if (!m_patrolToggle || !signal.PatrolInfo || !m_featureGateSettings->IsFeatureAvailable(FeatureGate::Beacons))
+        return;
+    const bool isEnabled = signal.PatrolInfo->IsPatrolEnabled();
+    if (m_patrolToggle->IsOn() != isEnabled)
+        m_patrolToggle->SetToggleValue(isEnabled, false);
 }
 
 } // namespace Tavro

@@ -4,8 +4,10 @@
 #include "map/pings/PingInfo.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
+#include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
+#include "signals/TemplateSignals.h"
 #include "signals/UISignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
@@ -20,7 +22,10 @@ class Sprite;
 
 namespace Tavro {
 
+class BeaconsManager;
+class IBeaconTemplates;
 class IGameStateManager;
+class IGlobalGameFeatureGateSettings;
 class IPlayerManager;
 class IMapCameraStrategicState;
 class IPermissionsProvider;
@@ -32,6 +37,8 @@ class MapCameraController;
 class MapPingManager;
 class MapSettings;
 class UIButton;
+class UIToggle;
+class UIWindow;
 class XpAcceleratorImageView;
 class XpAcceleratorInfoView;
 
@@ -47,7 +54,10 @@ class MapViewController final : public UIViewController,
                                 public ISignalListener<TinkrelCollectionDidFinishSignal>,
                                 public ISignalListener<PermissionsDidChangeSignal>,
                                 public ISignalListener<XpAcceleratorsDidApplySignal>,
-                                public ISignalListener<PlayerDataWasSetSignal> {
+                                public ISignalListener<PlayerDataWasSetSignal>,
+                                public ISignalListener<ItemRecordDidUpdateSignal>,
+                                public ISignalListener<PlayerMapPatrolInfoDidUpdateSignal>,
+                                public ISignalListener<GameMasterTemplateDidUpdateSignal<IBeaconTemplates>> {
 public:
     /// Views shown in the views whose camera state holds every bit of theirs.
     struct CameraStateToggleableView {
@@ -81,6 +91,12 @@ public:
     void OnSignalFired(const PermissionsDidChangeSignal& signal) override;
     void OnSignalFired(const XpAcceleratorsDidApplySignal& /*signal*/) override { UpdateXpAccelerator(); }
     void OnSignalFired(const PlayerDataWasSetSignal& /*signal*/) override { UpdateXpAccelerator(); }
+    void OnSignalFired(const ItemRecordDidUpdateSignal& signal) override;
+    void OnSignalFired(const PlayerMapPatrolInfoDidUpdateSignal& signal) override;
+    void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IBeaconTemplates>& /*signal*/) override
+    {
+        UpdatePatrolInteractability();
+    }
 
 private:
     void ViewWillLoad() override;
@@ -101,12 +117,19 @@ private:
     void OnXpAcceleratorTapped();
     void UpdateXpAccelerator();
     Routine AutomaticPings();
+    void OnActiveBeaconsTapped();
+    bool AcceptsPatrolToggle(bool isOn) const;
+    void OnPatrolToggleRejected(bool isOn);
+    void OnPatrolToggled(bool isOn);
+    void UpdatePatrolInteractability();
 
     Ref<UIButton> m_mapRecenterButton;
     Ref<UIButton> m_lockOrientationButton;
     Ref<UIButton> m_exitTacticalViewButton;
     Ref<UIButton> m_pingButton;
     Ref<UIButton> m_xpAcceleratorButton;
+    Ref<UIButton> m_activeBeaconsButton;
+    Ref<UIToggle> m_patrolToggle; ///< Patrol mode, on while the player patrols.
     Ref<XpAcceleratorInfoView> m_xpAcceleratorInfoView;
     Ref<Engine::Image> m_xpAcceleratorFill; ///< Filled to the used part of the accelerator.
     Ref<XpAcceleratorImageView> m_xpAcceleratorImageView;
@@ -129,6 +152,11 @@ private:
     Ref<ISceneStateManager> m_sceneStateManager;
     Ref<IPermissionsProvider> m_permissionsProvider;
     Ref<IPlayerManager> m_playerManager;
+    Ref<BeaconsManager> m_beaconsManager;
+    Ref<UIWindow> m_uiWindow;       ///< Where the screens that this one opens go.
+    Ref<Di::Container> m_container; ///< The map's, which the beacon screens reach its services through.
+    Ref<IBeaconTemplates> m_beaconTemplates;
+    Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
 
     std::map<MapCameraState, std::vector<Ref<Nerin::UIView>>> m_toggleableViewsCache;
     std::map<bool, Ref<Engine::Sprite>> m_orientationSpritesCache;

@@ -15,6 +15,7 @@ namespace Tavro {
 /// A beacon that the player has placed, as the server last reported it. Rebuilt with every report, never changed.
 class BeaconInfo {
 public:
+    BeaconInfo() = default;
     explicit BeaconInfo(Corvane::SharedProtos::Beacon::BeaconProto proto);
 
     const Corvane::SharedProtos::Beacon::BeaconProto& Proto() const { return m_proto; }

@@ -1,0 +1,143 @@
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "map/regions/beacons/BeaconMapObjectManager.h"
+#include "map/regions/beacons/BeaconVisuals.h"
+#include "map/regions/beacons/screens/ActiveBeaconScreens.h"
+#include "map/regions/beacons/screens/BeaconPatrolScreens.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Regions.h"
+
+namespace Sandbox {
+
+namespace {
+
+/// Short enough to see a beacon through its life within the journey.
+constexpr int64_t STAND_MS = 240 * 1000;
+constexpr int64_t INCUBATION_MS = 5 * 1000;
+constexpr int32_t BEACONS_HELD = 3;
+
+Ref<Tavro::BeaconMapObjectManager> Beacons()
+{
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    return map ? map->TryResolve<Tavro::BeaconMapObjectManager>() : nullptr;
+}
+
+/// The first beacon standing on the map, if any.
+Ref<Tavro::BeaconMapObject> StandingBeacon()
+{
+    Ref<Tavro::BeaconMapObject> found;
+    if (const auto beacons = Beacons())
+        beacons->ForEachSpawnedObject([&found](Tavro::BeaconMapObject& beacon) {
+            if (!found)
+                found = &beacon;
+        });
+    return found;
+}
+
+bool HasLoot()
+{
+    const Ref<Container> root = Di::Contexts::Root();
+    const auto inventory = root ? root->TryResolve<Tavro::IInventory>() : nullptr;
+    if (!inventory)
+        return false;
+    for (const auto& [id, beacon] : inventory->Beacons()) {
+        if (beacon.CanCollectRewards())
+            return true;
+    }
+    return false;
+}
+
+void Play(Journey& journey)
+{
+    Server& server = journey.GetServer();
+    *server.State<Regions::BeaconTimes>() = {.standMs = STAND_MS, .incubationMs = INCUBATION_MS};
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
+        .SetItems(Regions::PATROL_BEACON_ITEM, BEACONS_HELD);
+
+    // Patrol on: the start screen counts the beacons held, and the first one goes up in the region the player stands
+    // in. It comes out of the avatar, flies to the region's centre and settles there.
+    journey.WaitForText("Patrol");
+    journey.RunSeconds(31); // the next inventory delta brings the beacons
+    journey.Tap("Hud/MapView/View/SafeArea/Patrol");
+    journey.WaitForText("Start patrol");
+    journey.WaitForText("x3");
+    journey.Screenshot("patrol-start");
+    journey.Tap("Start patrol");
+    journey.WaitFor("a beacon on the map", [] { return bool(StandingBeacon()); });
+    journey.WaitFor("the beacon coming out of the avatar", [] {
+        const auto beacon = StandingBeacon();
+        return beacon && beacon->Visuals() && beacon->Visuals()->ShouldPlayPlayerDeployAnimation();
+    });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("beacon-deploy");
+    journey.WaitFor("the beacon settled at the region's centre", [] {
+        const auto beacon = StandingBeacon();
+        return beacon && beacon->Visuals() && beacon->Visuals()->CurrentState() == Tavro::BeaconVisualsState::Patrol;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("beacon-patrol");
+
+    // Its loot: the server gathers it, the list shows it, and the beacon's details collect it.
+    journey.RunSeconds(40); // a poll has the server gather it, and the next delta brings it
+    journey.WaitFor("the beacon's loot", &HasLoot);
+    journey.Tap("Beacons");
+    journey.WaitForText("Loot found");
+    journey.RunSeconds(1);
+    journey.Screenshot("beacons");
+    // The beacon's cell, by its region's name.
+    journey.Tap(
+        Regions::NameOf(MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id));
+    journey.WaitForText("Collect");
+    journey.Screenshot("beacon-details");
+    journey.Tap("Buttons/Collect");
+    Geodes::OpenTheBox(journey);
+    journey.WaitFor("every reward to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.Screenshot("beacon-loot");
+    journey.Tap("Collect");
+    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
+    journey.Expect(server.Count(Protos::Method::COLLECT_BEACON_REWARDS) == 1, "one collection");
+    journey.WaitForText("Collected");
+    journey.Tap("Buttons/Close");
+    journey.WaitFor("the beacon's details to close",
+                    [] { return Scenes::FindComponents<Tavro::ActiveBeaconDetailViewController>().empty(); });
+    journey.Back();
+    journey.WaitFor("the list to close",
+                    [] { return Scenes::FindComponents<Tavro::ActiveBeaconsViewController>().empty(); });
+
+    // It expires: it plays its expiry and leaves the map.
+    const Ref<Tavro::BeaconMapObject> beacon = StandingBeacon();
+    journey.RunSeconds(150);
+    journey.WaitFor("the beacon to expire", [beacon] { return !beacon; });
+    journey.Screenshot("beacon-gone");
+
+    // Patrol off: the summary tells how many beacons went up.
+    journey.Tap("Hud/MapView/View/SafeArea/Patrol");
+    journey.WaitForText("Patrol complete");
+    journey.RunSeconds(1);
+    journey.Screenshot("summary");
+    journey.Expect(server.Count(Protos::Method::VIEW_PLAYER_MAP_PATROL_SUMMARY) == 1, "the summary marked seen");
+    journey.Tap("Done");
+}
+
+const Script SCRIPT("Goes on patrol: a beacon goes up, flies to its region's centre, gathers loot that is collected, "
+                    "expires, and the patrol's summary follows",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -7,6 +7,7 @@
 #include "map/regions/beacons/GlobalBeaconSettings.h"
 #include "map/regions/beacons/PlayerMapPatrolInfo.h"
 #include "map/regions/beacons/VXBeaconsService.h"
+#include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "sandbox/server/features/Regions.h"
@@ -232,6 +233,31 @@ TEST_F(BeaconsManagerTest, CollectsOneBeaconOrAllAndAnswersARefusalToo)
     Refresh();
     for (const auto& [id, beacon] : Model().Beacons())
         EXPECT_FALSE(beacon.CanCollectRewards()) << id;
+}
+
+} // namespace Tavro
+
+namespace Tavro {
+
+TEST(BeaconSortTest, OrdersByEndAndKeepsTheOrderOfBeaconsThatEndTogether)
+{
+    const std::vector<BeaconInfo> beacons = {
+        BeaconInfo({.BeaconId = 1, .BeaconEndMs = 3000}), BeaconInfo({.BeaconId = 2, .BeaconEndMs = 1000}),
+        BeaconInfo({.BeaconId = 3, .BeaconEndMs = 3000}), BeaconInfo({.BeaconId = 4, .BeaconEndMs = 2000})};
+    const auto ids = [](const std::vector<BeaconInfo>& sorted) {
+        std::vector<int64_t> order;
+        for (const BeaconInfo& beacon : sorted)
+            order.push_back(beacon.BeaconID());
+        return order;
+    };
+    const struct {
+        BeaconSort mode;
+        std::vector<int64_t> order;
+    } cases[] = {{BeaconSort::ExpirationAsc, {2, 4, 1, 3}},
+                 {BeaconSort::ExpirationDesc, {1, 3, 4, 2}},
+                 {static_cast<BeaconSort>(7), {1, 2, 3, 4}}};
+    for (const auto& row : cases)
+        EXPECT_EQ(ids(BeaconSortDropdownView::ApplySort(beacons, row.mode)), row.order) << static_cast<int>(row.mode);
 }
 
 } // namespace Tavro

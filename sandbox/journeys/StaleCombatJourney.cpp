@@ -17,8 +17,7 @@ using Protos::Method;
 void Play(Journey& journey)
 {
     Combat::PlayToAFight(journey, false);
-    // As it quits, the client tries to leave its fight; the plugin has stopped by then, so the fight stays open.
-    journey.Log().ExpectError("RpcBindings.Send failed with PluginNotReady");
+    // The client quits in the middle of the fight, which it leaves to the server.
     journey.Restart();
     FirstLaunch::WaitForTheMap(journey);
 

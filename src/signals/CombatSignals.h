@@ -3,7 +3,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
-#include "protocol/combat/CombatFwd.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "protocol/combatv2/CombatV2RpcFwd.h"
 #include "protocol/tutorial/TutorialFwd.h"
@@ -17,6 +16,7 @@
 
 namespace Tavro {
 
+class CombatCard;
 class ICombatContext;
 class ICombatSession;
 class ICombatant;
@@ -97,7 +97,7 @@ struct CombatIdleCamEnabledStateDidChangeSignal {
 
 struct CombatNPCDidPickMoveSignal {
     Corvane::SharedProtos::CombatV2::CombatActionV2 CombatAction{};
-    Corvane::SharedProtos::Combat::CombatCard Card{};
+    std::shared_ptr<const CombatCard> Card;
 };
 
 struct CombatPlayerDidPickMoveSignal {

@@ -1,3 +1,4 @@
+#include "account/notifications/InboxNotification.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/core/CombatManager.h"
 #include "combat/core/CombatRewards.h"
@@ -14,11 +15,14 @@
 #include "protocol/emote/EmoteRpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/tutorial/TutorialRpc.h"
+#include "raid/matchmaking/MatchmakingManager.h"
+#include "raid/matchmaking/VXMatchmakingService.h"
 #include "raid/records/MapRaidData.h"
 #include "raid/templates/RaidSettingsTemplate.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Combat.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/TemplateCatalog.h"
 #include "signals/CombatSignals.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/RaidSignals.h"
@@ -56,7 +60,10 @@ protected:
         GetContainer().Bind<CombatGameMasterTemplates>().WithInterfaces();
         CombatSystemInstaller installer;
         installer.InstallBindings(GetContainer());
-        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal>();
+        GetContainer().Bind<VXMatchmakingService>().InterfacesOnly();
+        GetContainer().Bind<MatchmakingManager>().WithInterfaces();
+        Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
+                InboxDidUpdateSignal>();
         m_finishes = &Record<CombatDidFinishSignal>();
         m_rewards = &Record<CombatDidReceiveRewardsSignal>();
         m_noRewards = &Record<CombatDidNotReceiveRewardsSignal>();
@@ -198,6 +205,29 @@ TEST_F(CombatFightTest, AFightIsPlayedToTheEndAndItsRewardsCollected)
 
 namespace Tavro {
 namespace {
+
+TEST_F(CombatFightTest, BothSidesStartWithTheNumbersOfTheirCombatTemplates)
+{
+    using Template = Sandbox::TemplateCatalog::Template;
+    const auto change = [&](const std::string& id, const std::function<void(Template&)>& edit) {
+        auto catalog = GetServer().State<Sandbox::TemplateCatalog>(); // Holds the server while it lasts.
+        Template changed = catalog->Get(id);
+        edit(changed);
+        catalog->SetEncoded(id, changed.ToBytes());
+    };
+    change("COMBAT_CHARACTER_KESTRIN", [](Template& t) { t.MutableClientCombatCharacterTemplate().BaseAttack = 4; });
+    change("COMBAT_CHARACTER_NOCTURI_SOLDIER", [](Template& t) {
+        t.MutableClientCombatCharacterTemplate().MaxHealth = 77;
+        t.MutableClientCombatCharacterTemplate().BaseEnergize = 2;
+    });
+    Join();
+    const CombatCharacterStats robot = m_sessions->Session()->GetNonNPCPlayer(0)->Character.Stats;
+    const CombatCharacterStats enemy = m_sessions->Session()->GetNpcPlayer(0)->Character.Stats;
+    EXPECT_EQ(robot.AttackBase, 4);
+    EXPECT_EQ(enemy.MaxHealth, 77);
+    EXPECT_EQ(enemy.Health, 77);
+    EXPECT_EQ(enemy.EnergyGainBase, 2);
+}
 
 TEST_F(CombatFightTest, AStaleCombatIsLeftAndTheJoinTriedOnceMore)
 {

@@ -1,3 +1,4 @@
+#include "account/notifications/InboxNotification.h"
 #include "combat/archives/CombatInfoToastAssetArchive.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/core/CombatSystemInstaller.h"
@@ -10,10 +11,13 @@
 #include "core/state/IGameStateManager.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
+#include "raid/matchmaking/MatchmakingManager.h"
+#include "raid/matchmaking/VXMatchmakingService.h"
 #include "raid/templates/RaidSettingsTemplate.h"
 #include "sandbox/server/features/Combat.h"
 #include "signals/CombatantSignals.h"
 #include "signals/NarrativeSignals.h"
+#include "signals/RaidSignals.h"
 #include "signals/UISignals.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/MockPlayerManager.h"
@@ -62,7 +66,9 @@ protected:
                                        SignalType::Of<CombatantStatsDidUpdateSignal>(),
                                        SignalType::Of<CombatIdleCamEnabledStateDidChangeSignal>(),
                                        SignalType::Of<NarrativeActionWasTakenSignal>(),
-                                       SignalType::Of<PlayerDidTriggerTutorialModalSignal>()})
+                                       SignalType::Of<PlayerDidTriggerTutorialModalSignal>(),
+                                       SignalType::Of<LobbyDidUpdateSignal>(),
+                                       SignalType::Of<InboxDidUpdateSignal>()})
             Bus().AddSignalDeclaration(type);
         container.BindInstance<IGameStateManager>(Ref(&m_states));
         container.BindInstance<IPlayerManager>(Ref(&m_player));
@@ -70,6 +76,8 @@ protected:
         container.Bind<RaidSettingsTemplate>().WithInterfaces();
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         CombatSystemInstaller().InstallBindings(container);
+        container.Bind<VXMatchmakingService>().InterfacesOnly();
+        container.Bind<MatchmakingManager>().WithInterfaces();
         container.BindInstance(Content::Load<StatusEffectView>("combat/StatusIcon"));
         container.Bind<StatusEffectView::FactoryImpl>().As<StatusEffectView::Factory>();
         const Ref<Transform> toastParent(&Window().RootView()->GetTransform());

@@ -49,8 +49,6 @@ protected:
         container.Bind<RaidSettingsTemplate>().WithInterfaces();
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         CombatSystemInstaller().InstallBindings(container);
-        container.Bind<VXRaidService>().WithInterfaces();
-        container.Bind<RaidManager>().WithInterfaces().Eager();
         container.Bind<VXMatchmakingService>().InterfacesOnly();
         container.Bind<MatchmakingManager>().WithInterfaces().Eager();
         Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,

@@ -772,29 +772,42 @@ private:
     SandboxCombat& m_combat;
 };
 
-/// A side's robot at the start: its template's numbers, and for the player the loadout's health.
-CombatV2::CombatPlayerV2Proto Combatant(const std::string& codename, bool isNpc, const std::string& displayName,
-                                        Protos::Common::Alignment alignment, int32_t health, int32_t maxHealth,
+/// A side's robot at the start: its combat template's numbers, and for the player the loadout's health.
+CombatV2::CombatPlayerV2Proto Combatant(const std::string& codename, bool isNpc,
+                                        const Protos::Settings::ClientCombatCharacterV2TemplateProto& numbers,
+                                        int32_t health, int32_t maxHealth,
                                         std::optional<CombatV2::CombatCardV2Proto> ultimate)
 {
     CombatV2::CombatPlayerV2Proto player{.Codename = codename, .IsNpc = isNpc};
     auto& character = player.Character.Mutable();
+    const auto& display = numbers.CombatCharacterDisplay.OrDefault();
     character.CombatCharacterDisplay =
-        CombatV2::CombatCharacterDisplayV2Proto{.DisplayName = displayName, .Alignment = alignment};
+        CombatV2::CombatCharacterDisplayV2Proto{.DisplayName = display.DisplayName, .Alignment = display.Alignment};
+    character.AlternateMode = numbers.AlternateMode;
     Fight::Set(character, Stat::COMBAT_STAT_CURRENT_HEALTH, health);
     Fight::Set(character, Stat::COMBAT_STAT_MAX_HEALTH, maxHealth);
-    Fight::Set(character, Stat::COMBAT_STAT_ATTACK_BASE, 0);
-    Fight::Set(character, Stat::COMBAT_STAT_DEFEND_BASE, 0);
-    Fight::Set(character, Stat::COMBAT_STAT_ENERGIZE_BASE, 1);
-    Fight::Set(character, Stat::COMBAT_STAT_ARMOR, 0);
-    Fight::Set(character, Stat::COMBAT_STAT_ENERGY, 3);
+    Fight::Set(character, Stat::COMBAT_STAT_ATTACK_BASE, numbers.BaseAttack);
+    Fight::Set(character, Stat::COMBAT_STAT_DEFEND_BASE, numbers.BaseDefend);
+    Fight::Set(character, Stat::COMBAT_STAT_ENERGIZE_BASE, numbers.BaseEnergize);
+    Fight::Set(character, Stat::COMBAT_STAT_ARMOR, numbers.BaseArmor);
+    Fight::Set(character, Stat::COMBAT_STAT_ENERGY, numbers.BaseEnergy);
     if (ultimate) {
-        Fight::Set(character, Stat::COMBAT_STAT_ULTIMATE_CURRENT_COOLDOWN, 0);
+        Fight::Set(character, Stat::COMBAT_STAT_ULTIMATE_CURRENT_COOLDOWN, numbers.UltimateCurrentCooldown);
         Fight::Set(character, Stat::COMBAT_STAT_ULTIMATE_MAX_COOLDOWN,
                    ultimate->CombatCost.OrDefault().TurnCooldownCost);
         character.UltimateCombatCard = *ultimate;
     }
     return player;
+}
+
+/// A character's combat template, by its id.
+std::optional<Protos::Settings::ClientCombatCharacterV2TemplateProto> CombatTemplateOf(Call& call,
+                                                                                       const std::string& id)
+{
+    const std::optional<Template> found = call.server.State<TemplateCatalog>()->TryGet(id);
+    if (!found || !found->ClientCombatCharacterTemplate())
+        return std::nullopt;
+    return *found->ClientCombatCharacterTemplate();
 }
 
 /// The player's cards: each card slot's, or the companion's that sits in it, at its level, twice over.
@@ -966,8 +979,12 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
 
     const auto& loadouts = call.account.Get<CharacterLoadoutsState>().loadouts;
     const Protos::characterloadout::CharacterLoadoutProto& loadout = *loadouts.TryGet(int32_t(*robot));
-    const Enemy& foe = *FindEnemy(*enemy);
-    const Robot mine = *RobotOf(*robot);
+    const auto mine = CombatTemplateOf(call, playerTemplate);
+    const auto foe = CombatTemplateOf(call, "COMBAT_" + EnumName(*enemy));
+    if (!mine)
+        return {.Result = Status::ERROR_INVALID_COMBAT_CHARACTER};
+    if (!foe)
+        return {.Result = Status::ERROR_INVALID_NPC_COMBAT_CHARACTER};
     CombatsState& combats = Combats(call);
     const int64_t number = combats.nextCombatId++;
     const std::string id = "combat-" + std::to_string(number);
@@ -978,12 +995,10 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
     combat.combat.CombatId = id;
     combat.combat.CombatType = type;
     const std::string codename = CodenameOf(call);
-    combat.combat.Players[codename] =
-        Combatant(codename, false, mine.name, mine.alignment, int32_t(std::lround(health->health)), health->maximum,
-                  PlayerUltimate(loadout));
+    combat.combat.Players[codename] = Combatant(codename, false, *mine, int32_t(std::lround(health->health)),
+                                                health->maximum, PlayerUltimate(loadout));
     combat.combat.Players[ENEMY_CODENAME] =
-        Combatant(ENEMY_CODENAME, true, foe.name, Protos::Common::Alignment::ALIGNMENT_NOCTURI, foe.health, foe.health,
-                  std::nullopt);
+        Combatant(ENEMY_CODENAME, true, *foe, foe->MaxHealth, foe->MaxHealth, std::nullopt);
     combat.playerCards.draw = PlayerDeck(call, loadout);
     combat.enemyCards.draw = EnemyDeck();
     Fight fight(combat);

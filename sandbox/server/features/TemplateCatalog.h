@@ -28,6 +28,11 @@ public:
     void Delete(const std::string& id);
     /// Throws KeyNotFoundError.
     Template Get(const std::string& id) const { return Template::Parse(m_templates.at(id)); }
+    std::optional<Template> TryGet(const std::string& id) const
+    {
+        const auto found = m_templates.find(id);
+        return found != m_templates.end() ? std::optional(Template::Parse(found->second)) : std::nullopt;
+    }
     size_t Count() const { return m_templates.size(); }
     uint64_t BatchId() const { return m_batchId; }
 

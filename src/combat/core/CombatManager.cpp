@@ -11,6 +11,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/tutorial/TutorialRpc.h"
@@ -71,6 +72,7 @@ void CombatManager::Describe(TypeBuilder<CombatManager>& type)
 CombatManager::CombatManager(float combatUpdateTimeSeconds)
     : m_combatUpdateTimeSeconds(combatUpdateTimeSeconds)
 {
+    Application::Quitting() += {this, [this] { m_isQuitting = true; }};
 }
 
 float CombatManager::RemainingRaidTurnTimeSeconds() const
@@ -467,8 +469,10 @@ void CombatManager::Tick()
 
 void CombatManager::Dispose()
 {
+    // When the game quits, the connection has gone before the containers: the server keeps the fight, and the next
+    // join meets it as a stale one.
     const Ref<ICombatSession> session = m_sessionManager->Session();
-    if (session)
+    if (session && !m_isQuitting)
         m_combatService->LeaveCombat(session->Id(), {});
 }
 

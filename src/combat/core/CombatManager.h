@@ -98,6 +98,7 @@ private:
     Tarrow::Timer m_raidTurnTimer{Tarrow::TimeScale::Unscaled};
     std::vector<EmoteLogEntry> m_emoteLog;
     bool m_waitingForFinalFtueMove = false;
+    bool m_isQuitting = false;
     /// The combat of the player's move that awaits its reply; one at a time.
     std::optional<std::string> m_playerMoveInFlight;
 };

@@ -8,6 +8,8 @@
 #include "combat/session/CombatUpdateQueue.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "raid/flow/RaidManager.h"
+#include "raid/service/VXRaidService.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 #include "signals/RaidSignals.h"
@@ -25,6 +27,8 @@ void CombatSystemInstaller::InstallBindings(Container& container)
     container.Bind<CombatSessionManager>().WithInterfaces();
     container.Bind<CombatManager>(m_combatUpdateTimeSeconds).WithInterfaces().Eager();
     container.Bind<CombatPosition>();
+    container.Bind<VXRaidService>().WithInterfaces().Eager();
+    container.Bind<RaidManager>().WithInterfaces().Eager();
     container.Bind<CombatUpdateQueue>();
     container.Bind<VXCombatService>().WithInterfaces().OnlyFor<CombatManager>().Eager();
     container.Bind<CombatContext>().WithInterfaces().Eager();

@@ -8,14 +8,6 @@ namespace {
 
 using namespace Corvane::SharedProtos::Mission;
 
-std::vector<Reward> RewardsOf(const Corvane::SharedProtos::Common::LootProto& loot)
-{
-    std::vector<Reward> rewards;
-    for (const auto& item : loot.LootItem)
-        rewards.emplace_back(item);
-    return rewards;
-}
-
 template <class T, class Proto>
 std::vector<T> Build(const std::vector<Proto>& protos)
 {
@@ -39,19 +31,6 @@ bool SameProgress(const std::vector<MissionProgressionDisplay>& a, const std::ve
 }
 
 } // namespace
-
-MissionRewardTier::MissionRewardTier(const MissionRewardTierProto& proto)
-    : Available(proto.Available)
-    , CollectedMs(proto.CollectedMs)
-    , RequiredProgress(proto.RequiredProgress)
-    , Loot(proto.Reward.OrDefault())
-{
-}
-
-std::vector<Reward> MissionRewardTier::Rewards() const
-{
-    return RewardsOf(Loot);
-}
 
 MissionProgressionDisplay::MissionProgressionDisplay(const MissionProgressionDisplayProto& proto)
     : Description(proto.Description)

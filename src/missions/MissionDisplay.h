@@ -1,27 +1,12 @@
 #pragma once
 
-#include "protocol/mission/Mission.h"
+#include "missions/Mission.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Tavro {
-
-class Reward;
-
-/// One reward step along a progression.
-struct MissionRewardTier {
-    explicit MissionRewardTier(const Corvane::SharedProtos::Mission::MissionRewardTierProto& proto);
-
-    /// Empty when the tier has no reward.
-    std::vector<Reward> Rewards() const;
-
-    bool Available = false; ///< The tier's reward can be collected now.
-    int64_t CollectedMs = 0;
-    int32_t RequiredProgress = 0;
-    Corvane::SharedProtos::Common::LootProto Loot;
-};
 
 /// What is shown of one progression of a mission.
 struct MissionProgressionDisplay {

@@ -30,4 +30,40 @@ bool TurnInMissionResult::DidSucceed() const
     return Status == TurnInStatus::SUCCESS || Status == TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY;
 }
 
+namespace {
+
+std::vector<MissionDetails> DetailsOf(const std::vector<MissionDetailsProto>& protos)
+{
+    std::vector<MissionDetails> details;
+    details.reserve(protos.size());
+    for (const auto& proto : protos)
+        details.emplace_back(proto);
+    return details;
+}
+
+} // namespace
+
+GetMissionsDetailsResult::GetMissionsDetailsResult(const GetMissionDetailsOutProto& reply)
+    : Status(reply.Status)
+    , MissionDetails(DetailsOf(reply.Missions))
+{
+}
+
+bool GetMissionsDetailsResult::DidSucceed() const
+{
+    return Status == GetMissionDetailsOutProto::Types::Status::SUCCESS;
+}
+
+GetDailyMissionsDetailsResult::GetDailyMissionsDetailsResult(const GetDailyMissionsOutProto& reply)
+    : Status(reply.Status)
+    , MissionDetails(DetailsOf(reply.Missions))
+    , IsFeatureBlockedForPlayer(reply.FeatureBlockedForPlayer)
+{
+}
+
+bool GetDailyMissionsDetailsResult::DidSucceed() const
+{
+    return Status == GetDailyMissionsOutProto::Types::Status::SUCCESS;
+}
+
 } // namespace Tavro

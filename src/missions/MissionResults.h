@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/rewards/Reward.h"
+#include "missions/MissionDetails.h"
 #include "missions/narrative/ContactThread.h"
 #include "protocol/mission/MissionRpc.h"
 
@@ -38,6 +39,25 @@ struct DismissMissionResult {
     }
 
     Corvane::SharedProtos::Mission::DismissMissionOutProto::Types::Status Status{};
+};
+
+/// The server's answer to asking for some missions' details.
+struct GetMissionsDetailsResult {
+    explicit GetMissionsDetailsResult(const Corvane::SharedProtos::Mission::GetMissionDetailsOutProto& reply);
+    bool DidSucceed() const;
+
+    Corvane::SharedProtos::Mission::GetMissionDetailsOutProto::Types::Status Status{};
+    std::vector<Tavro::MissionDetails> MissionDetails;
+};
+
+/// The server's answer to asking for the daily missions.
+struct GetDailyMissionsDetailsResult {
+    explicit GetDailyMissionsDetailsResult(const Corvane::SharedProtos::Mission::GetDailyMissionsOutProto& reply);
+    bool DidSucceed() const;
+
+    Corvane::SharedProtos::Mission::GetDailyMissionsOutProto::Types::Status Status{};
+    std::vector<Tavro::MissionDetails> MissionDetails;
+    bool IsFeatureBlockedForPlayer = false;
 };
 
 /// The player has seen and collected a mission's rewards.

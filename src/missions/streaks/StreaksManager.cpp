@@ -27,14 +27,6 @@ GetStreaksResult ResultOf(const GetStreakMissionsOutProto& reply)
     return result;
 }
 
-std::vector<Reward> RewardsOf(const Protos::Common::LootProto& loot)
-{
-    std::vector<Reward> rewards;
-    for (const auto& item : loot.LootItem)
-        rewards.emplace_back(item);
-    return rewards;
-}
-
 } // namespace
 
 void VXStreaksService::Describe(TypeBuilder<VXStreaksService>& type)

@@ -19,6 +19,7 @@
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
+#include "missions/missions/MissionManager.h"
 #include "missions/narrative/NarrativeManager.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
@@ -38,11 +39,11 @@ void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& t
 void InventorySystemInstaller::InstallBindings(Container& container)
 {
     // The raw delta and the item calls are for the inventory and the few that own a kind of record; the shop and
-    // mission managers and the map tutorial join the list as they arrive.
+    // the map tutorial join the list as they arrive.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
         .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, PlayerManager, FTUEManager,
-                 ItemDetailsViewController, NarrativeManager>()
+                 ItemDetailsViewController, NarrativeManager, MissionManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();

@@ -9,16 +9,6 @@ namespace {
 using namespace Corvane::SharedProtos::Mission;
 using CooldownCase = MissionProgressionProto::ProgressionCooldownOneofCase;
 
-template <class T, class Proto>
-std::vector<T> Build(const std::vector<Proto>& protos)
-{
-    std::vector<T> built;
-    built.reserve(protos.size());
-    for (const Proto& proto : protos)
-        built.emplace_back(proto);
-    return built;
-}
-
 } // namespace
 
 std::vector<Reward> RewardsOf(const Corvane::SharedProtos::Common::LootProto& loot)
@@ -48,7 +38,7 @@ MissionProgressionResult::MissionProgressionResult(const MissionProgressionProto
     , EndValue(proto.EndValue)
     , Conditions(proto.Conditions)
     , ResetConditions(proto.ResetConditions)
-    , MissionRewardTiers(Build<MissionRewardTier>(proto.RewardTiers))
+    , MissionRewardTiers(BuildEach<MissionRewardTier>(proto.RewardTiers))
     , HasTieredRewards(!MissionRewardTiers.empty())
     , NextUpdateMs(proto.NextUpdateMs)
 {
@@ -75,8 +65,8 @@ Mission::Mission(MissionProto proto)
     , TurnInTimeMs(proto.TurnInTimeMs)
     , Required(proto.Required)
     , TimeLimitMs(proto.TimeLimitMs)
-    , SuccessProgressions(Build<MissionProgressionResult>(proto.SuccessProgressions))
-    , FailureProgressions(Build<MissionProgressionResult>(proto.FailureProgressions))
+    , SuccessProgressions(BuildEach<MissionProgressionResult>(proto.SuccessProgressions))
+    , FailureProgressions(BuildEach<MissionProgressionResult>(proto.FailureProgressions))
     , Reward(proto.Reward ? std::make_shared<const std::vector<Tavro::Reward>>(RewardsOf(*proto.Reward)) : nullptr)
     , TurnInCost(proto.TurnInCost ? std::optional(Tavro::Cost(*proto.TurnInCost)) : std::nullopt)
     , Category(proto.Category)

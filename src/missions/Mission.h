@@ -12,6 +12,17 @@ namespace Tavro {
 
 class Reward;
 
+/// One record per message, in order.
+template <class T, class Proto>
+std::vector<T> BuildEach(const std::vector<Proto>& protos)
+{
+    std::vector<T> built;
+    built.reserve(protos.size());
+    for (const Proto& proto : protos)
+        built.emplace_back(proto);
+    return built;
+}
+
 /// One reward per loot item, in order.
 std::vector<Reward> RewardsOf(const Corvane::SharedProtos::Common::LootProto& loot);
 

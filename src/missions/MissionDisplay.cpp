@@ -8,16 +8,6 @@ namespace {
 
 using namespace Corvane::SharedProtos::Mission;
 
-template <class T, class Proto>
-std::vector<T> Build(const std::vector<Proto>& protos)
-{
-    std::vector<T> built;
-    built.reserve(protos.size());
-    for (const Proto& proto : protos)
-        built.emplace_back(proto);
-    return built;
-}
-
 template <class T>
 std::optional<T> Kept(const Protocol::Optional<T>& field)
 {
@@ -36,7 +26,7 @@ MissionProgressionDisplay::MissionProgressionDisplay(const MissionProgressionDis
     : Description(proto.Description)
     , CurrentValue(proto.CurrentValue)
     , EndValue(proto.EndValue)
-    , MissionRewardTiers(Build<MissionRewardTier>(proto.RewardTiers))
+    , MissionRewardTiers(BuildEach<MissionRewardTier>(proto.RewardTiers))
     , Icon(Kept(proto.ProgressionIcon))
 {
 }
@@ -45,8 +35,8 @@ MissionDisplay::MissionDisplay(const MissionDisplayProto& proto)
     : MissionId(proto.MissionId)
     , Title(proto.Title)
     , Description(proto.Description)
-    , SuccessProgressions(Build<MissionProgressionDisplay>(proto.SuccessProgressions))
-    , FailureProgressions(Build<MissionProgressionDisplay>(proto.FailureProgressions))
+    , SuccessProgressions(BuildEach<MissionProgressionDisplay>(proto.SuccessProgressions))
+    , FailureProgressions(BuildEach<MissionProgressionDisplay>(proto.FailureProgressions))
     , RewardLoot(proto.Reward.OrDefault())
     , TimeLimit(proto.TimeLimit)
     , IsDismissable(proto.Dismissable)

@@ -30,22 +30,9 @@ bool TurnInMissionResult::DidSucceed() const
     return Status == TurnInStatus::SUCCESS || Status == TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY;
 }
 
-namespace {
-
-std::vector<MissionDetails> DetailsOf(const std::vector<MissionDetailsProto>& protos)
-{
-    std::vector<MissionDetails> details;
-    details.reserve(protos.size());
-    for (const auto& proto : protos)
-        details.emplace_back(proto);
-    return details;
-}
-
-} // namespace
-
 GetMissionsDetailsResult::GetMissionsDetailsResult(const GetMissionDetailsOutProto& reply)
     : Status(reply.Status)
-    , MissionDetails(DetailsOf(reply.Missions))
+    , MissionDetails(BuildEach<Tavro::MissionDetails>(reply.Missions))
 {
 }
 
@@ -56,7 +43,7 @@ bool GetMissionsDetailsResult::DidSucceed() const
 
 GetDailyMissionsDetailsResult::GetDailyMissionsDetailsResult(const GetDailyMissionsOutProto& reply)
     : Status(reply.Status)
-    , MissionDetails(DetailsOf(reply.Missions))
+    , MissionDetails(BuildEach<Tavro::MissionDetails>(reply.Missions))
     , IsFeatureBlockedForPlayer(reply.FeatureBlockedForPlayer)
 {
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/mission/MissionRpc.h"
+#include "sandbox/server/features/Episodes.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Narrative.h"
 
@@ -81,6 +82,8 @@ TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)
 {
     if (auto story = TurnInStoryMission(call, request.MissionId))
         return *story;
+    if (auto board = TurnInBountyBoardMission(call, request.MissionId))
+        return *board;
     MissionDetailsProto* details = FindMission(Stocked(call.account), request.MissionId);
     if (!details)
         return {.Status = TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY};

@@ -1,0 +1,169 @@
+#include "sandbox/server/features/Episodes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/episode/EpisodeRpc.h"
+#include "sandbox/server/features/Inventory.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Protos::Episode;
+using namespace Protos::Mission;
+using Protos::Method;
+using MissionState = MissionProto::Types::MissionState;
+
+constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
+constexpr int32_t TIER_COUNT = 3;
+
+Protos::Common::LootProto Loot(Protos::Item::ItemType type, int32_t count)
+{
+    Protos::Common::LootItemProto item{.Count = count};
+    item.SetItem(type);
+    return {.LootItem = {item}};
+}
+
+MissionDetailsProto TierMission(int64_t missionId, int32_t tier)
+{
+    const std::string key = "ID_BOUNTY_BOARD_TIER_" + std::to_string(tier + 1);
+    MissionProgressionProto progression{.EndValue = tier + 1};
+    MissionDetailsProto details;
+    details.Mission = MissionProto{.MissionTemplateId = "MISSION_BOUNTY_BOARD_TIER_" + std::to_string(tier + 1),
+                                   .MissionId = missionId,
+                                   .State = MissionState::ACTIVE,
+                                   .SuccessProgressions = {progression},
+                                   .Category = MissionCategory::MISSION_CATEGORY_MISSION_BOARD};
+    details.Mission->Reward = Loot(Protos::Item::ItemType::ITEM_HEALTH_SMALL, tier + 1);
+    details.MissionDisplay =
+        MissionDisplayProto{.MissionId = missionId,
+                            .Title = key + "_TITLE",
+                            .Description = key + "_DESCRIPTION",
+                            .SuccessProgressions = {{.Description = key + "_OBJECTIVE", .EndValue = tier + 1}},
+                            .Reward = details.Mission->Reward};
+    return details;
+}
+
+MissionBoardProto& Stocked(Server& server, Account& account)
+{
+    BountyBoardState& state = account.Get<BountyBoardState>();
+    if (!std::exchange(state.isStocked, true)) {
+        const int64_t now = server.Now().ToUnixMilliseconds();
+        state.board = {.IdMissionBoardTitle = "ID_BOUNTY_BOARD_TITLE",
+                       .StartTimeMs = now - DAY_MS,
+                       .EndTimeMs = now + 7 * DAY_MS,
+                       .IdMissionBoardDescription = "ID_BOUNTY_BOARD_DESCRIPTION",
+                       .IdMissionBoardSubtitle = "ID_BOUNTY_BOARD_SUBTITLE"};
+        for (int32_t tier = 0; tier < TIER_COUNT; ++tier)
+            state.board.Tiers.push_back({.TierDifficulty = tier + 1,
+                                         .Mission = TierMission(FIRST_BOUNTY_MISSION_ID + tier, tier),
+                                         .IconSize = MissionBoardTierIconSize(tier + 1)});
+    }
+    return state.board;
+}
+
+MissionProto* FindTierMission(MissionBoardProto& board, int64_t missionId)
+{
+    for (auto& tier : board.Tiers) {
+        MissionProto& mission = tier.Mission.Mutable().Mission.Mutable();
+        if (mission.MissionId == missionId)
+            return &mission;
+    }
+    return nullptr;
+}
+
+/// The display follows the mission's progress and state.
+void Redisplay(MissionDetailsProto& details)
+{
+    const MissionProto& mission = details.Mission.OrDefault();
+    MissionDisplayProto& display = details.MissionDisplay.Mutable();
+    for (size_t i = 0; i < display.SuccessProgressions.size() && i < mission.SuccessProgressions.size(); ++i)
+        display.SuccessProgressions[i].CurrentValue = mission.SuccessProgressions[i].CurrentValue;
+    display.Completed = mission.State == MissionState::SUCCESS || mission.State == MissionState::TURNED_IN;
+}
+
+GetEpisodesOutProto GetEpisodes(Call& call, const GetEpisodesProto&)
+{
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    const std::string url = call.server.Url();
+    EpisodeProto episode{.IdEpisodeTitle = "ID_EPISODE_FIRST_TITLE",
+                         .IdEpisodeDescription = "ID_EPISODE_FIRST_DESCRIPTION",
+                         .ComicAssetUrl = "https://" + url.substr(0, url.find('/')) + "/episodes/first/comic.png",
+                         .StartTimeMs = now - DAY_MS,
+                         .EndTimeMs = now + 14 * DAY_MS};
+    for (const auto& tier : Stocked(call.server, call.account).Tiers)
+        episode.Missions.push_back(tier.Mission.OrDefault());
+    return {.Status = GetEpisodesOutProto::Types::Status::SUCCESS, .Episodes = {episode}};
+}
+
+GetMissionBoardOutProto GetMissionBoard(Call& call, const GetMissionBoardProto&)
+{
+    return {.Status = GetMissionBoardOutProto::Types::Status::SUCCESS,
+            .MissionBoard = Stocked(call.server, call.account)};
+}
+
+CollectExpiredMissionBoardRewardsOutProto CollectExpired(Call& call, const CollectExpiredMissionBoardRewardsProto&)
+{
+    CollectExpiredMissionBoardRewardsOutProto reply{
+        .Status = CollectExpiredMissionBoardRewardsOutProto::Types::Status::SUCCESS};
+    BountyBoardState& state = call.account.Get<BountyBoardState>();
+    if (std::exchange(state.hasExpiredRewards, false)) {
+        PlayerInventory inventory(call);
+        reply.Loot = inventory.Grant(Loot(Protos::Item::ItemType::ITEM_HEALTH_SMALL, 2));
+    }
+    return reply;
+}
+
+const Server::Feature EPISODES([](Server& server) {
+    server.On<Method::GET_EPISODES>(&GetEpisodes);
+    server.On<Method::GET_MISSION_BOARD>(&GetMissionBoard);
+    server.On<Method::COLLECT_EXPIRED_MISSION_BOARD_REWARDS>(&CollectExpired);
+});
+
+} // namespace
+
+void BountyBoardState::Describe(TypeBuilder<BountyBoardState>& type)
+{
+    type.Field<&BountyBoardState::isStocked>()
+        .Field<&BountyBoardState::board>()
+        .Field<&BountyBoardState::hasExpiredRewards>();
+}
+
+void CompleteBountyBoardTier(Server& server, Account& account, size_t index)
+{
+    auto& tiers = Stocked(server, account).Tiers;
+    if (index >= tiers.size())
+        return;
+    MissionDetailsProto& details = tiers[index].Mission.Mutable();
+    MissionProto& mission = details.Mission.Mutable();
+    if (mission.State != MissionState::ACTIVE)
+        return;
+    for (auto& progression : mission.SuccessProgressions)
+        progression.CurrentValue = progression.EndValue;
+    mission.State = MissionState::SUCCESS;
+    Redisplay(details);
+}
+
+std::optional<TurnInMissionOutProto> TurnInBountyBoardMission(Call& call, int64_t missionId)
+{
+    using Status = TurnInMissionOutProto::Types::Status;
+    MissionBoardProto& board = Stocked(call.server, call.account);
+    MissionProto* mission = FindTierMission(board, missionId);
+    if (!mission)
+        return std::nullopt;
+    if (mission->State == MissionState::TURNED_IN)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_NOT_IN_INVENTORY};
+    if (mission->State != MissionState::SUCCESS)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+    mission->State = MissionState::TURNED_IN;
+    mission->TurnInTimeMs = call.server.Now().ToUnixMilliseconds();
+    for (auto& tier : board.Tiers)
+        Redisplay(tier.Mission.Mutable());
+    PlayerInventory inventory(call);
+    return TurnInMissionOutProto{.Status = Status::SUCCESS,
+                                 .Loot = inventory.Grant(mission->Reward.OrDefault()),
+                                 .Mission = *mission,
+                                 .Category = MissionCategory::MISSION_CATEGORY_MISSION_BOARD};
+}
+
+} // namespace Sandbox

@@ -1,0 +1,26 @@
+#include "missions/episodes/EpisodesSystemInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "missions/bounty/BountyBoardDetails.h"
+#include "missions/bounty/GetBountyBoardRPCRepository.h"
+#include "missions/episodes/EpisodeService.h"
+#include "missions/episodes/EpisodesManager.h"
+#include "signals/MissionSignals.h"
+#include "signals/SignalBusInstaller.h"
+
+namespace Tavro {
+
+void EpisodesSystemInstaller::Describe(TypeBuilder<EpisodesSystemInstaller>& type)
+{
+    type.NoMembers();
+}
+
+void EpisodesSystemInstaller::InstallBindings(Container& container)
+{
+    container.Bind<EpisodeService>().WithInterfaces().OnlyFor<EpisodesManager>().Eager();
+    container.Bind<EpisodesManager>().WithInterfaces().Eager();
+    DeclareSignals<BountyBoardDidUpdateSignal, BountyBoardTierDidCompleteSignal>(container);
+}
+
+} // namespace Tavro

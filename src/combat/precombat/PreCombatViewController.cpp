@@ -27,6 +27,7 @@
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
+#include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -78,6 +79,8 @@ void PreCombatViewController::Describe(TypeBuilder<PreCombatViewController>& typ
         .Inject(&Self::m_characterModelSettings)
         .Inject(&Self::m_progresssionManager)
         .Inject(&Self::m_effectPopupController, Optional)
+        // The raids of the map's regions belong to the map; away from it no region is known to hold one.
+        .Inject(&Self::m_mapRegionRaidManager, Optional)
         .Method<&Self::SwitchBotDidTap>()
         .Method<&Self::RepairDidTap>()
         .Method<&Self::EditLoadoutDidTap>();
@@ -193,17 +196,19 @@ bool PreCombatViewController::PrepareContext()
         return false;
     const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
     const auto unset = Protos::Tutorial::Tutorial::TUTORIAL_UNSET;
-    // Raids are not on the map yet, so no region holds one.
-    constexpr bool isRaidInRegion = false;
+    const auto isRaidInRegion = [this](const std::string& regionID) {
+        return m_mapRegionRaidManager && m_mapRegionRaidManager->RegionContainsRaid(regionID);
+    };
     if (m_regionDetails) {
         m_combatContext->PrepareCombat(buddy, m_enemyData, m_regionDetails->RegionCoordinates(),
-                                       Type::COMBAT_TYPE_UNSET, unset, isRaidInRegion, m_isRemoteCombat, m_beaconID);
+                                       Type::COMBAT_TYPE_UNSET, unset, isRaidInRegion(m_regionDetails->RegionID),
+                                       m_isRemoteCombat, m_beaconID);
         return true;
     }
     if (const std::optional<MapPOIInfo> poi =
             m_poiManager ? m_poiManager->TryGetPOI(m_enemyData->RegionID()) : std::nullopt) {
-        m_combatContext->PrepareCombat(buddy, m_enemyData, *poi, Type::COMBAT_TYPE_UNSET, unset, isRaidInRegion,
-                                       m_isRemoteCombat, m_beaconID);
+        m_combatContext->PrepareCombat(buddy, m_enemyData, *poi, Type::COMBAT_TYPE_UNSET, unset,
+                                       isRaidInRegion(m_enemyData->RegionID()), m_isRemoteCombat, m_beaconID);
         return true;
     }
     if (m_enemyData->RegionID() == DEBUG_REGION) {

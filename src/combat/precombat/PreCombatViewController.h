@@ -38,6 +38,7 @@ class IItemInventoryRecord;
 class IMapCharacterData;
 class IMapRegionPOIManager;
 class IPlayerProgressionManager;
+class MapRegionRaidManager;
 class PreCombatCharacterStatView;
 class Spinner;
 class UIButton;
@@ -123,6 +124,7 @@ private:
     Ref<ICharacterModelSettings> m_characterModelSettings;
     Ref<IPlayerProgressionManager> m_progresssionManager;
     Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<MapRegionRaidManager> m_mapRegionRaidManager;
 
     std::shared_ptr<IMapCharacterData> m_enemyData;
     bool m_isDismissing = false;

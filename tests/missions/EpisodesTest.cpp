@@ -151,8 +151,10 @@ TEST_F(Episodes, AnEpisodeIsChosenByItsTitleOrTheFirstAndExpiredRewardsAreCollec
         Settle();
     };
     collect();
+    Sandbox::LeaveExpiredBountyBoardRewards(Account());
     collect();
-    EXPECT_EQ(collected, (std::vector<size_t>{1, 0}));
+    collect();
+    EXPECT_EQ(collected, (std::vector<size_t>{0, 1, 0}));
 }
 
 } // namespace

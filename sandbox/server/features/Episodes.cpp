@@ -144,6 +144,11 @@ void CompleteBountyBoardTier(Server& server, Account& account, size_t index)
     Redisplay(details);
 }
 
+void LeaveExpiredBountyBoardRewards(Account& account)
+{
+    account.Get<BountyBoardState>().hasExpiredRewards = true;
+}
+
 std::optional<TurnInMissionOutProto> TurnInBountyBoardMission(Call& call, int64_t missionId)
 {
     using Status = TurnInMissionOutProto::Types::Status;

@@ -18,7 +18,7 @@ struct BountyBoardState {
 
     bool isStocked = false;
     Protos::Episode::MissionBoardProto board;
-    bool hasExpiredRewards = true; ///< A board that ended before the first login left its rewards.
+    bool hasExpiredRewards = false; ///< A board that ended while the player was away left its rewards.
 };
 
 /// The first mission id of the board's tiers; the others follow.
@@ -26,6 +26,9 @@ inline constexpr int64_t FIRST_BOUNTY_MISSION_ID = 5001;
 
 /// Completes the board's tier at this index: its mission waits to be turned in.
 void CompleteBountyBoardTier(Server& server, Account& account, size_t index);
+
+/// Has a board end with rewards left for the player to collect at the next login.
+void LeaveExpiredBountyBoardRewards(Account& account);
 
 /// Turns in a tier's mission, or gives nothing when the mission is not the board's.
 std::optional<Protos::Mission::TurnInMissionOutProto> TurnInBountyBoardMission(Call& call, int64_t missionId);

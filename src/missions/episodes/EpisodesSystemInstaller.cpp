@@ -3,6 +3,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/bounty/BountyBoardDetails.h"
+#include "missions/bounty/BountyBoardExpiredRewards.h"
 #include "missions/bounty/GetBountyBoardRPCRepository.h"
 #include "missions/episodes/EpisodeService.h"
 #include "missions/episodes/EpisodesManager.h"
@@ -20,6 +21,7 @@ void EpisodesSystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<EpisodeService>().WithInterfaces().OnlyFor<EpisodesManager>().Eager();
     container.Bind<EpisodesManager>().WithInterfaces().Eager();
+    container.Bind<BountyBoardExpiredRewardsNotifier>().WithInterfaces().Eager();
     DeclareSignals<BountyBoardDidUpdateSignal, BountyBoardTierDidCompleteSignal>(container);
 }
 

@@ -108,6 +108,8 @@ TEST_F(ProgressBarTest, SegmentsFollowTheMaximumAndFillFromTheChosenEnd)
     EXPECT_EQ(picture(3, 5), "..###");
     EXPECT_EQ(picture(1, 2), ".#");
     EXPECT_EQ(picture(1, -1), "");
+    // A maximum far beyond any ultimate's is shown with a bounded number of segments.
+    EXPECT_EQ(picture(2, 2'000'000'000).size(), size_t(SegmentedProgressBarUIView::MOST_SEGMENTS));
 }
 
 } // namespace

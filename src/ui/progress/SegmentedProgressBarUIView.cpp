@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
+#include <algorithm>
+
 namespace Tavro {
 
 void ProgressBarSegmentBase::Describe(TypeBuilder<ProgressBarSegmentBase>& type)
@@ -45,9 +47,11 @@ void SegmentedProgressBarUIView::Set(int currentValue, int maxValue)
 {
     m_currentValue = currentValue;
     m_maxValue = maxValue;
-    while (std::ssize(m_segments) < maxValue)
+    // The maximum comes from the server's stats: a huge one must not make a segment object per unit.
+    const int segmentCount = std::clamp(maxValue, 0, MOST_SEGMENTS);
+    while (std::ssize(m_segments) < segmentCount)
         AddSegment();
-    for (; std::ssize(m_segments) > std::max(maxValue, 0); m_segments.pop_back())
+    for (; std::ssize(m_segments) > segmentCount; m_segments.pop_back())
         Destroy(m_segments.back()->GetSceneObject());
     for (int i = 0; i < std::ssize(m_segments); ++i)
         At(m_segments, i)->SetActive(i < currentValue);

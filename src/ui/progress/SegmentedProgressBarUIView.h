@@ -31,6 +31,9 @@ class SegmentedProgressBarUIView : public Nerin::UIView {
 public:
     enum class FillDirection { LeftToRight, RightToLeft };
 
+    /// The most segments a bar shows, whatever maximum it is given.
+    static constexpr int MOST_SEGMENTS = 30;
+
     static void Describe(TypeBuilder<SegmentedProgressBarUIView>& type);
 
     int CurrentValue() const { return m_currentValue; }

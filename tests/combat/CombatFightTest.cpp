@@ -14,6 +14,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/emote/EmoteRpc.h"
 #include "protocol/map/MapObject.h"
+#include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
@@ -459,6 +460,44 @@ TEST_F(CombatFightTest, ARaidIsPolledAndATurnThatRunsOutOfTimeRecharges)
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].PlayerCombatAction(), Action::COMBAT_ACTION_DISCARD_CARD);
     EXPECT_EQ(m_manager->RemainingRaidTurnTimeSeconds(), 0) << "the turn timer stays stopped until the next turn";
+}
+
+} // namespace
+} // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(CombatFightTest, TheTutorialFightPitsTheBuddyAgainstAnEnemyUntilThatTutorialIsDone)
+{
+    using TutorialStatus = Protos::Tutorial::TutorialJoinNpcCombatV2OutProto_Status;
+    using Tutorial = Protos::Tutorial::Tutorial;
+    Sandbox::StockRobots(GetServer(), *GetServer().GetAccount(m_account));
+    ASSERT_TRUE(m_context->PrepareDebugCombat(ROBOT, ENEMY, false));
+    std::vector<TutorialStatus> results;
+    const auto start = [&](Tutorial tutorial) {
+        m_context->SetTutorial(tutorial);
+        m_manager->StartTutorialCombat(m_context, Unowned([&](TutorialStatus status) { results.push_back(status); }));
+        return PlayUntil([&, count = results.size()] { return results.size() > count; });
+    };
+
+    ASSERT_TRUE(start(Tutorial::TUTORIAL_COMBAT));
+    EXPECT_EQ(results.back(), TutorialStatus::SUCCESS);
+    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; })) << "the fight plays as any other";
+    EXPECT_EQ(m_sessions->Session()->CombatType(), CombatV2::CombatV2Proto_CombatType::COMBAT_TYPE_TUTORIAL_STANDARD);
+
+    // Refusals: a second one while it runs, an unset tutorial, and once the tutorial is completed.
+    ASSERT_TRUE(start(Tutorial::TUTORIAL_COMBAT));
+    EXPECT_EQ(results.back(), TutorialStatus::ERROR_INVALID_COMBAT_STATE);
+    ASSERT_TRUE(start(Tutorial::TUTORIAL_UNSET));
+    EXPECT_EQ(results.back(), TutorialStatus::ERROR_TUTORIAL_UNSET);
+    m_manager->LeaveCombat(std::nullopt, {});
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::LEAVE_COMBAT_V2) == 1; }));
+    GetServer().GetAccount(m_account)->Get<Protos::Player::ClientPlayerProto>().CompletedTutorials.insert_or_assign(
+        int32_t(Tutorial::TUTORIAL_COMBAT), Protos::Tutorial::TutorialProto{.CompletionMs = 1});
+    ASSERT_TRUE(start(Tutorial::TUTORIAL_COMBAT));
+    EXPECT_EQ(results.back(), TutorialStatus::ERROR_TUTORIAL_ALREADY_COMPLETED);
+    EXPECT_EQ(TakeErrors("Failed to start combat tutorial with error"), 3);
 }
 
 } // namespace

@@ -55,11 +55,11 @@ TEST_F(CombatToasts, EachKindFindsOnlyItsOwnTemplateAndAMissingOneIsLoggedAndGiv
     EXPECT_FALSE(Spawned(m_archive->GetAsync(CombatToastTextType::None)));
 
     EXPECT_FALSE(Spawned(m_pool->SpawnAsync({}, CombatStatusEffect(Type::None, 2, 1))));
-    EXPECT_EQ(TakeErrors("Failed spawning status effect toast type None"), 1);
+    EXPECT_EQ(TakeErrors("Failed spawning status effect toast type `None`"), 1);
     EXPECT_FALSE(Spawned(m_pool->SpawnAsync({}, Stat::COMBAT_STAT_ARMOR, 2)));
-    EXPECT_EQ(TakeErrors("Failed spawning combat stat toast for type COMBAT_STAT_ARMOR"), 1);
+    EXPECT_EQ(TakeErrors("Failed spawning combat stat toast for type `COMBAT_STAT_ARMOR`"), 1);
     EXPECT_FALSE(Spawned(m_pool->SpawnAsync({}, CombatToastTextType::None, "ID_COMBAT_EXTRA_TURN")));
-    EXPECT_EQ(TakeErrors("Failed spawning combat text toast type None"), 1);
+    EXPECT_EQ(TakeErrors("Failed spawning combat text toast type `None`"), 1);
 }
 
 TEST_F(CombatToasts, ToastsShownTogetherAreTwoAndAReturnedOneIsReusedWithItsNewNumbers)

@@ -5,6 +5,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
+#include "protocol/tutorial/TutorialRpc.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Raids.h"
@@ -913,6 +914,54 @@ Protos::characterloadout::CharacterLoadoutProto KeepHealth(Call& call, SandboxCo
         .value_or(Protos::characterloadout::CharacterLoadoutProto{});
 }
 
+/// Stands the player's robot of that combat template against the enemy, or says why it cannot fight.
+CombatV2::JoinNpcCombatV2OutProto StartFight(Call& call, const CombatV2::JoinNpcCombatV2Proto& request,
+                                             const std::string& playerTemplate, Character enemy, Type type)
+{
+    using Status = CombatV2::JoinNpcCombatV2OutProto_Result;
+    const std::optional<Character> robot = CharacterOfTemplate(playerTemplate);
+    if (!robot || !RobotOf(*robot))
+        return {.Result = Status::ERROR_INVALID_COMBAT_CHARACTER};
+    const std::optional<RobotHealth> health = RobotHealthOf(call.server, call.account, *robot);
+    if (!health)
+        return {.Result = Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY};
+    if (health->health <= 0)
+        return {.Result = Status::ERROR_UNABLE_TO_JOIN_COMBAT};
+
+    const auto& loadouts = call.account.Get<CharacterLoadoutsState>().loadouts;
+    const Protos::characterloadout::CharacterLoadoutProto& loadout = *loadouts.TryGet(int32_t(*robot));
+    const auto mine = CombatTemplateOf(call, playerTemplate);
+    const auto foe = CombatTemplateOf(call, "COMBAT_" + EnumName(enemy));
+    if (!mine)
+        return {.Result = Status::ERROR_INVALID_COMBAT_CHARACTER};
+    if (!foe)
+        return {.Result = Status::ERROR_INVALID_NPC_COMBAT_CHARACTER};
+    CombatsState& combats = Combats(call);
+    const int64_t number = combats.nextCombatId++;
+    const std::string id = "combat-" + std::to_string(number);
+    SandboxCombat& combat = combats.combats[id];
+    combat.join = request;
+    combat.playerCharacter = int32_t(*robot);
+    combat.seed = call.server.State<CombatRules>()->seed * 1000 + number;
+    combat.combat.CombatId = id;
+    combat.combat.CombatType = type;
+    const std::string codename = CodenameOf(call);
+    combat.combat.Players[codename] = Combatant(codename, false, *mine, int32_t(std::lround(health->health)),
+                                                health->maximum, PlayerUltimate(loadout));
+    combat.combat.Players[ENEMY_CODENAME] =
+        Combatant(ENEMY_CODENAME, true, *foe, foe->MaxHealth, foe->MaxHealth, std::nullopt);
+    combat.playerCards.draw = PlayerDeck(call, loadout);
+    combat.enemyCards.draw = EnemyDeck();
+    Fight fight(combat);
+    fight.Deal(combat.playerCards, false);
+    fight.Deal(combat.enemyCards, true);
+    fight.LogJoin();
+    // The player begins, with its upkeep.
+    combat.combat.CombatState = State::UPKEEP;
+    combat.combat.ActivePlayer = codename;
+    return {.Result = Status::SUCCESS, .Combat = After(combat, 0)};
+}
+
 // The handlers.
 
 CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombatV2Proto& request)
@@ -966,49 +1015,42 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
     default:
         return {.Result = Status::ERROR_INVALID_COMBAT_ORIGIN};
     }
-    const std::optional<Character> robot = CharacterOfTemplate(playerTemplate);
-    if (!robot || !RobotOf(*robot))
-        return {.Result = Status::ERROR_INVALID_COMBAT_CHARACTER};
-    const std::optional<RobotHealth> health = RobotHealthOf(call.server, call.account, *robot);
-    if (!health)
-        return {.Result = Status::ERROR_CHARACTER_LOADOUT_NOT_IN_INVENTORY};
-    if (health->health <= 0)
-        return {.Result = Status::ERROR_UNABLE_TO_JOIN_COMBAT};
     if (encounter && Combats(call).beaten.TryGet(*encounter))
         return {.Result = Status::ERROR_COMBAT_ALREADY_COMPLETED};
+    return StartFight(call, request, playerTemplate, *enemy, type);
+}
 
-    const auto& loadouts = call.account.Get<CharacterLoadoutsState>().loadouts;
-    const Protos::characterloadout::CharacterLoadoutProto& loadout = *loadouts.TryGet(int32_t(*robot));
-    const auto mine = CombatTemplateOf(call, playerTemplate);
-    const auto foe = CombatTemplateOf(call, "COMBAT_" + EnumName(*enemy));
-    if (!mine)
-        return {.Result = Status::ERROR_INVALID_COMBAT_CHARACTER};
-    if (!foe)
-        return {.Result = Status::ERROR_INVALID_NPC_COMBAT_CHARACTER};
-    CombatsState& combats = Combats(call);
-    const int64_t number = combats.nextCombatId++;
-    const std::string id = "combat-" + std::to_string(number);
-    SandboxCombat& combat = combats.combats[id];
-    combat.join = request;
-    combat.playerCharacter = int32_t(*robot);
-    combat.seed = call.server.State<CombatRules>()->seed * 1000 + number;
-    combat.combat.CombatId = id;
-    combat.combat.CombatType = type;
-    const std::string codename = CodenameOf(call);
-    combat.combat.Players[codename] = Combatant(codename, false, *mine, int32_t(std::lround(health->health)),
-                                                health->maximum, PlayerUltimate(loadout));
-    combat.combat.Players[ENEMY_CODENAME] =
-        Combatant(ENEMY_CODENAME, true, *foe, foe->MaxHealth, foe->MaxHealth, std::nullopt);
-    combat.playerCards.draw = PlayerDeck(call, loadout);
-    combat.enemyCards.draw = EnemyDeck();
-    Fight fight(combat);
-    fight.Deal(combat.playerCards, false);
-    fight.Deal(combat.enemyCards, true);
-    fight.LogJoin();
-    // The player begins, with its upkeep.
-    combat.combat.CombatState = State::UPKEEP;
-    combat.combat.ActivePlayer = codename;
-    return {.Result = Status::SUCCESS, .Combat = After(combat, 0)};
+/// The first-time fight: the buddy against the first of the enemies, until the player completes that tutorial.
+Protos::Tutorial::TutorialJoinNpcCombatV2OutProto
+TutorialJoin(Call& call, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto& request)
+{
+    using Status = Protos::Tutorial::TutorialJoinNpcCombatV2OutProto_Status;
+    using Joined = CombatV2::JoinNpcCombatV2OutProto_Result;
+    using Tutorial = Protos::Tutorial::Tutorial;
+    if (request.Tutorial == Tutorial::TUTORIAL_UNSET)
+        return {.Status = Status::ERROR_TUTORIAL_UNSET};
+    if (request.Tutorial != Tutorial::TUTORIAL_COMBAT)
+        return {.Status = Status::ERROR_NO_GMT_TEMPLATE_FOR_TUTORIAL};
+    const auto& completed = call.account.Get<Protos::Player::ClientPlayerProto>().CompletedTutorials;
+    if (const auto* tutorial = completed.TryGet(int32_t(request.Tutorial)); tutorial && tutorial->CompletionMs > 0)
+        return {.Status = Status::ERROR_TUTORIAL_ALREADY_COMPLETED};
+    if (ActiveCombat(call))
+        return {.Status = Status::ERROR_INVALID_COMBAT_STATE};
+    const auto& buddy = call.account.Get<CharacterLoadoutsState>().buddy;
+    if (!buddy.Exists)
+        return {.Status = Status::ERROR_NO_COMBAT_PLAYER_TEMPLATE_ID};
+    CombatV2::JoinNpcCombatV2OutProto joined = StartFight(call, {}, "COMBAT_" + EnumName(buddy.Character),
+                                                          CombatEnemies().front(), Type::COMBAT_TYPE_TUTORIAL_STANDARD);
+    switch (joined.Result) {
+    case Joined::SUCCESS:
+        return {.Status = Status::SUCCESS, .Combat = std::move(joined.Combat)};
+    case Joined::ERROR_INVALID_NPC_COMBAT_CHARACTER:
+        return {.Status = Status::ERROR_NO_COMBAT_NPC_TEMPLATE_ID};
+    case Joined::ERROR_UNABLE_TO_JOIN_COMBAT:
+        return {.Status = Status::ERROR_INVALID_COMBAT_STATE};
+    default:
+        return {.Status = Status::ERROR_NO_COMBAT_PLAYER_TEMPLATE_ID};
+    }
 }
 
 CombatV2::GetCombatV2OutProto Poll(Call& call, const CombatV2::GetCombatV2Proto& request)
@@ -1130,6 +1172,7 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
 const Server::Feature COMBAT([](Server& server) {
     AddTemplates(*server.State<TemplateCatalog>());
     server.On<Method::JOIN_NPC_COMBAT_V2>(&Join);
+    server.On<Method::TUTORIAL_JOIN_NPC_COMBAT_V2>(&TutorialJoin);
     server.On<Method::GET_COMBAT_V2>(&Poll);
     server.On<Method::PICK_COMBAT_MOVE_V2>(&PickMove);
     server.On<Method::LEAVE_COMBAT_V2>(&Leave);

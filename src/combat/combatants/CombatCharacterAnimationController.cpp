@@ -143,9 +143,9 @@ void CombatCharacterAnimationController::DebugSetCharacterHealthParameter(float 
 
 void CombatCharacterAnimationController::SkipIntro()
 {
-    if (!m_animator)
-        return;
-    m_animator->SetTrigger(m_skipIntroTriggerName);
+    // Without an animator the intro timeline still stops.
+    if (m_animator)
+        m_animator->SetTrigger(m_skipIntroTriggerName);
     if (m_playIntroTimelineId && m_timelineController)
         m_timelineController->StopTimeline(*m_playIntroTimelineId);
     m_playIntroTimelineId.reset();

@@ -26,6 +26,7 @@
 #include "inventory/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/regions/characters/IMapCharacterData.h"
+#include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
@@ -74,6 +75,8 @@ void PreCombatViewController::Describe(TypeBuilder<PreCombatViewController>& typ
         .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_combatManager)
         .Inject(&Self::m_characterFactory)
+        // Bound by the map's scene: a screen opened elsewhere shows every enemy from the character factory.
+        .Inject(&Self::m_patrolCharacterFactory, Optional)
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_characterPortraitAssetArchive)
         .Inject(&Self::m_characterModelSettings)
@@ -126,11 +129,25 @@ Task<> PreCombatViewController::ConfigureEnemyModel()
 {
     if (!m_enemyData)
         co_return;
-    // Patrols have no model of their own on this screen: every enemy comes from the character factory.
-    const Ref<CharacterModel> model = co_await m_characterFactory->Create(m_enemyData->Character(), nullptr);
-    if (!model || !m_enemyHalvorn)
+    Ref<CharacterModel> model;
+    Ref<SceneObject> shown;
+    if (m_enemyData->IsEnemyPatrol() && m_patrolCharacterFactory) {
+        const Ref<MapPatrolCharacterObject> patrol =
+            co_await m_patrolCharacterFactory->Create(m_enemyData->Character(), m_enemyData->SpawnpointID());
+        if (patrol) {
+            model = patrol->CharacterModel();
+            shown = &patrol->GetSceneObject();
+        }
+    } else {
+        model = co_await m_characterFactory->Create(m_enemyData->Character(), nullptr);
+        if (model)
+            shown = &model->GetSceneObject();
+    }
+    if (!shown || !m_enemyHalvorn)
         co_return;
-    ComponentExtensions::ConfigureHalvorn(*this, *m_enemyHalvorn, Ref<SceneObject>(&model->GetSceneObject()));
+    ComponentExtensions::ConfigureHalvorn(*this, *m_enemyHalvorn, shown);
+    if (!model)
+        co_return;
     if (std::string trigger; m_characterModelSettings->TryGetUITriggerName(CharacterModelUIState::PreCombat, trigger))
         model->TriggerAnimation(trigger);
 }

@@ -38,6 +38,7 @@ class IItemInventoryRecord;
 class IMapCharacterData;
 class IMapRegionPOIManager;
 class IPlayerProgressionManager;
+class MapPatrolCharacterObjectFactory;
 class MapRegionRaidManager;
 class PreCombatCharacterStatView;
 class Spinner;
@@ -119,6 +120,7 @@ private:
     Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<ICombatManager> m_combatManager;
     Ref<CharacterFactory> m_characterFactory;
+    Ref<MapPatrolCharacterObjectFactory> m_patrolCharacterFactory;
     Ref<IInventory> m_inventory;
     Ref<CharacterPortraitArchive> m_characterPortraitAssetArchive;
     Ref<ICharacterModelSettings> m_characterModelSettings;

@@ -116,7 +116,7 @@ Task<Ref<TView>> CombatToastViewPool::Spawn(Ref<CombatToastViewPool> pool, Vecto
     if (!pool)
         co_return nullptr;
     if (!original) {
-        LogError("{} {}", failure, EnumName(key));
+        LogError("{} `{}`", failure, EnumName(key));
         co_return nullptr;
     }
     const Ref<TView> toast =

@@ -31,8 +31,10 @@ using Tavro::TouchCameraPanInputHandler;
 constexpr double PAN_METERS = 6000;
 /// Within the buddy's roaming area, in world units.
 constexpr float BESIDE = 20;
-/// How near the avatar must stand to its place on the ground, in world units, after the origin moved.
-constexpr float LINED_UP = 0.5f;
+/// How near the avatar must stand to its place on the ground, in world units, after the origin moved. The avatar
+/// walks only while it is farther than its sensitivity (one unit in the options) from the phone's place, so it may
+/// come to rest anywhere within that.
+constexpr float LINED_UP = 1.05f;
 
 Vector3 PanAnchor()
 {
@@ -80,8 +82,9 @@ void PanFarAway(Journey& journey)
     journey.RunSeconds(2);
     journey.Expect(map->MapSpaceOffset() != offsetBefore, "the map to move its origin under the far view");
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
-    journey.Expect(Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP,
-                   "the avatar to stand where the phone is on the moved map");
+    const float offPlace = Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home));
+    journey.Expect(offPlace < LINED_UP,
+                   fmt::format("the avatar to stand where the phone is on the moved map, not {:.2f} away", offPlace));
     journey.Screenshot("far-north");
 }
 

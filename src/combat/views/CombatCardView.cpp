@@ -6,6 +6,7 @@
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
 #include "companions/art/TinkrelHalvorn.h"
+#include "companions/art/TinkrelRankImageView.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
@@ -26,6 +27,7 @@ void CombatCardView::Describe(TypeBuilder<CombatCardView>& type)
         .Field<&Self::m_iconImage>(Optional)
         .Field<&Self::m_cardImageView>(Optional)
         .Field<&Self::m_cardIconImageView>(Optional)
+        .Field<&Self::m_rankImageView>(Optional)
         .Field<&Self::m_tinkrelLevelText>(Optional)
         .Field<&Self::m_tinkrelDisplayType>()
         .Field<&Self::m_tinkrelHalvorn>(Optional)
@@ -73,6 +75,8 @@ void CombatCardView::SetDisplay(const CombatCardDisplay& display, const std::opt
         }
         if (m_cardIconImageView)
             m_cardIconImageView->SetImage(display);
+        if (m_rankImageView)
+            m_rankImageView->GetSceneObject().SetActive(false);
     }
     if (m_cardImageView)
         m_cardImageView->SetImage(display);

@@ -22,6 +22,7 @@ class CombatCardImageView;
 class IInventory;
 class ITinkrelGameMasterTemplates;
 class TinkrelHalvorn;
+class TinkrelRankImageView;
 
 /// Draws a combat card: its art, name, description with the holder's numbers, energy cost, and for a companion's
 /// card the companion's level and look. The same card is not drawn twice in a row.
@@ -54,6 +55,7 @@ private:
     Ref<Image> m_iconImage;
     Ref<CombatCardImageView> m_cardImageView;
     Ref<CombatCardIconImageView> m_cardIconImageView;
+    Ref<TinkrelRankImageView> m_rankImageView;
     Ref<Nerin::UITextView> m_tinkrelLevelText;
     TinkrelDisplay m_tinkrelDisplayType = TinkrelDisplay::Icon;
     Ref<TinkrelHalvorn> m_tinkrelHalvorn;

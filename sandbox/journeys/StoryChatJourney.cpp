@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "missions/chat/ChatBubbleCells.h"
+#include "missions/chat/ChatViewController.h"
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
@@ -18,14 +20,29 @@ namespace {
 constexpr const char* INCOMING = "Aldric Vane is calling";
 constexpr const char* MISSION_DONE = "Aldric Vane: mission complete";
 
-/// The chat's messages as the phone keeps them.
-std::vector<std::string> StoredMessages()
+/// The chat's messages as the phone keeps them; only its text bubbles when `bubbles`.
+std::vector<std::string> StoredMessages(bool bubbles = false)
 {
     std::vector<std::string> texts;
     const auto history = Contexts::Root()->Resolve<Tavro::INarrativeStoryHistoryManager>();
     if (const auto* messages = history->TryGetMessages(FIRST_CONTACT_THREAD_ID))
         for (const auto& message : *messages)
-            texts.push_back(message->Content());
+            if (!bubbles || message->MessageType() == Tavro::NarrativeStoryMessageType::Message)
+                texts.push_back(message->Content());
+    return texts;
+}
+
+/// The texts of the open chat's bubbles, top to bottom.
+std::vector<std::string> ChatBubbles()
+{
+    std::vector<std::string> texts;
+    const auto chats = Scenes::FindComponents<Tavro::ChatViewController>();
+    if (chats.empty())
+        return texts;
+    for (const auto& cell : chats.front()->Cells())
+        if (const auto bubble =
+                cell ? cell->GetSceneObject().GetComponent<Tavro::ChatMessageBubbleCellView>() : nullptr)
+            texts.push_back(bubble->MessageText());
     return texts;
 }
 
@@ -79,6 +96,11 @@ void Play(Journey& journey)
     journey.Tap(MISSION_DONE);
     journey.WaitForText("There is a supply crate near you.");
     journey.Expect(StoredMessages() == chatted, "the same messages, rebuilt from the server's choices");
+    journey.WaitFor("the chat to show the rebuilt bubbles from the first on", [] {
+        const std::vector<std::string> shown = ChatBubbles();
+        return !shown.empty() && shown.front() == "Signal found. Is anyone out there?" && shown == StoredMessages(true);
+    });
+    journey.WaitForText("Turn in");
     journey.Screenshot("rebuilt");
 
     // Turned in from the chat, the mission's loot comes, and behind it the story goes on to its end.

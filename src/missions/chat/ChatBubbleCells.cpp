@@ -103,6 +103,11 @@ void ChatMessageBubbleCellView::AlignCell(bool isFromPlayer)
             group->SetChildAlignment(alignment);
 }
 
+std::string ChatMessageBubbleCellView::MessageText() const
+{
+    return m_messageTextView->GetText();
+}
+
 void ChatMessageBubbleCellView::EnableAvatarImage(bool enable)
 {
     m_avatarImage->SetEnabled(enable);

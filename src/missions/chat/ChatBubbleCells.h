@@ -38,6 +38,7 @@ public:
     Event<>& OnAvatarTap() { return m_onAvatarTap; }
 
     bool IsFromPlayerSide() const { return m_isFromPlayer; }
+    std::string MessageText() const;
 
 private:
     void OnAwake() override;

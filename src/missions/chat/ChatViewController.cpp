@@ -95,22 +95,36 @@ void ChatViewController::ConfigureChatView(const ContactThreadDetailsPtr& detail
     m_threadTitleTextView->SetText(details->Title);
     ShowMissionObjects(details->HasMission());
     ToggleChoiceViewVisibility(false, false);
-    m_storyManager->StartStory(details);
+    const uint64_t configuration = ++m_configurations;
+    // The history is read once the story is prepared: a rebuild from the server's choices fills it only then.
+    m_storyManager->StartStory(details,
+                               {this, [this, configuration, details] { ShowHistory(configuration, details); }});
+    if (m_shownConfiguration != configuration)
+        ShowNoStory(*details); // Until the script has loaded from its bundle.
+    Relayout();
+}
+
+void ChatViewController::ShowHistory(uint64_t configuration, const ContactThreadDetailsPtr& details)
+{
+    if (configuration != m_configurations)
+        return;
+    m_shownConfiguration = configuration;
     if (const auto* messages = m_storyHistoryManager->TryGetMessages(m_threadID)) {
         const std::vector<NarrativeStoryMessagePtr> stored = *messages;
         for (const NarrativeStoryMessagePtr& message : stored)
             AddMessage(message);
     }
-    if (!ShowStoryStatus()) {
-        SetStatus(m_narrativeSettings->StatusOfflineTemplateId());
-        m_fullscreenCenterTextView->GetSceneObject().SetActive(true);
-        m_fullscreenCenterTextView->SetText(Text::Format(Localized(m_narrativeSettings->NoStoryFoundTemplateId()),
-                                                         "<i>" + Localized(details->Title) + "</i>"));
-        // A script still loading from its bundle comes a little later: the chat then shows it after all.
-        if (GetSceneObject().IsActiveInHierarchy())
-            StartRoutine(WaitForStory());
-    }
+    if (!ShowStoryStatus())
+        ShowNoStory(*details);
     Relayout();
+}
+
+void ChatViewController::ShowNoStory(const ContactThreadDetails& details)
+{
+    SetStatus(m_narrativeSettings->StatusOfflineTemplateId());
+    m_fullscreenCenterTextView->GetSceneObject().SetActive(true);
+    m_fullscreenCenterTextView->SetText(Text::Format(Localized(m_narrativeSettings->NoStoryFoundTemplateId()),
+                                                     "<i>" + Localized(details.Title) + "</i>"));
 }
 
 bool ChatViewController::ShowStoryStatus()
@@ -122,15 +136,6 @@ bool ChatViewController::ShowStoryStatus()
     SetStatus(story->HasEnded() ? m_narrativeSettings->StatusOfflineTemplateId()
                                 : m_narrativeSettings->StatusOnlineTemplateId());
     return true;
-}
-
-Routine ChatViewController::WaitForStory()
-{
-    const int64_t threadID = m_threadID;
-    while (!m_storyManager->TryGetStory(threadID))
-        co_await NextFrame();
-    if (threadID == m_threadID)
-        ShowStoryStatus();
 }
 
 Task<> ChatViewController::LoadHeaderPortrait(Protos::Common::Character character)

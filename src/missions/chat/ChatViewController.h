@@ -80,7 +80,8 @@ private:
     void ConfigureChatView(const ContactThreadDetailsPtr& details);
     /// False while the thread has no story.
     bool ShowStoryStatus();
-    Routine WaitForStory();
+    void ShowHistory(uint64_t configuration, const ContactThreadDetailsPtr& details);
+    void ShowNoStory(const ContactThreadDetails& details);
     void AddMessage(const NarrativeStoryMessagePtr& message);
     /// Null when the bubble needs no portrait.
     std::optional<Task<Ref<Sprite>>> DecidePortrait(const NarrativeStoryMessage& message);
@@ -127,6 +128,9 @@ private:
     Ref<IPlayerManager> m_player;
 
     int64_t m_threadID = 0;
+    /// Counts the configurations, so that only the latest one shows its history once its story is prepared.
+    uint64_t m_configurations = 0;
+    uint64_t m_shownConfiguration = 0;
     ContactCharacterData m_characterData;
     std::vector<Ref<Nerin::UIView>> m_cells;
     Protos::Common::Character m_currentIconCharacter{};

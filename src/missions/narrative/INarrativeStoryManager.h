@@ -14,8 +14,11 @@ class NarrativeStory;
 class INarrativeStoryManager : public virtual Object {
 public:
     virtual std::shared_ptr<NarrativeStory> TryGetStory(int64_t threadID) const = 0;
-    /// A chat or the tutorial shows the thread.
-    virtual void StartStory(const ContactThreadDetailsPtr& details) = 0;
+    /// A chat or the tutorial shows the thread. `onPrepared` runs once the story is loaded and its history restored or
+    /// rebuilt, before its first new line is played, so that the chat shows the history first; also when no story is
+    /// found.
+    virtual void StartStory(const ContactThreadDetailsPtr& details, Callback<> onPrepared) = 0;
+    void StartStory(const ContactThreadDetailsPtr& details) { StartStory(details, {}); }
     /// The story moves on once the server accepted the choice; the callback also hears a refusal.
     virtual void CommitChoice(const ContactThreadDetailsPtr& details, int32_t choiceIndex,
                               Callback<void(const UpdateContactThreadResult&)> callback) = 0;

@@ -73,9 +73,12 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
     }
     auto first =
         std::make_shared<NarrativeStoryMessage>(ContinueLine(), false, NarrativeStoryMessageType::Message, false);
-    m_historyManager->StoreMessage(m_story->ThreadID(), first);
-    m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
-    // The chat read its history before the script had loaded, so the first line is handed to it too, untyped.
+    {
+        const DeferredHistoryWrites once(*m_historyManager);
+        m_historyManager->StoreMessage(m_story->ThreadID(), first);
+        m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
+    }
+    // The chat has shown the history already, so the first line is handed to it too, untyped.
     m_signalBus->Fire(ChatDidSendMessageSignal{std::move(first)});
 }
 
@@ -129,6 +132,8 @@ void NarrativeStoryDispatcher::Tick()
 void NarrativeStoryDispatcher::AddMessage(NarrativeStoryMessagePtr message)
 {
     m_messagesQueue.push_back(message);
+    // The line and the state after it reach the file together, so a run that ends between them repeats no line.
+    const DeferredHistoryWrites once(*m_historyManager);
     m_historyManager->StoreMessage(m_story->ThreadID(), std::move(message));
     m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
 }

@@ -128,19 +128,23 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
     history.SaveStoryState(threadID, raw.SaveState());
 }
 
-void NarrativeStoryManager::StartStory(const ContactThreadDetailsPtr& details)
+void NarrativeStoryManager::StartStory(const ContactThreadDetailsPtr& details, Callback<> onPrepared)
 {
     if (!details)
         return;
     m_narrativeManager->SetCurrentChoiceIndex(0);
-    StartStoryAsync(details);
+    StartStoryAsync(details, std::move(onPrepared));
 }
 
-Task<> NarrativeStoryManager::StartStoryAsync(ContactThreadDetailsPtr details)
+Task<> NarrativeStoryManager::StartStoryAsync(ContactThreadDetailsPtr details, Callback<> onPrepared)
 {
     TaskSource<> prepared;
     TryLoadStoryForThreadAsync(details, prepared.Setter());
     co_await prepared;
+    // A script loaded from its bundle, or a history rebuilt from the server, is ready only now: the chat reads the
+    // history here, before the dispatcher plays the lines that follow it.
+    if (onPrepared)
+        onPrepared();
     const std::shared_ptr<NarrativeStory> story = TryGetStory(details->ThreadID);
     if (!story)
         co_return;

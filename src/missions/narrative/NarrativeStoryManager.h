@@ -24,7 +24,8 @@ public:
     static void Describe(TypeBuilder<NarrativeStoryManager>& type);
 
     std::shared_ptr<NarrativeStory> TryGetStory(int64_t threadID) const override;
-    void StartStory(const ContactThreadDetailsPtr& details) override;
+    using INarrativeStoryManager::StartStory;
+    void StartStory(const ContactThreadDetailsPtr& details, Callback<> onPrepared) override;
     void CommitChoice(const ContactThreadDetailsPtr& details, int32_t choiceIndex,
                       Callback<void(const UpdateContactThreadResult&)> callback) override;
     void PauseStory(int64_t threadID) override;
@@ -44,7 +45,7 @@ public:
 
 private:
     Task<> TryLoadStoryForThreadAsync(ContactThreadDetailsPtr details, Callback<> onComplete);
-    Task<> StartStoryAsync(ContactThreadDetailsPtr details);
+    Task<> StartStoryAsync(ContactThreadDetailsPtr details, Callback<> onPrepared);
     void FlushQueuedStoryThreads();
 
     Ref<INarrativeInkLoader> m_inkLoader;

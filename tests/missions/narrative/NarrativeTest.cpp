@@ -228,6 +228,29 @@ TEST_F(NarrativeTest, ChoicesMadeElsewhereRebuildTheHistoryFromTheServersChoices
     EXPECT_EQ(Manager().CurrentChoiceIndex(), 1);
 }
 
+TEST_F(NarrativeTest, AStoryIsReportedPreparedOnlyOnceItsHistoryIsRebuiltAndBeforeItsNextLine)
+{
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.ConversationHistory.Mutable().Choices = {
+            0};
+    });
+    std::optional<std::vector<std::string>> storedWhenPrepared;
+    size_t sentWhenPrepared = 0;
+    Stories().StartStory(Details(), Unowned([&] {
+                             storedWhenPrepared = Stored();
+                             sentWhenPrepared = m_sent->size();
+                         }));
+    EXPECT_FALSE(storedWhenPrepared) << "the script loads from its bundle first";
+    ASSERT_TRUE(RunUntil([&] { return storedWhenPrepared.has_value(); }));
+    EXPECT_EQ(
+        *storedWhenPrepared,
+        (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                  "Good. My name is Aldric. I keep watch over this district.", "Who are you really?"}));
+    EXPECT_EQ(sentWhenPrepared, 0u);
+    PlayUntil([&] { return !m_sent->empty(); });
+    EXPECT_NE(m_sent->front().Message->Content(), "Who are you really?") << "the chat shows the history itself";
+}
+
 TEST_F(NarrativeTest, SavedHistoriesArePurgedOnlyAgainstAWholeDeliveryAndOneThreadAddedKeepsTheOthers)
 {
     History().SaveStoryState(99, "{}");

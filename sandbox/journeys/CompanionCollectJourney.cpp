@@ -23,18 +23,6 @@ namespace {
 
 using namespace Companions;
 
-/// The client shows no tips yet: the journey confirms the first companion's prompt as the player would.
-struct TipConfirmations final : Tavro::ISignalListener<Tavro::PlayerDidTriggerTutorialModalSignal> {
-    void OnSignalFired(const Tavro::PlayerDidTriggerTutorialModalSignal& signal) override
-    {
-        if (signal.PlayerTutorialType != Tavro::PlayerTutorialType::FirstTinkrelJit || !signal.OnConfirm)
-            return;
-        ++count;
-        signal.OnConfirm();
-    }
-    int count = 0;
-};
-
 Ref<Tavro::TinkrelMapCollectionViewController> TheScreen()
 {
     const auto screens = Scenes::FindComponents<Tavro::TinkrelMapCollectionViewController>();
@@ -85,8 +73,6 @@ void Play(Journey& journey)
     SetQuorite(journey, 200);
     WaitForCompanions(journey, 1);
 
-    TipConfirmations tips;
-    Geodes::TheMapsBus()->AddListener<Tavro::PlayerDidTriggerTutorialModalSignal>(tips);
     Geodes::PlaceACompanionGeode(server, true);
     Geodes::PingTheChest(journey);
     journey.WaitFor("the companion to stand in its geode", [] {
@@ -95,7 +81,10 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     TapTheCompanion(journey);
-    journey.WaitFor("the first companion's prompt", [&] { return tips.count == 1; });
+    journey.WaitForText("Your first companion");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("first-companion-tip");
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.WaitFor("the companion's collection screen with the companion in its cartridge",
                     [] { return StageShows<Tavro::TinkrelRevealModel>(); });
     journey.WaitForText("Spark");
@@ -135,7 +124,6 @@ void Play(Journey& journey)
     journey.Screenshot("upgraded");
     journey.Tap("TinkrelMapCollectionViewController (Clone)/View/SafeArea/Close");
     journey.WaitFor("the screen to close", [] { return !TheScreen(); });
-    Geodes::TheMapsBus()->RemoveListener<Tavro::PlayerDidTriggerTutorialModalSignal>(tips);
 }
 
 const Script SCRIPT("Collects a companion from a priced geode on the map after a refusal, sees it revealed and "

@@ -1,5 +1,7 @@
 #include "ui/startup/UISystemInstaller.h"
 
+#include "account/ftue/FTUEModalManager.h"
+#include "account/ftue/JITOptionsArchive.h"
 #include "account/messages/QueuedMessageManager.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterFactory.h"
@@ -59,7 +61,9 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
         .Field<&UISystemInstaller::m_viewControllerDismissalThrottleSecond>()
         .Field<&UISystemInstaller::m_globalViewControllers>()
         .Field<&UISystemInstaller::m_topViewControllers>()
-        .Field<&UISystemInstaller::m_messagePriorities>();
+        .Field<&UISystemInstaller::m_messagePriorities>()
+        .Field<&UISystemInstaller::m_jitOptions>()
+        .Field<&UISystemInstaller::m_ftueModalManager>(Optional);
 }
 
 void UISystemInstaller::InstallBindings(Container& container)
@@ -70,6 +74,9 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_prefabPool).WithInterfaces().Eager();
     container.BindValue(m_viewControllerDismissalThrottleSecond).OnlyFor<IUIManager>();
     container.Bind<UIWindowProxy>().WithInterfaces().Eager();
+    container.BindInstance(m_jitOptions);
+    if (m_ftueModalManager)
+        container.BindInstance(m_ftueModalManager).WithInterfaces().AsOwnClass();
     container.Bind<UIViewFactory>().WithInterfaces();
     container.Bind<QueuedMessageManager>().WithInterfaces().AsOwnClass().Eager();
     container.BindInstance(m_messagePriorities).OnlyFor<QueuedMessageManager>();

@@ -13,6 +13,8 @@ class UIRootView;
 
 namespace Tavro {
 
+class FTUEModalManager;
+class JITOptionsArchive;
 class MessagePriorities;
 class UIPrefabPool;
 class UIViewController;
@@ -34,6 +36,8 @@ private:
     Ref<Nerin::HalvornSceneManager> m_halvornSceneManager;
     Ref<UIPrefabPool> m_prefabPool;
     Ref<MessagePriorities> m_messagePriorities;
+    Ref<JITOptionsArchive> m_jitOptions;
+    Ref<FTUEModalManager> m_ftueModalManager; ///< Only where the player is signed in.
     float m_viewControllerDismissalThrottleSecond = 1;
     ReorderableViewControllers m_globalViewControllers;
     ReorderableViewControllers m_topViewControllers;

@@ -1,10 +1,12 @@
 #include "di/Container.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/RegionState.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
+#include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
@@ -99,10 +101,21 @@ void Play(Journey& journey)
         return views.empty();
     });
     journey.WaitForText(Regions::NameOf(next));
+
+    // A tap on the region's signal post opens its details as well.
+    const auto posts = Scenes::FindComponents<Tavro::MapRegionPOI>();
+    const auto post = std::ranges::find_if(posts, [&](const auto& poi) { return poi->RegionID() == next; });
+    journey.Expect(post != posts.end(), "a signal post in the region to the north");
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint((*post)->GetTransform().Position() + Vector3{0, 3, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitForText("A place where robots gather");
+    journey.RunSeconds(1);
+    journey.Screenshot("details-from-post");
+    journey.Tap("Close");
 }
 
 const Script SCRIPT("Walks into a covered region, which is revealed and claimed, opens its details from the strip and "
-                    "collects its rewards",
+                    "collects its rewards; a tap on its signal post opens them again",
                     &Play);
 
 } // namespace

@@ -72,6 +72,16 @@ const Server::Feature MAP_OBJECTS([](Server& server) {
     server.On<Method::GET_MAP_OBJECTS>(&Query);
 });
 
+/// One of the five robot classes, the same for a region every time.
+Protos::Map::RegionClass ClassOf(const std::string& regionId)
+{
+    constexpr int CLASSES = 5;
+    uint32_t hash = 2166136261u;
+    for (const char c : regionId)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return static_cast<Protos::Map::RegionClass>(1 + static_cast<int>(hash % CLASSES));
+}
+
 } // namespace
 
 ClientMapObjectProto MapObjects::RegionAt(double latitude, double longitude)
@@ -88,6 +98,7 @@ ClientMapObjectProto MapObjects::RegionAt(double latitude, double longitude)
                                                                      {.LatDegrees = north, .LngDegrees = west},
                                                                      {.LatDegrees = north, .LngDegrees = east},
                                                                      {.LatDegrees = south, .LngDegrees = east}}});
+    region.MutableGameRegion().RegionClass = ClassOf(region.Id);
     return region;
 }
 

@@ -33,6 +33,7 @@ protected:
     virtual void OnStateEnter(T /*state*/) {}
     /// An override calls this.
     void OnAwake() override { m_stateTimer.Start(); }
+    void RestartStateTimer() { m_stateTimer.Start(); }
 
 private:
     T m_currentState{};

@@ -9,6 +9,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "map/followers/MapCharacterHeadLookController.h"
+#include "map/regions/poi/MapRegionPOI.h"
+#include "map/regions/poi/POISelectionHandler.h"
 
 namespace Tavro {
 
@@ -20,6 +22,7 @@ void MapFollowerAnimationControllerBase<TState>::Describe(TypeBuilder<MapFollowe
         .template Field<&MapFollowerAnimationControllerBase::m_animationEnemySightedName>(Optional)
         .template Field<&MapFollowerAnimationControllerBase::m_animationSpeedName>(Optional)
         .template Field<&MapFollowerAnimationControllerBase::m_animationTransformedName>(Optional)
+        .template Field<&MapFollowerAnimationControllerBase::m_mapRangedPOIs>(Optional)
         .template Field<&MapFollowerAnimationControllerBase::m_examineFrequency>(Optional)
         .template Field<&MapFollowerAnimationControllerBase::m_mapIntroAnimTriggerHandle>(Optional)
         .template Field<&MapFollowerAnimationControllerBase::m_alternateMapIntroTriggerHandle>(Optional);
@@ -93,6 +96,27 @@ void MapFollowerAnimationControllerBase<TState>::OnSignalFired(const SceneStateD
         animator->SetTrigger(isAlternate ? m_alternateMapIntroTriggerHandle : m_mapIntroAnimTriggerHandle);
 }
 
+template <class TState>
+Ref<MapRegionPOI> MapFollowerAnimationControllerBase<TState>::GetClosestPOI(Vector3 position) const
+{
+    if (!m_mapRangedPOIs)
+        return nullptr;
+    Ref<MapRegionPOI> closest;
+    float closestDistance = 0;
+    for (const Ref<MapRegionPOI>& poi : m_mapRangedPOIs->TrackedObjectsInRange()) {
+        if (!poi)
+            continue;
+        if (poi == m_currentExaminedPOI)
+            return poi;
+        const float distance = (poi->GetTransform().Position() - position).LengthSquared();
+        if (!closest || distance < closestDistance) {
+            closest = poi;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
 template class MapFollowerAnimationControllerBase<FollowerAnimationState>;
 template class MapFollowerAnimationControllerBase<FollowerTinkrelAnimationState>;
 
@@ -129,13 +153,35 @@ void MapFollowerAnimationController::UpdateWalkSpeed(float speed)
     UpdateAnimatorSpeed();
 }
 
-void MapFollowerAnimationController::UpdateLookTarget(Vector3 /*currentPosition*/)
+void MapFollowerAnimationController::UpdateLookTarget(Vector3 currentPosition)
 {
-    RecenterLookTarget();
+    const Ref<MapRegionPOI> poi = GetClosestPOI(currentPosition);
+    if (!poi) {
+        RecenterLookTarget();
+        return;
+    }
+    const bool isExamined = poi == m_currentExaminedPOI;
+    const bool isDue = !isExamined && StateTimer().Elapsed() > m_examineFrequency;
+    if (m_currentExaminedPOI && !isDue && !isExamined) {
+        RecenterLookTarget();
+        return;
+    }
+    m_currentExaminedPOI = poi;
+    if (isDue)
+        RestartStateTimer();
+    ExamineCurrentPOI();
+}
+
+void MapFollowerAnimationController::ExamineCurrentPOI()
+{
+    if (const Ref<MapCharacterHeadLookController> look = HeadLookController(); look && m_currentExaminedPOI)
+        look->SetTargetPosition(m_currentExaminedPOI->GetLookTargetPosition());
+    SetState(FollowerAnimationState::ExaminingPOI);
 }
 
 void MapFollowerAnimationController::RecenterLookTarget()
 {
+    m_currentExaminedPOI = nullptr;
     if (const Ref<MapCharacterHeadLookController> look = HeadLookController())
         look->Center();
     if (CurrentState() == FollowerAnimationState::ExaminingPOI)

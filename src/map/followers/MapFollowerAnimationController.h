@@ -19,6 +19,8 @@ class CharacterModel;
 class IBuddyBotModel;
 class ISceneStateManager;
 class MapCharacterHeadLookController;
+class MapRangedPointsOfInterest;
+class MapRegionPOI;
 
 enum class FollowerAnimationState : int32_t { Idle, Moving, Threatening, ExaminingPOI };
 enum class FollowerTinkrelAnimationState : int32_t { Idle, Moving, Threatening };
@@ -39,6 +41,8 @@ public:
     void SetTransformedAnimation(bool isTransformed);
     void UpdateAnimationHashes();
     float CurrentAnimSpeed() const { return m_currentAnimSpeed; }
+    /// The examined point of interest while it is in range, else the nearest one in range; none without any.
+    Ref<MapRegionPOI> GetClosestPOI(Vector3 position) const;
 
     void OnSignalFired(const SceneStateDidChangeSignal& signal) override;
 
@@ -49,6 +53,8 @@ protected:
 
     Ref<IBuddyBotModel> m_buddyBotCharacterModel;
     Ref<ISceneStateManager> m_sceneStateManager;
+    Ref<MapRangedPointsOfInterest> m_mapRangedPOIs;
+    Ref<MapRegionPOI> m_currentExaminedPOI;
     std::string m_animationEnemySightedName = "EnemySighted";
     int32_t m_animationEnemySightedHash = 0;
     std::string m_animationSpeedName = "Speed";
@@ -62,7 +68,7 @@ protected:
 };
 
 /// The buddy's animation: it walks, idles and now and then takes its transformed pose for a while, and turns its
-/// head to a threatened enemy.
+/// head to a threatened enemy or a point of interest it passes.
 class MapFollowerAnimationController final : public MapFollowerAnimationControllerBase<FollowerAnimationState> {
 public:
     static void Describe(TypeBuilder<MapFollowerAnimationController>& type);
@@ -70,8 +76,9 @@ public:
     void Idle(float nextBehaviourTimeSeconds);
     void Threaten(Vector3 threatenPosition);
     void UpdateWalkSpeed(float speed);
-    /// After every walking step. The map's points of interest are not tracked here, so the look goes to the centre.
+    /// After every walking step: glances at the nearest point of interest in range, keeping one for a while.
     void UpdateLookTarget(Vector3 currentPosition);
+    void ExamineCurrentPOI();
     void RecenterLookTarget();
     Ref<MapCharacterHeadLookController> HeadLookController() const;
     bool HasRecentlyTransformed() const { return m_hasRecentlyTransformed; }

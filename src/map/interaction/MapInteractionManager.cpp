@@ -5,13 +5,21 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/audio/AudioAssetManager.h"
+#include "core/localization/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
+#include "map/regions/localstories/LocalStoryNPCManager.h"
+#include "map/regions/patrols/MapEnemyPatrolsManager.h"
+#include "map/regions/service/IMapRegionService.h"
 #include "map/regions/state/RegionStateManager.h"
+#include "map/regions/titans/MapVivurManager.h"
+#include "missions/chat/ChatViewController.h"
+#include "missions/narrative/ContactThread.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -24,7 +32,11 @@ void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
         .Inject(&MapInteractionManager::m_mapGeodeAcquisitionInteractionFlow)
         .Inject(&MapInteractionManager::m_audioAssetManager, Optional)
         .Inject(&MapInteractionManager::m_regionStateManager, Optional)
-        .Inject(&MapInteractionManager::m_container);
+        .Inject(&MapInteractionManager::m_container)
+        .Inject(&MapInteractionManager::m_localStoryNpcManager, Optional)
+        .Inject(&MapInteractionManager::m_mapVivurManager, Optional)
+        .Inject(&MapInteractionManager::m_mapEnemyPatrolsManager, Optional)
+        .Inject(&MapInteractionManager::m_mapRegionService, Optional);
 }
 
 void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
@@ -63,15 +75,80 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
 
 void MapInteractionManager::OnSignalFired(const DidSelectMapCharacterSignal& signal)
 {
+    PresentPreCombat(signal.CharacterData, TavroAudioEventName::MapSelectCharacter);
+}
+
+void MapInteractionManager::OnSignalFired(const PatrolDidSelectSignal& signal)
+{
+    const Ref<IMapPatrolCharacter> patrol =
+        m_mapEnemyPatrolsManager ? m_mapEnemyPatrolsManager->TryGetPatrol(signal.PatrolId) : nullptr;
+    if (!patrol)
+        return;
+    PresentPreCombat(patrol->MapCharacterData(), TavroAudioEventName::MapSelectPatrol);
+}
+
+void MapInteractionManager::PresentPreCombat(const std::shared_ptr<IMapCharacterData>& enemy,
+                                             TavroAudioEventName selectEvent)
+{
     if (!m_uiWindow)
         return;
-    const std::shared_ptr<IMapCharacterData> enemy = signal.CharacterData;
     m_uiWindow->PresentWith<PreCombatViewController>(
-        *m_container, true, {this, [this, enemy](PreCombatViewController& screen) {
+        *m_container, true, {this, [this, enemy, selectEvent](PreCombatViewController& screen) {
                                  if (m_audioAssetManager)
-                                     m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectCharacter);
+                                     m_audioAssetManager->PlayOneTimeEvent(selectEvent);
                                  screen.Prepare(enemy, false, std::nullopt, 0);
                              }});
+}
+
+void MapInteractionManager::OnSignalFired(const VivurDidSelectSignal& signal)
+{
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectVivur);
+    const Ref<IMapPatrolCharacter> vivur =
+        m_mapVivurManager ? m_mapVivurManager->TryGetPatrol(signal.VivurId) : nullptr;
+    if (!vivur || !m_uiWindow)
+        return;
+    if (vivur->IsInteractable())
+        return;
+    m_uiWindow->Present<AlertModalViewController>(
+        true, AlertModalViewController::With({.Title = Localized(c_vivurIsTravelingModalTitle),
+                                              .Description = Localized(c_vivurIsTravelingModalDesc),
+                                              .HideCancelButton = true,
+                                              .ConfirmButtonText = Localized(c_vivurIsTravelingModalConfirmButton)}));
+}
+
+void MapInteractionManager::OnSignalFired(const LocalStoryNpcDidSelectSignal& signal)
+{
+    if (!m_localStoryNpcManager)
+        return;
+    const LocalStoryInfo* story = m_localStoryNpcManager->TryGetLocalStoryNPC(signal.RegionID, signal.LocalStoryID);
+    if (!story)
+        return;
+    const std::string regionID = signal.RegionID;
+    if (story->ContactThreadID) {
+        if (!story->Completed)
+            PresentChat(*story->ContactThreadID, false);
+        else if (m_mapRegionService)
+            m_mapRegionService->GetRegionDetails(regionID, {});
+        return;
+    }
+    if (!m_mapRegionService)
+        return;
+    m_mapRegionService->StartLocalStory(regionID, {this, [this, regionID](const ContactThreadDetails* details) {
+                                                       if (!details)
+                                                           return;
+                                                       m_mapRegionService->GetRegionDetails(regionID, {});
+                                                       PresentChat(details->ThreadID, true);
+                                                   }});
+}
+
+void MapInteractionManager::PresentChat(int64_t threadID, bool forceUpdate)
+{
+    if (!m_uiWindow)
+        return;
+    m_uiWindow->PresentWith<ChatViewController>(
+        *m_container, true,
+        {this, [threadID, forceUpdate](ChatViewController& screen) { screen.Prepare(threadID, forceUpdate); }});
 }
 
 void MapInteractionManager::OnSignalFired(const MapRegionDidRevealSignal& /*signal*/)

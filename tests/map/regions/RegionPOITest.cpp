@@ -1,8 +1,11 @@
 #include "core/location/ILocationProvider.h"
 #include "core/scenes/SceneNodeActiveStateChanger.h"
+#include "engine/content/Content.h"
+#include "engine/physics/Collider.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
+#include "map/regions/poi/POISelectionHandler.h"
 #include "map/settings/GlobalMapSettings.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/settings/GlobalSettings.h"
@@ -17,6 +20,9 @@ using Corvane::SharedProtos::Map::ClientMapObjectProto;
 // A post whose look tells covered, claimed, and claimed within reach.
 constexpr std::string_view POST = R"({
     "MapRegionPOI": {"m_regionStateChanger": "."},
+    "POISelectionHandler": {"m_selectableType": "POI", "m_poi": "."},
+    "MapPOILookTarget": {"m_parent": "."},
+    "BoxCollider": {"isTrigger": true},
     "SceneNodeActiveStateChanger": {"m_states": [
         {"m_name": "Covered", "m_states": [{"m_sceneNode": "Covered", "m_isActive": true}]},
         {"m_name": "Claimed", "m_states": [{"m_sceneNode": "Claimed", "m_isActive": true}, {"m_sceneNode": "Near"}]},
@@ -110,6 +116,32 @@ TEST_F(RegionPOITest, ThePostIsInReachInsideTheInteractionDistanceOnly)
             home.push_back(change.IsInteractable);
     }
     EXPECT_EQ(home, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RegionPOITest, ATapOnAPostSelectsItsRegionAndARangeFindsThePostByItsCollider)
+{
+    const auto& selected = Record<DidSelectPOISignal>();
+    const Ref<POISelectionHandler> handler = Home()->GetComponent<POISelectionHandler>();
+    handler->OnSelected({});
+    handler->SetEnabled(false);
+    handler->OnSelected({});
+    ASSERT_EQ(selected.size(), 1u) << "only while the handler is enabled";
+    EXPECT_EQ(selected.front().RegionID, HomeRegion());
+
+    Content::AddFile("tests/POIRange.json", R"({"BoxCollider": {"isTrigger": true, "size": [4, 4, 4]},
+        "MapRangedPointsOfInterest": {"m_collider": "."}})");
+    const auto range = Instantiate(Content::Load<MapRangedPointsOfInterest>("tests/POIRange"));
+    range->GetTransform().SetPosition(Home()->GetTransform().Position());
+    const Ref<SceneObject> stranger = SceneObject::Create("Stranger");
+    stranger->AddComponent<BoxCollider>();
+    stranger->GetTransform().SetPosition(Home()->GetTransform().Position());
+    RunFrames(1);
+    EXPECT_THAT(range->TrackedObjectsInRange(), testing::ElementsAre(Home()))
+        << "a collider without a look target is no post";
+
+    range->GetTransform().SetPosition(Home()->GetTransform().Position() + Vector3{1000, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(range->TrackedObjectsInRange().empty());
 }
 
 TEST_F(RegionPOITest, LeavingTheMapPutsThePostsAwayAndNamesTheRegionThatWentOutOfReach)

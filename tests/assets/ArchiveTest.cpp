@@ -120,6 +120,23 @@ TEST_F(Archives, ThoseMadeInCodeLoadByName)
     EXPECT_THROW(sprites->GetAssetsWithSubAssetsAsync<Sprite>({}), NotSupportedError);
 }
 
+TEST_F(Archives, NumberedRankBadgesAreFoundByTheRankAndBoundUnderTheKeysItForms)
+{
+    const auto archive = Author<RankIconAssetArchive>(R"("m_scope": "Map", "m_assetPaths": [
+        {"m_id": "NUMBERED_RANK_2", "m_assetBundleName": "items", "m_assetName": "Icon"}])");
+    Enter(GameState::Map);
+    EXPECT_TRUE(Finish(archive->GetAsync(2)));
+    EXPECT_FALSE(Finish(archive->GetAsync(3)));
+
+    const auto authored = Content::Load<RankIconAssetArchive>("characters/RankIcons");
+    for (int32_t rank = 0; rank <= 5; ++rank) {
+        const auto* binding =
+            authored->TryGetBinding(std::string(RankIconAssetArchive::NumberedRankPrefix) + std::to_string(rank));
+        ASSERT_TRUE(binding) << rank;
+        EXPECT_EQ(binding->AssetName, "Rank" + std::to_string(rank));
+    }
+}
+
 TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
 {
     Install(

@@ -89,7 +89,7 @@ public:
     static void Describe(TypeBuilder<PrivateLobbyCodeIconAssetArchive>& type);
 };
 
-/// The numbered rank badges, by the rank's text.
+/// The numbered rank badges, by power level or by rank.
 class RankIconAssetArchive final : public BundledAssetArchiveBase<std::string, Sprite> {
 public:
     static constexpr std::string_view NumberedRankPrefix = "NUMBERED_RANK_";

@@ -84,7 +84,7 @@ void CardSocketRankHeader::RefreshHeader()
 
 Task<void> CardSocketRankHeader::ShowRankIcon(Ref<CardSocketRankHeader> self, int32_t rank)
 {
-    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(std::to_string(rank));
+    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(rank);
     if (!self || !self->m_numberedUpgradeRankIcon || !sprite)
         co_return;
     self->m_numberedUpgradeRankIcon->GetSceneObject().SetActive(true);

@@ -141,7 +141,7 @@ void BotItemSlotView::ApplyUnlockCondition()
 
 Task<void> BotItemSlotView::ShowRankIcon(Ref<BotItemSlotView> self, Ref<Image> image, int32_t rank)
 {
-    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(std::to_string(rank));
+    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(rank);
     if (!self || !image || !sprite)
         co_return;
     image->GetSceneObject().SetActive(true);
@@ -151,8 +151,10 @@ Task<void> BotItemSlotView::ShowRankIcon(Ref<BotItemSlotView> self, Ref<Image> i
 Task<void> BotItemSlotView::ShowEmptySlotIcon(Ref<BotItemSlotView> self, Restriction restriction)
 {
     const Ref<Sprite> sprite = co_await self->m_slotIconArchive->GetAsync(restriction);
-    if (self && self->m_emptySlotImage && sprite)
-        self->m_emptySlotImage->SetOverrideSprite(sprite);
+    if (!self || !self->m_emptySlotImage || !sprite || self->m_slot.HasItem())
+        co_return;
+    self->m_emptySlotImage->GetSceneObject().SetActive(true);
+    self->m_emptySlotImage->SetOverrideSprite(sprite);
 }
 
 void BotItemSlotView::PlaySelectedAnimation()

@@ -172,7 +172,7 @@ void CharacterSocketDetailsViewController::OnRefreshedAfterUpgrade()
 Task<void> CharacterSocketDetailsViewController::ShowRankIcon(Ref<CharacterSocketDetailsViewController> self,
                                                               int32_t rank)
 {
-    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(std::to_string(rank));
+    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(rank);
     if (!self || !self->m_numberedRankIcon || !sprite)
         co_return;
     self->m_numberedRankIcon->GetSceneObject().SetActive(true);

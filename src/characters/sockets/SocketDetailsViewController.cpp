@@ -152,7 +152,7 @@ void SocketDetailsViewController::ShowRankIcon(int32_t rank)
 
 Task<void> SocketDetailsViewController::LoadRankIcon(Ref<SocketDetailsViewController> self, int32_t rank)
 {
-    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(std::to_string(rank));
+    const Ref<Sprite> sprite = co_await self->m_rankIconAssetArchive->GetAsync(rank);
     if (!self || !self->m_numberedRankIcon || !sprite)
         co_return;
     self->m_numberedRankIcon->GetSceneObject().SetActive(true);

@@ -58,6 +58,11 @@ int32_t MapGeodeData::ID() const
     return Tarrow::HashCode::Get(SpawnpointID, SpawnCycle);
 }
 
+int32_t RelicMapObjectProtoExtensions::GetID(const RelicMapObjectProto& relic)
+{
+    return Tarrow::HashCode::Get(relic.RelicSpawnpointId, relic.SpawnCycle);
+}
+
 std::string MapGeodeData::Name() const
 {
     std::string name = Engine::EnumName(Relic);

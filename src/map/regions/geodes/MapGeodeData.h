@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "map/regions/spawner/MapRegionObjectInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/Protos.h"
 #include "protocol/map/MapObject.h"
@@ -13,14 +14,6 @@ namespace Tavro {
 /// The map's kinds of relic.
 enum class RelicType : int32_t { None, TinkrelCartridge, QuoriteBundle, Chest };
 
-/// A spawn point and cycle: what names one geode.
-struct MapGeodeKey {
-    bool operator==(const MapGeodeKey&) const = default;
-
-    int64_t SpawnpointID = 0;
-    int64_t SpawnCycle = 0;
-};
-
 /// One relic that the server has put on the map. Two records of one spawn point and cycle are one geode.
 struct MapGeodeData {
     MapGeodeData() = default;
@@ -30,7 +23,8 @@ struct MapGeodeData {
 
     /// The hash of spawn point and cycle, which other records show. It is no key: different geodes share values.
     int32_t ID() const;
-    MapGeodeKey Key() const { return {SpawnpointID, SpawnCycle}; }
+    /// Spawn point and cycle: what names one geode.
+    MapRegionObjectKey Key() const { return {SpawnpointID, SpawnCycle}; }
     /// The relic kind's name, as words.
     std::string Name() const;
     bool IsSpawnValid(DateTime now) const { return now >= SpawnStartTime && now < SpawnEndTime && !HasBeenCollected; }
@@ -54,6 +48,13 @@ struct MapGeodeData {
     VeltrixLabs::Client::LatLng SpawnLocation;
 };
 
+namespace RelicMapObjectProtoExtensions {
+
+/// The geode's `ID`, read from the map's message without making the record.
+int32_t GetID(const Protos::Map::RelicMapObjectProto& relic);
+
+} // namespace RelicMapObjectProtoExtensions
+
 /// The player tapped a geode on the map.
 struct DidSelectGeodeSignal {
     int32_t GeodeId() const { return GeodeData.ID(); }
@@ -62,11 +63,3 @@ struct DidSelectGeodeSignal {
 };
 
 } // namespace Tavro
-
-template <>
-struct std::hash<Tavro::MapGeodeKey> {
-    size_t operator()(const Tavro::MapGeodeKey& key) const
-    {
-        return std::hash<int64_t>()(key.SpawnpointID) * 31 + std::hash<int64_t>()(key.SpawnCycle);
-    }
-};

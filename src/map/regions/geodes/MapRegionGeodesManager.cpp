@@ -1,20 +1,13 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
 #include "account/ftue/FTUEManager.h"
-#include "core/location/ILocationProvider.h"
 #include "core/rpc/ServerTime.h"
-#include "core/state/IGameStateManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
-#include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/geodes/MapRegionGeode.h"
-#include "map/regions/state/RegionStateManager.h"
-#include "map/settings/MapSettings.h"
-#include "map/space/IMapManager.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 namespace Tavro {
 
@@ -24,30 +17,20 @@ using Protos::Relic::RelicItemProto;
 using CollectStatus = Protos::Relic::CollectRelicOutProto::Types::Status;
 using OpenStatus = Protos::Relic::UseRelicOutProto::Types::Status;
 
-constexpr double EARTH_RADIUS_METERS = 6371008.8;
 constexpr double MS_PER_SECOND = 1000;
-
-/// Along the ground, which at the map's range is flat enough.
-double MetersBetween(VeltrixLabs::Client::LatLng a, VeltrixLabs::Client::LatLng b)
-{
-    constexpr double RADIANS = std::numbers::pi / 180;
-    const double x = (b.Longitude - a.Longitude) * RADIANS * std::cos((a.Latitude + b.Latitude) / 2 * RADIANS);
-    const double y = (b.Latitude - a.Latitude) * RADIANS;
-    return std::hypot(x, y) * EARTH_RADIUS_METERS;
-}
 
 } // namespace
 
+bool MapRegionObjectInfoTraits<MapGeodeData>::IsSpawnValid(const MapGeodeData& info)
+{
+    return info.IsSpawnValid(ServerTime::UTCNow());
+}
+
 void MapRegionGeodesManager::Describe(TypeBuilder<MapRegionGeodesManager>& type)
 {
-    type.Inject(&MapRegionGeodesManager::m_gameStateManager)
-        .Inject(&MapRegionGeodesManager::m_mapRegionService)
+    type.Inject(&MapRegionGeodesManager::m_mapRegionService)
         .Inject(&MapRegionGeodesManager::m_geodeFactory)
-        .Inject(&MapRegionGeodesManager::m_mapManager)
-        .Inject(&MapRegionGeodesManager::m_mapSettings)
-        .Inject(&MapRegionGeodesManager::m_locationProvider)
-        .Inject(&MapRegionGeodesManager::m_ftueManager, Optional)
-        .Inject(&MapRegionGeodesManager::m_regionStateManager, Optional);
+        .Inject(&MapRegionGeodesManager::m_ftueManager, Optional);
 }
 
 std::vector<MapGeodeData> MapRegionGeodesManager::GetInfo(const Protos::Map::ClientMapObjectProto* mapObject)
@@ -62,91 +45,32 @@ std::vector<MapGeodeData> MapRegionGeodesManager::GetInfo(const Protos::Map::Cli
     return infos;
 }
 
-void MapRegionGeodesManager::OnSignalFired(const MapRegionWillUpdateSignal& signal)
+void MapRegionGeodesManager::GetInfo(const Protos::Map::ClientMapObjectProto& proto,
+                                     std::vector<MapGeodeData>& infoList)
 {
-    if (!signal.Proto)
-        return;
-    const std::string& id = signal.Proto->Id;
-    if (signal.UpdateType == MapRegionUpdateType::Removed) {
-        if (Region* region = m_regions.TryGet(id)) {
-            DespawnAll(*region);
-            m_regions.erase(id);
-        }
-        return;
-    }
-    // The server's flags replace what was marked here.
-    Region& region = m_regions[id];
-    region.infos.clear();
-    for (MapGeodeData& info : GetInfo(signal.Proto.get()))
-        region.infos[info.Key()] = std::move(info);
+    for (MapGeodeData& info : GetInfo(&proto))
+        infoList.push_back(std::move(info));
 }
 
-const MapGeodeData* MapRegionGeodesManager::TryGetObjectInfo(const std::string& regionID, const MapGeodeKey& key) const
+uint32_t MapRegionGeodesManager::TickFrequency() const
 {
-    const Region* region = m_regions.TryGet(regionID);
-    return region ? region->infos.TryGet(key) : nullptr;
+    return uint32_t(std::max(1, m_mapSettings->MapGeodeUpdateFrequency()));
 }
 
-void MapRegionGeodesManager::SetObjectInfo(const MapGeodeData& info)
+Ref<MapRegionGeode> MapRegionGeodesManager::Spawn(const MapGeodeData& info)
 {
-    if (Region* region = m_regions.TryGet(info.RegionID))
-        region->infos[info.Key()] = info;
+    return m_geodeFactory->Create(info, ToWorldPosition(info.SpawnLocation));
+}
+
+void MapRegionGeodesManager::Despawn(MapRegionGeode& geode, bool)
+{
+    geode.Despawn();
 }
 
 Ref<MapRegionGeode> MapRegionGeodesManager::TryGetSpawnedGeode(const MapGeodeData& geode) const
 {
-    const Region* region = m_regions.TryGet(geode.RegionID);
-    if (!region)
-        return nullptr;
-    const auto found = region->spawned.find(geode.Key());
-    return found == region->spawned.end() ? nullptr : found->second;
-}
-
-bool MapRegionGeodesManager::ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng location) const
-{
-    const auto player = m_locationProvider->Location();
-    return player && MetersBetween(*player, location) <= m_mapSettings->UnknownPingableVisibleDistance().Meters();
-}
-
-void MapRegionGeodesManager::Tick()
-{
-    if (--m_framesUntilUpdate > 0)
-        return;
-    m_framesUntilUpdate = std::max(1, m_mapSettings->MapGeodeUpdateFrequency());
-    UpdateSpawns();
-}
-
-void MapRegionGeodesManager::UpdateSpawns()
-{
-    const bool isSpawnable = m_gameStateManager->CurrentState() == GameState::Map;
-    const DateTime now = ServerTime::UTCNow();
-    for (auto& [id, region] : m_regions) {
-        if (!isSpawnable || !IsRegionSpawnable(id)) {
-            DespawnAll(region);
-            continue;
-        }
-        std::erase_if(region.spawned, [&](auto& entry) {
-            const MapGeodeData* info = region.infos.TryGet(entry.first);
-            if (info && info->IsSpawnValid(now) && ObjectIsWithinSpawnableRange(info->SpawnLocation) && entry.second)
-                return false;
-            if (entry.second)
-                entry.second->Despawn();
-            return true;
-        });
-        for (const auto& [key, info] : region.infos) {
-            if (!region.spawned.contains(key) && info.IsSpawnValid(now)
-                && ObjectIsWithinSpawnableRange(info.SpawnLocation) && CanSpawnObjectForInfoType(info))
-                Spawn(region, info);
-        }
-    }
-}
-
-bool MapRegionGeodesManager::IsRegionSpawnable(const std::string& regionID) const
-{
-    RegionState state = RegionState::None;
-    if (!m_regionStateManager || !m_regionStateManager->TryGetRegionState(regionID, state))
-        return false;
-    return state == RegionState::Revealed || state == RegionState::Claimed;
+    const Ref<MapRegionGeode>* spawned = TryGetSpawnedObject(geode.RegionID, geode.Key());
+    return spawned ? *spawned : nullptr;
 }
 
 bool MapRegionGeodesManager::CanSpawnObjectForInfoType(const MapGeodeData& info) const
@@ -154,22 +78,6 @@ bool MapRegionGeodesManager::CanSpawnObjectForInfoType(const MapGeodeData& info)
     // The tutorial fights after the experience come first: the companions' cartridges wait for them.
     return info.Type != RelicType::TinkrelCartridge || !m_ftueManager
            || !m_ftueManager->PostFtueCombatTutorialIsActive();
-}
-
-void MapRegionGeodesManager::Spawn(Region& region, const MapGeodeData& info)
-{
-    const Vector3 position = m_mapManager->GeoToWorldPosition(info.SpawnLocation);
-    if (const Ref<MapRegionGeode> geode = m_geodeFactory->Create(info, position))
-        region.spawned[info.Key()] = geode;
-}
-
-void MapRegionGeodesManager::DespawnAll(Region& region)
-{
-    for (auto& [key, geode] : region.spawned) {
-        if (geode)
-            geode->Despawn();
-    }
-    region.spawned.clear();
 }
 
 void MapRegionGeodesManager::CollectGeode(const MapGeodeData& geode, Callback<void(const CollectGeodeResult&)> callback)

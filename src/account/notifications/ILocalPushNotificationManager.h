@@ -14,6 +14,8 @@ public:
     virtual void ScheduleNotification(NotificationType type) = 0;
     /// Only one that has not expired counts.
     virtual bool IsNotificationScheduled(NotificationType type) const = 0;
+    /// A test notification a minute ahead, with the reminders.
+    virtual void SendTestNotification() = 0;
 };
 
 } // namespace Tavro

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/reflect/Type.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Tavro {
@@ -18,6 +20,8 @@ enum class NotificationIntent : int32_t { None = 0, ActiveBeacons = 1 };
 
 /// A notification that the client posts on the phone itself. Times are the device's local time.
 struct LocalNotification {
+    static void Describe(TypeBuilder<LocalNotification>& type);
+
     /// Strictly after its delivery time by the device's clock.
     bool IsExpired() const;
     /// The intent as the notification carries it, as JSON: {"Intent":1}.
@@ -30,6 +34,16 @@ struct LocalNotification {
     DateTime DeliveryTime;
     std::string ChannelID; ///< Empty for the default channel.
     NotificationScheduleType ScheduleType = NotificationScheduleType::Immediately;
+    NotificationIntent Intent = NotificationIntent::None;
+};
+
+/// The intent data that a posted notification carries: {"Intent":1}.
+struct IntentData {
+    static void Describe(TypeBuilder<IntentData>& type);
+
+    /// Nothing unless the text is in the form that SerializedIntent writes.
+    static std::optional<IntentData> TryParse(std::string_view text);
+
     NotificationIntent Intent = NotificationIntent::None;
 };
 

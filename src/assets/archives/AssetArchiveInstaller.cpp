@@ -1,5 +1,6 @@
 #include "assets/archives/AssetArchiveInstaller.h"
 
+#include "account/profile/ProfilePictureAssetArchive.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
@@ -67,6 +68,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_mapTinkrelPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_uiTinkrelPrefabConfiguration>()
         .Field<&AssetArchiveInstaller::m_tinkrelPortraitConfiguration>()
+        .Field<&AssetArchiveInstaller::m_profilePictureConfiguration>()
         .Field<&AssetArchiveInstaller::m_tinkrelRevealCartArchive>()
         .Field<&AssetArchiveInstaller::m_tinkrelRevealModelArchive>()
         .Field<&AssetArchiveInstaller::m_tinkrelRelicPrefabAssetArchive>()
@@ -132,6 +134,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindContextArchive<TinkrelPortraitArchive>(container, m_tinkrelPortraitConfiguration);
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
+    BindContextArchive<ProfilePictureAssetArchive>(container, m_profilePictureConfiguration);
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();

@@ -25,6 +25,7 @@ class JITModalBannerAssetsArchive;
 class LootBoxPrefabArchive;
 class NarrativeStoryArchive;
 class PairedRelicUnlockerPrefabArchive;
+class ProfilePictureAssetArchive;
 class RelicEncryptedCartridgePrefabArchive;
 class RelicEncryptedCartridgeRevealPrefabArchive;
 class RelicIconAssetArchive;
@@ -65,6 +66,7 @@ private:
     Ref<SerializableAssetContextConfiguration> m_mapTinkrelPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_uiTinkrelPrefabConfiguration;
     Ref<SerializableAssetContextConfiguration> m_tinkrelPortraitConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_profilePictureConfiguration;
     Ref<TinkrelRevealCartridgeAssetArchive> m_tinkrelRevealCartArchive;
     Ref<TinkrelRevealModelAssetArchive> m_tinkrelRevealModelArchive;
     Ref<CharacterModelSettings> m_characterModelSettings;

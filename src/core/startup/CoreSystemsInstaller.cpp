@@ -2,6 +2,9 @@
 
 #include "account/agegate/AgeGateManager.h"
 #include "account/ftue/FTUEManager.h"
+#include "account/notifications/AndroidLocalPushNotificationHandler.h"
+#include "account/notifications/LocalPushNotificationArchive.h"
+#include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
@@ -63,7 +66,9 @@ void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
         .Field<&CoreSystemsInstaller::m_ftueManager>()
         .Field<&CoreSystemsInstaller::m_coroutineRunner>()
         .Field<&CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds>()
-        .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional);
+        .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional)
+        .Field<&CoreSystemsInstaller::m_localPushNotificationDataStore>()
+        .Field<&CoreSystemsInstaller::m_localPushNotificationArchive>();
 }
 
 void CoreSystemsInstaller::InstallBindings(Container& container)
@@ -108,6 +113,15 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.BindInstance(m_coroutineRunner);
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
+    BindLocalPushNotifications(container);
+}
+
+void CoreSystemsInstaller::BindLocalPushNotifications(Container& container) const
+{
+    container.Bind<LocalPushNotificationManager>().WithInterfaces().Eager();
+    container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
+    container.BindInstance(m_localPushNotificationDataStore).OnlyFor<LocalPushNotificationManager>();
+    container.BindInstance(m_localPushNotificationArchive).OnlyFor<LocalPushNotificationManager>();
 }
 
 void CoreSystemsInstaller::DeclareCoreSignals(Container& container)

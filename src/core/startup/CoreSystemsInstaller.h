@@ -10,6 +10,8 @@ class CoroutineRunner;
 class FTUEManager;
 class GameOptions;
 class HapticManager;
+class LocalPushNotificationArchive;
+class LocalPushNotificationDataStore;
 class LocalizationDataStore;
 class LocalizationManager;
 class SceneManager;
@@ -26,6 +28,7 @@ public:
 
 private:
     void BindServices(Container& container) const;
+    void BindLocalPushNotifications(Container& container) const;
     static void DeclareCoreSignals(Container& container);
 
     Ref<AgeGateManager> m_ageGateManager;
@@ -41,6 +44,8 @@ private:
     Ref<CoroutineRunner> m_coroutineRunner;
     float m_staleSignalFlushPeriodSeconds = 30;
     Ref<ApplicationFocusManager> m_applicationFocusManager;
+    Ref<LocalPushNotificationDataStore> m_localPushNotificationDataStore;
+    Ref<LocalPushNotificationArchive> m_localPushNotificationArchive;
 };
 
 } // namespace Tavro

@@ -37,6 +37,7 @@ public:
     {
         return std::ranges::find(scheduled, type) != scheduled.end();
     }
+    void SendTestNotification() override {}
 
     std::vector<NotificationType> scheduled;
 };

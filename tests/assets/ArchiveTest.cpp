@@ -1,3 +1,4 @@
+#include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/AssetArchiveInstaller.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
@@ -154,6 +155,7 @@ TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
         .WithInterfaces();
     // The companions' portrait archive falls back on the settings' default portrait.
     GetContainer().BindInstance(Content::Parse<TinkrelSettings>(R"({"$type": "TinkrelSettings"})")).WithInterfaces();
+    GetContainer().Bind<AvatarPortraitTemplates>().WithInterfaces();
     StartContainer();
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<std::string, TextAsset>>()));
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>()));

@@ -1,0 +1,79 @@
+#include "account/profile/ProfilePictureAssetArchive.h"
+#include "account/progression/AvatarPortraitTemplates.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "protocol/player/Avatar.h"
+#include "tests/assets/AssetTest.h"
+
+namespace Tavro {
+namespace {
+
+using Portrait = Protos::Player::AvatarPortrait;
+constexpr const char* BUNDLE = ProfilePictureAssetArchive::ASSET_BUNDLE_NAME;
+
+/// The archive over a profile pictures' bundle that holds the sheet, or only loose sprites.
+class ProfilePictures : public AssetTest {
+protected:
+    void Start(bool withSheet)
+    {
+        AddBundle(BUNDLE);
+        AddFile(BUNDLE, "Lone.png.json", R"({"$type": "Sprite"})");
+        if (withSheet)
+            AddFile(BUNDLE, "ProfilePictures.json",
+                    R"({"$type": "SpriteAtlas", "sprites": {"Scout": {}, "Lone": {}}})");
+        Launch();
+        Download();
+        for (const auto& [portrait, icon] :
+             {std::pair(Portrait::AVATAR_PORTRAIT_1, "Scout.png"), std::pair(Portrait::AVATAR_PORTRAIT_2, "Lone.png"),
+              std::pair(Portrait::AVATAR_PORTRAIT_3, "Missing")})
+            m_templates.AddOrUpdateTemplate({.AvatarPortrait = portrait, .Icon = icon});
+    }
+
+    void InstallFeatures(Container& container) override
+    {
+        container.BindInstance<IAvatarPortraitTemplates>(m_templates);
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration", "m_scope": "Map"})"))
+            .WithInterfaces()
+            .OnlyFor<ProfilePictureAssetArchive>();
+        container.Bind<ProfilePictureAssetArchive>().WithInterfaces();
+    }
+
+    AvatarPortraitTemplates m_templates;
+};
+
+TEST_F(ProfilePictures, ASpriteComesFromTheSheetByTheIconUpToItsDotOnceTheContextIsActive)
+{
+    Start(true);
+    const auto archive = Resolve<ProfilePictureAssetArchive>();
+    const auto scout = archive->GetAsync(Portrait::AVATAR_PORTRAIT_1);
+    RunFrames(3);
+    EXPECT_TRUE(scout.IsRunning()) << "waits for the map";
+    Enter(GameState::Map);
+    EXPECT_EQ(Finish(scout)->Name(), "Scout");
+    EXPECT_EQ(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_2))->Name(), "Lone");
+    EXPECT_FALSE(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_3))) << "not on the sheet";
+
+    EXPECT_FALSE(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_9)));
+    EXPECT_EQ(TakeErrors("Failed loading AVATAR_PORTRAIT_9 sprite: No asset template exists"), 1);
+    EXPECT_THAT(Finish(archive->GetAssetsWithSubAssetsAsync<Sprite>(Portrait::AVATAR_PORTRAIT_1)), testing::IsEmpty());
+
+    EXPECT_FALSE(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1));
+    archive->StoreDataOnCache(Portrait::AVATAR_PORTRAIT_1, Finish(scout));
+    EXPECT_EQ(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1)->Name(), "Scout");
+    archive->ClearCache();
+    EXPECT_FALSE(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1));
+}
+
+TEST_F(ProfilePictures, WithoutTheSheetTheWholeIconNamesALooseSprite)
+{
+    Start(false);
+    const auto archive = Resolve<ProfilePictureAssetArchive>();
+    Enter(GameState::Map);
+    EXPECT_EQ(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_2))->Name(), "Lone.png");
+    EXPECT_FALSE(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_1)));
+    TakeErrors("Failed loading");
+}
+
+} // namespace
+} // namespace Tavro

@@ -13,6 +13,7 @@
 #include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 #include "companions/TinkrelSettings.h"
 #include "engine/ui/draw/Image.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "signals/SignalBusInstaller.h"
@@ -150,6 +151,7 @@ TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
     GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
     GetContainer().Bind<CharacterModItemTemplates>().WithInterfaces();
     GetContainer().Bind<CharacterModItemRestrictionTemplates>().WithInterfaces();
+    GetContainer().Bind<ItemGameMasterTemplates>().WithInterfaces(); // the rewards' icons read the item templates
     GetContainer()
         .BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})"))
         .WithInterfaces();

@@ -180,7 +180,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<PairedRelicUnlockerFactoryImpl>().As<PairedRelicUnlockerFactory>();
     container.Bind<RelicEncryptedCartridgePairedFactoryImpl>().As<RelicEncryptedCartridgeFactory>();
     container.Bind<RelicEncryptedCartridgeRevealFactoryImpl>().As<RelicEncryptedCartridgeRevealFactory>();
-    container.Bind<RewardIconRepository>().WithInterfaces();
+    container.Bind<RewardIconRepository>().WithInterfaces().Eager();
     container.Bind<TinkrelFactoryImpl<TinkrelPrefabArchive>>().As<TinkrelFactory>();
     container.Bind<MapTinkrelFactoryImpl<MapTinkrelPrefabArchive>>().As<MapTinkrelFactory>();
 

@@ -89,7 +89,10 @@ void HeaderViewController::ViewWillUnload()
         if (icon)
             icon->OnDidTapIcon.RemoveAllOf(*this);
     }
-    CloseTooltip();
+    // An open tooltip stays until the player taps it away; only its handler goes.
+    if (m_tooltip)
+        m_tooltip->OnDidTapClose.RemoveAllOf(*this);
+    m_tooltip = nullptr;
 }
 
 // The preview of the equipped cards.

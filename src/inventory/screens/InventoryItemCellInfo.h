@@ -69,6 +69,24 @@ struct InventoryItemCellInfo {
     {
     }
 
+    /// Every field as given.
+    InventoryItemCellInfo(ItemType type, std::optional<CharacterModItemDetails> modItem,
+                          std::shared_ptr<RelicUnlockerItemInventoryRecord> relicUnlockerRecord,
+                          std::shared_ptr<IItemInventoryRecord> inventoryRecord,
+                          std::optional<Tavro::GiftItem> giftItem, std::optional<QuoriteInventoryRecord> quoriteRecord,
+                          CurrencyType currency, int32_t amount, Ref<Tavro::RedDotConditionProvider> provider)
+        : Type(type)
+        , ModItem(std::move(modItem))
+        , RelicUnlockerRecord(std::move(relicUnlockerRecord))
+        , InventoryRecord(std::move(inventoryRecord))
+        , GiftItem(std::move(giftItem))
+        , QuoriteRecord(quoriteRecord)
+        , Currency(currency)
+        , Amount(amount)
+        , RedDotConditionProvider(std::move(provider))
+    {
+    }
+
     ItemType Type = ItemType::None;
     std::optional<CharacterModItemDetails> ModItem;
     std::shared_ptr<RelicUnlockerItemInventoryRecord> RelicUnlockerRecord;

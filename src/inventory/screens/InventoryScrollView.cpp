@@ -1,5 +1,6 @@
 #include "inventory/screens/InventoryScrollView.h"
 
+#include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "inventory/icons/ItemImageView.h"
@@ -55,6 +56,8 @@ void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
         break;
     case Kind::ModItem:
         ShowName(item.ModItem ? item.ModItem->Template.Display.Name : "", false, item.Amount);
+        if (item.ModItem && m_boostCoreView)
+            m_boostCoreView->Prepare(*item.ModItem);
         break;
     case Kind::Quorite:
         ShowName(Text::Format("ID_ITEM_NAME_{0}",

@@ -3,12 +3,9 @@
 #include "inventory/screens/InventoryItemCellInfo.h"
 #include "ui/lists/UIGridScrollViewBase.h"
 
-namespace Nerin {
-class UIView;
-}
-
 namespace Tavro {
 
+class BoostCoreUIView;
 class ItemImageView;
 class UILocalizedTextView;
 class UIRedDotView;
@@ -26,7 +23,7 @@ private:
 
     Ref<UILocalizedTextView> m_nameText;
     Ref<ItemImageView> m_itemImageView;
-    Ref<Nerin::UIView> m_boostCoreView; ///< Shown for boost cores only.
+    Ref<BoostCoreUIView> m_boostCoreView; ///< Shown for boost cores only.
     Ref<UIRedDotView> m_redDotView;
 };
 

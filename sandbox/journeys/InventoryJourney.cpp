@@ -170,6 +170,9 @@ void Play(Journey& journey)
 
     // A boost core opens its own details.
     journey.Tap("Cores");
+    journey.WaitForText("Vitality Core Fragment");
+    journey.RunSeconds(1);
+    journey.Screenshot("cores");
     journey.Tap("Vitality Core Fragment");
     journey.WaitFor("the core's details",
                     [] { return bool(Scenes::FindComponent<Tavro::CharacterModItemDetailsViewController>()); });
@@ -183,6 +186,8 @@ void Play(Journey& journey)
 
     // A kit repairs the buddy from its loadout: the client counts it spent at once, and so does the server.
     OpenTheBuddysLoadout(journey);
+    journey.WaitForText("Your robot"); // The loadout's tip, the first time it opens.
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.Tap("Buttons/Heal");
     journey.WaitForText("Large Repair Kit");
     journey.RunSeconds(0.5);

@@ -89,6 +89,8 @@ void Play(Journey& journey)
                                                           && cell->Reward()->Type() == Tavro::Reward::Case::Currency;
                                                }),
                    "the levels' upgrade points shown once, in the level-up's own cell");
+    journey.WaitForText("Level up!"); // The robot level-up's tip, after the first level-up's rewards.
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.Tap("Upgrade a socket");
     journey.WaitFor("the rewards screen to close",
                     [] { return Scenes::FindComponents<Tavro::RewardsViewController>().empty(); });

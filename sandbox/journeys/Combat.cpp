@@ -119,7 +119,9 @@ void StartFight(Journey& journey, bool takesScreenshots)
     journey.Tap("Fight");
     journey.WaitFor("the fight's screen", [] { return IsInFight(); });
     if (takesScreenshots) {
-        journey.RunSeconds(0.5);
+        // The pre-combat screen fades out once the fight's scene has loaded.
+        journey.WaitFor("the pre-combat screen to close",
+                        [] { return !Scenes::FindComponent<Tavro::PreCombatViewController>(); });
         journey.Screenshot("intro");
     }
     journey.WaitFor("the player's first turn", [] { return IsHandReady(); });

@@ -48,7 +48,9 @@ void Play(Journey& journey)
                     : nullptr;
         return bar && bar->Notches().size() == STREAK_DAYS;
     });
-    journey.WaitFor("the won repair kit in the bag", [&] { return inventory->GetItemAmount(REPAIR_KIT) == kits + 1; });
+    // One kit is the fight's loot, the other the streak's reward for its first day: the screen shows both as one row.
+    journey.WaitFor("the won and the streak's repair kits in the bag",
+                    [&] { return inventory->GetItemAmount(REPAIR_KIT) == kits + 2; });
     const auto details = journey.GetServer().Received<Method::GET_MAP_OBJECT_DETAILS>();
     journey.Expect(
         std::ranges::any_of(details, [](const auto& request) { return request.MapObjectId.starts_with("enemy-"); }),

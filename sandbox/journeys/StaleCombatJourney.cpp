@@ -31,6 +31,7 @@ void Play(Journey& journey)
 
     journey.Tap("Flee");
     journey.WaitForText("Flee the fight?");
+    journey.RunSeconds(0.5); // The alert fades in.
     journey.Screenshot("flee");
     journey.Tap("Confirm");
     journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });

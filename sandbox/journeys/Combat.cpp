@@ -17,6 +17,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/Spawns.h"
+#include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 
 namespace Sandbox::Combat {
@@ -72,6 +73,11 @@ bool IsOver()
 }
 
 } // namespace
+
+static bool IsTipShown()
+{
+    return bool(Scenes::FindComponent<Tavro::ModalIconViewController>());
+}
 
 bool IsInFight()
 {
@@ -152,7 +158,15 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
     bool hasShownUltimate = false;
     bool hasShownEnemyTurn = false;
     while (!IsOver()) {
-        journey.WaitFor("the player's turn or the end", [] { return IsHandReady() || IsOver(); });
+        journey.WaitFor("the player's turn, a tip or the end",
+                        [] { return IsHandReady() || IsOver() || IsTipShown(); });
+        // A first corrode or a first lack of energy is explained once, over the fight.
+        if (IsTipShown()) {
+            journey.RunSeconds(0.5);
+            journey.Tap("FTUE Modals/IconModal/Body/Confirm");
+            journey.WaitFor("the tip to close", [] { return !IsTipShown(); });
+            continue;
+        }
         if (IsOver())
             break;
         const std::optional<Tavro::CombatPlayer> player = LocalPlayer();

@@ -1,3 +1,4 @@
+#include "characters/buddy/BuddyBot.h"
 #include "characters/buddy/BuddyBotTinkrel.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
@@ -11,7 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/followers/MapTinkrelFollower.h"
 #include "map/screen/MapViewController.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
@@ -27,6 +30,13 @@ namespace {
 using namespace Companions;
 using Protos::Common::Character;
 using Track = Protos::Player::PlayerProgressionTrackType;
+
+/// About 55 m north, at a walk.
+constexpr double WALK_DEGREES = 0.0005;
+constexpr double WALKING_METRES_PER_SECOND = 6;
+/// A follower that walked on stays within this of the buddy.
+constexpr float FOLLOWED_UNITS = 10;
+constexpr float NEAR_THE_BUDDY_UNITS = 12;
 
 Ref<Tavro::TinkrelSwappingViewController_V2> Swapping()
 {
@@ -218,6 +228,23 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("beside-the-buddy");
+
+    // The companion trails the buddy as the player walks on.
+    const Ref<Tavro::MapTinkrelFollower> follower =
+        Scenes::FindComponents<Tavro::BuddyBotTinkrel>().front()->GetComponent<Tavro::MapTinkrelFollower>();
+    journey.Expect(follower && follower->CurrentTarget(), "the companion follows the buddy");
+    const Vector3 start = follower->GetTransform().Position();
+    const double north = DeviceLocation::HOME_LATITUDE + WALK_DEGREES;
+    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    journey.Walk(path, WALKING_METRES_PER_SECOND);
+    const auto buddy = [] { return Scenes::FindComponent<Tavro::BuddyBot>(); };
+    journey.WaitFor("Spark to have walked on with the buddy", [&] {
+        const Vector3 at = follower->GetTransform().Position();
+        return Distance(at, start) > FOLLOWED_UNITS && buddy()
+               && Distance(at, buddy()->GetTransform().Position()) < NEAR_THE_BUDDY_UNITS;
+    });
+    journey.RunSeconds(2);
+    journey.Screenshot("following-the-buddy");
 }
 
 const Script SCRIPT("Equips, swaps, moves and takes out companions in robots' slots, and ranks a slot up", &Play);

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/IInventory.h"
+#include "map/followers/MapTinkrelFollower.h"
 #include "signals/CharacterSignals.h"
 #include "signals/DebugSignals.h"
 
@@ -110,6 +111,14 @@ void BuddyBotManager::SpawnTinkrels()
         const Quaternion turn = Quaternion::AngleAxis(SharedRandom().Range(-180.0f, 180.0f), Vector3::Up());
         tinkrel->GetTransform().SetPosition(buddy + turn * Vector3::Forward() * DISTANCE_FROM_BUDDY);
         m_buddyTinkrels.push_back(tinkrel);
+    }
+    // Every follower keeps its distance from the buddy and from each other, so all share one list of targets.
+    std::vector<Ref<Transform>> targets{&m_currentBuddy->GetTransform()};
+    for (const Ref<BuddyBotTinkrel>& tinkrel : m_buddyTinkrels)
+        targets.emplace_back(&tinkrel->GetTransform());
+    for (size_t i = 0; i < m_buddyTinkrels.size(); ++i) {
+        if (const Ref<MapTinkrelFollower> follower = m_buddyTinkrels[i]->GetComponent<MapTinkrelFollower>())
+            follower->SetTargets(targets, int(i) + 1);
     }
 }
 

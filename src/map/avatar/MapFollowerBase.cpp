@@ -63,6 +63,12 @@ template <class TState>
 void MapFollowerBase<TState>::UpdateDirections()
 {
     UpdateDirectionToTarget();
+    UpdateDirectionsAway();
+}
+
+template <class TState>
+void MapFollowerBase<TState>::UpdateDirectionsAway()
+{
     const Vector3 position = m_transform->Position();
     SetFlatDirection(position, m_targetAvatar->AvatarPosition(), m_directionToPlayer);
     if (m_directionToPlayer == Vector3::Zero())

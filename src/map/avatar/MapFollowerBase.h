@@ -49,6 +49,8 @@ protected:
     void OnAwake() override;
     /// Moves along the target direction at the speed of the last frame, and works out the next frame's.
     void Step();
+    /// The flat directions away from the avatar and from the camera.
+    void UpdateDirectionsAway();
 
     Ref<GameOptions> m_gameOptions;
     Ref<MapCameraController> m_mapCameraController;

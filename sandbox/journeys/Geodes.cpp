@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "protocol/map/MapObject.h"
@@ -182,6 +183,19 @@ void OpenTheBox(Journey& journey, bool takesScreenshots)
         journey.Screenshot("box");
     for (int tap = 0; tap < BOX_TAPS; ++tap)
         journey.Tap("Box");
+}
+
+void CollectTheLoot(Journey& journey, std::string_view screenshot)
+{
+    OpenTheBox(journey);
+    journey.WaitForText("Collect");
+    journey.WaitFor("every reward to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.Screenshot(screenshot);
+    journey.Tap("Collect");
+    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
 }
 
 Ref<Tavro::SignalBus> TheMapsBus()

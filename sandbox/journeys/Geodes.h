@@ -35,6 +35,8 @@ void TapTheChest(Journey& journey);
 void OpenTheGeodeByHand(Journey& journey, int taps);
 /// Waits for the box's intro, then taps until it opens.
 void OpenTheBox(Journey& journey, bool takesScreenshots = false);
+/// Opens the box, waits for all its rewards, takes the picture and collects them, until the box has closed.
+void CollectTheLoot(Journey& journey, std::string_view screenshot);
 /// The bus of the map scene's context, where the map's signals go.
 Ref<Tavro::SignalBus> TheMapsBus();
 

@@ -2,8 +2,6 @@
 #include "di/Context.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scene.h"
-#include "inventory/rewards/LootBoxViewController.h"
-#include "inventory/rewards/RewardsViewController.h"
 #include "missions/chat/ChatBubbleCells.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
@@ -105,15 +103,7 @@ void Play(Journey& journey)
 
     // Turned in from the chat, the mission's loot comes, and behind it the story goes on to its end.
     journey.Tap("Turn in");
-    Geodes::OpenTheBox(journey);
-    journey.WaitForText("Collect");
-    journey.WaitFor("every reward to be revealed", [] {
-        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-    });
-    journey.Screenshot("loot");
-    journey.Tap("Collect");
-    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
+    Geodes::CollectTheLoot(journey, "loot");
     journey.WaitForText("I knew I could count on you.");
     journey.WaitForText("Offline");
     journey.Screenshot("ended");

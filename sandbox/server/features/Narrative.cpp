@@ -57,6 +57,9 @@ ContactThreadDetailsProto DetailsOf(const NarrativeState& state, const StoredThr
         if (const MissionDisplayProto* display = state.displays.TryGet(mission->MissionId)) {
             MissionDisplayProto shown = *display;
             shown.Completed = mission->State == MissionState::SUCCESS || mission->State == MissionState::TURNED_IN;
+            // The display shows the mission's progress as it stands.
+            for (size_t i = 0; i < shown.SuccessProgressions.size() && i < mission->SuccessProgressions.size(); ++i)
+                shown.SuccessProgressions[i].CurrentValue = mission->SuccessProgressions[i].CurrentValue;
             details.MissionDisplay = shown;
         }
     }
@@ -102,6 +105,48 @@ void AddFirstContact(Server& server, NarrativeState& state)
                                                   .Character = Character::CHARACTER_ALDRIC_VANE},
                      .storyAsset = "story_first_contact",
                      .title = "ID_THREAD_FIRST_CONTACT_TITLE",
+                     .conversation = Conversation::ACTIVE_MISSION});
+}
+
+/// Today's mission of the daily contact, due at the end of the server's day.
+void AddDailyMission(Server& server, NarrativeState& state)
+{
+    const DateTime now = server.Now();
+    const int64_t dayEnd = now.Date().AddDays(1).ToUnixMilliseconds();
+    Protos::Common::LootItemProto kits{.Count = 1};
+    kits.SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    const Protos::Common::LootProto reward{.LootItem = {kits}};
+    const MissionProgressionProto progression{.EndValue = 1};
+    state.missions.insert_or_assign(DAILY_MISSION_ID,
+                                    MissionProto{.MissionTemplateId = "MISSION_DAILY_COLLECT_SIGNAL_POST",
+                                                 .MissionId = DAILY_MISSION_ID,
+                                                 .State = MissionState::ACTIVE,
+                                                 .CreatedTimeMs = now.ToUnixMilliseconds(),
+                                                 .SuccessProgressions = {progression},
+                                                 .Reward = reward,
+                                                 .Category = MissionCategory::MISSION_CATEGORY_DAILY});
+    state.displays.insert_or_assign(DAILY_MISSION_ID,
+                                    MissionDisplayProto{.MissionId = DAILY_MISSION_ID,
+                                                        .Title = "ID_MISSION_DAILY_SIGNAL_POST_TITLE",
+                                                        .Description = "ID_MISSION_DAILY_SIGNAL_POST_DESC",
+                                                        .SuccessProgressions = {{.EndValue = 1}},
+                                                        .Reward = reward,
+                                                        .TimeLimit = dayEnd});
+    state.threads.insert_or_assign(
+        DAILY_MISSIONS_THREAD_ID,
+        StoredThread{.thread = ContactThreadProto{.ThreadId = DAILY_MISSIONS_THREAD_ID,
+                                                  .ThreadTemplateId = "CONTACT_THREAD_DAILY_SIGNAL_POST",
+                                                  .ThreadPool = ContactThreadPoolType::CONTACT_THREAD_POOL_DAILY,
+                                                  .VersionNumber = 1,
+                                                  .ConversationHistory = ConversationHistoryProto{},
+                                                  .MissionId = DAILY_MISSION_ID,
+                                                  .CreatedTimeMs = now.ToUnixMilliseconds() - MINUTE_MS,
+                                                  .ActiveTimeMs = now.ToUnixMilliseconds() - MINUTE_MS,
+                                                  .StartTimeMs = now.ToUnixMilliseconds() - MINUTE_MS,
+                                                  .State = ThreadState::ACTIVE,
+                                                  .Character = Character::CHARACTER_SENTRIX},
+                     .storyAsset = "story_sentrix_dailies",
+                     .title = "ID_THREAD_DAILY_MISSIONS_TITLE",
                      .conversation = Conversation::ACTIVE_MISSION});
 }
 
@@ -298,6 +343,12 @@ const Server::Feature NARRATIVE([](Server& server) {
                                           .DisplayName = "ID_CHARACTER_ALDRIC_VANE_NAME",
                                           .Description = "ID_CHARACTER_ALDRIC_VANE_DESC",
                                           .Alignment = Protos::Common::Alignment::ALIGNMENT_LUMARI});
+    server.State<TemplateCatalog>()->Set("CONTACT_CHARACTER_SENTRIX",
+                                         &TemplateCatalog::Template::SetClientContactTemplate,
+                                         {.Character = Character::CHARACTER_SENTRIX,
+                                          .DisplayName = "ID_CHARACTER_SENTRIX_NAME",
+                                          .Description = "ID_CHARACTER_SENTRIX_DESC",
+                                          .Alignment = Protos::Common::Alignment::ALIGNMENT_LUMARI});
     server.On<Method::GET_CONTACT_THREADS>(&GetContactThreads);
     server.On<Method::START_CONTACT_THREAD>(&StartThread);
     server.On<Method::UPDATE_CONTACT_THREAD>(&UpdateThread);
@@ -335,6 +386,10 @@ void StockStories(Server& server, Account& account)
     if (std::exchange(state.isStocked, true))
         return;
     AddFirstContact(server, state);
+    AddDailyMission(server, state);
+    // The daily missions are open from the start here, where no first-time tutorial unlocks them.
+    PlayerInventory(server, account)
+        .SetFeatureUnlocked(Protos::Unlock::GameFeatureUnlock::GAME_FEATURE_UNLOCK_DAILY_MISSIONS, true);
     Publish(server, account);
 }
 

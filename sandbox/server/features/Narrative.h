@@ -35,9 +35,13 @@ struct NarrativeState {
 constexpr int64_t FIRST_CONTACT_THREAD_ID = 1;
 constexpr int64_t FIRST_CONTACT_MISSION_ID = 9001;
 
-/// Gives a new player the first story; the next inventory delta carries it.
+/// The daily missions' contact and today's mission, which a journey completes.
+constexpr int64_t DAILY_MISSIONS_THREAD_ID = 2;
+constexpr int64_t DAILY_MISSION_ID = 9101;
+
+/// Gives a new player the first story and today's daily mission; the next inventory delta carries them.
 void StockStories(Server& server, Account& account);
-/// The mission's goal is reached, as a game event would report it.
+/// The mission's goal is reached, as a game event would report it; a story's or a daily one.
 void SucceedStoryMission(Server& server, Account& account, int64_t missionId);
 /// Turns a story mission in, or gives none when the id is not a story mission's.
 std::optional<Protos::Mission::TurnInMissionOutProto> TurnInStoryMission(Call& call, int64_t missionId);

@@ -17,6 +17,7 @@
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/narrative/INarrativeStoryManager.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "missions/screens/MissionModalViewController.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/Relayout.h"
@@ -320,8 +321,18 @@ void ChatViewController::OnChoiceDidSelect(int index)
 
 void ChatViewController::OnMissionDetailsDidTap()
 {
-    // The mission's own screen is not part of this client yet; the bubble shows what it has.
-    m_narrativeManager->GetThreadDetails(m_threadID, {this, [](const ContactThreadDetailsPtr&) {}}, false);
+    m_narrativeManager->GetThreadDetails(
+        m_threadID,
+        {this,
+         [this](const ContactThreadDetailsPtr& details) {
+             if (!CanShowMission(details))
+                 return;
+             Present<MissionModalViewController>(true, {this, [details](MissionModalViewController& modal) {
+                                                            modal.Prepare(details->Mission->State,
+                                                                          *details->MissionDisplay, details->Character);
+                                                        }});
+         }},
+        false);
 }
 
 void ChatViewController::OnTurnInDidTap()

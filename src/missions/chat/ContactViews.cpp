@@ -1,5 +1,7 @@
 #include "missions/chat/ContactViews.h"
 
+#include "ui/progress/ProgressBarUIView.h"
+
 #include "characters/art/CharacterPrefabArchives.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -10,6 +12,7 @@
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "ui/kit/UITextView.h"
+#include "ui/progress/ProgressBarUIView.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/tabs/UITabsView.h"
 
@@ -88,7 +91,24 @@ void ChatPreviewUIView::Describe(TypeBuilder<ChatPreviewUIView>& type)
 
 void MissionPreviewUIView::Describe(TypeBuilder<MissionPreviewUIView>& type)
 {
-    type.NoMembers();
+    type.Field<&MissionPreviewUIView::m_progressBarView>(Optional);
+}
+
+void MissionPreviewUIView::Set(const ContactDataDetails& details)
+{
+    ContactDetailsUIViewBase::Set(details);
+    if (!m_progressBarView)
+        return;
+    for (const ContactThreadDetailsPtr& thread : details.ContactThreadDetails()) {
+        if (!thread || !thread->HasMission() || !thread->MissionDisplay)
+            continue;
+        if (!thread->MissionDisplay->SuccessProgressions.empty()) {
+            const MissionProgressionDisplay& progression = thread->MissionDisplay->SuccessProgressions.front();
+            m_progressBarView->SetMaxValue(static_cast<float>(progression.EndValue));
+            m_progressBarView->Set(static_cast<float>(progression.CurrentValue), true);
+        }
+        return;
+    }
 }
 
 void ChatPreviewFannedLayoutGroup::Describe(TypeBuilder<ChatPreviewFannedLayoutGroup>& type)

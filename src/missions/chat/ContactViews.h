@@ -28,6 +28,7 @@ class CharacterPortraitArchive;
 class ContactDataDetails;
 class INarrativeManager;
 class NarrativeSettings;
+class ProgressBarUIView;
 class UITabsView;
 class UIViewFactory;
 
@@ -63,10 +64,15 @@ public:
     static void Describe(TypeBuilder<ChatPreviewUIView>& type);
 };
 
-/// A contact with an active mission, in the fanned stack of missions.
+/// A contact with an active mission, in the fanned stack of missions, with how far its mission has come.
 class MissionPreviewUIView final : public ContactDetailsUIViewBase {
 public:
     static void Describe(TypeBuilder<MissionPreviewUIView>& type);
+
+    void Set(const ContactDataDetails& details) override;
+
+private:
+    Ref<ProgressBarUIView> m_progressBarView;
 };
 
 class ChatPreviewFannedLayoutGroup final : public FannedLayoutGroup<ChatPreviewUIView> {

@@ -9,9 +9,11 @@
 #include "inventory/IInventory.h"
 #include "missions/Mission.h"
 #include "missions/chat/ChatViewController.h"
+#include "missions/missions/MissionManager.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "missions/screens/MissionsViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -35,6 +37,7 @@ void NarrativeNotificationHandler::Describe(TypeBuilder<NarrativeNotificationHan
         .Inject(&Self::m_contactTemplates)
         .Inject(&Self::m_narrativeManager)
         .Inject(&Self::m_inventory)
+        .Inject(&Self::m_missionManager)
         .Inject(&Self::m_settings);
 }
 
@@ -129,14 +132,15 @@ Task<> NarrativeNotificationHandler::QueueNarrativeToast(int64_t threadID, bool 
     if (!portrait)
         co_return;
     const int64_t missionID = thread->MissionID;
-    const Ref<IInventory> inventory = m_inventory;
+    const Ref<MissionManager> missionManager = m_missionManager;
     Toast toast{
         .Id = std::to_string(threadID),
         .Message = Text::Format(text, Localized(contact->Name)),
         .OnTap = {this,
                   [this, threadID, character, isDailyMission] {
-                      // The daily missions' own screen is not part of this client: their banner only tells.
-                      if (!isDailyMission)
+                      if (isDailyMission)
+                          OpenDailyMissions();
+                      else
                           OpenThread(threadID, character);
                   }},
         .OnShow = {this,
@@ -148,15 +152,23 @@ Task<> NarrativeNotificationHandler::QueueNarrativeToast(int64_t threadID, bool 
         .SecondaryIcon = threadHasMission ? m_missionsIcon : nullptr,
         .Alignment = contact->Alignment,
         .CanShowToastCallback =
-            [inventory, threadHasMission, missionCompleted, missionID] {
-                if (!threadHasMission || !missionCompleted || !inventory)
+            [missionManager, threadHasMission, missionCompleted, missionID] {
+                if (!threadHasMission || !missionCompleted || !missionManager)
                     return true;
-                const auto missions = inventory->Missions();
-                const Mission* mission = missions ? missions->TryGet(missionID) : nullptr;
-                return !mission || mission->Proto.State != MissionState::TURNED_IN;
+                Mission::MissionState state{};
+                return !missionManager->TryGetMissionState(missionID, state)
+                       || state != Mission::MissionState::Turned_In;
             },
     };
     m_notificationBannerViewController->QueueToast(std::move(toast), MessagePriorityType::NarrativeNotification);
+}
+
+void NarrativeNotificationHandler::OpenDailyMissions()
+{
+    m_uiWindow->Present<MissionsViewController>(
+        true, {this, [](MissionsViewController& missions) {
+                   missions.Prepare(static_cast<int>(MissionsViewController::MessageTabs::Dailies));
+               }});
 }
 
 void NarrativeNotificationHandler::OpenThread(int64_t threadID, Protos::Common::Character character)

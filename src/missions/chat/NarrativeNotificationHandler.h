@@ -19,6 +19,7 @@ namespace Tavro {
 class CharacterPortraitArchive;
 class IContactGameMasterTemplates;
 class IInventory;
+class MissionManager;
 class INarrativeManager;
 class NarrativeSettings;
 class UINotificationBannerViewController;
@@ -51,6 +52,7 @@ private:
     void FlushPrequeuedThreads();
     Task<> QueueNarrativeToast(int64_t threadID, bool threadHasMission, bool missionCompleted);
     void OpenThread(int64_t threadID, Protos::Common::Character character);
+    void OpenDailyMissions();
 
     Ref<UINotificationBannerViewController> m_notificationBannerViewController;
     Ref<UIWindow> m_uiWindow;
@@ -58,6 +60,7 @@ private:
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<INarrativeManager> m_narrativeManager;
     Ref<IInventory> m_inventory;
+    Ref<MissionManager> m_missionManager;
     Ref<NarrativeSettings> m_settings;
     std::string m_incomingMessageID = "ID_NOTIFICATION_INCOMING_NARRATIVE_FORMATTER";
     std::string m_completedMessageID = "ID_NOTIFICATION_COMPLETED_MISSION_FORMATTER";

@@ -1,10 +1,13 @@
 #include "missions/streaks/StreaksManager.h"
 
+#include "account/messages/QueuedMessageManager.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "missions/streaks/StreakScreens.h"
 #include "protocol/mission/MissionRpc.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -47,7 +50,28 @@ void VXStreaksService::GetStreaks(Callback<void(const GetStreaksResult&)> result
 
 void StreaksManager::Describe(TypeBuilder<StreaksManager>& type)
 {
-    type.Inject(&StreaksManager::m_streaksService).Inject(&StreaksManager::m_rpcManager);
+    type.Inject(&StreaksManager::m_streaksService)
+        .Inject(&StreaksManager::m_rpcManager)
+        .Inject(&StreaksManager::m_uiWindow, Optional)
+        .Inject(&StreaksManager::m_queuedMessageManager, Optional);
+}
+
+void StreaksManager::PresentLoginBonusView()
+{
+    CheckRewardsAvailable(
+        m_missionTemplateID,
+        {this,
+         [this](const std::optional<MissionDetails>& details, bool available) {
+             if (!available || !m_queuedMessageManager)
+                 return;
+             m_queuedMessageManager->QueueMessage(
+                 MessagePriorityType::LoginBonus,
+                 {this, [this, details] {
+                      m_uiWindow->Present<LoginStreaksViewController>(
+                          true, {this, [details](LoginStreaksViewController& screen) { screen.Prepare(details); }});
+                  }});
+         }},
+        true);
 }
 
 void StreaksManager::GetStreaks(Callback<void(const GetStreaksResult&)> resultCallback)

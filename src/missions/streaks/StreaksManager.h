@@ -7,6 +7,8 @@
 namespace Tavro {
 
 class IRPCManager;
+class QueuedMessageManager;
+class UIWindow;
 
 /// Asks the server for the streak missions.
 class IStreaksService : public virtual Object {
@@ -42,6 +44,9 @@ public:
                                 Callback<void(const std::vector<Reward>*, bool)> callback,
                                 Callback<void(const std::optional<MissionDetails>&)> onSignalFired) override;
 
+    /// Queues the login streak's screen when its reward waits.
+    void PresentLoginBonusView();
+
     /// The first streak whose template id contains the asked one.
     static const MissionDetails* FindStreak(const std::string& missionTemplateID,
                                             const std::optional<std::vector<MissionDetails>>& list);
@@ -58,6 +63,8 @@ private:
     std::optional<std::vector<MissionDetails>> m_streakMissionsDetails;
     Ref<IStreaksService> m_streaksService;
     Ref<IRPCManager> m_rpcManager;
+    Ref<UIWindow> m_uiWindow;
+    Ref<QueuedMessageManager> m_queuedMessageManager;
 };
 
 } // namespace Tavro

@@ -279,7 +279,9 @@ TEST_F(NarrativeTest, ARefusedDetailsRequestLetsItsCallersGoAndTheNextCallAsksAg
     Manager().GetAllContactDataDetails(Unowned([&](const std::vector<ContactDataDetails>& got) { contacts = got; }));
     ASSERT_TRUE(RunUntil([&] { return !contacts.empty(); }));
     EXPECT_EQ(answers, 0);
-    EXPECT_EQ(contacts.front().Character(), Protos::Common::Character::CHARACTER_ALDRIC_VANE);
+    EXPECT_TRUE(std::ranges::any_of(contacts, [](const ContactDataDetails& contact) {
+        return contact.Character() == Protos::Common::Character::CHARACTER_ALDRIC_VANE;
+    }));
     EXPECT_FALSE(Manager().DetailsDataIsDirty());
 }
 

@@ -2,6 +2,8 @@
 #include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
+#include "combat/views/hud/PlayerStatsViewBase.h"
+#include "engine/ui/draw/Image.h"
 #include "signals/CombatantSignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
@@ -97,6 +99,33 @@ TEST_F(CombatHud, TheHealthBarTakesOffTheCorrodeThatArmourDoesNotStop)
         EXPECT_EQ(health->Value(), row.health) << "armour " << row.armor;
         EXPECT_EQ(preview->Value(), 50) << "armour " << row.armor;
     }
+}
+
+TEST_F(CombatHud, APlayerRowGreysItsPortraitAndShowsItsMarksAtZeroAndRestoresThemWhenHealthReturns)
+{
+    const auto row = Place<PlayerStatsViewBase>(R"({
+        "PlayerStatsViewBase": {"m_healthBarView": "Health", "m_avatarIconImage": "Portrait", "m_faintedIndicatorViews": ["Mark"],
+                                "m_faintedIconColor": [0.25, 0.25, 0.25, 1]},
+        "children": {"Health": {"from": "@builtin/style/ProgressBar", "ProgressBarUIView": {"m_progressImage": "Fill"}},
+                     "Portrait": {"Image": {}}, "Mark": {"UIView": {}, "CanvasGroup": {"alpha": 0}}}})");
+    const auto portrait = Find(*row, "Portrait")->GetComponent<Image>();
+    const auto mark = Find(*row, "Mark")->GetComponent<Nerin::UIView>();
+    EXPECT_FALSE(row->Name()) << "no name view";
+
+    row->SetHealth(30, 100);
+    RunSeconds(1);
+    row->SetHealth(0, 100);
+    RunSeconds(1);
+    EXPECT_EQ(portrait->GetColor(), (Color{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(mark->Opacity(), 1);
+
+    row->SetHealth(0, 100);
+    RunSeconds(1);
+    EXPECT_EQ(mark->Opacity(), 1) << "a second zero changes nothing";
+    row->SetHealth(20, 100);
+    RunSeconds(1);
+    EXPECT_EQ(portrait->GetColor(), Color::White());
+    EXPECT_EQ(mark->Opacity(), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "sandbox/server/features/Tinkrels.h"
 
 #include "engine/base/Enum.h"
+#include "engine/base/Text.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/tinkrel/TinkrelRpc.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "sandbox/server/features/Inventory.h"
@@ -98,22 +100,205 @@ Protos::CombatV2::CombatCardV2Proto CardOf(const TinkrelKind& kind, int32_t leve
     return card;
 }
 
-// The handlers. Favourites, nicknames and recycling name a companion by an id, which the player's companions, kept
-// by kind, do not have: no id is in the inventory.
+// The older generations' companions: the first by kind in one record, the second one record each by id, with their
+// mod items. The sandbox grants none of them, but keeps and changes those that a run puts in the bag.
 
-SetTinkrelFavoriteOutProto SetFavorite(Call&, const SetTinkrelFavoriteProto&)
+constexpr const char* FIRST_GENERATION_KEY = "TINKRELS";
+constexpr const char* SECOND_GENERATION_PREFIX = "TINKREL_V2_";
+constexpr const char* MOD_ITEM_PREFIX = "TINKREL_MOD_ITEM_";
+/// As the served settings say.
+constexpr size_t NICKNAME_MAX_LENGTH = 15;
+
+Protos::Common::TinkrelsProto FirstGeneration(PlayerInventory& inventory)
 {
-    return {.Status = SetTinkrelFavoriteOutProto::Types::Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    const auto* entry = inventory.State().entries.TryGet(FIRST_GENERATION_KEY);
+    return entry && entry->Tinkrels() ? *entry->Tinkrels() : Protos::Common::TinkrelsProto{};
 }
 
-SetTinkrelNicknameOutProto SetNickname(Call&, const SetTinkrelNicknameProto&)
+int32_t FirstGenerationCount(PlayerInventory& inventory, Tinkrel tinkrel)
 {
-    return {.Status = SetTinkrelNicknameOutProto::Types::Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    const Protos::Common::TinkrelsProto held = FirstGeneration(inventory);
+    const TinkrelProto* record = held.Tinkrels.TryGet(int32_t(tinkrel));
+    return record ? record->Count : 0;
 }
 
-RecycleTinkrelOutProto Recycle(Call&, const RecycleTinkrelProto&)
+void TakeFirstGeneration(PlayerInventory& inventory, Tinkrel tinkrel, int32_t count)
 {
-    return {.Status = RecycleTinkrelOutProto::Types::Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    Protos::Common::TinkrelsProto held = FirstGeneration(inventory);
+    held.Tinkrels.TryGet(int32_t(tinkrel))->Count -= count;
+    Protos::Common::CorvaneInventoryItemProto item;
+    item.SetTinkrels(held);
+    inventory.SetEntry(FIRST_GENERATION_KEY, item);
+}
+
+std::optional<TinkrelV2Proto> SecondGeneration(PlayerInventory& inventory, int64_t id)
+{
+    const auto* entry = inventory.State().entries.TryGet(SECOND_GENERATION_PREFIX + std::to_string(id));
+    if (!entry || !entry->Tinkrel())
+        return std::nullopt;
+    return *entry->Tinkrel();
+}
+
+std::optional<TinkrelModItemProto> ModItem(PlayerInventory& inventory, int64_t id)
+{
+    const auto* entry = inventory.State().entries.TryGet(MOD_ITEM_PREFIX + std::to_string(id));
+    if (!entry || !entry->TinkrelModItem())
+        return std::nullopt;
+    return *entry->TinkrelModItem();
+}
+
+void TakeModItem(PlayerInventory& inventory, int64_t id)
+{
+    Protos::Common::CorvaneInventoryKeyProto key;
+    key.SetTinkrelModItemId(id);
+    inventory.RemoveEntry(MOD_ITEM_PREFIX + std::to_string(id), key);
+}
+
+/// A nickname is some visible text, no longer than the settings allow.
+bool IsVisible(const std::string& nickname)
+{
+    return std::ranges::any_of(nickname, [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
+
+// The handlers.
+
+RemoveTinkrelOutProto Remove(Call& call, const RemoveTinkrelProto& request)
+{
+    using Status = RemoveTinkrelOutProto::Types::Status;
+    if (request.Tinkrel == Tinkrel{} || request.Count <= 0)
+        return {.Status = Status::ERROR_INVALID_TINKREL};
+    PlayerInventory inventory(call);
+    if (FirstGenerationCount(inventory, request.Tinkrel) < request.Count)
+        return {.Status = Status::ERROR_INSUFFICIENT_TINKRELS};
+    TakeFirstGeneration(inventory, request.Tinkrel, request.Count);
+    return {.Status = Status::SUCCESS};
+}
+
+UseTinkrelOutProto Use(Call& call, const UseTinkrelProto& request)
+{
+    using Status = UseTinkrelOutProto::Types::Status;
+    if (request.Tinkrel == Tinkrel{})
+        return {.Status = Status::ERROR_INVALID_TINKREL};
+    PlayerInventory inventory(call);
+    if (FirstGenerationCount(inventory, request.Tinkrel) <= 0)
+        return {.Status = Status::ERROR_NO_TINKREL_IN_INVENTORY};
+    TakeFirstGeneration(inventory, request.Tinkrel, 1);
+    return {.Status = Status::SUCCESS};
+}
+
+PrestigeTinkrelOutProto Prestige(Call& call, const PrestigeTinkrelProto& request)
+{
+    using Status = PrestigeTinkrelOutProto::Types::Status;
+    if (request.Tinkrel == Tinkrel{})
+        return {.Status = Status::ERROR_INVALID_TINKREL};
+    PlayerInventory inventory(call);
+    if (FirstGenerationCount(inventory, request.Tinkrel) <= 0)
+        return {.Status = Status::ERROR_NO_TINKREL_IN_INVENTORY};
+    return {.Status = Status::ERROR_NO_UNLOCK_CONDITION}; // The sandbox sets no condition for a prestige.
+}
+
+SetTinkrelFavoriteOutProto SetFavorite(Call& call, const SetTinkrelFavoriteProto& request)
+{
+    using Status = SetTinkrelFavoriteOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    tinkrel->Favorite = request.Favorite;
+    SetSecondGenerationTinkrel(inventory, *tinkrel);
+    return {.Status = Status::SUCCESS};
+}
+
+SetTinkrelNicknameOutProto SetNickname(Call& call, const SetTinkrelNicknameProto& request)
+{
+    using Status = SetTinkrelNicknameOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    if (Engine::Text::ToUtf16(request.Nickname).size() > NICKNAME_MAX_LENGTH)
+        return {.Status = Status::ERROR_NICKNAME_TOO_LONG};
+    if (!IsVisible(request.Nickname))
+        return {.Status = Status::ERROR_INVALID_NICKNAME};
+    tinkrel->Nickname = request.Nickname;
+    SetSecondGenerationTinkrel(inventory, *tinkrel);
+    return {.Status = Status::SUCCESS};
+}
+
+RecycleTinkrelOutProto Recycle(Call& call, const RecycleTinkrelProto& request)
+{
+    using Status = RecycleTinkrelOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    const std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    if (tinkrel->UseState && tinkrel->UseState->IsInUse)
+        return {.Status = Status::ERROR_TINKREL_IN_USE};
+    Protos::Common::CorvaneInventoryKeyProto key;
+    key.SetTinkrelId(request.TinkrelId);
+    inventory.RemoveEntry(SECOND_GENERATION_PREFIX + std::to_string(request.TinkrelId), key);
+    return {.Status = Status::SUCCESS, .Tinkrel = tinkrel->Tinkrel};
+}
+
+ActivateTinkrelModSlotOutProto ActivateModSlot(Call& call, const ActivateTinkrelModSlotProto& request)
+{
+    using Status = ActivateTinkrelModSlotOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    if (request.SlotIndex < 0 || size_t(request.SlotIndex) >= tinkrel->TinkrelModItemSlot.size())
+        return {.Status = Status::ERROR_TINKREL_SLOT_INDEX_OUT_OF_BOUNDS};
+    TinkrelModItemSlotProto& slot = tinkrel->TinkrelModItemSlot[size_t(request.SlotIndex)];
+    if (slot.ActivateMs > 0)
+        return {.Status = Status::ERROR_SLOT_ALREADY_ACTIVATED};
+    slot.ActivateMs = call.server.Now().ToUnixMilliseconds(); // The sandbox charges nothing for a slot.
+    SetSecondGenerationTinkrel(inventory, *tinkrel);
+    return {.Status = Status::SUCCESS, .Tinkrel = *tinkrel};
+}
+
+EquipTinkrelModItemOutProto EquipModItem(Call& call, const EquipTinkrelModItemProto& request)
+{
+    using Status = EquipTinkrelModItemOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    const std::optional<TinkrelModItemProto> item = ModItem(inventory, request.ModItemId);
+    if (!item)
+        return {.Status = Status::ERROR_MOD_ITEM_ID_NOT_IN_INVENTORY};
+    if (request.SlotIndex < 0 || size_t(request.SlotIndex) >= tinkrel->TinkrelModItemSlot.size())
+        return {.Status = Status::ERROR_SLOT_INDEX_OUT_OF_BOUNDS};
+    TinkrelModItemSlotProto& slot = tinkrel->TinkrelModItemSlot[size_t(request.SlotIndex)];
+    if (slot.ActivateMs <= 0)
+        return {.Status = Status::ERROR_SLOT_NOT_ACTIVATED};
+    // What stood in the slot goes back to the bag.
+    if (slot.TinkrelModItem)
+        SetTinkrelModItem(inventory, *slot.TinkrelModItem);
+    TakeModItem(inventory, item->Id);
+    slot.TinkrelModItem = *item;
+    SetSecondGenerationTinkrel(inventory, *tinkrel);
+    return {.Status = Status::SUCCESS, .Tinkrel = *tinkrel};
+}
+
+EmptyTinkrelModSlotOutProto EmptyModSlot(Call& call, const EmptyTinkrelModSlotProto& request)
+{
+    using Status = EmptyTinkrelModSlotOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::optional<TinkrelV2Proto> tinkrel = SecondGeneration(inventory, request.TinkrelId);
+    if (!tinkrel)
+        return {.Status = Status::ERROR_TINKREL_ID_NOT_IN_INVENTORY};
+    if (request.SlotIndex < 0 || size_t(request.SlotIndex) >= tinkrel->TinkrelModItemSlot.size())
+        return {.Status = Status::ERROR_SLOT_INDEX_OUT_OF_BOUNDS};
+    TinkrelModItemSlotProto& slot = tinkrel->TinkrelModItemSlot[size_t(request.SlotIndex)];
+    if (slot.ActivateMs <= 0)
+        return {.Status = Status::ERROR_SLOT_NOT_ACTIVATED};
+    if (!slot.TinkrelModItem)
+        return {.Status = Status::ERROR_SLOT_ALREADY_EMPTY};
+    SetTinkrelModItem(inventory, *slot.TinkrelModItem);
+    slot.TinkrelModItem.Reset();
+    SetSecondGenerationTinkrel(inventory, *tinkrel);
+    return {.Status = Status::SUCCESS, .Tinkrel = *tinkrel};
 }
 
 LevelUpTinkrelOutProto LevelUp(Call& call, const LevelUpTinkrelProto& request)
@@ -168,9 +353,15 @@ GetTinkrelCombatCardDetailsOutProto CardDetails(Call& call, const GetTinkrelComb
 
 const Server::Feature TINKRELS([](Server& server) {
     AddTemplates(*server.State<TemplateCatalog>());
+    server.On<Method::REMOVE_TINKREL>(&Remove);
+    server.On<Method::USE_TINKREL>(&Use);
+    server.On<Method::PRESTIGE_TINKREL>(&Prestige);
     server.On<Method::SET_TINKREL_FAVORITE>(&SetFavorite);
     server.On<Method::SET_TINKREL_NICKNAME>(&SetNickname);
     server.On<Method::RECYCLE_TINKREL>(&Recycle);
+    server.On<Method::ACTIVATE_TINKREL_MOD_SLOT>(&ActivateModSlot);
+    server.On<Method::EQUIP_TINKREL_MOD_ITEM>(&EquipModItem);
+    server.On<Method::EMPTY_TINKREL_MOD_SLOT>(&EmptyModSlot);
     server.On<Method::LEVEL_UP_TINKREL>(&LevelUp);
     server.On<Method::GET_TINKREL_COMBAT_CARD_DETAILS>(&CardDetails);
 });
@@ -206,6 +397,29 @@ void SetTinkrel(PlayerInventory& inventory, const TinkrelV3Proto& tinkrel)
     Protos::Common::CorvaneInventoryItemProto item;
     item.SetTinkrelV3(tinkrel);
     inventory.SetEntry(EntryKey(tinkrel.Type), item);
+}
+
+void SetSecondGenerationTinkrel(PlayerInventory& inventory, const TinkrelV2Proto& tinkrel)
+{
+    Protos::Common::CorvaneInventoryItemProto item;
+    item.SetTinkrel(tinkrel);
+    inventory.SetEntry(SECOND_GENERATION_PREFIX + std::to_string(tinkrel.TinkrelId), item);
+}
+
+void SetTinkrelModItem(PlayerInventory& inventory, const TinkrelModItemProto& modItem)
+{
+    Protos::Common::CorvaneInventoryItemProto item;
+    item.SetTinkrelModItem(modItem);
+    inventory.SetEntry(MOD_ITEM_PREFIX + std::to_string(modItem.Id), item);
+}
+
+void SetFirstGenerationTinkrel(PlayerInventory& inventory, const TinkrelProto& tinkrel)
+{
+    Protos::Common::TinkrelsProto held = FirstGeneration(inventory);
+    held.Tinkrels.insert_or_assign(int32_t(tinkrel.Tinkrel), tinkrel);
+    Protos::Common::CorvaneInventoryItemProto item;
+    item.SetTinkrels(held);
+    inventory.SetEntry(FIRST_GENERATION_KEY, item);
 }
 
 TinkrelV3Proto GrantTinkrelShards(PlayerInventory& inventory, TinkrelV3Type type, int32_t shards)

@@ -2,7 +2,9 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/Protos.h"
+#include "protocol/tinkrel/Tinkrel.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
+#include "protocol/tinkrel/TinkrelModItem.h"
 #include "protocol/tinkrel/TinkrelV3.h"
 #include "sandbox/server/Server.h"
 
@@ -44,6 +46,10 @@ inline constexpr int32_t TINKREL_LEVEL_UP_QUORITE[] = {30, 60};
 std::optional<Protos::Tinkrel::TinkrelV3Proto> TinkrelOf(PlayerInventory& inventory,
                                                          Protos::Tinkrel::TinkrelV3Type type);
 void SetTinkrel(PlayerInventory& inventory, const Protos::Tinkrel::TinkrelV3Proto& tinkrel);
+/// Companions of the older generations, which the sandbox keeps but never grants.
+void SetSecondGenerationTinkrel(PlayerInventory& inventory, const Protos::Tinkrel::TinkrelV2Proto& tinkrel);
+void SetTinkrelModItem(PlayerInventory& inventory, const Protos::Tinkrel::TinkrelModItemProto& modItem);
+void SetFirstGenerationTinkrel(PlayerInventory& inventory, const Protos::Tinkrel::TinkrelProto& tinkrel);
 /// Shards of a kind: a kind not yet owned arrives at level 1 with them.
 Protos::Tinkrel::TinkrelV3Proto GrantTinkrelShards(PlayerInventory& inventory, Protos::Tinkrel::TinkrelV3Type type,
                                                    int32_t shards);

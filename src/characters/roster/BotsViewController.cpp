@@ -8,7 +8,11 @@
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/chat/ContactViews.h"
+#include "missions/narrative/ContactDataDetails.h"
+#include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "missions/screens/MissionsViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewFactory.h"
 
@@ -21,6 +25,7 @@ void BotsViewController::Describe(TypeBuilder<BotsViewController>& type)
         .Field<&Self::m_switchBotsButton>()
         .Field<&Self::m_alignmentIcons>()
         .Inject(&Self::m_viewFactory)
+        .Inject(&Self::m_narrativeManager, Optional)
         .Inject(&Self::m_narrativeSettings)
         .Inject(&Self::m_contactTemplates)
         .Inject(&Self::m_loadoutManager)
@@ -59,6 +64,11 @@ void BotsViewController::ResetBotCells()
     for (const Ref<BotFocusedBotInfoCell>& cell :
          m_listRootRectTransform->GetComponentsInChildren<BotFocusedBotInfoCell>(true))
         Destroy(cell->GetSceneObject());
+    for (const Ref<CommsFocusedBotInfoCell>& cell :
+         m_listRootRectTransform->GetComponentsInChildren<CommsFocusedBotInfoCell>(true))
+        Destroy(cell->GetSceneObject());
+    for (const Ref<MissionThreadCell>& cell : m_listRootRectTransform->GetComponentsInChildren<MissionThreadCell>(true))
+        Destroy(cell->GetSceneObject());
     m_cells.clear();
 }
 
@@ -71,6 +81,21 @@ void BotsViewController::MakeBotFocusedCell(const RosterEntry& entry)
     if (entry.IsUnlocked)
         cell->OnBotTap += {this, &BotsViewController::OnBotDidTap};
     m_cells.push_back(cell);
+}
+
+Ref<Nerin::UIView> BotsViewController::MakeCommsFocusedCell(const ContactDataDetails& details)
+{
+    const auto hook = [this, &details](auto cell) -> Ref<Nerin::UIView> {
+        if (!cell)
+            return nullptr;
+        cell->Prepare(details);
+        cell->OnBotTap() += {this, &BotsViewController::OnBotDidTap};
+        cell->OnThreadTap() += {this, &BotsViewController::OnThreadDidTap};
+        return cell;
+    };
+    if (details.Character() == m_narrativeSettings->DailyMissionCharacter())
+        return hook(m_viewFactory->Create<MissionThreadCell>(m_listRootRectTransform));
+    return hook(m_viewFactory->Create<CommsFocusedBotInfoCell>(m_listRootRectTransform));
 }
 
 void BotsViewController::OnBotDidTap(Protos::Common::Character character)

@@ -4,9 +4,15 @@
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 
+namespace Nerin {
+class UIView;
+}
+
 namespace Tavro {
 
 class BotFocusedBotInfoCell;
+class ContactDataDetails;
+class INarrativeManager;
 struct RosterEntry;
 
 /// The player's robots with a button that switches the buddy: owned ones first in the order they arrived, then
@@ -20,6 +26,9 @@ public:
     void OnThreadDidTap(int64_t threadID) { PresentStoryChat(*this, threadID); }
     /// A tab of the layout rebuilds the list.
     void OnTabDidSelect(int index);
+    /// A row of the contact's threads under the list: the daily-mission contact's missions, or another contact's
+    /// story threads. The list that the screen builds holds none.
+    Ref<Nerin::UIView> MakeCommsFocusedCell(const ContactDataDetails& details);
 
     const std::vector<Ref<BotFocusedBotInfoCell>>& Cells() const { return m_cells; }
 
@@ -37,6 +46,7 @@ private:
     Ref<UIButton> m_switchBotsButton;
     std::vector<AlignmentIcon> m_alignmentIcons;
     OrderedMap<CharacterAlignment, AlignmentIcon> m_cachedAlignmentIcons;
+    Ref<INarrativeManager> m_narrativeManager;
     Ref<NarrativeSettings> m_narrativeSettings;
     Ref<UIViewFactory> m_viewFactory;
     Ref<IContactGameMasterTemplates> m_contactTemplates;

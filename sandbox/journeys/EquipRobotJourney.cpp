@@ -54,6 +54,8 @@ void Play(Journey& journey)
 
     TapTheBuddy(journey);
     WaitForScreen<Tavro::BotLoadoutViewController_V2>(journey, "the buddy's loadout");
+    journey.WaitForText("Your robot"); // The loadout's tip, the first time it opens.
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.Screenshot("loadout");
 
     journey.Tap("Ultimate");

@@ -24,6 +24,7 @@
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
+#include "store/ShopManager.h"
 
 namespace Tavro {
 
@@ -38,12 +39,12 @@ void InventorySystemInstaller::Describe(TypeBuilder<InventorySystemInstaller>& t
 
 void InventorySystemInstaller::InstallBindings(Container& container)
 {
-    // The raw delta and the item calls are for the inventory and the few that own a kind of record; the shop and
-    // the map tutorial join the list as they arrive.
+    // The raw delta and the item calls are for the inventory and the few that own a kind of record; the map
+    // tutorial joins the list as it arrives.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
         .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, PlayerManager, FTUEManager,
-                 ItemDetailsViewController, NarrativeManager, MissionManager>()
+                 ItemDetailsViewController, NarrativeManager, MissionManager, ShopManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();

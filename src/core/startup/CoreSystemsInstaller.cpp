@@ -48,6 +48,7 @@
 #include "signals/SocialSignals.h"
 #include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
+#include "store/ShopManager.h"
 #include "telemetry/crash/CrashReporter.h"
 
 namespace Tavro {
@@ -65,6 +66,7 @@ void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
         .Field<&CoreSystemsInstaller::m_hapticManager>()
         .Field<&CoreSystemsInstaller::m_ftueManager>()
         .Field<&CoreSystemsInstaller::m_coroutineRunner>()
+        .Field<&CoreSystemsInstaller::m_shopManager>()
         .Field<&CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds>()
         .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional)
         .Field<&CoreSystemsInstaller::m_localPushNotificationDataStore>()
@@ -111,6 +113,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<EffectFactory>();
     container.Bind<MainCameraProxy>();
     container.BindInstance(m_coroutineRunner);
+    container.BindInstance(m_shopManager).WithInterfaces();
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
     BindLocalPushNotifications(container);

@@ -17,6 +17,7 @@ class LocalizationManager;
 class SceneManager;
 class SceneStateManager;
 class SceneTransitionController;
+class ShopManager;
 class VXAuthenticationService;
 
 /// The root installer, which the container runs first: crash reporting, the signal bus, the core services of the
@@ -42,6 +43,7 @@ private:
     Ref<HapticManager> m_hapticManager;
     Ref<FTUEManager> m_ftueManager;
     Ref<CoroutineRunner> m_coroutineRunner;
+    Ref<ShopManager> m_shopManager;
     float m_staleSignalFlushPeriodSeconds = 30;
     Ref<ApplicationFocusManager> m_applicationFocusManager;
     Ref<LocalPushNotificationDataStore> m_localPushNotificationDataStore;

@@ -8,8 +8,10 @@
 #include "map/regions/beacons/BeaconsManager.h"
 #include "map/regions/beacons/IBeaconTemplates.h"
 #include "protocol/item/Item.h"
+#include "store/screens/ShopViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -28,7 +30,8 @@ void BeaconPatrolStartViewController::Describe(TypeBuilder<BeaconPatrolStartView
         .Field<&Self::m_noBeaconsDescriptionID>(Optional)
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_playerManager)
-        .Inject(&Self::m_beaconsManager);
+        .Inject(&Self::m_beaconsManager)
+        .Inject(&Self::m_window);
 }
 
 void BeaconPatrolStartViewController::Prepare(Callback<void()> dismissCallback)
@@ -75,7 +78,7 @@ void BeaconPatrolStartViewController::OnStartTapped()
 
 void BeaconPatrolStartViewController::OnGetMoreTapped()
 {
-    // Beacons are sold in the shop, which this client does not have yet; the screen only closes.
+    m_window->Present<ShopViewController>(true);
     m_dismissCallback = {};
     Dismiss();
 }

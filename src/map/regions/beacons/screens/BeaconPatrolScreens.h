@@ -16,6 +16,7 @@ class IBeaconTemplates;
 class IInventory;
 class IPlayerManager;
 class UIButton;
+class UIWindow;
 
 /// Offers patrol mode with the beacons that the player holds of each size, or more beacons when there are none.
 class BeaconPatrolStartViewController final : public UIViewController {
@@ -38,6 +39,7 @@ private:
     Ref<IInventory> m_inventory;
     Ref<IPlayerManager> m_playerManager;
     Ref<BeaconsManager> m_beaconsManager;
+    Ref<UIWindow> m_window;
     Ref<Nerin::UITextView> m_modalDescription;
     Ref<Nerin::UITextView> m_basicBeaconCount;
     Ref<Nerin::UITextView> m_mediumBeaconCount;

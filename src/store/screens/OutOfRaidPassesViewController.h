@@ -1,0 +1,45 @@
+#pragma once
+
+#include "signals/ISignalListener.h"
+#include "store/iap/IapTypes.h"
+#include "signals/ShopSignals.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class CurrencyImageView;
+class ItemImageView;
+class ShopManager;
+class UIButton;
+
+/// Offers a raid pass for Rereviv to a player who has none, and the Rereviv packs to one who cannot afford it.
+class OutOfRaidPassesViewController final : public UIViewController,
+                                            public ISignalListener<ShopBalancesDidUpdateSignal> {
+public:
+    static void Describe(TypeBuilder<OutOfRaidPassesViewController>& type);
+
+    void OnSignalFired(const ShopBalancesDidUpdateSignal&) override { ShowBalance(); }
+
+private:
+    void ViewDidLoad() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+    /// The first premium-currency item that grants the raid pass; empty when the catalogue has none.
+    std::string RaidPassSku() const;
+    void OnBuyPassTapped();
+    void ShowBalance();
+    void OnPurchaseResult(Veltrix::Platform::InAppPurchases::PurchaseResult result);
+
+    Ref<UIButton> m_buyPassButton;
+    Ref<ItemImageView> m_passIconImageView;
+    std::vector<Ref<CurrencyImageView>> m_premiumCurrencyImageViews;
+    Ref<Nerin::UITextView> m_priceTextView;
+    Ref<Nerin::UITextView> m_playerCurrencyBalanceTextView;
+    Ref<ShopManager> m_shopManager;
+};
+
+} // namespace Tavro

@@ -84,21 +84,26 @@ void Play(Journey& journey)
     journey.WaitFor("the active socket", [] { return Socket(OPEN_SOCKET)->IsActive(); });
     journey.RunSeconds(1);
 
-    // Its rank: the screen shows what the next one costs. The player's balance comes with the shop, so the rank is
-    // raised through the loadout's own request, which the server pays for with its points.
+    // Its rank: the screen shows what the next one costs and the shop's balance of upgrade points, which pay for it.
     TapOpenSocket(journey);
     journey.WaitFor("the boost cores",
                     [] { return !Scenes::FindComponents<Tavro::CharacterModItemSelectionViewController>().empty(); });
     journey.Tap("RankHeader/Upgrade");
     journey.WaitFor("the socket's screen",
                     [] { return !Scenes::FindComponents<Tavro::CharacterSocketDetailsViewController>().empty(); });
+    journey.WaitForText("You have");
     journey.RunSeconds(1);
     journey.Screenshot("socket-rank");
-    bool isRaised = false;
-    Loadouts()->UpgradeModItemSlot(
-        Buddy()->Character(), *Socket(OPEN_SOCKET),
-        Unowned([&](const Tavro::UpgradeCharacterModItemSlotResult& result) { isRaised = result.DidSucceed(); }));
-    journey.WaitFor("the raised rank", [&] { return isRaised; });
+    const auto points = [&] {
+        return PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
+            .Balance(PlayerInventory::Currency::UPGRADE_POINT);
+    };
+    const int32_t pointsBefore = points();
+    journey.Tap("Upgrade");
+    journey.WaitForText("Rank 1");
+    journey.Expect(points() < pointsBefore, "the rank to cost upgrade points");
+    journey.RunSeconds(1);
+    journey.Screenshot("socket-ranked");
     journey.Back();
     journey.WaitFor("the rank in the client", [] { return Socket(OPEN_SOCKET)->Level == 1; });
     journey.RunSeconds(1);

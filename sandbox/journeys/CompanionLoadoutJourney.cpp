@@ -174,17 +174,21 @@ void Play(Journey& journey)
                     [] { return bool(Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>()); });
     journey.RunSeconds(0.5);
     journey.Screenshot("rank-up");
-    // Without a shop the client knows no upgrade points, so the rank-up stays greyed and nothing is sent.
+    // The shop's balance of upgrade points pays for the next rank: the slot rises on the server, and the points go.
     journey.WaitForText("Rank up");
-    const auto rankUp = Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>();
-    bool upgradeShown = false;
-    for (const Ref<Transform>& child : rankUp->GetComponentsInChildren<Transform>(false))
-        upgradeShown = upgradeShown || child->GetSceneObject().Name() == "Upgrade";
-    journey.Expect(!upgradeShown, "the greyed rank-up only");
-    journey.Tap("TinkrelSocketUpgrade/View/SafeArea/Close");
+    journey.Tap("TinkrelSocketUpgrade/View/SafeArea/Body/Upgrade");
+    journey.WaitFor("the slot's rank 2 on the server",
+                    [&] { return SlotRankOnServer(journey, Character::CHARACTER_KESTRIN, 0) == 2; });
     journey.WaitFor("the rank-up to close",
                     [] { return !Scenes::FindComponent<Tavro::TinkrelSocketUpgradeViewController_V2>(); });
-    journey.Expect(SlotRankOnServer(journey, Character::CHARACTER_KESTRIN, 0) == 1, "the slot to keep its rank");
+    {
+        Server& server = journey.GetServer();
+        auto account = server.GetAccount(server.AccountIds().at(0));
+        journey.Expect(PlayerInventory(server, *account).Balance(PlayerInventory::Currency::UPGRADE_POINT) < 10,
+                       "the rank to cost upgrade points");
+    }
+    journey.RunSeconds(1);
+    journey.Screenshot("ranked-up");
 
     // Blowback moves from Kestrin to Irisa.
     journey.Tap("TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Close");

@@ -36,23 +36,22 @@ std::optional<IShopManager::Currency> CurrencyNamed(const std::string& name)
 
 void ShopManager::Describe(TypeBuilder<ShopManager>& type)
 {
-    type.Inject(&ShopManager::m_signalBus)
-        .Inject(&ShopManager::m_inventoryService)
-        .Inject(&ShopManager::m_rpcManager);
+    type.Inject(&ShopManager::m_signalBus).Inject(&ShopManager::m_inventoryService).Inject(&ShopManager::m_rpcManager);
 }
 
 ShopManager::ShopManager()
 {
-    for (const Currency currency : {Currency::UNSET, Currency::REREVIV, Currency::TINKREL_TOKEN, Currency::UPGRADE_POINT})
+    for (const Currency currency :
+         {Currency::UNSET, Currency::REREVIV, Currency::TINKREL_TOKEN, Currency::UPGRADE_POINT})
         m_shopBalances[currency] = 0;
 }
 
 void ShopManager::OnStart()
 {
     m_iapManager = GetSceneObject().GetOrAddComponent<IapManagerComponent>();
-    m_iapManager->Initialize({AndroidStoreType::GooglePlayStore, SamsungStoreMode::ProductionInReleaseAndTestInDebug,
-                              false},
-                             m_rpcManager->BaseManager());
+    m_iapManager->Initialize(
+        {AndroidStoreType::GooglePlayStore, SamsungStoreMode::ProductionInReleaseAndTestInDebug, false},
+        m_rpcManager->BaseManager());
 }
 
 void ShopManager::RefreshStore(bool forceRefresh)
@@ -120,7 +119,8 @@ void ShopManager::PurchaseItem(const std::string& sku, Callback<void(PurchaseRes
         return;
     }
     m_iapManager->PurchaseItem(sku)
-        .OnSucceeded({this, [this, onPurchaseComplete](PurchaseResult result) {
+        .OnSucceeded({this,
+                      [this, onPurchaseComplete](PurchaseResult result) {
                           OnPurchaseComplete(result);
                           if (onPurchaseComplete)
                               onPurchaseComplete(result);

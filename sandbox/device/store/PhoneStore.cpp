@@ -88,17 +88,18 @@ struct PhoneStore::State {
     Json ReceiptOf(const Purchase& purchase) const
     {
         if (purchase.flavour == Flavour::GooglePlay) {
-            const std::string receipt = Json{{"orderId", purchase.orderId},
-                                             {"productId", purchase.skuId},
-                                             {"developerPayload", purchase.payload}}
-                                            .dump();
-            return {{"Receipt", receipt}, {"ReceiptSignature", StoreReceipts::Sign(receipt)}, {"SkuId", purchase.skuId}};
+            const std::string receipt = Json{
+                {"orderId", purchase.orderId},
+                {"productId", purchase.skuId},
+                {"developerPayload",
+                 purchase.payload}}.dump();
+            return {
+                {"Receipt", receipt}, {"ReceiptSignature", StoreReceipts::Sign(receipt)}, {"SkuId", purchase.skuId}};
         }
-        const std::string data =
-            Json{{"orderId", purchase.orderId},
-                 {"productId", purchase.skuId},
-                 {"signature", StoreReceipts::Sign(purchase.orderId + "/" + purchase.skuId)}}
-                .dump();
+        const std::string data = Json{{"orderId", purchase.orderId},
+                                      {"productId", purchase.skuId},
+                                      {"signature", StoreReceipts::Sign(purchase.orderId + "/" + purchase.skuId)}}
+                                     .dump();
         return {{"PurchaseData", data}, {"PurchaseId", purchase.orderId}, {"SkuId", purchase.skuId}};
     }
 
@@ -244,29 +245,30 @@ PhoneStore::PhoneStore(JavaClasses& java)
 {
     for (const Flavour flavour : {Flavour::GooglePlay, Flavour::Samsung}) {
         const char* className = flavour == Flavour::GooglePlay ? GOOGLE_CLASS : SAMSUNG_CLASS;
-        java.Define(className).Method(JavaObject::CONSTRUCTOR, Unowned([state = m_state, flavour, className] {
-            const auto session = std::make_shared<State::Session>(State::Session{flavour, {}});
-            {
-                const std::scoped_lock lock(state->mutex);
-                state->sessions.push_back(session);
-            }
-            return JavaProxy(className)
-                .Method("start", Unowned([state, session](JavaObject receiver, JavaObject) {
-                            const std::scoped_lock lock(state->mutex);
-                            session->receiver = std::move(receiver);
-                        }))
-                .Method("receiveMessage", Unowned([state, session](const std::string& mode, const std::string& name,
-                                                                   int32_t id, const std::string& json) {
-                            Workers::Run([state, session, mode, name, id, json, busy = BusyScope()] {
-                                state->OnMessage(session, mode, name, id, json);
-                            });
-                        }))
-                .Method("dispose", Unowned([state, session] {
-                            const std::scoped_lock lock(state->mutex);
-                            session->isDisposed = true;
-                        }))
-                .ToObject();
-        }));
+        java.Define(className).Method(
+            JavaObject::CONSTRUCTOR, Unowned([state = m_state, flavour, className] {
+                const auto session = std::make_shared<State::Session>(State::Session{flavour, {}});
+                {
+                    const std::scoped_lock lock(state->mutex);
+                    state->sessions.push_back(session);
+                }
+                return JavaProxy(className)
+                    .Method("start", Unowned([state, session](JavaObject receiver, JavaObject) {
+                                const std::scoped_lock lock(state->mutex);
+                                session->receiver = std::move(receiver);
+                            }))
+                    .Method("receiveMessage", Unowned([state, session](const std::string& mode, const std::string& name,
+                                                                       int32_t id, const std::string& json) {
+                                Workers::Run([state, session, mode, name, id, json, busy = BusyScope()] {
+                                    state->OnMessage(session, mode, name, id, json);
+                                });
+                            }))
+                    .Method("dispose", Unowned([state, session] {
+                                const std::scoped_lock lock(state->mutex);
+                                session->isDisposed = true;
+                            }))
+                    .ToObject();
+            }));
     }
 }
 

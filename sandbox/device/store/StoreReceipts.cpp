@@ -24,7 +24,8 @@ std::string Sign(const std::string& text)
 bool IsSigned(const std::string& text, const std::string& signature)
 {
     const std::string expected = Sign(text);
-    return signature.size() == expected.size() && CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
+    return signature.size() == expected.size()
+           && CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
 }
 
 } // namespace Sandbox::StoreReceipts

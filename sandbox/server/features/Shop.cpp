@@ -104,9 +104,8 @@ PurchaseSkuOutProto Purchase(Call& call, const PurchaseSkuProto& request)
     if (sku->itemCount > 0)
         inventory.AddItems(ItemType(sku->itemType), sku->itemCount);
     return {.Status = Status::SUCCESS,
-            .CurrencyUpdate = {{.CurrencyName = REREVIV,
-                                .CurrencyDelta = -sku->rereviv,
-                                .CurrencyBalance = balance - sku->rereviv}}};
+            .CurrencyUpdate = {
+                {.CurrencyName = REREVIV, .CurrencyDelta = -sku->rereviv, .CurrencyBalance = balance - sku->rereviv}}};
 }
 
 /// Credits a paid store order once: a receipt that comes again is accepted and grants nothing more.

@@ -12,7 +12,7 @@ namespace Sandbox {
 struct ShopSku {
     std::string id;
     bool isStoreSku = false;
-    int32_t rereviv = 0; ///< A game SKU's price, or what a store SKU grants.
+    int32_t rereviv = 0;  ///< A game SKU's price, or what a store SKU grants.
     int32_t itemType = 0; ///< The item a game SKU grants, if any.
     int32_t itemCount = 0;
     OrderedMap<std::string, std::string> presentation;

@@ -29,10 +29,12 @@ Future<T> IapManager::ConvertToGameFutureThenDisposeParam(const Future<T>& inter
     Future<T> future;
     const auto promise = Promise<T>::Create(future);
     internalFuture
-        .OnSucceeded({this, [this, promise](const T& value) {
+        .OnSucceeded({this,
+                      [this, promise](const T& value) {
                           EnqueueGameCallback([promise, value] { promise.CompleteSucceeded(value); });
                       }})
-        .OnFailed({this, [this, promise](const Failure& failure) {
+        .OnFailed({this,
+                   [this, promise](const Failure& failure) {
                        EnqueueGameCallback([promise, failure] { promise.CompleteFailed(failure); });
                    }})
         .Dispose();
@@ -127,9 +129,8 @@ Future<PurchaseResult> IapManager::PurchaseItemInternal(const std::string& skuId
         return future;
     }
     m_cacheManager->GetStoreInfo(false)
-        .OnSucceeded({this, [this, purchase, skuId](const GetStoreInfoResult& result) {
-                          PurchaseFromStoreInfo(purchase, skuId, result);
-                      }})
+        .OnSucceeded({this, [this, purchase, skuId](
+                                const GetStoreInfoResult& result) { PurchaseFromStoreInfo(purchase, skuId, result); }})
         .OnFailed(Unowned([purchase](const Failure& failure) {
             if (failure.As<PromiseCancelledException>())
                 return purchase.CompleteFailed(failure);
@@ -166,10 +167,11 @@ void IapManager::PurchaseFromStoreInfo(const Promise<PurchaseResult>& purchase, 
         return purchase.CompleteSucceeded(PurchaseResult::ItemAlreadyOwned);
     }
     const bool isGameSku = !item.IsVendorItem();
-    const Future<PurchaseResult> bought = isGameSku ? m_gameSkuPurchaser->PurchaseGameSku(item)
-                                                    : m_vendorHandler->Purchase(item, *info.PlayerToken);
+    const Future<PurchaseResult> bought =
+        isGameSku ? m_gameSkuPurchaser->PurchaseGameSku(item) : m_vendorHandler->Purchase(item, *info.PlayerToken);
     bought
-        .OnSucceeded({this, [this, purchase, skuId, isGameSku](PurchaseResult outcome) {
+        .OnSucceeded({this,
+                      [this, purchase, skuId, isGameSku](PurchaseResult outcome) {
                           IapLog::Info("[IapManager] Purchase sku operation completed for sku '{0}' with result '{1}'",
                                        skuId, EnumName(outcome));
                           AssertMainThread();

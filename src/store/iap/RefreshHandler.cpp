@@ -27,16 +27,16 @@ void LogServerResults(const ServerStoreInfo& serverInfo)
     for (const ServerStoreInfo::SkuInfo& sku : serverInfo.Items) {
         if (sku.IsVendorItem) {
             ++vendorCount;
-            vendorLines += Text::Format("- ID: '{0}', Enabled: {1}, Subscription ID: {2}\n", sku.SkuId,
-                                        Bool(sku.CanBePurchased),
-                                        sku.SubscriptionId.empty() ? "none" : sku.SubscriptionId);
+            vendorLines +=
+                Text::Format("- ID: '{0}', Enabled: {1}, Subscription ID: {2}\n", sku.SkuId, Bool(sku.CanBePurchased),
+                             sku.SubscriptionId.empty() ? "none" : sku.SubscriptionId);
         } else {
             ++gameCount;
             gameLines += Text::Format("- ID: '{0}', Enabled: {1}\n", sku.SkuId, Bool(sku.CanBePurchased));
         }
     }
     const std::string details = Text::Format("{0} Game SKUS:\n", gameCount) + gameLines
-                              + Text::Format("{0} Vendor SKUS:\n", vendorCount) + vendorLines;
+                                + Text::Format("{0} Vendor SKUS:\n", vendorCount) + vendorLines;
     IapLog::Verbose("[RefreshHandler] Received {0} skus back from GetAvailableSkusAndBalances RPC.  Details:\n{1}",
                     static_cast<int32_t>(serverInfo.Items.size()), Text::Trim(details));
     if (serverInfo.ActiveSubscriptions.empty()) {
@@ -91,8 +91,8 @@ void WarnOfIds(std::string_view format, const List& ids)
 
 } // namespace
 
-RefreshHandler::RefreshHandler(Ref<IVendorHandler> vendorHandler,
-                               Ref<IServerStoreInfoProvider> serverStoreInfoProvider, bool enableSubscriptions)
+RefreshHandler::RefreshHandler(Ref<IVendorHandler> vendorHandler, Ref<IServerStoreInfoProvider> serverStoreInfoProvider,
+                               bool enableSubscriptions)
     : m_vendorHandler(vendorHandler)
     , m_serverStoreInfoProvider(serverStoreInfoProvider)
     , m_enableSubscriptions(enableSubscriptions)
@@ -135,7 +135,8 @@ void RefreshHandler::OnServerStoreInfo(const Result& result, const ServerStoreIn
         request.Skus.empty() ? PromiseUtil::GetSucceededFuture(GetVendorSkuInfoResponse{.Succeeded = true})
                              : m_vendorHandler->GetVendorSkuInfo(request);
     lookUp
-        .OnSucceeded({this, [this, result, serverInfo](const GetVendorSkuInfoResponse& vendorInfo) {
+        .OnSucceeded({this,
+                      [this, result, serverInfo](const GetVendorSkuInfoResponse& vendorInfo) {
                           OnVendorSkuInfo(result, serverInfo, vendorInfo);
                       }})
         .OnFailed(Unowned([result](const Failure& failure) {
@@ -194,8 +195,9 @@ StoreInfo RefreshHandler::ConvertToStoreInfo(const ServerStoreInfo& serverInfo,
     return info;
 }
 
-std::vector<IapStoreItem> RefreshHandler::ConstructVendorSkusList(
-    const ServerStoreInfo& serverInfo, const GetVendorSkuInfoResponse& vendorProvidedInfo) const
+std::vector<IapStoreItem>
+RefreshHandler::ConstructVendorSkusList(const ServerStoreInfo& serverInfo,
+                                        const GetVendorSkuInfoResponse& vendorProvidedInfo) const
 {
     // Where one side lists an id twice, the first entry counts.
     OrderedMap<std::string, ServerStoreInfo::ActiveSubscriptionInfo> activeSubscriptions;

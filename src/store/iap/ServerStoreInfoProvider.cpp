@@ -98,37 +98,36 @@ Future<ServerStoreInfo> ServerStoreInfoProvider::GetServerStoreInfo()
     if (askedSubscriptions)
         all.push_back(subscriptions);
     const Future<> joint = PromiseUtil::WhenAll(all);
-    joint
-        .OnCompleted(Unowned([result, catalogue, subscriptions, askedSubscriptions, joint] {
-            if (const Failure failure = catalogue.FailedException()) {
-                result.CompleteFailed(joint.FailedException() ? joint.FailedException() : failure);
+    joint.OnCompleted(Unowned([result, catalogue, subscriptions, askedSubscriptions, joint] {
+        if (const Failure failure = catalogue.FailedException()) {
+            result.CompleteFailed(joint.FailedException() ? joint.FailedException() : failure);
+        } else {
+            const auto& reply = catalogue.SucceededValue();
+            // A catalogue that the server reports as failed would replace a good cache with an empty one.
+            if (reply.Status == GetAvailableSkusAndBalancesOutProto::Types::Status::FAILURE) {
+                result.CompleteFailed(IapException("GET_AVAILABLE_SKUS_AND_BALANCES RPC returned status FAILURE"));
             } else {
-                const auto& reply = catalogue.SucceededValue();
-                // A catalogue that the server reports as failed would replace a good cache with an empty one.
-                if (reply.Status == GetAvailableSkusAndBalancesOutProto::Types::Status::FAILURE) {
-                    result.CompleteFailed(IapException("GET_AVAILABLE_SKUS_AND_BALANCES RPC returned status FAILURE"));
-                } else {
-                    std::optional<GetActiveSubscriptionsResponseProto> active;
-                    if (askedSubscriptions) {
-                        if (const Failure failure = subscriptions.FailedException()) {
-                            Debugging::Log::Error(
-                                "[ServerStoreInfoProvider] GET_ACTIVE_SUBSCRIPTIONS RPC Failed!  Continuing anyway "
-                                "without subscriptions.  This can occur if the server does not have subscriptions "
-                                "support.  You can avoid this error by disabling subscriptions via IapSettings.  "
-                                "Details: {0}",
-                                failure.Message());
-                        } else {
-                            active = subscriptions.SucceededValue();
-                        }
+                std::optional<GetActiveSubscriptionsResponseProto> active;
+                if (askedSubscriptions) {
+                    if (const Failure failure = subscriptions.FailedException()) {
+                        Debugging::Log::Error(
+                            "[ServerStoreInfoProvider] GET_ACTIVE_SUBSCRIPTIONS RPC Failed!  Continuing anyway "
+                            "without subscriptions.  This can occur if the server does not have subscriptions "
+                            "support.  You can avoid this error by disabling subscriptions via IapSettings.  "
+                            "Details: {0}",
+                            failure.Message());
+                    } else {
+                        active = subscriptions.SucceededValue();
                     }
-                    result.CompleteSucceeded(Convert(reply, active ? &*active : nullptr));
                 }
+                result.CompleteSucceeded(Convert(reply, active ? &*active : nullptr));
             }
-            joint.Dispose();
-            catalogue.Dispose();
-            if (subscriptions)
-                subscriptions.Dispose();
-        }));
+        }
+        joint.Dispose();
+        catalogue.Dispose();
+        if (subscriptions)
+            subscriptions.Dispose();
+    }));
     return future;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "signals/ISignalListener.h"
-#include "store/iap/IapTypes.h"
 #include "signals/ShopSignals.h"
+#include "store/iap/IapTypes.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

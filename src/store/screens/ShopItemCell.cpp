@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "ui/kit/UITextView.h"
 #include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
 
 namespace Tavro {
 

@@ -39,8 +39,8 @@ std::optional<IapSubscriptionIntervalUnit> UnitOf(char letter)
 std::optional<int32_t> ReadCount(std::string_view digits)
 {
     const auto number = IapDecimal::Parse(digits);
-    if (!number || number->scale != 0 || digits.find_first_of(".,") != std::string_view::npos || number->mantissa > INT32_MAX
-        || number->mantissa < INT32_MIN)
+    if (!number || number->scale != 0 || digits.find_first_of(".,") != std::string_view::npos
+        || number->mantissa > INT32_MAX || number->mantissa < INT32_MIN)
         return std::nullopt;
     return static_cast<int32_t>(number->mantissa);
 }
@@ -93,8 +93,8 @@ GooglePlayVendorHandler::ConvertToVendorSkuInfo(const PurchasableItemDetails& it
         return std::nullopt;
     }
     return GetVendorSkuInfoResponse::SkuInfo{
-        .SubscriptionInterval = item.IsSubscription ? TryParseSubscriptionInterval(item.SubscriptionPeriod)
-                                                    : std::nullopt,
+        .SubscriptionInterval =
+            item.IsSubscription ? TryParseSubscriptionInterval(item.SubscriptionPeriod) : std::nullopt,
         .SkuId = item.ItemId,
         .Title = item.Title,
         .Description = item.Description,
@@ -163,7 +163,8 @@ Future<RedeemResponse> GooglePlayVendorHandler::RedeemPurchase(const RedeemReque
     const auto response = Promise<RedeemResponse>::Create(future);
     CacheManager()
         ->GetStoreInfo(false)
-        .OnSucceeded({this, [this, response, request](const GetStoreInfoResult& result) {
+        .OnSucceeded({this,
+                      [this, response, request](const GetStoreInfoResult& result) {
                           if (!result.Succeeded || !result.Info) {
                               IapLog::Error("[RedeemPurchaseManager] Failed to retrieve store info during redeem "
                                             "operation");
@@ -194,7 +195,8 @@ void GooglePlayVendorHandler::SendRedeemRpc(const Promise<RedeemResponse>& respo
                                            .PricePaidE6Long = vendor.PriceE6()};
     RedeemRpcGroup()
         .SendRpc<RedeemGoogleReceiptOutProto>(static_cast<int32_t>(IapAction::REDEEM_GOOGLE_RECEIPT), receipt)
-        .OnSucceeded({this, [this, response, isSubscription](const RedeemGoogleReceiptOutProto& reply) {
+        .OnSucceeded({this,
+                      [this, response, isSubscription](const RedeemGoogleReceiptOutProto& reply) {
                           // The transaction token proves the purchase, and stays out of the log.
                           IapLog::Verbose("[RedeemPurchaseManager] Redeem RPC succeeded with response '{0}'",
                                           EnumName(reply.Status));

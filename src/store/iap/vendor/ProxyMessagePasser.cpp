@@ -15,19 +15,19 @@ constexpr const char* DISPOSED = "Attempted to use ProxyMessagePasser after it h
 NativeMessageReceiver::NativeMessageReceiver()
 {
     // The Android side calls on its own threads: the method holds only the queue, never this object.
-    m_androidObject = JavaProxy(ANDROID_INTERFACE)
-                          .Method("receiveNativeMessage",
-                                  Unowned([queue = m_nativeMessageQueue](const std::string& mode,
-                                                                         const std::string& name, int32_t id,
-                                                                         const std::string& json) {
-                                      const std::scoped_lock lock(queue->mutex);
-                                      queue->messages.push_back({mode, name, id, json});
-                                  }))
-                          .ToObject();
+    m_androidObject =
+        JavaProxy(ANDROID_INTERFACE)
+            .Method("receiveNativeMessage",
+                    Unowned([queue = m_nativeMessageQueue](const std::string& mode, const std::string& name, int32_t id,
+                                                           const std::string& json) {
+                        const std::scoped_lock lock(queue->mutex);
+                        queue->messages.push_back({mode, name, id, json});
+                    }))
+            .ToObject();
 }
 
-void NativeMessageReceiver::ReceiveNativeMessage(std::string messageMode, std::string requestName,
-                                                 int32_t requestId, std::string json)
+void NativeMessageReceiver::ReceiveNativeMessage(std::string messageMode, std::string requestName, int32_t requestId,
+                                                 std::string json)
 {
     const std::scoped_lock lock(m_nativeMessageQueue->mutex);
     m_nativeMessageQueue->messages.push_back(

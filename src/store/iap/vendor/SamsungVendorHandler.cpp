@@ -37,7 +37,8 @@ Future<GetVendorSkuInfoResponse> SamsungVendorHandler::GetVendorSkuInfo(const Ge
     for (const auto& sku : request.Skus)
         bridgeRequest.SkuIds.push_back(sku.SkuId);
     if (IapLog::IsVerboseEnabled())
-        IapLog::Verbose("[SkuInfoManager] Looking up sku info for IDs '{0}'...", Text::Join(", ", bridgeRequest.SkuIds));
+        IapLog::Verbose("[SkuInfoManager] Looking up sku info for IDs '{0}'...",
+                        Text::Join(", ", bridgeRequest.SkuIds));
     Future<GetVendorSkuInfoResponse> future;
     const auto result = Promise<GetVendorSkuInfoResponse>::Create(future);
     Proxy()
@@ -87,8 +88,7 @@ Future<PurchaseResult> SamsungVendorHandler::Purchase(const IapStoreItem& item, 
     Future<PurchaseResult> future;
     const auto result = Promise<PurchaseResult>::Create(future);
     Proxy()
-        .SendTwoWayNativeRequest<PurchaseItemResponse>("PurchaseItem",
-                                                       PurchaseItemRequest{item.SkuId, playerToken})
+        .SendTwoWayNativeRequest<PurchaseItemResponse>("PurchaseItem", PurchaseItemRequest{item.SkuId, playerToken})
         .OnSucceeded(Unowned([result](const PurchaseItemResponse& reply) {
             const PurchaseResult outcome = TryParsePurchaseResult(reply.PurchaseResult);
             IapLog::Verbose("[PurchaseManager] Purchase completed with result {0}", EnumName(outcome));
@@ -116,7 +116,8 @@ Future<RedeemResponse> SamsungVendorHandler::RedeemPurchase(const RedeemRequest&
     const auto response = Promise<RedeemResponse>::Create(future);
     CacheManager()
         ->GetStoreInfo(false)
-        .OnSucceeded({this, [this, response, request](const GetStoreInfoResult& result) {
+        .OnSucceeded({this,
+                      [this, response, request](const GetStoreInfoResult& result) {
                           if (!result.Succeeded || !result.Info) {
                               IapLog::Error("[RedeemPurchaseManager] Failed to retrieve store info during redeem "
                                             "operation");
@@ -146,7 +147,8 @@ void SamsungVendorHandler::SendRedeemRpc(const Promise<RedeemResponse>& response
                                             .PricePaidE6Long = vendor.PriceE6()};
     RedeemRpcGroup()
         .SendRpc<RedeemSamsungReceiptOutProto>(static_cast<int32_t>(IapAction::REDEEM_SAMSUNG_RECEIPT), receipt)
-        .OnSucceeded({this, [this, response](const RedeemSamsungReceiptOutProto& reply) {
+        .OnSucceeded({this,
+                      [this, response](const RedeemSamsungReceiptOutProto& reply) {
                           IapLog::Verbose("[RedeemPurchaseManager] Redeem RPC succeeded with response {0}, purchase "
                                           "id {1}",
                                           EnumName(reply.Status), reply.PurchaseId);

@@ -11,7 +11,10 @@
 namespace Veltrix::Platform::InAppPurchases::Internal::GooglePlay {
 
 struct SkuData {
-    static void Describe(TypeBuilder<SkuData>& type) { type.Field<&SkuData::SkuId>().Field<&SkuData::IsSubscription>(); }
+    static void Describe(TypeBuilder<SkuData>& type)
+    {
+        type.Field<&SkuData::SkuId>().Field<&SkuData::IsSubscription>();
+    }
     std::string SkuId;
     bool IsSubscription = false;
 };
@@ -55,7 +58,10 @@ struct PurchaseItemRequest {
 };
 
 struct PurchaseItemResponse {
-    static void Describe(TypeBuilder<PurchaseItemResponse>& type) { type.Field<&PurchaseItemResponse::PurchaseResult>(); }
+    static void Describe(TypeBuilder<PurchaseItemResponse>& type)
+    {
+        type.Field<&PurchaseItemResponse::PurchaseResult>();
+    }
     std::string PurchaseResult;
 };
 

@@ -69,9 +69,9 @@ const IapStoreItem* StoreVendorHandler::FindRedeemedItem(const StoreInfo& info, 
         return nullptr;
     }
     if (!item->IsVendorItem()) {
-        IapLog::Error(
-            "[RedeemPurchaseManager] Received redeem request for sku '{0}' but was sku is not a vendor item in the cache",
-            skuId);
+        IapLog::Error("[RedeemPurchaseManager] Received redeem request for sku '{0}' but was sku is not a vendor item "
+                      "in the cache",
+                      skuId);
         return nullptr;
     }
     return item;

@@ -57,7 +57,7 @@ void Play(Journey& journey)
                == 1;
     });
     journey.Screenshot("pass-bought");
-    journey.Back();
+    journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
 
     journey.Tap("Bag");
     journey.WaitForText("Rereviv");

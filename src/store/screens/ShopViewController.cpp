@@ -147,7 +147,7 @@ Task<> ShopViewController::LoadIcon(Ref<ShopItemCell> cell, std::string iconId)
         co_return;
     }
     const Ref<Sprite> icon = co_await m_iconAssetArchive->GetAsync(iconId);
-    if (cell && icon)
+    if (cell)
         cell->SetIcon(icon);
 }
 

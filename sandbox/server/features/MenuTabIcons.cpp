@@ -15,7 +15,9 @@ const Server::Feature MENU_TAB_ICONS([](Server& server) {
     const auto catalog = server.State<TemplateCatalog>();
     for (const auto& [icon, asset] :
          {std::pair(Icon::MENU_TAB_ICON_DEFAULT, "Default"), std::pair(Icon::MENU_TAB_ICON_ITEMS, "Items"),
-          std::pair(Icon::MENU_TAB_ICON_BOOSTS, "Default")})
+          std::pair(Icon::MENU_TAB_ICON_BOOSTS, "Default"), std::pair(Icon::MENU_TAB_ICON_TINKREL_ALL, "TinkrelAll"),
+          std::pair(Icon::MENU_TAB_ICON_TINKREL_EQUIPPED, "TinkrelEquipped"),
+          std::pair(Icon::MENU_TAB_ICON_TINKREL_FAVORITES, "TinkrelFavorites")})
         catalog->Set(EnumName(icon), &Template::SetMenuTabIconTemplate, {.Portrait = icon, .Icon = asset});
 });
 

@@ -1,8 +1,11 @@
 #include "sandbox/server/features/Episodes.h"
 
+#include "engine/graphics/Png.h"
+#include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/episode/EpisodeRpc.h"
+#include "sandbox/server/Http.h"
 #include "sandbox/server/features/Inventory.h"
 
 namespace Sandbox {
@@ -16,6 +19,7 @@ using MissionState = MissionProto::Types::MissionState;
 
 constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
 constexpr int32_t TIER_COUNT = 3;
+constexpr std::string_view COMIC_PATH = "/episodes/first/comic.png";
 
 Protos::Common::LootProto Loot(Protos::Item::ItemType type, int32_t count)
 {
@@ -41,6 +45,7 @@ MissionDetailsProto TierMission(int64_t missionId, int32_t tier)
                             .Description = key + "_DESCRIPTION",
                             .SuccessProgressions = {{.Description = key + "_OBJECTIVE", .EndValue = tier + 1}},
                             .Reward = details.Mission->Reward};
+    details.MissionDisplay->MissionIcon.Mutable().SetCharacterIcon(Protos::Common::Character::CHARACTER_SENTRIX);
     return details;
 }
 
@@ -85,10 +90,9 @@ void Redisplay(MissionDetailsProto& details)
 GetEpisodesOutProto GetEpisodes(Call& call, const GetEpisodesProto&)
 {
     const int64_t now = call.server.Now().ToUnixMilliseconds();
-    const std::string url = call.server.Url();
     EpisodeProto episode{.IdEpisodeTitle = "ID_EPISODE_FIRST_TITLE",
                          .IdEpisodeDescription = "ID_EPISODE_FIRST_DESCRIPTION",
-                         .ComicAssetUrl = "https://" + url.substr(0, url.find('/')) + "/episodes/first/comic.png",
+                         .ComicAssetUrl = call.server.HttpsOrigin() + std::string(COMIC_PATH),
                          .StartTimeMs = now - DAY_MS,
                          .EndTimeMs = now + 14 * DAY_MS};
     for (const auto& tier : Stocked(call.server, call.account).Tiers)
@@ -114,7 +118,33 @@ CollectExpiredMissionBoardRewardsOutProto CollectExpired(Call& call, const Colle
     return reply;
 }
 
+/// The first episode's comic: three panels of a signal post under a night sky, its signal rising.
+HttpReply Comic(Server&, const HttpRequest&)
+{
+    using Engine::Shape;
+    using Engine::ShapeKind;
+    std::vector<Shape> shapes;
+    for (int panel = 0; panel < 3; ++panel) {
+        const float left = 8 + panel * 136.F;
+        shapes.push_back({.kind = ShapeKind::Rect,
+                          .color = Color(0.06F, 0.08F, 0.16F),
+                          .topColor = Color(0.1F, 0.16F, 0.32F),
+                          .rect = Rect(left, 8, 128, 184),
+                          .radius = 6});
+        shapes.push_back(
+            {.kind = ShapeKind::Rect, .color = Color(0.64F, 0.69F, 0.78F), .rect = Rect(left + 58, 24, 12, 90)});
+        shapes.push_back({.kind = ShapeKind::Ring,
+                          .color = Color(0.21F, 0.82F, 0.73F),
+                          .center = Vector2(left + 64, 124),
+                          .radius = 14.F + panel * 16.F,
+                          .width = 4});
+    }
+    const Texture comic(416, 200, Color(0.02F, 0.03F, 0.06F), std::move(shapes));
+    return HttpReply::Of(Png::Encode(comic), "image/png");
+}
+
 const Server::Feature EPISODES([](Server& server) {
+    server.OnHttp("GET", std::string(COMIC_PATH), &Comic);
     server.On<Method::GET_EPISODES>(&GetEpisodes);
     server.On<Method::GET_MISSION_BOARD>(&GetMissionBoard);
     server.On<Method::COLLECT_EXPIRED_MISSION_BOARD_REWARDS>(&CollectExpired);

@@ -1,6 +1,7 @@
 #include "missions/chat/ChatViewController.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/ProfilePictureAssetArchive.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
@@ -62,6 +63,7 @@ void ChatViewController::Describe(TypeBuilder<ChatViewController>& type)
         .Inject(&Self::m_storyHistoryManager)
         .Inject(&Self::m_characterPortraitArchive, Optional)
         .Inject(&Self::m_player, Optional)
+        .Inject(&Self::m_profilePictures, Optional)
         .Method<&Self::OnTypingIndicatorDidTap>()
         .Method<&Self::OnAvatarDidTap>();
 }
@@ -167,8 +169,11 @@ void ChatViewController::ConfigureNameText()
 
 std::optional<Task<Ref<Sprite>>> ChatViewController::DecidePortrait(const NarrativeStoryMessage& message)
 {
-    if (message.IsFromPlayer() && m_characterOnLastMessage != CHARACTER_ID_AS_PLAYER)
-        return std::nullopt; // The player's picture has no archive on this client: the bubble goes without.
+    if (message.IsFromPlayer() && m_characterOnLastMessage != CHARACTER_ID_AS_PLAYER) {
+        if (!m_profilePictures || !m_player)
+            return std::nullopt;
+        return m_profilePictures->GetAsync(m_player->AvatarPortrait());
+    }
     if (!message.IsFromPlayer() && m_nextIconCharacter != m_currentIconCharacter) {
         m_currentIconCharacter = m_nextIconCharacter;
         if (m_characterPortraitArchive)

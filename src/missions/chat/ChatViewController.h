@@ -32,6 +32,7 @@ class INarrativeStoryHistoryManager;
 class INarrativeStoryManager;
 class IPlayerManager;
 class NarrativeSettings;
+class ProfilePictureAssetArchive;
 class UIButton;
 class UIViewFactory;
 
@@ -126,6 +127,7 @@ private:
     Ref<INarrativeStoryHistoryManager> m_storyHistoryManager;
     Ref<CharacterPortraitArchive> m_characterPortraitArchive;
     Ref<IPlayerManager> m_player;
+    Ref<ProfilePictureAssetArchive> m_profilePictures;
 
     int64_t m_threadID = 0;
     /// Counts the configurations, so that only the latest one shows its history once its story is prepared.

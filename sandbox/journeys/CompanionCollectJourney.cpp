@@ -84,7 +84,7 @@ void Play(Journey& journey)
     journey.WaitForText("Your first companion");
     journey.RunSeconds(0.5);
     journey.Screenshot("first-companion-tip");
-    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
+    journey.Tap(FirstLaunch::TIP_CONFIRM);
     journey.WaitFor("the companion's collection screen with the companion in its cartridge",
                     [] { return StageShows<Tavro::TinkrelRevealModel>(); });
     journey.WaitForText("Spark");

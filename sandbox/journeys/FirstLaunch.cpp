@@ -13,6 +13,18 @@ namespace Sandbox::FirstLaunch {
 
 namespace {
 
+/// A new player meets each tip once, over whatever screen is up: the journey reads it and confirms it.
+void ConfirmTheTips(Journey& journey)
+{
+    journey.WhenInTheWay(
+        "a tip", [] { return Sight::TapPoint(TIP_CONFIRM).has_value(); },
+        [](Journey& self) {
+            self.Screenshot("tip");
+            self.Tap(TIP_CONFIRM);
+            self.WaitFor("the tip to close", [] { return !Sight::TapPoint(TIP_CONFIRM); });
+        });
+}
+
 constexpr int MOST_DRAGS = 30;
 /// The loading screen's readout while the first bundles come in.
 constexpr const char* DOWNLOAD_BAR = "Preparing";
@@ -143,6 +155,7 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
 
 void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
 {
+    ConfirmTheTips(journey);
     BackStaysOn(journey, AGE_GATE);
     BackClosesTheYears(journey);
     ChooseBirthYear(journey, "1990");

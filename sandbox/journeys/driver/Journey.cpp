@@ -19,6 +19,10 @@ namespace {
 constexpr int FRAMES_PER_LOOK = 4;
 constexpr float RESTING_PIXELS = 1;
 constexpr size_t REPORTED_LOG_LINES = 20;
+/// How long a wait goes on before the journey looks for something in the way.
+constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
+/// Real time that the other threads may take between two frames; a loaded machine with sanitizers is slow.
+constexpr std::chrono::seconds LONGEST_WORK{120};
 
 [[noreturn]] void Fail(const Journey::Where& where, std::string_view fault)
 {
@@ -140,7 +144,7 @@ void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhon
 void Journey::RunFrames(int count, Where where)
 {
     for (int frame = 0; frame < count; ++frame) {
-        if (!Workers::WaitUntilIdle())
+        if (!Workers::WaitUntilIdle(LONGEST_WORK))
             Fail(where, "Work on another thread does not end");
         GetDevice().GetRuntime().RunFrame();
         if (const auto line = m_log.Offence())
@@ -255,11 +259,46 @@ void Journey::Screenshot(std::string_view name)
     m_options.saveScreenshot(m_options.screenshotFolder / file);
 }
 
+void Journey::WhenInTheWay(std::string what, Condition shown, std::function<void(Journey&)> answer)
+{
+    std::erase_if(m_inTheWay, [&](const InTheWay& known) { return known.what == what; });
+    m_inTheWay.push_back({std::move(what), std::move(shown), std::move(answer)});
+}
+
+void Journey::ClearTheWay(Where where)
+{
+    while (AnswerWhatIsInTheWay())
+        RunFrames(1, where);
+}
+
+bool Journey::AnswerWhatIsInTheWay()
+{
+    if (m_isAnswering)
+        return false;
+    for (const InTheWay& known : m_inTheWay) {
+        if (!known.shown())
+            continue;
+        m_isAnswering = true;
+        try {
+            known.answer(*this);
+        } catch (...) {
+            m_isAnswering = false;
+            throw;
+        }
+        m_isAnswering = false;
+        return true;
+    }
+    return false;
+}
+
 void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where)
 {
-    for (int left = FramesIn(m_patience); !condition(); left -= framesPerTest) {
+    const int lookAside = FramesIn(IN_THE_WAY_AFTER_SECONDS);
+    for (int left = FramesIn(m_patience), waited = 0; !condition(); left -= framesPerTest, waited += framesPerTest) {
         if (left <= 0)
             Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
+        if (waited >= lookAside && AnswerWhatIsInTheWay())
+            waited = 0;
         RunFrames(framesPerTest, where);
     }
 }

@@ -58,6 +58,12 @@ public:
     void WaitForLog(std::string_view text, Where where = Where::current());
     /// How many simulated seconds a wait may take.
     void SetPatience(double seconds) { m_patience = seconds; }
+    /// Something that may come over the screen in the middle of a wait, such as a tip shown once. Once a wait has
+    /// gone on for a while, or at ClearTheWay, the answer is played whenever `shown` holds, as a player clears
+    /// what stands in the way. A later one of the same name replaces it.
+    void WhenInTheWay(std::string what, Condition shown, std::function<void(Journey&)> answer);
+    /// Answers at once what stands in the way now.
+    void ClearTheWay(Where where = Where::current());
     void Expect(bool holds, std::string_view what, Where where = Where::current());
 
     /// Waits until the target can be reached and has come to rest.
@@ -89,7 +95,15 @@ private:
     Vector2 WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where);
     void DrainInput(Where where);
     void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where);
+    /// True if something stood in the way and was answered.
+    bool AnswerWhatIsInTheWay();
     std::string Report(std::string_view fault);
+
+    struct InTheWay {
+        std::string what;
+        Condition shown;
+        std::function<void(Journey&)> answer;
+    };
 
     Options m_options;
     LogWatch m_log;
@@ -97,6 +111,8 @@ private:
     std::string m_scene;
     double m_patience = 60;
     int m_screenshots = 0;
+    std::vector<InTheWay> m_inTheWay;
+    bool m_isAnswering = false;
 };
 
 } // namespace Sandbox

@@ -21,7 +21,8 @@ void JITOptionsArchive::RebuildMap()
         m_multipageJITs.insert_or_assign(static_cast<int32_t>(entry.Type), entry.Options);
 }
 
-bool JITOptionsArchive::TryGetOptions(PlayerTutorialType type, MultipageAlertModalViewController::Options& options) const
+bool JITOptionsArchive::TryGetOptions(PlayerTutorialType type,
+                                      MultipageAlertModalViewController::Options& options) const
 {
     const auto found = m_multipageJITs.find(static_cast<int32_t>(type));
     if (found == m_multipageJITs.end())

@@ -26,8 +26,9 @@ void ModalTutorialContentGenerator::Describe(TypeBuilder<ModalTutorialContentGen
         .Field<&Self::m_ConfirmButtonTextID>();
 }
 
-ModalIconConfig ModalTutorialContentGenerator::GenerateModalForTutorialStep(
-    const PlayerDidTriggerTutorialModalSignal& signal, Callback<> additionalCallback) const
+ModalIconConfig
+ModalTutorialContentGenerator::GenerateModalForTutorialStep(const PlayerDidTriggerTutorialModalSignal& signal,
+                                                            Callback<> additionalCallback) const
 {
     const auto number = static_cast<int32_t>(signal.PlayerTutorialType);
     switch (signal.PlayerTutorialType) {
@@ -50,14 +51,16 @@ ModalIconConfig ModalTutorialContentGenerator::CombatTip(const PlayerDidTriggerT
     return config;
 }
 
-ModalIconConfig ModalTutorialContentGenerator::GenerateModalForStepFTUECombatAttack(
-    const PlayerDidTriggerTutorialModalSignal& signal, int32_t number, Callback<> additionalCallback) const
+ModalIconConfig
+ModalTutorialContentGenerator::GenerateModalForStepFTUECombatAttack(const PlayerDidTriggerTutorialModalSignal& signal,
+                                                                    int32_t number, Callback<> additionalCallback) const
 {
     return CombatTip(signal, number, std::move(additionalCallback));
 }
 
-ModalIconConfig ModalTutorialContentGenerator::GenerateModalForStepFTUECombatDefend(
-    const PlayerDidTriggerTutorialModalSignal& signal, int32_t number, Callback<> additionalCallback) const
+ModalIconConfig
+ModalTutorialContentGenerator::GenerateModalForStepFTUECombatDefend(const PlayerDidTriggerTutorialModalSignal& signal,
+                                                                    int32_t number, Callback<> additionalCallback) const
 {
     return CombatTip(signal, number, std::move(additionalCallback));
 }
@@ -70,8 +73,9 @@ ModalIconConfig ModalTutorialContentGenerator::GenerateModalForStepFTUECombatDis
     return config;
 }
 
-ModalIconConfig ModalTutorialContentGenerator::GenerateModalForOtherTutorialSteps(
-    const PlayerDidTriggerTutorialModalSignal& signal, int32_t number, Callback<> additionalCallback) const
+ModalIconConfig
+ModalTutorialContentGenerator::GenerateModalForOtherTutorialSteps(const PlayerDidTriggerTutorialModalSignal& signal,
+                                                                  int32_t number, Callback<> additionalCallback) const
 {
     return {.ButtonText = GetConfirmButtonText(signal),
             .Description = GetDescription(number),
@@ -97,7 +101,7 @@ std::string ModalTutorialContentGenerator::GetDescription(int32_t number) const
 }
 
 Callback<> ModalTutorialContentGenerator::GetOnButtonClicked(Callback<> callbackFromSignal,
-                                                              Callback<> additionalCallback)
+                                                             Callback<> additionalCallback)
 {
     if (!callbackFromSignal)
         return additionalCallback;

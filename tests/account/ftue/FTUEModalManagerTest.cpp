@@ -2,11 +2,11 @@
 #include "account/ftue/JITOptionsArchive.h"
 #include "account/ftue/PlayerTutorial.h"
 #include "core/localization/StringExtensions.h"
+#include "engine/ui/text/Label.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "signals/UISignals.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/MockTelemetryManager.h"
-#include "engine/ui/text/Label.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/InfoModalType.h"
@@ -92,9 +92,9 @@ TEST_F(FTUEModalManagerTest, AnIconTipsTextsComeFromItsNumberAndOnlyTheDiscardTi
         std::string button;
     };
     const std::string gotIt = Localized("ID_OK");
-    for (const Case& row : {Case{Type::FirstTinkrelJit, "", "", Localized("ID_BUTTON_CONFIRM")},
-                            Case{Type::FTUECombatAttack, "ID_OK", "", gotIt},
-                            Case{Type::FTUECombatDiscard, "ID_OK", "2", gotIt}}) {
+    for (const Case& row :
+         {Case{Type::FirstTinkrelJit, "", "", Localized("ID_BUTTON_CONFIRM")},
+          Case{Type::FTUECombatAttack, "ID_OK", "", gotIt}, Case{Type::FTUECombatDiscard, "ID_OK", "2", gotIt}}) {
         const int number = static_cast<int>(row.type);
         SCOPED_TRACE(number);
         Bus().Fire(PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = row.type,

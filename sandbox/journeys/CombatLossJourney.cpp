@@ -17,7 +17,8 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("defeat");
     journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
-    journey.WaitFor("the results to close", [] { return !Scenes::FindComponent<Tavro::CombatResultsViewController>(); });
+    journey.WaitFor("the results to close",
+                    [] { return !Scenes::FindComponent<Tavro::CombatResultsViewController>(); });
     journey.RunSeconds(1);
     journey.Screenshot("map");
 }

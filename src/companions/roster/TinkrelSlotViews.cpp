@@ -98,6 +98,7 @@ void TinkrelScrollerCellView::Describe(TypeBuilder<TinkrelScrollerCellView>& typ
 
 void TinkrelScrollerCellView::Configure(const TinkrelTemplate& tinkrel)
 {
+    ScrollerCellViewBase::Configure(tinkrel);
     m_nameTextView->SetText(tinkrel.Name);
     Protos::Tinkrel::Tinkrel key = Protos::Tinkrel::Tinkrel::TINKREL_UNSET;
     if (const auto data = m_inventory->GetTinkrelV3RecordTemplateData(tinkrel.TinkrelType); data && data->Template) {

@@ -2,11 +2,14 @@
 
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelSlot.h"
+#include "companions/TinkrelTemplate.h"
 #include "companions/art/TinkrelPortraitArchive.h"
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
 #include "ui/kit/UIView.h"
+#include "ui/lists/ScrollerMultiCellViewBase.h"
+#include "ui/lists/UIGridScrollViewBase.h"
 
 namespace Engine {
 class Image;
@@ -70,17 +73,29 @@ private:
 
 /// One companion kind of a template list: its name and the large portrait of the level the player has, or of its
 /// first level.
-class TinkrelScrollerCellView final : public Nerin::UIView {
+class TinkrelScrollerCellView final : public ScrollerCellViewBase<TinkrelTemplate> {
 public:
     static void Describe(TypeBuilder<TinkrelScrollerCellView>& type);
 
-    void Configure(const TinkrelTemplate& tinkrel);
+    void Configure(const TinkrelTemplate& tinkrel) override;
 
 private:
     Ref<Nerin::UITextView> m_nameTextView;
     Ref<TinkrelLargePortraitImageView> m_tinkrelImageView;
     Ref<IInventory> m_inventory;
     Ref<ITinkrelGameMasterTemplates> m_tinkrelsGMT;
+};
+
+/// One row of the companions' grid.
+class TinkrelScrollerMultiCellView final : public ScrollerMultiCellViewBase<TinkrelTemplate, TinkrelScrollerCellView> {
+public:
+    static void Describe(TypeBuilder<TinkrelScrollerMultiCellView>& type) { type.NoMembers(); }
+};
+
+/// A grid of companion kinds, each with its name and portrait.
+class TinkrelScrollView final : public UIGridScrollViewBase<TinkrelTemplate, TinkrelScrollerMultiCellView> {
+public:
+    static void Describe(TypeBuilder<TinkrelScrollView>& type) { type.NoMembers(); }
 };
 
 } // namespace Tavro

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "assets/archives/AssetArchiveBase.h"
+#include "companions/TinkrelTypes.h"
+#include "engine/graphics/Sprite.h"
+
+namespace Tavro {
+
+/// The emblems of the companions' affinities.
+class TinkrelAffinityIconArchive final : public AssetArchiveBase<TinkrelAffinityType, Sprite> {
+public:
+    static void Describe(TypeBuilder<TinkrelAffinityIconArchive>& type);
+};
+
+/// The emblems of the companions' zodiac signs.
+class TinkrelZodiacIconArchive final : public AssetArchiveBase<TinkrelZodiacType, Sprite> {
+public:
+    static void Describe(TypeBuilder<TinkrelZodiacIconArchive>& type);
+};
+
+} // namespace Tavro

@@ -47,7 +47,6 @@ public:
 
     const ItemMap& VendorItems() const { return m_vendorItems; }
     const ItemMap& PremiumCurrencyItems() const { return m_premiumCurrencyItems; }
-    const Ref<Veltrix::Platform::InAppPurchases::IapManagerComponent>& IapManager() const { return m_iapManager; }
 
 protected:
     void OnStart() override;

@@ -129,5 +129,22 @@ TEST_F(StoreInfoCacheTest, LeavesOutWhatBreaksTheStoreRules)
     TakeLog(LogLevel::Warning, "");
 }
 
+TEST_F(StoreInfoCacheTest, BuildsTheDetailedLinesOnlyWhenVerboseIsOn)
+{
+    // The SKUs that only one side knows are listed in verbose logging alone.
+    const ServerStoreInfo info{.PlayerToken = "token", .Items = {StoreSku("unknown-to-store")}};
+    const GetVendorSkuInfoResponse vendor{.Succeeded = true, .Skus = {Product("stray")}};
+    Internal::RefreshHandler handler(&store, &server, false);
+    Debugging::LogService::SetChannelMaxLogLevel("IAP", Debugging::LogLevel::Info);
+    handler.ConvertToStoreInfo(info, vendor);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "unexpected skus"), 0);
+    Debugging::LogService::SetChannelMaxLogLevel("IAP", Debugging::LogLevel::Verbose);
+    handler.ConvertToStoreInfo(info, vendor);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Received 1 unexpected skus from store when looking up sku information. Skus "
+                                         "in question: stray"),
+              1);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "could not find in store"), 1);
+}
+
 } // namespace
 } // namespace Veltrix::Platform::InAppPurchases

@@ -1,5 +1,6 @@
 #include "inventory/rewards/RewardIconRepository.h"
 
+#include "account/profile/ProfilePictureAssetArchive.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "characters/boostcores/BoostCoreArchives.h"
@@ -34,6 +35,7 @@ void RewardIconRepository::Describe(TypeBuilder<RewardIconRepository>& type)
         .Inject(&RewardIconRepository::m_modItemTemplates, Optional)
         .Inject(&RewardIconRepository::m_itemTemplates)
         .Inject(&RewardIconRepository::m_boostCoreiconArchive, Optional)
+        .Inject(&RewardIconRepository::m_profileAssetArchive, Optional)
         .Inject(&RewardIconRepository::m_characterPortraitArchive, Optional)
         .Inject(&RewardIconRepository::m_currencyIconArchive, Optional)
         .Inject(&RewardIconRepository::m_relicUnlockerIconAssetArchive, Optional)
@@ -83,6 +85,8 @@ Task<Ref<Sprite>> RewardIconRepository::ByKind(const Reward& reward)
         return From(m_inventoryItemIconAssetArchive, std::string(GIFT_ICON));
     case Case::CharacterLoadout:
         return From(m_characterPortraitArchive, reward.CharacterLoadout());
+    case Case::AvatarPortrait:
+        return From(m_profileAssetArchive, reward.AvatarPortraitType());
     case Case::Rereviv:
         return From(m_currencyIconArchive, Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::REREVIV);
     case Case::Currency:

@@ -12,6 +12,7 @@ class CurrencyIconAssetArchive;
 class ICharacterModItemTemplates;
 class IItemGameMasterTemplates;
 class InventoryItemIconAssetArchive;
+class ProfilePictureAssetArchive;
 class RelicIconAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class ResourceDrawerIconAssetArchive;
@@ -47,6 +48,7 @@ private:
     Ref<ICharacterModItemTemplates> m_modItemTemplates;
     Ref<IItemGameMasterTemplates> m_itemTemplates;
     Ref<BoostCoreSlotIconAssetArchive> m_boostCoreiconArchive;
+    Ref<ProfilePictureAssetArchive> m_profileAssetArchive;
     Ref<CharacterPortraitAssetArchive> m_characterPortraitArchive;
     Ref<CurrencyIconAssetArchive> m_currencyIconArchive;
     Ref<RelicUnlockerIconAssetArchive> m_relicUnlockerIconAssetArchive;

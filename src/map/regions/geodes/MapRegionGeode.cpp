@@ -168,15 +168,6 @@ void MapRegionGeode::OnDestroy()
     m_visuals->OnSelected().RemoveAllOf(*this);
 }
 
-void MapRegionGeode::SetState(RegionObjectState state)
-{
-    if (state == m_state)
-        return;
-    OnStateExit(m_state);
-    m_state = state;
-    OnStateEnter(state);
-}
-
 void MapRegionGeode::OnStateExit(RegionObjectState state)
 {
     if (!m_visuals)
@@ -197,13 +188,6 @@ void MapRegionGeode::OnStateEnter(RegionObjectState state)
     }
 }
 
-void MapRegionGeode::OnDespawned()
-{
-    m_regionID.clear();
-    if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
-        pingable->OnDespawned();
-}
-
 Ref<Engine::Animator> MapRegionGeode::Animator() const
 {
     return m_visuals ? m_visuals->GetAnimator() : nullptr;
@@ -219,16 +203,9 @@ Ref<Engine::Animator> MapGeodeAnimation::GetAnimator()
     return m_geode ? m_geode->Animator() : nullptr;
 }
 
-void MapRegionGeode::OnSpawned(const std::string& regionID)
-{
-    m_regionID = regionID;
-    if (const Ref<MapPingableBase> pingable = GetComponent<MapPingableBase>())
-        pingable->OnSpawned(regionID);
-}
-
 void MapRegionGeode::SetVisible(bool isVisible)
 {
-    if (isVisible && m_state != RegionObjectState::Despawned)
+    if (isVisible && CurrentState() != RegionObjectState::Despawned)
         SetState(RegionObjectState::Revealed);
 }
 
@@ -239,7 +216,7 @@ void MapRegionGeode::SetRenderersActive(bool isActive)
 
 void MapRegionGeode::OnProxyObjectDespawned()
 {
-    if (m_state != RegionObjectState::Revealed || !m_visuals)
+    if (CurrentState() != RegionObjectState::Revealed || !m_visuals)
         return;
     m_visuals->SetRevealedModelActive(true);
     if (m_audioAssetManager)

@@ -10,6 +10,7 @@
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeData.h"
+#include "map/regions/spawner/MapRegionObjectBase.h"
 #include "map/regions/spawner/MapUnknownAnimationController.h"
 #include "map/selection/SelectableObject.h"
 
@@ -69,23 +70,34 @@ private:
     Ref<SceneObject> m_revealedObjectRoot;
 };
 
+/// What the spawner and the pool ask of a geode object: its data, and being told it was spawned and despawned.
+class IMapRegionGeode : public virtual Object {
+public:
+    virtual const MapGeodeData& GeodeData() const = 0;
+    virtual void SetGeodeData(MapGeodeData data) = 0;
+    virtual void OnSpawned(const std::string& regionID) = 0;
+    virtual void OnDespawned() = 0;
+};
+
 /// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
 /// DidSelectGeodeSignal, and plays out its despawn.
-class MapRegionGeode final : public Component, public IHiddenMapObject, public IToggledRenderers {
+class MapRegionGeode final : public MapRegionObjectBase<RegionObjectState>,
+                             public IMapRegionGeode,
+                             public IHiddenMapObject,
+                             public IToggledRenderers {
 public:
     static void Describe(TypeBuilder<MapRegionGeode>& type);
 
-    const MapGeodeData& GeodeData() const { return m_geodeData; }
-    void SetGeodeData(MapGeodeData data) { m_geodeData = std::move(data); }
-    RegionObjectState State() const { return m_state; }
-    const std::string& RegionID() const { return m_regionID; }
+    const MapGeodeData& GeodeData() const override { return m_geodeData; }
+    void SetGeodeData(MapGeodeData data) override { m_geodeData = std::move(data); }
+    RegionObjectState State() const { return CurrentState(); }
     bool IsInitialized() const override { return bool(m_visuals); }
     const Ref<GeodeVisualsBase>& Visuals() const { return m_visuals; }
 
-    /// Also makes it pingable in that region.
-    void OnSpawned(const std::string& regionID);
+    /// Also makes it pingable in that region, through the listeners on its object.
+    void OnSpawned(const std::string& regionID) override { MapRegionObjectBase::OnSpawned(regionID); }
     /// Tells its listeners that it left the map, and forgets its region.
-    void OnDespawned();
+    void OnDespawned() override { MapRegionObjectBase::OnDespawned(); }
     /// The animator of its loaded model, if any.
     Ref<Engine::Animator> Animator() const;
     /// What a ping that reaches the geode does.
@@ -94,6 +106,10 @@ public:
     SceneNodeToggleType ToggleType() const override { return SceneNodeToggleType::Geode; }
     void Despawn() { SetState(RegionObjectState::Despawned); }
 
+protected:
+    void OnStateExit(RegionObjectState state) override;
+    void OnStateEnter(RegionObjectState state) override;
+
 private:
     void OnStart() override;
     void OnDestroy() override;
@@ -101,9 +117,6 @@ private:
     Task<> LoadVisuals();
     Task<Ref<GeodeVisualsBase>> LoadModel();
     Protos::Tinkrel::Tinkrel ShownTinkrel(const GeodeDisplayData& display) const;
-    void SetState(RegionObjectState state);
-    void OnStateExit(RegionObjectState state);
-    void OnStateEnter(RegionObjectState state);
     void OnProxyObjectDespawned();
     void OnSelected(Vector3 worldPoint);
 
@@ -119,8 +132,6 @@ private:
     Ref<AudioAssetManager> m_audioAssetManager;
 
     MapGeodeData m_geodeData;
-    std::string m_regionID;
-    RegionObjectState m_state = RegionObjectState::None;
     Ref<GeodeVisualsBase> m_visuals;
     std::optional<GeodeDisplayData> m_displayData;
     bool m_isLoading = false;

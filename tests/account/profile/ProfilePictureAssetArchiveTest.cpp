@@ -1,6 +1,9 @@
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
+#include "inventory/rewards/RewardIconRepository.h"
+#include "protocol/common/Loot.h"
 #include "protocol/player/Avatar.h"
 #include "tests/assets/AssetTest.h"
 
@@ -73,6 +76,33 @@ TEST_F(ProfilePictures, WithoutTheSheetTheWholeIconNamesALooseSprite)
     EXPECT_EQ(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_2))->Name(), "Lone.png");
     EXPECT_FALSE(Finish(archive->GetAsync(Portrait::AVATAR_PORTRAIT_1)));
     TakeErrors("Failed loading");
+}
+
+/// The rewards' icons, which take a portrait reward's from this archive.
+class PortraitRewardIcons : public ProfilePictures {
+protected:
+    void InstallFeatures(Container& container) override
+    {
+        ProfilePictures::InstallFeatures(container);
+        container.Bind<ItemGameMasterTemplates>().WithInterfaces();
+        container.Bind<RewardIconRepository>().WithInterfaces();
+    }
+};
+
+TEST_F(PortraitRewardIcons, APortraitRewardShowsTheProfilePictureAndAKindWithoutAnArchiveShowsNothing)
+{
+    Start(true);
+    Enter(GameState::Map);
+    Protos::Common::LootItemProto portrait{.Count = 1};
+    portrait.SetAvatarPortrait(Portrait::AVATAR_PORTRAIT_1);
+    const auto icons = Resolve<IRewardIconRepository>();
+    const Ref<Sprite> shown = Finish(icons->GetIconAsync(Reward(portrait), 0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), "Scout");
+
+    Protos::Common::LootItemProto currency{.Count = 5};
+    currency.SetCurrency(Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT);
+    EXPECT_FALSE(Finish(icons->GetIconAsync(Reward(currency), 0)));
 }
 
 } // namespace

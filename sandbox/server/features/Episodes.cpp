@@ -53,6 +53,9 @@ MissionBoardProto& Stocked(Server& server, Account& account)
 {
     BountyBoardState& state = account.Get<BountyBoardState>();
     if (!std::exchange(state.isStocked, true)) {
+        // The board is open from the start here, where no story unlocks it.
+        PlayerInventory(server, account)
+            .SetFeatureUnlocked(Protos::Unlock::GameFeatureUnlock::GAME_FEATURE_UNLOCK_MISSION_BOARD, true);
         const int64_t now = server.Now().ToUnixMilliseconds();
         state.board = {.IdMissionBoardTitle = "ID_BOUNTY_BOARD_TITLE",
                        .StartTimeMs = now - DAY_MS,

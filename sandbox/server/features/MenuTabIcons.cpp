@@ -17,7 +17,8 @@ const Server::Feature MENU_TAB_ICONS([](Server& server) {
          {std::pair(Icon::MENU_TAB_ICON_DEFAULT, "Default"), std::pair(Icon::MENU_TAB_ICON_ITEMS, "Items"),
           std::pair(Icon::MENU_TAB_ICON_BOOSTS, "Default"), std::pair(Icon::MENU_TAB_ICON_TINKREL_ALL, "TinkrelAll"),
           std::pair(Icon::MENU_TAB_ICON_TINKREL_EQUIPPED, "TinkrelEquipped"),
-          std::pair(Icon::MENU_TAB_ICON_TINKREL_FAVORITES, "TinkrelFavorites")})
+          std::pair(Icon::MENU_TAB_ICON_TINKREL_FAVORITES, "TinkrelFavorites"),
+          std::pair(Icon::MENU_TAB_ICON_BOUNTY_BOARD, "BountyBoard")})
         catalog->Set(EnumName(icon), &Template::SetMenuTabIconTemplate, {.Portrait = icon, .Icon = asset});
 });
 

@@ -1,7 +1,6 @@
 #include "sandbox/server/features/Player.h"
 #include "protocol/Protos.h"
 #include "protocol/core/Rpc.h"
-#include "protocol/player/AvatarRpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/player/PlayerMapPatrolRpc.h"
 #include "protocol/playerpreferences/PlayerPreferencesRpc.h"
@@ -129,19 +128,6 @@ LoginPlayerOutProto LoginPlayer(Call& call, const LoginPlayerProto&)
     return {.Status = Exists(call) ? Status::SUCCESS : Status::UNSET};
 }
 
-GetAvatarPortraitsOutProto GetAvatarPortraits(Call&, const GetAvatarPortraitsProto&)
-{
-    return {.Status = GetAvatarPortraitsOutProto::Types::Status::SUCCESS};
-}
-
-SetAvatarPortraitOutProto SetAvatarPortrait(Call& call, const SetAvatarPortraitProto& request)
-{
-    using Status = SetAvatarPortraitOutProto::Types::Status;
-    if (!Exists(call) || request.AvatarPortrait == AvatarPortrait{})
-        return {.Status = Status::ERROR_INVALID_AVATAR_PORTRAIT};
-    return {.Status = Status::SUCCESS};
-}
-
 SetLanguageOutProto SetLanguage(Call& call, const SetLanguageProto& request)
 {
     using Status = SetLanguageOutProto::Types::Status;
@@ -200,8 +186,6 @@ const Server::Feature PLAYER([](Server& server) {
     server.On<Method::ACCEPT_PRIVACY_POLICY>(&AcceptPrivacyPolicy);
     server.On<Method::ACCEPT_SAFETY_WARNING>(&AcceptSafetyWarning);
     server.On<Method::LOGIN_PLAYER>(&LoginPlayer);
-    server.On<Method::GET_AVATAR_PORTRAITS>(&GetAvatarPortraits);
-    server.On<Method::SET_AVATAR_PORTRAIT>(&SetAvatarPortrait);
     server.On<Method::SET_LANGUAGE>(&SetLanguage);
     server.On<Method::COMPLETE_TUTORIAL>(&CompleteTutorial);
     server.On<Method::SET_PLAYER_MAP_PATROL_ENABLED>(&SetPatrolEnabled);

@@ -1,5 +1,8 @@
 #include "account/player/PlayerManager.h"
 
+#include "inventory/service/IInventoryService.h"
+#include "protocol/common/CorvaneInventory.h"
+
 #include "account/player/IPlayerService.h"
 #include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
@@ -49,6 +52,8 @@ PlayerManager::PlayerManager()
 void PlayerManager::Describe(TypeBuilder<PlayerManager>& type)
 {
     type.Inject(&PlayerManager::m_playerService)
+        // The inventory brings the player's portraits; a player system without it keeps the starting one.
+        .Inject(&PlayerManager::m_inventoryService, Optional)
         .Inject(&PlayerManager::m_permissionsManager)
         .Inject(&PlayerManager::m_clientDeviceManager)
         .Inject(&PlayerManager::m_signalBus)
@@ -56,6 +61,34 @@ void PlayerManager::Describe(TypeBuilder<PlayerManager>& type)
         .Inject(&PlayerManager::m_globalGameFeatureGateSettings)
         .Inject(&PlayerManager::m_authService)
         .Inject(&PlayerManager::m_localizationManager);
+}
+
+void PlayerManager::Initialize()
+{
+    if (m_inventoryService)
+        m_inventoryService->OnPlayerAvatarsUpdated() += {this, &PlayerManager::OnPlayerAvatarsUpdated};
+}
+
+void PlayerManager::Dispose()
+{
+    if (m_inventoryService)
+        m_inventoryService->OnPlayerAvatarsUpdated().RemoveAllOf(*this);
+}
+
+void PlayerManager::OnPlayerAvatarsUpdated(const Protos::Common::PlayerAvatarsProto& avatars)
+{
+    if (!avatars.PlayerAvatar)
+        return;
+    m_unlockedPortraits.clear();
+    for (const auto& [portrait, isUnlocked] : avatars.AvatarPortraits) {
+        if (isUnlocked)
+            m_unlockedPortraits.push_back(Portrait(portrait));
+    }
+    const Portrait current = avatars.PlayerAvatar->Portrait;
+    if (current == m_avatarPortrait)
+        return;
+    m_avatarPortrait = current;
+    m_signalBus->Fire(ProfilePictureDidChangeSignal{.Portrait = current});
 }
 
 void PlayerManager::OnSignalFired(const AuthDidSucceedSignal&)

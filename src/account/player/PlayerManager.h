@@ -4,6 +4,7 @@
 #include "account/progression/XpAcceleratorBoost.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
+#include "protocol/common/CorvaneInventoryFwd.h"
 #include "protocol/pacewell/ClientPacewellFwd.h"
 #include "protocol/player/ClientPlayer.h"
 #include "signals/DeviceSignals.h"
@@ -17,6 +18,7 @@ class IClientDeviceManager;
 class IGlobalGameFeatureGateSettings;
 class IPlayerService;
 class ISocialSettings;
+class IInventoryService;
 class LocalizationManager;
 class PermissionsManager;
 class PlayerMapPatrolInfo;
@@ -25,6 +27,8 @@ class SignalBus;
 /// Holds the signed-in player's account record for the run: asks the server for it after each sign-in and when the
 /// game regains focus, and passes the player's changes on to the server.
 class PlayerManager final : public IPlayerManager,
+                            public IInitializable,
+                            public IDisposable,
                             public ISignalListener<AuthDidSucceedSignal>,
                             public ISignalListener<ApplicationFocusDidChangeSignal> {
 public:
@@ -33,6 +37,8 @@ public:
     PlayerManager();
     static void Describe(TypeBuilder<PlayerManager>& type);
 
+    void Initialize() override;
+    void Dispose() override;
     void OnSignalFired(const AuthDidSucceedSignal& signal) override;
     void OnSignalFired(const ApplicationFocusDidChangeSignal& signal) override;
 
@@ -82,12 +88,14 @@ public:
 private:
     void GetOrCreatePlayer();
     void OnGetOrCreatePlayer(const GetOrCreatePlayerResult& result);
+    void OnPlayerAvatarsUpdated(const Corvane::SharedProtos::Common::PlayerAvatarsProto& avatars);
     void SetPlayerData(const Protos::Player::ClientPlayerProto& player);
     void SetPatrolInfo(const Protos::Player::PlayerMapPatrolProto* patrolProto,
                        const Protos::Pacewell::ClientPacewellProto* pacewell);
     std::string RandomWord(const std::string& idPrefix, int characterMaxLength) const;
 
     Ref<IPlayerService> m_playerService;
+    Ref<IInventoryService> m_inventoryService;
     Ref<PermissionsManager> m_permissionsManager;
     Ref<IClientDeviceManager> m_clientDeviceManager;
     Ref<SignalBus> m_signalBus;

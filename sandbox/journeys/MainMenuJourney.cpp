@@ -1,0 +1,117 @@
+#include "account/news/NewsFeedViewController.h"
+#include "account/player/IPlayerManager.h"
+#include "account/profile/ProfilePictureSelectViewController.h"
+#include "account/profile/ProfileViewController.h"
+#include "characters/roster/BotsViewController_V2.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "protocol/player/Avatar.h"
+#include "protocol/player/ClientPlayer.h"
+#include "protocol/tutorial/Tutorial.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/features/News.h"
+#include "ui/menu/MenuViewController.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Player::AvatarPortrait;
+
+template <class T>
+bool IsOpen()
+{
+    return bool(Scenes::FindComponent<T>());
+}
+
+/// The news of a player who has met the bounty board opens once after the login, while its newest article is unread.
+void ComeBackToTheNews(Journey& journey)
+{
+    {
+        const auto account = journey.GetServer().GetAccount(journey.GetServer().AccountIds().at(0));
+        auto& completed = account->Get<Protos::Player::ClientPlayerProto>().CompletedTutorials;
+        const auto tutorial = Protos::Tutorial::Tutorial::TUTORIAL_JIT_BOUNTY_BOARD;
+        completed.insert_or_assign(int32_t(tutorial),
+                                   Protos::Tutorial::TutorialProto{.Tutorial = tutorial, .CompletionMs = 1});
+    }
+    journey.Restart();
+    FirstLaunch::WaitForTheMap(journey);
+    journey.WaitFor("the news", IsOpen<Tavro::NewsFeedViewController>);
+    journey.WaitForText("A new bounty board");
+    journey.WaitFor("the articles marked read on the server", [&] {
+        const auto account = journey.GetServer().GetAccount(journey.GetServer().AccountIds().at(0));
+        return account->Get<NewsState>().readArticleIds.size() == 3;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("news");
+    journey.Tap("NewsFeedViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the news closed", [] { return !IsOpen<Tavro::NewsFeedViewController>(); });
+}
+
+void OpenTheMenu(Journey& journey)
+{
+    journey.Tap("Menu");
+    journey.WaitFor("the menu", IsOpen<Tavro::MenuViewController>);
+    journey.WaitForText("Patrols are here");
+    journey.RunSeconds(1);
+    journey.Screenshot("menu");
+
+    journey.Tap("Patrols are here");
+    journey.WaitFor("the news from the menu", IsOpen<Tavro::NewsFeedViewController>);
+    journey.Tap("NewsFeedViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu again", [] { return !IsOpen<Tavro::NewsFeedViewController>(); });
+
+    journey.Tap("Robots");
+    journey.WaitFor("the roster from the menu", IsOpen<Tavro::BotsViewController_V2>);
+    journey.Back();
+    journey.WaitFor("the roster closed", [] { return !IsOpen<Tavro::BotsViewController_V2>(); });
+    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
+}
+
+void ChangeThePortrait(Journey& journey)
+{
+    journey.Tap("Hud/Profile");
+    journey.WaitFor("the profile", IsOpen<Tavro::ProfileViewController>);
+    const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
+    journey.WaitForText(player->Codename());
+    journey.RunSeconds(1);
+    journey.Screenshot("profile");
+
+    journey.Tap("ProfileViewController (Clone)/View/SafeArea/Body/Header/Portrait");
+    journey.WaitFor("the portraits", IsOpen<Tavro::ProfilePictureSelectViewController>);
+    journey.WaitFor("four unlocked portraits",
+                    [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 4; });
+    journey.RunSeconds(1);
+    journey.Screenshot("portraits");
+    for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
+        if (cell->PictureID() == int32_t(AvatarPortrait::AVATAR_PORTRAIT_3))
+            journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
+    }
+    journey.Tap("Use this portrait");
+    journey.WaitForText("Your portrait has changed.");
+    journey.WaitFor("the new portrait kept",
+                    [&] { return player->AvatarPortrait() == AvatarPortrait::AVATAR_PORTRAIT_3; });
+    journey.WaitFor("the portraits closed", [] { return !IsOpen<Tavro::ProfilePictureSelectViewController>(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("new-portrait");
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Expect(!IsOpen<Tavro::NewsFeedViewController>(), "no news before the bounty board");
+    ComeBackToTheNews(journey);
+    OpenTheMenu(journey);
+    ChangeThePortrait(journey);
+}
+
+const Script
+    SCRIPT("Comes back to the news, opens the menu with the latest article, the news again and a section from it, "
+           "and the profile, where the player picks another portrait",
+           &Play);
+
+} // namespace
+
+} // namespace Sandbox

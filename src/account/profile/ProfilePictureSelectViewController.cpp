@@ -1,0 +1,166 @@
+#include "account/profile/ProfilePictureSelectViewController.h"
+
+#include "account/ftue/IFTUEState.h"
+#include "account/player/IPlayerManager.h"
+#include "account/profile/ProfilePictureAssetArchive.h"
+#include "core/localization/StringExtensions.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/draw/Image.h"
+#include "missions/narrative/NarrativeStoryCommand.h"
+#include "protocol/player/Avatar.h"
+#include "signals/NarrativeSignals.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
+#include "ui/screens/UIViewFactory.h"
+
+#include <algorithm>
+
+namespace Tavro {
+
+using Portrait = Protos::Player::AvatarPortrait;
+
+void ProfilePictureGridCell::Describe(TypeBuilder<ProfilePictureGridCell>& type)
+{
+    type.Field<&ProfilePictureGridCell::m_icon>()
+        .Field<&ProfilePictureGridCell::m_selectedMark>(Optional)
+        .Field<&ProfilePictureGridCell::m_button>();
+}
+
+void ProfilePictureGridCell::Configure(int32_t pictureID)
+{
+    m_pictureID = pictureID;
+}
+
+void ProfilePictureGridCell::SetIcon(Ref<Sprite> icon)
+{
+    m_icon->SetSprite(std::move(icon));
+}
+
+void ProfilePictureGridCell::SetSelected(bool isSelected)
+{
+    if (m_selectedMark)
+        m_selectedMark->SetActive(isSelected);
+}
+
+void ProfilePictureSelectViewController::Describe(TypeBuilder<ProfilePictureSelectViewController>& type)
+{
+    type.Field<&ProfilePictureSelectViewController::m_listRootRectTransform>()
+        .Field<&ProfilePictureSelectViewController::m_confirmButton>()
+        .Field<&ProfilePictureSelectViewController::m_dismissButton>()
+        .Inject(&ProfilePictureSelectViewController::m_uiViewAssetArchive)
+        .Inject(&ProfilePictureSelectViewController::m_playerManager)
+        .Inject(&ProfilePictureSelectViewController::m_ftueManager)
+        .Inject(&ProfilePictureSelectViewController::m_profileAssetArchive)
+        .Method<&ProfilePictureSelectViewController::OnConfirm>();
+}
+
+void ProfilePictureSelectViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_currentPortrait = m_playerManager->AvatarPortrait();
+    m_confirmButton->OnTap() += {this, &ProfilePictureSelectViewController::OnConfirm};
+}
+
+void ProfilePictureSelectViewController::ViewWillUnload()
+{
+    m_confirmButton->OnTap().RemoveAllOf(*this);
+    UIViewController::ViewWillUnload();
+}
+
+void ProfilePictureSelectViewController::ConfigureViews()
+{
+    UpdateProfilePictureCells();
+}
+
+void ProfilePictureSelectViewController::UpdateProfilePictureCells()
+{
+    for (const Ref<ProfilePictureGridCell>& cell : m_cells) {
+        if (cell)
+            Destroy(cell->GetSceneObject());
+    }
+    m_cells.clear();
+    GenerateCells();
+    for (size_t index = 0; index < m_cells.size(); ++index)
+        m_cells[index]->SetSelected(int32_t(index) == m_currentProfileIndex);
+    UpdateConfirmButton();
+    Relayout();
+}
+
+void ProfilePictureSelectViewController::GenerateCells()
+{
+    std::vector<Portrait> unlocked = m_playerManager->UnlockedPortraits();
+    std::ranges::sort(unlocked);
+    bool hasMatch = false;
+    for (const Portrait portrait : unlocked) {
+        const Ref<ProfilePictureGridCell> cell =
+            m_uiViewAssetArchive->Create<ProfilePictureGridCell>(Ref(&m_listRootRectTransform->GetTransform()));
+        if (!cell)
+            return;
+        const auto index = int32_t(m_cells.size());
+        cell->Configure(int32_t(portrait));
+        cell->Button()->OnTap() += {this, [this, index] { Select(index); }};
+        LoadIcon(this, cell, portrait);
+        if (portrait == m_currentPortrait) {
+            hasMatch = true;
+            m_currentProfileIndex = index;
+            if (m_initialProfileIndex == -1)
+                m_initialProfileIndex = index;
+        }
+        m_cells.push_back(cell);
+    }
+    if (!hasMatch)
+        m_currentProfileIndex = m_initialProfileIndex = 0;
+}
+
+Task<> ProfilePictureSelectViewController::LoadIcon(Ref<ProfilePictureSelectViewController> screen,
+                                                    Ref<ProfilePictureGridCell> cell, Portrait portrait)
+{
+    const Ref<Sprite> icon = co_await screen->m_profileAssetArchive->GetAsync(portrait);
+    if (screen && cell && icon)
+        cell->SetIcon(icon);
+}
+
+void ProfilePictureSelectViewController::UpdateConfirmButton()
+{
+    if (m_ftueManager->FTUEIsActive())
+        return;
+    m_confirmButton->GetSceneObject().SetActive(m_currentProfileIndex != m_initialProfileIndex);
+}
+
+void ProfilePictureSelectViewController::Select(int32_t index)
+{
+    m_currentProfileIndex = index;
+    m_signalBus->Fire(NarrativeActionWasTakenSignal{NarrativeStoryCommandArgument::AvatarSelected, index});
+    UpdateConfirmButton();
+    for (size_t each = 0; each < m_cells.size(); ++each)
+        m_cells[each]->SetSelected(int32_t(each) == index);
+}
+
+void ProfilePictureSelectViewController::OnConfirm()
+{
+    m_signalBus->Fire(NarrativeActionWasTakenSignal{NarrativeStoryCommandArgument::AvatarConfirm, std::nullopt});
+    if (m_currentProfileIndex >= 0 && size_t(m_currentProfileIndex) < m_cells.size())
+        m_playerManager->SetAvatarPortrait(Portrait(m_cells[size_t(m_currentProfileIndex)]->PictureID()));
+}
+
+void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureDidChangeSignal&)
+{
+    m_signalBus->Fire(ShowUIToastSignal{Localized("ID_PROFILE_PICTURE_CHANGE_SUCCESS"), UIToastType::Success});
+    if (!m_ftueManager->FTUEIsActive())
+        Dismiss();
+}
+
+void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureChangeDidFailSignal&)
+{
+    m_signalBus->Fire(ShowUIToastSignal{Localized("ID_PROFILE_PICTURE_CHANGE_ERROR"), UIToastType::Error});
+}
+
+void ProfilePictureSelectViewController::BackDismiss()
+{
+    if (m_dismissButton && m_dismissButton->GetSceneObject().IsActiveInHierarchy() && !m_dismissButton->Disabled())
+        UIViewController::BackDismiss();
+}
+
+} // namespace Tavro

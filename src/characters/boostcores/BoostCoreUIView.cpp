@@ -33,7 +33,7 @@ void BoostCoreUIView::Prepare(const CharacterModItemDetails& details)
         return;
     m_itemTemplate = details.Template;
     [[maybe_unused]] const auto showing =
-        ShowIcon(Ref(this), BoostCoreSlotID(details.Item->Type, details.Template.Rarity));
+        ShowIcon(Ref(this), BoostCoreSlotID(details.Item->Type, details.ItemRarity()));
 }
 
 Task<void> BoostCoreUIView::ShowIcon(Ref<BoostCoreUIView> self, BoostCoreSlotID id)

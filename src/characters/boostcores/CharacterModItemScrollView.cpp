@@ -27,9 +27,9 @@ void CharacterModItemScrollerCellView::Configure(const CharacterModItemDetails& 
         m_boostCoreUIView = m_viewFactory->Create<BoostCoreUIView>(m_boostCoreRectTransform);
     if (m_boostCoreUIView && details.Item)
         m_boostCoreUIView->Prepare(*details.Item);
-    m_nameTextView->SetText(details.Template.Display.Name);
+    m_nameTextView->SetText(details.ItemName());
     m_descriptionTextView->SetText(details.Item ? DynamicStringTemplateHelpers::ParseDynamicStringDescription(
-                                                      *details.Item, details.Template.Display.Description)
+                                                      *details.Item, details.ItemDescription())
                                                 : std::string());
 }
 

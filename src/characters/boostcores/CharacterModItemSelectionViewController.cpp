@@ -113,14 +113,12 @@ std::vector<CharacterModItemDetails> CharacterModItemSelectionViewController::Ge
     const int selected = m_sortDropdownView->SelectedIndex();
     if (selected < 0 || selected >= std::ssize(m_sortModes))
         return details;
-    const auto nameOf = [](const CharacterModItemDetails& entry) -> const std::string& {
-        return entry.Template.Display.Name;
-    };
+    const auto nameOf = [](const CharacterModItemDetails& entry) -> const std::string& { return entry.ItemName(); };
     switch (m_sortModes[size_t(selected)].SortMode) {
     case SortMode::Rarity:
         std::ranges::stable_sort(details, [&](const CharacterModItemDetails& a, const CharacterModItemDetails& b) {
-            if (a.Template.Rarity != b.Template.Rarity)
-                return a.Template.Rarity > b.Template.Rarity;
+            if (a.ItemRarity() != b.ItemRarity())
+                return a.ItemRarity() > b.ItemRarity();
             return nameOf(a) > nameOf(b);
         });
         break;
@@ -153,7 +151,7 @@ void CharacterModItemSelectionViewController::ShowRestriction()
 
 bool CharacterModItemSelectionViewController::IsModItemSelectable(const CharacterModItemDetails& details) const
 {
-    return m_currentSlot.Level >= int32_t(details.Template.Rarity);
+    return m_currentSlot.Level >= int32_t(details.ItemRarity());
 }
 
 void CharacterModItemSelectionViewController::OnDidSelectItem(const CharacterModItemDetails& details)

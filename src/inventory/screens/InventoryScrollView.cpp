@@ -55,7 +55,7 @@ void InventoryItemScrollerCellView::Configure(const InventoryItemCellInfo& item)
             m_itemImageView->SetImage(item.InventoryRecord->ItemType());
         break;
     case Kind::ModItem:
-        ShowName(item.ModItem ? item.ModItem->Template.Display.Name : "", false, item.Amount);
+        ShowName(item.ModItem ? item.ModItem->ItemName() : "", false, item.Amount);
         if (item.ModItem && m_boostCoreView)
             m_boostCoreView->Prepare(*item.ModItem);
         break;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/ContainerTest.h"
 
@@ -201,6 +202,30 @@ TEST_F(AnimationTest, ParticlesAndSoundsRunOut)
     EXPECT_FALSE(sound->IsPlaying());
     RunSeconds(0.6);
     EXPECT_FALSE(particles->IsAlive());
+}
+
+TEST_F(AnimationTest, ParticlesEndOnTheCollidersOfTheirLayersAndSayWhere)
+{
+    // A wall 5 units ahead on layer 5, and one as near on layer 6, which the particles pass through.
+    for (const auto& [layer, z] : {std::pair(5, 5.0f), std::pair(6, 2.0f)}) {
+        const Ref<SceneObject> wall = SceneObject::Create("Wall");
+        wall->SetLayer(layer);
+        wall->GetTransform().SetPosition({0, 0, z + 0.5f});
+        wall->AddComponent<BoxCollider>()->size = {10, 10, 1};
+    }
+    const auto particles = Author<ParticleSystem>(
+        R"({"burst": 3, "rate": 0, "spread": 0, "velocity": [0, 0, 10], "lifetime": 2, "collidesWith": [5]})");
+    std::vector<ParticleCollisionEvent> events;
+    int collisions = 0;
+    particles->OnParticleCollision += Unowned([&](Collider& wall) {
+        ++collisions;
+        particles->GetCollisionEvents(wall, events);
+    });
+    RunSeconds(1);
+    EXPECT_EQ(collisions, 1) << "one call for the wall that all three met in one frame";
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_NEAR(events[0].intersection.z, 5, 0.01f);
+    EXPECT_EQ(particles->ParticleCount(), 0) << "they end at the wall";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "combat/core/CombatPlayer.h"
 #include "combat/effects/EffectFactory.h"
 #include "di/Container.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -66,6 +67,36 @@ void CombatEffectTrigger::OnFixedUpdate()
         m_inside.emplace_back(other);
         TriggerEffect(other->WorldBounds().ClosestPoint(position));
     }
+}
+
+void CombatEffectParticleTrigger::Describe(TypeBuilder<CombatEffectParticleTrigger>& type)
+{
+    type.Inject(&CombatEffectParticleTrigger::m_combatant, Optional);
+}
+
+void CombatEffectParticleTrigger::OnAwake()
+{
+    m_particleSystem = GetComponent<Engine::ParticleSystem>();
+    if (!m_particleSystem)
+        return;
+    m_particleSystem->OnParticleCollision += {this, &CombatEffectParticleTrigger::OnParticleCollision};
+    if (m_combatant) {
+        m_particleSystem->collidesWith =
+            m_particleSystem->collidesWith.With(CombatantLayer::GetOpponentLayer(m_combatant->Player().IsNpc));
+    }
+}
+
+void CombatEffectParticleTrigger::OnDestroy()
+{
+    if (m_particleSystem)
+        m_particleSystem->OnParticleCollision -= {this, &CombatEffectParticleTrigger::OnParticleCollision};
+}
+
+void CombatEffectParticleTrigger::OnParticleCollision(Engine::Collider& other)
+{
+    m_particleSystem->GetCollisionEvents(other, m_collisionEvents);
+    for (const Engine::ParticleCollisionEvent& event : m_collisionEvents)
+        TriggerEffect(event.intersection);
 }
 
 void CombatEffectAimer::Describe(TypeBuilder<CombatEffectAimer>& type)

@@ -10,7 +10,9 @@
 
 namespace Engine {
 class Collider;
-}
+class ParticleSystem;
+struct ParticleCollisionEvent;
+} // namespace Engine
 
 namespace Tarrow {
 class Effect;
@@ -54,6 +56,22 @@ private:
     Ref<ICombatant> m_combatant;
     std::vector<Engine::Collider*> m_overlapping;
     std::vector<Ref<Engine::Collider>> m_inside;
+};
+
+/// On a projectile's particles: they meet the other side's volumes, and its effect is spawned where each particle
+/// meets one.
+class CombatEffectParticleTrigger final : public CombatEffectTriggerBase {
+public:
+    static void Describe(TypeBuilder<CombatEffectParticleTrigger>& type);
+
+private:
+    void OnAwake() override;
+    void OnDestroy() override;
+    void OnParticleCollision(Engine::Collider& other);
+
+    Ref<ICombatant> m_combatant;
+    Ref<Engine::ParticleSystem> m_particleSystem;
+    std::vector<Engine::ParticleCollisionEvent> m_collisionEvents;
 };
 
 /// Turns an effect towards a combatant's bone, once when it wakes or every frame.

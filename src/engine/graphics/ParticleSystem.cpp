@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleSystem.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -19,7 +20,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
         .Field<&ParticleSystem::spread>()
         .Field<&ParticleSystem::velocity>()
         .Field<&ParticleSystem::gravity>()
-        .Field<&ParticleSystem::colorOverLife>();
+        .Field<&ParticleSystem::colorOverLife>()
+        .Field<&ParticleSystem::collidesWith>();
 }
 
 void ParticleSystem::Play(bool withChildren)
@@ -57,7 +59,7 @@ const Mesh* ParticleSystem::Geometry(const Transform& viewer)
     const Quaternion facing = GetTransform().Rotation().Inverse() * viewer.Rotation();
     m_mesh.Clear();
     for (const Particle& particle : m_particles) {
-        const Vector3 position = (particle.velocity + gravity * particle.age / 2) * particle.age;
+        const Vector3 position = LocalPosition(particle);
         m_mesh.Append(*Mesh::Shared(Primitive::Quad), Matrix4::Trs(position, facing, Vector3::One() * size));
         m_mesh.colors.resize(m_mesh.vertices.size() - 4);
         m_mesh.colors.resize(m_mesh.vertices.size(),
@@ -84,9 +86,15 @@ void ParticleSystem::OnUpdate()
         Play(false);
 
     const float seconds = Time::DeltaTime();
-    for (Particle& particle : m_particles)
+    m_collisions.clear();
+    for (Particle& particle : m_particles) {
+        const Vector3 before = LocalPosition(particle);
         particle.age += seconds;
+        if (collidesWith.bits != 0 && particle.age < lifetime)
+            Collide(particle, before, seconds);
+    }
     std::erase_if(m_particles, [this](const Particle& particle) { return particle.age >= lifetime; });
+    RaiseCollisions();
     if (!m_isEmitting)
         return;
 
@@ -99,6 +107,48 @@ void ParticleSystem::OnUpdate()
     m_isEmitting = false;
     if (loops)
         Play(false);
+}
+
+Vector3 ParticleSystem::LocalPosition(const Particle& particle) const
+{
+    return (particle.velocity + gravity * particle.age / 2) * particle.age;
+}
+
+void ParticleSystem::Collide(Particle& particle, Vector3 before, float seconds)
+{
+    const Transform& transform = GetTransform();
+    const Vector3 from = transform.TransformPoint(before);
+    const Vector3 step = transform.TransformPoint(LocalPosition(particle)) - from;
+    const float length = step.Length();
+    if (length <= 0)
+        return;
+    RaycastHit hit;
+    if (Physics::RaycastNonAlloc({from, step / length}, std::span(&hit, 1), length, collidesWith) == 0)
+        return;
+    m_collisions.push_back({Ref<Collider>(hit.collider), hit.point, seconds > 0 ? step / seconds : Vector3::Zero()});
+    particle.age = lifetime;
+}
+
+void ParticleSystem::RaiseCollisions()
+{
+    m_collided.clear();
+    for (const ParticleCollisionEvent& event : m_collisions) {
+        if (event.collider && std::ranges::find(m_collided, event.collider) == m_collided.end())
+            m_collided.push_back(event.collider);
+    }
+    for (const Ref<Collider>& collider : m_collided) {
+        if (collider)
+            OnParticleCollision(*collider);
+    }
+}
+
+void ParticleSystem::GetCollisionEvents(const Collider& other, std::vector<ParticleCollisionEvent>& events) const
+{
+    events.clear();
+    for (const ParticleCollisionEvent& event : m_collisions) {
+        if (event.collider.Get() == &other)
+            events.push_back(event);
+    }
 }
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) const

@@ -1,11 +1,24 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/graphics/Layers.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/math/Curve.h"
+#include "engine/object/Event.h"
+
+#include <vector>
 
 namespace Engine {
+
+class Collider;
+
+/// Where a particle met a collider, in world space.
+struct ParticleCollisionEvent {
+    Ref<Collider> collider;
+    Vector3 intersection;
+    Vector3 velocity; ///< The particle's, as it met the collider.
+};
 
 /// Throws small squares out from its object, in the object's space.
 class ParticleSystem final : public Renderer {
@@ -24,6 +37,11 @@ public:
 
     const Mesh* Geometry(const Transform& viewer) override;
 
+    /// This frame's collisions with that collider, in the order they happened.
+    void GetCollisionEvents(const Collider& other, std::vector<ParticleCollisionEvent>& events) const;
+    /// Raised in the update once for each collider that its particles met in that frame.
+    Event<Collider&> OnParticleCollision;
+
     bool playsOnEnable = true;
     bool loops = false;
     float duration = 1; ///< Of the emission, in seconds.
@@ -36,6 +54,8 @@ public:
     Vector3 velocity;
     Vector3 gravity;
     Gradient colorOverLife;
+    /// The layers whose colliders stop its particles; a particle that meets one ends there. None at first.
+    LayerMask collidesWith;
 
 private:
     struct Particle {
@@ -43,12 +63,19 @@ private:
         float age = 0;
     };
 
+    Vector3 LocalPosition(const Particle& particle) const;
+    /// Ends the particle where its last step met a collider of the layers it collides with.
+    void Collide(Particle& particle, Vector3 before, float seconds);
+    void RaiseCollisions();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     std::vector<Ref<ParticleSystem>> Family(bool withChildren) const;
 
     std::vector<Particle> m_particles;
+    std::vector<ParticleCollisionEvent> m_collisions;
+    std::vector<Ref<Collider>> m_collided;
     Random m_random;
     Mesh m_mesh;
     float m_time = 0;

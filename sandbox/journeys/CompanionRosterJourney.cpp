@@ -10,6 +10,9 @@
 #include "protocol/common/CorvaneResources.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Tinkrels.h"
 
 namespace Sandbox {
 
@@ -120,8 +123,22 @@ void Play(Journey& journey)
     journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
     journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
     journey.WaitFor("the record to reach the details", [&] { return details->Record().Level == 2; });
+    // The details ask for the card again: it now describes the second level.
+    journey.WaitForText("Deal 6 damage");
     journey.RunSeconds(1.5);
     journey.Screenshot("upgraded");
+
+    // One delta that changes every companion rebuilds the roster as often, and leaves one card for each.
+    Server& server = journey.GetServer();
+    PlayerInventory shards(server, *server.GetAccount(server.AccountIds().at(0)));
+    for (const Kind kind : {BLOWBACK, PIERCER, SPARK})
+        GrantTinkrelShards(shards, kind, 1);
+    journey.WaitFor("the new shards in the client", [&] {
+        const auto record = inventory->GetTinkrelV3RecordTemplateData(BLOWBACK);
+        return record && record->Record.SharedCount == 2;
+    });
+    journey.RunSeconds(2);
+    journey.Expect(Roster()->CardGridViews().size() == 3, "one card for each companion in the roster");
 }
 
 const Script SCRIPT("Sorts and filters the companions, opens one, and levels it up after a refusal", &Play);

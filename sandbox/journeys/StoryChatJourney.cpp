@@ -5,6 +5,7 @@
 #include "missions/chat/ChatBubbleCells.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
+#include "missions/screens/MissionModalViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -82,6 +83,20 @@ void Play(Journey& journey)
                     }),
         "the server to record the choice and start the mission");
     journey.Expect(!Sight::ShowsText("Mission started"), "the story to wait behind its mission");
+
+    // The mission's card opens its details: the goal, how far the player is and what it gives.
+    journey.Tap("The supply crate");
+    journey.WaitForText("Bring back what is inside the crate near you.");
+    journey.WaitForText("0/1");
+    journey.WaitForText("Small Repair Kit");
+    journey.WaitFor("the mission's details to have faded in", [] {
+        const auto modals = Scenes::FindComponents<Tavro::MissionModalViewController>();
+        return !modals.empty() && !modals.front()->IsFading();
+    });
+    journey.Screenshot("mission-details");
+    journey.Back();
+    journey.WaitFor("the details to close",
+                    [] { return Scenes::FindComponents<Tavro::MissionModalViewController>().empty(); });
     const std::vector<std::string> chatted = StoredMessages();
     journey.Quit();
 

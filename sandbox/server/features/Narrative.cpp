@@ -90,6 +90,7 @@ void AddFirstContact(Server& server, NarrativeState& state)
                                     MissionDisplayProto{.MissionId = FIRST_CONTACT_MISSION_ID,
                                                         .Title = "ID_MISSION_FIRST_CONTACT_TITLE",
                                                         .Description = "ID_MISSION_FIRST_CONTACT_DESC",
+                                                        .SuccessProgressions = {{.EndValue = 1}},
                                                         .Reward = reward});
     state.threads.insert_or_assign(
         FIRST_CONTACT_THREAD_ID,

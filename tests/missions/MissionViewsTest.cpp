@@ -1,0 +1,58 @@
+#include "missions/screens/MissionViews.h"
+#include "engine/ui/draw/Image.h"
+#include "protocol/mission/Mission.h"
+#include "tests/ui/StageTest.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+namespace {
+
+using Protos::Mission::MissionDisplayProto;
+using Protos::Mission::MissionProgressionDisplayProto;
+
+TEST(MissionViewsTest, ACountdownShowsTheHoursMinutesAndSecondsOfTheDayInTwoDigits)
+{
+    const struct {
+        Duration remaining;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {Duration::FromDays(1) + Duration::FromHours(2) + Duration::FromMinutes(3) + Duration::FromSeconds(4),
+         {"02", "03", "04"}},
+        {Duration::FromMinutes(90) + Duration::FromSeconds(5), {"01", "30", "05"}},
+        {Duration(), {"00", "00", "00"}},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(MissionCountdownParts(entry.remaining), entry.shown);
+}
+
+class MissionRequirementRowTest : public StageTest {
+protected:
+    MissionRequirementRowTest() { StartContainer(); }
+};
+
+TEST_F(MissionRequirementRowTest, AnObjectiveWithoutTextShowsTheMissionsAndAnEndOfZeroFillsNothing)
+{
+    const Ref<MissionRequirementRowView> row = Place<MissionRequirementRowView>(R"({
+        "MissionRequirementRowView": {"m_requirementTextView": "Text", "m_progressBarImage": "Bar", "m_progressTextView": "Ratio"},
+        "children": {"Text": {"Label": {}, "UITextView": {}}, "Bar": {"Image": {}}, "Ratio": {"Label": {}, "UITextView": {}}}})");
+    const MissionDisplay mission(MissionDisplayProto{.Description = "ID_MISSION_DESC"});
+    const auto text = [&](std::string_view name) {
+        return Find(*row, name)->GetComponent<Nerin::UITextView>()->GetText();
+    };
+    const auto fill = [&] { return Find(*row, "Bar")->GetComponent<Image>()->FillAmount(); };
+
+    row->ConfigureView(MissionProgressionDisplay(MissionProgressionDisplayProto{.CurrentValue = 2, .EndValue = 0}),
+                       mission);
+    EXPECT_EQ(text("Text"), "ID_MISSION_DESC");
+    EXPECT_EQ(text("Ratio"), "2/0");
+    EXPECT_EQ(fill(), 0);
+
+    row->ConfigureView(MissionProgressionDisplay(MissionProgressionDisplayProto{
+                           .Description = "ID_OBJECTIVE", .CurrentValue = 5, .EndValue = 4}),
+                       mission);
+    EXPECT_EQ(text("Text"), "ID_OBJECTIVE");
+    EXPECT_EQ(fill(), 1) << "clamped";
+}
+
+} // namespace
+} // namespace Tavro

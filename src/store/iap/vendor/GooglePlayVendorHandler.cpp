@@ -4,7 +4,6 @@
 #include "engine/base/Text.h"
 #include "protocol/iap/IapRpc.h"
 #include "store/iap/IapLog.h"
-#include "store/iap/StoreInfoCacheManager.h"
 
 namespace Veltrix::Platform::InAppPurchases {
 
@@ -159,26 +158,10 @@ void GooglePlayVendorHandler::DisposeRedeem()
 
 Future<RedeemResponse> GooglePlayVendorHandler::RedeemPurchase(const RedeemRequest& request)
 {
-    Future<RedeemResponse> future;
-    const auto response = Promise<RedeemResponse>::Create(future);
-    CacheManager()
-        ->GetStoreInfo(false)
-        .OnSucceeded({this,
-                      [this, response, request](const GetStoreInfoResult& result) {
-                          if (!result.Succeeded || !result.Info) {
-                              IapLog::Error("[RedeemPurchaseManager] Failed to retrieve store info during redeem "
-                                            "operation");
-                              return response.CompleteSucceeded({});
-                          }
-                          SendRedeemRpc(response, request, *result.Info);
-                      }})
-        .OnFailed(Unowned([response](const Failure& failure) {
-            if (failure.As<PromiseCancelledException>())
-                return response.CompleteFailed(failure);
-            response.CompleteSucceeded({});
-        }))
-        .Dispose();
-    return future;
+    return RedeemWithStoreInfo<RedeemResponse>(
+        [this, request](const Promise<RedeemResponse>& response, const StoreInfo& info) {
+            SendRedeemRpc(response, request, info);
+        });
 }
 
 void GooglePlayVendorHandler::SendRedeemRpc(const Promise<RedeemResponse>& response, const RedeemRequest& request,

@@ -60,6 +60,11 @@ void StoreVendorHandler::Dispose()
         DisposeRedeem();
 }
 
+void StoreVendorHandler::LogMissingStoreInfo()
+{
+    IapLog::Error("[RedeemPurchaseManager] Failed to retrieve store info during redeem operation");
+}
+
 const IapStoreItem* StoreVendorHandler::FindRedeemedItem(const StoreInfo& info, const std::string& skuId) const
 {
     const IapStoreItem* item = info.TryGetItem(skuId);

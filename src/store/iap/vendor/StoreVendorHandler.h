@@ -3,6 +3,7 @@
 #include "platform/nativeutil/NativeProxy.h"
 #include "platform/plugin/rpc/CancellableRpcGroup.h"
 #include "store/iap/IapTypes.h"
+#include "store/iap/StoreInfoCacheManager.h"
 #include "store/iap/vendor/ProxyMessagePasser.h"
 
 namespace Veltrix::Platform::InAppPurchases::Internal {
@@ -33,13 +34,18 @@ protected:
     virtual void DisposeRedeem() = 0;
 
     void AssertNotDisposed() const;
+    static void LogMissingStoreInfo();
     void RaiseProductRedeemed() { m_productRedeemedSuccessfully(); }
     NativeUtil::NativeProxy& Proxy() { return *m_proxy; }
     Quarnix::CancellableRpcGroup& RedeemRpcGroup() { return *m_redeemRpcGroup; }
-    StoreInfoCacheManager* CacheManager() const { return m_cacheManager; }
 
     /// Looks up the SKU of a redemption in the cached store information, and gives it when it is a store item.
     const IapStoreItem* FindRedeemedItem(const StoreInfo& info, const std::string& skuId) const;
+    /// Hands the store information, cached or refreshed, to `send`; without any, answers that nothing was redeemed.
+    /// A cancellation fails the answer, so that the store side hears nothing.
+    template <class Response>
+    Promises::Future<Response>
+    RedeemWithStoreInfo(std::function<void(const Promises::Promise<Response>&, const StoreInfo&)> send);
 
 private:
     std::string m_handlerName;
@@ -52,5 +58,29 @@ private:
     bool m_hasStarted = false;
     bool m_hasDisposed = false;
 };
+
+template <class Response>
+Promises::Future<Response>
+StoreVendorHandler::RedeemWithStoreInfo(std::function<void(const Promises::Promise<Response>&, const StoreInfo&)> send)
+{
+    Promises::Future<Response> future;
+    const auto response = Promises::Promise<Response>::Create(future);
+    m_cacheManager->GetStoreInfo(false)
+        .OnSucceeded({this,
+                      [response, send](const GetStoreInfoResult& result) {
+                          if (!result.Succeeded || !result.Info) {
+                              LogMissingStoreInfo();
+                              return response.CompleteSucceeded({});
+                          }
+                          send(response, *result.Info);
+                      }})
+        .OnFailed(Unowned([response](const Promises::Failure& failure) {
+            if (failure.As<Promises::PromiseCancelledException>())
+                return response.CompleteFailed(failure);
+            response.CompleteSucceeded({});
+        }))
+        .Dispose();
+    return future;
+}
 
 } // namespace Veltrix::Platform::InAppPurchases::Internal

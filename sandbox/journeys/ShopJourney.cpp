@@ -57,6 +57,7 @@ void Play(Journey& journey)
                == 1;
     });
     journey.Screenshot("pass-bought");
+    journey.WaitForNoText("Purchased!"); // the toast lies over the close button
     journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
 
     journey.Tap("Bag");

@@ -7,6 +7,9 @@
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "combat/session/ICombatSession.h"
+#include "combat/views/hud/CombatantStatsView.h"
+#include "combat/views/hud/CombatantStatusEffectsView.h"
+#include "combat/views/hud/StatusEffectView.h"
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "di/Container.h"
 #include "di/Context.h"
@@ -17,6 +20,7 @@
 #include "sandbox/content/Authored.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
+#include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
 #include "tests/combat/BodilessCombatants.h"
 #include "tests/combat/RecordingCombatManager.h"
@@ -35,6 +39,34 @@ void Require(bool holds)
     if (!holds)
         std::abort();
 }
+
+/// Both sides' numbers and status effects on their authored views, set from every players' update of the session as
+/// the fight's overlay sets them.
+struct Hud final : ISignalListener<CombatSessionPlayersDidUpdateSignal> {
+    explicit Hud(Container& root)
+    {
+        for (const bool isNpc : {false, true}) {
+            stats.push_back(root.Instantiate(Content::Load<CombatantStatsView>("combat/CombatantStats")));
+            effects.push_back(root.Instantiate(Content::Parse<CombatantStatusEffectsView>(
+                fmt::format(R"({{"CombatantStatusEffectsView": {{"m_isNpc": {}}}}})", isNpc))));
+        }
+    }
+
+    void OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal) override
+    {
+        for (const bool isNpc : {false, true}) {
+            const std::optional<CombatPlayer> player =
+                isNpc ? signal.Session->GetNpcPlayer(0) : signal.Session->GetNonNPCPlayer(0);
+            if (!player)
+                continue;
+            stats[isNpc]->SetStats(player->Character, true);
+            effects[isNpc]->SetStatusEffects(player->Character.StatusEffects);
+        }
+    }
+
+    std::vector<Ref<CombatantStatsView>> stats;
+    std::vector<Ref<CombatantStatusEffectsView>> effects;
+};
 
 struct Playback {
     explicit Playback(Container& root)
@@ -55,19 +87,32 @@ struct Playback {
         root.Bind<CombatUI>();
         root.Bind<CombatActionList>().WithInterfaces().AsOwnClass();
         root.Bind<CombatActionManager>(CombatActionSettings{}).WithInterfaces().AsOwnClass();
+        root.BindInstance(Content::Parse<StatusEffectView>(R"({
+            "StatusEffectView": {"m_image": "Icon", "m_amountText": "Amount", "m_turnCounterText": "Turns"},
+            "children": {"Icon": {"Image": {}}, "Amount": {"Label": {}, "UITextView": {}}, "Turns": {"Label": {}, "UITextView": {}}}})"));
+        root.Bind<StatusEffectView::FactoryImpl>().As<StatusEffectView::Factory>();
         root.Start();
+        hud.emplace(root);
+        root.Resolve<SignalBus>()->AddListener<CombatSessionPlayersDidUpdateSignal>(*hud);
+    }
+
+    ~Playback()
+    {
+        if (hud)
+            Contexts::Root()->Resolve<SignalBus>()->RemoveListener<CombatSessionPlayersDidUpdateSignal>(*hud);
     }
 
     testing::NiceMock<MockPlayerManager> player;
     RecordingCombatManager combatManager;
     BodilessCombatants combatants;
+    std::optional<Hud> hud;
 };
 
 } // namespace
 
 // A combat record as the server sends it, played back from each state that the session may be in before it: whatever
-// it holds, its actions are queued and run to their ends or time-outs, and the deck feedback of its cards shows no
-// more cards than a deck can hold.
+// it holds, its actions are queued and run to their ends or time-outs while both sides' numbers and effects are drawn
+// from each update, and the deck feedback of its cards shows no more cards than a deck can hold.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/draw/Image.h"
+#include "missions/bounty/BountyBoardImageViews.h"
 #include "missions/episodes/IEpisodesManager.h"
 #include "missions/missions/MissionManager.h"
 #include "missions/screens/MissionRewardsPreviews.h"
@@ -43,6 +44,7 @@ void BountyBoardMissionView::Describe(TypeBuilder<BountyBoardMissionView>& type)
         .Field<&Self::m_frameImage>(Optional)
         .Field<&Self::m_finishedObject>(Optional)
         .Field<&Self::m_nameTextView>(Optional)
+        .Field<&Self::m_missionImage>(Optional)
         .Field<&Self::m_finishedMissionColor>(Optional)
         .Field<&Self::m_progressBarView>(Optional)
         .Field<&Self::m_progressGroup>(Optional);
@@ -53,6 +55,11 @@ void BountyBoardMissionView::Configure(const MissionProgressionDisplay& display)
     const bool finished = display.IsFinished();
     if (m_nameTextView)
         m_nameTextView->SetText(display.Description);
+    if (m_missionImage) {
+        m_missionImage->SetImage(display.Icon ? &*display.Icon : nullptr);
+        if (finished)
+            m_missionImage->SetColor(m_finishedMissionColor);
+    }
     if (m_image && finished)
         m_image->SetColor(m_finishedMissionColor);
     if (m_finishedObject)
@@ -88,7 +95,8 @@ void BountyBoardRewardsPreviewView::Configure(const std::optional<Mission>& miss
 void BountyBoardInfoCell::Describe(TypeBuilder<BountyBoardInfoCell>& type)
 {
     using Self = BountyBoardInfoCell;
-    type.Field<&Self::m_remainingTimeView>(Optional)
+    type.Field<&Self::m_splashImageView>(Optional)
+        .Field<&Self::m_remainingTimeView>(Optional)
         .Field<&Self::m_remainingTimeGroup>(Optional)
         .Field<&Self::m_titleTextView>(Optional)
         .Field<&Self::m_subtitleTextView>(Optional)
@@ -105,6 +113,8 @@ void BountyBoardInfoCell::Configure(const BountyBoardDetails& board)
         m_remainingTimeView->Configure(*board.EndTime);
     if (m_remainingTimeGroup)
         m_remainingTimeGroup->SetActive(board.EndTime.has_value());
+    if (m_splashImageView)
+        m_splashImageView->SetImage(board.SplashImage);
     if (m_titleTextView)
         m_titleTextView->SetText(board.Title);
     if (m_subtitleTextView && !board.Subtitle.empty())
@@ -296,6 +306,7 @@ void BountyBoardButtonView::Describe(TypeBuilder<BountyBoardButtonView>& type)
     type.Field<&Self::m_hasCompletedMissionBool>(Optional)
         .Field<&Self::m_hasValidBountyBoardBool>(Optional)
         .Field<&Self::m_animator>(Optional)
+        .Field<&Self::m_previewImageView>(Optional)
         .Inject(&Self::m_episodesManager)
         .Inject(&Self::m_featureGateSettings);
 }
@@ -308,12 +319,14 @@ void BountyBoardButtonView::OnStart()
 
 void BountyBoardButtonView::Configure()
 {
-    if (!m_animator)
-        return;
     const std::shared_ptr<BountyBoardDetails>& board = m_episodesManager->BountyBoard();
-    const bool isValid = !m_featureGateSettings->IsBountyBoardDisabled() && board && board->IsActive();
-    SetBool(*m_animator, m_hasCompletedMissionBool, isValid && board->HasAnyCompletedTier());
-    SetBool(*m_animator, m_hasValidBountyBoardBool, isValid);
+    if (m_animator) {
+        const bool isValid = !m_featureGateSettings->IsBountyBoardDisabled() && board && board->IsActive();
+        SetBool(*m_animator, m_hasCompletedMissionBool, isValid && board->HasAnyCompletedTier());
+        SetBool(*m_animator, m_hasValidBountyBoardBool, isValid);
+    }
+    if (m_previewImageView && board)
+        m_previewImageView->SetImage(board->PreviewImage);
 }
 
 void BountyBoardNotificationHandler::Describe(TypeBuilder<BountyBoardNotificationHandler>& type)

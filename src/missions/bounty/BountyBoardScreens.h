@@ -24,7 +24,10 @@ class UITextView;
 
 namespace Tavro {
 
+class BountyBoardMissionFrameImageView;
+class BountyBoardSplashImageView;
 class CharacterUnlockRewardUIView;
+class MissionIconImageView;
 class GridLayoutGroup;
 class IEpisodesManager;
 class IGlobalGameFeatureGateSettings;
@@ -52,6 +55,7 @@ private:
     Ref<Engine::Image> m_frameImage;
     Ref<SceneObject> m_finishedObject;
     Ref<Nerin::UITextView> m_nameTextView;
+    Ref<MissionIconImageView> m_missionImage;
     Color m_finishedMissionColor = Color(1, 1, 1, 0.5f);
     Ref<ProgressBarUIView> m_progressBarView;
     Ref<SceneObject> m_progressGroup;
@@ -77,6 +81,7 @@ public:
     void Configure(const BountyBoardDetails& board);
 
 private:
+    Ref<BountyBoardSplashImageView> m_splashImageView;
     Ref<TimerView> m_remainingTimeView;
     Ref<SceneObject> m_remainingTimeGroup;
     Ref<Nerin::UITextView> m_titleTextView;
@@ -171,6 +176,7 @@ private:
     Tarrow::AnimatorBoolHandle m_hasCompletedMissionBool = "HasCompletedMission";
     Tarrow::AnimatorBoolHandle m_hasValidBountyBoardBool = "HasValidBountyBoard";
     Ref<Engine::Animator> m_animator;
+    Ref<BountyBoardSplashImageView> m_previewImageView;
     Ref<IEpisodesManager> m_episodesManager;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
 };

@@ -59,9 +59,10 @@ void Play(Journey& journey)
     runtime.SetPaused(false);
     journey.WaitFor("the store to consume the payment", [&] { return store.UnconsumedPurchases() == 0; });
     journey.Expect(Shop::ServerRereviv(journey) == before + LARGE_PACK, "the server to credit the pack once");
-    // The shop shows the new balance when it opens again, as it asks the server afresh.
+    // The shop shows the new balance when it opens again, here from the main menu, as it asks the server afresh.
     journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
-    Shop::OpenFromTheMap(journey);
+    journey.Tap("Menu");
+    journey.Tap("Shop");
     journey.WaitForText(fmt::format("Balance: {} Rereviv", before + LARGE_PACK));
     journey.RunSeconds(1);
     journey.Screenshot("credited");

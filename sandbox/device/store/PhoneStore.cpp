@@ -68,12 +68,18 @@ struct PhoneStore::State {
     bool declineNext = false;
     std::string samsungMode;
 
-    /// Sends on the session's receiver, outside the lock.
-    static void Send(const std::shared_ptr<Session>& session, const std::string& mode, const std::string& name,
-                     int32_t id, const std::string& json)
+    /// Sends on the session's receiver; call without the lock held.
+    void Send(const std::shared_ptr<Session>& session, const std::string& mode, const std::string& name, int32_t id,
+              const std::string& json)
     {
-        if (session && !session->isDisposed && session->receiver)
-            session->receiver.Call("receiveNativeMessage", mode, name, id, json);
+        JavaObject receiver;
+        {
+            const std::scoped_lock lock(mutex);
+            if (session && !session->isDisposed)
+                receiver = session->receiver;
+        }
+        if (receiver)
+            receiver.Call("receiveNativeMessage", mode, name, id, json);
     }
 
     std::shared_ptr<Session> Live(Flavour flavour) const
@@ -292,7 +298,7 @@ void PhoneStore::CompleteOutsideTheGame(Flavour flavour, const std::string& skuI
             return; // Offered when the game next resumes with this store.
         redemption = m_state->Redeem(purchase);
     }
-    State::Send(session, "TwoWayRequest", "RedeemPurchase", std::get<0>(redemption), std::get<1>(redemption));
+    m_state->Send(session, "TwoWayRequest", "RedeemPurchase", std::get<0>(redemption), std::get<1>(redemption));
 }
 
 int PhoneStore::UnconsumedPurchases() const

@@ -27,6 +27,8 @@ private:
         std::deque<NativeUtil::ProxyMessageInfo> messages;
     };
 
+    static void Enqueue(MessageQueue& queue, NativeUtil::ProxyMessageInfo message);
+
     std::shared_ptr<MessageQueue> m_nativeMessageQueue = std::make_shared<MessageQueue>();
     JavaObject m_androidObject;
 };

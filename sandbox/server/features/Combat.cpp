@@ -402,7 +402,7 @@ void AddTemplates(TemplateCatalog& catalog)
                      .AssetLargeIcon = ENEMY_MODEL,
                      .AssetSmallIcon = ENEMY_MODEL,
                      // A fight's model carries the combat animations that the playback waits for.
-                     .PrefabName = "NocturiCombat",
+                     .PrefabName = "NocturiCombat.prefab",
                      .MapPrefabName = "NocturiMap",
                      .UiPrefabName = "Nocturi",
                      .RaidBackgroundPrefabName = "Nocturi"});

@@ -42,8 +42,8 @@ const FloorSpec FLOORS[] = {
 
 /// The scripted players who fill a public lobby.
 const RaidTeammate TEAMMATES[] = {
-    {"Wren", Character::CHARACTER_SKARRA, 260, 4},
-    {"Osk", Character::CHARACTER_VELDA, 240, 9},
+    {"Wren", Character::CHARACTER_SKARRA, 260, 4, 7, 3},
+    {"Osk", Character::CHARACTER_VELDA, 240, 9, 5, 2},
 };
 
 int64_t NowMs(Call& call)
@@ -78,11 +78,24 @@ Protos::characterloadout::CharacterLoadoutProto LoadoutOf(Call& call, Character 
     return loadout ? *loadout : Protos::characterloadout::CharacterLoadoutProto{.Character = character};
 }
 
+/// A member as the others see it: its robot, and its levels when the server knows them.
 Matchmaking::PlayerLobbyProfileProto Profile(const std::string& name,
-                                             Protos::characterloadout::CharacterLoadoutProto loadout)
+                                             Protos::characterloadout::CharacterLoadoutProto loadout, int32_t level = 0,
+                                             int32_t robotLevel = 0)
 {
-    Matchmaking::PlayerLobbyProfileProto profile{.Name = name, .CharacterLoadout = std::move(loadout)};
-    profile.PlayerSummary.Mutable().PlayerAvatar.Mutable();
+    using Track = Protos::Player::PlayerProgressionTrackType;
+    Matchmaking::PlayerLobbyProfileProto profile{.Name = name, .CharacterLoadout = loadout};
+    auto& summary = profile.PlayerSummary.Mutable();
+    summary.PlayerAvatar.Mutable();
+    auto& loadouts = summary.CharacterLoadouts.Mutable();
+    loadouts.BuddyCharacterExists = true;
+    loadouts.BuddyCharacterLoadout.Mutable().Character = loadout.Character;
+    if (level > 0) {
+        auto& tracks = summary.Progression.Mutable().ProgressionTrack;
+        tracks.push_back({.TrackType = Track::PLAYER_PROGRESSION_TRACK_DEFAULT, .Level = level});
+        if (const auto robotTrack = ParseEnum<Track>("PLAYER_PROGRESSION_TRACK_" + EnumName(loadout.Character)))
+            tracks.push_back({.TrackType = *robotTrack, .Level = robotLevel});
+    }
     return profile;
 }
 
@@ -128,7 +141,7 @@ void AddTeammates(SandboxLobby& lobby)
         lobby.teammates.push_back(teammate);
         Protos::characterloadout::CharacterLoadoutProto loadout{.Character = teammate.character,
                                                                 .Health = float(teammate.health)};
-        lobby.lobby.Players.push_back(Profile(teammate.codename, std::move(loadout)));
+        lobby.lobby.Players.push_back(Profile(teammate.codename, loadout, teammate.level, teammate.robotLevel));
     }
 }
 

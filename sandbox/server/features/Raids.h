@@ -27,6 +27,9 @@ struct RaidTeammate {
     int32_t health = 0;
     /// After how many seconds in the lobby it gets ready.
     int32_t readySeconds = 0;
+    /// The player's level, and that of its robot.
+    int32_t level = 0;
+    int32_t robotLevel = 0;
 };
 
 /// One lobby as the server keeps it.

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "raid/matchmaking/IMatchmakingManager.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/screens/UIViewFactory.h"
 
@@ -40,6 +41,8 @@ void BotsViewController_V2::Describe(TypeBuilder<BotsViewController_V2>& type)
         .Inject(&Self::m_narrativeSettings)
         .Inject(&Self::m_contactTemplates)
         .Inject(&Self::m_loadoutManager)
+        // Lobbies belong to the game's root; a roster shown without it serves none.
+        .Inject(&Self::m_matchmakingManager, Optional)
         .Inject(&Self::m_characterSettings)
         .Method<&Self::OnBotDidTap>()
         .Method<&Self::OnActivateDidTap>()
@@ -106,6 +109,8 @@ void BotsViewController_V2::OnSignalFired(const ViewControllerWillUnloadSignal& 
 void BotsViewController_V2::OnActivateDidTap(Protos::Common::Character character)
 {
     m_loadoutManager->SetBuddyCharacter(character, {});
+    if (IsRaidLobby() && m_matchmakingManager)
+        m_matchmakingManager->SetLobbyCharacter(character, {});
 }
 
 } // namespace Tavro

@@ -16,6 +16,7 @@ namespace Tavro {
 
 class BotFocusedBotInfoCell_V2;
 class ICharacterLoadoutManager;
+class IMatchmakingManager;
 class ICharacterSettings;
 class NarrativeSettings;
 class UIViewFactory;
@@ -67,6 +68,7 @@ private:
     Ref<UIViewFactory> m_viewFactory;
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
+    Ref<IMatchmakingManager> m_matchmakingManager;
     Ref<ICharacterSettings> m_characterSettings;
     LobbyStartTimeFunc m_getLobbyStartTimeFunc;
     std::vector<Ref<BotFocusedBotInfoCell_V2>> m_cells;

@@ -5,10 +5,12 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/LoadoutViewController_V2.h"
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "raid/matchmaking/IMatchmakingManager.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
@@ -46,6 +48,8 @@ void BotLoadoutNavigationViewController::Describe(TypeBuilder<BotLoadoutNavigati
         .Field<&Self::m_equippedBotName>(Optional)
         .Field<&Self::m_nonEquippedBotName>(Optional)
         .Inject(&Self::m_loadoutManager)
+        // Lobbies belong to the game's root; a roster shown without it serves none.
+        .Inject(&Self::m_matchmakingManager, Optional)
         .Inject(&Self::m_contactTemplates);
 }
 
@@ -122,6 +126,9 @@ void BotLoadoutNavigationViewController::OnDidTapNavigationIcon(int index)
 
 void BotLoadoutNavigationViewController::OnEquipBotTap()
 {
+    if (const auto owner = m_data.Parent.As<LoadoutViewController_V2>();
+        owner && owner->isRaidlobby() && m_matchmakingManager)
+        m_matchmakingManager->SetLobbyCharacter(m_character, {});
     m_loadoutManager->SetBuddyCharacter(m_character, {this, &BotLoadoutNavigationViewController::OnBuddyCharacterSet});
 }
 

@@ -14,6 +14,7 @@ class UITextView;
 namespace Tavro {
 
 class ICharacterLoadoutManager;
+class IMatchmakingManager;
 class UIButton;
 struct SetBuddyCharacterResult;
 
@@ -46,6 +47,7 @@ private:
     Protos::Common::Character m_character{};
     std::optional<ContactCharacterData> m_characterData;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
+    Ref<IMatchmakingManager> m_matchmakingManager;
     Ref<IContactGameMasterTemplates> m_contactTemplates;
 };
 

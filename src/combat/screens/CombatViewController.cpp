@@ -17,6 +17,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "map/input/InputUtility.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
+#include "raid/flow/RaidManager.h"
+#include "raid/results/RaidFaintViewController.h"
+#include "raid/results/RaidLevelTransitionViewController.h"
+#include "raid/results/RaidResultsViewController.h"
+#include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
@@ -69,6 +74,7 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Field<&Self::m_fleeConfirmTitle>()
         .Field<&Self::m_fleeConfirmDesc>()
         .Field<&Self::m_spinner>()
+        .Field<&Self::m_raidLevelScrollView>(Optional)
         .Field<&Self::m_useUltimateAbilityButton>()
         .Field<&Self::m_ultimateJitOptions>()
         .Field<&Self::m_playerUltInfoButton>(Optional)
@@ -91,6 +97,7 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Inject(&Self::m_gameStateManager)
         .Inject(&Self::m_ftueManager)
         .Inject(&Self::m_playerManager)
+        .Inject(&Self::m_raidManager)
         .Inject(&Self::m_window)
         .Inject(&Self::m_combatUI, Optional)
         .AfterInject(&Self::OnInjected);
@@ -280,6 +287,73 @@ void CombatViewController::OnSignalFired(const CombatDidNotReceiveRewardsSignal&
     m_rewards.reset();
     if (m_combatResultsViewController)
         m_combatResultsViewController->SetRewards(std::nullopt);
+}
+
+bool CombatViewController::IsRaid() const
+{
+    return m_combatManager && m_combatManager->CombatType() == CombatType::COMBAT_TYPE_RAID;
+}
+
+void CombatViewController::ConfigureViews()
+{
+    ConfigureRaidLevels();
+}
+
+void CombatViewController::ConfigureRaidLevels()
+{
+    const auto& metadata = m_raidManager->RaidMetadata();
+    if (IsRaid() && metadata && m_raidLevelScrollView)
+        m_raidLevelScrollView->Configure(*metadata, m_raidManager->CurrentEnemyIndex());
+}
+
+void CombatViewController::OnSignalFired(const CombatRaidWillStartFloorSignal&)
+{
+    ConfigureRaidLevels();
+}
+
+void CombatViewController::OnSignalFired(const CombatRaidDidCompleteFloorSignal& signal)
+{
+    if (m_raidManager->RemainingFloorCount() > 0 && signal.NextRaidStartTime) {
+        const DateTime start = *signal.NextRaidStartTime;
+        m_window->Present<RaidLevelTransitionViewController>(
+            true, {this, [start](RaidLevelTransitionViewController& transition) { transition.Prepare(start); }});
+        ConfigureRaidLevels();
+    }
+    SetAnimatorBool(m_isAwaitingReviveAnimParamName, false);
+    SetAnimatorBool(m_isSpectatingAnimParamName, false);
+}
+
+void CombatViewController::OnSignalFired(const CombatRaidPlayerDidFaintSignal& signal)
+{
+    const bool canRevive = signal.IsAutoReviveAvailable && m_raidManager->RemainingFloorCount() > 0;
+    m_window->Present<RaidFaintViewController>(
+        true, {this, [this, canRevive](RaidFaintViewController& faint) {
+                   faint.Prepare(canRevive, {this, [this] { SetAnimatorBool(m_isAwaitingReviveAnimParamName, true); }},
+                                 {this, [this] { SetAnimatorBool(m_isSpectatingAnimParamName, true); }});
+               }});
+}
+
+void CombatViewController::OnSignalFired(const CombatRaidSessionDidFinishSignal& signal)
+{
+    const auto result = signal.CombatResult;
+    const std::optional<CombatRewards> rewards =
+        signal.CombatRewards ? std::optional(*signal.CombatRewards) : std::nullopt;
+    if (!IsRaid()) {
+        m_window->Present<CombatResultsViewController>(
+            true, {this, [result, rewards](CombatResultsViewController& results) { results.Prepare(result, rewards); }},
+            {}, Nerin::ViewPriority::Important);
+    } else if (rewards && !rewards->Rewards.empty()) {
+        const int32_t enemy = signal.CurrentEnemy;
+        const std::optional<RaidMetadata> metadata = m_raidManager->RaidMetadata();
+        m_window->Present<RaidResultsViewController>(
+            true,
+            {this, [result, rewards, enemy, metadata](
+                       RaidResultsViewController& results) { results.Prepare(result, rewards, enemy, metadata); }},
+            {}, Nerin::ViewPriority::Important);
+    } else {
+        m_gameStateManager->SetState(GameState::Map);
+    }
+    UIViewController::Dismiss();
 }
 
 void CombatViewController::OnSignalFired(const CombatRaidTurnDidRunOutOfTimeSignal&)

@@ -23,6 +23,8 @@ class ICombatManager;
 class IFTUEState;
 class IGameStateManager;
 class IPlayerManager;
+class RaidLevelScrollView;
+class RaidManager;
 class SegmentedProgressBarUIView;
 class Spinner;
 class UIButton;
@@ -35,7 +37,11 @@ class CombatViewController final : public UIViewController,
                                    public ISignalListener<CombatSessionStateDidChangeSignal>,
                                    public ISignalListener<CombatDidReceiveRewardsSignal>,
                                    public ISignalListener<CombatDidNotReceiveRewardsSignal>,
+                                   public ISignalListener<CombatRaidSessionDidFinishSignal>,
+                                   public ISignalListener<CombatRaidWillStartFloorSignal>,
+                                   public ISignalListener<CombatRaidDidCompleteFloorSignal>,
                                    public ISignalListener<CombatRaidTurnDidRunOutOfTimeSignal>,
+                                   public ISignalListener<CombatRaidPlayerDidFaintSignal>,
                                    public ISignalListener<CombatRaidSpinnerOffSignal>,
                                    public ISignalListener<CombatRaidSpinnerOnSignal> {
 public:
@@ -57,7 +63,11 @@ public:
     void OnSignalFired(const CombatSessionStateDidChangeSignal& signal) override;
     void OnSignalFired(const CombatDidReceiveRewardsSignal& signal) override;
     void OnSignalFired(const CombatDidNotReceiveRewardsSignal& signal) override;
+    void OnSignalFired(const CombatRaidSessionDidFinishSignal& signal) override;
+    void OnSignalFired(const CombatRaidWillStartFloorSignal& signal) override;
+    void OnSignalFired(const CombatRaidDidCompleteFloorSignal& signal) override;
     void OnSignalFired(const CombatRaidTurnDidRunOutOfTimeSignal& signal) override;
+    void OnSignalFired(const CombatRaidPlayerDidFaintSignal& signal) override;
     void OnSignalFired(const CombatRaidSpinnerOffSignal& signal) override;
     void OnSignalFired(const CombatRaidSpinnerOnSignal& signal) override;
 
@@ -66,7 +76,7 @@ public:
 protected:
     void ViewWillLoad() override;
     void ViewWillUnload() override;
-    void ConfigureViews() override {}
+    void ConfigureViews() override;
     void OnUpdate() override;
 
 private:
@@ -85,6 +95,8 @@ private:
     void ShowNPCUltimateInfo();
     void ShowUltimateInfo(bool isNpc);
     void SetAnimatorBool(const Tarrow::AnimatorBoolHandle& handle, bool value);
+    bool IsRaid() const;
+    void ConfigureRaidLevels();
     void SetPreviewState(int state);
     Routine ShowNPCMovePreviewForSeconds(int state, float seconds, Callback<void()> onFinished);
 
@@ -104,6 +116,7 @@ private:
     std::string m_fleeConfirmTitle = "ID_TITLE_FLEE_CONFIRM_MODAL";
     std::string m_fleeConfirmDesc = "ID_DESC_FLEE_CONFIRM_MODAL";
     Ref<Spinner> m_spinner;
+    Ref<RaidLevelScrollView> m_raidLevelScrollView;
     Ref<UIButton> m_useUltimateAbilityButton;
     MultipageAlertModalViewController::Options m_ultimateJitOptions;
     Ref<UIButton> m_playerUltInfoButton;
@@ -128,6 +141,7 @@ private:
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IFTUEState> m_ftueManager;
     Ref<IPlayerManager> m_playerManager;
+    Ref<RaidManager> m_raidManager;
     Ref<UIWindow> m_window;
     Ref<CombatUI> m_combatUI;
 

@@ -5,6 +5,7 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/audio/AudioAssetManager.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,11 +13,14 @@
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/localstories/LocalStoryNPCManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
+#include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/service/IMapRegionService.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/narrative/ContactThread.h"
+#include "raid/map/MapRegionRaidManager.h"
+#include "raid/preraid/MapPreRaidViewController.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -36,7 +40,10 @@ void MapInteractionManager::Describe(TypeBuilder<MapInteractionManager>& type)
         .Inject(&MapInteractionManager::m_localStoryNpcManager, Optional)
         .Inject(&MapInteractionManager::m_mapVivurManager, Optional)
         .Inject(&MapInteractionManager::m_mapEnemyPatrolsManager, Optional)
-        .Inject(&MapInteractionManager::m_mapRegionService, Optional);
+        .Inject(&MapInteractionManager::m_mapRegionService, Optional)
+        .Inject(&MapInteractionManager::m_featureGateSettings)
+        .Inject(&MapInteractionManager::m_regionRaidManager, Optional)
+        .Inject(&MapInteractionManager::m_poiManager, Optional);
 }
 
 void MapInteractionManager::OnSignalFired(const DidSelectGeodeSignal& signal)
@@ -68,6 +75,17 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
     if (m_audioAssetManager)
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
     const std::string regionID = signal.RegionID;
+    MapRaidData raidData;
+    const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOIObject(regionID) : nullptr;
+    if (poi && m_regionRaidManager && m_featureGateSettings->IsFeatureAvailable(FeatureGate::Raids)
+        && m_regionRaidManager->TryGetRaidOnRegion(regionID, raidData)) {
+        m_uiWindow->PresentWith<MapPreRaidViewController>(
+            *m_container, true, {this, [regionID, poi, raidData](MapPreRaidViewController& screen) {
+                                     screen.Prepare(regionID);
+                                     screen.Prepare(poi.Get(), raidData);
+                                 }});
+        return;
+    }
     // The screen reaches the map's region services through the map's container.
     m_uiWindow->PresentWith<MapRegionDetailsViewController>(
         *m_container, true, {this, [regionID](MapRegionDetailsViewController& screen) { screen.Prepare(regionID); }});

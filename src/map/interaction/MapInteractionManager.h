@@ -12,6 +12,10 @@ class Container;
 
 namespace Tavro {
 
+class IGlobalGameFeatureGateSettings;
+class MapRegionPOIManager;
+class MapRegionRaidManager;
+
 class AudioAssetManager;
 class IMapCharacterData;
 class IMapRegionService;
@@ -72,6 +76,9 @@ private:
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<RegionStateManager> m_regionStateManager;
     Ref<Container> m_container;
+    Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
+    Ref<MapRegionRaidManager> m_regionRaidManager;
+    Ref<MapRegionPOIManager> m_poiManager;
 };
 
 } // namespace Tavro

@@ -2,6 +2,8 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
+#include "protocol/common/CharacterFwd.h"
+#include "raid/matchmaking/MatchmakingResultsFwd.h"
 
 #include <memory>
 
@@ -19,6 +21,9 @@ public:
     virtual bool IsLobbyOwner() const = 0;
     /// Without a lobby, answers SUCCESS at once.
     virtual void LeaveLobby(Callback<void(const LeaveLobbyResult&)> callback) = 0;
+    /// The robot the player brings to the current lobby; without one, answers ERROR_LOBBY_NOT_FOUND.
+    virtual void SetLobbyCharacter(Protos::Common::Character character,
+                                   LobbyCallback<SetLobbyCharacterResult> callback) = 0;
 };
 
 } // namespace Tavro

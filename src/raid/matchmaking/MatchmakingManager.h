@@ -53,7 +53,7 @@ public:
     void CreatePrivateLobby(Character character, const MapObjectInfo& mapObject,
                             LobbyCallback<JoinLobbyResult> callback);
     void GetLobby(LobbyCallback<GetLobbyResult> callback);
-    void SetLobbyCharacter(Character character, LobbyCallback<SetLobbyCharacterResult> callback);
+    void SetLobbyCharacter(Character character, LobbyCallback<SetLobbyCharacterResult> callback) override;
     void SetLobbyPublic(LobbyCallback<SetLobbyPublicResult> callback);
     void SetPlayerReady(LobbyCallback<SetLobbyPlayerReadyResult> callback);
     void InvitePlayerToLobby(const std::string& codename, LobbyCallback<InvitePlayerToLobbyResult> callback);

@@ -230,7 +230,8 @@ TEST_F(SceneTransitionTest, StatesChangeTheirScenesAgainAndAgainWithNothingLeftO
         EXPECT_TRUE(Transition().IsActiveSelf());
         ASSERT_TRUE(RunUntil([&] { return Resolve<SceneTransitionController>()->CanSceneStart(); }));
         Enter(GameState::Raid);
-        EXPECT_EQ(Scenes::Active().Name(), "Raid");
+        // A raid's floors are fought in the combat scene, alone.
+        EXPECT_EQ(Scenes::Active().Name(), "Combat");
         Enter(GameState::Map);
         EXPECT_EQ(Scenes::Active().Name(), "Map");
     }

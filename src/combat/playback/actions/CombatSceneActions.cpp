@@ -13,6 +13,7 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "raid/flow/RaidManager.h"
 #include "signals/CombatSignals.h"
 #include "signals/SignalBus.h"
 
@@ -164,6 +165,8 @@ void CharacterAnimationAction::Describe(TypeBuilder<CharacterAnimationAction>& t
 {
     type.Inject(&CharacterAnimationAction::m_combatantsManager)
         .Inject(&CharacterAnimationAction::m_combatManager)
+        // A stage that plays fights without the combat system, such as a preview's, knows no raids.
+        .Inject(&CharacterAnimationAction::m_raidManager, Optional)
         .Inject(&CharacterAnimationAction::m_signalBus)
         .Inject(&CharacterAnimationAction::m_reactionHelper);
 }
@@ -240,9 +243,10 @@ void CharacterAnimationAction::Start()
         m_isFinished = true;
         return;
     }
-    // A later enemy of a raid comes in without its intro; the raid's enemy index is not kept by this client, so
-    // every raid intro plays.
-    if (*m_animationID == CombatAnimationID(CombatAnimationType::Intro) && m_skipIntro) {
+    // A later enemy of a raid comes in without the team's intro.
+    const bool isLaterRaidFloor = *m_animationID == CombatAnimationID(CombatAnimationType::RaidIntro) && m_raidManager
+                                  && m_raidManager->CurrentEnemyIndex() > 0;
+    if (isLaterRaidFloor || (*m_animationID == CombatAnimationID(CombatAnimationType::Intro) && m_skipIntro)) {
         controller->SkipIntro();
         m_isFinished = true;
         return;

@@ -9,6 +9,8 @@
 
 namespace Tavro {
 
+class RaidManager;
+
 class CombatReactionAnimationHelper;
 class CombatUI;
 class CombatSessionManager;
@@ -196,6 +198,7 @@ private:
     bool m_skipIntro = false;
     Ref<ICombatantsManager> m_combatantsManager;
     Ref<ICombatManager> m_combatManager;
+    Ref<RaidManager> m_raidManager;
     Ref<SignalBus> m_signalBus;
     Ref<CombatReactionAnimationHelper> m_reactionHelper;
 };

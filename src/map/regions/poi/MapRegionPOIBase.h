@@ -43,13 +43,13 @@ protected:
     virtual void OnCartridgeStateUpdated(bool, Corvane::SharedProtos::Deployable::DeployableVisualEffectType) {}
     virtual void OnSocialActivityStateChanged(bool) {}
     void OnEnable() override;
+    /// Interactable strictly within the reach.
+    virtual void OnPlayerAvatarDistanceUpdated(float sqDistToAvatar);
+    void SetInteractable(bool isInteractable);
 
     Ref<IMapManager> m_mapManager;
 
 private:
-    void OnPlayerAvatarDistanceUpdated(float sqDistToAvatar);
-    void SetInteractable(bool isInteractable);
-
     MapPOIInfo m_info;
     bool m_isInteractable = false;
     bool m_areRewardsAvailable = false;

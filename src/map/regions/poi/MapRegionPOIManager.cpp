@@ -1,17 +1,24 @@
 #include "map/regions/poi/MapRegionPOIManager.h"
 
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
 #include "map/space/MapUtility.h"
 #include "protocol/map/MapCommon.h"
+#include "raid/map/MapRegionRaidManager.h"
+#include "raid/map/MapRegionRaidPOI.h"
 
 namespace Tavro {
 
 void MapRegionPOIManager::Describe(TypeBuilder<MapRegionPOIManager>& type)
 {
     type.Inject(&MapRegionPOIManager::m_mapRegionRewardsManager, Optional)
-        .Inject(&MapRegionPOIManager::m_signalPostPool);
+        .Inject(&MapRegionPOIManager::m_signalPostPool)
+        // Raids stand on the map only where its content has their point of interest.
+        .Inject(&MapRegionPOIManager::m_raidPool, Optional)
+        .Inject(&MapRegionPOIManager::m_regionRaidManager, Optional)
+        .Inject(&MapRegionPOIManager::m_featureGateSettings);
 }
 
 MapPOIInfo MapRegionPOIManager::ReadInfo(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto)
@@ -47,7 +54,16 @@ void MapRegionPOIManager::ScheduledTick()
 
 Ref<MapRegionPOIBase> MapRegionPOIManager::Spawn(const MapPOIInfo& objInfo)
 {
-    Ref<MapRegionPOIBase> poi = m_signalPostPool->Spawn(objInfo);
+    Ref<MapRegionPOIBase> poi;
+    MapRaidData raidData;
+    if (m_raidPool && m_regionRaidManager && m_regionRaidManager->TryGetRaidOnRegion(objInfo.RegionID, raidData)
+        && AreRaidsAvailable()) {
+        const Ref<MapRegionRaidPOI> raid = m_raidPool->Spawn(objInfo);
+        raid->SetRaidData(raidData);
+        poi = raid;
+    } else {
+        poi = m_signalPostPool->Spawn(objInfo);
+    }
     RegionState state = RegionState::None;
     if (m_regionStateManager->TryGetRegionState(objInfo.RegionID, state))
         poi->SetState(state);
@@ -60,6 +76,13 @@ void MapRegionPOIManager::Despawn(MapRegionPOIBase& poi, bool)
 {
     if (poi.Category() == POICategory::SignalPost)
         m_signalPostPool->Despawn(static_cast<MapRegionPOI&>(poi));
+    else if (poi.Category() == POICategory::Raid && m_raidPool)
+        m_raidPool->Despawn(static_cast<MapRegionRaidPOI&>(poi));
+}
+
+bool MapRegionPOIManager::AreRaidsAvailable() const
+{
+    return m_featureGateSettings->IsFeatureAvailable(FeatureGate::Raids);
 }
 
 bool MapRegionPOIManager::IsRegionSpawnable(const std::string&) const
@@ -118,6 +141,35 @@ void MapRegionPOIManager::OnSignalFired(const MapRegionCartridgeAvailabilityDidC
         poi->SetCartridgeState(signal.IsCartridgeInstalled, signal.CosmeticType);
 }
 
+void MapRegionPOIManager::SetRaidData(const std::string& regionID, const MapRaidData& raidData)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(regionID); poi && poi->Category() == POICategory::Raid)
+        static_cast<MapRegionRaidPOI*>(poi)->SetRaidData(raidData);
+}
+
+void MapRegionPOIManager::OnSignalFired(const RaidDidAddSignal& signal)
+{
+    MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID);
+    if (!poi || !AreRaidsAvailable())
+        return;
+    if (poi->Category() == POICategory::Raid)
+        static_cast<MapRegionRaidPOI*>(poi)->SetRaidData(signal.RaidData);
+    else if (poi->Category() == POICategory::SignalPost)
+        DespawnRegionObjects(signal.RegionID); // The next refresh puts the raid's point in its place.
+}
+
+void MapRegionPOIManager::OnSignalFired(const RaidDidUpdateSignal& signal)
+{
+    if (AreRaidsAvailable())
+        SetRaidData(signal.RegionID, signal.RaidData);
+}
+
+void MapRegionPOIManager::OnSignalFired(const RaidDidRemoveSignal& signal)
+{
+    if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID); poi && poi->Category() == POICategory::Raid)
+        DespawnRegionObjects(signal.RegionID);
+}
+
 void MapRegionPOIManager::OnSignalFired(const MapRegionSocialActivityDidChangeSignal& signal)
 {
     if (MapRegionPOIBase* poi = SpawnedPOI(signal.RegionID))
@@ -130,6 +182,8 @@ void MapRegionPOIManager::OnSignalFired(const GameStateDidChangeSignal& signal)
         return;
     DespawnAllObjects();
     m_signalPostPool->Clear();
+    if (m_raidPool)
+        m_raidPool->Clear();
 }
 
 } // namespace Tavro

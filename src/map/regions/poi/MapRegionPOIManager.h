@@ -3,11 +3,15 @@
 #include "map/regions/poi/IMapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIBase.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
+#include "raid/map/MapRaidSignals.h"
 #include "signals/GameStateSignals.h"
 
 namespace Tavro {
 
+class IGlobalGameFeatureGateSettings;
 class MapRegionPOI;
+class MapRegionRaidManager;
+class MapRegionRaidPOI;
 class MapRegionRewardsManager;
 template <class TPOI>
 class MapRegionPOIPool;
@@ -29,6 +33,9 @@ class MapRegionPOIManager final : public MapRegionObjectManagerBase<MapPOIInfo, 
                                   public ISignalListener<MapRegionStateDidChangeSignal>,
                                   public ISignalListener<MapRegionRewardsAvailabilityDidChangeSignal>,
                                   public ISignalListener<MapRegionCartridgeAvailabilityDidChangeSignal>,
+                                  public ISignalListener<RaidDidAddSignal>,
+                                  public ISignalListener<RaidDidUpdateSignal>,
+                                  public ISignalListener<RaidDidRemoveSignal>,
                                   public ISignalListener<MapRegionSocialActivityDidChangeSignal>,
                                   public ISignalListener<GameStateDidChangeSignal> {
 public:
@@ -50,6 +57,9 @@ public:
     void OnSignalFired(const MapRegionStateDidChangeSignal& signal) override;
     void OnSignalFired(const MapRegionRewardsAvailabilityDidChangeSignal& signal) override;
     void OnSignalFired(const MapRegionCartridgeAvailabilityDidChangeSignal& signal) override;
+    void OnSignalFired(const RaidDidAddSignal& signal) override;
+    void OnSignalFired(const RaidDidUpdateSignal& signal) override;
+    void OnSignalFired(const RaidDidRemoveSignal& signal) override;
     void OnSignalFired(const MapRegionSocialActivityDidChangeSignal& signal) override;
     void OnSignalFired(const GameStateDidChangeSignal& signal) override;
 
@@ -64,9 +74,14 @@ protected:
 
 private:
     MapRegionPOIBase* SpawnedPOI(const std::string& regionID) const;
+    bool AreRaidsAvailable() const;
+    void SetRaidData(const std::string& regionID, const MapRaidData& raidData);
 
     Ref<MapRegionRewardsManager> m_mapRegionRewardsManager;
     Ref<MapRegionPOIPool<MapRegionPOI>> m_signalPostPool;
+    Ref<MapRegionPOIPool<MapRegionRaidPOI>> m_raidPool;
+    Ref<MapRegionRaidManager> m_regionRaidManager;
+    Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
     VeltrixLabs::Client::LatLng m_lastPlayerLatLng{};
 };
 

@@ -1,5 +1,7 @@
 #include "map/regions/scene/MapRegionsInstaller.h"
 
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
+#include "raid/map/MapRegionRaidPOI.h"
 
 namespace Tavro {
 
@@ -25,6 +28,8 @@ void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
         .Field<&MapRegionsInstaller::m_signalPostPrefab>(Optional)
         .Field<&MapRegionsInstaller::m_poiParentTransform>(Optional)
         .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional)
+        .Field<&MapRegionsInstaller::m_raidPOIPrefab>(Optional)
+        .Field<&MapRegionsInstaller::m_raidHatAssetArchive>(Optional)
         .Field<&MapRegionsInstaller::m_beaconParentTransform>(Optional);
 }
 
@@ -56,7 +61,24 @@ void MapRegionsInstaller::BindPointsOfInterest(Container& container)
         container.BindInstance(m_poiEffectAssetArchive).WithInterfaces();
         container.Bind<POIEffectFactoryImpl>().As<POIEffectFactory>();
     }
+    BindRaidPointsOfInterest(container);
     container.Bind<MapRegionPOIManager>().WithInterfaces().AsOwnClass().Eager();
+}
+
+void MapRegionsInstaller::BindRaidPointsOfInterest(Container& container)
+{
+    if (!m_raidPOIPrefab)
+        return;
+    container.BindInstance(m_raidPOIPrefab).OnlyFor<MapRegionPOIPool<MapRegionRaidPOI>>();
+    if (m_poiParentTransform)
+        container.BindInstance(m_poiParentTransform).OnlyFor<MapRegionPOIPool<MapRegionRaidPOI>>();
+    container.Bind<MapRegionPOIPool<MapRegionRaidPOI>>();
+    // The boss preview comes from the raid's own models.
+    container.Bind<CharacterFactoryImpl<RaidPOICharacterPrefabArchive>>()
+        .As<CharacterFactory>()
+        .OnlyFor<MapRegionRaidPOI>();
+    if (m_raidHatAssetArchive)
+        container.BindInstance(m_raidHatAssetArchive).WithInterfaces().Queued();
 }
 
 void MapRegionsInstaller::BindBeacons(Container& container)

@@ -7,6 +7,8 @@ namespace Tavro {
 
 class MapRegionDetailsManager;
 class MapRegionPOI;
+class MapRegionRaidPOI;
+class RaidHatAssetArchive;
 class RegionPOIEffectAssetArchive;
 
 /// Binds what the map keeps of its regions: their states, details, threat, fortification, cartridges, rewards and
@@ -19,6 +21,7 @@ public:
 
 private:
     void BindPointsOfInterest(Container& container);
+    void BindRaidPointsOfInterest(Container& container);
     void BindBeacons(Container& container);
 
     /// The details cache lives on a scene object, for its picture routine; on this one when none is named.
@@ -27,6 +30,9 @@ private:
     Ref<MapRegionPOI> m_signalPostPrefab;
     Ref<Engine::Transform> m_poiParentTransform;
     Ref<RegionPOIEffectAssetArchive> m_poiEffectAssetArchive;
+    /// The point of interest of a region while a raid is on it; no raids on the map without it.
+    Ref<MapRegionRaidPOI> m_raidPOIPrefab;
+    Ref<RaidHatAssetArchive> m_raidHatAssetArchive;
     /// Where the player's beacons stand; no beacons on the map without it.
     Ref<Engine::Transform> m_beaconParentTransform;
 };

@@ -1,0 +1,123 @@
+#include "combat/screens/CombatViewController.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/RegionState.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "protocol/core/Rpc.h"
+#include "raid/lobby/RaidLobbyViewController.h"
+#include "raid/map/MapRegionRaidPOI.h"
+#include "raid/results/RaidLevelTransitionViewController.h"
+#include "raid/results/RaidResultsViewController.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/Combat.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/ServedSettings.h"
+#include "ui/modals/MultipageAlertModalViewController.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr int FLOORS = 3;
+
+Ref<Tavro::MapRegionRaidPOI> TheRaid()
+{
+    const Ref<Tavro::MapRegionRaidPOI> poi = Scenes::FindComponent<Tavro::MapRegionRaidPOI>();
+    return poi && poi->RaidData() ? poi : nullptr;
+}
+
+void Play(Journey& journey)
+{
+    // With beacons off the server marks the home region visited, and the client claims it at once.
+    // Raids open at a level that a new player has not reached: this server opens them at once.
+    {
+        auto settings = journey.GetServer().State<ServedSettings>();
+        settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
+        settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
+    }
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    journey.WaitFor("the home region claimed", [&] {
+        Tavro::RegionState state = Tavro::RegionState::None;
+        const auto states = MapScreen::Resolve<Tavro::RegionStateManager>();
+        return states && states->TryGetRegionState(home, state) && state == Tavro::RegionState::Claimed;
+    });
+    journey.WaitFor("the raid's point of interest on the home region", [] { return TheRaid() != nullptr; });
+    journey.Expect(TheRaid()->RaidStatus() == Tavro::MapRaidState::Active, "the raid to be open");
+    journey.WaitFor("the raid in reach", [] { return TheRaid()->IsInteractable(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("raid-on-map");
+
+    journey.Tap("RegionInfo/Strip");
+    journey.WaitForText("Join a team");
+    journey.WaitForText("Your daily raid pass is ready");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("pre-raid");
+
+    journey.Tap("Join a team");
+    journey.WaitForText("Use your daily raid pass?");
+    journey.Screenshot("daily-pass");
+    const int joins = journey.GetServer().Count(Protos::Method::JOIN_LOBBY);
+    journey.Tap("Use pass");
+    journey.WaitFor("the raid lobby",
+                    [] { return Scenes::FindComponent<Tavro::RaidLobbyViewController>() != nullptr; });
+    journey.Expect(journey.GetServer().Count(Protos::Method::JOIN_LOBBY) == joins + 1, "one join");
+    journey.WaitForText("Wren");
+    journey.WaitForText("Osk");
+    journey.RunSeconds(1);
+    journey.Screenshot("lobby");
+
+    // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
+    journey.SetPatience(90);
+    journey.WaitFor("the first floor's fight", [] { return Combat::IsInFight(); });
+    journey.WaitFor("the first turn", [] {
+        const auto screen = Scenes::FindComponent<Tavro::CombatViewController>();
+        return screen && screen->CurrentState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE;
+    });
+    journey.RunSeconds(0.5);
+    // A player's first turn explains the ultimate, once.
+    if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
+        journey.WaitForText("Your ultimate");
+        journey.Tap("Got it");
+    }
+    journey.RunSeconds(0.5);
+    journey.Screenshot("floor-1");
+    for (int floor = 1; floor <= FLOORS; ++floor) {
+        Combat::FightToTheEnd(journey, Combat::Style::Win, false);
+        if (floor == FLOORS)
+            break;
+        journey.WaitFor("the floor's transition",
+                        [] { return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr; });
+        journey.RunSeconds(3.5);
+        journey.Screenshot("transition-" + std::to_string(floor));
+        journey.WaitFor("the next floor's fight", [] {
+            return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
+        });
+        journey.RunSeconds(1);
+        journey.Screenshot("floor-" + std::to_string(floor + 1));
+    }
+    journey.WaitFor("the raid's results",
+                    [] { return Scenes::FindComponent<Tavro::RaidResultsViewController>() != nullptr; });
+    journey.WaitFor("the XP counted", [] {
+        const auto results = Scenes::FindComponent<Tavro::RaidResultsViewController>();
+        return results && results->AreRewardsReady();
+    });
+    journey.WaitForText("Raid won");
+    journey.RunSeconds(1);
+    journey.Screenshot("results");
+    journey.Tap("Collect rewards");
+    journey.RunSeconds(2);
+    journey.Screenshot("loot-box");
+}
+
+const Script SCRIPT("Taps the raid on the home region, joins a public lobby with the daily pass, fights its three "
+                    "floors beside two scripted team-mates and collects the raid's rewards",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -6,6 +6,7 @@
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/SocialSignals.h"
+#include "social/VXSocialService.h"
 #include "social/settings/SocialSettings.h"
 
 namespace Tavro {
@@ -18,6 +19,7 @@ void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 void SocialSystemInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_socialSettings).InterfacesOnly().Eager().Queued();
+    container.Bind<VXSocialService>().WithInterfaces();
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,

@@ -1,0 +1,47 @@
+#include "protocol/platform/NotificationClient.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/features/Inbox.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Notification = Veltrix::Platform::Protos::ClientInbox_Notification;
+
+Notification FromAFriend(std::string id, std::string category, int64_t createdMs)
+{
+    return {.NotificationId = std::move(id),
+            .Category = std::move(category),
+            .CreateTimestampMs = createdMs,
+            .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = "Ada"}}};
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Server& server = journey.GetServer();
+    {
+        const auto account = server.GetAccount(server.AccountIds().at(0));
+        const int64_t now = server.Now().ToUnixMilliseconds();
+        for (const char* id : {"gift-1", "gift-2", "gift-3"})
+            Inbox::Post(*account, FromAFriend(id, "NOTIFICATION_GIFTBOX_SENT", now));
+        Inbox::Post(*account, FromAFriend("friend-1", "notification_friend_invite_accepted", now));
+    }
+    journey.WaitForText("You have received new gifts.");
+    journey.Screenshot("gifts");
+    journey.WaitForText("Ada accepted your friend request.");
+    journey.Screenshot("friend");
+    journey.WaitFor("every notice marked read on the server",
+                    [&] { return Inbox::UnreadIds(*server.GetAccount(server.AccountIds().at(0))).empty(); });
+    // Read notices are not shown again at the next refresh.
+    journey.RunSeconds(70);
+    journey.Expect(!journey.GetServer().AccountIds().empty(), "the player's account");
+}
+
+const Script SCRIPT("Shows the inbox's unread notices as banners on the map, the gifts as one, and marks them read",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -118,6 +118,7 @@ void DeviceNotifications::CancelScheduledNotification(int32_t id)
 
 void DeviceNotifications::CancelDisplayedNotification(int32_t id)
 {
+    m_displayCancels.push_back(id);
     std::vector<Entry> entries = Load();
     for (Entry& entry : entries) {
         if (entry.id == id && IsDue(entry))

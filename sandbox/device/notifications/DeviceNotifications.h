@@ -41,6 +41,8 @@ public:
     const std::vector<std::string>& Channels() const { return m_channels; }
     /// The player taps a delivered notification: the game opens with it. False if there is none by that id.
     bool Open(int32_t id);
+    /// The ids that the game took off the shade, oldest first.
+    const std::vector<int32_t>& DisplayCancels() const { return m_displayCancels; }
 
 private:
     std::vector<Entry> Load() const;
@@ -50,6 +52,7 @@ private:
     DeviceStorage& m_storage;
     bool m_isAvailable = true;
     std::vector<std::string> m_channels;
+    std::vector<int32_t> m_displayCancels;
     Callback<void(const Tavro::PlatformNotificationIntent&)> m_receivedCallback;
 };
 

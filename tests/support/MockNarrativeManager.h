@@ -1,0 +1,55 @@
+#pragma once
+
+#include "missions/narrative/ContactDataDetails.h"
+#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/INarrativeManager.h"
+#include "missions/MissionResults.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavro {
+
+/// For services that pass a thread on to the story hub and need nothing back; the hub itself is tested against the
+/// server with its stories (NarrativeTest).
+class MockNarrativeManager : public INarrativeManager {
+public:
+    MOCK_METHOD(ContactThreadDetailsPtr, GetCachedThreadDetails, (int64_t threadID), (const, override));
+    MOCK_METHOD(std::vector<ContactThreadDetailsPtr>, GetSortedThreads,
+                (const std::vector<ContactThreadDetailsPtr>& threads), (const, override));
+    MOCK_METHOD(std::optional<ContactThread>, TryGetActiveContactThread, (int64_t threadID), (const, override));
+    MOCK_METHOD(int64_t, GetThreadIDForMission, (int64_t missionID), (const, override));
+    MOCK_METHOD(bool, CharacterHasActiveMission, (Protos::Common::Character character), (const, override));
+    MOCK_METHOD(bool, CharacterHasActiveThread, (const ContactDataDetails& contact), (const, override));
+    MOCK_METHOD(void, GetThreadDetails,
+                (int64_t threadID, Callback<void(const ContactThreadDetailsPtr&)> callback, bool forceUpdate),
+                (override));
+    MOCK_METHOD(void, GetContactDataForCharacter,
+                (Protos::Common::Character character,
+                 Callback<void(const std::optional<ContactDataDetails>&)> callback),
+                (override));
+    MOCK_METHOD(void, GetAllContactDataDetails, (Callback<void(const std::vector<ContactDataDetails>&)> callback),
+                (override));
+    MOCK_METHOD(void, MarkThreadNotificationSeen, (int64_t threadID), (override));
+    MOCK_METHOD(void, MarkThreadsSeen, (), (override));
+    MOCK_METHOD(void, MarkCompletedMissionSeen, (int64_t threadID), (override));
+    MOCK_METHOD(void, UpdateThread,
+                (int64_t threadID, std::vector<int32_t> choices, int32_t choiceIndex,
+                 Callback<void(const UpdateContactThreadResult&)> callback),
+                (override));
+    MOCK_METHOD(void, CompleteThread, (int64_t threadID, Callback<void(const CompleteContactThreadResult&)> callback),
+                (override));
+    MOCK_METHOD(void, DismissMission, (int64_t missionId, Callback<void(const DismissMissionResult&)> callback),
+                (override));
+    MOCK_METHOD(void, TurnInMission, (int64_t missionId, Callback<void(const TurnInMissionResult&)> callback),
+                (override));
+    MOCK_METHOD(void, CompleteThreadsWithSameTemplateID, (int64_t threadID), (override));
+    MOCK_METHOD(void, OnChoicesPresented, (int64_t threadID), (override));
+    MOCK_METHOD(void, HasAnyNewChatThread, (Callback<void(bool)> callback), (override));
+    MOCK_METHOD(void, HasAnyCompletedMission, (Callback<void(bool)> callback, bool includeDailyMissions), (override));
+    MOCK_METHOD(int32_t, CurrentChoiceIndex, (), (const, override));
+    MOCK_METHOD(void, SetCurrentChoiceIndex, (int32_t index), (override));
+    MOCK_METHOD(bool, ThreadInterrupted, (), (const, override));
+    MOCK_METHOD(void, SetThreadInterrupted, (bool interrupted), (override));
+};
+
+} // namespace Tavro

@@ -1,10 +1,12 @@
 #include "account/news/NewsFeedViewController.h"
 #include "account/player/IPlayerManager.h"
+#include "account/profile/PlayerCodenameRequestViewController.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "account/profile/ProfileViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/widgets/TextField.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/Tutorial.h"
@@ -97,6 +99,37 @@ void ChangeThePortrait(Journey& journey)
     journey.Screenshot("new-portrait");
 }
 
+void ChangeTheCodename(Journey& journey)
+{
+    journey.Tap("Change codename");
+    journey.WaitFor("the codename screen", IsOpen<Tavro::PlayerCodenameRequestViewController>);
+    const auto input =
+        Scenes::FindComponent<Tavro::PlayerCodenameRequestViewController>()->GetComponentInChildren<TextField>();
+    input->SetText("Night Owl!");
+    const auto confirm = [&] {
+        const auto screen = Scenes::FindComponent<Tavro::PlayerCodenameRequestViewController>();
+        for (const Ref<Transform>& child : screen->GetComponentsInChildren<Transform>()) {
+            if (child->GetSceneObject().Name() == "Confirm")
+                journey.TapAt(RectTransform::Of(*child).ScreenRect().Center());
+        }
+    };
+    journey.RunSeconds(1);
+    journey.Log().ExpectError("Failed setting player codename to 'Night Owl!'");
+    confirm();
+    journey.WaitForText("That codename cannot be used.");
+    journey.Screenshot("codename-refused");
+    input->SetText("NightOwl7");
+    journey.RunSeconds(1);
+    confirm();
+    journey.WaitForText("Your codename has changed.");
+    const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
+    journey.WaitFor("the new codename kept", [&] { return player->Codename() == "NightOwl7"; });
+    journey.Back();
+    journey.WaitFor("the codename screen closed", [] { return !IsOpen<Tavro::PlayerCodenameRequestViewController>(); });
+    journey.WaitForText("NightOwl7");
+    journey.Screenshot("new-codename");
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -105,11 +138,12 @@ void Play(Journey& journey)
     ComeBackToTheNews(journey);
     OpenTheMenu(journey);
     ChangeThePortrait(journey);
+    ChangeTheCodename(journey);
 }
 
 const Script
     SCRIPT("Comes back to the news, opens the menu with the latest article, the news again and a section from it, "
-           "and the profile, where the player picks another portrait",
+           "and the profile, where the player picks another portrait and a codename, refused once",
            &Play);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "account/profile/ProfileViewController.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/PlayerCodenameRequestViewController.h"
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "account/progression/IPlayerProgressionManager.h"
@@ -315,7 +316,9 @@ void ProfileViewController::OnCodenameChangeTapped()
 {
     if (!IsMyself())
         return;
-    LogWarning("The codename screen is not available");
+    const std::string codename = m_playerManager->Codename();
+    Present<PlayerCodenameRequestViewController>(
+        true, {this, [codename](PlayerCodenameRequestViewController& screen) { screen.ConfigureData(codename); }});
 }
 
 void ProfileViewController::OnSignalFired(const PlayerProgressionDidUpdateSignal&)

@@ -13,7 +13,7 @@ public:
     {
         return Protos::CombatV2::CombatV2Proto_CombatType::COMBAT_TYPE_STANDARD;
     }
-    float RemainingRaidTurnTimeSeconds() const override { return 0; }
+    float RemainingRaidTurnTimeSeconds() const override { return remainingRaidTurnSeconds; }
     const std::vector<EmoteLogEntry>& EmoteLog() const override { return m_emotes; }
     Ref<ICombatContext> Context() const override { return nullptr; }
     void StartTutorialCombat(Ref<ICombatContext>,
@@ -33,6 +33,7 @@ public:
     void WaitForFinalFtueMove() override {}
 
     int recharges = 0;
+    float remainingRaidTurnSeconds = 0;
 
 private:
     std::vector<EmoteLogEntry> m_emotes;

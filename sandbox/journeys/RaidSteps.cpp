@@ -1,0 +1,49 @@
+#include "sandbox/journeys/RaidSteps.h"
+
+#include "engine/scene/Scene.h"
+#include "map/regions/RegionState.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "raid/map/MapRegionRaidPOI.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/ServedSettings.h"
+
+namespace Sandbox::RaidSteps {
+
+Ref<Tavro::MapRegionRaidPOI> TheRaid()
+{
+    const Ref<Tavro::MapRegionRaidPOI> poi = Scenes::FindComponent<Tavro::MapRegionRaidPOI>();
+    return poi && poi->RaidData() ? poi : nullptr;
+}
+
+void PlayToTheRaid(Journey& journey)
+{
+    // With beacons off the server marks the home region visited, and the client claims it at once. Raids open at a
+    // level that a new player has not reached: this server opens them at once.
+    {
+        auto settings = journey.GetServer().State<ServedSettings>();
+        settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
+        settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
+    }
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    journey.WaitFor("the home region claimed", [&] {
+        Tavro::RegionState state = Tavro::RegionState::None;
+        const auto states = MapScreen::Resolve<Tavro::RegionStateManager>();
+        return states && states->TryGetRegionState(home, state) && state == Tavro::RegionState::Claimed;
+    });
+    journey.WaitFor("the raid's point of interest on the home region", [] { return TheRaid() != nullptr; });
+    journey.Expect(TheRaid()->RaidStatus() == Tavro::MapRaidState::Active, "the raid to be open");
+    journey.WaitFor("the raid in reach", [] { return TheRaid()->IsInteractable(); });
+}
+
+void OpenPreRaid(Journey& journey)
+{
+    journey.Tap("RegionInfo/Strip");
+    journey.WaitForText("Join a team");
+}
+
+} // namespace Sandbox::RaidSteps

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// The home region's raid, for the journeys that play it.
+
+namespace Tavro {
+class MapRegionRaidPOI;
+}
+
+namespace Sandbox::RaidSteps {
+
+/// The raid's point of interest, once it holds the raid.
+Ref<Tavro::MapRegionRaidPOI> TheRaid();
+/// Opens raids to a new player, plays to the map and waits until the home region is claimed and its raid stands in
+/// reach.
+void PlayToTheRaid(Journey& journey);
+/// Taps the raid's region, which opens the pre-raid screen.
+void OpenPreRaid(Journey& journey);
+
+} // namespace Sandbox::RaidSteps

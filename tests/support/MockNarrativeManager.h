@@ -1,9 +1,9 @@
 #pragma once
 
+#include "missions/MissionResults.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactThread.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "missions/MissionResults.h"
 
 #include <gmock/gmock.h>
 

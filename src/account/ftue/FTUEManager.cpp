@@ -423,7 +423,8 @@ void FTUEManager::AddScannerCollectCell()
 {
     if (!m_normalChatView || !m_collectCellTemplate)
         return;
-    m_scannerCollectButton = Instantiate(m_collectCellTemplate, m_normalChatView->ListRootRectTransform().As<Transform>());
+    m_scannerCollectButton =
+        Instantiate(m_collectCellTemplate, m_normalChatView->ListRootRectTransform().As<Transform>());
     m_scannerCollectButton->OnTurnInTap() += {this, &FTUEManager::AwardScanner};
     m_normalChatView->Cells().push_back(m_scannerCollectButton);
 }
@@ -474,7 +475,8 @@ void FTUEManager::OnSignalFired(const NarrativeStoryDidSkipSignal&)
     if (!FTUEIsActive())
         return;
     ++m_skipTypingCount;
-    Action(CurrentTutorial(), TelemetryStep::TUTORIAL_TELEMETRY_STEP_UNSET, Text::Format("Skip Typing#: {0}", m_skipTypingCount));
+    Action(CurrentTutorial(), TelemetryStep::TUTORIAL_TELEMETRY_STEP_UNSET,
+           Text::Format("Skip Typing#: {0}", m_skipTypingCount));
 }
 
 void FTUEManager::OnSignalFired(const CodenameDidChangeSignal& signal)

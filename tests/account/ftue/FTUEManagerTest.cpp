@@ -224,13 +224,15 @@ TEST_F(FTUEManagerTest, TheStorysTapsAndSkipsAreCountedForTheTutorialOnScreen)
                 FTUETutorialActionTaken(Type::Map, Step::TUTORIAL_TELEMETRY_STEP_TAP_TO_CONTINUE_CHAT, "Click#: 1"));
     EXPECT_CALL(m_telemetry,
                 FTUETutorialActionTaken(Type::Map, Step::TUTORIAL_TELEMETRY_STEP_TAP_TO_CONTINUE_CHAT, "Click#: 2"));
-    EXPECT_CALL(m_telemetry, FTUETutorialActionTaken(Type::Map, Step::TUTORIAL_TELEMETRY_STEP_UNSET, "Skip Typing#: 1"));
+    EXPECT_CALL(m_telemetry,
+                FTUETutorialActionTaken(Type::Map, Step::TUTORIAL_TELEMETRY_STEP_UNSET, "Skip Typing#: 1"));
     EXPECT_CALL(m_telemetry, FTUETutorialActionTaken(Type::AvatarSelection, Step::TUTORIAL_TELEMETRY_STEP_ICON_SELECT,
                                                      "Success. Index: -1"));
     EXPECT_CALL(m_telemetry, FTUETutorialActionTaken(Type::CodenameSelection,
                                                      Step::TUTORIAL_TELEMETRY_STEP_CODENAME_SET, "Failed: Ada"));
     for (int tap = 0; tap < 2; ++tap)
-        Bus().Fire(NarrativeStoryDidTakeActionSignal{.NarrativeCommand = NarrativeStoryCommandArgument::ClickToContinue});
+        Bus().Fire(
+            NarrativeStoryDidTakeActionSignal{.NarrativeCommand = NarrativeStoryCommandArgument::ClickToContinue});
     Bus().Fire(NarrativeStoryDidTakeActionSignal{.NarrativeCommand = NarrativeStoryCommandArgument::TurnIn});
     Bus().Fire(NarrativeStoryDidSkipSignal{});
     Bus().Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = NarrativeStoryCommandArgument::AvatarSelected});

@@ -306,6 +306,9 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
         }
         // The modal stays, and the game goes no further.
         RunSeconds(5);
+        // The sign-in before the check asks for a push token, which only the one platform's push module gives.
+        if (c.platform != HostPlatform::Android)
+            EXPECT_EQ(TakeErrors("Push token: This should only run on Android!"), 1);
         EXPECT_TRUE(ShowsText(UPDATE_REQUIRED));
         EXPECT_NE(CurrentState(), GameState::Map);
     }

@@ -37,7 +37,13 @@ struct Server::Parts {
     {
     }
 
-    HttpReply Route(Server& server, const HttpRequest& request);
+    struct Route {
+        HttpHandler handler;
+        bool needsLock = true;
+    };
+
+    /// None for a 404.
+    const Route* Find(const HttpRequest& request) const;
     HttpReply SignIn(const HttpRequest& request);
     HttpReply Exchange(Server& server, const HttpRequest& request);
     void Save();
@@ -48,7 +54,7 @@ struct Server::Parts {
     Faults faults;
     Actions actions{faults};
     /// By method and prefix, longer prefixes before those that they begin with.
-    std::map<std::pair<std::string, std::string>, HttpHandler, std::greater<>> routes;
+    std::map<std::pair<std::string, std::string>, Route, std::greater<>> routes;
     std::vector<PositionHandler> positionHandlers;
     std::deque<std::string> requestedPaths;
     std::map<std::string, std::string> settings;
@@ -62,14 +68,14 @@ struct Server::Parts {
     std::optional<HttpListener> https;
 };
 
-HttpReply Server::Parts::Route(Server& server, const HttpRequest& request)
+const Server::Parts::Route* Server::Parts::Find(const HttpRequest& request) const
 {
     const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
-    for (const auto& [route, handler] : routes) {
-        if (route.first == method && request.path.starts_with(route.second))
-            return HttpHandler(handler)(server, request);
+    for (const auto& [key, route] : routes) {
+        if (key.first == method && request.path.starts_with(key.second))
+            return &route;
     }
-    return HttpReply::Status(404);
+    return nullptr;
 }
 
 HttpReply Server::Parts::SignIn(const HttpRequest& request)
@@ -143,7 +149,7 @@ Server::~Server()
 
 HttpReply Server::Serve(const HttpRequest& request)
 {
-    const auto lock = Lock();
+    auto lock = Lock();
     if (!request.path.starts_with(PluginPaths::ALL))
         m_parts->requestedPaths.push_back(request.path);
     if (m_parts->requestedPaths.size() > MAX_PATHS_KEPT)
@@ -156,8 +162,19 @@ HttpReply Server::Serve(const HttpRequest& request)
         return HttpReply::Status(fault.httpStatus);
 
     try {
-        HttpReply reply = m_parts->Route(*this, request);
-        m_parts->Save();
+        const Parts::Route* route = m_parts->Find(request);
+        if (!route)
+            return HttpReply::Status(404);
+        // A copy, since the routes may change while the lock is let go.
+        const HttpHandler handler = route->handler;
+        HttpReply reply;
+        if (route->needsLock) {
+            reply = handler(*this, request);
+            m_parts->Save();
+        } else {
+            lock.unlock();
+            reply = handler(*this, request);
+        }
         if (fault.kind == Fault::Kind::Garble)
             reply.body = Faults::Garbled(reply.body);
         HoldBack(reply, fault.seconds);
@@ -194,7 +211,13 @@ void Server::OnRaw(ActionId action, RawHandler handler)
 void Server::OnHttp(std::string method, std::string pathPrefix, HttpHandler handler)
 {
     const auto lock = Lock();
-    m_parts->routes[{std::move(method), std::move(pathPrefix)}] = std::move(handler);
+    m_parts->routes[{std::move(method), std::move(pathPrefix)}] = {std::move(handler)};
+}
+
+void Server::OnHttpAnywhere(std::string method, std::string pathPrefix, HttpHandler handler)
+{
+    const auto lock = Lock();
+    m_parts->routes[{std::move(method), std::move(pathPrefix)}] = {std::move(handler), false};
 }
 
 void Server::OnPosition(PositionHandler handler)

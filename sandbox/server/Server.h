@@ -93,6 +93,9 @@ public:
     void OnPosition(PositionHandler handler);
     /// For HTTP and HTTPS. The longest prefix that fits is taken.
     void OnHttp(std::string method, std::string pathPrefix, HttpHandler handler);
+    /// As OnHttp, for a handler that is safe on any thread and changes nothing of the server's: it runs without the
+    /// server's lock, so that slow answers such as drawn tiles hold up no other request.
+    void OnHttpAnywhere(std::string method, std::string pathPrefix, HttpHandler handler);
     /// A host setting for every client of this server.
     void Publish(std::string name, std::string value);
     std::map<std::string, std::string> Settings();

@@ -7,6 +7,7 @@
 #include "protocol/platform/ProxyRpc.h"
 #include "sandbox/World.h"
 #include "sandbox/server/UserAuthSource.h"
+#include "sandbox/server/features/MapTiles.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Sandbox {
@@ -16,6 +17,9 @@ namespace Sandbox {
 template <class Fixture>
 class WithSandbox : public Fixture {
 protected:
+    // Tests draw the generated town, which is quick, on every machine; the journeys show the real city where its
+    // survey is installed.
+    WithSandbox() { ServeGround(GetServer(), Tiles::Ground::Town); }
     ~WithSandbox() override { this->StopEngine(); }
 
     World& GetWorld() { return m_world; }

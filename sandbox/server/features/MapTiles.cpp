@@ -13,12 +13,14 @@ constexpr Tiles::MapType DEFAULT_TYPE = Tiles::MapType::VELTRIX_BUNDLE;
 
 HttpReply AnswerTile(Server& server, const HttpRequest& request)
 {
-    std::optional<Bytes> body = server.State<MapTiles>()->source.Answer(request.path);
+    // The source is safe on any thread and outlives the server's lock, which drawing a tile would hold up.
+    Tiles::TileSource* const source = &server.State<MapTiles>()->source;
+    std::optional<Bytes> body = source->Answer(request.path);
     return body ? HttpReply::Of(std::move(*body)) : HttpReply::Status(404);
 }
 
 const Server::Feature MAP_TILES([](Server& server) {
-    server.OnHttp("GET", std::string(Tiles::TILE_PATH_PREFIX), &AnswerTile);
+    server.OnHttpAnywhere("GET", std::string(Tiles::TILE_PATH_PREFIX), &AnswerTile);
     ServeTown(server, DEFAULT_TYPE);
 });
 

@@ -29,6 +29,8 @@ struct AuthDidFailSignal {
     AuthStatus Status{};
 };
 
+struct BirthdateChangeDidFailSignal {};
+
 struct BirthdateDidChangeSignal {
     DateTime Birthdate;
 };
@@ -65,7 +67,6 @@ struct TutorialDidCompleteSignal {
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
-struct BirthdateChangeDidFailSignal;
 struct PlayerStatsRecordDidUpdateSignal;
 
 } // namespace Tavro

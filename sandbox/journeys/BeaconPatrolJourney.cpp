@@ -6,6 +6,7 @@
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconVisuals.h"
+#include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
 #include "protocol/core/Rpc.h"
@@ -100,6 +101,7 @@ void Play(Journey& journey)
     journey.Tap(
         Regions::NameOf(MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id));
     journey.WaitForText("Collect");
+    journey.RunSeconds(1);
     journey.Screenshot("beacon-details");
     journey.Tap("Buttons/Collect");
     Geodes::OpenTheBox(journey);
@@ -112,6 +114,20 @@ void Play(Journey& journey)
     journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     journey.Expect(server.Count(Protos::Method::COLLECT_BEACON_REWARDS) == 1, "one collection");
     journey.WaitForText("Collected");
+
+    // The other kinds of beacon that could stand in its place, with how many the player holds of each.
+    journey.Tap("Replace");
+    journey.WaitForText("Another beacon");
+    journey.Tap("Large Beacon");
+    journey.WaitFor("the large beacon picked", [] {
+        const auto screens = Scenes::FindComponents<Tavro::ActiveBeaconReplaceModalViewController>();
+        return !screens.empty() && screens.front()->CurrentReplaceType() == Protos::Item::ItemType::ITEM_BEACON_3;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("beacon-replace");
+    journey.Tap("ActiveBeaconReplaceModalViewController (Clone)/View/SafeArea/Body/Buttons/Close");
+    journey.WaitFor("the replace screen to close",
+                    [] { return Scenes::FindComponents<Tavro::ActiveBeaconReplaceModalViewController>().empty(); });
     journey.Tap("Buttons/Close");
     journey.WaitFor("the beacon's details to close",
                     [] { return Scenes::FindComponents<Tavro::ActiveBeaconDetailViewController>().empty(); });

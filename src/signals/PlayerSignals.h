@@ -49,6 +49,9 @@ struct PlayerDidLevelUpSignal {
 };
 
 struct PlayerMapPatrolInfoDidUpdateSignal {
+    /// The patrol was switched on or off by this update.
+    bool WasEnableToggled() const;
+
     std::shared_ptr<IPlayerMapPatrolInfo> PatrolInfo;
     bool PreviousPatrolEnabledValue = false;
 };

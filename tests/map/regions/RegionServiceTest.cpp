@@ -238,7 +238,7 @@ TEST_F(BeaconsServiceTest, ABeaconTakesItsItemAndStandsInItsRegion)
 
     std::optional<size_t> kept;
     beacons->UpdateBeaconRewards(Unowned(
-        [&](const Corvane::SharedProtos::Beacon::UpdateBeaconRewardsOutProto& r) { kept = r.UpdatedBeacons.size(); }));
+        [&](const UpdateBeaconRewardsResult& r) { kept = r.DidSucceed() ? r.Reply.UpdatedBeacons.size() : 99; }));
     std::optional<bool> collected;
     beacons->CollectBeaconRewards(7, Unowned([&](const CollectBeaconRewardsResult& r) { collected = r.DidSucceed(); }));
     Settle();

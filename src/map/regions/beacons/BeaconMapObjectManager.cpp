@@ -2,6 +2,7 @@
 
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "map/objects/MapEntityManager.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {
@@ -11,7 +12,8 @@ void BeaconMapObjectManager::Describe(TypeBuilder<BeaconMapObjectManager>& type)
     type.Inject(&BeaconMapObjectManager::m_beaconFactory)
         .Inject(&BeaconMapObjectManager::m_entityManager)
         .Inject(&BeaconMapObjectManager::m_featureGateSettings)
-        .Inject(&BeaconMapObjectManager::m_signalBus);
+        .Inject(&BeaconMapObjectManager::m_signalBus)
+        .Inject(&BeaconMapObjectManager::m_decoratorManager, Optional);
 }
 
 uint32_t BeaconMapObjectManager::TickFrequency() const
@@ -42,7 +44,11 @@ void BeaconMapObjectManager::OnSignalFired(const BeaconsInventoryDidUpdateSignal
 
 Ref<BeaconMapObject> BeaconMapObjectManager::Spawn(const BeaconInfo& info)
 {
-    return m_beaconFactory->Create(info, ToWorldPosition(info.RegionCenter()));
+    const Ref<BeaconMapObject> beacon = m_beaconFactory->Create(info, ToWorldPosition(info.RegionCenter()));
+    if (const RegionDecoratorInfo* decorator =
+            m_decoratorManager && beacon ? m_decoratorManager->TryGetRegionInfo(info.RegionID()) : nullptr)
+        beacon->SetOccupiedRegionType(decorator->Type());
+    return beacon;
 }
 
 void BeaconMapObjectManager::Despawn(BeaconMapObject& beacon, bool destroyImmediately)

@@ -9,6 +9,7 @@ namespace Tavro {
 
 class IGlobalGameFeatureGateSettings;
 class MapEntityManager;
+class MapRegionDecoratorObjectManager;
 class SignalBus;
 
 /// Stands every active beacon of the player at the centre of its region, from the inventory's beacons, and tells
@@ -40,6 +41,7 @@ private:
     Ref<MapEntityManager> m_entityManager;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
     Ref<SignalBus> m_signalBus;
+    Ref<MapRegionDecoratorObjectManager> m_decoratorManager; ///< Gives a beacon the look of its region's kind.
 };
 
 } // namespace Tavro

@@ -107,9 +107,10 @@ void BeaconsManager::CollectAllBeaconRewards(Callback<void(const CollectBeaconRe
     m_beaconService->CollectAllBeaconRewards(std::move(callback));
 }
 
-std::shared_ptr<Veltrix::Quarnix::IActionRequest> BeaconsManager::CreateUpdateBeaconRewardsRequest()
+std::shared_ptr<Veltrix::Quarnix::IActionRequest>
+BeaconsManager::CreateUpdateBeaconRewardsRequest(Callback<void(const UpdateBeaconRewardsResult&)> callback)
 {
-    return m_beaconService->CreateUpdateBeaconRewardsRequest({});
+    return m_beaconService->CreateUpdateBeaconRewardsRequest(std::move(callback));
 }
 
 Ref<MapEntityManager> BeaconsManager::EntityManager() const

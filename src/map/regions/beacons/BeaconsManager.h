@@ -28,6 +28,7 @@ struct CollectBeaconRewardsResult;
 struct LocalPushNotificationDidExpireSignal;
 struct PlayerMapPatrolInfoDidUpdateSignal;
 struct PutBeaconInRegionResult;
+struct UpdateBeaconRewardsResult;
 
 /// The one way into the beacon actions. Keeps the patrol record current after a placement, keeps a beacon notice
 /// scheduled while a beacon stands, keeps the phone's location trail on while the game is in the background during a
@@ -52,7 +53,8 @@ public:
 
     void CollectBeaconRewards(int64_t beaconID, Callback<void(const CollectBeaconRewardsResult&)> callback);
     void CollectAllBeaconRewards(Callback<void(const CollectBeaconRewardsResult&)> callback);
-    std::shared_ptr<Veltrix::Quarnix::IActionRequest> CreateUpdateBeaconRewardsRequest();
+    std::shared_ptr<Veltrix::Quarnix::IActionRequest>
+    CreateUpdateBeaconRewardsRequest(Callback<void(const UpdateBeaconRewardsResult&)> callback = {});
     /// Fails at once, sending nothing, for a region that the map does not hold as active.
     void PutBeaconInRegion(const std::string& regionID, Corvane::SharedProtos::Item::ItemType itemType,
                            Callback<void(const PutBeaconInRegionResult&)> callback);

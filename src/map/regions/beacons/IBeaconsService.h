@@ -17,11 +17,12 @@ namespace Tavro {
 
 struct CollectBeaconRewardsResult;
 struct PutBeaconInRegionResult;
+struct UpdateBeaconRewardsResult;
 
 /// The client of the server's beacon calls; it keeps no state.
 class IBeaconsService : public virtual Object {
 public:
-    using UpdateCallback = Callback<void(const Corvane::SharedProtos::Beacon::UpdateBeaconRewardsOutProto&)>;
+    using UpdateCallback = Callback<void(const UpdateBeaconRewardsResult&)>;
 
     virtual void CollectBeaconRewards(int64_t beaconID, Callback<void(const CollectBeaconRewardsResult&)> callback) = 0;
     virtual void CollectAllBeaconRewards(Callback<void(const CollectBeaconRewardsResult&)> callback) = 0;

@@ -1,6 +1,7 @@
 #include "map/regions/beacons/PlayerMapPatrolInfo.h"
 
 #include "core/util/TimeUtility.h"
+#include "signals/PlayerSignals.h"
 
 namespace Tavro {
 
@@ -35,6 +36,11 @@ void PlayerMapPatrolInfo::Set(const Protos::Player::PlayerMapPatrolProto* patrol
         const double km = m_pacewellProto ? m_pacewellProto->TotalKmWalked - stats->TotalKmWalkedAtPatrolStart : 0;
         m_summaryInfo = {stats->NumPatrolModeTypeBeaconsUsed, Length::FromKilometers(km)};
     }
+}
+
+bool PlayerMapPatrolInfoDidUpdateSignal::WasEnableToggled() const
+{
+    return PatrolInfo && PreviousPatrolEnabledValue != PatrolInfo->IsPatrolEnabled();
 }
 
 } // namespace Tavro

@@ -55,7 +55,7 @@ VXBeaconsService::CreateUpdateBeaconRewardsRequest(UpdateCallback callback)
                  if (reply.Status != UpdateBeaconRewardsOutProto::Types::Status::SUCCESS)
                      LogError("Failed to update beacon rewards: {}", Engine::EnumName(reply.Status));
                  if (callback)
-                     callback(reply);
+                     callback(UpdateBeaconRewardsResult{reply});
              }});
 }
 

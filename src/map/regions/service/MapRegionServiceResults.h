@@ -209,6 +209,16 @@ struct CollectBeaconRewardsResult {
     ReplyType Reply;
 };
 
+/// The server's look at what the player's beacons gathered.
+struct UpdateBeaconRewardsResult {
+    using ReplyType = Protos::Beacon::UpdateBeaconRewardsOutProto;
+
+    bool DidSucceed() const { return Reply.Status == ReplyType::Types::Status::SUCCESS; }
+    ReplyType::Types::Status Status() const { return Reply.Status; }
+
+    ReplyType Reply;
+};
+
 struct PutBeaconInRegionResult {
     using ReplyType = Protos::Beacon::PutBeaconInRegionOutProto;
 

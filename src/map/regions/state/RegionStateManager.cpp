@@ -97,7 +97,7 @@ void RegionStateManager::OnSignalFired(const PlayerMapPatrolInfoDidUpdateSignal&
         return;
     const bool isEnabled = signal.PatrolInfo->IsPatrolEnabled();
     const auto& regionID = m_avatarInfo->CurrentRegionID();
-    if (isEnabled == signal.PreviousPatrolEnabledValue || !isEnabled || !regionID || regionID->empty())
+    if (!signal.WasEnableToggled() || !isEnabled || !regionID || regionID->empty())
         return;
     if (!IsAnyBeaconActiveInRegion(*regionID))
         m_regionService->RevealRegion(*regionID, {});

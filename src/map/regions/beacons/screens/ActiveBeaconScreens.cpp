@@ -12,6 +12,7 @@
 #include "inventory/rewards/LootBoxViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/beacons/BeaconsManager.h"
+#include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
@@ -367,6 +368,7 @@ void ActiveBeaconDetailViewController::Describe(TypeBuilder<ActiveBeaconDetailVi
         .Field<&Self::m_characterInfoCell>()
         .Field<&Self::m_timerView>()
         .Field<&Self::m_collectButton>()
+        .Field<&Self::m_replaceButton>(Optional)
         .Field<&Self::m_rewardView>()
         .Field<&Self::m_enemyIconView>()
         .Field<&Self::m_CollectingErrorID>(Optional)
@@ -394,12 +396,28 @@ void ActiveBeaconDetailViewController::ViewWillLoad()
     UIViewController::ViewWillLoad();
     m_quoriteDepositeBadge->SetHidden(true); // Until the region's details say it is a deposit.
     m_collectButton->OnTap() += {this, &ActiveBeaconDetailViewController::OnCollect};
+    if (m_replaceButton)
+        m_replaceButton->OnTap() += {this, &ActiveBeaconDetailViewController::OnReplace};
 }
 
 void ActiveBeaconDetailViewController::ViewWillUnload()
 {
     UIViewController::ViewWillUnload();
     m_collectButton->OnTap().RemoveAllOf(*this);
+    if (m_replaceButton)
+        m_replaceButton->OnTap().RemoveAllOf(*this);
+}
+
+void ActiveBeaconDetailViewController::OnReplace()
+{
+    if (!m_beaconInfo)
+        return;
+    const BeaconInfo beacon = *m_beaconInfo;
+    m_uiWindow->Present<ActiveBeaconReplaceModalViewController>(
+        true, {this, [beacon](ActiveBeaconReplaceModalViewController& screen) {
+                   screen.SetBeacon(beacon);
+                   screen.ConfigureViews();
+               }});
 }
 
 void ActiveBeaconDetailViewController::ConfigureViews()

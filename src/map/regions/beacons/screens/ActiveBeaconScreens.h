@@ -201,6 +201,7 @@ private:
     void OnRegionDetails(const GetRegionDetailsResult& result);
     void ShowRegionDetails(const RegionDetails& details);
     void OnCollect();
+    void OnReplace();
     void OnRemoteView();
     void SetCovered(bool isCovered);
 
@@ -215,6 +216,7 @@ private:
     Ref<BeaconCharacterInfoCellView> m_characterInfoCell;
     Ref<TimerView> m_timerView;
     Ref<UIButton> m_collectButton;
+    Ref<UIButton> m_replaceButton;
     Ref<UIButton> m_remoteViewButton;
     Ref<MissionRewardCellView> m_rewardView;
     Ref<Nerin::UIView> m_enemyIconView;

@@ -103,6 +103,8 @@ void TapTheBuddy(Journey& journey)
     journey.TapAt({onScreen.x, onScreen.y});
     journey.WaitFor("the buddy's loadout",
                     [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
+    journey.WaitForText("Your robot"); // The loadout's tip, the first time it opens.
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.RunSeconds(1);
     journey.Screenshot("buddy-loadout");
     journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");

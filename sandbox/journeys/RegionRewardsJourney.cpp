@@ -75,6 +75,8 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("strip");
     journey.Tap("RegionInfo/Strip");
+    journey.WaitForText("Amplified region"); // The details' tip, the first time they open.
+    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.WaitForText("A place where robots gather");
     journey.RunSeconds(1);
     journey.Screenshot("details");

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/base/ProcessWide.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -45,6 +46,62 @@ Bounds BoxCollider::WorldBounds() const
         bounds.Encapsulate(transform.TransformPoint(center + Scale(half, sign)));
     }
     return bounds;
+}
+
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& type)
+{
+    type.Field<&MeshCollider::sharedMesh>(Optional);
+}
+
+Bounds MeshCollider::WorldBounds() const
+{
+    const Transform& transform = GetTransform();
+    if (!sharedMesh || sharedMesh->vertices.empty())
+        return {transform.Position(), {}};
+    Bounds bounds{transform.TransformPoint(sharedMesh->vertices.front()), {}};
+    for (const Vector3 vertex : sharedMesh->vertices)
+        bounds.Encapsulate(transform.TransformPoint(vertex));
+    return bounds;
+}
+
+std::optional<float> MeshCollider::Raycast(const Ray& ray) const
+{
+    if (!sharedMesh || !WorldBounds().Raycast(ray))
+        return std::nullopt;
+    constexpr float EPSILON = 1e-7f;
+    const Transform& transform = GetTransform();
+    const std::vector<Vector3>& vertices = sharedMesh->vertices;
+    const std::vector<int>& triangles = sharedMesh->triangles;
+    std::optional<float> nearest;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const auto at = [&](size_t k) -> std::optional<Vector3> {
+            const int index = triangles[i + k];
+            if (index < 0 || static_cast<size_t>(index) >= vertices.size())
+                return std::nullopt;
+            return transform.TransformPoint(vertices[static_cast<size_t>(index)]);
+        };
+        const auto a = at(0), b = at(1), c = at(2);
+        if (!a || !b || !c)
+            continue;
+        // Moller and Trumbore's test, on both faces.
+        const Vector3 edge1 = *b - *a, edge2 = *c - *a;
+        const Vector3 p = Cross(ray.direction, edge2);
+        const float determinant = Dot(edge1, p);
+        if (std::abs(determinant) < EPSILON)
+            continue;
+        const Vector3 t = ray.origin - *a;
+        const float u = Dot(t, p) / determinant;
+        if (u < 0 || u > 1)
+            continue;
+        const Vector3 q = Cross(t, edge1);
+        const float v = Dot(ray.direction, q) / determinant;
+        if (v < 0 || u + v > 1)
+            continue;
+        const float distance = Dot(edge2, q) / determinant;
+        if (distance >= 0 && (!nearest || distance < *nearest))
+            nearest = distance;
+    }
+    return nearest;
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type)

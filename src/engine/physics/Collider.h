@@ -56,6 +56,20 @@ public:
     float radius = 0.5f;
 };
 
+class Mesh;
+
+/// A mesh in its object's space: rays meet its triangles from either side, volumes its bounds. Without a mesh it
+/// is met by nothing.
+class MeshCollider final : public Collider {
+public:
+    static void Describe(TypeBuilder<MeshCollider>& type);
+
+    Bounds WorldBounds() const override;
+    std::optional<float> Raycast(const Ray& ray) const override;
+
+    Ref<Mesh> sharedMesh;
+};
+
 struct RaycastHit {
     Collider* collider = nullptr; ///< Valid until the frame's end.
     Vector3 point;

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "map/objects/MapEntityManager.h"
+#include "map/regions/cells/VoronoiTile.h"
 #include "map/regions/cells/VoronoiTileManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
@@ -28,6 +29,7 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
         .Field<&MapInstaller::m_mapTileParentTransform>()
         .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional)
         .Field<&MapInstaller::m_voronoiMeshParentTransform>(Optional)
+        .Field<&MapInstaller::m_voronoiRendererPrefab>(Optional)
         .Field<&MapInstaller::m_geodeParentTransform>(Optional)
         .Field<&MapInstaller::m_mapGeodePrefab>(Optional);
 }
@@ -46,7 +48,11 @@ void MapInstaller::InstallBindings(Container& container)
     container.Bind<MapEntityManager>().WithInterfaces().Eager();
     if (m_voronoiMeshParentTransform)
         container.BindInstance(m_voronoiMeshParentTransform).WithId("VoronoiMeshParent");
-    container.Bind<VoronoiTileManager>().WithInterfaces().Eager();
+    container.Bind<VoronoiMeshProvider>();
+    if (m_voronoiRendererPrefab)
+        container.BindInstance(m_voronoiRendererPrefab).OnlyFor<VoronoiTilePool>();
+    container.Bind<VoronoiTilePool>();
+    container.Bind<VoronoiTileManager>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
     container.Bind<VXMapRegionService>().WithInterfaces().Eager();
     container.Bind<MapRegionRaidManager>().WithInterfaces().Eager();

@@ -10,6 +10,7 @@ namespace Tavro {
 
 class MapRegionGeode;
 class MapSettings;
+class VoronoiTile;
 
 /// Binds the map world: its settings, its space, its objects, the geodes that stand on it and the map's signals.
 class MapInstaller final : public InstallerComponent {
@@ -23,6 +24,7 @@ private:
     Ref<Engine::Transform> m_mapTileParentTransform;
     Ref<Engine::Transform> m_localStoryNPCParentTransform;
     Ref<Engine::Transform> m_voronoiMeshParentTransform;
+    Ref<VoronoiTile> m_voronoiRendererPrefab; ///< The regions' cell template; plain cells without one.
     Ref<Engine::Transform> m_geodeParentTransform;
     Ref<MapRegionGeode> m_mapGeodePrefab;
 };

@@ -18,6 +18,8 @@ public:
     }
     const std::string& RegionID() const override { return m_id; }
     bool IsOverlapping(Vector3) const override { return false; }
+    Vector3 GetRandomWorldPointOnTile() const override { return m_centre; }
+    void SetActiveBeacons(bool, bool) override {}
     Vector3 GetCenterPointOnTile(std::optional<Vector3> offset) const override
     {
         return offset ? m_centre + *offset : m_centre;
@@ -33,6 +35,11 @@ class Cells final : public IVoronoiTileManager {
 public:
     int TileCount() const override { return static_cast<int>(tiles.size()); }
     const std::vector<Ref<IVoronoiTile>>& Tiles() const override { return tiles; }
+    void ClearTiles() override
+    {
+        tiles.clear();
+        cells.clear();
+    }
     Ref<IVoronoiTile> TryGetTile(const std::string& regionId) const override
     {
         for (const auto& cell : cells) {

@@ -10,6 +10,7 @@
 #include "map/tiles/pipeline/IMapViewManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "signals/AssetSignals.h"
+#include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "tests/support/OpenBundles.h"
 #include "tests/support/RPCTest.h"
@@ -37,7 +38,8 @@ protected:
         container.Bind<OpenBundles>().WithInterfaces();
         container.Bind<AssetGameMasterTemplates>().WithInterfaces();
         container.Bind<AssetAvailabilityUtility>().WithInterfaces();
-        DeclareSignals<AssetBundleDidDownloadSignal>(container);
+        // The root declares these.
+        DeclareSignals<AssetBundleDidDownloadSignal, BeaconsOccupiedRegionDidUpdateSignal>(container);
         container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
         container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
             [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });

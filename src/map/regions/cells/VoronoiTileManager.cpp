@@ -1,93 +1,76 @@
 #include "map/regions/cells/VoronoiTileManager.h"
 
-#include "di/Container.h"
+#include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "map/regions/MapRegionUpdateType.h"
-#include "map/space/IMapManager.h"
-#include "map/space/MapObjectTransform.h"
-#include "map/space/MapUtility.h"
+#include "map/regions/beacons/BeaconMapObjectManager.h"
+#include "map/regions/cells/VoronoiTile.h"
+#include "map/regions/characters/MapRegionCharacterManager.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "map/regions/threat/MapRegionThreatManager.h"
 #include "protocol/map/MapObject.h"
+#include "raid/map/MapRaidSignals.h"
+#include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 
 namespace Tavro {
 
 using Corvane::SharedProtos::Map::ClientMapObjectProto;
 
-void VoronoiTile::Describe(TypeBuilder<VoronoiTile>& type)
-{
-    type.NoMembers();
-}
-
-void VoronoiTile::Reinitialize(const ClientMapObjectProto& proto, const IMapManager& mapManager)
-{
-    const Vector3 centre = mapManager.GeoToWorldPosition(VertexProtoExtensions::ToLatLng(proto.Center.Get()));
-    const Ref<Transform> parent = GetTransform().Parent();
-    GetTransform().SetLocalPosition(parent ? parent->InverseTransformPoint(centre).WithY(0) : centre);
-    m_regionID = proto.Id;
-    m_borderVertices.clear();
-    if (const auto region = proto.GameRegion()) {
-        for (const auto& vertex : region->Vertices)
-            m_borderVertices.push_back(mapManager.GeoToWorldPosition(VertexProtoExtensions::ToLatLng(vertex)) - centre);
-    }
-}
-
-bool VoronoiTile::IsOverlapping(Vector3 worldPosition) const
-{
-    if (m_borderVertices.empty())
-        return false;
-    const Vector3 p = worldPosition - GetTransform().Position();
-    for (size_t i = 0; i < m_borderVertices.size(); ++i) {
-        const Vector3 a = m_borderVertices[i];
-        const Vector3 b = m_borderVertices[(i + 1) % m_borderVertices.size()];
-        if ((p.z - a.z) * (b.x - a.x) - (p.x - a.x) * (b.z - a.z) > 0)
-            return false;
-    }
-    return true;
-}
-
-Vector3 VoronoiTile::GetCenterPointOnTile(std::optional<Vector3> offset) const
-{
-    return GetTransform().Position() + offset.value_or(Vector3::Zero());
-}
-
 void VoronoiTileManager::Describe(TypeBuilder<VoronoiTileManager>& type)
 {
-    type.Inject(&VoronoiTileManager::m_mapManager)
-        .Inject(&VoronoiTileManager::m_container)
-        .Inject(&VoronoiTileManager::m_cellParent, InjectId{"VoronoiMeshParent"}, Optional);
+    type.Inject(&VoronoiTileManager::m_voronoiTilePool)
+        .Inject(&VoronoiTileManager::m_stateManager, Optional)
+        .Inject(&VoronoiTileManager::m_mapCharacterManager, Optional)
+        .Inject(&VoronoiTileManager::m_regionRaidManager, Optional)
+        .Inject(&VoronoiTileManager::m_threatManager, Optional)
+        .Inject(&VoronoiTileManager::m_audioAssetManager, Optional)
+        .Inject(&VoronoiTileManager::m_beaconObjectManager, Optional);
+}
+
+Ref<VoronoiTile> VoronoiTileManager::Find(const std::string& regionId) const
+{
+    const auto found = m_tileByRegion.find(regionId);
+    return found == m_tileByRegion.end() ? nullptr : found->second;
 }
 
 Ref<IVoronoiTile> VoronoiTileManager::TryGetTile(const std::string& regionId) const
 {
-    const auto found = m_tileByRegion.find(regionId);
-    return found == m_tileByRegion.end() ? nullptr : Ref<IVoronoiTile>(found->second);
+    const Ref<VoronoiTile> tile = Find(regionId);
+    return tile ? Ref<IVoronoiTile>(tile.Get()) : nullptr;
 }
 
 void VoronoiTileManager::OnSignalFired(const MapRegionWillUpdateSignal& signal)
 {
     if (!signal.Proto)
         return;
-    if (signal.UpdateType == MapRegionUpdateType::Removed)
-        Remove(signal.Proto->Id);
-    else
-        Show(*signal.Proto);
+    if (signal.UpdateType == MapRegionUpdateType::Added)
+        AddVoronoiTile(*signal.Proto);
+    else if (signal.UpdateType == MapRegionUpdateType::Removed)
+        RemoveVoronoiTile(signal.Proto->Id);
 }
 
-void VoronoiTileManager::Show(const ClientMapObjectProto& proto)
+void VoronoiTileManager::AddVoronoiTile(const ClientMapObjectProto& proto)
 {
-    Ref<VoronoiTile>& tile = m_tileByRegion[proto.Id];
-    if (!tile) {
-        const Ref<SceneObject> cell = SceneObject::Create("Cell " + proto.Id, m_cellParent.Get());
-        m_container->AddComponent<MapObjectTransform>(*cell);
-        tile = cell->AddComponent<VoronoiTile>();
-        m_tiles.push_back(tile);
-    }
-    tile->Reinitialize(proto, *m_mapManager);
+    if (m_tileByRegion.contains(proto.Id))
+        return;
+    const Ref<VoronoiTile> tile = m_voronoiTilePool->Spawn(proto);
+    m_tileByRegion.emplace(proto.Id, tile);
+    m_tiles.emplace_back(tile.Get());
+    RegionState state = RegionState::None;
+    if (m_stateManager && m_stateManager->TryGetRegionState(proto.Id, state))
+        tile->SetState(state);
+    if (m_mapCharacterManager)
+        tile->SetOccupiedStatus(m_mapCharacterManager->IsRegionBlockedByCharacter(proto.Id));
+    if (m_regionRaidManager)
+        tile->SetRaidStatus(m_regionRaidManager->RegionContainsRaid(proto.Id));
+    RegionThreatInfo threat;
+    if (m_threatManager && m_threatManager->TryGetThreatInfo(proto.Id, threat))
+        tile->SetThreatLevel(threat.NormalizedThreat());
+    tile->SetActiveBeacons(m_beaconObjectManager && m_beaconObjectManager->IsAnyBeaconActiveInRegion(proto.Id), false);
 }
 
-void VoronoiTileManager::Remove(const std::string& regionId)
+void VoronoiTileManager::RemoveVoronoiTile(const std::string& regionId)
 {
     const auto found = m_tileByRegion.find(regionId);
     if (found == m_tileByRegion.end())
@@ -96,7 +79,56 @@ void VoronoiTileManager::Remove(const std::string& regionId)
     m_tileByRegion.erase(found);
     std::erase_if(m_tiles, [&](const Ref<IVoronoiTile>& kept) { return kept.Get() == tile.Get(); });
     if (tile)
-        Destroy(Ref<SceneObject>(&tile->GetSceneObject()));
+        m_voronoiTilePool->Despawn(*tile);
+}
+
+void VoronoiTileManager::ClearTiles()
+{
+    for (const auto& [id, tile] : m_tileByRegion) {
+        if (tile)
+            m_voronoiTilePool->Despawn(*tile);
+    }
+    m_tileByRegion.clear();
+    m_tiles.clear();
+}
+
+void VoronoiTileManager::OnSignalFired(const MapRegionStateDidChangeSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetState(signal.CurrentState);
+    if (signal.PreviousState == RegionState::Covered && signal.CurrentState == RegionState::Visited
+        && m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::VisitRegion);
+}
+
+void VoronoiTileManager::OnSignalFired(const MapRegionBlockedStatusDidChangeSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetOccupiedStatus(signal.IsBlockedByCharacter);
+}
+
+void VoronoiTileManager::OnSignalFired(const RaidDidAddSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetRaidStatus(true);
+}
+
+void VoronoiTileManager::OnSignalFired(const RaidDidRemoveSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetRaidStatus(false);
+}
+
+void VoronoiTileManager::OnSignalFired(const MapRegionThreatDidUpdateSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetThreatLevel(signal.ThreatInfo.NormalizedThreat());
+}
+
+void VoronoiTileManager::OnSignalFired(const BeaconsOccupiedRegionDidUpdateSignal& signal)
+{
+    if (const Ref<VoronoiTile> tile = Find(signal.RegionID))
+        tile->SetActiveBeacons(signal.HasActiveBeacons, true);
 }
 
 } // namespace Tavro

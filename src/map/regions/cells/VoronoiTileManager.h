@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "map/regions/IVoronoiTileManager.h"
 #include "signals/ISignalListener.h"
 
@@ -11,53 +10,63 @@ namespace Corvane::SharedProtos::Map {
 struct ClientMapObjectProto;
 }
 
-namespace Engine {
-class Transform;
-}
-
-namespace Di {
-class Container;
-}
-
 namespace Tavro {
 
-class IMapManager;
+class AudioAssetManager;
+class BeaconMapObjectManager;
+class MapRegionCharacterManager;
+class MapRegionRaidManager;
+class MapRegionThreatManager;
+class RegionStateManager;
+class VoronoiTile;
+class VoronoiTilePool;
+struct BeaconsOccupiedRegionDidUpdateSignal;
+struct MapRegionBlockedStatusDidChangeSignal;
+struct MapRegionStateDidChangeSignal;
+struct MapRegionThreatDidUpdateSignal;
 struct MapRegionWillUpdateSignal;
+struct RaidDidAddSignal;
+struct RaidDidRemoveSignal;
 
-/// One region's cell: it stands at the region's centre and knows the region's outline around it.
-class VoronoiTile final : public Component, public IVoronoiTile {
-public:
-    static void Describe(TypeBuilder<VoronoiTile>& type);
-
-    const std::string& RegionID() const override { return m_regionID; }
-    bool IsOverlapping(Vector3 worldPosition) const override;
-    Vector3 GetCenterPointOnTile(std::optional<Vector3> offset = std::nullopt) const override;
-
-    /// Places the cell at the region's centre and takes its outline.
-    void Reinitialize(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto, const IMapManager& mapManager);
-
-private:
-    std::string m_regionID;
-    std::vector<Vector3> m_borderVertices; ///< The outline, from the centre, in the order the region gives it.
-};
-
-/// Keeps a cell for every region that the map shows, in the order the regions came.
-class VoronoiTileManager final : public IVoronoiTileManager, public ISignalListener<MapRegionWillUpdateSignal> {
+/// Keeps a cell for every region that the map shows, in the order the regions came, and keeps each cell's look in
+/// step with its region's state, threat and beacons.
+class VoronoiTileManager final : public IVoronoiTileManager,
+                                 public ISignalListener<MapRegionWillUpdateSignal>,
+                                 public ISignalListener<MapRegionStateDidChangeSignal>,
+                                 public ISignalListener<MapRegionBlockedStatusDidChangeSignal>,
+                                 public ISignalListener<RaidDidAddSignal>,
+                                 public ISignalListener<RaidDidRemoveSignal>,
+                                 public ISignalListener<MapRegionThreatDidUpdateSignal>,
+                                 public ISignalListener<BeaconsOccupiedRegionDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<VoronoiTileManager>& type);
 
     int TileCount() const override { return static_cast<int>(m_tiles.size()); }
     const std::vector<Ref<IVoronoiTile>>& Tiles() const override { return m_tiles; }
     Ref<IVoronoiTile> TryGetTile(const std::string& regionId) const override;
+    void ClearTiles() override;
+
+    /// An update keeps the outline the cell was built with.
     void OnSignalFired(const MapRegionWillUpdateSignal& signal) override;
+    void OnSignalFired(const MapRegionStateDidChangeSignal& signal) override;
+    void OnSignalFired(const MapRegionBlockedStatusDidChangeSignal& signal) override;
+    void OnSignalFired(const RaidDidAddSignal& signal) override;
+    void OnSignalFired(const RaidDidRemoveSignal& signal) override;
+    void OnSignalFired(const MapRegionThreatDidUpdateSignal& signal) override;
+    void OnSignalFired(const BeaconsOccupiedRegionDidUpdateSignal& signal) override;
 
 private:
-    void Show(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto);
-    void Remove(const std::string& regionId);
+    void AddVoronoiTile(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto);
+    void RemoveVoronoiTile(const std::string& regionId);
+    Ref<VoronoiTile> Find(const std::string& regionId) const;
 
-    Ref<IMapManager> m_mapManager;
-    Ref<Di::Container> m_container;
-    Ref<Engine::Transform> m_cellParent;
+    Ref<VoronoiTilePool> m_voronoiTilePool;
+    Ref<RegionStateManager> m_stateManager;
+    Ref<MapRegionCharacterManager> m_mapCharacterManager;
+    Ref<MapRegionRaidManager> m_regionRaidManager;
+    Ref<MapRegionThreatManager> m_threatManager;
+    Ref<AudioAssetManager> m_audioAssetManager;
+    Ref<BeaconMapObjectManager> m_beaconObjectManager;
     std::map<std::string, Ref<VoronoiTile>> m_tileByRegion;
     std::vector<Ref<IVoronoiTile>> m_tiles;
 };

@@ -72,6 +72,12 @@ void Play(Journey& journey)
     journey.WaitForText("Patrol");
     journey.RunSeconds(31); // the next inventory delta brings the beacons
     journey.Tap("Hud/MapView/View/SafeArea/Patrol");
+    // The beacons' tip, the first time: two pages over the start screen.
+    journey.WaitForText("A beacon stands in a region for an hour");
+    journey.Tap("Next");
+    journey.WaitForText("On patrol, a beacon goes up");
+    journey.Screenshot("beacons-tip");
+    journey.Tap("Confirm");
     journey.WaitForText("Start patrol");
     journey.WaitForText("x3");
     journey.Screenshot("patrol-start");

@@ -12,6 +12,9 @@
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/space/IMapManager.h"
+#include "missions/bounty/BountyBoardScreens.h"
+#include "missions/episodes/EpisodesViewController.h"
+#include "missions/screens/MissionsViewController.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -127,12 +130,28 @@ void SelectAnEnemy(Journey& journey)
     journey.WaitFor("the map again", [&] { return !screen(); });
 }
 
+/// The screen opens from its button on the map, and the back key closes it.
+template <class Screen>
+void OpenAndClose(Journey& journey, const char* button, const char* name)
+{
+    journey.Tap(button);
+    journey.WaitFor(name, [] { return bool(Scenes::FindComponent<Screen>()); });
+    journey.RunSeconds(1);
+    journey.Screenshot(name);
+    journey.Back();
+    journey.WaitFor("the map again", [] { return !Scenes::FindComponent<Screen>(); });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     TapTheBuddy(journey);
     SelectAnEnemy(journey);
+    // No mission is done yet, so the chats open on their own tab.
+    OpenAndClose<Tavro::MissionsViewController>(journey, MapScreen::CHATS, "chats");
+    OpenAndClose<Tavro::EpisodesViewController>(journey, MapScreen::EPISODE, "episode");
+    OpenAndClose<Tavro::BountyBoardViewController>(journey, MapScreen::BOUNTIES, "bounty-board");
 
     const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
     journey.Tap(MapScreen::TOP_VIEW);
@@ -157,7 +176,8 @@ void Play(Journey& journey)
 }
 
 const Script
-    SCRIPT("Looks at the map from above: drags it and lets it coast, goes 6 km away, and comes back to the avatar",
+    SCRIPT("Opens the chats, the episode and the bounty board from the map, and looks at the map from above: drags it "
+           "and lets it coast, goes 6 km away, and comes back to the avatar",
            &Play);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "map/screen/MapViewController.h"
 
+#include "account/ftue/IFTUEModalManager.h"
+#include "account/ftue/PlayerTutorial.h"
 #include "account/player/IPlayerManager.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "account/progression/XpAcceleratorInfoView.h"
@@ -25,9 +27,17 @@
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
 #include "map/settings/MapSettings.h"
+#include "missions/bounty/BountyBoardScreens.h"
+#include "missions/episodes/EpisodeData.h"
+#include "missions/episodes/EpisodesViewController.h"
+#include "missions/episodes/IEpisodesManager.h"
+#include "missions/narrative/INarrativeManager.h"
+#include "missions/screens/MissionsViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIToggle.h"
+#include "ui/kit/UIRootView.h"
 #include "ui/kit/View.h"
+#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -92,6 +102,13 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Field<&MapViewController::m_viewsToShowForRegionDetails>(Optional)
         .Field<&MapViewController::m_activeBeaconsButton>(Optional)
         .Field<&MapViewController::m_patrolToggle>(Optional)
+        .Field<&MapViewController::m_menuButton>(Optional)
+        .Field<&MapViewController::m_profileButton>(Optional)
+        .Field<&MapViewController::m_chatButton>(Optional)
+        .Field<&MapViewController::m_episodeButton>(Optional)
+        .Field<&MapViewController::m_bountyBoardButton>(Optional)
+        .Field<&MapViewController::m_episodesDisabledTitle>(Optional)
+        .Field<&MapViewController::m_episodesDisabledDescription>(Optional)
         .Inject(&MapViewController::m_mapCameraStrategicState)
         .Inject(&MapViewController::m_mapCameraController)
         .Inject(&MapViewController::m_pingManager)
@@ -107,7 +124,10 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
         .Inject(&MapViewController::m_uiWindow)
         .Inject(&MapViewController::m_container)
         .Inject(&MapViewController::m_beaconTemplates)
-        .Inject(&MapViewController::m_featureGateSettings);
+        .Inject(&MapViewController::m_featureGateSettings)
+        .Inject(&MapViewController::m_episodesManager, Optional)
+        .Inject(&MapViewController::m_narrativeManager, Optional)
+        .Inject(&MapViewController::m_ftueModalManager, Optional);
 }
 
 void MapViewController::ViewWillLoad()
@@ -131,6 +151,9 @@ void MapViewController::ViewDidLoad()
     Connect(m_pingButton, {this, &MapViewController::OnPingTapped});
     Connect(m_xpAcceleratorButton, {this, &MapViewController::OnXpAcceleratorTapped});
     Connect(m_activeBeaconsButton, {this, &MapViewController::OnActiveBeaconsTapped});
+    Connect(m_chatButton, {this, &MapViewController::OnChatTapped});
+    Connect(m_episodeButton, {this, &MapViewController::OnEpisodeTapped});
+    Connect(m_bountyBoardButton, {this, &MapViewController::OnBountyBoardTapped});
     if (m_patrolToggle) {
         m_patrolToggle->ValueChanged += {this, &MapViewController::OnPatrolToggled};
         m_patrolToggle->ShouldAcceptTogglePredicate = {this, &MapViewController::AcceptsPatrolToggle};
@@ -144,8 +167,9 @@ void MapViewController::ViewDidLoad()
 void MapViewController::ViewWillUnload()
 {
     UIViewController::ViewWillUnload();
-    for (const Ref<UIButton>& button : {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton,
-                                        m_pingButton, m_xpAcceleratorButton, m_activeBeaconsButton})
+    for (const Ref<UIButton>& button :
+         {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton, m_xpAcceleratorButton,
+          m_activeBeaconsButton, m_chatButton, m_episodeButton, m_bountyBoardButton})
         Disconnect(button, *this);
     if (m_patrolToggle) {
         m_patrolToggle->ValueChanged.RemoveAllOf(*this);
@@ -163,6 +187,12 @@ void MapViewController::ConfigureViews()
     SetOrientationIcon();
     m_autoPingInitialWait = m_mapSettings->AutoPingInitialDelay();
     m_autoPingIntervalWait = m_mapSettings->AutoPingInterval();
+    if (m_episodeButton && m_episodesManager)
+        m_episodesManager->TryGetEpisodeData({},
+                                             {this, [this](const std::optional<EpisodeData>& episode) {
+                                                  if (m_episodeButton)
+                                                      m_episodeButton->GetSceneObject().SetActive(episode.has_value());
+                                              }});
     UpdateXpAccelerator();
 }
 
@@ -192,7 +222,18 @@ bool MapViewController::IsTopView() const
     if (!view || !view->Foreground() || view->Foreground()->ChildCount() > 0)
         return false;
     const Ref<Transform> parent = GetTransform().Parent();
-    return !parent || GetTransform().SiblingIndex() == parent->ChildCount() - 1;
+    if (parent && GetTransform().SiblingIndex() != parent->ChildCount() - 1)
+        return false;
+    // The screens that this one opens stack in the window, not beside it in the heads-up display.
+    const Ref<Nerin::UIRootView>& root = m_uiWindow ? m_uiWindow->RootView() : Ref<Nerin::UIRootView>();
+    if (!root)
+        return true;
+    const Transform& stack = root->GetTransform();
+    for (int i = 0; i < stack.ChildCount(); ++i) {
+        if (stack.GetChild(i).GetSceneObject().IsActiveSelf())
+            return false;
+    }
+    return true;
 }
 
 void MapViewController::Ping(PingActivationType activation)
@@ -340,11 +381,60 @@ void MapViewController::OnSignalFired(const PermissionsDidChangeSignal& signal)
         ShowView(*m_locationPermissionStatusView, !signal.IsAuthorized, true, PERMISSION_FADE_SECONDS);
 }
 
+// The ways to other screens.
+
+bool MapViewController::TakeButtonTap()
+{
+    return std::exchange(m_buttonTapEnable, false);
+}
+
+void MapViewController::OnChatTapped()
+{
+    if (!TakeButtonTap() || !m_narrativeManager)
+        return;
+    m_narrativeManager->HasAnyCompletedMission(
+        {this,
+         [this](bool hasCompleted) {
+             const auto tab = hasCompleted ? MissionsViewController::MessageTabs::Missions
+                                           : MissionsViewController::MessageTabs::Chat;
+             m_uiWindow->Present<MissionsViewController>(
+                 true, {this, [tab](MissionsViewController& screen) { screen.Prepare(static_cast<int>(tab)); }});
+         }},
+        false);
+}
+
+void MapViewController::OnEpisodeTapped()
+{
+    // The gate is asked first, so that a disabled episode answers every tap.
+    if (m_featureGateSettings->IsEpisodesFeatureDisabled()) {
+        m_uiWindow->Present<AlertModalViewController>(
+            true, AlertModalViewController::ForDisabledFeature(m_episodesDisabledTitle, m_episodesDisabledDescription));
+        return;
+    }
+    if (!TakeButtonTap())
+        return;
+    m_uiWindow->Present<EpisodesViewController>(true,
+                                                {this, [](EpisodesViewController& screen) { screen.Prepare({}); }});
+}
+
+void MapViewController::OnBountyBoardTapped()
+{
+    if (TakeButtonTap())
+        m_uiWindow->Present<BountyBoardViewController>(true);
+}
+
 // Beacons and patrols.
+
+void MapViewController::OfferBeaconsTutorial()
+{
+    if (m_ftueModalManager)
+        m_ftueModalManager->TryShowJIT(PlayerTutorialType::FirstBeaconsInteraction, {}, nullptr);
+}
 
 void MapViewController::OnActiveBeaconsTapped()
 {
     m_uiWindow->PresentWith<ActiveBeaconsViewController>(*m_container, true);
+    OfferBeaconsTutorial();
 }
 
 bool MapViewController::AcceptsPatrolToggle(bool isOn) const
@@ -356,6 +446,7 @@ void MapViewController::OnPatrolToggleRejected(bool)
 {
     m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
         *m_container, true, {this, [](BeaconPatrolStartViewController& screen) { screen.Prepare(); }});
+    OfferBeaconsTutorial();
 }
 
 void MapViewController::OnPatrolToggled(bool isOn)
@@ -365,15 +456,16 @@ void MapViewController::OnPatrolToggled(bool isOn)
         return;
     if (!isOn) {
         m_playerManager->SetMapPatrolEnabled(false);
-        return;
+    } else {
+        m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
+            *m_container, true, {this, [this](BeaconPatrolStartViewController& screen) {
+                                     screen.Prepare({this, [this] {
+                                                         if (m_patrolToggle)
+                                                             m_patrolToggle->SetToggleValue(false, false);
+                                                     }});
+                                 }});
     }
-    m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
-        *m_container, true, {this, [this](BeaconPatrolStartViewController& screen) {
-                                 screen.Prepare({this, [this] {
-                                                     if (m_patrolToggle)
-                                                         m_patrolToggle->SetToggleValue(false, false);
-                                                 }});
-                             }});
+    OfferBeaconsTutorial();
 }
 
 void MapViewController::UpdatePatrolInteractability()

@@ -24,6 +24,9 @@ namespace Tavro {
 
 class BeaconsManager;
 class IBeaconTemplates;
+class IEpisodesManager;
+class IFTUEModalManager;
+class INarrativeManager;
 class IGameStateManager;
 class IGlobalGameFeatureGateSettings;
 class IPlayerManager;
@@ -42,9 +45,10 @@ class UIWindow;
 class XpAcceleratorImageView;
 class XpAcceleratorInfoView;
 
-/// The heads-up screen over the map: the camera's buttons with a compass needle, the ping button, the badge of the
-/// player's experience accelerator, the warning while the phone's precise location is not allowed, and the automatic
-/// pings around the avatar.
+/// The heads-up screen over the map: the ways to the missions and chats and to the episode, the camera's buttons with
+/// a compass needle, the ping button, the beacons and the patrol switch, the badge of the player's experience
+/// accelerator, the warning while the phone's precise location is not allowed, and the automatic pings around the
+/// avatar.
 class MapViewController final : public UIViewController,
                                 public ISignalListener<MapCameraTacticalStateDidChangeSignal>,
                                 public ISignalListener<MapCameraStateDidChangeSignal>,
@@ -118,6 +122,12 @@ private:
     void UpdateXpAccelerator();
     Routine AutomaticPings();
     void OnActiveBeaconsTapped();
+    /// Closes the guard of the buttons that open screens; false while it is closed.
+    bool TakeButtonTap();
+    void OnChatTapped();
+    void OnEpisodeTapped();
+    void OnBountyBoardTapped();
+    void OfferBeaconsTutorial();
     bool AcceptsPatrolToggle(bool isOn) const;
     void OnPatrolToggleRejected(bool isOn);
     void OnPatrolToggled(bool isOn);
@@ -129,6 +139,13 @@ private:
     Ref<UIButton> m_pingButton;
     Ref<UIButton> m_xpAcceleratorButton;
     Ref<UIButton> m_activeBeaconsButton;
+    Ref<UIButton> m_menuButton;
+    Ref<UIButton> m_profileButton;
+    Ref<UIButton> m_chatButton;
+    Ref<UIButton> m_episodeButton;
+    Ref<UIButton> m_bountyBoardButton;
+    std::string m_episodesDisabledTitle = "ID_MODAL_TITLE_DISABLE_EPISODES";
+    std::string m_episodesDisabledDescription = "ID_MODAL_DESCRIPTION_DISABLE_EPISODES";
     Ref<UIToggle> m_patrolToggle; ///< Patrol mode, on while the player patrols.
     Ref<XpAcceleratorInfoView> m_xpAcceleratorInfoView;
     Ref<Engine::Image> m_xpAcceleratorFill; ///< Filled to the used part of the accelerator.
@@ -157,6 +174,9 @@ private:
     Ref<Di::Container> m_container; ///< The map's, which the beacon screens reach its services through.
     Ref<IBeaconTemplates> m_beaconTemplates;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
+    Ref<IEpisodesManager> m_episodesManager;
+    Ref<INarrativeManager> m_narrativeManager;
+    Ref<IFTUEModalManager> m_ftueModalManager;
 
     std::map<MapCameraState, std::vector<Ref<Nerin::UIView>>> m_toggleableViewsCache;
     std::map<bool, Ref<Engine::Sprite>> m_orientationSpritesCache;

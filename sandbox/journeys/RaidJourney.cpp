@@ -1,6 +1,10 @@
+#include "characters/templates/CharacterLoadoutTemplate.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/screens/CombatViewController.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
+#include "raid/lobby/LobbyPlayerInfoCell.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
 #include "raid/results/RaidResultsViewController.h"
@@ -11,6 +15,7 @@
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/Raids.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
+#include "ui/progress/ProgressBarUIView.h"
 
 namespace Sandbox {
 
@@ -41,6 +46,15 @@ void Play(Journey& journey)
     journey.WaitForText("Osk");
     journey.RunSeconds(1);
     journey.Screenshot("lobby");
+    // A team-mate's robot is measured at that team-mate's level for it, which the lobby names, not at the player's.
+    {
+        const auto lobby = Scenes::FindComponent<Tavro::RaidLobbyViewController>();
+        const Ref<Tavro::LobbyPlayerInfoCell>* wren = lobby->LobbyPlayerCells().TryGet("Wren");
+        const auto templates = Contexts::Root()->Resolve<Tavro::ICharacterLoadoutGameMasterTemplates>();
+        const auto* skarra = templates->TryGetLoadout(Protos::Common::Character::CHARACTER_SKARRA);
+        journey.Expect(wren && *wren && skarra && (*wren)->HealthBar()->MaxValue() == float(skarra->GetMaxHealth(3)),
+                       "Wren's robot at Wren's own level 3");
+    }
 
     // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
     journey.SetPatience(90);

@@ -3,6 +3,7 @@
 #include "account/ftue/IFTUEModalManager.h"
 #include "account/ftue/PlayerTutorial.h"
 #include "account/player/IPlayerManager.h"
+#include "account/profile/ProfileButton.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "account/progression/XpAcceleratorInfoView.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
@@ -37,6 +38,7 @@
 #include "ui/controls/UIToggle.h"
 #include "ui/kit/UIRootView.h"
 #include "ui/kit/View.h"
+#include "ui/menu/MenuViewController.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 
@@ -154,6 +156,8 @@ void MapViewController::ViewDidLoad()
     Connect(m_chatButton, {this, &MapViewController::OnChatTapped});
     Connect(m_episodeButton, {this, &MapViewController::OnEpisodeTapped});
     Connect(m_bountyBoardButton, {this, &MapViewController::OnBountyBoardTapped});
+    Connect(m_menuButton, {this, &MapViewController::OnMenuTapped});
+    Connect(m_profileButton, {this, &MapViewController::OnProfileTapped});
     if (m_patrolToggle) {
         m_patrolToggle->ValueChanged += {this, &MapViewController::OnPatrolToggled};
         m_patrolToggle->ShouldAcceptTogglePredicate = {this, &MapViewController::AcceptsPatrolToggle};
@@ -415,6 +419,21 @@ void MapViewController::OnEpisodeTapped()
         return;
     m_uiWindow->Present<EpisodesViewController>(true,
                                                 {this, [](EpisodesViewController& screen) { screen.Prepare({}); }});
+}
+
+void MapViewController::OnMenuTapped()
+{
+    if (TakeButtonTap())
+        m_uiWindow->Present<MenuViewController>(true);
+}
+
+void MapViewController::OnProfileTapped()
+{
+    // Without its portrait component the guard stays closed until the screen is the top view again.
+    if (!TakeButtonTap())
+        return;
+    if (const Ref<ProfileButton> profile = m_profileButton->GetComponent<ProfileButton>())
+        profile->ProfileButtonTapped();
 }
 
 void MapViewController::OnBountyBoardTapped()

@@ -127,6 +127,8 @@ private:
     void OnChatTapped();
     void OnEpisodeTapped();
     void OnBountyBoardTapped();
+    void OnMenuTapped();
+    void OnProfileTapped();
     void OfferBeaconsTutorial();
     bool AcceptsPatrolToggle(bool isOn) const;
     void OnPatrolToggleRejected(bool isOn);

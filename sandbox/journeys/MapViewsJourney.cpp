@@ -84,10 +84,14 @@ void PanFarAway(Journey& journey)
                    fmt::format("the view to reach 6 km north of home, not {:.0f} m", metersFromHome()));
     journey.RunSeconds(2);
     journey.Expect(map->MapSpaceOffset() != offsetBefore, "the map to move its origin under the far view");
+    // The view may still be coasting, and the origin move again: the avatar follows the phone's place in the frame
+    // after each move.
+    const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
+    journey.WaitFor("the view to come to rest",
+                    [&] { return pan->CurrentState() == TouchCameraPanInputHandler::State::Idle; });
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
-    const float offPlace = Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home));
-    journey.Expect(offPlace < LINED_UP,
-                   fmt::format("the avatar to stand where the phone is on the moved map, not {:.2f} away", offPlace));
+    journey.WaitFor("the avatar to stand where the phone is on the moved map",
+                    [&] { return Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP; });
     journey.Screenshot("far-north");
 }
 

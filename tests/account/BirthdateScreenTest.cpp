@@ -27,10 +27,10 @@ class BirthdateScreenTest : public StageTest {
 protected:
     BirthdateScreenTest()
     {
-        for (const SignalType& type : {SignalType::Of<BirthdateDidChangeSignal>(),
-                                       SignalType::Of<BirthdateChangeDidFailSignal>(),
-                                       SignalType::Of<NarrativeActionWasTakenSignal>(),
-                                       SignalType::Of<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>()})
+        for (const SignalType& type :
+             {SignalType::Of<BirthdateDidChangeSignal>(), SignalType::Of<BirthdateChangeDidFailSignal>(),
+              SignalType::Of<NarrativeActionWasTakenSignal>(),
+              SignalType::Of<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>()})
             Bus().AddSignalDeclaration(type);
         GetContainer().BindInstance<IPlayerManager>(m_player);
         // The hero's model comes from the bundles, none of which the stage downloads.
@@ -40,7 +40,8 @@ protected:
             .AsOwnClass();
         GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<UICharacterPrefabArchive>();
-        GetContainer().BindInstance(Content::Load<CharacterModelSettings>("characters/CharacterModelSettings"))
+        GetContainer()
+            .BindInstance(Content::Load<CharacterModelSettings>("characters/CharacterModelSettings"))
             .WithInterfaces();
         m_actions = &GetContainer().Create<SignalRecorder<NarrativeActionWasTakenSignal>>()->signals;
         ON_CALL(m_player, SetBirthdate).WillByDefault([](DateTime, Callback<>) {

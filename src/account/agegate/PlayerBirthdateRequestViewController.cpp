@@ -50,13 +50,13 @@ void PlayerBirthdateRequestViewController::ConfigureViews()
 
 void PlayerBirthdateRequestViewController::UpdateCharacterLimit(const std::string& input)
 {
-    m_characterLimitTextView->SetText(
-        Text::Format("{0}/{1}", Text::Length(input), Text::Length(ShortDate())));
+    m_characterLimitTextView->SetText(Text::Format("{0}/{1}", Text::Length(input), Text::Length(ShortDate())));
 }
 
 Task<> PlayerBirthdateRequestViewController::SetupModel()
 {
-    const Ref<CharacterModel> prefab = co_await m_uiCharactersArchive->GetAsync(Protos::Common::Character::CHARACTER_BRENNIC);
+    const Ref<CharacterModel> prefab =
+        co_await m_uiCharactersArchive->GetAsync(Protos::Common::Character::CHARACTER_BRENNIC);
     if (!prefab || !m_halvorn)
         co_return;
     ComponentExtensions::ConfigureHalvorn(*this, *m_halvorn, &prefab->GetTransform());

@@ -35,7 +35,8 @@ void FTUEMenuViewController::Describe(TypeBuilder<FTUEMenuViewController>& type)
 
 void FTUEMenuViewController::OnStart()
 {
-    for (const Ref<UIButton>& button : {m_botsButton, m_tinkrelsButton, m_messagesButton, m_settingsButton, m_shopButton})
+    for (const Ref<UIButton>& button :
+         {m_botsButton, m_tinkrelsButton, m_messagesButton, m_settingsButton, m_shopButton})
         button->SetDisabled(true);
     m_newsButton->SetEnabled(false);
 }

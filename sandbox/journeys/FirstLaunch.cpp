@@ -13,6 +13,8 @@ namespace Sandbox::FirstLaunch {
 
 namespace {
 
+constexpr int MOST_TIP_PAGES = 10;
+
 /// A new player meets each tip once, over whatever screen is up: the journey reads it and confirms it.
 void ConfirmTheTips(Journey& journey)
 {
@@ -22,6 +24,19 @@ void ConfirmTheTips(Journey& journey)
             self.Screenshot("tip");
             self.Tap(TIP_CONFIRM);
             self.WaitFor("the tip to close", [] { return !Sight::TapPoint(TIP_CONFIRM); });
+        });
+    // A tip of several pages is read to its last one, which has the confirmation.
+    journey.WhenInTheWay(
+        "a tip of pages",
+        [] { return Sight::TapPoint(PAGED_TIP_NEXT).has_value() || Sight::TapPoint(PAGED_TIP_CONFIRM).has_value(); },
+        [](Journey& self) {
+            self.Screenshot("tip");
+            for (int page = 0; !Sight::TapPoint(PAGED_TIP_CONFIRM) && page < MOST_TIP_PAGES; ++page) {
+                self.Tap(PAGED_TIP_NEXT);
+                self.RunSeconds(0.3);
+            }
+            self.Tap(PAGED_TIP_CONFIRM);
+            self.WaitFor("the tip to close", [] { return !Sight::TapPoint(PAGED_TIP_CONFIRM); });
         });
 }
 

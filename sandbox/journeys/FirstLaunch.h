@@ -25,6 +25,8 @@ inline constexpr const char* LOCATION = "Your location";
 inline constexpr const char* CONFIRM = "Confirm";
 /// The button of a tip shown once; from the age gate on, a tip in a wait's way is confirmed.
 inline constexpr const char* TIP_CONFIRM = "FTUE Modals/IconModal/Body/Confirm";
+inline constexpr const char* PAGED_TIP_NEXT = "FTUE Modals/MultipageAlert/Pager/Next";
+inline constexpr const char* PAGED_TIP_CONFIRM = "FTUE Modals/MultipageAlert/Buttons/Confirm";
 /// A view of 500 metres wants rings 0 to 3 around its centre.
 inline constexpr size_t TILES_IN_VIEW = 45;
 

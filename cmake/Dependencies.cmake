@@ -3,6 +3,8 @@
 find_package(PkgConfig REQUIRED)
 
 find_package(CURL REQUIRED)
+find_package(FlatBuffers REQUIRED)
+find_program(FLATC flatc REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(glm REQUIRED)
@@ -13,6 +15,7 @@ find_package(Protobuf REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(ZXing REQUIRED)
 # S2 cells of the map's regions; Debian ships it without a CMake package.
 find_library(S2_LIBRARY s2 REQUIRED)
 find_path(S2_INCLUDE_DIR s2/s2cell_id.h REQUIRED)

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 packages=(
     ca-certificates ccache clang-19 clang-format-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build
     pkg-config python3
-    libcurl4-openssl-dev libfmt-dev libfreetype-dev libglm-dev libicu-dev libprotobuf-dev libprotoc-dev
-    libpugixml-dev libs2-dev libsqlite3-dev libssl-dev nlohmann-json3-dev protobuf-compiler zlib1g-dev
+    flatbuffers-compiler libcurl4-openssl-dev libflatbuffers-dev libfmt-dev libfreetype-dev libglm-dev libicu-dev libprotobuf-dev libprotoc-dev
+    libpugixml-dev libs2-dev libsqlite3-dev libssl-dev libzxing-dev nlohmann-json3-dev protobuf-compiler zlib1g-dev
     fonts-dejavu-core libcli11-dev libcpp-httplib-dev libpng-dev libsdl2-dev
     libbenchmark-dev libgmock-dev libgtest-dev libsigc++-3.0-dev
 )

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ar/net/marker/MarkerMetadata.h"
+#include "engine/math/Vector.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Ormek {
+
+/// One byte of luminance per pixel, rows from the top.
+struct GreyImage {
+    int Width = 0;
+    int Height = 0;
+    Engine::Bytes Pixels;
+
+    uint8_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + x]; }
+};
+
+/// Makes the host's QR marker and the physical positions of its detection points.
+class ZXingMarkerGenerator {
+public:
+    /// The metadata's bytes, padded with (length mod 4) bytes of '=', as Base64 text.
+    static std::string MarkerText(const MarkerMetadata& metadata);
+    /// The code of that text at the given size: black modules on white.
+    static GreyImage Encode(const std::string& text, int width, int height);
+
+    /// The four points in metres on the screen's plane around the code's centre, from screen pixels at the dpi.
+    /// Fewer than four points throw an OutOfRangeError.
+    static std::array<Engine::Vector3, 4> GetRealWorldPointPositions(Engine::Vector2 center,
+                                                                     std::span<const Engine::Vector2> points,
+                                                                     float dotsPerInch, float screenWidth);
+};
+
+} // namespace Ormek

@@ -1,3 +1,4 @@
+#include "account/progression/XpBoostBar.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "di/Container.h"
 #include "di/Context.h"
@@ -35,7 +36,13 @@ void Play(Journey& journey)
 
     journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
     journey.WaitForText("Victory!");
-    journey.RunSeconds(2);
+    // The bars fill in layers and the counters count up with the last one, so the picture waits for both to settle.
+    journey.WaitFor("both XP counters to count up to what the fight gave", [] {
+        const auto bars = Scenes::FindComponents<Tavro::XpBoostBar>();
+        return bars.size() == 2 && std::ranges::all_of(bars, [](const Ref<Tavro::XpBoostBar>& bar) {
+                   return bar->IsComplete() && bar->ShownXp() != "0";
+               });
+    });
     journey.Screenshot("victory");
     journey.Tap("Collect");
     journey.WaitForText("Combat rewards");

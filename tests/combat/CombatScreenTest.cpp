@@ -158,9 +158,13 @@ protected:
 TEST_F(CombatScreen, ASwipeMakesOneMoveAndTheHandStaysLockedUntilTheTurnComesBack)
 {
     Join();
+    RunSeconds(0.3);
+    EXPECT_EQ(Hand().Opacity(), 1) << "bright on the player's turn";
     Swipe(-1); // A recharge costs nothing, so the server takes it.
     EXPECT_EQ(m_screen->CurrentState(), State::OPPONENT_UPKEEP) << "the screen moves on before the reply";
     EXPECT_FALSE(Hand().IsInteractable());
+    RunFrames(2);
+    EXPECT_LT(Hand().Opacity(), 1) << "the played card dims while the other side moves";
     Swipe(1);
     ASSERT_TRUE(PlayUntil([&] { return IsPlayersTurn(); }));
     EXPECT_EQ(MovesSent(), 1u);

@@ -6,7 +6,8 @@
 
 namespace Tavro {
 
-/// The playback under test asks only for the fight's kind and the recharge move of a won fight.
+/// The playback under test asks only for the fight's kind and the recharge move of a won fight; the emote picker sends
+/// its emotes here.
 class RecordingCombatManager final : public ICombatManager {
 public:
     Protos::CombatV2::CombatV2Proto_CombatType CombatType() const override
@@ -27,12 +28,16 @@ public:
     void Recharge(CombatCallback<PickMoveCombatResult>) override { ++recharges; }
     void PickMoveForNPC(CombatCallback<PickMoveCombatResult>) override {}
     void ProcessUpkeep(CombatCallback<ProcessUpkeepResult>) override {}
-    void SendEmote(Protos::Emote::EmoteType, const std::string&, CombatCallback<SendCombatEmoteResult>) override {}
+    void SendEmote(Protos::Emote::EmoteType emote, const std::string&, CombatCallback<SendCombatEmoteResult>) override
+    {
+        sentEmotes.push_back(emote);
+    }
     void LeaveCombat(const std::optional<std::string>&, CombatCallback<LeaveCombatResult>) override {}
     void EndCombat(CombatCallback<Protos::CombatV2::GetCombatRewardsV2OutProto>) override {}
     void WaitForFinalFtueMove() override {}
 
     int recharges = 0;
+    std::vector<Protos::Emote::EmoteType> sentEmotes;
     float remainingRaidTurnSeconds = 0;
 
 private:

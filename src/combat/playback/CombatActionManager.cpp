@@ -1,5 +1,8 @@
 #include "combat/playback/CombatActionManager.h"
 
+#include "account/ftue/FTUEManager.h"
+#include "account/ftue/ShowFTUEOverlayAction.h"
+
 #include "combat/cameras/CombatMusicEmitter.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/ICombatant.h"
@@ -9,6 +12,7 @@
 #include "combat/session/ICombatSession.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/scenes/SceneTransitionController.h"
+#include "core/state/IGameStateManager.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -54,7 +58,9 @@ void CombatActionManager::Describe(TypeBuilder<CombatActionManager>& type)
         .Inject(&CombatActionManager::m_actionList)
         .Inject(&CombatActionManager::m_combatantsManager)
         .Inject(&CombatActionManager::m_sceneTransitionController, Optional)
-        .Inject(&CombatActionManager::m_audioAssetManager, Optional);
+        .Inject(&CombatActionManager::m_audioAssetManager, Optional)
+        .Inject(&CombatActionManager::m_ftueManager, Optional)
+        .Inject(&CombatActionManager::m_gameStateManager, Optional);
 }
 
 void CombatActionManager::Tick()
@@ -152,8 +158,16 @@ void CombatActionManager::AddCombatActions(const std::shared_ptr<Protos::CombatV
     m_actionList->Add(std::make_unique<SetCombatStateAction>(record));
 }
 
+bool CombatActionManager::IsFirstTutorialFight() const
+{
+    return m_ftueManager && m_ftueManager->FTUEIsActive() && m_gameStateManager
+           && m_gameStateManager->PreviousState() == GameState::FTUEMap;
+}
+
 void CombatActionManager::AddStartActions(const CombatRecord& record, const std::vector<CombatSessionLog>& logs)
 {
+    if (IsFirstTutorialFight())
+        m_actionList->Add(std::make_unique<ShowFTUEOverlayAction>());
     for (const auto& [codename, player] : record->Players)
         m_actionList->Add(std::make_unique<SpawnCharacterCombatAction>(CombatPlayer(player)));
     for (const CombatSessionLog& log : logs)

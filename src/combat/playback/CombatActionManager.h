@@ -9,6 +9,8 @@ namespace Tavro {
 class AudioAssetManager;
 class CombatActionList;
 class CombatUpdateQueue;
+class FTUEManager;
+class IGameStateManager;
 class SceneTransitionController;
 struct CombatSessionDidStartSignal;
 
@@ -55,6 +57,8 @@ private:
     void AddDeckFeedback(ActionList& move, const CombatCard& card, Protos::CombatV2::CombatTargetV2 target);
     PlayerStateCallback PlayerStates(const CombatRecord& record);
     std::optional<float> Timeout() const { return m_settings.ActionTimeoutSeconds; }
+    /// The new player's first fight, started from the tutorial map: its story is shown before it plays.
+    bool IsFirstTutorialFight() const;
 
     CombatActionSettings m_settings;
     Ref<CombatUpdateQueue> m_updateQueue;
@@ -63,6 +67,8 @@ private:
     Ref<ICombatantsManager> m_combatantsManager;
     Ref<SceneTransitionController> m_sceneTransitionController;
     Ref<AudioAssetManager> m_audioAssetManager;
+    Ref<FTUEManager> m_ftueManager;
+    Ref<IGameStateManager> m_gameStateManager;
     bool m_skipIntro = false;
 };
 

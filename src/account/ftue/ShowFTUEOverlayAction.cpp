@@ -1,0 +1,25 @@
+#include "account/ftue/ShowFTUEOverlayAction.h"
+
+#include "account/ftue/FTUEManager.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void ShowFTUEOverlayAction::Describe(TypeBuilder<ShowFTUEOverlayAction>& type)
+{
+    type.Inject(&ShowFTUEOverlayAction::m_ftueManager);
+}
+
+void ShowFTUEOverlayAction::Start()
+{
+    m_isRunning = true;
+    m_ftueManager->DisplayTutorialOverlay(PlayerTutorialType::Combat, {this, &ShowFTUEOverlayAction::OnDisplayed},
+                                          true);
+}
+
+void ShowFTUEOverlayAction::OnDisplayed(int64_t)
+{
+    m_isFinished = true;
+}
+
+} // namespace Tavro

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <string>
 
 // Signals about augmented-reality sessions.
+
+namespace Veltrix::Ormek {
+class IARSession;
+}
 
 namespace Tavro {
 
@@ -37,6 +42,11 @@ struct ARPlaneRenderingStateDidChangeSignal {
     bool ShouldRenderPlanes = false;
 };
 
+/// A session manager has configured and run its session.
+struct ARSessionDidInitializeSignal {
+    Ref<Veltrix::Ormek::IARSession> Session;
+};
+
 // Not defined until their members' types are; a name is enough to declare a signal on a container.
 struct ARDidAddPeerSignal;
 struct ARDidGenerateMarkerMetadataSignal;
@@ -44,6 +54,5 @@ struct ARDidReceiveMarkerMetadataSignal;
 struct ARMultipeerNetworkingDidInitializeSignal;
 struct ARNetworkingDidInitializeSignal;
 struct ARPeerStateDidUpdateSignal;
-struct ARSessionDidInitializeSignal;
 
 } // namespace Tavro

@@ -70,7 +70,7 @@ public:
     /// Null when the frame has no image.
     virtual const ARImageBuffer* CapturedImageBuffer() const = 0;
     virtual const AnchorList& Anchors() const = 0;
-    /// `screenPoint` runs from 0 to 1 across the viewport, from the upper left.
+    /// `screenPoint` is in pixels of the viewport, from its lower left.
     virtual HitTestResults HitTest(int viewportWidth, int viewportHeight, Vector2 screenPoint,
                                    ARHitTestResultType types) const = 0;
 };

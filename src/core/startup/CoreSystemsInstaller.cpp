@@ -7,6 +7,7 @@
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
+#include "ar/ARSignals.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
 #include "assets/delivery/VXAssetBundleService.h"
 #include "combat/effects/EffectFactory.h"
@@ -112,6 +113,8 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<PrefabFactory>();
     container.Bind<EffectFactory>();
     container.Bind<MainCameraProxy>();
+    container.Bind<ARSignals::AnySessionDidInitialize>();
+    container.Bind<ARSignals::ObjectDidPlace>();
     container.BindInstance(m_coroutineRunner);
     container.BindInstance(m_shopManager).WithInterfaces();
     if (m_applicationFocusManager)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ar/placement/IARHitTestController.h"
+#include "ar/sdk/ARTypes.h"
+#include "engine/scene/Component.h"
+#include "signals/ARSignals.h"
+#include "signals/ISignalListener.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Tavro {
+
+class SignalBus;
+
+/// Hit-tests a new touch, or the middle of the screen every frame, against the surfaces of the last announced
+/// session, while enabled.
+class ARHitTestController final : public Component,
+                                  public IARHitTestController,
+                                  public ISignalListener<ARSessionDidInitializeSignal> {
+public:
+    static void Describe(TypeBuilder<ARHitTestController>& type);
+
+    ARHitTestType HitTestType() const override { return m_hitTestType; }
+    void SetHitTestType(ARHitTestType type) override { m_hitTestType = type; }
+    bool IsEnabled() const override { return m_isEnabled; }
+    void Toggle(bool isEnabled) override;
+    void OnSignalFired(const ARSessionDidInitializeSignal& signal) override { m_session = signal.Session; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void HitTest(Vector2 screenPoint);
+
+    ARHitTestType m_hitTestType = ARHitTestType::OnInput;
+    Veltrix::Ormek::ARHitTestResultType m_hitTestResultType =
+        Veltrix::Ormek::ARHitTestResultType::ExistingPlaneUsingExtent;
+    Ref<Engine::Camera> m_camera;
+    Ref<SignalBus> m_signalBus;
+    Ref<Veltrix::Ormek::IARSession> m_session;
+    bool m_isEnabled = false;
+};
+
+} // namespace Tavro

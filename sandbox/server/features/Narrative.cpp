@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/contact/ContactRpc.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
@@ -327,14 +328,60 @@ DismissMissionOutProto DismissMission(Call& call, const DismissMissionProto& req
     return {.Status = Status::SUCCESS};
 }
 
-/// The sandbox's tutorials tell no story of their own, so none of them has a thread to give.
+/// The tutorials that tell a story over the game, each with its own thread: the tutorial map's, the first fight's and
+/// the welcome after it.
+struct TutorialStory {
+    Protos::Tutorial::Tutorial tutorial;
+    int64_t threadId;
+    const char* templateId;
+    const char* storyAsset;
+    const char* title;
+};
+
+constexpr TutorialStory TUTORIAL_STORIES[] = {
+    {Protos::Tutorial::Tutorial::TUTORIAL_MAP, TUTORIAL_MAP_THREAD_ID, "CONTACT_THREAD_TUTORIAL_MAP", "story_ftue_map",
+     "ID_THREAD_TUTORIAL_MAP_TITLE"},
+    {Protos::Tutorial::Tutorial::TUTORIAL_COMBAT, TUTORIAL_COMBAT_THREAD_ID, "CONTACT_THREAD_TUTORIAL_COMBAT",
+     "story_ftue_combat", "ID_THREAD_TUTORIAL_COMBAT_TITLE"},
+    {Protos::Tutorial::Tutorial::TUTORIAL_POST_COMBAT_WELCOME, TUTORIAL_WELCOME_THREAD_ID,
+     "CONTACT_THREAD_TUTORIAL_POST_COMBAT_WELCOME", "story_ftue_welcome", "ID_THREAD_TUTORIAL_WELCOME_TITLE"},
+};
+
+/// The tutorial's story as an active thread of Aldric's, made the first time it is asked for and given again after.
 Protos::Tutorial::TutorialAddContactThreadOutProto
-AddTutorialThread(Call&, const Protos::Tutorial::TutorialAddContactThreadProto& request)
+AddTutorialThread(Call& call, const Protos::Tutorial::TutorialAddContactThreadProto& request)
 {
     using Status = Protos::Tutorial::TutorialAddContactThreadOutProto::Types::Status;
     if (static_cast<int32_t>(request.Tutorial) == 0)
         return {.Status = Status::ERROR_TUTORIAL_UNSET};
-    return {.Status = Status::ERROR_NO_CONTACT_THREAD_FOR_TUTORIAL};
+    const auto& completed = call.account.Get<Protos::Player::ClientPlayerProto>().CompletedTutorials;
+    if (const auto* tutorial = completed.TryGet(int32_t(request.Tutorial)); tutorial && tutorial->CompletionMs > 0)
+        return {.Status = Status::ERROR_TUTORIAL_ALREADY_COMPLETED};
+    const auto story = std::ranges::find(TUTORIAL_STORIES, request.Tutorial, &TutorialStory::tutorial);
+    if (story == std::end(TUTORIAL_STORIES))
+        return {.Status = Status::ERROR_NO_CONTACT_THREAD_FOR_TUTORIAL};
+    StockStories(call.server, call.account);
+    NarrativeState& state = call.account.Get<NarrativeState>();
+    if (!state.threads.TryGet(story->threadId)) {
+        const int64_t now = call.server.Now().ToUnixMilliseconds();
+        state.threads.insert_or_assign(
+            story->threadId,
+            StoredThread{.thread = ContactThreadProto{.ThreadId = story->threadId,
+                                                      .ThreadTemplateId = story->templateId,
+                                                      .ThreadPool = ContactThreadPoolType::CONTACT_THREAD_POOL_STORY,
+                                                      .VersionNumber = 1,
+                                                      .CreatedTimeMs = now,
+                                                      .ActiveTimeMs = now,
+                                                      .StartTimeMs = now,
+                                                      .State = ThreadState::ACTIVE,
+                                                      .Character = Character::CHARACTER_ALDRIC_VANE},
+                         .storyAsset = story->storyAsset,
+                         .title = story->title,
+                         .conversation = Conversation::ACTIVE});
+        Publish(call.server, call.account);
+    }
+    return {.Status = Status::SUCCESS,
+            .ContactThreadDetails = DetailsOf(state, *state.threads.TryGet(story->threadId))};
 }
 
 const Server::Feature NARRATIVE([](Server& server) {

@@ -39,6 +39,11 @@ constexpr int64_t FIRST_CONTACT_MISSION_ID = 9001;
 constexpr int64_t DAILY_MISSIONS_THREAD_ID = 2;
 constexpr int64_t DAILY_MISSION_ID = 9101;
 
+/// The threads of the tutorials' stories, made when the client first asks for them.
+constexpr int64_t TUTORIAL_MAP_THREAD_ID = 11;
+constexpr int64_t TUTORIAL_COMBAT_THREAD_ID = 12;
+constexpr int64_t TUTORIAL_WELCOME_THREAD_ID = 13;
+
 /// Gives a new player the first story and today's daily mission; the next inventory delta carries them.
 void StockStories(Server& server, Account& account);
 /// The mission's goal is reached, as a game event would report it; a story's or a daily one.

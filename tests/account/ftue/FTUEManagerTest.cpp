@@ -4,7 +4,9 @@
 #include "debug/location/DebugLocationProvider.h"
 #include "inventory/service/VXInventoryService.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
+#include "protocol/player/ClientPlayer.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
+#include "protocol/tutorial/TutorialRpc.h"
 #include "signals/AssetSignals.h"
 #include "signals/DebugSignals.h"
 #include "signals/GameStateSignals.h"
@@ -194,6 +196,23 @@ TEST_F(FTUEManagerTest, TheTutorialsRunInOrderAndTheLastLeavesForTheMapOnceItsCo
     Bus().Fire(BaseAssetBundlesDidDownloadSignal{});
     EXPECT_EQ(m_states.state, GameState::Map);
     EXPECT_EQ(Resolve<ISceneStateManager>()->GetSceneState(SceneID::Map), SceneState::Intro);
+}
+
+TEST_F(FTUEManagerTest, ATutorialWithoutAStoryOrAlreadyDoneShowsNoOverlay)
+{
+    const std::string account = SignIn();
+    int shown = 0;
+    m_manager->DisplayTutorialOverlay(Type::Birthdate, Unowned([&](int64_t) { ++shown; }), true);
+    ASSERT_TRUE(RunUntil([&] { return TakeErrors("Missing tutorial thread: Birthdate") == 1; }));
+    EXPECT_EQ(TakeErrors("ERROR_NO_CONTACT_THREAD_FOR_TUTORIAL"), 1);
+    GetServer().GetAccount(account)->Get<Protos::Player::ClientPlayerProto>().CompletedTutorials.insert_or_assign(
+        int32_t(Type::Map),
+        Protos::Tutorial::TutorialProto{.Tutorial = Protos::Tutorial::Tutorial::TUTORIAL_MAP, .CompletionMs = 1});
+    m_manager->DisplayTutorialOverlay(Type::Map, Unowned([&](int64_t) { ++shown; }), true);
+    ASSERT_TRUE(RunUntil([&] { return TakeErrors("Missing tutorial thread: Map") == 1; }));
+    EXPECT_EQ(TakeErrors("ERROR_TUTORIAL_ALREADY_COMPLETED"), 1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(m_manager->TutorialOverlay());
 }
 
 TEST_F(FTUEManagerTest, SkippingCompletesEachOpenTutorialOnceAndReportsNoTutorialsEnd)

@@ -9,6 +9,7 @@
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/narrative/NarrativeManager.h"
+#include "missions/narrative/NarrativeStoryCommand.h"
 #include "missions/narrative/NarrativeStoryCommandManager.h"
 #include "missions/narrative/NarrativeStoryHistoryManager.h"
 #include "missions/narrative/NarrativeStoryManager.h"
@@ -19,6 +20,7 @@
 #include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
+#include "signals/NarrativeSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/TemplateSignals.h"
@@ -45,6 +47,12 @@ protected:
         Sandbox::Authored::Mount();
         AddFile("narrative/story_first_contact", "story_first_contact.txt", Ink::Testing::ReadFile(stories.front()));
         Configure("narrative/story_first_contact", "FastFollow", "OnDemand");
+        for (const auto& story : stories) {
+            if (story.stem() == "story_ftue_combat") {
+                AddFile("narrative/story_ftue_combat", "story_ftue_combat.txt", Ink::Testing::ReadFile(story));
+                Configure("narrative/story_ftue_combat", "InstallTime", "OnDemand");
+            }
+        }
         AddBundle("props");
         Launch();
         ServerTime::SetUTCNow(GetServer().Now()); // As the time service keeps it.
@@ -177,6 +185,41 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
         EXPECT_EQ(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.State,
                   Protos::Contact::ContactThreadProto::Types::ContactThreadState::COMPLETED);
     });
+}
+
+TEST_F(NarrativeTest, TheFirstFightsTutorialThreadIsMadeOnceAndItsStoryWaitsForEachTurnOfTheFight)
+{
+    using Argument = NarrativeStoryCommandArgument;
+    const auto ask = [&] {
+        ContactThreadDetailsPtr details;
+        InventoryService().GetTutorialContactThreadsRequest(
+            PlayerTutorialType::Combat, Unowned([&](const ContactThreadDetails* got) {
+                details = got ? std::make_shared<const ContactThreadDetails>(*got) : nullptr;
+            }));
+        EXPECT_TRUE(RunUntil([&] { return details != nullptr; }));
+        return details;
+    };
+    const ContactThreadDetailsPtr details = ask();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->ThreadID, Sandbox::TUTORIAL_COMBAT_THREAD_ID);
+    EXPECT_EQ(ask()->ThreadID, Sandbox::TUTORIAL_COMBAT_THREAD_ID) << "the same thread again";
+
+    // The fight answers each pause in turn: the enemy's entrance, the player's swipes, each side's turn, the end.
+    auto& awaits = Record<NarrativeDidBeginAwaitingActionSignal>();
+    Stories().StartStory(details);
+    const Argument turns[] = {Argument::CorvielCombatIntro, Argument::CombatSwipeRight, Argument::NocturiTurn,
+                              Argument::PlayerTurn,         Argument::CombatSwipeLeft,  Argument::NocturiTurn,
+                              Argument::PlayerTurn,         Argument::CombatSwipeRight, Argument::NocturiTurn,
+                              Argument::PlayerTurn,         Argument::FinishCorviel,    Argument::CorvielDefeat,
+                              Argument::CorvielFlyAway,     Argument::EndFTUECombat};
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        PlayUntil([&] { return awaits.size() > i; });
+        ASSERT_EQ(awaits[i].AwaitAction, turns[i]) << "pause " << i;
+        Resolve<SignalBus>()->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = turns[i]});
+    }
+    PlayUntil([&] { return !m_ends->empty(); });
+    EXPECT_EQ(awaits.size(), std::size(turns));
+    EXPECT_EQ(std::ranges::count(Shown(), "It's weak. Finish it!"), 1);
 }
 
 TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeningShowsItFromTheHistory)

@@ -9,6 +9,10 @@
 #include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
+#include "map/regions/details/MapRegionDetailsViewController.h"
+#include "map/regions/poi/MapRegionPOIManager.h"
+#include "map/regions/remote/RemoteRegionManager.h"
+#include "map/regions/remote/RemoteRegionViewController.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -56,6 +60,58 @@ bool HasLoot()
             return true;
     }
     return false;
+}
+
+Ref<Tavro::RemoteRegionManager> RemoteRegions()
+{
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    return map ? map->TryResolve<Tavro::RemoteRegionManager>() : nullptr;
+}
+
+/// The signal post of the region on the player's map, or on the far region's own while one is shown.
+Ref<Tavro::IMapRegionPOI> SignalPost(const std::string& regionID, bool isRemote)
+{
+    Ref<Container> container = FirstLaunch::TheMapsContext();
+    if (isRemote) {
+        const auto remote = RemoteRegions();
+        const auto object = remote ? remote->RemoteRegionObject(regionID) : nullptr;
+        container = object ? Di::Contexts::Of(*object) : nullptr;
+    }
+    const auto manager = container ? container->TryResolve<Tavro::MapRegionPOIManager>() : nullptr;
+    return manager ? manager->TryGetPOIObject(regionID) : nullptr;
+}
+
+/// The beacon's details show its region as a map of its own; back on the player's map nothing has changed.
+void ViewTheRegionFromAfar(Journey& journey, Server& server)
+{
+    const std::string regionID = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const Ref<Tavro::IMapRegionPOI> post = SignalPost(regionID, false);
+    journey.Expect(bool(post), "the region's signal post on the player's map");
+    const int reveals = server.Count(Protos::Method::REVEAL_GAME_REGION);
+    const int claims = server.Count(Protos::Method::CLAIM_GAME_REGION);
+
+    journey.Tap("More/View");
+    journey.WaitFor("the far region's own signal post", [regionID] { return bool(SignalPost(regionID, true)); });
+    journey.WaitForText("Back to my map");
+    journey.RunSeconds(1);
+    journey.Screenshot("beacon-far-region");
+    journey.Expect(SignalPost(regionID, true).Get() != post.Get(), "a signal post of the far region's own");
+    journey.Expect(SignalPost(regionID, false).Get() == post.Get(), "the player's map keeps its signal post");
+    // Seen from afar, the region is neither revealed nor claimed again, and no screen of the player's map opens.
+    journey.Expect(Scenes::FindComponents<Tavro::MapRegionDetailsViewController>().empty(), "no region details");
+
+    journey.Tap("Back to my map");
+    journey.WaitFor("the far region to go", [] {
+        const auto remote = RemoteRegions();
+        return remote && !remote->IsViewingRemoteRegion()
+               && Scenes::FindComponents<Tavro::RemoteRegionViewController>().empty();
+    });
+    journey.Expect(SignalPost(regionID, false).Get() == post.Get(), "the player's map unchanged");
+    journey.Expect(server.Count(Protos::Method::REVEAL_GAME_REGION) == reveals
+                       && server.Count(Protos::Method::CLAIM_GAME_REGION) == claims,
+                   "no region revealed or claimed from afar");
+    journey.WaitForText("Collected");
+    journey.Screenshot("beacon-details-again");
 }
 
 void Play(Journey& journey)
@@ -120,6 +176,8 @@ void Play(Journey& journey)
     journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     journey.Expect(server.Count(Protos::Method::COLLECT_BEACON_REWARDS) == 1, "one collection");
     journey.WaitForText("Collected");
+
+    ViewTheRegionFromAfar(journey, server);
 
     // The other kinds of beacon that could stand in its place, with how many the player holds of each.
     journey.Tap("Replace");

@@ -19,6 +19,7 @@
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/remote/RemoteRegionManager.h"
 #include "map/space/MapInjectID.h"
 #include "signals/CombatSignals.h"
 #include "signals/MapSignals.h"
@@ -38,7 +39,9 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_buddyBotPrefab>()
         .Field<&MapSceneInstaller::m_buddyBotTinkrelPrefab>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
-        .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional);
+        .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional)
+        .Field<&MapSceneInstaller::m_remoteRegionPrefab>(Optional)
+        .Field<&MapSceneInstaller::m_remoteRegionParentTransform>(Optional);
 }
 
 void MapSceneInstaller::InstallBindings(Container& container)
@@ -58,6 +61,7 @@ void MapSceneInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelRevealCartridge::FactoryImpl>().As<TinkrelRevealCartridge::Factory>();
     container.Bind<TinkrelRevealModel::FactoryImpl>().As<TinkrelRevealModel::Factory>();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
+    BindRemoteRegions(container);
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
@@ -93,6 +97,17 @@ void MapSceneInstaller::BindBuddy(Container& container)
         container.BindInstance(m_buddyBotTinkrelPrefab).OnlyFor<BuddyBotTinkrel::FactoryImpl>();
         container.Bind<BuddyBotTinkrel::FactoryImpl>().As<BuddyBotTinkrel::Factory>();
     }
+}
+
+void MapSceneInstaller::BindRemoteRegions(Container& container)
+{
+    if (!m_remoteRegionPrefab)
+        return;
+    container.Bind<RemoteRegionManager>().WithInterfaces().AsOwnClass().Eager();
+    container.BindInstance(m_remoteRegionPrefab).OnlyFor<RemoteRegionFactory>();
+    if (m_remoteRegionParentTransform)
+        container.BindInstance(m_remoteRegionParentTransform).OnlyFor<RemoteRegionFactory>();
+    container.Bind<RemoteRegionFactory>();
 }
 
 void MapSceneInstaller::BindPings(Container& container)

@@ -4,7 +4,9 @@
 
 namespace Engine {
 class Camera;
-}
+class SceneObject;
+class Transform;
+} // namespace Engine
 
 namespace Tavro {
 
@@ -32,6 +34,7 @@ private:
     void BindAvatar(Container& container);
     void BindPings(Container& container);
     void BindBuddy(Container& container);
+    void BindRemoteRegions(Container& container);
 
     Ref<RelicPrefabAssetArchive> m_relicPrefabAssetArchive;
     Ref<Camera> m_camera;
@@ -44,6 +47,9 @@ private:
     Ref<BuddyBotTinkrel> m_buddyBotTinkrelPrefab;
     Ref<EffectPopupController> m_effectPopupController;
     Ref<EffectPopupController_Map> m_effectPopupControllerMap;
+    /// The far regions that a beacon's details show; no such view without the template.
+    Ref<Engine::SceneObject> m_remoteRegionPrefab;
+    Ref<Engine::Transform> m_remoteRegionParentTransform;
 };
 
 } // namespace Tavro

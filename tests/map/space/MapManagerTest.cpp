@@ -97,6 +97,18 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
                 0, 2);
 }
 
+TEST_F(MapManagerTest, AMapBuiltFarFromTheWorldsOriginMovesItsViewWithoutReoffsetting)
+{
+    RunFrames(1);
+    MapRoot().SetPosition({0, 0, -40000});
+    const LatLng near = GeoMath::GetOffsetLocation(HOME, Length::FromMeters(200), 0);
+    manager->SetMapCenter(near);
+    RunSeconds(0.6);
+    ASSERT_EQ(views->size(), 2u);
+    EXPECT_EQ(offsets->size(), 1u) << "a short step from the map's own origin keeps the offset";
+    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(HOME), MapRoot().Position()), 0, 1e-2);
+}
+
 TEST_F(MapManagerTest, MetresGrowInMapUnitsTowardThePoles)
 {
     RunFrames(1);

@@ -15,6 +15,7 @@
 #include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/remote/RemoteRegionManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "missions/screens/MissionRewardCellView.h"
 #include "signals/SignalBus.h"
@@ -369,11 +370,13 @@ void ActiveBeaconDetailViewController::Describe(TypeBuilder<ActiveBeaconDetailVi
         .Field<&Self::m_timerView>()
         .Field<&Self::m_collectButton>()
         .Field<&Self::m_replaceButton>(Optional)
+        .Field<&Self::m_remoteViewButton>(Optional)
         .Field<&Self::m_rewardView>()
         .Field<&Self::m_enemyIconView>()
         .Field<&Self::m_CollectingErrorID>(Optional)
         .Inject(&Self::m_regionDetailsManager)
         .Inject(&Self::m_beaconsManager)
+        .Inject(&Self::m_remoteRegionManager, Optional)
         .Inject(&Self::m_uiWindow);
 }
 
@@ -398,6 +401,8 @@ void ActiveBeaconDetailViewController::ViewWillLoad()
     m_collectButton->OnTap() += {this, &ActiveBeaconDetailViewController::OnCollect};
     if (m_replaceButton)
         m_replaceButton->OnTap() += {this, &ActiveBeaconDetailViewController::OnReplace};
+    if (m_remoteViewButton)
+        m_remoteViewButton->OnTap() += {this, &ActiveBeaconDetailViewController::OnRemoteView};
 }
 
 void ActiveBeaconDetailViewController::ViewWillUnload()
@@ -406,6 +411,14 @@ void ActiveBeaconDetailViewController::ViewWillUnload()
     m_collectButton->OnTap().RemoveAllOf(*this);
     if (m_replaceButton)
         m_replaceButton->OnTap().RemoveAllOf(*this);
+    if (m_remoteViewButton)
+        m_remoteViewButton->OnTap().RemoveAllOf(*this);
+}
+
+void ActiveBeaconDetailViewController::OnRemoteView()
+{
+    if (m_regionDetails && m_remoteRegionManager)
+        m_remoteRegionManager->StartRemoteView(*m_regionDetails);
 }
 
 void ActiveBeaconDetailViewController::OnReplace()

@@ -28,6 +28,7 @@ class IInventory;
 class IMapCharacterData;
 class MapRegionDetailsManager;
 class MissionRewardCellView;
+class RemoteRegionManager;
 class PlayerAvatarPositionTracker;
 class TimerView;
 class UIButton;
@@ -207,6 +208,7 @@ private:
 
     Ref<MapRegionDetailsManager> m_regionDetailsManager;
     Ref<BeaconsManager> m_beaconsManager;
+    Ref<RemoteRegionManager> m_remoteRegionManager;
     Ref<Nerin::UITextView> m_locationTitle;
     Ref<Engine::RawImage> m_poiImage;
     Ref<Nerin::UIView> m_quoriteDepositeBadge;

@@ -1,3 +1,6 @@
+#include "account/ftue/FTUEManager.h"
+#include "account/ftue/combat/FTUECombatTutorial.h"
+#include "account/ftue/combat/FTUECombatViewController.h"
 #include "account/notifications/InboxNotification.h"
 #include "combat/archives/CombatInfoToastAssetArchive.h"
 #include "combat/core/CombatGameMasterTemplates.h"
@@ -8,19 +11,31 @@
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "combat/views/hud/StatusEffectView.h"
+#include "core/options/GameOptions.h"
 #include "core/state/IGameStateManager.h"
+#include "inventory/service/VXInventoryService.h"
+#include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
 #include "raid/templates/RaidSettingsTemplate.h"
 #include "sandbox/server/features/Combat.h"
+#include "sandbox/tour/UiStage.h"
 #include "signals/CombatantSignals.h"
 #include "signals/NarrativeSignals.h"
+#include "signals/PlayerSignals.h"
 #include "signals/RaidSignals.h"
+#include "signals/SceneSignals.h"
+#include "signals/TemplateSignals.h"
+#include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
 #include "tests/core/rpc/TestGameStates.h"
+#include "tests/map/FlatMap.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/MockTelemetryManager.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
 
@@ -31,7 +46,9 @@ namespace CombatV2 = Protos::CombatV2;
 using Character = Protos::Common::Character;
 using Method = Protos::Method;
 using State = CombatV2::CombatV2Proto_CombatState;
+using testing::_;
 using testing::Return;
+using TelemetryStep = Protos::Telemetry::TutorialTelemetryStep;
 
 constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
 constexpr Character ENEMY = Character::CHARACTER_NOCTURI_SOLDIER;
@@ -187,6 +204,119 @@ TEST_F(CombatScreen, ARefusedMoveGivesTheTurnBackToTheHand)
     // The hand takes the next move.
     Swipe(-1);
     EXPECT_EQ(MovesSent(), 2u);
+}
+
+/// The new player's first fight: the experience runs, the tutorial stands ready, and the screen is placed anew so that
+/// its tutorial part sees the experience from the start.
+class FirstFight : public CombatScreen {
+protected:
+    FirstFight()
+    {
+        for (const SignalType& type :
+             {SignalType::Of<LoginDidSucceedSignal>(), SignalType::Of<TutorialThreadDidCompleteSignal>(),
+              SignalType::Of<GameMasterTemplatesDidUpdateSignal>(), SignalType::Of<SceneDidFinishLoadingSignal>(),
+              SignalType::Of<NarrativeDidBeginAwaitingActionSignal>(),
+              SignalType::Of<NarrativeStoryDidTakeActionSignal>(), SignalType::Of<NarrativeStoryDidSkipSignal>(),
+              SignalType::Of<CodenameDidChangeSignal>(), SignalType::Of<CodenameChangeDidFailSignal>(),
+              SignalType::Of<ProfilePictureDidChangeSignal>(), SignalType::Of<ProfilePictureChangeDidFailSignal>(),
+              SignalType::Of<CombatAnimationWasTriggeredSignal>(), SignalType::Of<NarrativeClearMessagesSignal>()})
+            Bus().AddSignalDeclaration(type);
+        Container& container = GetContainer();
+        container.BindInstance<INarrativeManager>(Ref(&m_narrative));
+        container.BindInstance<ITelemetryManager>(Ref(&m_telemetry));
+        container.BindInstance<IMapManager>(Ref(&m_map));
+        container.Bind<VXInventoryService>().WithInterfaces();
+        ON_CALL(m_player, HasCompletedTutorial).WillByDefault(Return(false));
+        ON_CALL(m_player, IsLoggedIn).WillByDefault(Return(true));
+        Resolve<GameOptions>()->CurrentOptions().FTUEEnabled = true;
+        Resolve<Sandbox::UiStage>()->isInTutorial = true;
+        m_ftue = Instantiate(Content::Parse<FTUEManager>(
+            R"({"FTUEManager": {"m_ftueTutorials": ["Map", "Combat", "PostCombatWelcome"]}})"));
+        container.BindInstance(m_ftue);
+        m_tutorial = Instantiate(Content::Parse<FTUECombatTutorial>(R"({"FTUECombatTutorial": {}})"));
+        m_modals = Recorded<PlayerDidTriggerTutorialModalSignal>();
+        m_clears = Recorded<NarrativeClearMessagesSignal>();
+        Destroy(Ref<Object>(&m_screen->GetSceneObject()));
+        m_screen = Place<CombatViewController>(R"({"from": "@builtin/combat/CombatScreen"})");
+    }
+
+    template <class Signal>
+    std::vector<Signal>* Recorded()
+    {
+        return &GetContainer().Create<SignalRecorder<Signal>>()->signals;
+    }
+
+    FTUECombatViewController& Choices() const { return *m_screen->GetComponent<FTUECombatViewController>(); }
+    void Await(NarrativeStoryCommandArgument action)
+    {
+        Bus().Fire(NarrativeDidBeginAwaitingActionSignal{.AwaitAction = action});
+        RunFrames(2);
+    }
+    void Reach(State state)
+    {
+        ASSERT_TRUE(PlayUntil([&] { return m_screen->CurrentState() == state; }));
+        RunFrames(2);
+    }
+
+    testing::NiceMock<MockNarrativeManager> m_narrative;
+    testing::NiceMock<MockTelemetryManager> m_telemetry;
+    FlatMap m_map;
+    Ref<FTUEManager> m_ftue;
+    Ref<FTUECombatTutorial> m_tutorial;
+    std::vector<PlayerDidTriggerTutorialModalSignal>* m_modals = nullptr;
+    std::vector<NarrativeClearMessagesSignal>* m_clears = nullptr;
+};
+
+TEST_F(FirstFight, TheTutorialFindsTheScreensPartWhichHidesTheChoicesTheUltimateAndFlee)
+{
+    EXPECT_EQ(Choices().IsHidden(), true);
+    EXPECT_FALSE(Hand().IsInteractable());
+    for (const char* name : {"Flee", "Ultimate", "UltimateInfo"})
+        EXPECT_FALSE(Find(*m_screen, name)) << name << " is hidden";
+    EXPECT_EQ(m_tutorial->ScreenComponent(), Ref(&Choices()));
+}
+
+TEST_F(FirstFight, EachRightSwipeWaitsForThePlayersTurnThenLetsOnlyThatSwipeThroughOnceAndLocksAgain)
+{
+    using Argument = NarrativeStoryCommandArgument;
+    const auto context = Resolve<CombatContext>();
+    ASSERT_TRUE(context->PrepareDebugCombat(ROBOT, ENEMY, false));
+    // Asked for before the player's turn: it waits.
+    Await(Argument::CombatSwipeRight);
+    EXPECT_TRUE(m_modals->empty());
+    std::vector<std::pair<TelemetryStep, std::string>> steps;
+    ON_CALL(m_telemetry, FTUETutorialActionTaken(PlayerTutorialType::Combat, _, _))
+        .WillByDefault([&](PlayerTutorialType, TelemetryStep step, const std::string& data) {
+            if (data == "Request")
+                steps.emplace_back(step, data);
+        });
+    Resolve<ICombatManager>()->StartCombat(context, true, {});
+    Reach(State::PICK_MOVE);
+    ASSERT_EQ(m_modals->size(), 1U) << "the attack's tip, once";
+    EXPECT_EQ(m_modals->back().PlayerTutorialType, PlayerTutorialType::FTUECombatAttack);
+    EXPECT_EQ(m_modals->back().ConfirmTextID, "ID_BUTTON_JIT_START");
+    EXPECT_TRUE(Hand().IsInteractable());
+    EXPECT_FALSE(Hand().IsOptionDisabled(ChoiceInterfaceView::Option::Right));
+    for (const auto option :
+         {ChoiceInterfaceView::Option::Left, ChoiceInterfaceView::Option::Up, ChoiceInterfaceView::Option::Down})
+        EXPECT_TRUE(Hand().IsOptionDisabled(option));
+
+    Swipe(-1);
+    EXPECT_EQ(MovesSent(), 0U) << "a recharge is not what the tutorial asked for";
+    Swipe(1);
+    EXPECT_EQ(MovesSent(), 1U);
+    EXPECT_TRUE(Choices().IsHidden()) << "locked after the move";
+    EXPECT_TRUE(Hand().IsOptionDisabled(ChoiceInterfaceView::Option::Right));
+    EXPECT_FALSE(m_clears->empty()) << "the story's bubble goes";
+
+    // As the story asks again on the player's next turn, for a block, there is no tip.
+    Reach(State::PICK_MOVE);
+    Await(Argument::CombatSwipeRight);
+    EXPECT_EQ(m_modals->size(), 1U);
+    EXPECT_FALSE(Choices().IsHidden());
+    EXPECT_EQ(steps, (std::vector<std::pair<TelemetryStep, std::string>>{
+                         {TelemetryStep::TUTORIAL_TELEMETRY_STEP_COMBAT_SWIPE_RIGHT, "Request"},
+                         {TelemetryStep::TUTORIAL_TELEMETRY_STEP_COMBAT_BLOCK, "Request"}}));
 }
 
 } // namespace

@@ -111,7 +111,8 @@ private:
 Vector3 ExtentOf(const RoomSurface& surface, float found)
 {
     const float share = FIRST_SIGHT + (1 - FIRST_SIGHT) * std::clamp(found, 0.f, 1.f);
-    return {surface.size.x * share, 0, surface.size.y * share};
+    // A plane has no thickness; a height of 1 keeps a visual scaled by the extent as authored.
+    return {surface.size.x * share, 1, surface.size.y * share};
 }
 
 } // namespace

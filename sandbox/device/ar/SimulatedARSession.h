@@ -37,8 +37,8 @@ class SimulatedARSession final : public Veltrix::Ormek::IARSession {
 public:
     /// Frames of the engine per camera frame: 30 a second.
     static constexpr int FRAME_INTERVAL = 2;
-    static constexpr int IMAGE_WIDTH = 192;
-    static constexpr int IMAGE_HEIGHT = 256;
+    static constexpr int IMAGE_WIDTH = 135;
+    static constexpr int IMAGE_HEIGHT = 240;
 
     SimulatedARSession(std::shared_ptr<SimulatedRoom> room, Guid stageIdentifier);
     ~SimulatedARSession() override;

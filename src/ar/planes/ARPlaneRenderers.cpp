@@ -69,8 +69,12 @@ void ARPlaneMirror::OnAnchorsAdded(const AnchorList& anchors)
         const IARPlaneAnchor* plane = AsPlane(anchor);
         if (!plane)
             continue;
-        if (!m_planeLookup.contains(plane->Identifier()))
-            m_planeLookup[plane->Identifier()] = Instantiate(m_planePrefab, Placement{.parent = &GetTransform()});
+        if (!m_planeLookup.contains(plane->Identifier())) {
+            const Ref<SceneObject> visual = Instantiate(m_planePrefab, Placement{.parent = &GetTransform()});
+            // A template kept in the scene stays hidden; its copies show.
+            visual->SetActive(true);
+            m_planeLookup[plane->Identifier()] = visual;
+        }
         Refresh(*plane);
     }
 }

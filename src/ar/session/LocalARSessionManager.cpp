@@ -28,6 +28,11 @@ void AldricARSessionManager::Describe(TypeBuilder<AldricARSessionManager>& type)
     type.NoMembers();
 }
 
+Ref<IARSession> LocalARSessionManager::Session() const
+{
+    return m_arSession.get();
+}
+
 void LocalARSessionManager::Join()
 {
     if (!m_arSession)

@@ -18,7 +18,7 @@ class LocalARSessionManager : public Component, public IARSessionManager {
 public:
     static void Describe(TypeBuilder<LocalARSessionManager>& type);
 
-    Ref<Veltrix::Ormek::IARSession> Session() const override { return m_arSession.get(); }
+    Ref<Veltrix::Ormek::IARSession> Session() const override;
     std::optional<std::string> CurrentSessionID() const override { return std::nullopt; }
 
 protected:

@@ -1,23 +1,27 @@
+#include "combat/archives/CombatInfoToastAssetArchive.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/playback/CombatActionManager.h"
 #include "combat/playback/actions/CombatActionList.h"
 #include "combat/playback/views/DeckManipulationViews.h"
+#include "combat/screens/CombatInfoViewController.h"
 #include "combat/screens/CombatUI.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "combat/session/ICombatSession.h"
-#include "combat/views/hud/CombatantStatsView.h"
-#include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "combat/views/hud/StatusEffectView.h"
+#include "combat/views/toasts/CombatToastViews.h"
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/tarrow/scene/PrefabPool.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "sandbox/content/Authored.h"
+#include "sandbox/tour/OpenBundles.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
@@ -40,16 +44,13 @@ void Require(bool holds)
         std::abort();
 }
 
-/// Both sides' numbers and status effects on their authored views, set from every players' update of the session as
-/// the fight's overlay sets them.
-struct Hud final : ISignalListener<CombatSessionPlayersDidUpdateSignal> {
-    explicit Hud(Container& root)
+/// The overlay over the fight with both sides' numbers, status effects and toasts, on its authored layout. Each
+/// players' update of the session reaches it as the combatants pass it on: each side's numbers now and before.
+struct Overlay final : ISignalListener<CombatSessionPlayersDidUpdateSignal> {
+    explicit Overlay(Container& root)
+        : info(root.Instantiate(Content::Load<CombatInfoViewController>("combat/CombatInfo")))
+        , bus(root.Resolve<SignalBus>())
     {
-        for (const bool isNpc : {false, true}) {
-            stats.push_back(root.Instantiate(Content::Load<CombatantStatsView>("combat/CombatantStats")));
-            effects.push_back(root.Instantiate(Content::Parse<CombatantStatusEffectsView>(
-                fmt::format(R"({{"CombatantStatusEffectsView": {{"m_isNpc": {}}}}})", isNpc))));
-        }
     }
 
     void OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal) override
@@ -59,13 +60,16 @@ struct Hud final : ISignalListener<CombatSessionPlayersDidUpdateSignal> {
                 isNpc ? signal.Session->GetNpcPlayer(0) : signal.Session->GetNonNPCPlayer(0);
             if (!player)
                 continue;
-            stats[isNpc]->SetStats(player->Character, true);
-            effects[isNpc]->SetStatusEffects(player->Character.StatusEffects);
+            CombatPlayer previous;
+            if (!signal.Session->TryGetPreviousPlayer(player->Codename, previous))
+                previous = *player;
+            bus->Fire(CombatantStatsDidUpdateSignal{.Player = std::make_shared<const CombatPlayer>(*player),
+                                                    .PrevPlayer = std::make_shared<const CombatPlayer>(previous)});
         }
     }
 
-    std::vector<Ref<CombatantStatsView>> stats;
-    std::vector<Ref<CombatantStatusEffectsView>> effects;
+    Ref<CombatInfoViewController> info;
+    Ref<SignalBus> bus;
 };
 
 struct Playback {
@@ -91,28 +95,36 @@ struct Playback {
             "StatusEffectView": {"m_image": "Icon", "m_amountText": "Amount", "m_turnCounterText": "Turns"},
             "children": {"Icon": {"Image": {}}, "Amount": {"Label": {}, "UITextView": {}}, "Turns": {"Label": {}, "UITextView": {}}}})"));
         root.Bind<StatusEffectView::FactoryImpl>().As<StatusEffectView::Factory>();
+        // The toasts come from their own bundle, open from the start, and are made under the overlay's parent.
+        root.Bind<Sandbox::OpenBundles>().InterfacesOnly();
+        const Ref<Transform> toasts(&toastParent->GetTransform());
+        root.Bind<Tarrow::PrefabPool>(toasts);
+        root.BindInstance(Content::Load<CombatInfoToastAssetArchive>("combat/InfoToastArchive")).Queued();
+        root.Bind<CombatToastViewPool>(toasts);
         root.Start();
-        hud.emplace(root);
-        root.Resolve<SignalBus>()->AddListener<CombatSessionPlayersDidUpdateSignal>(*hud);
+        overlay.emplace(root);
+        root.Resolve<SignalBus>()->AddListener<CombatSessionPlayersDidUpdateSignal>(*overlay);
     }
 
     ~Playback()
     {
-        if (hud)
-            Contexts::Root()->Resolve<SignalBus>()->RemoveListener<CombatSessionPlayersDidUpdateSignal>(*hud);
+        if (overlay)
+            Contexts::Root()->Resolve<SignalBus>()->RemoveListener<CombatSessionPlayersDidUpdateSignal>(*overlay);
     }
 
     testing::NiceMock<MockPlayerManager> player;
     RecordingCombatManager combatManager;
     BodilessCombatants combatants;
-    std::optional<Hud> hud;
+    Ref<SceneObject> toastParent = SceneObject::Create("Toasts");
+    std::optional<Overlay> overlay;
 };
 
 } // namespace
 
 // A combat record as the server sends it, played back from each state that the session may be in before it: whatever
-// it holds, its actions are queued and run to their ends or time-outs while both sides' numbers and effects are drawn
-// from each update, and the deck feedback of its cards shows no more cards than a deck can hold.
+// it holds, its actions are queued and run to their ends or time-outs while the fight's overlay draws both sides'
+// numbers and effects from each update and explains each gain with a toast to its end, and the deck feedback of its
+// cards shows no more cards than a deck can hold.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -130,9 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Container& root = Contexts::CreateRoot();
     Playback playback(root);
     const auto sessions = root.Resolve<CombatSessionManager>();
-    sessions->StartSession(record, {}, {});
+    // The session starts from the same fight with both sides' numbers unknown, so that the record's are news to it.
+    auto start = std::make_shared<Protos::CombatV2::CombatV2Proto>(*record);
+    for (auto& [codename, player] : start->Players)
+        player.Character.Mutable() = {};
+    sessions->StartSession(start, {}, {});
+    const auto bus = root.Resolve<SignalBus>();
     for (const auto& [codename, player] : record->Players)
-        playback.combatants.SpawnCombatant(CombatPlayer(player));
+        bus->Fire(CombatantDidSpawnSignal{playback.combatants.SpawnCombatant(CombatPlayer(player))});
     auto before = std::make_shared<Protos::CombatV2::CombatV2Proto>(*record);
     before->CombatState = State(data[0] % 9);
     sessions->SetState(*before);
@@ -150,6 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t second = 0; second < mostSeconds && list->Count() > 0; ++second)
         runtime.RunFrame(1);
     Require(list->Count() == 0);
+    // The overlay explains each gain in turn, and each explanation ends.
+    const auto& info = *playback.overlay->info;
+    for (size_t second = 0, most = 4 * info.QueuedCount() + 4; second < most && info.QueuedCount() > 0; ++second)
+        runtime.RunFrame(1);
+    Require(info.QueuedCount() == 0);
 
     const auto deck = root.Instantiate(Content::Parse<DeckManipulationView>(
         R"({"DeckManipulationView": {"m_cardPrefab": "@builtin/characters/CombatCard", "m_deckTransform": "."}})"));

@@ -38,6 +38,7 @@
 #include "tests/support/MockTelemetryManager.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
+#include "ui/icons/UIIconType.h"
 
 namespace Tavro {
 namespace {
@@ -317,6 +318,47 @@ TEST_F(FirstFight, EachRightSwipeWaitsForThePlayersTurnThenLetsOnlyThatSwipeThro
     EXPECT_EQ(steps, (std::vector<std::pair<TelemetryStep, std::string>>{
                          {TelemetryStep::TUTORIAL_TELEMETRY_STEP_COMBAT_SWIPE_RIGHT, "Request"},
                          {TelemetryStep::TUTORIAL_TELEMETRY_STEP_COMBAT_BLOCK, "Request"}}));
+}
+
+TEST_F(FirstFight, TheRechargeTipNamesTheCardsCostAndTheFightsEndPlaysOutOnItsTimes)
+{
+    using Argument = NarrativeStoryCommandArgument;
+    auto& actions = *Recorded<NarrativeActionWasTakenSignal>();
+    const auto taken = [&](Argument action) {
+        return std::ranges::count(actions, action, &NarrativeActionWasTakenSignal::NarrativeCommand);
+    };
+    EXPECT_EQ(m_tutorial->GetNextCardEnergy(), 0);
+    EXPECT_EQ(TakeErrors("[NullReference] Active player is null"), 1);
+
+    const auto context = Resolve<CombatContext>();
+    ASSERT_TRUE(context->PrepareDebugCombat(ROBOT, ENEMY, false));
+    Resolve<ICombatManager>()->StartCombat(context, true, {});
+    Reach(State::PICK_MOVE);
+    Await(Argument::CombatSwipeLeft);
+    ASSERT_EQ(m_modals->size(), 1U);
+    EXPECT_EQ(m_modals->back().PlayerTutorialType, PlayerTutorialType::FTUECombatDiscard);
+    EXPECT_EQ(m_modals->back().UIIconType, UIIconType::Energy);
+    const auto hand = Resolve<CombatSessionManager>()->Session()->GetActivePlayer(0)->Character.Deck.CurrentCard;
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(m_modals->back().IconOverlayText, std::to_string(hand->EnergyCost()));
+    EXPECT_FALSE(Hand().IsOptionDisabled(ChoiceInterfaceView::Option::Left));
+    EXPECT_TRUE(Hand().IsOptionDisabled(ChoiceInterfaceView::Option::Right));
+
+    // Without the fight's combatants the enemy's fall has no one to play on and reports nothing.
+    Await(Argument::CorvielDefeat);
+    EXPECT_EQ(taken(Argument::CorvielDefeat), 0);
+    Await(Argument::CorvielFlyAway);
+    RunSeconds(4.5);
+    EXPECT_EQ(taken(Argument::CorvielFlyAway), 0);
+    RunSeconds(1);
+    EXPECT_EQ(taken(Argument::CorvielFlyAway), 1) << "five seconds later";
+
+    Await(Argument::EndFTUECombat);
+    RunSeconds(2.5);
+    EXPECT_TRUE(GetServer().Received<Method::GET_COMBAT_REWARDS_V2>().empty());
+    ASSERT_TRUE(RunUntil([&] { return taken(Argument::EndFTUECombat) == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return GetServer().Received<Method::GET_COMBAT_REWARDS_V2>().size() == 1; }))
+        << "the fight is ended";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/base/Files.h"
 #include "engine/ports/Folders.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "sandbox/device/notifications/DeviceNotifications.h"
 #include "sandbox/journeys/FirstLaunch.h"
 
@@ -44,6 +46,12 @@ void Play(Journey& journey)
     journey.GetDevice().GetRuntime().SetFocus(true);
     journey.WaitFor("the notice reported", [&] { return phone.DisplayCancels().size() == 1; });
     journey.Expect(phone.DisplayCancels().front() == beaconNotice, "the beacon's notice taken off the shade");
+    // The notice opens the beacons' list on the map.
+    journey.WaitFor("the beacons' list", [] { return bool(Scenes::FindComponent<Tavro::ActiveBeaconsViewController>()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("beacons-from-the-notice");
+    journey.Back();
+    journey.WaitFor("the list to close", [] { return !Scenes::FindComponent<Tavro::ActiveBeaconsViewController>(); });
 
     // Leaving and coming back again does not report the same notice twice.
     journey.GetDevice().GetRuntime().SetFocus(false);

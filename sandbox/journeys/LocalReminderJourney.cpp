@@ -47,7 +47,8 @@ void Play(Journey& journey)
     journey.WaitFor("the notice reported", [&] { return phone.DisplayCancels().size() == 1; });
     journey.Expect(phone.DisplayCancels().front() == beaconNotice, "the beacon's notice taken off the shade");
     // The notice opens the beacons' list on the map.
-    journey.WaitFor("the beacons' list", [] { return bool(Scenes::FindComponent<Tavro::ActiveBeaconsViewController>()); });
+    journey.WaitFor("the beacons' list",
+                    [] { return bool(Scenes::FindComponent<Tavro::ActiveBeaconsViewController>()); });
     journey.RunSeconds(1);
     journey.Screenshot("beacons-from-the-notice");
     journey.Back();

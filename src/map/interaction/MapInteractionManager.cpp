@@ -72,13 +72,15 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
     if (!m_regionStateManager || !m_regionStateManager->TryGetRegionState(signal.RegionID, state)
         || state != RegionState::Claimed || !m_uiWindow)
         return;
-    if (m_audioAssetManager)
-        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
     const std::string regionID = signal.RegionID;
     MapRaidData raidData;
-    const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOIObject(regionID) : nullptr;
-    if (poi && m_regionRaidManager && m_featureGateSettings->IsFeatureAvailable(FeatureGate::Raids)
+    if (m_regionRaidManager && m_featureGateSettings->IsFeatureAvailable(FeatureGate::Raids)
         && m_regionRaidManager->TryGetRaidOnRegion(regionID, raidData)) {
+        // A raid's region opens its pre-raid screen or nothing, never the plain details.
+        const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOIObject(regionID) : nullptr;
+        if (!poi || !m_audioAssetManager)
+            return;
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
         m_uiWindow->PresentWith<MapPreRaidViewController>(
             *m_container, true, {this, [regionID, poi, raidData](MapPreRaidViewController& screen) {
                                      screen.Prepare(regionID);
@@ -86,6 +88,8 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
                                  }});
         return;
     }
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
     // The screen reaches the map's region services through the map's container.
     m_uiWindow->PresentWith<MapRegionDetailsViewController>(
         *m_container, true, {this, [regionID](MapRegionDetailsViewController& screen) { screen.Prepare(regionID); }});

@@ -102,11 +102,8 @@ void MapCharacter::StartCycle()
 {
     m_isHidden = true;
     m_cycleActive = true;
-    if (m_mapUnknownProxyAnimController) {
-        for (const Ref<Engine::Renderer>& renderer :
-             m_mapUnknownProxyAnimController->GetComponentsInChildren<Engine::Renderer>(true))
-            renderer->SetEnabled(true);
-    }
+    if (m_mapUnknownProxyAnimController)
+        m_mapUnknownProxyAnimController->SetRendererActive(true);
     SetProxyModelActive(true);
 }
 

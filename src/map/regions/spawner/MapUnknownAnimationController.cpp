@@ -1,6 +1,7 @@
 #include "map/regions/spawner/MapUnknownAnimationController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -11,6 +12,7 @@ void MapUnknownAnimationController::Describe(TypeBuilder<MapUnknownAnimationCont
     type.Field<&MapUnknownAnimationController::m_animator>(Optional)
         .Field<&MapUnknownAnimationController::m_enableAnimationParameterName>()
         .Field<&MapUnknownAnimationController::m_inRangeParameterName>()
+        .Field<&MapUnknownAnimationController::m_meshRenderer>(Optional)
         .Method<&MapUnknownAnimationController::OnDespawnComplete>();
 }
 
@@ -23,8 +25,14 @@ void MapUnknownAnimationController::EnableAnimation(bool enable, bool inRange)
 {
     if (!m_animator || !m_animator->IsEnabled() || !m_animator->GetSceneObject().IsActiveInHierarchy())
         return;
-    m_animator->SetBool(AnimatorName(m_enableAnimationParameterName), enable);
     m_animator->SetBool(AnimatorName(m_inRangeParameterName), inRange);
+    m_animator->SetBool(AnimatorName(m_enableAnimationParameterName), enable);
+}
+
+void MapUnknownAnimationController::SetRendererActive(bool isEnabled)
+{
+    if (m_meshRenderer)
+        m_meshRenderer->SetEnabled(isEnabled);
 }
 
 void MapUnknownAnimationController::OnDespawnComplete()

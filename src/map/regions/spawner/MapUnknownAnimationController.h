@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Animator;
+class Renderer;
 } // namespace Engine
 
 namespace Tavro {
@@ -22,6 +23,8 @@ public:
 
     void SetEnabled(bool isEnabled);
     void EnableAnimation(bool enable, bool inRange);
+    /// Nothing without an authored renderer.
+    void SetRendererActive(bool isEnabled);
     void OnDespawnComplete();
 
     Event<> OnDespawnCompleteHandler;
@@ -30,6 +33,7 @@ private:
     Ref<Engine::Animator> m_animator;
     std::string m_enableAnimationParameterName = "Enabled";
     std::string m_inRangeParameterName = "InRange";
+    Ref<Engine::Renderer> m_meshRenderer;
 };
 
 } // namespace Tavro

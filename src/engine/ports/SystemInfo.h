@@ -2,6 +2,7 @@
 
 #include "engine/base/Namespaces.h"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ struct SystemInfo {
     int processorCount = 1;
     float batteryLevel = -1; ///< 0 to 1; negative when unknown.
     BatteryStatus batteryStatus = BatteryStatus::Unknown;
-    Reachability reachability = Reachability::LocalNetwork;
+    std::atomic<Reachability> reachability = Reachability::LocalNetwork; ///< Also read on worker threads.
 
     std::string language = "en"; ///< ISO 639-1.
     std::string country = "US";  ///< ISO 3166-1.

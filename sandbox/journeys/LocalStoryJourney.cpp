@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/localstories/LocalStoryNPCManager.h"
+#include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
@@ -50,10 +51,16 @@ void Play(Journey& journey)
     journey.Expect(selected.LocalStoryID == TheStoryCharacter()->LocalStoryNPCID(),
                    "the story's character to be named");
     journey.Expect(selections.selected.size() == 1, "one selection");
+
+    // The server starts the story, and its character's chat opens with the story's first lines.
+    journey.WaitForText("Not many look this closely");
+    journey.RunSeconds(1);
+    journey.Screenshot("story-chat");
+    journey.Expect(journey.GetServer().Count(Protos::Method::START_LOCAL_STORY) == 1, "the story started once");
 }
 
 const Script SCRIPT("A local story's character stands beside its region's centre near the player, and a tap on it "
-                    "selects the story",
+                    "starts the story in its character's chat",
                     &Play);
 
 } // namespace

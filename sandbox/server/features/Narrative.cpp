@@ -441,6 +441,21 @@ void StockStories(Server& server, Account& account)
     Publish(server, account);
 }
 
+ContactThreadDetailsProto AddStartedThread(Server& server, Account& account, StoredThread stored)
+{
+    NarrativeState& state = account.Get<NarrativeState>();
+    if (stored.thread.ThreadId == 0) {
+        int64_t highest = TUTORIAL_WELCOME_THREAD_ID;
+        for (const auto& [id, thread] : state.threads)
+            highest = std::max(highest, id);
+        stored.thread.ThreadId = highest + 1;
+    }
+    const int64_t id = stored.thread.ThreadId;
+    state.threads.insert_or_assign(id, std::move(stored));
+    Publish(server, account);
+    return DetailsOf(state, *state.threads.TryGet(id));
+}
+
 void SucceedStoryMission(Server& server, Account& account, int64_t missionId)
 {
     StockStories(server, account);

@@ -44,6 +44,10 @@ constexpr int64_t TUTORIAL_MAP_THREAD_ID = 11;
 constexpr int64_t TUTORIAL_COMBAT_THREAD_ID = 12;
 constexpr int64_t TUTORIAL_WELCOME_THREAD_ID = 13;
 
+/// Adds a thread that a game event starts, such as a local story, under a new id when it has none, and returns its
+/// details; the next inventory delta carries it.
+Protos::Contact::ContactThreadDetailsProto AddStartedThread(Server& server, Account& account, StoredThread stored);
+
 /// Gives a new player the first story and today's daily mission; the next inventory delta carries them.
 void StockStories(Server& server, Account& account);
 /// The mission's goal is reached, as a game event would report it; a story's or a daily one.

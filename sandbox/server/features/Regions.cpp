@@ -13,6 +13,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/ServedSettings.h"
 
 #include <array>
@@ -364,10 +365,42 @@ Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
                                                             const Protos::LocalStory::StartLocalStoryProto& request)
 {
     using Status = Protos::LocalStory::StartLocalStoryOutProto::Types::Status;
-    if (!FindRegion(call, request.MapObjectId))
-        return {.Status = Status::ERROR_MAP_OBJECT_INVALID_ID};
-    // No region of the sandbox tells a local story.
-    return {.Status = Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST};
+    using Protos::Contact::ContactThreadProto;
+    auto objects = call.server.State<MapObjects>();
+    ClientMapObjectProto* region = objects->extras.TryGet(request.MapObjectId);
+    if (!region)
+        return {.Status = FindRegion(call, request.MapObjectId) ? Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST
+                                                                : Status::ERROR_MAP_OBJECT_INVALID_ID};
+    const auto* game = region->GameRegion().Get();
+    const auto* local = game ? game->LocalStory.Get() : nullptr;
+    const auto* info = local ? local->LocalStoryInfo.Get() : nullptr;
+    if (!info)
+        return {.Status = Status::ERROR_LOCAL_STORY_DOES_NOT_EXIST};
+    const Protos::LocalStory::ClientLocalStoryInfoProto& story = *info;
+    if (call.server.Now().ToUnixMilliseconds() >= story.LocalStoryEndMs)
+        return {.Status = Status::ERROR_LOCAL_STORY_EXPIRED};
+    if (story.ContactThreadId != 0)
+        return {.Status = Status::ERROR_LOCAL_STORY_ALREADY_STARTED};
+    // The story's character opens a chat of its own, which the region's next reply names.
+    const int64_t now = call.server.Now().ToUnixMilliseconds();
+    const auto character =
+        story.MapCharacter ? story.MapCharacter.Get()->Character : Protos::Common::Character::CHARACTER_TORVIK;
+    Protos::Contact::ContactThreadDetailsProto details = AddStartedThread(
+        call.server, call.account,
+        StoredThread{.thread = ContactThreadProto{.ThreadTemplateId = "CONTACT_THREAD_LOCAL_STORY",
+                                                  .ThreadPool =
+                                                      Protos::Contact::ContactThreadPoolType::CONTACT_THREAD_POOL_STORY,
+                                                  .VersionNumber = 1,
+                                                  .CreatedTimeMs = now,
+                                                  .ActiveTimeMs = now,
+                                                  .StartTimeMs = now,
+                                                  .State = ContactThreadProto::Types::ContactThreadState::ACTIVE,
+                                                  .Character = character},
+                     .storyAsset = "story_local_torvik",
+                     .title = "ID_THREAD_LOCAL_STORY_TITLE",
+                     .conversation = Protos::Contact::ConversationDisplayProto::Types::ConversationState::ACTIVE});
+    region->MutableGameRegion().LocalStory.Mutable().LocalStoryInfo.Mutable().ContactThreadId = details.ThreadId;
+    return {.Status = Status::SUCCESS, .ContactThreadDetails = details};
 }
 
 Protos::Beacon::PutBeaconInRegionOutProto PutBeacon(Call& call, const Protos::Beacon::PutBeaconInRegionProto& request)

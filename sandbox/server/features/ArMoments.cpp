@@ -1,0 +1,23 @@
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/TemplateCatalog.h"
+
+namespace Sandbox {
+
+// The AR moments on offer, and where each one's content lies.
+
+namespace {
+
+using Template = TemplateCatalog::Template;
+
+const Server::Feature AR_MOMENTS([](Server& server) {
+    server.State<TemplateCatalog>()->Set("AR_MOMENT_TEST", &Template::SetClientArMomentTemplate,
+                                         {.AssetBundleName = "armoments/armoment_test",
+                                          .SceneName = "ARMoment",
+                                          .ArExperiencePrefab = "TestMoment",
+                                          .SetupPrefab = "TestSetup",
+                                          .Enabled = true});
+});
+
+} // namespace
+
+} // namespace Sandbox

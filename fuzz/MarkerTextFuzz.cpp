@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-using namespace Ormek;
+using namespace Veltrix::Ormek;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 namespace {
 
 using Engine::Bytes;
@@ -150,4 +150,4 @@ TEST(ZXingMarker, PlacesThePointsInMetresAroundTheCentre)
 }
 
 } // namespace
-} // namespace Ormek
+} // namespace Veltrix::Ormek

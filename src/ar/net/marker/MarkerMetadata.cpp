@@ -5,13 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Ormek {
-
-namespace {
-
-const BasicMetadataSerializer BASIC_SERIALIZER;
-
-} // namespace
+namespace Veltrix::Ormek {
 
 Engine::Bytes BasicMetadataSerializer::Serialize(const MarkerMetadata& metadata) const
 {
@@ -39,7 +33,8 @@ MarkerMetadata BasicMetadataSerializer::Deserialize(Engine::ByteView bytes) cons
 
 const IMetadataSerializer& MarkerMetadata::SerializerOrDefault() const
 {
-    return Serializer ? *Serializer : BASIC_SERIALIZER;
+    static const BasicMetadataSerializer basic;
+    return Serializer ? *Serializer : basic;
 }
 
 std::string MarkerMetadata::ToString() const
@@ -51,4 +46,4 @@ std::string MarkerMetadata::ToString() const
                        Data.size());
 }
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

@@ -1,23 +1,28 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
+#include "engine/object/Object.h"
 
 #include <memory>
 #include <string>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 
 enum class MarkerSource { Device = 0, Stationary = 1 };
 
 struct MarkerMetadata;
 
-/// Turns marker metadata into the bytes a marker carries, and back.
-class IMetadataSerializer {
+/// Reads the metadata that a marker carries.
+class IMarkerMetadataDeserializer : public virtual Object {
 public:
-    virtual ~IMetadataSerializer() = default;
-    virtual Engine::Bytes Serialize(const MarkerMetadata& metadata) const = 0;
     /// Throws a FormatError for bytes that hold no metadata.
     virtual MarkerMetadata Deserialize(Engine::ByteView bytes) const = 0;
+};
+
+/// Turns marker metadata into the bytes a marker carries, and back.
+class IMetadataSerializer : public IMarkerMetadataDeserializer {
+public:
+    virtual Engine::Bytes Serialize(const MarkerMetadata& metadata) const = 0;
 };
 
 /// The session identifier, the source and the data's length as compressed numbers, then the data. Anything after
@@ -41,4 +46,4 @@ struct MarkerMetadata {
     std::string ToString() const;
 };
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

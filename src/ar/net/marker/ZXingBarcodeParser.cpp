@@ -6,7 +6,7 @@
 #define ZX_USE_UTF8 // text() as UTF-8
 #include <ZXing/ReadBarcode.h>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::optional<ParserResult> ZXingBarcodeParser::Decode(std::span<const uint32_t>
     return parsed;
 }
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

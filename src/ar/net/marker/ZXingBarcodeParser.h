@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 
 class IARCamera;
 
@@ -52,4 +52,4 @@ private:
     std::vector<uint32_t> m_inverted;
 };
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

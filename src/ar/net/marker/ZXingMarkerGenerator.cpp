@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::array<Engine::Vector3, 4> ZXingMarkerGenerator::GetRealWorldPointPositions(
     return {{{-a, a, 0}, {-a, -a, 0}, {a, -a, 0}, {b, b, 0}}};
 }
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Ormek {
+namespace Veltrix::Ormek {
 
 /// One byte of luminance per pixel, rows from the top.
 struct GreyImage {
@@ -34,4 +34,4 @@ public:
                                                                      float dotsPerInch, float screenWidth);
 };
 
-} // namespace Ormek
+} // namespace Veltrix::Ormek

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <unordered_set>
 
-namespace Ormek::Serialization {
+namespace Veltrix::Ormek::Serialization {
 
 namespace {
 
@@ -122,4 +122,4 @@ Engine::Bytes BinaryDeserializer::ReadBytes(uint64_t count)
     return {begin, begin + static_cast<ptrdiff_t>(count)};
 }
 
-} // namespace Ormek::Serialization
+} // namespace Veltrix::Ormek::Serialization

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ormek::Serialization {
+namespace Veltrix::Ormek::Serialization {
 
 /// The budget of element counts that one serialization may reserve, against a malicious length.
 class ArrayLengthLimiter {
@@ -80,4 +80,4 @@ private:
     size_t m_position = 0;
 };
 
-} // namespace Ormek::Serialization
+} // namespace Veltrix::Ormek::Serialization

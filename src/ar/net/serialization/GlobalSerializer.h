@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ar/net/serialization/BinarySerializer.h"
+#include "protocol/runtime/AnyMessage.h"
+
+#include <memory>
+
+namespace Veltrix::Ormek::Serialization {
+
+/// Writes and reads the messages of one class.
+class IItemSerializer {
+public:
+    virtual ~IItemSerializer() = default;
+    virtual const Protocol::MessageType& DataType() const = 0;
+    virtual void Serialize(BinarySerializer& serializer, Protocol::MessageView item) const = 0;
+    /// Throws a FormatError for bytes that hold no such message.
+    virtual Protocol::AnyMessage Deserialize(BinaryDeserializer& deserializer) const = 0;
+};
+
+/// A message as the Base64 text of its encoding, one byte a character, taking the whole payload.
+class ProtobufItemSerializer final : public IItemSerializer {
+public:
+    explicit ProtobufItemSerializer(const Protocol::MessageType& type)
+        : m_type(type)
+    {
+    }
+
+    const Protocol::MessageType& DataType() const override { return m_type; }
+    void Serialize(BinarySerializer& serializer, Protocol::MessageView item) const override;
+    Protocol::AnyMessage Deserialize(BinaryDeserializer& deserializer) const override;
+
+private:
+    const Protocol::MessageType& m_type;
+};
+
+/// The process-wide registry of item serializers, by message class and by name. Any thread may use it.
+class GlobalSerializer {
+public:
+    /// A later registration for the same class replaces the earlier one.
+    static void Register(std::shared_ptr<const IItemSerializer> serializer);
+    /// Null when the class has none.
+    static std::shared_ptr<const IItemSerializer> TryGetItemSerializer(const Protocol::MessageType& type);
+    static std::shared_ptr<const IItemSerializer> TryGetItemSerializer(std::string_view name);
+
+    template <class T>
+    static void RegisterProtobuf()
+    {
+        Register(std::make_shared<ProtobufItemSerializer>(T::TYPE));
+    }
+};
+
+} // namespace Veltrix::Ormek::Serialization

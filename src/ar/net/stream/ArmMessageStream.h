@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ar/net/stream/IArmMessageStream.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Tavro {
+
+class ArmMessageStream final : public IArmMessageStream {
+public:
+    static constexpr size_t INITIAL_BUFFER_CAPACITY = 100;
+
+    /// Bound to the networking's receive events, or unbound without one.
+    explicit ArmMessageStream(Ref<Veltrix::Ormek::IMultipeerNetworking> networking);
+    ~ArmMessageStream() override;
+
+    using IArmMessageStream::RegisterHandler;
+    using IArmMessageStream::Unregister;
+    std::shared_ptr<IRegistration> RegisterHandler(const Protocol::MessageType& type, Handler handler,
+                                                   MessageSource source) override;
+    bool Unregister(const Protocol::MessageType& type) override;
+    void Send(Protocol::MessageView message, const Veltrix::Ormek::PeerList& targets, bool sendToServer,
+              Veltrix::Ormek::TransportType transportType) override;
+    void Initialize(Ref<Veltrix::Ormek::IMultipeerNetworking> networking) override;
+    void RegisterTypeToTag(uint32_t tag, const Protocol::MessageType& type) override;
+    /// Leaves the networking's events; the registries stay.
+    void Dispose();
+
+private:
+    struct MessageExecutor {
+        Handler handler;
+        MessageSource Source;
+    };
+    using Executors = std::map<const Protocol::MessageType*, std::shared_ptr<const MessageExecutor>>;
+    class Disposer;
+
+    void OnPeerDataReceived(const Veltrix::Ormek::PeerDataReceivedArgs& args);
+    void OnDataReceivedFromArm(const Veltrix::Ormek::DataReceivedFromArmArgs& args);
+    void Receive(uint32_t tag, const std::shared_ptr<const Engine::Bytes>& data, MessageSource sender);
+    void Dispatch(const Protocol::AnyMessage& message, MessageSource sender);
+
+    std::shared_ptr<std::mutex> m_executorsLock = std::make_shared<std::mutex>();
+    std::shared_ptr<Executors> m_messageExecutors = std::make_shared<Executors>();
+    std::unordered_map<uint32_t, const Protocol::MessageType*> m_tagToTypeDict;
+    std::unordered_map<const Protocol::MessageType*, uint32_t> m_typeToTagDict;
+    Engine::Bytes m_cachedMemoryStream;
+    Ref<Veltrix::Ormek::IMultipeerNetworking> m_networking;
+};
+
+} // namespace Tavro

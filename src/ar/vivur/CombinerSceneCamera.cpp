@@ -1,0 +1,18 @@
+#include "ar/vivur/CombinerSceneCamera.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void CombinerSceneCamera::Describe(TypeBuilder<CombinerSceneCamera>& type)
+{
+    type.NoMembers();
+}
+
+void CombinerSceneCamera::OnAwake()
+{
+    m_camera = GetComponent<Engine::Camera>();
+}
+
+} // namespace Tavro

@@ -10,6 +10,7 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/geodes/RelicVisualsFactory.h"
 #include "map/regions/service/MapRegionService.h"
+#include "map/scene/MapParentObjects.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapInjectID.h"
 #include "map/space/MapManager.h"
@@ -31,12 +32,15 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
         .Field<&MapInstaller::m_voronoiMeshParentTransform>(Optional)
         .Field<&MapInstaller::m_voronoiRendererPrefab>(Optional)
         .Field<&MapInstaller::m_geodeParentTransform>(Optional)
-        .Field<&MapInstaller::m_mapGeodePrefab>(Optional);
+        .Field<&MapInstaller::m_mapGeodePrefab>(Optional)
+        .Field<&MapInstaller::m_mapParentObjects>(Optional);
 }
 
 void MapInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_mapSettings);
+    if (m_mapParentObjects)
+        container.BindInstance(m_mapParentObjects); // for the map's tutorial
     container.BindInstance(m_mapTileParentTransform).WithId(std::string(MapInjectIds::MapTileParent));
     if (m_localStoryNPCParentTransform)
         container.BindInstance(m_localStoryNPCParentTransform).WithId(std::string(MapInjectIds::LocalStoryNPCParent));

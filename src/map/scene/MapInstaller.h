@@ -8,6 +8,7 @@ class Transform;
 
 namespace Tavro {
 
+class MapParentObjects;
 class MapRegionGeode;
 class MapSettings;
 class VoronoiTile;
@@ -27,6 +28,7 @@ private:
     Ref<VoronoiTile> m_voronoiRendererPrefab; ///< The regions' cell template; plain cells without one.
     Ref<Engine::Transform> m_geodeParentTransform;
     Ref<MapRegionGeode> m_mapGeodePrefab;
+    Ref<MapParentObjects> m_mapParentObjects;
 };
 
 } // namespace Tavro

@@ -8,6 +8,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
+#include "inventory/icons/ItemImageView.h"
+#include "inventory/screens/InventoryScrollView.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -166,6 +168,18 @@ void Play(Journey& journey)
     journey.WaitForText("Cartridge decoder x3");
     journey.WaitForText("Cartridge decoder x2");
     journey.Expect(!Sight::ShowsText("Cartridge decoder x1"), "the decoder with a cartridge to stay out of the list");
+    journey.WaitFor("the decoders' icons", [] {
+        const auto cells = Scenes::FindComponents<Tavro::InventoryItemScrollerCellView>();
+        return std::ranges::count_if(cells,
+                                     [](const auto& cell) {
+                                         return cell->Data().Type
+                                                    == Tavro::InventoryItemCellInfo::ItemType::RelicUnlocker
+                                                && cell->template GetComponentsInChildren<Tavro::ItemImageView>(true)
+                                                       .front()
+                                                       ->HasLoadedSprite();
+                                     })
+               == 2;
+    });
     journey.Screenshot("decoders");
 
     // A boost core opens its own details.

@@ -12,10 +12,14 @@
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/CharacterModItemTemplates.h"
 #include "core/rpc/ServerTime.h"
+#include "missions/chat/ContactViews.h"
+#include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "missions/screens/MissionsViewController.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView_V2.h"
@@ -42,6 +46,7 @@ protected:
             {"m_character": "CHARACTER_IRISA"}, {"m_character": "CHARACTER_SKARRA"}, {"m_character": "CHARACTER_VELDA"}]})"))
             .InterfacesOnly();
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        container.BindInstance<INarrativeManager>(m_narrative);       // for the thread cells
         container.Bind<CharacterModItemTemplates>().WithInterfaces(); // for the loadout overview
         // The switch roster's cells load portraits and name glyphs; none arrive here.
         container
@@ -68,6 +73,8 @@ protected:
     }
 
     ~RosterTest() override { ServerTime::SetUTCNow({}); }
+
+    testing::NiceMock<MockNarrativeManager> m_narrative;
 
     Ref<BotsViewController_V2> Open()
     {
@@ -177,6 +184,26 @@ TEST_F(RosterTest, TheSwitchRosterListsTheSameRobotsAndSwitchesTheBuddyAmongTheO
     EXPECT_TRUE(RunUntil([&] {
         return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>().buddy.Character == IRISA;
     }));
+}
+
+TEST_F(RosterTest, AContactsThreadRowIsAMissionRowForTheMissionHostAndGoesWithTheNextRebuild)
+{
+    const auto roster = Window().Present<BotsViewController>(true);
+    RunSeconds(FADE_SECONDS);
+    const auto contacts = Resolve<IContactGameMasterTemplates>();
+    const Ref<Nerin::UIView> missions = roster->MakeCommsFocusedCell(ContactDataDetails(SENTRIX, contacts, {}));
+    const Ref<Nerin::UIView> chats = roster->MakeCommsFocusedCell(ContactDataDetails(IRISA, contacts, {}));
+    ASSERT_TRUE(missions);
+    ASSERT_TRUE(chats);
+    EXPECT_TRUE(missions->GetComponent<MissionThreadCell>());
+    EXPECT_TRUE(chats->GetComponent<CommsFocusedBotInfoCell>());
+    RunFrames(2);
+
+    roster->OnTabDidSelect(0);
+    RunFrames(2);
+    EXPECT_TRUE(roster->GetComponentsInChildren<CommsFocusedBotInfoCell>(true).empty());
+    EXPECT_TRUE(roster->GetComponentsInChildren<MissionThreadCell>(true).empty());
+    EXPECT_EQ(roster->Cells().size(), 3u) << "the robots' cells are made again";
 }
 
 } // namespace

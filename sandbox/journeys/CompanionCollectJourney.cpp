@@ -3,10 +3,13 @@
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
+#include "di/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "inventory/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
+#include "protocol/common/CorvaneResources.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -111,6 +114,26 @@ void Play(Journey& journey)
     journey.Screenshot("revealed");
     journey.Expect(server.Count(Protos::Method::COLLECT_RELIC) == 2, "one refused collection and one that paid");
 
+    // A level-up that the server refuses leaves the companion as it was: no upgraded card, the same level.
+    SetQuorite(journey, 0);
+    journey.Tap("Level up");
+    journey.WaitFor("the level-up modal",
+                    [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
+    journey.WaitFor("the refusal to close the modal",
+                    [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.RunSeconds(1);
+    journey.Expect(LevelOnServer(journey, SPARK) == 1, "the server to keep Spark at level 1");
+    journey.Expect(!CardShown("Cards/Upgraded"), "no upgraded card after a refusal");
+    journey.Expect(CardShown("Cards/Many"), "the collected card still shown");
+    journey.Screenshot("level-up-refused");
+    SetQuorite(journey, 200);
+    journey.WaitFor("the Quorite to reach the client again", [] {
+        return Contexts::Root()->Resolve<Tavro::IInventory>()->GetQuoriteAmount(
+                   Protos::Common::QuoriteType::QUORITE_PURE)
+               == 200;
+    });
+
     journey.Tap("Level up");
     journey.WaitFor("the level-up modal",
                     [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
@@ -120,6 +143,7 @@ void Play(Journey& journey)
     journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
     journey.WaitFor("the modal to close",
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
+    journey.WaitFor("the upgraded card", [] { return CardShown("Cards/Upgraded"); });
     journey.RunSeconds(1.5);
     journey.Screenshot("upgraded");
     journey.Tap("TinkrelMapCollectionViewController (Clone)/View/SafeArea/Close");

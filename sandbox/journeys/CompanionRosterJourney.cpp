@@ -1,4 +1,5 @@
 #include "combat/views/CombatCardView.h"
+#include "companions/TinkrelTemplate.h"
 #include "companions/art/TinkrelHalvorn.h"
 #include "companions/details/TinkrelCardGridView.h"
 #include "companions/details/TinkrelDetailsViewController.h"

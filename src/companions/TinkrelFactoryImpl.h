@@ -48,9 +48,9 @@ private:
         if (!type || *type == Protos::Tinkrel::TinkrelV3Type::TINKRELV3_UNSET)
             return tinkrel;
         const std::optional<TinkrelV3RecordTemplate> data = m_inventory->GetTinkrelV3RecordTemplateData(*type);
-        if (!data || !data->Template)
+        if (!data)
             return tinkrel;
-        if (const auto* level = data->Template->GetLevel(data->Record.Level - 1))
+        if (const auto* level = data->Template.GetLevel(data->Record.Level - 1))
             return level->AssetKey;
         return tinkrel;
     }

@@ -6,19 +6,11 @@
 
 namespace Tavro {
 
-struct TinkrelTemplate;
-
 /// One kind of companion that the player owns, at its level.
 struct TinkrelInventoryRecord {
     Corvane::SharedProtos::Tinkrel::TinkrelV3Type TinkrelType{};
     int32_t Level = 0;
     int32_t SharedCount = 0; ///< Shards held toward the next level.
-};
-
-/// An owned companion, or an all-zero record, beside its kind's template.
-struct TinkrelV3RecordTemplate {
-    TinkrelInventoryRecord Record;
-    const TinkrelTemplate* Template = nullptr;
 };
 
 } // namespace Tavro

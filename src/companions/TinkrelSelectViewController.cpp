@@ -170,8 +170,7 @@ void TinkrelSelectViewController::OnEquipDidTap()
         return;
     if (m_confirmCallback)
         m_confirmCallback(*m_selectedTinkrel);
-    // A choice is not a cancellation: the presenter hears one of the two, never both.
-    UIViewController::Dismiss();
+    Dismiss(); // A presenter that gave a cancel callback hears of the dismissal after the choice.
 }
 
 void TinkrelSelectViewController::Dismiss()

@@ -37,7 +37,7 @@ public:
                  Callback<bool(TinkrelType)> shouldShowTinkrelCallback,
                  Callback<void(const TinkrelInventoryRecord&)> confirmCallback, CharacterLoadoutCombatCardSlot cardSlot,
                  Protos::Common::Character character, Callback<> cancelledCallback);
-    /// Closed without a choice: runs the cancel callback, when one was given.
+    /// Runs the cancel callback, when one was given, also after a choice.
     void Dismiss() override;
     using UIViewController::Dismiss;
     bool IsTinkrelSelectable(const TinkrelInfo& /*tinkrel*/) const { return true; }

@@ -2,6 +2,9 @@
 
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
 
+#include <cstddef>
+#include <functional>
+
 namespace Tavro {
 
 /// A companion that a robot carries: its kind, and the id that older loadouts named it by.
@@ -20,3 +23,12 @@ struct TinkrelSlot {
 };
 
 } // namespace Tavro
+
+template <>
+struct std::hash<Tavro::TinkrelSlot> {
+    size_t operator()(const Tavro::TinkrelSlot& slot) const
+    {
+        const size_t tinkrel = std::hash<Corvane::SharedProtos::Tinkrel::Tinkrel>()(slot.Tinkrel);
+        return tinkrel * 397 ^ std::hash<Corvane::SharedProtos::Tinkrel::TinkrelV3Type>()(slot.TinkrelType);
+    }
+};

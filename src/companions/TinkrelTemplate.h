@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/TinkrelInventoryRecord.h"
 #include "engine/base/Log.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
@@ -22,6 +23,12 @@ struct TinkrelTemplate {
     std::string Name; ///< A text key.
     int32_t QuoriteConversionMax = 0;
     std::vector<Protos::Settings::TinkrelV3LevelTemplateProto> Levels;
+};
+
+/// An owned companion, or an all-zero record, beside its kind's template.
+struct TinkrelV3RecordTemplate {
+    TinkrelInventoryRecord Record;
+    TinkrelTemplate Template;
 };
 
 } // namespace Tavro

@@ -3,6 +3,7 @@
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/ITinkrelService.h"
+#include "companions/TinkrelTemplate.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
@@ -286,7 +287,7 @@ std::optional<TinkrelV3RecordTemplate> Inventory::GetTinkrelV3RecordTemplateData
     if (!found)
         return std::nullopt;
     const TinkrelInventoryRecord* owned = m_tinkrels.TryGet(type);
-    return TinkrelV3RecordTemplate{owned ? *owned : TinkrelInventoryRecord{}, found};
+    return TinkrelV3RecordTemplate{owned ? *owned : TinkrelInventoryRecord{}, *found};
 }
 
 bool Inventory::CanAffordCost(const std::vector<CostItem>& costItems) const

@@ -3,6 +3,8 @@
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "companions/TinkrelGameMasterTemplates.h"
+#include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/TinkrelSelectViewController.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +74,34 @@ TEST_F(CardSlotScreensTest, AnEmptiedSocketStillOpensTheCompanionChoice)
     Tap(*slotView());
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(OpenPickers(), 1u);
+}
+
+TEST_F(CardSlotScreensTest, AConfirmedCompanionIsReportedOnceAndThenTheDismissal)
+{
+    constexpr auto KIND = Protos::Tinkrel::TinkrelV3Type::TINKRELV3_BLOWBACK_ABILITY_1;
+    GetContainer().Bind<TinkrelGameMasterTemplates>().WithInterfaces();
+    StartContainer();
+    Protos::Settings::TinkrelV3TemplateProto tinkrel{.Type = KIND, .NameStringTemplateId = "BLOWBACK"};
+    tinkrel.Level.emplace_back();
+    Resolve<TinkrelGameMasterTemplates>()->SetTinkrel(tinkrel);
+    Resolve<VXInventoryService>()->OnTinkrelRecordUpdated()({.TinkrelType = KIND, .Level = 1});
+
+    std::vector<std::string> heard;
+    const auto picker = Window().Present<TinkrelSelectViewController>(
+        true, Unowned([&](TinkrelSelectViewController& screen) {
+            screen.Prepare({}, {}, Unowned([&](const TinkrelInventoryRecord& record) {
+                               heard.push_back(EnumName(record.TinkrelType));
+                           }),
+                           {}, ROBOT, Unowned([&] { heard.push_back("dismissed"); }));
+        }));
+    RunSeconds(FADE_SECONDS);
+    ASSERT_EQ(picker->Tinkrels().size(), 1u);
+    Tap(*picker->GetComponentsInChildren<TinkrelLoadoutScrollerCellView>().front());
+    ASSERT_TRUE(picker->SelectedTinkrel());
+    Tap(*Find(*picker, "Equip"));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TINKRELV3_BLOWBACK_ABILITY_1", "dismissed"}));
+    EXPECT_EQ(OpenPickers(), 0u);
 }
 
 TEST_F(CardSlotScreensTest, APreviewIconReportsItsLastCardWithItsAnchor)

@@ -7,7 +7,6 @@ namespace Tavro {
 // clang-format off
 void CharacterClassIconArchive::Describe(TypeBuilder<CharacterClassIconArchive>& type) { type.NoMembers(); }
 void TinkrelClassIconArchive::Describe(TypeBuilder<TinkrelClassIconArchive>& type) { type.NoMembers(); }
-void TinkrelMetalIconArchive::Describe(TypeBuilder<TinkrelMetalIconArchive>& type) { type.NoMembers(); }
 void RegionClassIconAssetArchive::Describe(TypeBuilder<RegionClassIconAssetArchive>& type) { type.NoMembers(); }
 void RewardIconAssetArchive::Describe(TypeBuilder<RewardIconAssetArchive>& type) { type.NoMembers(); }
 void BotUpgradePointIconArchive::Describe(TypeBuilder<BotUpgradePointIconArchive>& type) { type.NoMembers(); }

@@ -27,12 +27,6 @@ public:
     static void Describe(TypeBuilder<TinkrelClassIconArchive>& type);
 };
 
-/// The emblems of the companions' metals.
-class TinkrelMetalIconArchive final : public AssetArchiveBase<Protos::Tinkrel::TinkrelMetalType, Sprite> {
-public:
-    static void Describe(TypeBuilder<TinkrelMetalIconArchive>& type);
-};
-
 /// The emblems of the regions' classes.
 class RegionClassIconAssetArchive final : public AssetArchiveBase<Protos::Map::RegionClass, Sprite> {
 public:

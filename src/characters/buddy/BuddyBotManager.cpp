@@ -90,9 +90,9 @@ std::vector<Protos::Tinkrel::Tinkrel> BuddyBotManager::BuddyTinkrelModels() cons
     for (const TinkrelSlot& slot : loadout->TinkrelSlots()) {
         const std::optional<TinkrelV3RecordTemplate> data =
             m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType);
-        if (!data || !data->Template || data->Template->Levels.empty())
+        if (!data || data->Template.Levels.empty())
             continue;
-        models.push_back(data->Template->GetLevel(data->Record.Level - 1)->AssetKey);
+        models.push_back(data->Template.GetLevel(data->Record.Level - 1)->AssetKey);
     }
     return models;
 }

@@ -74,9 +74,9 @@ CharacterLoadoutHero::TinkrelKeys(const std::vector<Protos::Tinkrel::TinkrelV3Ty
         return keys;
     for (const auto type : types) {
         const auto data = m_inventory->GetTinkrelV3RecordTemplateData(type);
-        if (!data || !data->Template)
+        if (!data)
             continue;
-        if (const auto* level = data->Template->GetLevel(data->Record.Level - 1))
+        if (const auto* level = data->Template.GetLevel(data->Record.Level - 1))
             keys.push_back(level->AssetKey);
     }
     return keys;

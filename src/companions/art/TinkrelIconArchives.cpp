@@ -12,4 +12,9 @@ void TinkrelZodiacIconArchive::Describe(TypeBuilder<TinkrelZodiacIconArchive>& t
     type.NoMembers();
 }
 
+void TinkrelMetalIconArchive::Describe(TypeBuilder<TinkrelMetalIconArchive>& type)
+{
+    type.NoMembers();
+}
+
 } // namespace Tavro

@@ -18,4 +18,10 @@ public:
     static void Describe(TypeBuilder<TinkrelZodiacIconArchive>& type);
 };
 
+/// The emblems of the companions' metals, in the client's order of metals.
+class TinkrelMetalIconArchive final : public AssetArchiveBase<TinkrelMetalType, Sprite> {
+public:
+    static void Describe(TypeBuilder<TinkrelMetalIconArchive>& type);
+};
+
 } // namespace Tavro

@@ -143,13 +143,13 @@ void TinkrelMapCollectionViewController::Prepare(const MapGeodeData& geodeData,
 void TinkrelMapCollectionViewController::ReloadRecordTemplate()
 {
     const std::optional<TinkrelV3RecordTemplate> data = m_inventory->GetTinkrelV3RecordTemplateData(m_tinkrelV3Type);
-    if (!data || !data->Template) {
+    if (!data) {
         m_record.reset();
         m_template.reset();
         return;
     }
     m_record = data->Record;
-    m_template = *data->Template;
+    m_template = data->Template;
 }
 
 void TinkrelMapCollectionViewController::ViewWillLoad()

@@ -50,6 +50,7 @@ public:
 
     TinkrelTabView CurrentTabView() const { return m_currentTabView; }
     const std::vector<Ref<TinkrelCardGridView>>& CardGridViews() const { return m_cardGridViews; }
+    const std::vector<RelicRecord>& Relics() const { return m_relics; }
     /// Opened ones first, the largest walk first; then those being walked, the nearest first; then the rest, the
     /// largest walk first. Ties keep the inventory's order.
     static std::vector<RelicRecord> OrderRelics(std::vector<RelicRecord> relics, double totalKmWalked);

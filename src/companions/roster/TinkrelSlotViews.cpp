@@ -30,8 +30,8 @@ void TinkrelSlotView::ConfigureView(const TinkrelSlot& slot)
         m_nameTextView->SetText(tinkrel->Name);
     // The loadout names its companions by kind; the portrait is that of the kind's current level.
     Protos::Tinkrel::Tinkrel key = slot.Tinkrel;
-    if (const auto data = m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType); data && data->Template) {
-        if (const auto* level = data->Template->GetLevel(data->Record.Level - 1))
+    if (const auto data = m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType); data) {
+        if (const auto* level = data->Template.GetLevel(data->Record.Level - 1))
             key = level->AssetKey;
     }
     ShowPortrait(this, key);
@@ -101,8 +101,8 @@ void TinkrelScrollerCellView::Configure(const TinkrelTemplate& tinkrel)
     ScrollerCellViewBase::Configure(tinkrel);
     m_nameTextView->SetText(tinkrel.Name);
     Protos::Tinkrel::Tinkrel key = Protos::Tinkrel::Tinkrel::TINKREL_UNSET;
-    if (const auto data = m_inventory->GetTinkrelV3RecordTemplateData(tinkrel.TinkrelType); data && data->Template) {
-        if (const auto* level = data->Template->GetLevel(data->Record.Level - 1))
+    if (const auto data = m_inventory->GetTinkrelV3RecordTemplateData(tinkrel.TinkrelType); data) {
+        if (const auto* level = data->Template.GetLevel(data->Record.Level - 1))
             key = level->AssetKey;
     }
     m_tinkrelImageView->SetImage(key);

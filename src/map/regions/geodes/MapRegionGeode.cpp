@@ -152,9 +152,9 @@ Protos::Tinkrel::Tinkrel MapRegionGeode::ShownTinkrel(const GeodeDisplayData& di
         return display.Tinkrel;
     const std::optional<TinkrelV3RecordTemplate> data =
         m_inventory->GetTinkrelV3RecordTemplateData(display.TinkrelType);
-    if (!data || !data->Template)
+    if (!data)
         return display.Tinkrel;
-    const auto* level = data->Template->GetLevel(data->Record.Level - 1);
+    const auto* level = data->Template.GetLevel(data->Record.Level - 1);
     return level ? level->AssetKey : display.Tinkrel;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ar/sdk/IMultipeerNetworking.h"
+#include "engine/base/DateTime.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/Quaternion.h"
+
+namespace Tavro {
+
+/// What is known of one phone of the shared session: where it is, how well it is localised, and when that came.
+/// The default record stands for "unknown".
+struct ARPeerData {
+    Vector3 Position;
+    Quaternion Rotation;
+    DateTime LastUpdatedTime;
+    Veltrix::Ormek::PeerState State = Veltrix::Ormek::PeerState::Unknown;
+    Veltrix::Ormek::PeerPtr m_rawPeer;
+
+    /// Position from the fourth column, rotation looking along the third with the second up; a zero matrix gives
+    /// position zero and the identity.
+    static ARPeerData FromPose(Veltrix::Ormek::PeerPtr peer, const Matrix4& pose, Veltrix::Ormek::PeerState state,
+                               DateTime time);
+
+    /// The identifier as lower-case hexadecimal groups with hyphens; empty for the unknown record.
+    std::string ID() const { return m_rawPeer ? m_rawPeer->Identifier().ToString() : std::string(); }
+    /// Time and state are not compared.
+    bool operator==(const ARPeerData& other) const;
+    int32_t GetHashCode() const;
+};
+
+} // namespace Tavro

@@ -2,11 +2,14 @@
 #include "ar/editor/EditorARMocks.h"
 #include "ar/proximity/ARProximityController.h"
 #include "ar/session/TavroARCapabilityHelper.h"
+#include "ar/shim/ServerAuthoritativeSpawner.h"
 #include "ar/vivur/CombinerSceneCamera.h"
+#include "engine/base/Encoding.h"
 #include "engine/content/Content.h"
 #include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "protocol/platform/ShimClientActions.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "tests/support/ContainerTest.h"
 
@@ -115,6 +118,52 @@ TEST_F(ARComponentsTest, BeaconFacesAlongTheFloorAndLeavesWhenAsked)
     listener->OnDeactivate();
     RunFrames();
     EXPECT_FALSE(beacon);
+}
+
+TEST_F(ARComponentsTest, KeyValueSpawnerMirrorsTheBackendsObjects)
+{
+    using namespace Veltrix::Ormek::Networking::Mirelle;
+    namespace Shim = Com::Veltrixproject::Mirelle::Shim;
+    AR::EditorMocks::EditorMultipeerNetworking networking({});
+    KVServerAuthoritativeSpawner spawner(&networking);
+    const auto manifest = std::make_shared<AddressablePrefabManifest>();
+    EXPECT_TRUE(manifest->RegisterPrefab("cube", SceneObject::CreateTemplate("Cube")));
+    EXPECT_FALSE(manifest->RegisterPrefab("cube", SceneObject::CreateTemplate("Other")));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "PrefabManifest already contains key: cube"), 1);
+    const auto set = [&](const std::string& key, const Bytes& value) {
+        networking.PersistentKeyValueUpdated({.Key = key, .Value = std::make_shared<const Bytes>(value)});
+    };
+    const auto spawn = [](const std::string& id, const std::string& prefab) {
+        Shim::ClientSpawnObjectProto message{.ObjectId = id, .PrefabId = prefab};
+        message.TransformData = Shim::TransformDataProto{};
+        message.TransformData->Position = Shim::Vector3Proto{.X = 1, .Y = 0, .Z = 2};
+        return ToBytes(Encoding::ToBase64(message.ToBytes()));
+    };
+
+    set("!ARObject-1", spawn("one", "cube"));
+    EXPECT_EQ(TakeErrors("Got a spawn message, but have not loaded a manifest"), 1);
+    spawner.LoadPrefabManifest(manifest);
+    Shim::ClientUpdateObjectPositionProto early{.ObjectId = "one"};
+    early.TransformData = Shim::TransformDataProto{};
+    early.TransformData->Position = Shim::Vector3Proto{.X = 5, .Y = 0, .Z = 5};
+    networking.DataReceivedFromArm(
+        {.Tag = MirelleServerTags::UpdateObjectPositionServerTag,
+         .Data = std::make_shared<const Bytes>(ToBytes(Encoding::ToBase64(early.ToBytes())))});
+    set("!ARObject-1", spawn("one", "cube"));
+    ASSERT_TRUE(spawner.Find("one"));
+    EXPECT_EQ(spawner.Find("one")->GetTransform().Position(), (Vector3{5, 0, 5})) << "the move that came first";
+    set("!ARObject-1", spawn("one", "cube"));
+    EXPECT_EQ(TakeErrors("Object of id one has already been spawned"), 1);
+    set("!ARObject-2", spawn("two", "sphere"));
+    EXPECT_EQ(TakeErrors("Manifest does not contain prefab with ID: sphere"), 1);
+    set("Score", spawn("three", "cube"));
+    EXPECT_FALSE(spawner.Find("three")) << "not an object's key";
+
+    const Ref<SceneObject> one = spawner.Find("one");
+    set("!ARObject-1", Bytes{0});
+    RunFrames();
+    EXPECT_FALSE(one);
+    EXPECT_THROW(set("!ARObject-3", ToBytes("not Base64!")), FormatError);
 }
 
 } // namespace

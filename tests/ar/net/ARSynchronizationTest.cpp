@@ -1,0 +1,132 @@
+#include "ar/net/sync/ARSynchronization.h"
+#include "ar/net/marker/IMarkerScanner.h"
+#include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/sdk/ARFactories.h"
+#include "ar/session/IARSessionManager.h"
+#include "engine/ports/Ports.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "tests/support/SignalTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Veltrix::Ormek;
+
+class SharedSessionManager final : public IARSessionManager {
+public:
+    Ref<IARSession> Session() const override { return session.get(); }
+    std::optional<std::string> CurrentSessionID() const override { return "03E7"; }
+    std::shared_ptr<IARSession> session;
+};
+
+/// Records what synchronisation asks of the networking; the SDK's join and alignment lie behind it.
+class RecordingNetworkingManager final : public IARNetworkingManager, public IARNetworking {
+public:
+    bool IsHost() const override { return false; }
+    ARPeerData HostData() const override { return {}; }
+    ARPeerData SelfData() const override { return {}; }
+    bool IsMultipeerConnected() const override { return false; }
+    Ref<IArmMessageStream> Stream() const override { return nullptr; }
+    const OrderedMap<Guid, ARPeerData>& PeerData() const override { return peers; }
+    void AddPeerPoseUpdate(PoseHandler) override {}
+    void RemovePeerPoseUpdate(const PoseHandler&) override {}
+    bool Initiated() const override { return true; }
+    Ref<IArmMessageStream> Initiate(Ref<IARSession>, bool) override { return nullptr; }
+    void Join(const std::string&) override {}
+    void BroadcastToPeers(Protocol::MessageView, bool, TransportType) override {}
+    void ProvideForMarkerScanning(std::span<const Vector3>) override {}
+    void ScanForMarker(MarkerScanOption options, Callback<void(const MarkerMetadata&)> gotResult,
+                       Ref<IMarkerScanner> scanner, Ref<IMarkerMetadataDeserializer>) override
+    {
+        scans.push_back(options);
+        result = std::move(gotResult);
+        this->scanner = scanner;
+    }
+    Ref<IARNetworking> ARNetworking() const override { return const_cast<RecordingNetworkingManager*>(this); }
+
+    Ref<IMultipeerNetworking> Networking() const override { return nullptr; }
+    Ref<IARSession> ARSession() const override { return session; }
+    PeerState LocalPeerState() const override { return PeerState::Unknown; }
+    void SetTargetPoseLatency(int64_t value) override { latency = value; }
+    void InitializeForMarkerScanning(std::span<const Vector3>) override {}
+    void Dispose() override {}
+
+    OrderedMap<Guid, ARPeerData> peers;
+    Ref<IARSession> session;
+    std::vector<MarkerScanOption> scans;
+    Callback<void(const MarkerMetadata&)> result;
+    Ref<IMarkerScanner> scanner;
+    int64_t latency = 0;
+};
+
+class ARSynchronizationTest : public SignalTest {
+protected:
+    ARSynchronizationTest()
+    {
+        Ports::Provide<IOrmekPlatform>(m_platform);
+        Declare<ARMultipeerNetworkingDidConnectSignal, ARPeerStateDidUpdateSignal, ARDidBeginMarkerScanSignal,
+                ARDidGenerateMarkerMetadataSignal, ARDidReceiveMarkerMetadataSignal>();
+        sessions.session = ARSessionFactory::Create();
+        IARWorldTrackingConfiguration configuration;
+        configuration.PlaneDetection = PlaneDetection::Horizontal;
+        sessions.session->Run(configuration, ARSessionRunOptions::None);
+        networking.session = sessions.session.get();
+        GetContainer().BindInstance<IARSessionManager>(&sessions);
+        GetContainer().BindInstance<IARNetworkingManager>(&networking);
+        GetContainer().Bind<ARSynchronizationMapper>().WithInterfaces();
+        GetContainer().Bind<ARSynchronizationScanner>().WithInterfaces();
+        GetContainer().Bind<ARSynchronizationManager>().WithInterfaces();
+    }
+    ~ARSynchronizationTest() override { sessions.session->Dispose(); }
+
+    std::shared_ptr<Sandbox::SimulatedARPlatform> m_platform = std::make_shared<Sandbox::SimulatedARPlatform>();
+    SharedSessionManager sessions;
+    RecordingNetworkingManager networking;
+};
+
+TEST_F(ARSynchronizationTest, TheHostMakesOneMarkerOnceItFindsTheFloor)
+{
+    const auto& generated = Record<ARDidGenerateMarkerMetadataSignal>();
+    const auto manager = Resolve<IARSynchronizationManager>();
+    manager->StartHosting();
+    EXPECT_EQ(networking.latency, 16);
+    ASSERT_TRUE(RunUntil([&] { return !generated.empty(); }, 10));
+    RunFrames(30);
+    ASSERT_EQ(generated.size(), 1u);
+    EXPECT_EQ(generated[0].Metadata.SessionIdentifier, "03E7");
+    EXPECT_EQ(std::string(AsText(generated[0].Metadata.Data)), "Hello world.");
+    EXPECT_EQ(manager->MarkerMetadata()->SessionIdentifier, "03E7");
+
+    manager->StartScanning();
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to start AR synch scanning: Already in state `Hosting`"), 1);
+    manager->Stop();
+    EXPECT_EQ(networking.latency, 250);
+    EXPECT_EQ(manager->State(), ARSynchronizationState::Hosting);
+}
+
+TEST_F(ARSynchronizationTest, AJoiningPhoneScansOnceItFindsTheFloorAndStopsWhenSettled)
+{
+    const auto& began = Record<ARDidBeginMarkerScanSignal>();
+    const auto& received = Record<ARDidReceiveMarkerMetadataSignal>();
+    const auto manager = Resolve<IARSynchronizationManager>();
+    manager->StartScanning();
+    ASSERT_TRUE(RunUntil([&] { return !networking.scans.empty(); }, 10));
+    RunFrames(30);
+    EXPECT_EQ(began.size(), 1u);
+    EXPECT_EQ(networking.scans,
+              std::vector<MarkerScanOption>{MarkerScanOption::ScanToJoin | MarkerScanOption::ScanToSync});
+    ASSERT_TRUE(networking.scanner);
+    networking.scanner->Scan();
+    EXPECT_EQ(networking.scanner->Status(), MarkerScannerStatus::Running);
+
+    networking.result(MarkerMetadata{MarkerSource::Device, "03E7", ToBytes("Hello world."), nullptr});
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Sync Scanner message: Hello world."), 1);
+    Bus().Fire(ARPeerStateDidUpdateSignal{Guid{}, PeerState::Stabilizing, true});
+    EXPECT_EQ(networking.scanner->Status(), MarkerScannerStatus::Paused);
+    manager->Stop();
+}
+
+} // namespace
+} // namespace Tavro

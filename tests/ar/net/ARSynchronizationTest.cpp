@@ -2,6 +2,7 @@
 #include "ar/net/marker/IMarkerScanner.h"
 #include "ar/net/networking/ARNetworkingSignals.h"
 #include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/sync/ARSynchronizationBarcodeController.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/session/IARSessionManager.h"
 #include "engine/ports/Ports.h"
@@ -35,7 +36,10 @@ public:
     Ref<IArmMessageStream> Initiate(Ref<IARSession>, bool) override { return nullptr; }
     void Join(const std::string&) override {}
     void BroadcastToPeers(Protocol::MessageView, bool, TransportType) override {}
-    void ProvideForMarkerScanning(std::span<const Vector3>) override {}
+    void ProvideForMarkerScanning(std::span<const Vector3> points) override
+    {
+        provided.emplace_back(points.begin(), points.end());
+    }
     void ScanForMarker(MarkerScanOption options, Callback<void(const MarkerMetadata&)> gotResult,
                        Ref<IMarkerScanner> scanner, Ref<IMarkerMetadataDeserializer>) override
     {
@@ -53,6 +57,7 @@ public:
     void Dispose() override {}
 
     OrderedMap<Guid, ARPeerData> peers;
+    std::vector<std::vector<Vector3>> provided;
     Ref<IARSession> session;
     std::vector<MarkerScanOption> scans;
     Callback<void(const MarkerMetadata&)> result;
@@ -126,6 +131,34 @@ TEST_F(ARSynchronizationTest, AJoiningPhoneScansOnceItFindsTheFloorAndStopsWhenS
     Bus().Fire(ARPeerStateDidUpdateSignal{Guid{}, PeerState::Stabilizing, true});
     EXPECT_EQ(networking.scanner->Status(), MarkerScannerStatus::Paused);
     manager->Stop();
+}
+
+TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNoneWithoutOne)
+{
+    Declare<ARDidGenerateMarkerMetadataSignal>();
+    const auto controller = GetContainer().Create<ARSynchronizationBarcodeController>();
+    const MarkerMetadata metadata{MarkerSource::Device, "03E7", ToBytes("Hello world."), nullptr};
+
+    // A code that cannot be read back: the joining phones get no points rather than stale ones.
+    struct Unreadable final : IMarkerParser {
+        std::optional<ParserResult> Decode(std::span<const uint32_t>, int, int) override { return std::nullopt; }
+    };
+    controller->SetDisplay(
+        std::make_shared<BarcodeDisplay>(Vector2{540, 960}, 400, 400, std::make_shared<Unreadable>()), 96, 1080);
+    Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
+    EXPECT_EQ(TakeErrors("Error trying to generate barcode texture."), 1);
+    EXPECT_TRUE(networking.provided.empty());
+    EXPECT_FALSE(controller->HasGeneratedMarker());
+
+    const auto display = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, 400, 400);
+    controller->SetDisplay(display, 96, 1080);
+    Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
+    ASSERT_EQ(networking.provided.size(), 1u);
+    ASSERT_EQ(networking.provided[0].size(), 4u);
+    EXPECT_TRUE(display->IsShowing());
+    const float a = std::abs(display->Points()[0].x - 540) * 0.0254f / 96;
+    EXPECT_NEAR(networking.provided[0][0].x, -a, 1e-6);
+    EXPECT_GT(a, 0.01f) << "the points lie around the code's centre, in metres";
 }
 
 } // namespace

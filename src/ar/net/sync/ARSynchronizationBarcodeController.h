@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ar/net/sync/ARSynchronization.h"
+#include "ar/net/sync/BarcodeDisplay.h"
+
+namespace Tavro {
+
+/// The host's view of its marker: makes the code when the marker metadata comes, and hands the physical positions of
+/// its points to the networking for alignment.
+class ARSynchronizationBarcodeController final : public virtual Object,
+                                                 public ISignalListener<ARDidGenerateMarkerMetadataSignal> {
+public:
+    static void Describe(TypeBuilder<ARSynchronizationBarcodeController>& type);
+
+    /// The display it draws into, with the screen's dots per inch and width in pixels.
+    void SetDisplay(std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> display, float dotsPerInch, float screenWidth);
+    void OnSignalFired(const ARDidGenerateMarkerMetadataSignal& signal) override;
+    bool HasGeneratedMarker() const { return m_hasGeneratedMarker; }
+
+private:
+    Ref<IARNetworkingManager> m_networkingManager;
+    std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> m_display;
+    float m_dotsPerInch = 0;
+    float m_screenWidth = 0;
+    bool m_hasGeneratedMarker = false;
+};
+
+} // namespace Tavro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ar/net/marker/ZXingBarcodeParser.h"
+#include "ar/net/marker/ZXingMarkerGenerator.h"
+#include "engine/object/Object.h"
+
+#include <array>
+#include <optional>
+
+namespace Veltrix::Ormek {
+
+/// Shows the host's QR marker on the screen, and knows where its four detection points lie in screen pixels.
+class BarcodeDisplay : public virtual Object {
+public:
+    /// The code's centre on the screen and its size, in pixels; without a reader, the QR reader reads the code back.
+    BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader = nullptr);
+
+    /// Makes the code of the metadata and finds its points by reading it back. False, with the error logged and the
+    /// old picture kept, when the code cannot be read back.
+    bool GenerateBarcode(const MarkerMetadata& metadata, bool show);
+    void Show(bool force = false);
+    void Hide(bool force = false);
+
+    Vector2 Center() const { return m_center; }
+    const std::array<Vector2, 4>& Points() const { return m_points; }
+    bool IsShowing() const { return m_isShowing; }
+    /// None before the first code.
+    const std::optional<GreyImage>& Texture() const { return m_texture; }
+
+private:
+    Vector2 m_center;
+    int m_width;
+    int m_height;
+    std::shared_ptr<IMarkerParser> m_reader;
+    std::array<Vector2, 4> m_points{};
+    std::optional<GreyImage> m_texture;
+    bool m_isShowing = false;
+};
+
+} // namespace Veltrix::Ormek

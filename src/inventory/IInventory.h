@@ -22,6 +22,7 @@ namespace Tavro {
 class BeaconInfo;
 class CharacterModItem;
 class IItemInventoryRecord;
+class ItemInventoryRecord;
 class IRelicItemInventoryRecord;
 class RelicItemInventoryRecord;
 class RelicUnlockerItemInventoryRecord;
@@ -56,6 +57,9 @@ public:
     MapResources() const = 0;
     /// A new list, taken at the call.
     virtual ItemRecordList ItemRecords() const = 0;
+    /// The cached item records themselves, by type, for checks that run every frame and may not copy them.
+    virtual const OrderedMap<Corvane::SharedProtos::Item::ItemType, std::shared_ptr<ItemInventoryRecord>>&
+    ItemRecordsByType() const = 0;
     virtual const std::vector<Corvane::SharedProtos::Common::Character>& Contacts() const = 0;
     virtual const OrderedMap<Corvane::SharedProtos::Tinkrel::TinkrelV3Type, TinkrelInventoryRecord>&
     Tinkrels() const = 0;

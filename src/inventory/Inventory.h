@@ -62,6 +62,11 @@ public:
         return m_mapResources;
     }
     ItemRecordList ItemRecords() const override;
+    const OrderedMap<Corvane::SharedProtos::Item::ItemType, std::shared_ptr<ItemInventoryRecord>>&
+    ItemRecordsByType() const override
+    {
+        return m_items;
+    }
     const std::vector<Corvane::SharedProtos::Common::Character>& Contacts() const override { return m_contacts; }
     const OrderedMap<Corvane::SharedProtos::Tinkrel::TinkrelV3Type, TinkrelInventoryRecord>& Tinkrels() const override
     {

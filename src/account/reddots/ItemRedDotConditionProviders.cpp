@@ -12,7 +12,8 @@ bool Detail::ShouldShowItemRedDot(const IPlayerManager& player, const IInventory
 {
     if (player.HasCompletedTutorial(tutorial))
         return false;
-    for (const auto& record : inventory.ItemRecords()) {
+    // Asked every frame once the dot's first wait is over, so the records are read in place.
+    for (const auto& [type, record] : inventory.ItemRecordsByType()) {
         // The category is compared whole: a record of several categories does not count.
         if (record && record->ItemData().Category == category)
             return true;

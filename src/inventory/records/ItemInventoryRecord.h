@@ -12,7 +12,7 @@ public:
     virtual ~IItemInventoryRecord() = default;
 
     virtual Protos::Item::ItemType ItemType() const = 0;
-    virtual Tavro::ItemData ItemData() const = 0;
+    virtual const Tavro::ItemData& ItemData() const = 0;
     /// The predicted amount.
     virtual int32_t Amount() const = 0;
 };
@@ -29,7 +29,7 @@ public:
     }
 
     Protos::Item::ItemType ItemType() const override { return m_itemType; }
-    Tavro::ItemData ItemData() const override { return Data; }
+    const Tavro::ItemData& ItemData() const override { return Data; }
     int32_t Amount() const override { return Prediction.PredictedValue(); }
 
     /// Replaced when the item templates change.

@@ -19,13 +19,14 @@ StoreVendorHandler::StoreVendorHandler(Ref<Quarnix::IRpcManager> rpcManager, std
 
 void StoreVendorHandler::AssertNotDisposed() const
 {
-    Assert::That(!m_hasDisposed, "Attempted to access already disposed " + m_handlerName);
+    // Checked every frame: the name goes into the message only when the check fails.
+    Assert::That(!m_hasDisposed, "Attempted to access already disposed {0}", m_handlerName);
 }
 
 void StoreVendorHandler::Start(StoreInfoCacheManager& cacheManager)
 {
     AssertNotDisposed();
-    Assert::That(!m_hasStarted, "Attempted to start " + m_handlerName + " multiple times");
+    Assert::That(!m_hasStarted, "Attempted to start {0} multiple times", m_handlerName);
     if (m_hasStarted)
         return;
     m_hasStarted = true;
@@ -37,7 +38,7 @@ void StoreVendorHandler::Start(StoreInfoCacheManager& cacheManager)
 
 void StoreVendorHandler::Update()
 {
-    Assert::That(m_hasStarted, m_handlerName + " has not started");
+    Assert::That(m_hasStarted, "{0} has not started", m_handlerName);
     AssertNotDisposed();
     m_messagePasser->FlushMessageQueue();
 }

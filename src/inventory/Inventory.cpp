@@ -420,6 +420,8 @@ void Inventory::DiscardItem(Item::ItemType itemType, int32_t amount)
                  return;
              }
              GiveBack(*record, settled, amount);
+             // The screens showed the step when it was taken; they show it given back at once, not at the next delta.
+             FireItemRecord(record, Common::Character::CHARACTER_UNSET, ItemUsedLocation::None);
              LogError("Failed to Discard Item: {0}", reply.Status);
              ShowToast("Failed to Discard Item", UIToastType::Error);
          }});

@@ -84,10 +84,14 @@ TEST_F(ItemActionsTest, DiscardingShowsAtOnceAndARefusalGivesBackOnlyWhatIsPendi
 
     // The server has fewer than the client believes: the discard is refused.
     OnServer([](Sandbox::PlayerInventory& inventory) { inventory.SetItems(LARGE, 0); });
+    m_items->clear();
     Model().DiscardItem(LARGE, 1);
     Settle();
     EXPECT_EQ(TakeErrors("Failed to Discard Item: ERROR_INSUFFICIENT_ITEMS"), 1);
     EXPECT_EQ(Model().GetItemAmount(LARGE), 1);
+    // The screens hear the count come back with the refusal, before any delta.
+    ASSERT_EQ(m_items->size(), 2u);
+    EXPECT_EQ(m_items->back().ItemRecord->Amount(), 1);
     ASSERT_EQ(m_toasts->size(), 1u);
     EXPECT_EQ(m_toasts->back().Message, "Failed to Discard Item");
     EXPECT_EQ(m_toasts->back().Type, UIToastType::Error);

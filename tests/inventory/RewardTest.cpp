@@ -1,4 +1,5 @@
 #include "inventory/rewards/Reward.h"
+#include "characters/mods/CharacterModItem.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "social/gifting/GiftItem.h"
 #include "tests/inventory/LocalizedTest.h"
@@ -132,6 +133,18 @@ TEST_F(RewardTest, NamesComeFromTheTemplatesAndTheTextKeys)
     EXPECT_EQ(Name(Of(&LootItemProto::SetBuddyCharacterXp, true)), "ID_ITEM_NAME_BOT_XP");
     EXPECT_EQ(Name(Of(&LootItemProto::SetRelicItem, Protos::Relic::RelicItemProto{})), "ID_RELICS_NAME");
     EXPECT_EQ(Name(Reward()), "");
+}
+
+TEST_F(RewardTest, ABoostCoreRewardGivesTheLoadoutsItem)
+{
+    const Reward core = Of(&LootItemProto::SetCharacterModItem,
+                           Protos::CharacterLoadout::CharacterModItemProto{.Id = 77, .TemplateId = "core_a"});
+    const auto item = core.CharacterModItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Id, 77);
+    EXPECT_EQ(item->TemplateId, "core_a");
+    EXPECT_EQ(Reward(Protos::Item::ItemType(5), 1).CharacterModItem(), nullptr);
+    EXPECT_EQ(Reward().CharacterModItem(), nullptr);
 }
 
 TEST_F(RewardTest, GroupsAreTitledByTheirKind)

@@ -2,6 +2,7 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/progression/IAvatarPortraitTemplates.h"
+#include "characters/mods/CharacterModItem.h"
 #include "characters/templates/ICharacterModItemTemplates.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
@@ -153,6 +154,11 @@ const Protos::Relic::RelicItemProto* Reward::RelicItem() const
 const Protos::Player::XpBoostLootProto* Reward::XpBoostLoot() const
 {
     return m_lootItemProto ? m_lootItemProto->XpBoostLoot().Get() : nullptr;
+}
+std::unique_ptr<Tavro::CharacterModItem> Reward::CharacterModItem() const
+{
+    const auto* item = CharacterModItemProto();
+    return item ? std::make_unique<Tavro::CharacterModItem>(*item) : nullptr;
 }
 const Protos::CharacterLoadout::CharacterModItemProto* Reward::CharacterModItemProto() const
 {

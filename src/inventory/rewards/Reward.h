@@ -50,6 +50,9 @@ public:
     const Protos::Relic::RelicUnlockerItemProto* RelicUnlockerItem() const;
     const Protos::Relic::RelicItemProto* RelicItem() const;
     const Protos::Player::XpBoostLootProto* XpBoostLoot() const;
+    /// The granted boost core as the loadouts hold one; null when the reward is none.
+    std::unique_ptr<Tavro::CharacterModItem> CharacterModItem() const;
+    /// The wire record of the granted boost core; null when the reward is none.
     const Protos::CharacterLoadout::CharacterModItemProto* CharacterModItemProto() const;
     /// Empty when the reward is no gift.
     GiftItem SendOnlyGift() const;

@@ -41,7 +41,7 @@ void GeodeVisualsBase::OnAwake()
 void GeodeVisualsBase::SetHiddenModelActive(bool isActive)
 {
     if (isActive)
-        m_mapUnknownProxyAnimController->SetEnabled(true);
+        m_mapUnknownProxyAnimController->GetSceneObject().SetActive(true);
     m_mapUnknownProxyAnimController->EnableAnimation(
         isActive, m_geodesManager->ObjectIsWithinSpawnableRange(m_mapGeodeData.SpawnLocation));
 }

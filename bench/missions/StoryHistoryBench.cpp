@@ -11,8 +11,7 @@
 #include "missions/narrative/NarrativeStoryManager.h"
 #include "missions/narrative/NarrativeStoryMessageComposer.h"
 #include "signals/SignalBusInstaller.h"
-
-#include <filesystem>
+#include "tests/support/TempFolder.h"
 
 namespace Tavro {
 namespace {
@@ -30,10 +29,10 @@ std::string StoryOfLines(int64_t lines)
 /// into the history file.
 void RebuildHistory(benchmark::State& state)
 {
+    // A folder of this run's own, so that runs at once do not share a history file; it outlives the runtime.
+    const TempFolder folder;
     Runtime runtime;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("story-history-bench-{}", state.range());
-    std::filesystem::create_directories(folder);
-    Ports::Provide<HostFolders>(std::make_shared<HostFolders>(folder));
+    Ports::Provide<HostFolders>(std::make_shared<HostFolders>(folder.Path()));
     Container& container = Contexts::CreateRoot();
     container.Install<SignalBusInstaller>();
     const Ref<NarrativeStoryHistoryDataStore> store =
@@ -58,7 +57,6 @@ void RebuildHistory(benchmark::State& state)
     for (auto _ : state)
         NarrativeStoryManager::RecacheStoryHistory(story, details, history, composer);
     state.counters["messages"] = static_cast<double>(history.TryGetMessages(1)->size());
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(RebuildHistory)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 

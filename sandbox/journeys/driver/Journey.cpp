@@ -21,6 +21,9 @@ constexpr float RESTING_PIXELS = 1;
 constexpr size_t REPORTED_LOG_LINES = 20;
 /// How long a wait goes on before the journey looks for something in the way.
 constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
+/// How often it looks again after that: a look surveys the screen once for each thing it knows, which costs more
+/// than several frames, and what is in the way stays there until it is answered.
+constexpr double IN_THE_WAY_EVERY_SECONDS = 0.5;
 /// Real time that the other threads may take between two frames; a loaded machine with sanitizers is slow.
 constexpr std::chrono::seconds LONGEST_WORK{120};
 
@@ -294,12 +297,18 @@ bool Journey::AnswerWhatIsInTheWay()
 void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where)
 {
     const int lookAside = FramesIn(IN_THE_WAY_AFTER_SECONDS);
+    const int lookAgain = FramesIn(IN_THE_WAY_EVERY_SECONDS);
+    int sinceLook = lookAgain;
     for (int left = FramesIn(m_patience), waited = 0; !condition(); left -= framesPerTest, waited += framesPerTest) {
         if (left <= 0)
             Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
-        if (waited >= lookAside && AnswerWhatIsInTheWay())
-            waited = 0;
+        if (waited >= lookAside && sinceLook >= lookAgain) {
+            sinceLook = 0;
+            if (AnswerWhatIsInTheWay())
+                waited = 0;
+        }
         RunFrames(framesPerTest, where);
+        sinceLook += framesPerTest;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ar/moments/ARMomentSceneManager.h"
 
+#include "ar/moments/ARMomentAssetOverrideArchive.h"
 #include "ar/moments/ARMomentController.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
 #include "ar/moments/IARMomentSystemService.h"
@@ -23,6 +24,17 @@ namespace {
 const InjectId PLAYER_TRANSFORM{"PlayerTransform"};
 const InjectId INSTANCE_GROUPING{"ARMomentInstanceGrouping"};
 
+/// The scene's template for the moment, when its archive has one.
+template <class T>
+Ref<T> OverrideOf(const Ref<ARMomentAssetOverrideArchive>& archive, Protos::ArMoment::ArMoment moment,
+                  Ref<T> ARMomentPrefabOverride::* prefab)
+{
+    if (!archive)
+        return nullptr;
+    const auto found = archive->TryGet(moment);
+    return found && *found ? (**found).*prefab : nullptr;
+}
+
 } // namespace
 
 std::string ARMomentControllerParameters::ToString() const
@@ -36,21 +48,26 @@ void ARMomentControllerFactory::Describe(TypeBuilder<ARMomentControllerFactory>&
     using Self = ARMomentControllerFactory;
     type.Inject(&Self::m_arMomentSystem)
         .Inject(&Self::m_assetBundleManager)
+        .Inject(&Self::m_overrideArchive, Optional)
         .Inject(&Self::m_playerTransform, PLAYER_TRANSFORM)
         .Inject(&Self::m_instanceGroup, INSTANCE_GROUPING);
 }
 
 Task<Ref<ARMomentController>> ARMomentControllerFactory::Create(ARMomentControllerParameters parameters)
 {
-    const ARMomentDefinition* definition = m_arMomentSystem->TryGetDefinition(parameters.TemplateId);
-    if (!definition) {
-        LogError("Could not find valid definition from specified ArMoment template ID {}.",
-                 EnumName(parameters.TemplateId));
-        co_return nullptr;
+    Ref<ARMomentController> prefab =
+        OverrideOf(m_overrideArchive, parameters.TemplateId, &ARMomentPrefabOverride::ControllerPrefab);
+    if (!prefab) {
+        const ARMomentDefinition* definition = m_arMomentSystem->TryGetDefinition(parameters.TemplateId);
+        if (!definition) {
+            LogError("Could not find valid definition from specified ArMoment template ID {}.",
+                     EnumName(parameters.TemplateId));
+            co_return nullptr;
+        }
+        const ClientArMomentTemplate moment = definition->Template;
+        prefab = co_await m_assetBundleManager->TryLoadAssetAsync<ARMomentController>(moment.AssetBundleName,
+                                                                                      moment.ArExperiencePrefab);
     }
-    const ClientArMomentTemplate moment = definition->Template;
-    const Ref<ARMomentController> prefab = co_await m_assetBundleManager->TryLoadAssetAsync<ARMomentController>(
-        moment.AssetBundleName, moment.ArExperiencePrefab);
     if (!prefab)
         throw ArgumentError(
             "Provided prefab was null, and an ARMoment instance cannot be created. (Parameter 'prefab')");
@@ -65,22 +82,26 @@ void ARMomentSetupControllerFactory::Describe(TypeBuilder<ARMomentSetupControlle
     using Self = ARMomentSetupControllerFactory;
     type.Inject(&Self::m_arMomentSystem)
         .Inject(&Self::m_assetBundleManager)
+        .Inject(&Self::m_overrideArchive, Optional)
         .Inject(&Self::m_instanceGroup, INSTANCE_GROUPING)
         .Inject(&Self::m_container);
 }
 
 Task<Ref<ARMomentSetupController>> ARMomentSetupControllerFactory::Create(ARMomentControllerParameters parameters)
 {
-    const ARMomentDefinition* definition = m_arMomentSystem->TryGetDefinition(parameters.TemplateId);
-    if (!definition) {
-        LogError("Failed creating ARMomentSetupController: Could not find valid definition for {}",
-                 EnumName(parameters.TemplateId));
-        co_return nullptr;
+    Ref<ARMomentSetupController> prefab =
+        OverrideOf(m_overrideArchive, parameters.TemplateId, &ARMomentPrefabOverride::SetupPrefab);
+    if (!prefab) {
+        const ARMomentDefinition* definition = m_arMomentSystem->TryGetDefinition(parameters.TemplateId);
+        if (!definition) {
+            LogError("Failed creating ARMomentSetupController: Could not find valid definition for {}",
+                     EnumName(parameters.TemplateId));
+            co_return nullptr;
+        }
+        const ClientArMomentTemplate moment = definition->Template;
+        prefab = co_await m_assetBundleManager->TryLoadAssetAsync<ARMomentSetupController>(moment.AssetBundleName,
+                                                                                           moment.SetupPrefab);
     }
-    const ClientArMomentTemplate moment = definition->Template;
-    const Ref<ARMomentSetupController> prefab =
-        co_await m_assetBundleManager->TryLoadAssetAsync<ARMomentSetupController>(moment.AssetBundleName,
-                                                                                  moment.SetupPrefab);
     const Ref<ARMomentSetupController> instance =
         prefab ? Instantiate(prefab, Placement{.parent = m_instanceGroup,
                                                .position = parameters.DefaultPosition,

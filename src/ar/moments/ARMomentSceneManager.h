@@ -10,6 +10,7 @@
 
 namespace Tavro {
 
+class ARMomentAssetOverrideArchive;
 class ARMomentController;
 class ARMomentSetupController;
 class GenericARMomentCameraController;
@@ -44,6 +45,7 @@ public:
 private:
     Ref<IARMomentSystemService> m_arMomentSystem;
     Ref<IAssetBundleManager> m_assetBundleManager;
+    Ref<ARMomentAssetOverrideArchive> m_overrideArchive;
     Ref<Transform> m_playerTransform;
     Ref<Transform> m_instanceGroup;
 };
@@ -57,6 +59,7 @@ public:
 private:
     Ref<IARMomentSystemService> m_arMomentSystem;
     Ref<IAssetBundleManager> m_assetBundleManager;
+    Ref<ARMomentAssetOverrideArchive> m_overrideArchive;
     Ref<Transform> m_instanceGroup;
     Ref<Di::Container> m_container;
 };

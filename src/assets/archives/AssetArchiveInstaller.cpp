@@ -1,6 +1,7 @@
 #include "assets/archives/AssetArchiveInstaller.h"
 
 #include "account/profile/ProfilePictureAssetArchive.h"
+#include "ar/moments/ARMomentAssetOverrideArchive.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
@@ -96,6 +97,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_bundledSpriteAtlasArchive>()
         .Field<&AssetArchiveInstaller::m_uiJITModalBannerAssetArchive>()
         .Field<&AssetArchiveInstaller::m_skyboxAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_arMomentOverrideArchive>(Optional)
         .Field<&AssetArchiveInstaller::m_uiPropsAssetArchive>()
         .Field<&AssetArchiveInstaller::m_uiViewControllerAssetArchive>()
         .Field<&AssetArchiveInstaller::m_uiViewAssetArchive>()

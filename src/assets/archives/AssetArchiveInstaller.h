@@ -35,6 +35,7 @@ class RewardIconAssetArchive;
 class TinkrelRelicPrefabAssetArchive;
 class BeaconVisualsAssetArchive;
 class SkyboxAssetArchive;
+class ARMomentAssetOverrideArchive;
 class TinkrelRevealCartridgeAssetArchive;
 class TinkrelRevealModelAssetArchive;
 class UIPropsAssetArchive;
@@ -92,6 +93,8 @@ private:
     Ref<BundledSpriteAtlasArchive> m_bundledSpriteAtlasArchive;
     Ref<JITModalBannerAssetsArchive> m_uiJITModalBannerAssetArchive;
     Ref<SkyboxAssetArchive> m_skyboxAssetArchive;
+    /// Held for the AR moment scenes, which bind it when they use it.
+    Ref<ARMomentAssetOverrideArchive> m_arMomentOverrideArchive;
     Ref<UIPropsAssetArchive> m_uiPropsAssetArchive;
     Ref<UIViewControllerAssetArchive> m_uiViewControllerAssetArchive;
     Ref<UIViewAssetArchive> m_uiViewAssetArchive;

@@ -14,6 +14,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
+#include "ui/kit/UITextView.h"
 
 namespace Sandbox {
 
@@ -140,6 +141,12 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(2);
     journey.Expect(Roster()->CardGridViews().size() == 3, "one card for each companion in the roster");
+    // The shards' update leaves the level-up's card in the details: the card held from before is not drawn again.
+    const auto shows = [&](std::string_view text) {
+        return std::ranges::any_of(details->GetComponentsInChildren<Nerin::UITextView>(),
+                                   [&](const auto& view) { return view->GetText().find(text) != std::string::npos; });
+    };
+    journey.Expect(shows("Deal 6 damage") && !shows("Deal 4 damage"), "the details to keep the second level's card");
 }
 
 const Script SCRIPT("Sorts and filters the companions, opens one, and levels it up after a refusal", &Play);

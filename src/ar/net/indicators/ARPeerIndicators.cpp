@@ -14,19 +14,6 @@ namespace Tavro {
 
 using namespace Veltrix::Ormek;
 
-namespace {
-
-const char* NameOf(PeerState state)
-{
-    static constexpr const char* NAMES[] = {"Unknown",    "Initializing", "WaitingForLocalizationData",
-                                            "Localizing", "Stabilizing",  "Stable",
-                                            "Limited",    "Failed"};
-    const auto index = static_cast<size_t>(state);
-    return index < std::size(NAMES) ? NAMES[index] : "Unknown";
-}
-
-} // namespace
-
 void ARPeerIndicator::Describe(TypeBuilder<ARPeerIndicator>& type)
 {
     type.NoMembers();
@@ -130,7 +117,7 @@ void ARPeerStateTextView::Describe(TypeBuilder<ARPeerStateTextView>& type)
 void ARPeerStateTextView::SetPeerState(PeerState state)
 {
     m_stateTextView->SetColor(state == PeerState::Stable ? m_stableStateTextColor : m_defaultStateTextColor);
-    m_stateTextView->SetText(NameOf(state));
+    m_stateTextView->SetText(PeerStateName(state));
 }
 
 } // namespace Tavro

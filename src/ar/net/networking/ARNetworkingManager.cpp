@@ -25,15 +25,6 @@ constexpr int64_t TARGET_POSE_LATENCY = 250;
 constexpr const char* BACKEND_HOST_SETTING = "ar.backendHost";
 constexpr const char* DEFAULT_BACKEND_HOST = "ar-backend.corvane.example";
 
-const char* NameOf(PeerState state)
-{
-    static constexpr const char* NAMES[] = {"Unknown",    "Initializing", "WaitingForLocalizationData",
-                                            "Localizing", "Stabilizing",  "Stable",
-                                            "Limited",    "Failed"};
-    const auto index = static_cast<size_t>(state);
-    return index < std::size(NAMES) ? NAMES[index] : "Unknown";
-}
-
 } // namespace
 
 std::string ARNetworkingManager::ServerConfigDomain()
@@ -249,7 +240,7 @@ void ARNetworkingManager::OnPeerStateReceived(const PeerPtr& peer, PeerState sta
     m_peerData[peer->Identifier()] = record;
     const bool isSelf = peer->Identifier().ToString() == SelfData().ID();
     m_signalBus->Fire(ARPeerStateDidUpdateSignal{peer->Identifier(), state, isSelf});
-    LogInfo("[Peer({0}) State Update] to {1}", peer->Identifier().ToString(), NameOf(state));
+    LogInfo("[Peer({0}) State Update] to {1}", peer->Identifier().ToString(), PeerStateName(state));
 }
 
 void ARNetworkingManager::OnSessionResultReceivedFromArm(const SessionResultReceivedFromArmArgs&)

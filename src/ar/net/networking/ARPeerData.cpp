@@ -16,6 +16,15 @@ uint32_t HashOf(const float* values, size_t count)
 
 } // namespace
 
+const char* PeerStateName(Veltrix::Ormek::PeerState state)
+{
+    static constexpr const char* NAMES[] = {"Unknown",    "Initializing", "WaitingForLocalizationData",
+                                            "Localizing", "Stabilizing",  "Stable",
+                                            "Limited",    "Failed"};
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(NAMES) ? NAMES[index] : "Unknown";
+}
+
 ARPeerData ARPeerData::FromPose(Veltrix::Ormek::PeerPtr peer, const Matrix4& pose, Veltrix::Ormek::PeerState state,
                                 DateTime time)
 {

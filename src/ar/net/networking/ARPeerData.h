@@ -28,4 +28,7 @@ struct ARPeerData {
     int32_t GetHashCode() const;
 };
 
+/// The state's enumeration name; "Unknown" for an unlisted number.
+const char* PeerStateName(Veltrix::Ormek::PeerState state);
+
 } // namespace Tavro

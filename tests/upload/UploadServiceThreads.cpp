@@ -20,7 +20,7 @@ constexpr const char* BUCKET = "captures";
 constexpr const char* DATE = "20261229T120000Z";
 
 /// The whole road: the service, the upload library of the sandbox's phone and the server's storage.
-class UploadServiceTest : public Sandbox::WithSandbox<Di::EngineTest> {
+class UploadServiceThreads : public Sandbox::WithSandbox<Di::EngineTest> {
 protected:
     struct Outcome {
         std::atomic<int> finished{-1}; ///< -1 while running, then 0 or 1
@@ -85,7 +85,7 @@ protected:
     Outcome outcome;
 };
 
-TEST_F(UploadServiceTest, ComposesTheChunksIntoTheTargetAndDeletesThem)
+TEST_F(UploadServiceThreads, ComposesTheChunksIntoTheTargetAndDeletesThem)
 {
     const struct {
         size_t size;
@@ -107,7 +107,7 @@ TEST_F(UploadServiceTest, ComposesTheChunksIntoTheTargetAndDeletesThem)
     }
 }
 
-TEST_F(UploadServiceTest, AWifiOnlyRateHoldsTheChunksUntilTheNetworkChanges)
+TEST_F(UploadServiceThreads, AWifiOnlyRateHoldsTheChunksUntilTheNetworkChanges)
 {
     WriteFile("room.bin", 4000);
     Engine::SystemInfo& system = GetDevice().System();
@@ -126,7 +126,7 @@ TEST_F(UploadServiceTest, AWifiOnlyRateHoldsTheChunksUntilTheNetworkChanges)
     wifi->Dispose();
 }
 
-TEST_F(UploadServiceTest, FailsAndLeavesNothingWhenAChunkCannotBeFetchedOrStored)
+TEST_F(UploadServiceThreads, FailsAndLeavesNothingWhenAChunkCannotBeFetchedOrStored)
 {
     {
         const auto session = Start("missing.bin", 4);

@@ -39,9 +39,9 @@ private:
 };
 
 /// The host's marker on a screen held up before this phone's camera; the scanner decodes the camera's frames.
-class MarkerScannerThreadsTest : public Di::EngineTest {
+class MarkerScannerThreads : public Di::EngineTest {
 protected:
-    MarkerScannerThreadsTest()
+    MarkerScannerThreads()
     {
         Ports::Provide<IOrmekPlatform>(m_platform);
         session = ARSessionFactory::Create();
@@ -56,13 +56,13 @@ protected:
                                   code.Height,
                                   std::make_shared<const Engine::Bytes>(code.Pixels)});
     }
-    ~MarkerScannerThreadsTest() override { session->Dispose(); }
+    ~MarkerScannerThreads() override { session->Dispose(); }
 
     std::shared_ptr<Sandbox::SimulatedARPlatform> m_platform = std::make_shared<Sandbox::SimulatedARPlatform>();
     std::shared_ptr<IARSession> session;
 };
 
-TEST_F(MarkerScannerThreadsTest, DecodesTheCameraOnItsThreadAndHandsTheResultToTheMainThread)
+TEST_F(MarkerScannerThreads, DecodesTheCameraOnItsThreadAndHandsTheResultToTheMainThread)
 {
     for (const bool background : {true, false}) {
         SessionOnlyNetworking networking(session.get());
@@ -96,7 +96,7 @@ TEST_F(MarkerScannerThreadsTest, DecodesTheCameraOnItsThreadAndHandsTheResultToT
     }
 }
 
-TEST_F(MarkerScannerThreadsTest, ASecondScanAfterStopDecodesAgain)
+TEST_F(MarkerScannerThreads, ASecondScanAfterStopDecodesAgain)
 {
     SessionOnlyNetworking networking(session.get());
     ThrottledARFrameMarkerScanner scanner(&networking);
@@ -113,7 +113,7 @@ TEST_F(MarkerScannerThreadsTest, ASecondScanAfterStopDecodesAgain)
     scanner.Dispose();
 }
 
-TEST_F(MarkerScannerThreadsTest, SaysSoWhenDestroyedWithoutDispose)
+TEST_F(MarkerScannerThreads, SaysSoWhenDestroyedWithoutDispose)
 {
     SessionOnlyNetworking networking(session.get());
     {

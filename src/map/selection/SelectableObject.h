@@ -63,7 +63,15 @@ class FTUESelectionHandler final : public SelectionHandlerBase {
 public:
     static void Describe(TypeBuilder<FTUESelectionHandler>& type);
 
-    void OnSelected(Vector3 /*selectionPosition*/) override { m_onSelected(); }
+    void OnSelected(Vector3 /*selectionPosition*/) override
+    {
+        m_onSelected();
+        if (OnSelectedAction)
+            OnSelectedAction();
+    }
+
+    /// Set by the tutorial while it waits for this tap.
+    Callback<> OnSelectedAction;
 
 private:
     AuthoredEvent<> m_onSelected;

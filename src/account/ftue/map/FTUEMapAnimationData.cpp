@@ -2,6 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/narrative/INarrativeStoryManager.h"
+#include "missions/narrative/NarrativeStory.h"
+#include "missions/narrative/NarrativeStoryCommand.h"
+#include "signals/NarrativeSignals.h"
+#include "signals/SignalBus.h"
 
 namespace Tavro {
 
@@ -70,6 +75,25 @@ void FTUECameraManager::Execute(const std::string* cameraCommand)
         m_cameraAnimator->SetBool(zoom35, true);
     if (command == data.CameraCommandAldric())
         m_cameraAnimator->SetBool(aldric, true);
+}
+
+void AdvanceFollower(const Ref<Engine::Animator>& follower, const FTUEMapAnimationData& data, int32_t state)
+{
+    if (!follower)
+        return;
+    follower->SetInteger(data.FtueStateAnimName(), state);
+    follower->SetBool(data.FtueAdvanceAnimName(), true);
+}
+
+void AnswerStoryAwait(const INarrativeStoryManager& stories, SignalBus& signalBus, int64_t threadID,
+                      NarrativeStoryCommandArgument waitArgument, const Callback<>& action)
+{
+    const std::shared_ptr<NarrativeStory> story = stories.TryGetStory(threadID);
+    if (!story || !story->HasAwaitAction(waitArgument))
+        return;
+    if (action)
+        action();
+    signalBus.Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = waitArgument});
 }
 
 } // namespace Tavro

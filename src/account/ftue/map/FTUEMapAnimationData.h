@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Callback.h"
 #include "engine/scene/Asset.h"
 
 #include <string>
@@ -9,6 +10,10 @@ class Animator;
 } // namespace Engine
 
 namespace Tavro {
+
+class INarrativeStoryManager;
+class SignalBus;
+enum class NarrativeStoryCommandArgument : int32_t;
 
 /// The names that the tutorial map's story and animators share: the follower's parameters and triggers, the camera
 /// rig's looks, and the camera commands that the story sends.
@@ -77,5 +82,13 @@ private:
     Ref<Engine::Animator> m_cameraAnimator;
     Ref<FTUEMapAnimationData> m_animData;
 };
+
+/// Moves the tutorial map's follower to the given step; nothing without a follower.
+void AdvanceFollower(const Ref<Engine::Animator>& follower, const FTUEMapAnimationData& data, int32_t state);
+
+/// Tells the tutorial's story that its await was met, after running `action`: only when the story of that thread is
+/// waiting for exactly that.
+void AnswerStoryAwait(const INarrativeStoryManager& stories, SignalBus& signalBus, int64_t threadID,
+                      NarrativeStoryCommandArgument waitArgument, const Callback<>& action);
 
 } // namespace Tavro

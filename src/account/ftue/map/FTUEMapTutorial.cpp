@@ -97,10 +97,7 @@ void FTUEMapTutorial::Action(TutorialTelemetryStep step, const std::string& opti
 
 void FTUEMapTutorial::SetFollowerState(int32_t state)
 {
-    if (!m_tutorialFollowerAnimator)
-        return;
-    m_tutorialFollowerAnimator->SetInteger(m_animData->FtueStateAnimName(), state);
-    m_tutorialFollowerAnimator->SetBool(m_animData->FtueAdvanceAnimName(), true);
+    AdvanceFollower(m_tutorialFollowerAnimator, *m_animData, state);
 }
 
 void FTUEMapTutorial::ExecuteCamera(const std::string& command)
@@ -113,10 +110,7 @@ void FTUEMapTutorial::StartTutorial()
 {
     m_ftueCameraManager.emplace(m_cameraAnimator, m_animData);
     ExecuteCamera(m_animData->CameraCommandKestrinZoom());
-    if (m_tutorialFollowerAnimator) {
-        m_tutorialFollowerAnimator->SetInteger(m_animData->FtueStateAnimName(), 0);
-        m_tutorialFollowerAnimator->SetBool(m_animData->FtueAdvanceAnimName(), true);
-    }
+    SetFollowerState(0);
     m_ftueManager->DisplayTutorialOverlay(PlayerTutorialType::Map,
                                           {this, [this](int64_t threadID) { m_tutorialThreadID = threadID; }}, true);
 }
@@ -130,12 +124,7 @@ void FTUEMapTutorial::OnCombatStarted()
 
 void FTUEMapTutorial::HandleNarrativeAction(Argument waitArgument, const Callback<>& action)
 {
-    const std::shared_ptr<NarrativeStory> story = m_narrativeStoryManager->TryGetStory(m_tutorialThreadID);
-    if (!story || !story->HasAwaitAction(waitArgument))
-        return;
-    if (action)
-        action();
-    m_signalBus->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = waitArgument});
+    AnswerStoryAwait(*m_narrativeStoryManager, *m_signalBus, m_tutorialThreadID, waitArgument, action);
 }
 
 void FTUEMapTutorial::OnSignalFired(const NarrativeDidBeginAwaitingActionSignal& signal)

@@ -85,10 +85,7 @@ void FTUEPostCombatWelcomeTutorial::Action(TutorialTelemetryStep step, const std
 
 void FTUEPostCombatWelcomeTutorial::SetFollowerState(int32_t state)
 {
-    if (!m_tutorialFollowerAnimator)
-        return;
-    m_tutorialFollowerAnimator->SetInteger(m_animData->FtueStateAnimName(), state);
-    m_tutorialFollowerAnimator->SetBool(m_animData->FtueAdvanceAnimName(), true);
+    AdvanceFollower(m_tutorialFollowerAnimator, *m_animData, state);
 }
 
 void FTUEPostCombatWelcomeTutorial::StartTutorial()
@@ -128,12 +125,7 @@ void FTUEPostCombatWelcomeTutorial::SetupAwaitActions(Argument awaitAction)
 
 void FTUEPostCombatWelcomeTutorial::HandleNarrativeAction(Argument waitArgument, const Callback<>& action)
 {
-    const std::shared_ptr<NarrativeStory> story = m_narrativeStoryManager->TryGetStory(m_tutorialThreadID);
-    if (!story || !story->HasAwaitAction(waitArgument))
-        return;
-    if (action)
-        action();
-    m_signalBus->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = waitArgument});
+    AnswerStoryAwait(*m_narrativeStoryManager, *m_signalBus, m_tutorialThreadID, waitArgument, action);
 }
 
 void FTUEPostCombatWelcomeTutorial::OnAldricSelected()

@@ -59,6 +59,9 @@ TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
         EXPECT_NO_THROW(
             Scenes::Load(name, name == "GeodeInteraction.scene" ? SceneLoadMode::Additive : SceneLoadMode::Single));
         RunFrames(2);
+        // Loaded with no moment chosen, the AR moment's scene says so and offers its controls alone.
+        if (name == "ARMoment.scene")
+            EXPECT_EQ(TakeErrors("No active ARMoment definition"), 1);
     };
     const std::vector<std::string> builtIn = Content::Settings().scenes; // A new engine mounts the content anew.
     for (const std::string& name : builtIn)

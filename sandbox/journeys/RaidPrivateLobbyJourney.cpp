@@ -5,6 +5,7 @@
 #include "raid/matchmaking/ILobby.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/journeys/driver/Sight.h"
 
 namespace Sandbox {
 
@@ -34,6 +35,27 @@ void Play(Journey& journey)
     journey.WaitForText("Ready 0/1");
     journey.WaitForText("Make public");
     journey.Screenshot("private-lobby");
+
+    // The owner picks a friend found by a part of the codename, and invites that friend alone.
+    journey.Tap("Invite");
+    journey.WaitForText("Invite friends");
+    journey.WaitForText("Level 21");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("friends");
+    journey.Tap("Search");
+    journey.Type("ab");
+    journey.WaitForNoText("Tomek");
+    journey.Expect(Sight::ShowsText("xAbc") && !Sight::ShowsText("xyz"), "only xAbc to be found");
+    journey.Tap("Pick");
+    journey.RunFrames(2);
+    journey.Screenshot("friend-picked");
+    const int invites = journey.GetServer().Count(Protos::Method::INVITE_PLAYER_TO_LOBBY);
+    journey.Tap("Invite");
+    journey.WaitForNoText("Invite friends");
+    journey.WaitFor("the invitation",
+                    [&] { return journey.GetServer().Count(Protos::Method::INVITE_PLAYER_TO_LOBBY) == invites + 1; });
+    journey.WaitFor("the lobby to list the invitation",
+                    [] { return TheLobby() && TheLobby()->RemotePlayerInvites() == std::vector<std::string>{"xAbc"}; });
 
     // Once all are ready the server sets the start a few seconds later, and the raid begins.
     const int readies = journey.GetServer().Count(Protos::Method::SET_LOBBY_PLAYER_READY);

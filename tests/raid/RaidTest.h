@@ -31,6 +31,16 @@
 
 namespace Tavro {
 
+/// Matchmaking and raids with the combat underneath, to be fought against the sandbox's server.
+inline void InstallRaidServices(Container& container)
+{
+    container.Bind<RaidSettingsTemplate>().WithInterfaces();
+    container.Bind<CombatGameMasterTemplates>().WithInterfaces();
+    CombatSystemInstaller().InstallBindings(container);
+    container.Bind<VXMatchmakingService>().InterfacesOnly();
+    container.Bind<MatchmakingManager>().WithInterfaces().Eager();
+}
+
 /// Matchmaking, raids and the combat underneath, against the sandbox's server, with the raid of the phone's home
 /// region. The playback is played by the test: it applies each queued combat message to the session at once.
 class RaidTest : public RPCTest {
@@ -46,11 +56,7 @@ protected:
         container.BindInstance<IGameStateManager>(m_states);
         container.BindInstance<IFTUEState>(m_ftue);
         container.BindInstance<IPlayerManager>(m_player);
-        container.Bind<RaidSettingsTemplate>().WithInterfaces();
-        container.Bind<CombatGameMasterTemplates>().WithInterfaces();
-        CombatSystemInstaller().InstallBindings(container);
-        container.Bind<VXMatchmakingService>().InterfacesOnly();
-        container.Bind<MatchmakingManager>().WithInterfaces().Eager();
+        InstallRaidServices(container);
         Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
                 InboxDidUpdateSignal>();
         m_toasts = &Record<ShowUIToastSignal>();

@@ -4,6 +4,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/emote/EmoteRpc.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
+#include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/raid/RaidRpc.h"
 #include "sandbox/device/DeviceLocation.h"
@@ -86,7 +87,7 @@ Matchmaking::PlayerLobbyProfileProto Profile(const std::string& name,
     using Track = Protos::Player::PlayerProgressionTrackType;
     Matchmaking::PlayerLobbyProfileProto profile{.Name = name, .CharacterLoadout = loadout};
     auto& summary = profile.PlayerSummary.Mutable();
-    summary.PlayerAvatar.Mutable();
+    summary.PlayerAvatar.Mutable().Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
     auto& loadouts = summary.CharacterLoadouts.Mutable();
     loadouts.BuddyCharacterExists = true;
     loadouts.BuddyCharacterLoadout.Mutable().Character = loadout.Character;
@@ -320,7 +321,7 @@ Matchmaking::InvitePlayerToLobbyOutProto Invite(Call& call, const Matchmaking::I
         return {.Result = Status::ERROR_LOBBY_NOT_FOUND};
     if (!IsMember(*lobby, call.account.Id()))
         return {.Result = Status::ERROR_NOT_PART_OF_LOBBY};
-    if (lobby->lobby.EventStartMs != 0)
+    if (lobby->lobby.EventStartMs != 0 && NowMs(call) >= lobby->lobby.EventStartMs)
         return {.Result = Status::ERROR_EVENT_STARTED};
     if (request.Codename.empty())
         return {.Result = Status::ERROR_PLAYER_TO_INVITE_NOT_FOUND};

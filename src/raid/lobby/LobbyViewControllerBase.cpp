@@ -1,6 +1,7 @@
 #include "raid/lobby/LobbyViewControllerBase.h"
 
 #include "account/player/IPlayerManager.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/base/Enum.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "protocol/emote/Emote.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
+#include "raid/lobby/LobbyPlayerInviteViewController.h"
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/MatchmakingResults.h"
@@ -47,6 +49,7 @@ void LobbyViewControllerBase::Describe(TypeBuilder<LobbyViewControllerBase>& typ
         .Inject(&Self::m_matchmakingManager)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_viewFactory)
+        .Inject(&Self::m_gameFeatureGateSettings)
         .Method<&Self::OnLeaveLobbyTapped>()
         .Method<&Self::OnMakePublicTapped>()
         .Method<&Self::OnInvitePlayerTapped>();
@@ -278,8 +281,11 @@ void LobbyViewControllerBase::OnSetPlayerReadyResult(const SetLobbyPlayerReadyRe
 
 void LobbyViewControllerBase::OnInvitePlayerTapped()
 {
-    // The client keeps no friends list, so there is no one to pick: the friends feature counts as off.
-    OnAccessingDisabledFeatureModal(m_socialDisabledTitle, m_socialDisabledDescription);
+    if (m_gameFeatureGateSettings->IsSocialAndFriendsFeatureDisabled()) {
+        OnAccessingDisabledFeatureModal(m_socialDisabledTitle, m_socialDisabledDescription);
+        return;
+    }
+    m_window->Present<LobbyPlayerInviteViewController>();
 }
 
 void LobbyViewControllerBase::OnSendEmoteTapped(const LobbyPlayer& player, Protos::Emote::EmoteType emote)

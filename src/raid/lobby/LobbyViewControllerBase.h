@@ -14,6 +14,7 @@
 
 namespace Tavro {
 
+class IGlobalGameFeatureGateSettings;
 class ILobby;
 class LobbyCodeUIView;
 class MatchmakingManager;
@@ -100,6 +101,7 @@ private:
     std::string m_socialDisabledDescription = "ID_MODAL_DESCRIPTION_DISABLE_SOCIAL";
     Ref<LobbyPlayerInfoCell> m_localPlayerInfo;
     Ref<UIViewFactory> m_viewFactory;
+    Ref<IGlobalGameFeatureGateSettings> m_gameFeatureGateSettings;
     Tarrow::Timer m_getLobbyTimer{Tarrow::TimeScale::Unscaled};
     Engine::OrderedMap<std::string, Ref<LobbyPlayerInfoCell>> m_lobbyPlayerCells;
     std::vector<std::string> m_tempPlayersToRemove;

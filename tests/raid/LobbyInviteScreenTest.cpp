@@ -1,0 +1,144 @@
+#include "account/profile/ProfilePictureAssetArchive.h"
+#include "account/progression/AvatarPortraitTemplates.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/TextField.h"
+#include "raid/lobby/LobbyPlayerInviteCell.h"
+#include "raid/lobby/LobbyPlayerInviteViewController.h"
+#include "raid/matchmaking/ILobby.h"
+#include "signals/SocialSignals.h"
+#include "social/VXSocialService.h"
+#include "social/friends/IFriend.h"
+#include "tests/raid/RaidTest.h"
+#include "tests/ui/StageTest.h"
+#include "ui/controls/UIButton.h"
+
+namespace Tavro {
+namespace {
+
+using Method = Protos::Method;
+
+/// The invite screen over a public lobby of the home raid, with the sandbox's friends Brisa, xAbc, Tomek and xyz.
+/// The stage stands before the services start, so this binds what the raid tests bind, less the fights.
+class LobbyInviteScreenTest : public WithStage<Sandbox::SandboxTest> {
+protected:
+    LobbyInviteScreenTest()
+    {
+        Container& container = GetContainer();
+        InstallRPCManager(container);
+        container.BindInstance<IGameStateManager>(m_states);
+        container.BindInstance<IPlayerManager>(m_player);
+        InstallRaidServices(container);
+        container.Bind<VXSocialService>().WithInterfaces();
+        // The rows' portraits, which stay blank here: no bundle of pictures is on the phone.
+        container.BindInstance<IAvatarPortraitTemplates>(m_portraits);
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration", "m_scope": "Map"})"))
+            .WithInterfaces()
+            .OnlyFor<ProfilePictureAssetArchive>();
+        container.Bind<ProfilePictureAssetArchive>().WithInterfaces();
+        // The stage's bus was made before these services were bound, so it hears of their signals here.
+        DeclareOnTheBus<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
+                        InboxDidUpdateSignal, FriendsListDidUpdateSignal, CombatDidFinishSignal, CombatDidLeaveSignal,
+                        CombatDidNotLeaveSignal, CombatDidNotReceiveRewardsSignal, CombatDidReceiveRewardsSignal,
+                        CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal>();
+        ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string("Ada")));
+        StartContainer();
+        RunFrames();
+        Sandbox::Account& account = *GetServer().GetAccount(SignIn());
+        account.Get<Protos::Player::ClientPlayerProto>().Codename = "Ada";
+        Sandbox::StockRobots(GetServer(), account);
+        Sandbox::Raids::Stock(GetServer());
+        ServerTime::SetUTCNow(GetServer().Now());
+        m_matchmaking = Resolve<MatchmakingManager>();
+        const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
+            Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+        std::optional<JoinLobbyResult> joined;
+        m_matchmaking->JoinPublicLobby(Protos::Common::Character::CHARACTER_KESTRIN,
+                                       MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)),
+                                       Unowned([&](const JoinLobbyResult& result) { joined = result; }));
+        EXPECT_TRUE(RunUntil([&] { return joined.has_value(); }));
+        EXPECT_TRUE(joined && joined->DidSucceed());
+        m_screen = Window().Present<LobbyPlayerInviteViewController>(false);
+        EXPECT_TRUE(RunUntil([&] { return Row("Tomek") && Row("Tomek")->Friend()->PublicData(); }));
+        const auto field = Find(*m_screen, "Search");
+        m_search = field ? field->GetComponent<Engine::TextField>() : nullptr;
+    }
+
+    void TearDown() override
+    {
+        TakeErrors("sprite: No asset template exists");
+        TakeErrors("[Missing Assets]");
+        WithStage::TearDown();
+    }
+
+    template <class... Signals>
+    static void DeclareOnTheBus()
+    {
+        (Bus().AddSignalDeclaration<Signals>(), ...);
+    }
+
+    Ref<LobbyPlayerInviteCell> Row(std::string_view codename) const
+    {
+        for (const Ref<LobbyPlayerInviteCell>& cell : m_screen->CellViews())
+            if (cell && cell->Friend() && cell->Friend()->Codename() == codename)
+                return cell;
+        return {};
+    }
+    bool CanInvite() const { return Find(*m_screen, "Invite")->GetComponent<UIButton>()->IsInteractable(); }
+
+    TestGameStates m_states;
+    testing::NiceMock<MockPlayerManager> m_player;
+    AvatarPortraitTemplates m_portraits;
+    Ref<MatchmakingManager> m_matchmaking;
+    Ref<LobbyPlayerInviteViewController> m_screen;
+    Ref<Engine::TextField> m_search;
+};
+
+TEST_F(LobbyInviteScreenTest, PickingEnablesTheInviteAndSearchHidesWithoutUnpicking)
+{
+    ASSERT_EQ(m_screen->CellViews().size(), 4u);
+    EXPECT_FALSE(CanInvite());
+    Row("Brisa")->ToggleSelection();
+    Row("xAbc")->ToggleSelection();
+    Row("Brisa")->ToggleSelection();
+    EXPECT_TRUE(CanInvite());
+    EXPECT_EQ(m_screen->PlayersToInvite(), std::set<std::string>{"xAbc"});
+
+    ASSERT_TRUE(m_search);
+    m_search->SetText("ab");
+    EXPECT_TRUE(Row("xAbc")->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Row("xyz")->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Row("Tomek")->GetSceneObject().IsActiveSelf());
+    m_search->SetText("");
+    for (const auto& cell : m_screen->CellViews())
+        EXPECT_TRUE(cell->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(Row("xAbc")->IsSelected());
+
+    Row("xAbc")->ToggleSelection();
+    EXPECT_FALSE(CanInvite());
+}
+
+TEST_F(LobbyInviteScreenTest, ARebuiltListInvitesOnlyWhomItShowsPicked)
+{
+    Row("Tomek")->ToggleSelection();
+    Bus().Fire(FriendsListDidUpdateSignal{});
+    ASSERT_TRUE(RunUntil([&] { return Row("Tomek") && !Row("Tomek")->IsSelected(); }));
+    EXPECT_TRUE(m_screen->PlayersToInvite().empty());
+    EXPECT_FALSE(CanInvite());
+
+    const int sent = GetServer().Count(Method::INVITE_PLAYER_TO_LOBBY);
+    Row("xyz")->ToggleSelection();
+    Row("Brisa")->ToggleSelection();
+    m_screen->OnInviteButtonTapped();
+    ASSERT_TRUE(RunUntil([&] { return m_matchmaking->CurrentLobby()->RemotePlayerInvites().size() == 2; }));
+    EXPECT_EQ(GetServer().Count(Method::INVITE_PLAYER_TO_LOBBY), sent + 2);
+    const auto& invited = m_matchmaking->CurrentLobby()->RemotePlayerInvites();
+    EXPECT_EQ(std::set<std::string>(invited.begin(), invited.end()), (std::set<std::string>{"Brisa", "xyz"}));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(m_screen);
+}
+
+} // namespace
+} // namespace Tavro

@@ -78,6 +78,7 @@ protected:
                                        SignalType::Of<CombatSessionPlayersDidUpdateSignal>(),
                                        SignalType::Of<CombatSessionDidEndSignal>(),
                                        SignalType::Of<CombatSessionDidLogSignal>(),
+                                       SignalType::Of<CombatEmoteLogDidUpdateSignal>(),
                                        SignalType::Of<CombatRaidSpinnerOnSignal>(),
                                        SignalType::Of<CombatRaidSpinnerOffSignal>(),
                                        SignalType::Of<CombatRaidSessionDidFinishSignal>(),

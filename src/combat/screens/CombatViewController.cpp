@@ -15,6 +15,7 @@
 #include "core/localization/StringExtensions.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "map/input/InputUtility.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
 #include "raid/flow/RaidManager.h"
@@ -75,6 +76,7 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Field<&Self::m_fleeConfirmDesc>()
         .Field<&Self::m_spinner>()
         .Field<&Self::m_raidLevelScrollView>(Optional)
+        .Field<&Self::m_raidViewsGroup>(Optional)
         .Field<&Self::m_useUltimateAbilityButton>()
         .Field<&Self::m_ultimateJitOptions>()
         .Field<&Self::m_playerUltInfoButton>(Optional)
@@ -301,6 +303,8 @@ void CombatViewController::ConfigureViews()
 
 void CombatViewController::ConfigureRaidLevels()
 {
+    if (m_raidViewsGroup)
+        m_raidViewsGroup->SetActive(IsRaid());
     const auto& metadata = m_raidManager->RaidMetadata();
     if (IsRaid() && metadata && m_raidLevelScrollView)
         m_raidLevelScrollView->Configure(*metadata, m_raidManager->CurrentEnemyIndex());

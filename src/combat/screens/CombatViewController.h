@@ -117,6 +117,8 @@ private:
     std::string m_fleeConfirmDesc = "ID_DESC_FLEE_CONFIRM_MODAL";
     Ref<Spinner> m_spinner;
     Ref<RaidLevelScrollView> m_raidLevelScrollView;
+    /// The views that only a raid fight shows.
+    Ref<SceneObject> m_raidViewsGroup;
     Ref<UIButton> m_useUltimateAbilityButton;
     MultipageAlertModalViewController::Options m_ultimateJitOptions;
     Ref<UIButton> m_playerUltInfoButton;

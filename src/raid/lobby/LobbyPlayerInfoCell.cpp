@@ -2,6 +2,7 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/player/IPlayerManager.h"
+#include "account/profile/AvatarImageViews.h"
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/art/CharacterPortraitImageView.h"
 #include "characters/loadout/CharacterLoadout.h"
@@ -26,6 +27,7 @@ void LobbyPlayerInfoCell::Describe(TypeBuilder<LobbyPlayerInfoCell>& type)
         .Field<&Self::m_playerNameTextView>()
         .Field<&Self::m_playerLevelView>()
         .Field<&Self::m_botNameTextView>()
+        .Field<&Self::m_playerAvatarImage>(Optional)
         .Field<&Self::m_botIconImage>(Optional)
         .Field<&Self::m_botHealthBar>()
         .Field<&Self::m_editLoadoutButton>(Optional)
@@ -80,6 +82,8 @@ void LobbyPlayerInfoCell::ConfigurePlayerInfo(const LobbyPlayer& player)
     m_player = player;
     m_playerNameTextView->SetText(player.Name);
     m_playerLevelView->Configure(player.Summary.Level);
+    if (m_playerAvatarImage)
+        m_playerAvatarImage->SetImage(player.Summary.AvatarPortrait);
 }
 
 void LobbyPlayerInfoCell::ConfigureBotInfo(const CharacterLoadout& loadout)

@@ -14,6 +14,7 @@ class UITextView;
 
 namespace Tavro {
 
+class AvatarImageView;
 class CharacterLoadout;
 class CharacterPortraitImageView;
 class ICharacterLoadoutGameMasterTemplates;
@@ -70,6 +71,7 @@ private:
     Ref<Nerin::UITextView> m_playerNameTextView;
     Ref<LevelView> m_playerLevelView;
     Ref<Nerin::UITextView> m_botNameTextView;
+    Ref<AvatarImageView> m_playerAvatarImage;
     Ref<CharacterPortraitImageView> m_botIconImage;
     Ref<ProgressBarUIView> m_botHealthBar;
     Ref<Nerin::UIButton> m_editLoadoutButton;

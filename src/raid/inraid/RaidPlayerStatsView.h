@@ -1,0 +1,35 @@
+#pragma once
+
+#include "assets/archives/IAssetArchive.h"
+#include "combat/views/hud/PlayerStatsViewBase.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/routine/Task.h"
+#include "protocol/emote/EmoteFwd.h"
+#include "raid/emotes/EmoteUIView.h"
+
+namespace Tavro {
+
+class IMatchmakingManager;
+struct CombatPlayer;
+
+/// Another raid player in the fight: name, portrait as the lobby knows it, a health bar that shows half the health,
+/// and the emotes that player sends.
+class RaidPlayerStatsView final : public PlayerStatsViewBase {
+public:
+    static void Describe(TypeBuilder<RaidPlayerStatsView>& type);
+
+    void Set(const CombatPlayer& player);
+    /// Shows half the health, rounded up, against the whole maximum.
+    void SetHealth(int currentHealth, int maxHealth) override;
+    void ShowEmote(Protos::Emote::EmoteType emote);
+
+private:
+    static Task<> ShowEmoteBubble(Ref<RaidPlayerStatsView> self, Protos::Emote::EmoteType emote);
+
+    Ref<Engine::Transform> m_emoteParentTransform;
+    Ref<IMatchmakingManager> m_matchmakingManager;
+    Ref<EmoteUIView::Pool> m_emoteViewPool;
+    Ref<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>> m_emoteSpriteArchive;
+};
+
+} // namespace Tavro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "signals/CombatSignals.h"
+#include "signals/ISignalListener.h"
+#include "ui/kit/UIView.h"
+
+#include <set>
+#include <string>
+
+namespace Tavro {
+
+class CombatSessionLog;
+class CombatSessionManager;
+class CombatantsManager;
+class RaidPlayerStatsView;
+class RemotePlayerActionViewBase;
+class UIViewFactory;
+
+/// The column of the other raid players in a fight, kept in step with the combat session: their stats, their
+/// emotes, and a flourish when one of them hurts the enemy.
+class RaidTeamView final : public Nerin::UIView,
+                           public ISignalListener<CombatSessionDidStartSignal>,
+                           public ISignalListener<CombatSessionPlayersDidUpdateSignal>,
+                           public ISignalListener<CombatSessionDidLogSignal>,
+                           public ISignalListener<CombatEmoteLogDidUpdateSignal> {
+public:
+    static void Describe(TypeBuilder<RaidTeamView>& type);
+
+    void OnSignalFired(const CombatSessionDidStartSignal& signal) override;
+    void OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal) override;
+    void OnSignalFired(const CombatSessionDidLogSignal& signal) override;
+    void OnSignalFired(const CombatEmoteLogDidUpdateSignal& signal) override;
+
+    /// Rebuilds the stats from the combat session's other players.
+    void UpdatePlayerStatsViews();
+    /// False when that player had no stats shown.
+    bool RemovePlayer(const std::string& codename);
+
+    const Engine::OrderedMap<std::string, Ref<RaidPlayerStatsView>>& PlayerStatsViews() const
+    {
+        return m_playerStatsViews;
+    }
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+
+private:
+    void PlayRemoteAction(const CombatSessionLog& log);
+
+    Ref<Engine::Transform> m_playerStatsViewsRoot;
+    Ref<RemotePlayerActionViewBase> m_remoteActionPrefab;
+    Ref<UIViewFactory> m_viewFactory;
+    Ref<CombatSessionManager> m_sessionManager;
+    Ref<CombatantsManager> m_combatantsManager;
+    Engine::OrderedMap<std::string, Ref<RaidPlayerStatsView>> m_playerStatsViews;
+    std::set<std::string> m_tempPlayersToRemove;
+};
+
+} // namespace Tavro

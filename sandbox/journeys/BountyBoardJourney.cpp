@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "missions/bounty/BountyBoardExpiredRewards.h"
 #include "missions/bounty/BountyBoardScreens.h"
@@ -22,6 +23,16 @@ Account& ThePlayer(Server& server)
 MissionState TierState(Server& server, size_t tier)
 {
     return ThePlayer(server).Get<BountyBoardState>().board.Tiers.at(tier).Mission->Mission->State;
+}
+
+/// Whether the map's board button tells that a tier waits to be collected.
+bool TheButtonOffersACollection()
+{
+    const auto buttons = Scenes::FindComponents<Tavro::BountyBoardButtonView>();
+    if (buttons.empty())
+        return false;
+    const auto animator = buttons.front()->GetSceneObject().GetComponent<Engine::Animator>();
+    return animator && animator->GetBool("HasValidBountyBoard") && animator->GetBool("HasCompletedMission");
 }
 
 template <class Screen>
@@ -51,6 +62,7 @@ void Play(Journey& journey)
     // The board's poll finds the second tier done, and a banner says so; it opens the board at that tier.
     CompleteBountyBoardTier(server, ThePlayer(server), 1);
     journey.WaitForText(TIER_DONE);
+    journey.WaitFor("the map's board button to offer the done tier", TheButtonOffersACollection);
     journey.Screenshot("banner");
     journey.Tap(TIER_DONE);
     journey.WaitForText("Second bounty");
@@ -61,6 +73,15 @@ void Play(Journey& journey)
     Geodes::CollectTheLoot(journey, "tier-loot");
     journey.Expect(TierState(server, 1) == MissionState::TURNED_IN, "the server to hold the tier turned in");
     journey.Expect(TierState(server, 0) == MissionState::ACTIVE, "the other tiers to stay as they were");
+
+    // Back on the map the button no longer offers a collection, and it opens the board again.
+    journey.Tap("BountyBoardViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the board closed",
+                    [] { return Scenes::FindComponents<Tavro::BountyBoardViewController>().empty(); });
+    journey.WaitFor("the button to show the board running", [] { return !TheButtonOffersACollection(); });
+    journey.Tap("Bounties");
+    WaitForTheScreen<Tavro::BountyBoardViewController>(journey, "the bounty board from the map");
+    journey.Screenshot("board-from-map");
 }
 
 const Script SCRIPT("Collects an ended board's rewards at login, and a tier that the board's poll finds done", &Play);

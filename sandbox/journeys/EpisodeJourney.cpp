@@ -1,12 +1,9 @@
-#include "di/Container.h"
-#include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "missions/episodes/EpisodesViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Episodes.h"
-#include "ui/screens/UIWindow.h"
 
 namespace Sandbox {
 
@@ -38,8 +35,7 @@ void Play(Journey& journey)
     CompleteBountyBoardTier(server, *server.GetAccount(server.AccountIds().at(0)), 0);
 
     // The map's episode button opens the screen on the first episode the server lists.
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::EpisodesViewController>(
-        true, Unowned([](Tavro::EpisodesViewController& screen) { screen.Prepare({}); }));
+    journey.Tap("Episode");
     journey.WaitForText("Episode one: Signals");
     journey.WaitForText("Continue");
     journey.WaitFor("the screen to have faded in", [] {

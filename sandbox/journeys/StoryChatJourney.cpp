@@ -98,6 +98,25 @@ void Play(Journey& journey)
     journey.WaitFor("the details to close",
                     [] { return Scenes::FindComponents<Tavro::MissionModalViewController>().empty(); });
     const std::vector<std::string> chatted = StoredMessages();
+
+    // After a restart the phone's history is kept: the chat, opened from the menu, shows the same bubbles.
+    journey.Restart();
+    FirstLaunch::WaitForTheMap(journey);
+    journey.Tap("Menu");
+    journey.Tap("Missions");
+    journey.Tap("Chats");
+    journey.Tap("First contact");
+    journey.WaitForText("There is a supply crate near you.");
+    journey.Expect(StoredMessages() == chatted, "the same messages after the restart");
+    journey.WaitFor("the chat to show the kept bubbles from the first on", [] {
+        const std::vector<std::string> shown = ChatBubbles();
+        return !shown.empty() && shown.front() == "Signal found. Is anyone out there?" && shown == StoredMessages(true);
+    });
+    journey.WaitFor("the chat to have faded in", [] {
+        const auto chats = Scenes::FindComponents<Tavro::ChatViewController>();
+        return !chats.empty() && !chats.front()->IsFading();
+    });
+    journey.Screenshot("restarted");
     journey.Quit();
 
     // Without the phone's history the chat is rebuilt from the choices the server keeps. The mission is done meanwhile.

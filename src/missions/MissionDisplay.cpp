@@ -31,6 +31,14 @@ MissionProgressionDisplay::MissionProgressionDisplay(const MissionProgressionDis
 {
 }
 
+MissionListDisplay::MissionListDisplay(const MissionListDisplayProto& proto)
+    : MissionId(proto.MissionId)
+    , Title(proto.Title)
+    , Icon(proto.Icon)
+    , TimeLimitMs(proto.TimeLimit)
+{
+}
+
 MissionDisplay::MissionDisplay(const MissionDisplayProto& proto)
     : MissionId(proto.MissionId)
     , Title(proto.Title)

@@ -22,6 +22,16 @@ struct MissionProgressionDisplay {
     std::optional<Corvane::SharedProtos::Mission::MissionIconProto> Icon;
 };
 
+/// A mission as a short entry of a list.
+struct MissionListDisplay {
+    explicit MissionListDisplay(const Corvane::SharedProtos::Mission::MissionListDisplayProto& proto);
+
+    int64_t MissionId = 0;
+    std::string Title; ///< A text id.
+    std::string Icon;
+    int64_t TimeLimitMs = 0; ///< The deadline in Unix milliseconds; 0 for none.
+};
+
 /// What the screens show of a mission. Two displays are equal when they show one mission at the same progress.
 struct MissionDisplay {
     explicit MissionDisplay(const Corvane::SharedProtos::Mission::MissionDisplayProto& proto);

@@ -24,21 +24,32 @@ protected:
     }
 };
 
-TEST_F(BountyBoardTierCellTest, ATierLaysItsObjectivesOutByTheOverrideOfItsIconSizeAndElseKeepsTheGrid)
+TEST_F(BountyBoardTierCellTest,
+       ATierLaysItsObjectivesOutByTheOverrideOfItsIconSizeAndElseKeepsTheGridAndShowsItsDifficulty)
 {
     const Ref<BountyBoardTierCell> cell = Place<BountyBoardTierCell>(R"({
         "BountyBoardTierCell": {"m_missionsViewGroup": "Grid", "m_tierNameTextView": "Name", "m_missionViewTemplate": "Goal",
+          "m_difficultyView": "Difficulty",
           "m_missionGridSettingsOverrides": [
             {"IconSize": "MISSION_BOARD_TIER_ICON_SIZE_LARGE", "Settings": {"CellSize": [300, 60], "Spacing": [4, 6], "FixedColumnCount": 1}}]},
         "children": {
           "Name": {"Label": {}, "UITextView": {}},
           "Goal": {"active": false, "BountyBoardMissionView": {}},
-          "Grid": {"GridLayoutGroup": {"cellSize": [100, 40], "spacing": [8, 8]}}}})");
+          "Grid": {"GridLayoutGroup": {"cellSize": [100, 40], "spacing": [8, 8]}},
+          "Difficulty": {"RaidDifficultyView": {"m_difficultyRatingRootRectTransform": "."},
+                         "children": {"One": {}, "Two": {}, "Three": {}}}}})");
     const auto grid = Find(*cell, "Grid")->GetComponent<GridLayoutGroup>();
 
     cell->Configure(Tier(MissionBoardTierIconSize::MISSION_BOARD_TIER_ICON_SIZE_SMALL, 3));
     EXPECT_EQ(grid->CellSize(), Vector2(100, 40));
     EXPECT_EQ(cell->MissionViews().size(), 3u);
+    const auto marks = [&] {
+        std::vector<bool> shown;
+        for (const char* mark : {"One", "Two", "Three"})
+            shown.push_back(Find(*cell, mark) != nullptr);
+        return shown;
+    };
+    EXPECT_EQ(marks(), (std::vector<bool>{true, true, false})) << "two marks for a tier of difficulty 2";
 
     cell->Configure(Tier(MissionBoardTierIconSize::MISSION_BOARD_TIER_ICON_SIZE_LARGE, 2));
     RunFrames(1);

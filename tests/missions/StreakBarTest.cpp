@@ -50,5 +50,19 @@ TEST_F(StreakBarTest, StepsBeforeTodayAreDoneAndTodayIsCurrentOnlyWhenItsStepIsR
     }
 }
 
+TEST_F(StreakBarTest, AnEndValueBeyondTheCapFillsTheBarAtItsLastNotch)
+{
+    const Ref<StreaksMissionContainerCell> bar = Place<StreaksMissionContainerCell>(R"({
+        "StreaksMissionContainerCell": {"m_streakNameText": "Name", "m_progressBarBackground": "Notches"},
+        "children": {"Name": {"Label": {}, "UITextView": {}}, "Notches": {}}})");
+    const auto notches = [&] { return Find(*bar, "Notches")->GetTransform().ChildCount(); };
+    bar->Prepare("Daily login", 2, 2'000'000'000, true);
+    RunFrames(2);
+    EXPECT_EQ(notches(), StreaksMissionContainerCell::MAX_NOTCHES);
+    bar->Prepare("Daily login", 0, -3, false);
+    RunFrames(2);
+    EXPECT_EQ(notches(), 0) << "a negative end shows an empty bar";
+}
+
 } // namespace
 } // namespace Tavro

@@ -1,5 +1,7 @@
 #include "sandbox/server/features/Streaks.h"
+#include "missions/streaks/DailyLoginBonus.h"
 #include "missions/streaks/StreaksManager.h"
+#include "protocol/bonus/BonusRpc.h"
 #include "protocol/mission/MissionRpc.h"
 #include "sandbox/server/features/Inventory.h"
 #include "tests/support/RPCTest.h"
@@ -35,6 +37,24 @@ TEST(Streaks, ARewardWaitsAtAReachedTierThatIsAvailableOrAtTheLastStepOnceWon)
         EXPECT_EQ(StreaksManager::AreRewardsAvailable(&streak), row.waits) << row.current << " of " << row.end;
     }
     EXPECT_FALSE(StreaksManager::AreRewardsAvailable(nullptr));
+}
+
+TEST(Streaks, ADailyBonusWithoutLootOrTextsHasNoRewardsAndAbsentTexts)
+{
+    using Protos::Bonus::GetDailyLoginBonusOutProto;
+    using Status = GetDailyLoginBonusOutProto::Types::Status;
+    const DailyLoginBonus bare(GetDailyLoginBonusOutProto{.Status = Status::ERROR_INVENTORY_FULL});
+    EXPECT_EQ(bare.Status, Status::ERROR_INVENTORY_FULL);
+    EXPECT_EQ(bare.DailyLoginBonusStatus, Status::ERROR_INVENTORY_FULL);
+    EXPECT_TRUE(bare.Rewards.empty());
+    EXPECT_FALSE(bare.StreakBonusDisplayDetails.DisplayTitle);
+    EXPECT_FALSE(bare.StreakBonusDisplayDetails.RewardDisplayText);
+
+    GetDailyLoginBonusOutProto granted{.Status = Status::SUCCESS};
+    granted.RewardDisplayDetails = Protos::Bonus::StreakBonusDisplayDetailsProto{.DisplayTitle = "ID_DAY_3"};
+    const DailyLoginBonus bonus(granted);
+    EXPECT_EQ(bonus.StreakBonusDisplayDetails.DisplayTitle, "ID_DAY_3");
+    EXPECT_EQ(bonus.StreakBonusDisplayDetails.RewardDisplayText, "") << "an empty text is there, not absent";
 }
 
 class StreaksService : public RPCTest {

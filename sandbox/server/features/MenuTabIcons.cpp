@@ -18,7 +18,9 @@ const Server::Feature MENU_TAB_ICONS([](Server& server) {
           std::pair(Icon::MENU_TAB_ICON_BOOSTS, "Default"), std::pair(Icon::MENU_TAB_ICON_TINKREL_ALL, "TinkrelAll"),
           std::pair(Icon::MENU_TAB_ICON_TINKREL_EQUIPPED, "TinkrelEquipped"),
           std::pair(Icon::MENU_TAB_ICON_TINKREL_FAVORITES, "TinkrelFavorites"),
-          std::pair(Icon::MENU_TAB_ICON_BOUNTY_BOARD, "BountyBoard")})
+          std::pair(Icon::MENU_TAB_ICON_BOUNTY_BOARD, "BountyBoard"),
+          std::pair(Icon::MENU_TAB_ICON_DAILY_MISSIONS, "DailyMissions"),
+          std::pair(Icon::MENU_TAB_ICON_MISSIONS, "Missions"), std::pair(Icon::MENU_TAB_ICON_CHAT, "Chat")})
         catalog->Set(EnumName(icon), &Template::SetMenuTabIconTemplate, {.Portrait = icon, .Icon = asset});
 });
 

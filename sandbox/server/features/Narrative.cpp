@@ -397,6 +397,15 @@ const Server::Feature NARRATIVE([](Server& server) {
                                           .DisplayName = "ID_CHARACTER_SENTRIX_NAME",
                                           .Description = "ID_CHARACTER_SENTRIX_DESC",
                                           .Alignment = Protos::Common::Alignment::ALIGNMENT_LUMARI});
+    // The contacts' small portraits, which the chat and its banners show, lie beside the robots'.
+    for (const auto& [character, portrait] :
+         {std::pair{Character::CHARACTER_ALDRIC_VANE, "Aldric"}, std::pair{Character::CHARACTER_SENTRIX, "Sentrix"}})
+        server.State<TemplateCatalog>()->Set("CHARACTER_ASSET_" + EnumName(character),
+                                             &TemplateCatalog::Template::SetCharacterAssetTemplate,
+                                             {.Enabled = true,
+                                              .Character = character,
+                                              .AssetBundleName = "characters/robots",
+                                              .AssetSmallIcon = portrait});
     server.On<Method::GET_CONTACT_THREADS>(&GetContactThreads);
     server.On<Method::START_CONTACT_THREAD>(&StartThread);
     server.On<Method::UPDATE_CONTACT_THREAD>(&UpdateThread);

@@ -1,5 +1,7 @@
 #include "missions/bounty/BountyBoardScreens.h"
 
+#include "raid/widgets/RaidDifficultyView.h"
+
 #include "account/ftue/PlayerTutorial.h"
 #include "account/messages/UINotificationBannerViewController.h"
 #include "account/player/IPlayerManager.h"
@@ -21,6 +23,8 @@
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/TimerView.h"
+
+#include <algorithm>
 
 namespace Tavro {
 
@@ -151,6 +155,7 @@ void BountyBoardTierCell::Describe(TypeBuilder<BountyBoardTierCell>& type)
     type.Field<&Self::m_missionsViewGroup>()
         .Field<&Self::m_tierNameTextView>()
         .Field<&Self::m_missionViewTemplate>()
+        .Field<&Self::m_difficultyView>()
         .Field<&Self::m_missionGridSettingsOverrides>(Optional)
         .Field<&Self::m_rewardsPreviewView>(Optional);
 }
@@ -196,6 +201,7 @@ void BountyBoardTierCell::Configure(const BountyBoardTierInfo& tier)
             m_missionViews.push_back(view);
         }
     m_tierNameTextView->SetText(display ? display->Title : std::string());
+    m_difficultyView->Set(tier.Difficulty);
 }
 
 void BountyBoardViewController::Describe(TypeBuilder<BountyBoardViewController>& type)
@@ -296,8 +302,11 @@ Task<> BountyBoardViewController::ScrollToTransformAsync(Ref<BountyBoardViewCont
     if (!self || !rect || !self->m_listRootRectTransform)
         co_return;
     const Ref<RectTransform>& root = self->m_listRootRectTransform;
-    root->SetAnchoredPosition(
-        Vector2(root->AnchoredPosition().x, -(rect->AnchoredPosition().y + rect->Pivot().y * rect->Height())));
+    const float tierTop = -(rect->AnchoredPosition().y + rect->Pivot().y * rect->Height());
+    // The list moves no further than its overflow, so that a board that fits keeps its title in view.
+    const Ref<RectTransform> viewport = root->Parent();
+    const float overflow = std::max(0.0f, root->Height() - (viewport ? viewport->Height() : 0.0f));
+    root->SetAnchoredPosition(Vector2(root->AnchoredPosition().x, std::clamp(tierTop, 0.0f, overflow)));
 }
 
 void BountyBoardButtonView::Describe(TypeBuilder<BountyBoardButtonView>& type)

@@ -35,6 +35,7 @@ class IPlayerManager;
 class MissionManager;
 class MissionRewardsPreviewUIView;
 class ProgressBarUIView;
+class RaidDifficultyView;
 class TimerView;
 class UINotificationBannerViewController;
 class UIViewFactory;
@@ -122,6 +123,7 @@ private:
     Ref<GridLayoutGroup> m_missionsViewGroup;
     Ref<Nerin::UITextView> m_tierNameTextView;
     Ref<BountyBoardMissionView> m_missionViewTemplate;
+    Ref<RaidDifficultyView> m_difficultyView;
     std::vector<GridSettingOverride> m_missionGridSettingsOverrides;
     Ref<MissionRewardsPreviewUIView> m_rewardsPreviewView;
     std::optional<BountyBoardTierInfo> m_tierInfo;

@@ -193,69 +193,72 @@ void ChatViewController::AddMessage(const NarrativeStoryMessagePtr& message)
         }
         break;
     case NarrativeStoryMessageType::Message:
-    case NarrativeStoryMessageType::MissionMessage:
-        if (auto portrait = DecidePortrait(*message))
-            AddBubbleAsync(message, std::move(*portrait));
-        else
-            AddBubble(message, nullptr);
+    case NarrativeStoryMessageType::MissionMessage: {
+        std::optional<Task<Ref<Sprite>>> portrait = DecidePortrait(*message);
+        // The bubble takes its place at once; a portrait still loading must not move it behind later lines.
+        if (message->MessageType() == NarrativeStoryMessageType::MissionMessage)
+            AddMissionBubble(std::move(portrait));
+        else if (const Ref<ChatMessageBubbleCellView> cell = AddMessageBubble(*message); cell && portrait)
+            ShowPortraitWhenLoaded(cell, message, std::move(*portrait));
         m_characterOnLastMessage =
             message->IsFromPlayer() ? std::string(CHARACTER_ID_AS_PLAYER) : EnumName(m_currentIconCharacter);
         break;
+    }
     default:
         return;
     }
     AfterBubble();
 }
 
-Task<> ChatViewController::AddBubbleAsync(NarrativeStoryMessagePtr message, Task<Ref<Sprite>> portrait)
+Task<> ChatViewController::ShowPortraitWhenLoaded(Ref<ChatMessageBubbleCellView> cell, NarrativeStoryMessagePtr message,
+                                                  Task<Ref<Sprite>> portrait)
 {
     const Ref<Sprite> sprite = co_await portrait;
-    // A portrait that cannot be loaded takes its bubble with it.
-    if (!sprite)
-        co_return;
-    AddBubble(message, sprite);
-    AfterBubble();
+    // A portrait that cannot be loaded leaves its bubble without one.
+    if (sprite && cell)
+        cell->ConfigureView(*message, sprite);
 }
 
-void ChatViewController::AddBubble(const NarrativeStoryMessagePtr& message, const Ref<Sprite>& portrait)
-{
-    if (message->MessageType() == NarrativeStoryMessageType::MissionMessage)
-        AddMissionBubble(portrait);
-    else
-        AddMessageBubble(*message, portrait);
-}
-
-void ChatViewController::AddMessageBubble(const NarrativeStoryMessage& message, const Ref<Sprite>& portrait)
+Ref<ChatMessageBubbleCellView> ChatViewController::AddMessageBubble(const NarrativeStoryMessage& message)
 {
     const auto cell = m_uiViewFactory->Create<ChatMessageBubbleCellView>(&m_listRootRectTransform->GetTransform());
     if (!cell)
-        return;
-    cell->ConfigureView(message, portrait);
+        return {};
+    cell->ConfigureView(message, nullptr);
     cell->OnAvatarTap() += {this, &ChatViewController::OnAvatarDidTap};
     m_cells.push_back(cell);
+    return cell;
 }
 
-void ChatViewController::AddMissionBubble(const Ref<Sprite>& portrait)
+void ChatViewController::AddMissionBubble(std::optional<Task<Ref<Sprite>>> portrait)
 {
     const auto cell = m_uiViewFactory->Create<ChatMissionBubbleCellView>(&m_listRootRectTransform->GetTransform());
     if (!cell)
         return;
     cell->OnAvatarTap() += {this, &ChatViewController::OnAvatarDidTap};
-    const Ref<ChatMissionBubbleCellView> bubble = cell;
-    m_narrativeManager->GetThreadDetails(
-        m_threadID,
-        {this,
-         [this, bubble, portrait](const ContactThreadDetailsPtr& details) {
-             if (!bubble)
-                 return;
-             if (details && details->Mission && details->MissionDisplay) {
-                 bubble->ConfigureView(details->Mission->Proto.State, *details->MissionDisplay, portrait);
-                 bubble->OnTap() += {this, &ChatViewController::OnMissionDetailsDidTap};
-                 bubble->OnTurnInTap() += {this, &ChatViewController::OnTurnInDidTap};
-             }
-             m_cells.push_back(bubble);
-         }},
-        false);
+    m_cells.push_back(cell);
+    ConfigureMissionBubble(cell, std::move(portrait));
+}
+
+Task<> ChatViewController::ConfigureMissionBubble(Ref<ChatMissionBubbleCellView> bubble,
+                                                  std::optional<Task<Ref<Sprite>>> portrait)
+{
+    Ref<Sprite> sprite;
+    if (portrait)
+        sprite = co_await std::move(*portrait);
+    if (!bubble)
+        co_return;
+    m_narrativeManager->GetThreadDetails(m_threadID,
+                                         {this,
+                                          [this, bubble, sprite](const ContactThreadDetailsPtr& details) {
+                                              if (!bubble || !details || !details->Mission || !details->MissionDisplay)
+                                                  return;
+                                              bubble->ConfigureView(details->Mission->Proto.State,
+                                                                    *details->MissionDisplay, sprite);
+                                              bubble->OnTap() += {this, &ChatViewController::OnMissionDetailsDidTap};
+                                              bubble->OnTurnInTap() += {this, &ChatViewController::OnTurnInDidTap};
+                                          }},
+                                         false);
 }
 
 void ChatViewController::AfterBubble()

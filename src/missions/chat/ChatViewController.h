@@ -25,6 +25,8 @@ class UITextView;
 namespace Tavro {
 
 class ChatChoiceInterfaceView;
+class ChatMessageBubbleCellView;
+class ChatMissionBubbleCellView;
 class ChatTypingIndicatorView;
 class CharacterPortraitArchive;
 class INarrativeManager;
@@ -86,10 +88,11 @@ private:
     void AddMessage(const NarrativeStoryMessagePtr& message);
     /// Null when the bubble needs no portrait.
     std::optional<Task<Ref<Sprite>>> DecidePortrait(const NarrativeStoryMessage& message);
-    Task<> AddBubbleAsync(NarrativeStoryMessagePtr message, Task<Ref<Sprite>> portrait);
-    void AddBubble(const NarrativeStoryMessagePtr& message, const Ref<Sprite>& portrait);
-    void AddMessageBubble(const NarrativeStoryMessage& message, const Ref<Sprite>& portrait);
-    void AddMissionBubble(const Ref<Sprite>& portrait);
+    Ref<ChatMessageBubbleCellView> AddMessageBubble(const NarrativeStoryMessage& message);
+    Task<> ShowPortraitWhenLoaded(Ref<ChatMessageBubbleCellView> cell, NarrativeStoryMessagePtr message,
+                                  Task<Ref<Sprite>> portrait);
+    void AddMissionBubble(std::optional<Task<Ref<Sprite>>> portrait);
+    Task<> ConfigureMissionBubble(Ref<ChatMissionBubbleCellView> bubble, std::optional<Task<Ref<Sprite>>> portrait);
     Task<> LoadHeaderPortrait(Protos::Common::Character character);
     void AfterBubble();
     void ScrollToBottom(bool animates);

@@ -18,13 +18,20 @@ public:
     /// Also true for a thread whose list is empty.
     virtual bool HasMessageHistory(int64_t threadID) const = 0;
     virtual void StoreMessage(int64_t threadID, NarrativeStoryMessagePtr message) = 0;
-    /// Forgets the thread's messages, state and choices.
+    /// Forgets the thread's messages, state, choices and kept commands.
     virtual void ClearMessageHistory(int64_t threadID) = 0;
     virtual const std::string* TryGetStoryState(int64_t threadID) const = 0;
     virtual void SaveStoryState(int64_t threadID, std::string stateJson) = 0;
     virtual const std::vector<int32_t>* TryGetThreadChoices(int64_t threadID) const = 0;
     /// Appends to the thread's choices when `additive`, else replaces them.
     virtual void SaveThreadChoices(int64_t threadID, const std::vector<int32_t>& choices, bool additive) = 0;
+
+    /// A command that the chat has queued; it stays kept until it has run, across closings and restarts.
+    virtual void KeepUnrunCommand(int64_t threadID, const NarrativeStoryCommand& command) = 0;
+    /// The oldest kept command of the thread has run.
+    virtual void MarkCommandRun(int64_t threadID) = 0;
+    /// Hands over and forgets the thread's kept commands, oldest first.
+    virtual std::vector<NarrativeStoryCommand> TakeUnrunCommands(int64_t threadID) = 0;
 
     /// Changes made until the matching end are written once, at the end; these nest.
     virtual void BeginDeferredWrites() = 0;

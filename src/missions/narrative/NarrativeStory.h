@@ -31,19 +31,11 @@ public:
     void SkipTyping() { m_skipTyping = true; }
     bool ShouldSkipTyping() const { return m_skipTyping; }
 
-    /// Commands that a closed chat had queued and not run; the next dispatcher runs them.
-    void KeepUnrunCommands(std::vector<NarrativeStoryCommand> commands)
-    {
-        m_unrunCommands.insert(m_unrunCommands.end(), commands.begin(), commands.end());
-    }
-    std::vector<NarrativeStoryCommand> TakeUnrunCommands() { return std::exchange(m_unrunCommands, {}); }
-
 private:
     int64_t m_threadId;
     std::shared_ptr<Ink::Story> m_rawStory;
     NarrativeStoryCommandArgument m_awaitAction = NarrativeStoryCommandArgument::None;
     bool m_skipTyping = false;
-    std::vector<NarrativeStoryCommand> m_unrunCommands;
 };
 
 /// One of the options a story offers, as the chat hands it on.

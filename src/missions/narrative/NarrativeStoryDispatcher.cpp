@@ -29,6 +29,12 @@ bool IsMissionCommand(const NarrativeStoryMessage& message)
     return message.Command() && message.Command()->CommandType() == NarrativeStoryCommandType::Mission;
 }
 
+/// A command that the chat runs as it reaches it; a mission command only holds the story instead.
+bool IsRunCommand(const NarrativeStoryMessage& message)
+{
+    return message.Command() && !IsMissionCommand(message);
+}
+
 } // namespace
 
 void NarrativeStoryDispatcher::Describe(TypeBuilder<NarrativeStoryDispatcher>& type)
@@ -85,7 +91,7 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
 void NarrativeStoryDispatcher::RunUnrunCommands()
 {
     // The commands that a closed chat had queued but not reached yet are run now, as the chat opens again.
-    for (const NarrativeStoryCommand& command : m_story->TakeUnrunCommands())
+    for (const NarrativeStoryCommand& command : m_historyManager->TakeUnrunCommands(m_story->ThreadID()))
         m_commandHandler->Execute(*m_story, command);
 }
 
@@ -134,6 +140,8 @@ void NarrativeStoryDispatcher::AddMessage(NarrativeStoryMessagePtr message)
     m_messagesQueue.push_back(message);
     // The line and the state after it reach the file together, so a run that ends between them repeats no line.
     const DeferredHistoryWrites once(*m_historyManager);
+    if (IsRunCommand(*message))
+        m_historyManager->KeepUnrunCommand(m_story->ThreadID(), *message->Command());
     m_historyManager->StoreMessage(m_story->ThreadID(), std::move(message));
     m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
 }
@@ -144,7 +152,8 @@ void NarrativeStoryDispatcher::DequeueMessages()
         return;
     m_isDequeuing = true;
     const NarrativeStoryMessagePtr message = m_messagesQueue.front();
-    if (message->Command() && message->Command()->CommandType() != NarrativeStoryCommandType::Mission) {
+    if (IsRunCommand(*message)) {
+        m_historyManager->MarkCommandRun(m_story->ThreadID());
         m_commandHandler->Execute(*m_story, *message->Command());
         m_isDequeuing = false;
         if (!m_messagesQueue.empty() && m_messagesQueue.front() == message)
@@ -284,13 +293,6 @@ void NarrativeStoryDispatcher::Reset()
 
 void NarrativeStoryDispatcher::Dispose()
 {
-    if (m_story) {
-        std::vector<NarrativeStoryCommand> unrun;
-        for (const NarrativeStoryMessagePtr& message : m_messagesQueue)
-            if (message->Command() && message->Command()->CommandType() != NarrativeStoryCommandType::Mission)
-                unrun.push_back(*message->Command());
-        m_story->KeepUnrunCommands(std::move(unrun));
-    }
     ++m_generation;
     m_typingCancelled = true;
     m_messagesQueue.clear();

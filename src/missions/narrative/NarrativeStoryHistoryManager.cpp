@@ -25,7 +25,10 @@ void NarrativeStoryCommand::Describe(TypeBuilder<NarrativeStoryCommand>& type)
 void NarrativeStoryHistoryData::Describe(TypeBuilder<NarrativeStoryHistoryData>& type)
 {
     using Self = NarrativeStoryHistoryData;
-    type.Field<&Self::ThreadMessages>().Field<&Self::StoryStates>().Field<&Self::ThreadChoices>();
+    type.Field<&Self::ThreadMessages>()
+        .Field<&Self::StoryStates>()
+        .Field<&Self::ThreadChoices>()
+        .Field<&Self::UnrunCommands>();
 }
 
 void NarrativeStoryHistoryDataStore::Describe(TypeBuilder<NarrativeStoryHistoryDataStore>& type)
@@ -135,6 +138,7 @@ void NarrativeStoryHistoryManager::ClearMessageHistory(int64_t threadID)
     data.ThreadMessages.erase(threadID);
     data.StoryStates.erase(threadID);
     data.ThreadChoices.erase(threadID);
+    data.UnrunCommands.erase(threadID);
     Write();
 }
 
@@ -163,6 +167,33 @@ void NarrativeStoryHistoryManager::SaveThreadChoices(int64_t threadID, const std
     else
         stored.insert_or_assign(threadID, choices);
     Write();
+}
+
+void NarrativeStoryHistoryManager::KeepUnrunCommand(int64_t threadID, const NarrativeStoryCommand& command)
+{
+    Data().UnrunCommands[threadID].push_back(command);
+    Write();
+}
+
+void NarrativeStoryHistoryManager::MarkCommandRun(int64_t threadID)
+{
+    std::vector<NarrativeStoryCommand>* kept = Data().UnrunCommands.TryGet(threadID);
+    if (!kept || kept->empty())
+        return;
+    kept->erase(kept->begin());
+    if (kept->empty())
+        Data().UnrunCommands.erase(threadID);
+    Write();
+}
+
+std::vector<NarrativeStoryCommand> NarrativeStoryHistoryManager::TakeUnrunCommands(int64_t threadID)
+{
+    std::vector<NarrativeStoryCommand> kept;
+    if (std::vector<NarrativeStoryCommand>* stored = Data().UnrunCommands.TryGet(threadID))
+        kept = std::move(*stored);
+    if (Data().UnrunCommands.erase(threadID))
+        Write();
+    return kept;
 }
 
 } // namespace Tavro

@@ -20,6 +20,8 @@ struct NarrativeStoryHistoryData {
     OrderedMap<int64_t, std::string> StoryStates;
     /// The server's choices that the local history was built from or last confirmed.
     OrderedMap<int64_t, std::vector<int32_t>> ThreadChoices;
+    /// Commands queued with their lines and not run yet, so that a closing or a restart loses none.
+    OrderedMap<int64_t, std::vector<NarrativeStoryCommand>> UnrunCommands;
 };
 
 /// Keeps the story history in the persistent data folder. A file that cannot be read is set aside with a warning
@@ -56,6 +58,9 @@ public:
     void SaveStoryState(int64_t threadID, std::string stateJson) override;
     const std::vector<int32_t>* TryGetThreadChoices(int64_t threadID) const override;
     void SaveThreadChoices(int64_t threadID, const std::vector<int32_t>& choices, bool additive) override;
+    void KeepUnrunCommand(int64_t threadID, const NarrativeStoryCommand& command) override;
+    void MarkCommandRun(int64_t threadID) override;
+    std::vector<NarrativeStoryCommand> TakeUnrunCommands(int64_t threadID) override;
     void BeginDeferredWrites() override { ++m_deferredWrites; }
     void EndDeferredWrites() override;
 

@@ -115,12 +115,13 @@ void LoginStreaksViewController::ViewWillUnload()
 void LoginStreaksViewController::Prepare(const std::optional<MissionDetails>& details)
 {
     m_missionID = details ? details->MissionId : 0;
-    const Mission* mission = details && details->Mission ? &*details->Mission : nullptr;
-    if (!mission || mission->SuccessProgressions.empty()) {
+    const MissionDisplay* display = details && details->MissionDisplay ? &*details->MissionDisplay : nullptr;
+    if (!display || display->SuccessProgressions.empty()) {
         Dismiss();
         return;
     }
-    const MissionProgressionResult& progression = mission->SuccessProgressions.front();
+    const Mission* mission = details->Mission ? &*details->Mission : nullptr;
+    const MissionProgressionDisplay& progression = display->SuccessProgressions.front();
     m_dayText->SetText(Localized(m_streakDayTextID, {std::to_string(progression.CurrentValue)}));
     const auto& tiers = progression.MissionRewardTiers;
     for (size_t index = 0; index <= tiers.size(); ++index) {
@@ -132,7 +133,7 @@ void LoginStreaksViewController::Prepare(const std::optional<MissionDetails>& de
             continue;
         if (index == tiers.size()) {
             // The last day shows the streak's grand reward.
-            m_cells[index]->Prepare(day, mission->Reward ? *mission->Reward : std::vector<Reward>{}, status);
+            m_cells[index]->Prepare(day, mission && mission->Reward ? *mission->Reward : std::vector<Reward>{}, status);
             continue;
         }
         const std::vector<Reward> rewards = tiers[index].Rewards();

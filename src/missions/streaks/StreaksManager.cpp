@@ -114,6 +114,7 @@ bool StreaksManager::AreRewardsAvailable(const MissionDetails* streak)
     if (current == progression.EndValue)
         return streak->Mission->Proto.State == MissionState::SUCCESS;
     const auto& tiers = progression.RewardTiers;
+    // A reply with fewer tiers than steps has nothing waiting at a step it left out.
     return current - 1 < std::ssize(tiers) && tiers[current - 1].Available;
 }
 

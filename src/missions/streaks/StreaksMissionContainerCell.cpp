@@ -5,6 +5,8 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 
+#include <algorithm>
+
 namespace Tavro {
 
 void StreaksMissionContainerCell::Describe(TypeBuilder<StreaksMissionContainerCell>& type)
@@ -19,7 +21,9 @@ void StreaksMissionContainerCell::Prepare(const std::string& streakName, int32_t
 {
     Reset();
     m_streakNameText->SetText(streakName);
-    for (int32_t index = 0; index < endValue; ++index) {
+    // The server's end value is not trusted to size the bar: past the cap the notches would only stall the frame.
+    const int32_t notches = std::clamp(endValue, 0, MAX_NOTCHES);
+    for (int32_t index = 0; index < notches; ++index) {
         const Ref<ProgressNotchContainerCell> notch =
             m_viewFactory->Create<ProgressNotchContainerCell>(m_progressBarBackground);
         if (!notch)

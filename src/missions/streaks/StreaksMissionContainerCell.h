@@ -18,6 +18,9 @@ class StreaksMissionContainerCell final : public Nerin::UIView {
 public:
     static void Describe(TypeBuilder<StreaksMissionContainerCell>& type);
 
+    /// The most notches a bar shows; a longer streak fills its bar at the last one.
+    static constexpr int32_t MAX_NOTCHES = 60;
+
     /// Rebuilds the notches: those below the current value are complete, the one at it is current.
     void Prepare(const std::string& streakName, int32_t currentValue, int32_t endValue, bool rewardsAvailable);
     void Reset();

@@ -191,6 +191,27 @@ TEST_F(StoryHistory, WhatOneRunWroteTheNextReadsBackAndAClearedThreadIsForgotten
     EXPECT_TRUE(History().CachedThreadIDs().empty());
 }
 
+TEST_F(StoryHistory, QueuedCommandsOutlastARestartUntilTheyRunAndAreHandedOverOnce)
+{
+    const NarrativeStoryCommand position(Type::Position, Argument::TopLeft, "TopLeft");
+    const NarrativeStoryCommand skip(Type::SkipTyping, Argument::None, "");
+    History().KeepUnrunCommand(4, position);
+    History().KeepUnrunCommand(4, skip);
+    History().KeepUnrunCommand(9, skip);
+    History().MarkCommandRun(9);
+
+    RestartEngine();
+    Ports::Provide<HostFolders>(std::make_shared<HostFolders>(Folder()));
+    Start();
+    EXPECT_EQ(History().TakeUnrunCommands(4), (std::vector<NarrativeStoryCommand>{position, skip}));
+    EXPECT_TRUE(History().TakeUnrunCommands(4).empty());
+    EXPECT_TRUE(History().TakeUnrunCommands(9).empty()) << "a command that ran is not run again";
+
+    History().KeepUnrunCommand(5, skip);
+    History().ClearMessageHistory(5);
+    EXPECT_TRUE(History().TakeUnrunCommands(5).empty());
+}
+
 TEST_F(StoryHistory, ADamagedFileIsSetAsideWithAWarningAndTheHistoryStartsEmpty)
 {
     for (const char* damage : {"{\"ThreadMessages\": {\"1\": [null]}}", "{\"StoryStates\": 3}", "not json"}) {

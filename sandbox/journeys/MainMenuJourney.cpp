@@ -3,12 +3,15 @@
 #include "account/profile/PlayerCodenameRequestViewController.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "account/profile/ProfileViewController.h"
+#include "account/settings/LicensesViewController.h"
+#include "account/settings/SettingsViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/TextField.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
+#include "protocol/playerpreferences/PlayerPreferences.h"
 #include "protocol/tutorial/Tutorial.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/features/News.h"
@@ -130,6 +133,46 @@ void ChangeTheCodename(Journey& journey)
     journey.Screenshot("new-codename");
 }
 
+/// The raid invitations flag as the server keeps it.
+bool ServerSendsRaidInvites(Journey& journey)
+{
+    const auto account = journey.GetServer().GetAccount(journey.GetServer().AccountIds().at(0));
+    const auto& preferences = account->Get<Protos::Player::ClientPlayerProto>().PlayerPreferences;
+    return preferences && preferences->GameNotificationPreferences
+           && preferences->GameNotificationPreferences->EnableRaidInviteNotification;
+}
+
+/// From the menu's settings a notice is switched on the server, and the licences are read a page on.
+void ChangeASetting(Journey& journey)
+{
+    journey.Back();
+    journey.WaitFor("the profile closed", [] { return !IsOpen<Tavro::ProfileViewController>(); });
+    journey.Tap("Menu");
+    journey.WaitFor("the menu", IsOpen<Tavro::MenuViewController>);
+    journey.Tap("Settings");
+    journey.WaitFor("the settings", IsOpen<Tavro::SettingsViewController>);
+    journey.WaitForText("Raid invitations");
+    const bool wanted =
+        !Contexts::Root()->Resolve<Tavro::IPlayerManager>()->PlayerPreferences().RaidInviteNotificationsIsEnabled;
+    journey.Tap("Raid invitations");
+    journey.WaitFor("the server to keep the raid invitations flag",
+                    [&] { return ServerSendsRaidInvites(journey) == wanted; });
+    journey.RunSeconds(1);
+    journey.Screenshot("settings");
+
+    journey.Tap("Licences");
+    journey.WaitFor("the licences", IsOpen<Tavro::LicensesViewController>);
+    journey.WaitForText("1/3");
+    journey.Tap("Next");
+    journey.WaitForText("2/3");
+    journey.WaitForText("OpenSSL");
+    journey.RunSeconds(1);
+    journey.Screenshot("licences");
+    journey.Tap("LicensesViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the licences closed", [] { return !IsOpen<Tavro::LicensesViewController>(); });
+    journey.Expect(!IsOpen<Tavro::SettingsViewController>(), "the settings to have closed behind the licences");
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -139,11 +182,13 @@ void Play(Journey& journey)
     OpenTheMenu(journey);
     ChangeThePortrait(journey);
     ChangeTheCodename(journey);
+    ChangeASetting(journey);
 }
 
 const Script
     SCRIPT("Comes back to the news, opens the menu with the latest article, the news again and a section from it, "
-           "and the profile, where the player picks another portrait and a codename, refused once",
+           "and the profile, where the player picks another portrait and a codename, refused once, then changes a "
+           "setting and reads the licences",
            &Play);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "telemetry/TelemetrySystemInstaller.h"
 
+#include "account/settings/SettingsViewController.h"
 #include "core/rpc/PreLoginRpcManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -36,7 +37,7 @@ void TelemetrySystemInstaller::InstallBindings(Container& container)
                  FTUETutorialStartTelemetryRecorder, FTUETutorialEndTelemetryRecorder,
                  FTUETutorialsInitializeTelemetryRecorder, FTUETutorialsCompleteTelemetryRecorder,
                  FTUETutorialPlayerActionTelemetryRecorder, StartupMeasurementTelemetryRecorder,
-                 StatusHeartbeatTelemetryRecorder>()
+                 StatusHeartbeatTelemetryRecorder, SettingsViewController>()
         .Eager();
     container.BindCopyOf(m_telemetryManagerTemplate, GetTransform()).As<ITelemetryManager>().Eager();
     container.BindCopyOf(m_telemetryRecordersTemplate, GetTransform()).As<ITelemetryRecorders>().Eager();

@@ -1,3 +1,4 @@
+#include "account/settings/LicensesViewController.h"
 #include "di/Binding.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/reflect/Type.h"
@@ -65,6 +66,8 @@ TEST_F(EveryScreenTest, EveryScreenThatNeedsNoDataOpensLivesAndClosesCleanly)
         SCOPED_TRACE(type->FullName());
         if (OpenAndClose(*type))
             opened.push_back(type->Name());
+        // A bare licences screen has no notice to page through, and says so.
+        TakeErrors(LicensesViewController::NO_PAGE_ERROR);
         EXPECT_EQ(LogText(), "");
         EXPECT_EQ(CountObjects(), objects);
         TakeErrors("");

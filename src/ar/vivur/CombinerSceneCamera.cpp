@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Tavro {
 

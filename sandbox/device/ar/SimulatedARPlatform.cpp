@@ -4,6 +4,7 @@
 #include "engine/runtime/Workers.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/ar/SimulatedARSession.h"
+#include "sandbox/device/ar/SimulatedNetworking.h"
 
 namespace Sandbox {
 
@@ -12,7 +13,8 @@ using namespace Veltrix::Ormek;
 namespace {
 
 const Device::Extension AR([](Device& device) {
-    device.Add<SimulatedARPlatform, IOrmekPlatform>();
+    SimulatedARPlatform& platform = device.Add<SimulatedARPlatform, IOrmekPlatform>();
+    platform.JoinSharedRoom();
     HostSettings::Set("ar.backendEndpoint", "https://localhost:8084/publickey");
 });
 
@@ -27,6 +29,32 @@ void SimulatedARPlatform::SetNetworkingMakers(MultipeerMaker multipeer, ARNetwor
 {
     m_makeMultipeer = std::move(multipeer);
     m_makeARNetworking = std::move(arNetworking);
+}
+
+void SimulatedARPlatform::JoinSharedRoom()
+{
+    SetNetworkingMakers(
+        [this](RuntimeEnvironment, const ServerConfiguration& configuration, const Guid& stageIdentifier) {
+            auto networking = std::make_shared<SimulatedMultipeerNetworking>(m_room, configuration, stageIdentifier);
+            std::erase_if(m_networkings, [](const auto& weak) { return weak.expired(); });
+            m_networkings.push_back(networking);
+            return networking;
+        },
+        [](Ref<IARSession> session,
+           std::shared_ptr<IMultipeerNetworking> networking) -> std::shared_ptr<IARNetworking> {
+            auto simulated = std::dynamic_pointer_cast<SimulatedMultipeerNetworking>(networking);
+            if (!session || !simulated)
+                return nullptr;
+            return std::make_shared<SimulatedARNetworking>(session, std::move(simulated));
+        });
+}
+
+void SimulatedARPlatform::HoldUpScreen(const RoomWire::ScreenPicture& screen)
+{
+    for (const auto& weak : m_networkings) {
+        if (const auto networking = weak.lock(); networking && !networking->IsDisposed())
+            networking->HoldUpScreen(screen);
+    }
 }
 
 void SimulatedARPlatform::SetCapability(ARHardwareCapability hardware, ARSoftwareSupport software)

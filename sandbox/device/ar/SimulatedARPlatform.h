@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ar/sdk/IOrmekPlatform.h"
+#include "sandbox/device/ar/RoomWire.h"
 #include "sandbox/device/ar/SimulatedRoom.h"
 
 #include <functional>
 
 namespace Sandbox {
+
+class SimulatedMultipeerNetworking;
 
 /// The phone's AR platform: sessions in the simulated room, their camera feeds, the capability check and the
 /// install request. Networking comes from whoever sets the makers; without them the phone has none.
@@ -20,6 +23,10 @@ public:
 
     SimulatedRoom& Room() { return *m_room; }
     void SetNetworkingMakers(MultipeerMaker multipeer, ARNetworkingMaker arNetworking);
+    /// Networking in the shared room of every process on this machine, through its relay on loopback.
+    void JoinSharedRoom();
+    /// Shows the picture on this phone's screen to the other phones of its sessions, where it is held.
+    void HoldUpScreen(const RoomWire::ScreenPicture& screen);
 
     /// What the capability check answers; a capable phone with its AR service up to date by default.
     void SetCapability(Veltrix::Ormek::ARHardwareCapability hardware, Veltrix::Ormek::ARSoftwareSupport software);
@@ -47,6 +54,7 @@ public:
 private:
     std::shared_ptr<SimulatedRoom> m_room;
     MultipeerMaker m_makeMultipeer;
+    std::vector<std::weak_ptr<SimulatedMultipeerNetworking>> m_networkings;
     ARNetworkingMaker m_makeARNetworking;
     Veltrix::Ormek::ARHardwareCapability m_hardware = Veltrix::Ormek::ARHardwareCapability::Capable;
     Veltrix::Ormek::ARSoftwareSupport m_software = Veltrix::Ormek::ARSoftwareSupport::Supported;

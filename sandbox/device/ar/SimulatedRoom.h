@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
+#include "engine/base/Guid.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix.h"
 
@@ -26,6 +27,7 @@ struct RoomScreen {
     int width = 0;
     int height = 0;
     std::shared_ptr<const Bytes> luminance;
+    Guid owner; ///< The phone that holds it up, if it is one of the shared room's.
 };
 
 /// What a camera ray met.

@@ -117,6 +117,27 @@ TEST_F(ARNetworkingManagerTest, InitiatesOnceAndBroadcastsThroughItsStream)
     EXPECT_EQ(arNetworking->markerPoints, 4u);
 }
 
+TEST_F(ARNetworkingManagerTest, StaysUninitiatedWhenThePlatformGivesNoNetworking)
+{
+    const auto& networkings = Record<ARNetworkingDidInitializeSignal>();
+    const auto withoutAR = arNetworking;
+    arNetworking = nullptr;
+    EXPECT_EQ(manager->Initiate(session.get(), false), nullptr);
+    EXPECT_EQ(TakeErrors("Could not create an ARNetworking with the provided ARSession"), 1);
+    EXPECT_FALSE(manager->Initiated());
+    EXPECT_EQ(manager->Stream(), nullptr);
+
+    multipeer = nullptr;
+    EXPECT_THROW(manager->Initiate(session.get(), false), InvalidOperationError);
+    EXPECT_FALSE(manager->Initiated());
+
+    multipeer = withoutAR->multipeer;
+    arNetworking = withoutAR;
+    EXPECT_NE(manager->Initiate(session.get(), false), nullptr);
+    EXPECT_TRUE(manager->Initiated());
+    EXPECT_EQ(networkings.size(), 1u);
+}
+
 TEST_F(ARNetworkingManagerTest, KeepsARecordOfEveryPeerAndSignalsTheirChanges)
 {
     const auto& connected = Record<ARMultipeerNetworkingDidConnectSignal>();

@@ -88,6 +88,11 @@ Ref<IArmMessageStream> ARNetworkingManager::Initiate(Ref<IARSession> session, bo
     configuration.Endpoint = ServerConfigDomain();
     configuration.ClientMetadata.clear();
     m_arNetworking = ARNetworkingFactory::Create(session, configuration);
+    // A platform that gives no AR networking for the session leaves the manager as it was, to be initiated again.
+    if (!m_arNetworking) {
+        LogError("Could not create an ARNetworking with the provided ARSession");
+        return nullptr;
+    }
     m_arNetworking->SetTargetPoseLatency(TARGET_POSE_LATENCY);
     if (m_enableMultipeer)
         m_multipeerNetworking = m_arNetworking->Networking();

@@ -8,6 +8,7 @@
 #include "companions/TinkrelSelectViewController.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
 #include "inventory/screens/HeaderViewController.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
@@ -74,6 +75,58 @@ TEST_F(CardSlotScreensTest, AnEmptiedSocketStillOpensTheCompanionChoice)
     Tap(*slotView());
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(OpenPickers(), 1u);
+}
+
+TEST_F(CardSlotScreensTest, TheDetailsOfferWhatTheSlotsStateAllows)
+{
+    struct Case {
+        std::string name;
+        bool isReplaceable;
+        bool isUnlocked;
+        bool hasTinkrel;
+        int32_t level;
+        bool activate, swap, unequip, maxed, drawer;
+        std::string cost;
+    };
+    // The prices are read at the slot's level: activating a locked socket at level 2 costs the third entry.
+    const std::vector<Case> cases{
+        {"locked socket", true, false, false, 2, true, false, false, false, true, "30"},
+        {"locked socket past its prices", true, false, false, 5, true, false, false, false, true, ""},
+        {"empty socket", true, true, false, 1, false, false, false, false, false, ""},
+        {"socket with a companion", true, true, true, 1, false, true, true, false, false, ""},
+        {"special ability below the top", false, false, false, 2, false, false, false, false, false, ""},
+        {"special ability at the top", false, false, false, 3, false, false, false, true, false, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Protos::characterloadout::CharacterCombatCardSlotReplacementProto replacement{.Exists = test.isReplaceable};
+        if (test.hasTinkrel)
+            replacement.SetTinkrelType(Protos::Tinkrel::TinkrelV3Type(1));
+        const CharacterLoadoutCombatCardSlot slot(
+            Protos::characterloadout::CharacterCombatCardSlotProto{.CharacterCombatCardSlot = SOCKET,
+                                                                   .Level = test.level,
+                                                                   .IsReplacementUnlocked = test.isUnlocked,
+                                                                   .Replacement = replacement});
+        const CharacterLoadoutCombatCardSlotTemplate slotTemplate{
+            .ID = SOCKET, .IsReplacementEnabled = test.isReplaceable, .UpgradePointCosts = {10, 20, 30}};
+        const auto screen = Window().Present<CharacterLoadoutCombatCardSlotDetailsViewController>(
+            true, Unowned([&](CharacterLoadoutCombatCardSlotDetailsViewController& details) {
+                details.Prepare({ROBOT, slot, CombatCard(), std::nullopt, slotTemplate});
+            }));
+        RunSeconds(FADE_SECONDS);
+        EXPECT_EQ(bool(Find(*screen, "Activate")), test.activate);
+        EXPECT_EQ(bool(Find(*screen, "Swap")), test.swap);
+        EXPECT_EQ(bool(Find(*screen, "Unequip")), test.unequip);
+        EXPECT_EQ(bool(Find(*screen, "Maxed")), test.maxed);
+        EXPECT_EQ(bool(Find(*screen, "Drawer")), test.drawer);
+        if (test.drawer) {
+            const Ref<Transform> amount = screen->GetTransform().Find("View/SafeArea/Body/Drawer/Amount");
+            ASSERT_TRUE(amount);
+            EXPECT_EQ(amount->GetComponent<Label>()->GetText(), test.cost);
+        }
+        screen->Dismiss();
+        RunSeconds(FADE_SECONDS);
+    }
 }
 
 TEST_F(CardSlotScreensTest, AConfirmedCompanionIsReportedOnceAndThenTheDismissal)

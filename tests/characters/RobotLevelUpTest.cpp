@@ -83,6 +83,29 @@ TEST_F(RobotLevelUpTest, WithoutUpgradePointsTypedRewardsGoAloneAndNoRewardsGive
     EXPECT_TRUE(refused.progression->empty());
 }
 
+TEST_F(RobotLevelUpTest, SkippingWaitsForTheServersAnswer)
+{
+    SetRobot(1, 700, 1);
+    GetServer().Inject(Protos::Method::LEVEL_UP_TRACK, Sandbox::Fault::Delay(2), {.times = 1});
+    bool isHanded = false;
+    const auto screen = Window().Present<BotLevelUpViewController>(
+        true, Unowned([&](BotLevelUpViewController& levelUp) {
+            levelUp.Prepare(TRACK,
+                            Unowned([&](LootBoxRewardType, std::optional<std::vector<Reward>>,
+                                        std::optional<std::vector<ProgressionReward>>) { isHanded = true; }),
+                            nullptr);
+        }));
+    RunSeconds(FADE_SECONDS);
+    ASSERT_FALSE(screen->HasResult());
+    Tap(*screen, "Skip");
+    EXPECT_FALSE(isHanded) << "the levels' rewards are not known yet";
+
+    ASSERT_TRUE(RunUntil([&] { return screen->HasResult(); }));
+    RunSeconds(FADE_SECONDS);
+    Tap(*screen, "Skip");
+    EXPECT_TRUE(RunUntil([&] { return isHanded; }));
+}
+
 } // namespace
 
 } // namespace Tavro

@@ -57,6 +57,8 @@ void BotLevelUpViewController::ViewWillLoad()
     if (m_skipButton) {
         m_skipButton->OnTap() += {this, &BotLevelUpViewController::OnSkipTapped};
         m_skipButton->SetOpacity(0);
+        // A faded button still takes taps: skipping before the server answers would hand back no rewards.
+        m_skipButton->SetInteractable(false);
     }
 }
 

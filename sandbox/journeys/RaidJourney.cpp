@@ -1,3 +1,5 @@
+#include "account/player/IPlayerManager.h"
+#include "account/profile/ProfileViewController.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/screens/CombatViewController.h"
@@ -94,6 +96,19 @@ void Play(Journey& journey)
     journey.WaitForText("Raid won");
     journey.RunSeconds(1);
     journey.Screenshot("results");
+
+    // A team-mate's card shows that member's robot and portrait in place of the player's XP; the profile opens only
+    // for the player's friends, which the scripted team-mates are not.
+    journey.Tap("Wren");
+    journey.WaitForText("View profile");
+    journey.RunSeconds(1.5);
+    journey.Screenshot("results-team-mate");
+    journey.Tap("View profile");
+    journey.RunSeconds(0.5);
+    journey.Expect(!Scenes::FindComponent<Tavro::ProfileViewController>(),
+                   "no profile of a team-mate who is no friend");
+    journey.Tap(Contexts::Root()->Resolve<Tavro::IPlayerManager>()->Codename());
+    journey.WaitForNoText("View profile");
     journey.Tap("Collect rewards");
     journey.RunSeconds(2);
     journey.Screenshot("loot-box");

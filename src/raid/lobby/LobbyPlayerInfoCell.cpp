@@ -10,6 +10,7 @@
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "raid/lobby/LobbyMemberHealth.h"
 #include "raid/widgets/LevelView.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
@@ -101,21 +102,8 @@ void LobbyPlayerInfoCell::ConfigureBotInfo(const CharacterLoadout& loadout)
 
 std::optional<int32_t> LobbyPlayerInfoCell::MaxHealth() const
 {
-    if (!m_player.Loadout)
-        return std::nullopt;
-    const Protos::Common::Character character = m_player.Loadout->Character();
-    const CharacterLoadoutTemplate* loadoutTemplate = m_loadoutTemplates->TryGetLoadout(character);
-    if (!loadoutTemplate)
-        return std::nullopt;
-    // Another member's robot has that member's level, which the lobby names; the local one's is the player's own.
-    int32_t level = m_progressionManager->GetCurrentLevel(character);
-    if (!IsLocalPlayer() && m_playerTemplates) {
-        const auto* progression = m_playerTemplates->TryGetProgressionDataForCharacter(character);
-        const int32_t* memberLevel =
-            progression ? m_player.Summary.BuddyLevels.TryGet(progression->TrackType) : nullptr;
-        level = memberLevel ? *memberLevel : 1;
-    }
-    return loadoutTemplate->GetMaxHealth(level) + m_player.Loadout->ModdedMaxHealthDelta();
+    return LobbyMemberMaxHealth(m_player, IsLocalPlayer(), *m_loadoutTemplates, *m_progressionManager,
+                                m_playerTemplates.Get());
 }
 
 void LobbyPlayerInfoCell::SetCurrentHealth(int32_t amount)

@@ -1,8 +1,12 @@
 #include "raid/results/RaidResultsViewController.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/AvatarImageViews.h"
+#include "account/profile/ProfileViewController.h"
 #include "account/progression/XpBoostBar.h"
+#include "characters/art/CharacterHalvorn.h"
 #include "characters/art/CharacterPortraitImageView.h"
+#include "characters/loadout/CharacterLoadout.h"
 #include "core/localization/StringExtensions.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,6 +17,8 @@
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
+#include "social/ISocialService.h"
+#include "social/friends/Friend.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
@@ -121,13 +127,21 @@ void RaidResultsViewController::Describe(TypeBuilder<RaidResultsViewController>&
         .Field<&Self::m_nameText>()
         .Field<&Self::m_collectRewardsButton>()
         .Field<&Self::m_dismissButton>()
+        .Field<&Self::m_viewProfileButton>(Optional)
+        .Field<&Self::m_buttonParentObject>(Optional)
+        .Field<&Self::m_robotPreview>(Optional)
+        .Field<&Self::m_robotPreviewBackground>(Optional)
+        .Field<&Self::m_friendAvatarImageView>(Optional)
+        .Field<&Self::m_friendAvatarParent>(Optional)
         .Field<&Self::m_bonusCellPrefab>()
         .Field<&Self::m_bonusCellParent>()
         .Inject(&Self::m_gameStateManager)
         .Inject(&Self::m_matchmakingManager)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_rewardsSequencer)
-        .Method<&Self::CollectRewards>();
+        .Inject(&Self::m_socialService)
+        .Method<&Self::CollectRewards>()
+        .Method<&Self::OnViewProfileDidTap>();
 }
 
 std::vector<Ref<XpBoostBar>> RaidResultsViewController::XpBars() const
@@ -169,12 +183,20 @@ void RaidResultsViewController::Prepare(CombatResult result, std::optional<Comba
             bar->SetRewards(list);
     }
     m_nameText->SetText(m_playerManager->Codename());
+    m_socialService->GetFriendsList(true, {this, &RaidResultsViewController::OnFriendsList});
+}
+
+void RaidResultsViewController::OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends)
+{
+    m_friends = friends;
 }
 
 void RaidResultsViewController::ViewWillLoad()
 {
     UIViewController::ViewWillLoad();
     m_collectRewardsButton->OnTap() += {this, &RaidResultsViewController::CollectRewards};
+    if (m_viewProfileButton)
+        m_viewProfileButton->OnTap() += {this, &RaidResultsViewController::OnViewProfileDidTap};
     for (const Ref<XpBoostBar>& bar : XpBars())
         bar->OnCollectXpComplete += {this, &RaidResultsViewController::OnRewardsReady};
 }
@@ -183,6 +205,8 @@ void RaidResultsViewController::ViewWillUnload()
 {
     UIViewController::ViewWillUnload();
     m_collectRewardsButton->OnTap() -= {this, &RaidResultsViewController::CollectRewards};
+    if (m_viewProfileButton)
+        m_viewProfileButton->OnTap() -= {this, &RaidResultsViewController::OnViewProfileDidTap};
     for (const Ref<XpBoostBar>& bar : XpBars())
         bar->OnCollectXpComplete -= {this, &RaidResultsViewController::OnRewardsReady};
 }
@@ -239,11 +263,44 @@ void RaidResultsViewController::OnPlayerTapped(const Ref<RaidResultsPlayerCellVi
         bar->SetHidden(!isLocal);
     if (m_xpBarParent)
         m_xpBarParent->SetActive(isLocal);
+    for (const Ref<Engine::SceneObject>& object : {m_buttonParentObject, m_robotPreviewBackground}) {
+        if (object)
+            object->SetActive(!isLocal);
+    }
+    if (m_viewProfileButton)
+        m_viewProfileButton->GetSceneObject().SetActive(!isLocal);
+    if (m_robotPreview)
+        m_robotPreview->GetSceneObject().SetActive(!isLocal);
     m_nameText->SetText(cell->Player().Name);
-    if (isLocal)
+    if (isLocal) {
         ClearBonuses();
-    else
-        ConfigureBonuses(cell->RewardBonuses());
+        if (m_friendAvatarParent)
+            m_friendAvatarParent->SetActive(false);
+        return;
+    }
+    const LobbyPlayer& player = cell->Player();
+    if (m_robotPreview && player.Loadout)
+        m_robotPreview->Configure(player.Loadout->Character(), CharacterModelUIState::Details);
+    ConfigureBonuses(cell->RewardBonuses());
+    if (m_friendAvatarParent)
+        m_friendAvatarParent->SetActive(true);
+    if (m_friendAvatarImageView)
+        m_friendAvatarImageView->SetImage(player.Summary.AvatarPortrait);
+}
+
+void RaidResultsViewController::OnViewProfileDidTap()
+{
+    if (!m_selectedCellView)
+        return;
+    const LobbyPlayer& player = m_selectedCellView->Player();
+    const auto found = std::ranges::find_if(
+        m_friends, [&](const std::shared_ptr<IFriend>& friendEntry) { return friendEntry->Codename() == player.Name; });
+    if (found == m_friends.end())
+        return;
+    const auto profileFriend = std::make_shared<Friend>((*found)->Codename(), (*found)->PlayerId(), player.Summary);
+    Present<ProfileViewController>(true, {this, [profileFriend](ProfileViewController& profile) {
+                                              profile.Prepare(profileFriend, PlayerSocialFriendStatus::Friends, true);
+                                          }});
 }
 
 void RaidResultsViewController::ClearBonuses()

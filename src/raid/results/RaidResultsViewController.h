@@ -19,11 +19,15 @@ class UITextView;
 
 namespace Tavro {
 
+class AvatarImageView;
+class CharacterHalvorn;
 class CharacterPortraitImageView;
 class IContactGameMasterTemplates;
+class IFriend;
 class IGameStateManager;
 class IMatchmakingManager;
 class IPlayerManager;
+class ISocialService;
 class RewardsSequencer;
 class UIButton;
 class UILocalizedTextView;
@@ -91,6 +95,8 @@ public:
 
     const std::vector<Ref<RaidResultsPlayerCellView>>& PlayerCells() const { return m_playerCells; }
     bool AreRewardsReady() const { return m_rewardsReady; }
+    /// Opens the selected member's profile, if that member is one of the player's friends.
+    void OnViewProfileDidTap();
 
 protected:
     void ViewWillLoad() override;
@@ -104,6 +110,7 @@ private:
     void ConfigureBonuses(const std::optional<std::vector<RewardBonus>>& bonuses);
     void ClearBonuses();
     void OnRewardsReady();
+    void OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends);
 
     std::string m_victoryText = "ID_RAID_VICTORY";
     std::string m_defeatText = "ID_RAID_DEFEAT";
@@ -121,16 +128,24 @@ private:
     Ref<Nerin::UITextView> m_nameText;
     Ref<UIButton> m_collectRewardsButton;
     Ref<UIButton> m_dismissButton;
+    Ref<UIButton> m_viewProfileButton;
+    Ref<Engine::SceneObject> m_buttonParentObject;
+    Ref<CharacterHalvorn> m_robotPreview;
+    Ref<Engine::SceneObject> m_robotPreviewBackground;
+    Ref<AvatarImageView> m_friendAvatarImageView;
+    Ref<Engine::SceneObject> m_friendAvatarParent;
     Ref<RaidResultsRewardBonusCellView> m_bonusCellPrefab;
     Ref<Engine::Transform> m_bonusCellParent;
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IMatchmakingManager> m_matchmakingManager;
     Ref<IPlayerManager> m_playerManager;
     Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<ISocialService> m_socialService;
 
     CombatResult m_result{};
     std::optional<CombatRewards> m_rewards;
     std::optional<Tavro::RaidMetadata> m_raidMetadata;
+    std::vector<std::shared_ptr<IFriend>> m_friends;
     Ref<RaidResultsPlayerCellView> m_selectedCellView;
     bool m_hasXpRewards = false;
     bool m_hasRewards = false;

@@ -1,0 +1,30 @@
+#include "raid/lobby/LobbyMemberHealth.h"
+
+#include "account/player/IPlayerGameMasterTemplates.h"
+#include "account/progression/IPlayerProgressionManager.h"
+#include "characters/loadout/CharacterLoadout.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+
+namespace Tavro {
+
+std::optional<int32_t> LobbyMemberMaxHealth(const LobbyPlayer& player, bool isLocalPlayer,
+                                            const ICharacterLoadoutGameMasterTemplates& loadoutTemplates,
+                                            const IPlayerProgressionManager& progressionManager,
+                                            const IPlayerGameMasterTemplates* playerTemplates)
+{
+    if (!player.Loadout)
+        return std::nullopt;
+    const Protos::Common::Character character = player.Loadout->Character();
+    const CharacterLoadoutTemplate* loadoutTemplate = loadoutTemplates.TryGetLoadout(character);
+    if (!loadoutTemplate)
+        return std::nullopt;
+    int32_t level = progressionManager.GetCurrentLevel(character);
+    if (!isLocalPlayer && playerTemplates) {
+        const auto* progression = playerTemplates->TryGetProgressionDataForCharacter(character);
+        const int32_t* memberLevel = progression ? player.Summary.BuddyLevels.TryGet(progression->TrackType) : nullptr;
+        level = memberLevel ? *memberLevel : 1;
+    }
+    return loadoutTemplate->GetMaxHealth(level) + player.Loadout->ModdedMaxHealthDelta();
+}
+
+} // namespace Tavro

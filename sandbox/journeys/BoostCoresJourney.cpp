@@ -79,6 +79,7 @@ void Play(Journey& journey)
     // The open socket is activated for its Quorite.
     TapOpenSocket(journey);
     journey.WaitForText("Activate the socket?");
+    journey.RunSeconds(0.5); // The alert fades in.
     journey.Screenshot("activation");
     journey.Tap("Confirm");
     journey.WaitFor("the active socket", [] { return Socket(OPEN_SOCKET)->IsActive(); });

@@ -4,8 +4,11 @@
 #include "characters/screens/BotItemSlotView.h"
 #include "characters/sockets/CharacterSocketDetailsViewController.h"
 #include "characters/sockets/CharacterSocketRankHeader.h"
+#include "characters/sockets/CharacterSpecialAbilitySocketDetailsViewController.h"
+#include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "characters/templates/CharacterModItemSlotTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
+#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "store/IShopManager.h"
 #include "tests/characters/LoadoutScreenFixture.h"
@@ -73,6 +76,18 @@ protected:
     /// The robot at the level, with ranks 1 to 3 from levels 1, 5 and 10, and a socket of the rank.
     Ref<BotItemSlotView> SocketAt(int32_t robotLevel, int32_t socketRank)
     {
+        RankRobot(robotLevel);
+        const auto view = Place<BotItemSlotView>(R"({"from": "@builtin/characters/ItemSlot"})");
+        CharacterModItemSlot slot;
+        slot.TemplateID = "SOCKET";
+        slot.Level = socketRank;
+        view->ConfigureSlot(ROBOT, slot, {.TemplateID = "SOCKET"});
+        return view;
+    }
+
+    /// The robot at the level, with ranks 1 to 3 from levels 1, 5 and 10.
+    void RankRobot(int32_t robotLevel)
+    {
         Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT, .ProgressionTrackType = TRACK};
         for (const auto& [level, rank] : {std::pair(1, 1), {5, 2}, {10, 3}})
             loadout.Rank.push_back({.Level = level, .Rank = Protos::characterloadout::CharacterRank(rank)});
@@ -81,12 +96,6 @@ protected:
         progression.SetCharacter(ROBOT);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
         Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, robotLevel, 0});
-        const auto view = Place<BotItemSlotView>(R"({"from": "@builtin/characters/ItemSlot"})");
-        CharacterModItemSlot slot;
-        slot.TemplateID = "SOCKET";
-        slot.Level = socketRank;
-        view->ConfigureSlot(ROBOT, slot, {.TemplateID = "SOCKET"});
-        return view;
     }
 
     Ref<CharacterModItemSelectionViewController> OpenSelection(const Ref<BotItemSlotView>& socket)
@@ -169,6 +178,62 @@ TEST_F(BoostCoreScreensTest, TheSocketScreenOffersTheNextRankUntilTheRobotsLevel
         if (expected.ButtonShown) {
             EXPECT_EQ(!button.Disabled(), expected.ButtonEnabled);
             EXPECT_EQ(button.GetText(), expected.Button);
+        }
+        screen->Dismiss(false);
+        RunFrames(2);
+    }
+}
+
+TEST_F(BoostCoreScreensTest, ASpecialAbilitysRankIsPaidInPureQuoriteAtItsCardSlotsPrice)
+{
+    constexpr auto SLOT = Protos::characterloadout::CharacterCombatCardSlot(521);
+    Instantiate(Content::Parse<DynamicStringTemplateInstaller>(R"({"DynamicStringTemplateInstaller": {}})"))
+        ->InstallBindings(GetContainer());
+    GetContainer().Bind<CharacterLoadoutCombatCardSlotGameMasterTemplates>().WithInterfaces();
+    StartContainer();
+    // Its upgrade points would always do; its Quorite does for the first rank only.
+    const int32_t quorite = Resolve<Inventory>()->GetQuoriteAmount(Protos::Common::QuoriteType::QUORITE_PURE);
+    Resolve<FixedShop>()->points = 99;
+    const CharacterLoadoutCombatCardSlotTemplate slotTemplate{
+        .ID = SLOT, .UpgradePointCosts = {1, 1, 1}, .QuoriteCosts = {quorite, quorite + 1, quorite + 2}};
+    Protos::Settings::ClientCharacterCombatCardSlotTemplateProto stored{.CharacterCombatCardSlot = SLOT};
+    for (const int32_t cost : slotTemplate.QuoriteCosts) {
+        auto& item = stored.Level.emplace_back().RankUpCost.Mutable().Cost.Mutable().CostItem.emplace_back();
+        item.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+        item.Count = cost;
+    }
+    Resolve<CharacterLoadoutCombatCardSlotGameMasterTemplates>()->AddOrUpdate(stored);
+
+    const struct {
+        int32_t RobotLevel, SlotRank;
+        bool ButtonShown, ButtonEnabled;
+        std::string Button;
+        std::optional<std::string> Prompt; ///< None while the prompt is hidden.
+        int32_t Cost;
+    } cases[] = {
+        {10, 0, true, true, "ID_TITLE_UPGRADE_CARD", std::nullopt, quorite},
+        {10, 1, true, false, "ID_TITLE_INSUFFICIENT_UPGRADE_POINTS", std::nullopt, quorite + 1},
+        {5, 2, false, false, "", "ID_TITLE_BOOST_CORD_INSUFFICIENT_RANK_FORMATTER", 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.SlotRank);
+        RankRobot(expected.RobotLevel);
+        const CharacterLoadoutCombatCardSlot slot(expected.SlotRank, false, SLOT, {});
+        const auto screen = Window().Present<CharacterSpecialAbilitySocketDetailsViewController>(
+            true, Unowned([&](CharacterSpecialAbilitySocketDetailsViewController& details) {
+                details.Prepare({ROBOT, slot, CombatCard(), std::nullopt, slotTemplate}, slot);
+            }));
+        RunSeconds(FADE_SECONDS);
+        const Ref<SceneObject> prompt = Find(*screen, "Prompt");
+        EXPECT_EQ(prompt ? std::optional(TextOf(*screen, "Prompt")) : std::nullopt, expected.Prompt);
+        const Ref<UIButton> upgrade =
+            screen->GetTransform().Find("View/SafeArea/Body/Upgrade")->GetComponent<UIButton>();
+        EXPECT_EQ(upgrade->GetSceneObject().IsActiveSelf(), expected.ButtonShown);
+        if (expected.ButtonShown) {
+            EXPECT_EQ(!upgrade->Disabled(), expected.ButtonEnabled);
+            EXPECT_EQ(upgrade->GetText(), expected.Button);
+            const Ref<Transform> cost = screen->GetTransform().Find("View/SafeArea/Body/Cost/Value/Amount");
+            EXPECT_EQ(cost->GetComponent<Nerin::UITextView>()->GetText(), std::to_string(expected.Cost));
         }
         screen->Dismiss(false);
         RunFrames(2);

@@ -74,8 +74,9 @@ void Play(Journey& journey)
     journey.Expect(TierState(server, 1) == MissionState::TURNED_IN, "the server to hold the tier turned in");
     journey.Expect(TierState(server, 0) == MissionState::ACTIVE, "the other tiers to stay as they were");
 
-    // Back on the map the button no longer offers a collection, and it opens the board again.
-    journey.Tap("BountyBoardViewController (Clone)/View/SafeArea/Close");
+    // The back key closes the board. Back on the map the button no longer offers a collection, and it opens the
+    // board again.
+    journey.Back();
     journey.WaitFor("the board closed",
                     [] { return Scenes::FindComponents<Tavro::BountyBoardViewController>().empty(); });
     journey.WaitFor("the button to show the board running", [] { return !TheButtonOffersACollection(); });

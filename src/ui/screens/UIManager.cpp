@@ -44,7 +44,11 @@ void UIManager::Tick()
     // The press, not the held key, which would close one screen after another.
     if (!Input::WasPressed(Key::Escape))
         return;
-    const Ref<UIViewController> top = CurrentViewController();
+    // A closed screen can stay on top of the stack until a purge drops it, and the purge waits for the next load or
+    // unload; the key goes to the top screen that still exists, so that it is not lost on a closed one meanwhile.
+    const auto live = std::ranges::find_if(m_viewControllers.rbegin(), m_viewControllers.rend(),
+                                           [](const Ref<UIViewController>& controller) { return bool(controller); });
+    const Ref<UIViewController> top = live == m_viewControllers.rend() ? nullptr : *live;
     if (!top || top->CloseOpenPanel())
         return;
     if (top->AllowAndroidBackDismiss())

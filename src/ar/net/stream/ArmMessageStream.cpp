@@ -139,7 +139,15 @@ void ArmMessageStream::Send(Protocol::MessageView message, const PeerList& targe
 
 void ArmMessageStream::OnPeerDataReceived(const PeerDataReceivedArgs& args)
 {
-    Receive(args.Tag, args.Data, MessageSource::Peer);
+    // Handlers of messages that only one phone may send ask who sent this one.
+    const PeerPtr outer = std::exchange(m_dispatchingPeer, args.Peer);
+    try {
+        Receive(args.Tag, args.Data, MessageSource::Peer);
+    } catch (...) {
+        m_dispatchingPeer = outer;
+        throw;
+    }
+    m_dispatchingPeer = outer;
 }
 
 void ArmMessageStream::OnDataReceivedFromArm(const DataReceivedFromArmArgs& args)

@@ -25,6 +25,7 @@ public:
               Veltrix::Ormek::TransportType transportType) override;
     void Initialize(Ref<Veltrix::Ormek::IMultipeerNetworking> networking) override;
     void RegisterTypeToTag(uint32_t tag, const Protocol::MessageType& type) override;
+    Veltrix::Ormek::PeerPtr DispatchingPeer() const override { return m_dispatchingPeer; }
     /// Leaves the networking's events; the registries stay.
     void Dispose();
 
@@ -47,6 +48,7 @@ private:
     std::unordered_map<const Protocol::MessageType*, uint32_t> m_typeToTagDict;
     Engine::Bytes m_cachedMemoryStream;
     Ref<Veltrix::Ormek::IMultipeerNetworking> m_networking;
+    Veltrix::Ormek::PeerPtr m_dispatchingPeer; ///< Main thread only, like the receive events.
 };
 
 } // namespace Tavro

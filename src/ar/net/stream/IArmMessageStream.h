@@ -67,6 +67,8 @@ public:
     /// Binds to the networking's receive events, once.
     virtual void Initialize(Ref<Veltrix::Ormek::IMultipeerNetworking> networking) = 0;
     virtual void RegisterTypeToTag(uint32_t tag, const Protocol::MessageType& type) = 0;
+    /// The phone whose message a handler is running for; none outside a dispatch and for the backend's messages.
+    virtual Veltrix::Ormek::PeerPtr DispatchingPeer() const { return nullptr; }
 };
 
 } // namespace Tavro

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ar/vivur/VivurTime.h"
+#include "core/rpc/ServerTime.h"
 #include "engine/base/DateTime.h"
-#include "engine/runtime/Time.h"
 #include "protocol/vivur/Vivur.h"
 
 namespace Tavro {
@@ -15,12 +16,13 @@ public:
     {
     }
 
-    /// What is left of the shield by the device's clock; zero for a message without a shield end.
+    /// What is left of the shield; zero for a message without a shield end. The end is the server's, so it is
+    /// measured against the server's clock: the phone's own may be off by minutes.
     Duration ShieldDuration() const
     {
         const auto ai = m_rawProto.Ai();
         const int64_t shieldEndMs = ai ? ai->ShieldEndMs : 0;
-        return shieldEndMs < 1 ? Duration::Zero() : DateTime::FromUnixMilliseconds(shieldEndMs) - Time::UtcNow();
+        return shieldEndMs < 1 ? Duration::Zero() : VivurTime::FromUnixMs(shieldEndMs) - ServerTime::UTCNow();
     }
     bool IsShieldActive() const { return ShieldDuration() > Duration::Zero(); }
 

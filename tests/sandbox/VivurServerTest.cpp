@@ -1,0 +1,107 @@
+#include "protocol/core/Rpc.h"
+#include "protocol/vivur/VivurRpc.h"
+#include "tests/support/SandboxTest.h"
+
+namespace Sandbox {
+namespace {
+
+using Corvane::SharedProtos::Method;
+using namespace Corvane::SharedProtos::Vivur;
+using Action = VivurCombatAction;
+using PredictionStatus = VivurCombatActionPredictionOutProto_PredictionStatus;
+
+class VivurServerTest : public SandboxTest {
+protected:
+    StartVivurCombatOutProto Start(const std::string& combatId = "03E7")
+    {
+        StartVivurCombatProto request{.MapObjectId = "region", .CombatId = combatId};
+        request.SetCombatParams({.VivurId = 7, .VivurCombatCharacterTemplateId = "VIVUR_COMBAT_KESTRIN"});
+        return Ask<Method::START_VIVUR_COMBAT>(std::move(request));
+    }
+
+    static VivurCombatActionPredictionProto StationUse(const std::string& station, int64_t startMs, bool attacks)
+    {
+        VivurCombatActionPredictionProto prediction{.Action = Action::VIVUR_COMBAT_ACTION_USE_STATION,
+                                                    .StartMs = startMs};
+        auto& use = prediction.MutableUseStation();
+        use.TargetStation = VivurCombatTargetStationProto{.ObjectId = station};
+        if (attacks)
+            use.MutableAttack().Target.Mutable().SetVivur(true);
+        else
+            use.SetShield({});
+        return prediction;
+    }
+
+    UpdateVivurCombatOutProto Update(std::vector<VivurCombatActionPredictionProto> predictions, int32_t cursor)
+    {
+        return Ask<Method::UPDATE_VIVUR_COMBAT>({.VivurId = 7,
+                                                 .CombatId = "03E7",
+                                                 .Predictions = std::move(predictions),
+                                                 .LastCombatLogIndex = cursor,
+                                                 .MapObjectId = "region"});
+    }
+};
+
+TEST_F(VivurServerTest, AStartBringsTheVivurThePlayerAndTheRoom)
+{
+    SignIn();
+    const auto reply = Start();
+    ASSERT_EQ(reply.Status, StartVivurCombatOutProto_Status::SUCCESS);
+    const VivurCombatProto& combat = *reply.Combat;
+    ASSERT_EQ(combat.CombatLog.size(), 2u);
+    EXPECT_EQ(combat.CombatLog[0].PlayerIndex, -1);
+    const auto& join = combat.CombatLog[1].CombatAction->Join()->Player;
+    EXPECT_EQ(join->PlayerIndex, 0);
+    EXPECT_TRUE(join->Human()); // Under the account's codename, which a player who only signed in lacks.
+    EXPECT_EQ(combat.Opponent->PlayerIndex, -1);
+    EXPECT_GT(combat.ServerMs, 0);
+    EXPECT_GT(combat.PlayerSharedState->Ammo, 0);
+    const auto& objects = combat.VivurOrmek->SpawnedObjects;
+    EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object.Enemy().Get() != nullptr; }), 1);
+    EXPECT_TRUE(std::ranges::any_of(objects, [](const auto& o) { return o.SpawnedObject->ObjectId == "drone-0"; }));
+    // A second start of the same fight by the same player adds nobody.
+    EXPECT_EQ(Start().Combat->CombatLog.size(), 2u);
+}
+
+TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
+{
+    SignIn();
+    const int64_t now = Start().Combat->ServerMs;
+    const auto reply = Update({StationUse("station-turret", now, true), StationUse("station-turret", now + 1, true),
+                               StationUse("station-shield", now, true), StationUse("nowhere", now, false)},
+                              2);
+    ASSERT_EQ(reply.Status, UpdateVivurCombatOutProto_Status::SUCCESS);
+    ASSERT_EQ(reply.Predictions.size(), 4u);
+    EXPECT_EQ(reply.Predictions[0].PredictionStatus, PredictionStatus::SUCCESS);
+    EXPECT_EQ(reply.Predictions[1].PredictionStatus, PredictionStatus::ERROR_TARGET_STATION_USE_NOT_AVAILABLE);
+    EXPECT_EQ(reply.Predictions[2].PredictionStatus,
+              PredictionStatus::ERROR_USE_STATION_TYPE_DOES_NOT_MATCH_TEMPLATE_TYPE);
+    EXPECT_EQ(reply.Predictions[3].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
+    ASSERT_EQ(reply.Combat->CombatLog.size(), 1u);
+    EXPECT_EQ(reply.Combat->CombatLog[0].LogIndex, 3);
+    EXPECT_EQ(reply.Combat->Opponent->Character->CombatStats.at(1), 90);
+    // The vivur's next attack is scheduled; a cursor past the log is refused.
+    EXPECT_EQ(reply.Combat->Opponent->Ai()->FutureActions.size(), 1u);
+    EXPECT_EQ(Update({}, 99).Status, UpdateVivurCombatOutProto_Status::ERROR_INVALID_COMBAT_LOG_INDEX);
+}
+
+TEST_F(VivurServerTest, AFightThatRunsOutIsLostAndPaysOnce)
+{
+    SignIn();
+    Start();
+    GetServer().AdvanceClock(Duration::FromMinutes(6));
+    const auto ended = Update({}, 2);
+    EXPECT_EQ(ended.Status, UpdateVivurCombatOutProto_Status::ERROR_COMBAT_HAS_ENDED);
+    EXPECT_EQ(ended.Combat->CombatResult, VivurCombatResult::VIVUR_COMBAT_RESULT_LOSE);
+    GetVivurCombatRewardsProto rewards{.VivurId = 7, .CombatId = "03E7", .MapObjectId = "region"};
+    const auto paid = Ask<Method::GET_VIVUR_COMBAT_REWARDS>(rewards);
+    EXPECT_EQ(paid.Status, GetVivurCombatRewardsOutProto_Status::SUCCESS);
+    EXPECT_FALSE(paid.Rewards->Loot->LootItem.empty());
+    EXPECT_EQ(Ask<Method::GET_VIVUR_COMBAT_REWARDS>(rewards).Status,
+              GetVivurCombatRewardsOutProto_Status::ERROR_REWARD_ALREADY_COLLECTED);
+    EXPECT_EQ(Ask<Method::LEAVE_VIVUR_COMBAT>({.VivurId = 7, .CombatId = "03E7"}).Status,
+              LeaveVivurCombatOutProto_Status::SUCCESS);
+}
+
+} // namespace
+} // namespace Sandbox

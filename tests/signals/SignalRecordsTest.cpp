@@ -1,4 +1,5 @@
 #include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "core/rpc/ServerTime.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {
@@ -6,17 +7,20 @@ namespace {
 
 using SignalRecordsTest = EngineTest;
 
-TEST_F(SignalRecordsTest, VivurShieldLastsUntilItsEndByTheDeviceClock)
+TEST_F(SignalRecordsTest, VivurShieldLastsUntilItsEndByTheServersClock)
 {
     Corvane::SharedProtos::Vivur::VivurCombatPlayerProto vivur;
     EXPECT_EQ(VivurCombatCombinerShieldDidUpdateSignal(vivur).ShieldDuration(), Duration::Zero());
-    vivur.MutableAi().ShieldEndMs = (Time::UtcNow() + Duration::FromSeconds(5)).ToUnixMilliseconds();
+    const DateTime now = DateTime::FromUnixMilliseconds(1'800'000'000'000);
+    ServerTime::SetUTCNow(now);
+    vivur.MutableAi().ShieldEndMs = (now + Duration::FromSeconds(5)).ToUnixMilliseconds();
     const VivurCombatCombinerShieldDidUpdateSignal shield(vivur);
 
     EXPECT_TRUE(shield.IsShieldActive());
     EXPECT_NEAR(shield.ShieldDuration().TotalSeconds(), 5, 0.01);
-    RunSeconds(6);
+    ServerTime::SetUTCNow(now + Duration::FromSeconds(6));
     EXPECT_FALSE(shield.IsShieldActive());
+    ServerTime::SetUTCNow({});
     vivur.MutableAi().ShieldEndMs = 0;
     EXPECT_FALSE(VivurCombatCombinerShieldDidUpdateSignal(vivur).IsShieldActive());
 }

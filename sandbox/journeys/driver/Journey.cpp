@@ -1,5 +1,6 @@
 #include "sandbox/journeys/driver/Journey.h"
 
+#include "core/options/GameOptions.h"
 #include "engine/base/Files.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
@@ -102,6 +103,12 @@ World& Journey::GetWorld()
             Time::SetUtcNow(DateTime::FromTicks(std::exchange(m_options.phoneTicks, 0)));
     }
     return m_client.GetWorld();
+}
+
+void Journey::SwitchTutorialsOn()
+{
+    GetDevice();
+    Files::WriteText(Tavro::GameOptions::PersistentDataPath(), R"({"FTUEEnabled": true})");
 }
 
 void Journey::Launch(std::string_view scene, Where where)

@@ -40,6 +40,9 @@ public:
     /// Where RunInSecondProcess has the stage keep its pictures.
     std::filesystem::path StageFolder(const Script& stage, std::string_view otherPhone = {}) const;
 
+    /// Before the launch, turns the tutorials on, as the developers' settings would: the phone's stored game options
+    /// say so. A new account then plays the tutorial map first.
+    void SwitchTutorialsOn();
     /// Starts the whole client, or one built-in scene.
     void Launch(std::string_view scene = {}, Where where = Where::current());
     /// Ends the client as the phone would. The data folder and the server stay.

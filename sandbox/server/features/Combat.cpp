@@ -152,6 +152,8 @@ struct Enemy {
 const Enemy ENEMIES[] = {
     {Character::CHARACTER_NOCTURI_SOLDIER, "Nocturi Soldier", 120, 1},
     {Character::CHARACTER_NOCTURI_HACKER, "Nocturi Hacker", 150, 2},
+    // The first-time fight's enemy, whom the tutorial map stages; no ordinary spawn uses it.
+    {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 60, 1},
 };
 
 int32_t StatKey(Stat stat)
@@ -1020,7 +1022,7 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
     return StartFight(call, request, playerTemplate, *enemy, type);
 }
 
-/// The first-time fight: the buddy against the first of the enemies, until the player completes that tutorial.
+/// The first-time fight: the buddy against the tutorial's Corviel, until the player completes that tutorial.
 Protos::Tutorial::TutorialJoinNpcCombatV2OutProto
 TutorialJoin(Call& call, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto& request)
 {
@@ -1039,8 +1041,9 @@ TutorialJoin(Call& call, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto& r
     const auto& buddy = call.account.Get<CharacterLoadoutsState>().buddy;
     if (!buddy.Exists)
         return {.Status = Status::ERROR_NO_COMBAT_PLAYER_TEMPLATE_ID};
-    CombatV2::JoinNpcCombatV2OutProto joined = StartFight(call, {}, "COMBAT_" + EnumName(buddy.Character),
-                                                          CombatEnemies().front(), Type::COMBAT_TYPE_TUTORIAL_STANDARD);
+    CombatV2::JoinNpcCombatV2OutProto joined =
+        StartFight(call, {}, "COMBAT_" + EnumName(buddy.Character), Character::CHARACTER_CORVIEL_FTUE,
+                   Type::COMBAT_TYPE_TUTORIAL_STANDARD);
     switch (joined.Result) {
     case Joined::SUCCESS:
         return {.Status = Status::SUCCESS, .Combat = std::move(joined.Combat)};

@@ -25,7 +25,7 @@ void SelectableObjectInputHandler::Describe(TypeBuilder<SelectableObjectInputHan
         .Field<&SelectableObjectInputHandler::m_minPriorityFilterDistance>(Optional)
         .Field<&SelectableObjectInputHandler::m_selectableTypes>()
         .Inject(&SelectableObjectInputHandler::m_camera)
-        .Inject(&SelectableObjectInputHandler::m_geodesManager);
+        .Inject(&SelectableObjectInputHandler::m_geodesManager, Optional); // the tutorial map has no geodes
 }
 
 void SelectableObjectInputHandler::OnAwake()

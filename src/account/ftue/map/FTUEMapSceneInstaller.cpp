@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -34,6 +35,9 @@ void FTUEMapSceneInstaller::InstallBindings(Container& container)
         container.BindInstance(m_effectPopupController);
     if (m_effectPopupController_Map)
         container.BindInstance(m_effectPopupController_Map);
+    // The staged map pings for the story, and draws those pings, as the player's map does.
+    container.Bind<PingMeshProvider>().WithInterfaces().Eager();
+    container.Bind<MapPingManager>().WithInterfaces().Eager();
     container.BindInstance(m_mapPingRendererInstance).WithInterfaces().AsOwnClass().Queued();
     container.BindInstance(m_mockPlayerPosition).OnlyFor<MapPingRenderer>();
 }

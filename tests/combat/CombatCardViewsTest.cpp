@@ -1,3 +1,4 @@
+#include "combat/core/CombatCardData.h"
 #include "combat/views/CombatCardView.h"
 #include "combat/views/CombatUltimateProgressSegment.h"
 #include "engine/animation/Animator.h"
@@ -52,6 +53,15 @@ TEST_F(CombatCardViews, ACardIsDrawnOnceUntilAnotherComesAndACardWithoutACostCos
 
     view->SetCard(CombatCard(Protos::CombatV2::CombatCardV2Proto{.CombatCard = Protos::CombatV2::CombatCardV2(4)}));
     EXPECT_EQ(energy->GetText(), "0");
+}
+
+TEST_F(CombatCardViews, ACardWithoutACompanionHidesTheModelAnEarlierCompanionLeft)
+{
+    const auto view = Place<CombatCardView>(R"({"from": "@builtin/companions/TinkrelCard"})");
+    SceneObject& model = *Find(*view, "Model");
+    model.SetActive(true);
+    view->SetCard(CombatCardData{.Card = Protos::CombatV2::CombatCardV2(3)});
+    EXPECT_FALSE(model.IsActiveSelf());
 }
 
 } // namespace

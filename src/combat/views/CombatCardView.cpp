@@ -77,6 +77,9 @@ void CombatCardView::SetDisplay(const CombatCardDisplay& display, const std::opt
             m_cardIconImageView->SetImage(display);
         if (m_rankImageView)
             m_rankImageView->GetSceneObject().SetActive(false);
+        // A card reused after its companion was taken out must not keep the companion's model.
+        if (m_tinkrelHalvorn)
+            m_tinkrelHalvorn->GetSceneObject().SetActive(false);
     }
     if (m_cardImageView)
         m_cardImageView->SetImage(display);

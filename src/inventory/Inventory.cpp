@@ -374,10 +374,13 @@ void Inventory::UseCharacterItem(Item::ItemType itemType, Common::Character targ
     record->Prediction.PredictedDelta -= 1;
     FireItemRecord(record, target, location);
     m_inventoryService->UseCharacterItem(
-        itemType, target, {this, [record, callback, location, target](const UseCharacterItemResult& result) {
+        itemType, target, {this, [this, record, callback, location, target](const UseCharacterItemResult& result) {
                                // A refusal drops the item's whole prediction until the server's next amount.
-                               if (result.Status != UseCharacterItemStatus::Success)
+                               if (result.Status != UseCharacterItemStatus::Success) {
                                    record->Prediction.PredictedDelta = 0;
+                                   // The screens showed the heal when it was taken; they show it given back at once.
+                                   FireItemRecord(record, target, location);
+                               }
                                if (callback)
                                    callback(result, record, location, target);
                            }});

@@ -59,9 +59,15 @@ TEST_F(ItemActionsTest, ARefusedHealDropsEveryPendingStep)
 {
     OnServer([](Sandbox::PlayerInventory& inventory) { inventory.SetItems(SMALL, 1); }); // Unknown to the client.
     Model().UseCharacterItem(SMALL, KESTRIN, Heard(), ItemUsedLocation::None);
-    Model().UseCharacterItem(SMALL, KESTRIN, Heard(), ItemUsedLocation::None);
+    Model().UseCharacterItem(SMALL, KESTRIN, Heard(), ItemUsedLocation::PreCombatView);
     EXPECT_EQ(Model().GetItemAmount(SMALL), 1);
+    m_items->clear();
     Settle();
+    // The screens hear the refused heal come back with its reply, for the robot and place it was used on.
+    ASSERT_EQ(m_items->size(), 1u);
+    EXPECT_EQ(m_items->back().ItemRecord->Amount(), 3);
+    EXPECT_EQ(m_items->back().TargetCharacter, KESTRIN);
+    EXPECT_EQ(m_items->back().ItemUsedLocation, ItemUsedLocation::PreCombatView);
     EXPECT_EQ(TakeErrors("Failed to use character item: Insufficient items"), 1);
     EXPECT_THAT(m_heals,
                 testing::ElementsAre(UseCharacterItemStatus::Success, UseCharacterItemStatus::Error_InsufficientItems));

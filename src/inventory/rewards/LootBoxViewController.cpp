@@ -158,6 +158,8 @@ void LootBoxViewController::OnXPBarsComplete()
 
 void LootBoxViewController::StartRewardsView()
 {
+    if (std::exchange(m_hasStartedRewards, true))
+        return;
     m_dismissButton->FadeIn(FADE_SECONDS);
     // This screen's Dismiss runs the caller's completion; the sequence must not run it a second time.
     LootBoxViewControllerOptions options = m_options;
@@ -169,6 +171,10 @@ void LootBoxViewController::Dismiss()
 {
     if (std::exchange(m_isDismissing, true))
         return;
+    // Closed while the XP bars still count: the level-ups and rewards of the grant follow all the same, or the player
+    // would never see them.
+    if (m_hasOpened)
+        StartRewardsView();
     m_dismissButton->GetSceneObject().SetActive(false);
     if (m_environmentHalvorn) {
         m_environmentHalvorn->SetTargetsActive(false);

@@ -101,6 +101,7 @@ private:
     bool m_isLootBoxReady = false;
     bool m_hasOpened = false;
     bool m_isDismissing = false;
+    bool m_hasStartedRewards = false;
     Ref<LootBox> m_lootBoxInstance;
 };
 

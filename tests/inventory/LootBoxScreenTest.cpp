@@ -1,0 +1,168 @@
+#include "account/progression/PlayerDataUtility.h"
+#include "account/progression/XpAcceleratorBoost.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
+#include "core/device/HapticManager.h"
+#include "core/rendering/LightingManager.h"
+#include "core/scheduling/CoroutineRunner.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
+#include "inventory/rewards/LootBox.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardIconRepository.h"
+#include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "missions/streaks/StreaksManager.h"
+#include "signals/DebugSignals.h"
+#include "signals/SceneSignals.h"
+#include "signals/UISignals.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/RewardTemplates.h"
+
+namespace Tavro {
+namespace {
+
+/// The test binds no icon archives; the reward cells say so.
+constexpr const char* NO_ICONS = "[Missing Assets]";
+
+/// A box with no tap animations: its first tap starts the exit, whose marker opens it.
+constexpr const char* BOX = R"({
+  "LootBox": {"m_mainCamera": "Camera", "m_tapsRequired": 1, "m_directorController": "."},
+  "LootBoxPlayableDirectorController": {"m_director": ".",
+                                        "m_exitPlayableAsset": {"length": 0.2, "events": [{"time": 0.1, "method": "OnLootBoxDidOpen"}]}},
+  "TimelinePlayer": {},
+  "children": {"Camera": {"Camera": {}}}})";
+
+/// The loot-box screen on its authored template, with the rewards' screens that follow it; the test hands over
+/// the box when it likes.
+class LootBoxScreenTest : public LoadoutScreenFixture {
+protected:
+    LootBoxScreenTest()
+    {
+        Declare<MainSceneDidChangeSignal, AdditiveSceneDidChangeSignal, DebugHapticStateDidChangeSignal,
+                PlayerDidTriggerTutorialModalSignal>();
+        Container& container = GetContainer();
+        container.BindInstance(CreateComponent<CoroutineRunner>());
+        container.BindInstance(CreateComponent<HapticManager>());
+        container.BindInstance<ILightingManager>(
+            Instantiate(Content::Parse<LightingManager>(R"({"LightingManager": {}})")));
+        BindFactory<LootBoxFactory>(container, [this](Container&, LootBoxID, Ref<Transform>) {
+            ++m_boxesAsked;
+            return m_box.ToTask();
+        });
+        container.Bind<RewardsSequencer>();
+        container.Bind<ItemGameMasterTemplates>().WithInterfaces();
+        container.Bind<RewardIconRepository>().WithInterfaces();
+        container.BindInstance<IGameMasterTemplateService>(Ref(&m_templates));
+        container.Bind<VXStreaksService>().WithInterfaces();
+        container.Bind<StreaksManager>().WithInterfaces();
+        ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
+        container.BindInstance<IPlayerManager>(m_player);
+        container.Bind<PlayerDataUtility>();
+        container.Bind<BuddyCharacterDataUtility>();
+        StartContainer();
+    }
+
+    Ref<LootBoxViewController> Open(std::vector<Reward> rewards)
+    {
+        const LootBoxViewControllerOptions options(rewards, LootBoxType::Mission, Unowned([this] { ++m_completions; }),
+                                                   std::nullopt, LootBoxRewardType::Mission);
+        const auto screen = Window().Present<LootBoxViewController>(
+            true, Unowned([&](LootBoxViewController& box) { box.Prepare(options); }));
+        RunSeconds(FADE_SECONDS);
+        return screen;
+    }
+
+    /// The factory's box arrives.
+    Ref<LootBox> HandOverTheBox()
+    {
+        const auto box = Instantiate(Content::Parse<LootBox>(BOX));
+        m_box.SetResult(box);
+        RunFrames();
+        return box;
+    }
+
+    static size_t RewardScreens() { return Scenes::FindComponents<RewardsViewController>().size(); }
+
+    static Reward Kit() { return Reward(Protos::Item::ItemType::ITEM_HEALTH_SMALL, 2); }
+
+    TaskSource<Ref<LootBox>> m_box;
+    int m_boxesAsked = 0;
+    int m_completions = 0;
+    RewardTemplates m_templates;
+    testing::NiceMock<MockPlayerManager> m_player;
+    XpAcceleratorBoost m_boost;
+};
+
+TEST_F(LootBoxScreenTest, TapsCountOnlyOnceTheIntroEndsAndOneOpeningLeadsToOneRewardsScreen)
+{
+    const auto screen = Open({Kit()});
+    EXPECT_FALSE(Find(*screen, "Continue")) << "no way out before the box opens";
+    const auto box = HandOverTheBox();
+    Tap(*screen, "Box");
+    RunSeconds(1);
+    EXPECT_FALSE(screen->HasOpened()) << "a tap before the intro's end is not counted";
+
+    box->IntroCompleted();
+    Tap(*screen, "Box");
+    RunSeconds(1);
+    ASSERT_TRUE(screen->HasOpened());
+    EXPECT_TRUE(Find(*screen, "Continue"));
+    // The grant has no XP: its rewards follow the opening at once, and a second opening or a skip changes nothing.
+    box->Opened();
+    screen->SkipRewardRevealSequence();
+    RunSeconds(1);
+    EXPECT_EQ(RewardScreens(), 1u);
+    EXPECT_EQ(m_completions, 0);
+    TakeErrors(NO_ICONS);
+}
+
+TEST_F(LootBoxScreenTest, ClosingTwiceCompletesOnceAndTheSequencesEndDoesNotCompleteAgain)
+{
+    const auto screen = Open({Kit()});
+    HandOverTheBox();
+    screen->SkipRewardRevealSequence();
+    RunSeconds(1);
+    ASSERT_EQ(RewardScreens(), 1u);
+    screen->Dismiss();
+    screen->Dismiss();
+    EXPECT_EQ(m_completions, 1);
+    const auto rewards = Scenes::FindComponents<RewardsViewController>().front();
+    rewards->SkipRewardRevealSequence();
+    rewards->Dismiss();
+    RunSeconds(1);
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_FALSE(screen);
+    TakeErrors(NO_ICONS);
+}
+
+TEST_F(LootBoxScreenTest, ContinueWhileTheXpBarsCountStillShowsTheGrantsRewards)
+{
+    const auto screen = Open({Kit(), Reward(40, Track::PLAYER_PROGRESSION_TRACK_DEFAULT)});
+    HandOverTheBox();
+    screen->SkipRewardRevealSequence();
+    RunFrames();
+    ASSERT_TRUE(Find(*screen, "Continue"));
+    EXPECT_EQ(RewardScreens(), 0u) << "the rewards wait for the XP bars";
+    Tap(*screen, "Continue");
+    RunSeconds(1);
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_FALSE(screen);
+    ASSERT_EQ(RewardScreens(), 1u);
+    EXPECT_EQ(Scenes::FindComponents<RewardsViewController>().front()->RewardCells().size(), 1u);
+    TakeErrors(NO_ICONS);
+}
+
+TEST_F(LootBoxScreenTest, ABoxThatArrivesAfterTheScreenClosedIsNotHookedUp)
+{
+    const auto screen = Open({Kit()});
+    EXPECT_EQ(m_boxesAsked, 1);
+    screen->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(HandOverTheBox()) << "the late box is destroyed";
+    screen->GetSceneObject().SetActive(true);
+    Tap(*screen, "Box");
+    RunSeconds(1);
+    EXPECT_FALSE(screen->HasOpened());
+}
+
+} // namespace
+} // namespace Tavro

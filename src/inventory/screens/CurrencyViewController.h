@@ -58,6 +58,7 @@ private:
         Ref<Nerin::UITextView> text;
         Color startingColor;
         Color notEnoughColor;
+        // Each text keeps its own restore: one shared between both left the first text red when the other flashed.
         RoutineHandle restore;
     };
 

@@ -107,12 +107,13 @@ void TinkrelCollectionViewController::OnOwnedCardDetails(const TinkrelCards& det
 void TinkrelCollectionViewController::ShowTemplateDescription()
 {
     const std::optional<TinkrelV3RecordTemplate> data = m_inventory->GetTinkrelV3RecordTemplateData(m_tinkrelType);
-    if (!data || data->Template.Levels.empty()) {
+    if (!data) {
         LogError("Unable to retrive tinkrel combat card description for {0}", Localized(m_tinkrelName));
         return;
     }
+    // A level the template does not list has no card either.
     const auto* level = data->Template.GetLevel(data->Record.Level - 1);
-    const CombatCardData* card = m_combatTemplates->TryGetCard(level->CombatCardTemplateId);
+    const CombatCardData* card = level ? m_combatTemplates->TryGetCard(level->CombatCardTemplateId) : nullptr;
     if (!card) {
         LogError("Unable to retrive dynamic string for tinkrel combat card description: {0}", Localized(m_tinkrelName));
         return;

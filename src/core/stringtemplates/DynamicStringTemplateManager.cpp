@@ -53,10 +53,11 @@ void DynamicStringTemplateManager::RequestTinkrels(std::vector<TinkrelType> type
 void DynamicStringTemplateManager::OnTinkrelsReplied(const GetTinkrelCombatCardDetailsResult& result, bool fillsCache,
                                                      const TinkrelResultCallback& callback)
 {
-    if (result.DidSucceed() && fillsCache) {
+    if (fillsCache) {
         for (const auto& [type, details] : result.TinkrelCombatCardDetails)
             m_tinkrelCards.insert_or_assign(type, details);
-        m_tinkrelCacheIsDirty = false;
+        if (result.DidSucceed())
+            m_tinkrelCacheIsDirty = false;
     }
     if (callback)
         callback(result);

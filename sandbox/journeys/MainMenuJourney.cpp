@@ -76,7 +76,7 @@ void OpenTheMenu(Journey& journey)
 
 void ChangeThePortrait(Journey& journey)
 {
-    journey.Tap("Hud/Profile");
+    journey.Tap("Hud/MapView/Profile");
     journey.WaitFor("the profile", IsOpen<Tavro::ProfileViewController>);
     const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
     journey.WaitForText(player->Codename());

@@ -10,6 +10,7 @@
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "inventory/rewards/RewardsViews.h"
 #include "missions/streaks/StreaksManager.h"
 #include "signals/DebugSignals.h"
 #include "signals/SceneSignals.h"
@@ -84,6 +85,12 @@ protected:
     static size_t RewardScreens() { return Scenes::FindComponents<RewardsViewController>().size(); }
 
     static Reward Kit() { return Reward(Protos::Item::ItemType::ITEM_HEALTH_SMALL, 2); }
+    static Reward Quorite()
+    {
+        Protos::Common::LootItemProto item{.Count = 30};
+        item.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+        return Reward(item);
+    }
 
     TaskSource<Ref<LootBox>> m_box;
     int m_boxesAsked = 0;
@@ -162,6 +169,48 @@ TEST_F(LootBoxScreenTest, ABoxThatArrivesAfterTheScreenClosedIsNotHookedUp)
     Tap(*screen, "Box");
     RunSeconds(1);
     EXPECT_FALSE(screen->HasOpened());
+}
+
+TEST_F(LootBoxScreenTest, TheSequencerShowsASecondGrantOnlyOnceTheFirstHasEndedAndEachCompletesOnce)
+{
+    RewardsSequencer& sequencer = *Resolve<RewardsSequencer>();
+    int first = 0;
+    int second = 0;
+    const auto start = [&](Reward reward, int& completions) {
+        const LootBoxViewControllerOptions options({std::move(reward)}, LootBoxType::Mission,
+                                                   Unowned([&completions] { ++completions; }), std::nullopt,
+                                                   LootBoxRewardType::Mission);
+        sequencer.StartSequence(options, Unowned([&completions] { completions += 10; }), {});
+    };
+    const auto shown = [] {
+        const auto screens = Scenes::FindComponents<RewardsViewController>();
+        return screens.size() == 1 && screens.front()->RewardCells().size() == 1
+                   ? screens.front()->RewardCells().front()->Reward()->Type()
+                   : Reward::Case::None;
+    };
+    start(Kit(), first);
+    start(Quorite(), second);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), Reward::Case::Item);
+    EXPECT_TRUE(sequencer.SequenceIsInProgress());
+    Scenes::FindComponents<RewardsViewController>().front()->Dismiss();
+    RunSeconds(1);
+    // The first ends with its own action and its options' completion; only then does the second show.
+    EXPECT_EQ(first, 11);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(shown(), Reward::Case::Quorite);
+    Scenes::FindComponents<RewardsViewController>().front()->Dismiss();
+    RunSeconds(1);
+    EXPECT_EQ(second, 11);
+    EXPECT_FALSE(sequencer.SequenceIsInProgress());
+    EXPECT_EQ(RewardScreens(), 0u);
+
+    // A track that cannot level up shows nothing and ends at once.
+    sequencer.StartSequence(Track::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    RunFrames(2);
+    EXPECT_FALSE(sequencer.SequenceIsInProgress());
+    EXPECT_EQ(RewardScreens(), 0u);
+    TakeErrors(NO_ICONS);
 }
 
 } // namespace

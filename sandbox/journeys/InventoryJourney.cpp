@@ -10,6 +10,8 @@
 #include "inventory/IInventory.h"
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/screens/InventoryScrollView.h"
+#include "inventory/screens/ResourceDrawerViewController.h"
+#include "inventory/screens/ResourceItemDetailsViewController.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -71,12 +73,42 @@ void Play(Journey& journey)
     Server& server = journey.GetServer();
     const std::string account = server.AccountIds().at(0);
 
+    // Filament found elsewhere reaches the client with the next delta. The drawer under the bag writes the first
+    // amount it hears as it stands, so the Filament changes twice; a change slides it out with its counters, and it
+    // hides again.
+    constexpr auto FILAMENT = Protos::Common::MapResourceType::MAP_RESOURCE_BUILD;
+    const auto addFilament = [&](int32_t count) {
+        PlayerInventory inventory(server, *server.GetAccount(account));
+        inventory.SetMapResources(FILAMENT, inventory.MapResources(FILAMENT) + count);
+        return inventory.MapResources(FILAMENT);
+    };
+    const auto clientFilament = [] {
+        return Contexts::Root()->Resolve<Tavro::IInventory>()->GetMapResourceAmount(FILAMENT);
+    };
+    const auto drawer = [] { return Scenes::FindComponent<Tavro::ResourceDrawerViewController>(); };
+    const int32_t firstFilament = addFilament(12);
+    journey.WaitFor("the client to hear of the Filament", [&] { return clientFilament() == firstFilament; });
+    const int32_t secondFilament = addFilament(5);
+    journey.WaitFor("the client to hear of more Filament", [&] { return clientFilament() == secondFilament; });
+    journey.WaitFor("the drawer to show the new Filament", [&] { return drawer() && drawer()->IsShowing(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("drawer");
+    journey.WaitFor("the drawer to hide again", [&] { return !drawer()->IsShowing(); });
+
     // The bag on the map opens what the server gave the new player.
     journey.Tap("Bag");
     journey.WaitForText(SMALL_KIT_CELL);
     journey.WaitForText("Pure Quorite x250");
     journey.RunSeconds(1);
     journey.Screenshot("inventory");
+    // A resource opens its own details.
+    const auto resourceDetails = [] { return Scenes::FindComponent<Tavro::ResourceItemDetailsViewController>(); };
+    journey.Tap("Pure Quorite x250");
+    journey.WaitFor("the Quorite's details", [&] { return bool(resourceDetails()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("quorite-details");
+    journey.Back();
+    journey.WaitFor("the Quorite's details to close", [&] { return !resourceDetails(); });
     journey.Tap("Kits");
     journey.WaitForText("Kits that repair your robots");
     journey.Screenshot("kits");
@@ -93,6 +125,7 @@ void Play(Journey& journey)
     journey.Screenshot("discard-three");
     journey.Tap("Throw");
     journey.WaitForText("Discard items?");
+    journey.Screenshot("discard-confirmation");
     // Meanwhile two of the kits went elsewhere: the server has one, the client believes three. Throwing three away is
     // refused, and the count comes back until the next delta brings the server's.
     {

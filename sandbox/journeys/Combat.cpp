@@ -175,8 +175,11 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
         if (takesScreenshots && turns == 0)
             journey.Screenshot("hand");
         if (style == Style::Win && player && player->Character.IsUltimateReady()) {
-            if (takesScreenshots && !hasShownUltimate)
+            // The hand's pictures come a moment after the cards are dealt.
+            if (takesScreenshots && !hasShownUltimate) {
+                journey.RunSeconds(0.5);
                 journey.Screenshot("ultimate-ready");
+            }
             journey.Tap("Ultimate");
             hasShownUltimate = true;
         } else if (style == Style::Win && canPay) {

@@ -1,7 +1,10 @@
+#include "account/progression/XpBoostBar.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+
+#include <algorithm>
 
 namespace Sandbox {
 
@@ -14,7 +17,12 @@ void Play(Journey& journey)
     Combat::FightToTheEnd(journey, Combat::Style::Recharge, false);
     journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
     journey.WaitForText("Defeat");
-    journey.RunSeconds(1);
+    // A loss still gives the player a little XP, which its bar counts up to with its last layer; the buddy gets none.
+    journey.WaitFor("the player's XP counter to count up to what the loss gave", [] {
+        const auto bars = Scenes::FindComponents<Tavro::XpBoostBar>();
+        return std::ranges::any_of(
+            bars, [](const Ref<Tavro::XpBoostBar>& bar) { return bar->IsComplete() && bar->ShownXp() != "0"; });
+    });
     journey.Screenshot("defeat");
     journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
     journey.WaitFor("the results to close",

@@ -21,6 +21,7 @@ class ICombatContext;
 class ICombatSession;
 class ICombatant;
 class CombatSessionLog;
+struct CombatSessionCharacter;
 struct CombatRewards;
 class EmoteLogEntry;
 
@@ -117,7 +118,13 @@ struct CombatSessionStateDidChangeSignal {
     Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatState PreviousState{};
 };
 
+/// A combatant joined the scene; its model is still loading.
 struct CombatantDidSpawnSignal {
+    /// Whether its player is the enemy's; false without a combatant.
+    bool IsNpc() const;
+    /// Its player's robot in the session; null without a combatant.
+    const CombatSessionCharacter* Character() const;
+
     Ref<ICombatant> Combatant;
 };
 

@@ -11,6 +11,7 @@
 
 namespace Tavro {
 
+class CharacterModel;
 class ICombatant;
 struct CombatCharacterStats;
 struct CombatPlayer;
@@ -66,7 +67,11 @@ struct CombatantDidUseCardSignal {
     Corvane::SharedProtos::Combat::CombatCard Card{};
 };
 
+/// A combatant's model has come and stands configured on its side.
 struct CombatantModelDidSpawnSignal {
+    /// The combatant's model; null without a combatant.
+    const Ref<CharacterModel>& Model() const;
+
     Ref<ICombatant> Combatant;
 };
 

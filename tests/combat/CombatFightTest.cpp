@@ -25,6 +25,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/RaidSignals.h"
 #include "signals/UISignals.h"
@@ -64,7 +65,7 @@ protected:
         GetContainer().Bind<VXMatchmakingService>().InterfacesOnly();
         GetContainer().Bind<MatchmakingManager>().WithInterfaces();
         Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
-                InboxDidUpdateSignal>();
+                InboxDidUpdateSignal, GameStateDidHardResetSignal>();
         m_finishes = &Record<CombatDidFinishSignal>();
         m_rewards = &Record<CombatDidReceiveRewardsSignal>();
         m_noRewards = &Record<CombatDidNotReceiveRewardsSignal>();
@@ -318,6 +319,42 @@ TEST_F(CombatFightTest, FleeingEndsTheSessionSoThatALateReplyPlaysNowhere)
     // The next fight starts clean, from its own join.
     Join();
     EXPECT_EQ(m_sessions->Session()->Logs().size(), 1u) << "only the first upkeep of the new fight";
+}
+
+TEST_F(CombatFightTest, ALateReplyWhileTheNextJoinIsOnItsWayCutsNothingOfTheNewFight)
+{
+    Join();
+    GetServer().Inject(Method::PICK_COMBAT_MOVE_V2, Sandbox::Fault::Delay(2), {.times = 1});
+    m_manager->UseCard({});
+    RunFrames(2);
+    m_manager->LeaveCombat(std::nullopt, {});
+    // The left fight's move is answered while the next join still waits for its own answer, with no fight open.
+    GetServer().Inject(Method::JOIN_NPC_COMBAT_V2, Sandbox::Fault::Delay(4), {.times = 1});
+    m_logs.clear();
+    Join();
+    ASSERT_FALSE(m_logs.empty());
+    EXPECT_EQ(m_logs.front().RawProto.Id, 1) << "the new fight's log is played from its start";
+    TakeTurn();
+    const auto moves = GetServer().Received<Method::PICK_COMBAT_MOVE_V2>();
+    EXPECT_EQ(moves.back().CombatId, m_sessions->Session()->Id());
+    EXPECT_LT(moves.back().LastCombatLogEntryId, m_logs.back().RawProto.Id);
+}
+
+TEST_F(CombatFightTest, AMoveLostInTransportIsLetGoAtTheReset)
+{
+    Join();
+    GetServer().Inject(Method::PICK_COMBAT_MOVE_V2, Sandbox::Fault::Drop(), {.times = 1000});
+    m_manager->UseCard({});
+    RunSeconds(60);
+    TakeLog(LogLevel::Error, "");
+    GetServer().ClearFaults();
+    m_manager->Recharge({});
+    EXPECT_EQ(TakeErrors("the last move has not been answered yet"), 1) << "the lost move still holds the turn";
+
+    Bus().Fire(GameStateDidHardResetSignal{});
+    const int sent = GetServer().Count(Method::PICK_COMBAT_MOVE_V2);
+    m_manager->Recharge({});
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::PICK_COMBAT_MOVE_V2) > sent; }));
 }
 
 TEST_F(CombatFightTest, ALostFightLeavesTheRobotDownAndStillGivesXp)

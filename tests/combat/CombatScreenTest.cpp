@@ -24,6 +24,7 @@
 #include "sandbox/server/features/Combat.h"
 #include "sandbox/tour/UiStage.h"
 #include "signals/CombatantSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/RaidSignals.h"
@@ -91,7 +92,8 @@ protected:
                                        SignalType::Of<NarrativeActionWasTakenSignal>(),
                                        SignalType::Of<PlayerDidTriggerTutorialModalSignal>(),
                                        SignalType::Of<LobbyDidUpdateSignal>(),
-                                       SignalType::Of<InboxDidUpdateSignal>()})
+                                       SignalType::Of<InboxDidUpdateSignal>(),
+                                       SignalType::Of<GameStateDidHardResetSignal>()})
             Bus().AddSignalDeclaration(type);
         container.BindInstance<IGameStateManager>(Ref(&m_states));
         container.BindInstance<IPlayerManager>(Ref(&m_player));

@@ -21,6 +21,7 @@
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Raids.h"
 #include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/RaidSignals.h"
 #include "signals/UISignals.h"
@@ -58,7 +59,7 @@ protected:
         container.BindInstance<IPlayerManager>(m_player);
         InstallRaidServices(container);
         Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
-                InboxDidUpdateSignal>();
+                InboxDidUpdateSignal, GameStateDidHardResetSignal>();
         m_toasts = &Record<ShowUIToastSignal>();
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string(CODENAME)));
         m_account = Connect();

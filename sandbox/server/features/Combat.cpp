@@ -313,6 +313,17 @@ Protos::StringTemplate::DynamicStringTemplateProto DescriptionOf(const CardSpec&
     return description;
 }
 
+/// What recharging any card does: the same energy for every card.
+Protos::StringTemplate::DynamicStringTemplateProto RechargeDescription()
+{
+    Protos::StringTemplate::DynamicStringTemplateProto description{.TemplateId = "ID_CARD_DISCARD_DESCRIPTION"};
+    Protos::StringTemplate::DynamicStringFormatArgProto arg{.Key = Key::CARD_ENERGIZE_ENERGY};
+    arg.Value.Mutable().SetInt32(RECHARGE_ENERGY);
+    arg.BaseValue.Mutable().SetInt32(RECHARGE_ENERGY);
+    description.FormatArgs[0] = arg;
+    return description;
+}
+
 CombatV2::CombatCardV2Proto WireCard(const CardSpec& spec, int32_t attackBase,
                                      const CombatV2::CombatCardSourceDisplayV2Proto& source)
 {
@@ -320,6 +331,7 @@ CombatV2::CombatCardV2Proto WireCard(const CardSpec& spec, int32_t attackBase,
     auto& display = card.CombatCardDisplay.Mutable();
     display.Name = spec.nameId;
     display.BehaviorDescription = DescriptionOf(spec, attackBase);
+    display.DiscardBehaviorDescription = RechargeDescription();
     display.Source = source;
     display.AssetBundleName = ENEMY_CARD_BUNDLE;
     display.IconAssetName = spec.icon;

@@ -17,6 +17,7 @@
 #include "protocol/tutorial/TutorialRpc.h"
 #include "raid/templates/IRaidSettingsTemplate.h"
 #include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/RaidSignals.h"
 #include "signals/SignalBus.h"
@@ -175,8 +176,9 @@ void CombatManager::UpdateCombat(const CombatMessage& combat)
     if (!combat)
         return;
     const Ref<ICombatSession> session = m_sessionManager->Session();
-    // A reply of a fight that was left plays in no other.
-    if (session && combat->CombatId != session->Id())
+    // A reply of a fight that was left plays in no other, and one that comes while there is no fight at all moves no
+    // cursor either: a join under way counts from its own log.
+    if (!session || combat->CombatId != session->Id())
         return;
     if (m_sessionManager->IsInSession())
         m_combatProtoQueue->Enqueue(combat);
@@ -439,6 +441,13 @@ void CombatManager::HandleCombatEnd()
     m_signalBus->Fire(CombatDidFinishSignal{.Result = result, .CombatContext = m_combatContext});
     if (m_combatType != Type::COMBAT_TYPE_RAID && result != CombatV2::CombatV2Proto_CombatResult::COMBAT_RESULT_UNSET)
         EndCombat({});
+}
+
+void CombatManager::OnSignalFired(const GameStateDidHardResetSignal&)
+{
+    // A move whose reply was lost in transport is never answered: the reset lets go of it, so that the fight takes
+    // moves again.
+    m_playerMoveInFlight.reset();
 }
 
 void CombatManager::OnSignalFired(const CombatDidNotLeaveSignal& signal)

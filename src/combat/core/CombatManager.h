@@ -21,6 +21,7 @@ class SignalBus;
 struct CombatDidNotLeaveSignal;
 struct CombatPlayer;
 struct CombatSessionStateDidChangeSignal;
+struct GameStateDidHardResetSignal;
 
 /// The client's side of the fight loop. Every combat message that a reply brings goes, cut to what is new since the
 /// three log cursors, onto the queue that the playback applies to the session; the manager answers the state changes
@@ -29,7 +30,8 @@ class CombatManager final : public ICombatManager,
                             public ITickable,
                             public IDisposable,
                             public ISignalListener<CombatDidNotLeaveSignal>,
-                            public ISignalListener<CombatSessionStateDidChangeSignal> {
+                            public ISignalListener<CombatSessionStateDidChangeSignal>,
+                            public ISignalListener<GameStateDidHardResetSignal> {
 public:
     static void Describe(TypeBuilder<CombatManager>& type);
 
@@ -61,6 +63,7 @@ public:
     void Dispose() override;
     void OnSignalFired(const CombatDidNotLeaveSignal& signal) override;
     void OnSignalFired(const CombatSessionStateDidChangeSignal& signal) override;
+    void OnSignalFired(const GameStateDidHardResetSignal& signal) override;
 
 private:
     using CombatMessage = std::shared_ptr<Protos::CombatV2::CombatV2Proto>;

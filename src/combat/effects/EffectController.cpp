@@ -16,6 +16,14 @@ std::string NameOf(const SpawnLocation& location)
     return reference ? reference->ObjectName() : "none";
 }
 
+bool IsSameLocation(const SpawnLocation& a, const SpawnLocation& b)
+{
+    return a.Parent == b.Parent && a.Reference == b.Reference
+           && a.Offset.SpawnPositionOffset == b.Offset.SpawnPositionOffset
+           && a.Offset.OffsetSpace == b.Offset.OffsetSpace
+           && a.Offset.SpawnRotationOffset == b.Offset.SpawnRotationOffset;
+}
+
 } // namespace
 
 void EffectSpawnLocationBinding::Describe(TypeBuilder<EffectSpawnLocationBinding>& type)
@@ -36,7 +44,14 @@ void EffectController::OnAwake()
     if (!m_defaultSpawnLocation.Parent)
         m_defaultSpawnLocation.Parent = m_globalEffectParentTransform;
     for (const auto& [id, location] : m_spawnLocations) {
-        if (const auto [entry, isNew] = m_spawnOverrideLookup.try_emplace(id, location); !isNew) {
+        const auto [entry, isNew] = m_spawnOverrideLookup.try_emplace(id, location);
+        if (isNew)
+            continue;
+        // The two values are named only when the second binding points somewhere else than the first.
+        if (IsSameLocation(entry->second, location)) {
+            LogError("Encountered duplicate spawn location {} on {}. Ensure each location has a unique ID.", id,
+                     ObjectName());
+        } else {
             LogError("Encountered duplicate spawn location {} on {}. Ensure each location has a unique ID.\n"
                      "Existing value: {}, and new value: {}",
                      id, ObjectName(), NameOf(entry->second), NameOf(location));

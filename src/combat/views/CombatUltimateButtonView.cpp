@@ -15,8 +15,8 @@ void CombatUltimateButtonView::Describe(TypeBuilder<CombatUltimateButtonView>& t
 
 void CombatUltimateButtonView::OnSignalFired(const CombatantDidSpawnSignal& signal)
 {
-    if (signal.Combatant && signal.Combatant->Player().IsNpc == m_isNpc)
-        ShowUltimateOf(signal.Combatant->Player().Character);
+    if (signal.Combatant && signal.IsNpc() == m_isNpc)
+        ShowUltimateOf(*signal.Character());
 }
 
 void CombatUltimateButtonView::OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal)

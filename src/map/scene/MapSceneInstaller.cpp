@@ -21,7 +21,6 @@
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/remote/RemoteRegionManager.h"
 #include "map/space/MapInjectID.h"
-#include "signals/CombatSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -65,7 +64,6 @@ void MapSceneInstaller::InstallBindings(Container& container)
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
-    DeclareSignal<CombatPositionDidUpdateSignal>(container); // Heard by the map's combat look; the arena fires it.
 }
 
 void MapSceneInstaller::BindCamera(Container& container)

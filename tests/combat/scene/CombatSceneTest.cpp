@@ -55,7 +55,12 @@ TEST_F(CombatSceneTest, AnOrdinaryFightPlaysBackWithoutWaitingOutItsSafetyTime)
         longest = std::max(longest, PlayBack());
     }
     EXPECT_LT(longest, 3.0f) << "an action waited for an animation that did not report back";
-    EXPECT_EQ(spawns.size(), 2u);
+    ASSERT_EQ(spawns.size(), 2u);
+    // Each spawn says its side and its robot, as its player's record has them.
+    EXPECT_FALSE(spawns[0].IsNpc());
+    EXPECT_TRUE(spawns[1].IsNpc());
+    EXPECT_EQ(spawns[1].Character(), &spawns[1].Combatant->Player().Character);
+    EXPECT_EQ(CombatantDidSpawnSignal{}.Character(), nullptr);
     EXPECT_EQ(m_sessions->Session()->State(), State::END_COMBAT);
     EXPECT_EQ(m_sessions->Session()->Players().front().Character.Stats.Health, 80);
     EXPECT_EQ(StateOf(CombatantOf(true)), "Down");

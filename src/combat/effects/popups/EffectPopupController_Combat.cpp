@@ -46,7 +46,7 @@ void EffectPopupController_Combat::OnSignalFired(const CombatantDidSpawnSignal& 
 {
     // A raid's next enemy, or a new fight, starts from its own first record, not from the one before it.
     if (signal.Combatant)
-        (signal.Combatant->Player().IsNpc ? m_opponent : m_ally).isSet = false;
+        (signal.IsNpc() ? m_opponent : m_ally).isSet = false;
 }
 
 } // namespace Tavro

@@ -1,0 +1,25 @@
+#include "characters/models/CharacterModel.h"
+#include "combat/combatants/ICombatant.h"
+#include "combat/core/CombatPlayer.h"
+#include "signals/CombatSignals.h"
+#include "signals/CombatantSignals.h"
+
+namespace Tavro {
+
+bool CombatantDidSpawnSignal::IsNpc() const
+{
+    return Combatant && Combatant->Player().IsNpc;
+}
+
+const CombatSessionCharacter* CombatantDidSpawnSignal::Character() const
+{
+    return Combatant ? &Combatant->Player().Character : nullptr;
+}
+
+const Ref<CharacterModel>& CombatantModelDidSpawnSignal::Model() const
+{
+    static const Ref<CharacterModel> NONE;
+    return Combatant ? Combatant->Model() : NONE;
+}
+
+} // namespace Tavro

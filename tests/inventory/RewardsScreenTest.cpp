@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViewController.h"
@@ -120,6 +121,17 @@ TEST_F(RewardsScreenTest, UpgradePointsPromptTheRobotLevelUpOnceAndSkippingEndsT
     EXPECT_EQ(Prompts().size(), 1u);
     TakeErrors(NO_ICONS);
     TakeErrors("AssetArchive is NULL"); // Nor the upgrade points' archive.
+}
+
+TEST_F(RewardsScreenTest, TheBackdropsCameraStillSeesTheBackdropOnceTheScreensViewHasStarted)
+{
+    Open({LootBoxRewards(LootBoxRewardType::Map, {Kit(1)})});
+    RunSeconds(1);
+    const auto environments = Scenes::FindComponents<RewardsEnvironment>();
+    ASSERT_EQ(environments.size(), 1u);
+    const Ref<Camera>& camera = environments.front()->GetCamera();
+    EXPECT_TRUE(camera->cullingMask.Contains(environments.front()->GetSceneObject().Layer()));
+    TakeErrors(NO_ICONS);
 }
 
 } // namespace

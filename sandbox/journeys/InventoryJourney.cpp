@@ -93,6 +93,8 @@ void Play(Journey& journey)
     journey.WaitFor("the drawer to show the new Filament", [&] { return drawer() && drawer()->IsShowing(); });
     journey.RunSeconds(1);
     journey.Screenshot("drawer");
+    journey.Expect(drawer()->GetComponentsInChildren<Tavro::ResourceDrawerItemView>().size() == 3,
+                   "the drawer to hold its three counters");
     journey.WaitFor("the drawer to hide again", [&] { return !drawer()->IsShowing(); });
 
     // The bag on the map opens what the server gave the new player.

@@ -171,7 +171,8 @@ void ResourceDrawerViewController::ConfigureViews()
     if (m_backgroundCorners && Screen::SafeArea().y > 0)
         m_backgroundCorners->SetRadius(m_cornerRadius);
     for (const DrawerItem& item : m_drawerItems) {
-        const auto view = Instantiate(m_itemViewTemplate, Placement{.parent = m_listRoot.As<Transform>()});
+        // Under the list root's own transform: the rect is a component beside it, not a transform.
+        const auto view = Instantiate(m_itemViewTemplate, Placement{.parent = Ref(&m_listRoot->GetTransform())});
         ConfigureCounter(item, *view);
         m_views.insert_or_assign(item.ItemType, view);
     }

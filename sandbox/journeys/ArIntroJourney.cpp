@@ -5,15 +5,47 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "missions/chat/ChatViewController.h"
+#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/INarrativeManager.h"
+#include "missions/screens/MissionsViewController.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Narrative.h"
+#include "ui/menu/MenuViewController.h"
 
 namespace Sandbox {
 
 namespace {
 
-constexpr const char* INSTRUCTION = "Point your phone at the floor";
+constexpr const char* INSTRUCTION = "Point your phone at the floor and tap";
+constexpr const char* TRANSMISSION = "A transmission";
+
+/// The server starts Aldric's transmission, as a game event would; the next inventory delta brings its chat.
+int64_t SendTheTransmission(Server& server)
+{
+    using Protos::Contact::ContactThreadProto;
+    const int64_t now = server.Now().ToUnixMilliseconds();
+    const auto account = server.GetAccount(server.AccountIds().at(0));
+    return AddStartedThread(
+               server, *account,
+               StoredThread{
+                   .thread = ContactThreadProto{.ThreadTemplateId = "CONTACT_THREAD_ALDRIC_TRANSMISSION",
+                                                .ThreadPool =
+                                                    Protos::Contact::ContactThreadPoolType::CONTACT_THREAD_POOL_STORY,
+                                                .VersionNumber = 1,
+                                                .CreatedTimeMs = now,
+                                                .ActiveTimeMs = now,
+                                                .StartTimeMs = now,
+                                                .State = ContactThreadProto::Types::ContactThreadState::ACTIVE,
+                                                .Character = Protos::Common::Character::CHARACTER_ALDRIC_VANE},
+                   .storyAsset = "story_aldric_transmission",
+                   .title = "ID_THREAD_ALDRIC_TRANSMISSION_TITLE",
+                   .conversation = Protos::Contact::ConversationDisplayProto::Types::ConversationState::ACTIVE})
+        .ThreadId;
+}
 
 Ref<Tavro::IntroSequenceController> TheSequence()
 {
@@ -23,11 +55,37 @@ Ref<Tavro::IntroSequenceController> TheSequence()
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
-    FirstLaunch::WaitForTheMap(journey);
-    const int completions = journey.GetServer().Count(Protos::Method::COMPLETE_TUTORIAL);
-    // As the story's chat does with its change of scene to the leader's intro.
-    Contexts::Root()->Resolve<Tavro::IGameStateManager>()->SetState(Tavro::GameState::AldricAR);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    Server& server = journey.GetServer();
+    const int completions = server.Count(Protos::Method::COMPLETE_TUTORIAL);
+
+    // Aldric calls with a transmission; its chat ends in the change of scene to his AR intro.
+    const int64_t transmission = SendTheTransmission(server);
+    journey.WaitFor("the transmission's chat on the phone", [transmission] {
+        return Contexts::Root()
+            ->Resolve<Tavro::INarrativeManager>()
+            ->TryGetActiveContactThread(transmission)
+            .has_value();
+    });
+    journey.Tap("Menu");
+    journey.Tap("Missions");
+    journey.Tap("Chats");
+    journey.Tap(TRANSMISSION);
+    journey.WaitForText("Point your phone at the floor. I'm coming through.");
+    journey.Screenshot("transmission");
+    journey.WaitFor("the intro's state", [] {
+        return Contexts::Root()->Resolve<Tavro::IGameStateManager>()->CurrentState() == Tavro::GameState::AldricAR;
+    });
     journey.WaitForText(INSTRUCTION);
+    // The chat, the missions and the menu stay open over the camera's view until the player closes them.
+    journey.Tap("MissionsViewController (Clone)/View/Foreground/Chat/View/SafeArea/Close");
+    journey.WaitFor("the chat to close", [] { return Scenes::FindComponents<Tavro::ChatViewController>().empty(); });
+    journey.Tap("MissionsViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the missions to close",
+                    [] { return Scenes::FindComponents<Tavro::MissionsViewController>().empty(); });
+    if (!Scenes::FindComponents<Tavro::MenuViewController>().empty())
+        journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu to close", [] { return Scenes::FindComponents<Tavro::MenuViewController>().empty(); });
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
         return planes && planes->PlaneCount() > 0;
@@ -51,7 +109,7 @@ void Play(Journey& journey)
     journey.WaitForText("Wear this badge");
 
     Geodes::CollectTheLoot(journey, "guardian-badge");
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
     journey.Expect(journey.GetServer().Count(Protos::Method::COMPLETE_TUTORIAL) == completions + 2,
                    "the badge's and the welcome's tutorials completed");
     journey.Screenshot("back-on-the-map");

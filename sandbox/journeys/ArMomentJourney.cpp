@@ -1,9 +1,11 @@
+#include "account/settings/SettingsViewController.h"
 #include "ar/moments/ARMomentController.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
 #include "ar/planes/ARPlaneRenderers.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Context.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -12,6 +14,8 @@
 namespace Sandbox {
 
 namespace {
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
 
 Ref<Tavro::ARMomentController> TheMoment()
 {
@@ -22,12 +26,16 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheMap(journey);
-    // The developers' menu offers the moments.
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::ARMomentDebugSettingsViewController>();
-    journey.WaitForText("AR moments");
+    // The developers' settings offer the moments; the sandbox's phone grants the camera.
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    journey.Tap("AR moments");
+    journey.Tap("Confirm");
+    journey.WaitForText("TEST");
+    journey.Screenshot("moments");
     journey.Tap("TEST");
     journey.WaitForText("Aim at the floor");
     journey.Tap("ARMomentDebugSettingsViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
     journey.WaitFor("the moment's content made from its bundle", [] { return TheMoment() != nullptr; });
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::GenericARPlaneRenderer>();
@@ -49,7 +57,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(0.6);
     journey.Screenshot("playing");
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
     journey.Screenshot("back-on-the-map");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "map/meshes/MapTileManager.h"
 #include "map/scene/MapInstaller.h"
+#include "map/screen/MapViewController.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 namespace Sandbox::FirstLaunch {
@@ -152,6 +153,17 @@ void WaitForTheTown(Journey& journey)
     journey.Expect(SunsOverTheMap() == 1, "one sun over the map, not " + std::to_string(SunsOverTheMap()));
     // The loading screen gives way to the map once the map has resolved.
     journey.WaitForNoText(LOADING_TITLE);
+}
+
+void WaitForTheMapsScreen(Journey& journey)
+{
+    WaitForTheMap(journey);
+    WaitForTheTown(journey);
+    journey.WaitFor("the map's screen", [] {
+        const auto screens = Scenes::FindComponents<Tavro::MapViewController>();
+        return !screens.empty() && screens.front()->GetSceneObject().IsActiveInHierarchy()
+               && !screens.front()->IsFading();
+    });
 }
 
 void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots)

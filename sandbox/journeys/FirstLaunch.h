@@ -47,5 +47,7 @@ Ref<Tavro::MapTileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
+/// Back on the map as the player sees it: the map's state, the town drawn and the map's screen shown.
+void WaitForTheMapsScreen(Journey& journey);
 
 } // namespace Sandbox::FirstLaunch

@@ -4,6 +4,7 @@
 #include "account/player/IPlayerManager.h"
 #include "account/settings/LicensesViewController.h"
 #include "account/signin/IAuthenticationService.h"
+#include "ar/moments/ARMomentDebugViewControllers.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/StringExtensions.h"
@@ -124,6 +125,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::LaunchModelViewer>()
         .Method<&Self::RecordDebugPreLoginEvent>()
         .Method<&Self::RequestDebugAldricAR>()
+        .Method<&Self::RequestDebugARMoment>()
         .Method<&Self::ToggleFTUE>()
         .Method<&Self::ToggleVirtualJoystick>()
         .Method<&Self::ToggleStatusEffectPopups>()
@@ -498,6 +500,19 @@ void SettingsViewController::RequestDebugAldricAR()
 {
     m_permissionsManager->RequestPermissionIfNeeded(
         Permission::Camera, {this, [this] { m_gameStateManager->SetState(GameState::AldricAR); }}, {});
+}
+
+void SettingsViewController::RequestDebugARMoment()
+{
+    m_permissionsManager->RequestPermissionIfNeeded(
+        Permission::Camera,
+        {this,
+         [this] {
+             Window()->Present<ARMomentDebugSettingsViewController>(
+                 true,
+                 {this, [this](ARMomentDebugSettingsViewController& list) { list.SetParentViewController(this); }});
+         }},
+        {});
 }
 
 void SettingsViewController::ToggleFTUE()

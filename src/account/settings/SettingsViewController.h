@@ -56,6 +56,7 @@ public:
     void LaunchModelViewer();
     void RecordDebugPreLoginEvent();
     void RequestDebugAldricAR();
+    void RequestDebugARMoment();
     void ToggleFTUE();
     void ToggleVirtualJoystick();
     void ToggleStatusEffectPopups();

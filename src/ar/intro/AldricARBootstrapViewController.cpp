@@ -121,6 +121,7 @@ void AldricARBootstrapViewController::ResetCounter()
     for (const Ref<UIButton>& button : {m_enterButton, m_exitButton, m_resetButton})
         button->SetInteractable(true);
     SetEnterOffered(false, true);
+    m_progressBar->Initialize();
 }
 
 void AldricARBootstrapViewController::SetEnterOffered(bool isOffered, bool isForced)
@@ -176,6 +177,7 @@ void AldricARBootstrapViewController::OnResetTapped()
     m_groundPlaneTappedCount = 0;
     m_callAccepted = false;
     SetEnterOffered(false, true);
+    m_progressBar->Initialize();
     m_onTappedResetCallback();
 }
 

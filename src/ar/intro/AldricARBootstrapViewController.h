@@ -27,7 +27,8 @@ public:
     float Fill() const;
 
 protected:
-    void OnStart() override { SetHidden(true); }
+    // Hidden as it wakes, so that the screen's first reset, which runs before the bar's start, can show it.
+    void OnAwake() override { SetHidden(true); }
 
 private:
     Routine Slop(float from, float to);

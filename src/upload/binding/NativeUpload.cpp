@@ -26,7 +26,7 @@ constexpr std::array<const char*, MODULE_COUNT> MODULE_NAMES{"DrovanSession",
 struct Modules {
     std::mutex lock;
     std::map<std::string, void*, std::less<>> entries;
-    std::array<bool, MODULE_COUNT> registered{};
+    std::array<std::once_flag, MODULE_COUNT> registered;
     std::array<int32_t, MODULE_COUNT> numExceptionsPending{};
 };
 
@@ -130,13 +130,11 @@ UploadLibraryError::UploadLibraryError(ErrorKind kind, const std::string& messag
 
 void* Resolve(Module module, const char* name)
 {
-    std::unique_lock guard(s_modules->lock);
-    if (!s_modules->registered[IndexOf(module)]) {
-        guard.unlock();
-        RegisterModule(module, std::make_index_sequence<MODULE_COUNT>());
-        guard.lock();
-        s_modules->registered[IndexOf(module)] = true;
-    }
+    // Once for each module, however many threads use it first at the same time; the others wait for it. A failed
+    // registration is tried again by the next use.
+    std::call_once(s_modules->registered[IndexOf(module)],
+                   [module] { RegisterModule(module, std::make_index_sequence<MODULE_COUNT>()); });
+    const std::lock_guard guard(s_modules->lock);
     const std::string full = std::string(ENTRY_PREFIX) + "Drovan_" + name;
     const auto found = s_modules->entries.find(full);
     if (found != s_modules->entries.end())

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/ports/SystemInfo.h"
 
+#include <string_view>
 #include <thread>
 
 namespace Drovan {
@@ -56,7 +57,9 @@ Rate::Rate(Native::Handle derived, bool owns, Native::Entry<Native::Handle(Nativ
 void Rate::process()
 {
     // A list's rate and a MultiRate step through the root level's entry.
-    const bool onRoot = m_entries->process.name == Native::RateOps.process.name;
+    // Compared by their text: two equal literals need not share one address.
+    const bool onRoot = m_entries->process.module == Native::RateOps.process.module
+                        && std::string_view(m_entries->process.name) == Native::RateOps.process.name;
     m_entries->process(onRoot ? LevelHandle(0) : OwnHandle());
     Native::Raise(m_entries->process.module);
 }

@@ -41,7 +41,7 @@ int64_t SendTheTransmission(Server& server)
                                                 .StartTimeMs = now,
                                                 .State = ContactThreadProto::Types::ContactThreadState::ACTIVE,
                                                 .Character = Protos::Common::Character::CHARACTER_ALDRIC_VANE},
-                   .storyAsset = "story_aldric_transmission",
+                   .storyAsset = "story_transmission",
                    .title = "ID_THREAD_ALDRIC_TRANSMISSION_TITLE",
                    .conversation = Protos::Contact::ConversationDisplayProto::Types::ConversationState::ACTIVE})
         .ThreadId;

@@ -9,6 +9,7 @@
 #include "upload/binding/UploadEntries.h"
 #include "upload/messages/UploadMessages.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -629,6 +630,30 @@ void ExportBridge(NativeLibraries& libraries, const BridgeEntries<Function0>& en
            });
 }
 
+using RateList = std::vector<std::shared_ptr<Rate>>;
+
+std::shared_ptr<Rate> SharedRate(Handle rate)
+{
+    if (!rate)
+        throw Engine::ArgumentError("A missing rate");
+    return Shared<Rate>(rate);
+}
+
+RateList ListOf(Handle list)
+{
+    if (!list)
+        throw Engine::ArgumentError("A missing list");
+    return *static_cast<RateList*>(list);
+}
+
+/// The index of a range of that many elements that lies inside the list; an index may also stand just past the end.
+ptrdiff_t CheckedRange(const RateList& rates, int32_t index, int32_t count)
+{
+    if (index < 0 || count < 0 || static_cast<size_t>(index) + static_cast<size_t>(count) > rates.size())
+        throw Engine::OutOfRangeError("Index {} and count {} lie outside a list of {}", index, count, rates.size());
+    return index;
+}
+
 template <class T>
 void ExportRate(NativeLibraries& libraries, const RateEntries& entries)
 {
@@ -815,7 +840,6 @@ void ExportRates(NativeLibraries& libraries)
     Export(libraries, new_RateTicket, [] { return Share(std::make_shared<Ticket>()); });
     Export(libraries, delete_RateTicket, &Unshare<Ticket>);
 
-    using RateList = std::vector<std::shared_ptr<Rate>>;
     Export(libraries, new_RateVector__SWIG_0, [] { return static_cast<Handle>(new RateList()); });
     Export(libraries, delete_RateVector, [](Handle list) { delete static_cast<RateList*>(list); });
     Export(libraries, RateVector_size,
@@ -832,6 +856,106 @@ void ExportRates(NativeLibraries& libraries)
     Export(libraries, RateVector_getitem, [](Handle list, int32_t index) {
         return Reported<Handle>(Module::DrovanMultiRate,
                                 [&] { return Share(Engine::At(*static_cast<RateList*>(list), index)); });
+    });
+    Export(libraries, RateVector_getitemcopy, [](Handle list, int32_t index) {
+        return Reported<Handle>(Module::DrovanMultiRate,
+                                [&] { return Share(Engine::At(*static_cast<RateList*>(list), index)); });
+    });
+    Export(libraries, new_RateVector__SWIG_1, [](Handle other) {
+        return Reported<Handle>(Module::DrovanMultiRate, [&] {
+            if (!other)
+                throw Engine::ArgumentError("A missing list to copy");
+            return static_cast<Handle>(new RateList(*static_cast<RateList*>(other)));
+        });
+    });
+    Export(libraries, new_RateVector__SWIG_2, [](int32_t capacity) {
+        return Reported<Handle>(Module::DrovanMultiRate, [&] {
+            if (capacity < 0)
+                throw Engine::OutOfRangeError("A capacity below zero");
+            auto* list = new RateList();
+            list->reserve(static_cast<size_t>(capacity));
+            return static_cast<Handle>(list);
+        });
+    });
+    Export(libraries, RateVector_capacity,
+           [](Handle list) { return static_cast<uint32_t>(static_cast<RateList*>(list)->capacity()); });
+    Export(libraries, RateVector_reserve,
+           [](Handle list, uint32_t capacity) { static_cast<RateList*>(list)->reserve(capacity); });
+    Export(libraries, RateVector_setitem, [](Handle list, int32_t index, Handle rate) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            Engine::At(*static_cast<RateList*>(list), index) = SharedRate(rate);
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_Insert, [](Handle list, int32_t index, Handle rate) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            RateList& rates = *static_cast<RateList*>(list);
+            rates.insert(rates.begin() + CheckedRange(rates, index, 0), SharedRate(rate));
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_AddRange, [](Handle list, Handle other) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            const RateList added = ListOf(other);
+            RateList& rates = *static_cast<RateList*>(list);
+            rates.insert(rates.end(), added.begin(), added.end());
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_InsertRange, [](Handle list, int32_t index, Handle other) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            const RateList added = ListOf(other);
+            RateList& rates = *static_cast<RateList*>(list);
+            rates.insert(rates.begin() + CheckedRange(rates, index, 0), added.begin(), added.end());
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_SetRange, [](Handle list, int32_t index, Handle other) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            const RateList values = ListOf(other);
+            RateList& rates = *static_cast<RateList*>(list);
+            std::ranges::copy(values, rates.begin() + CheckedRange(rates, index, static_cast<int32_t>(values.size())));
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_GetRange, [](Handle list, int32_t index, int32_t count) {
+        return Reported<Handle>(Module::DrovanMultiRate, [&] {
+            const RateList& rates = *static_cast<RateList*>(list);
+            const auto from = rates.begin() + CheckedRange(rates, index, count);
+            return static_cast<Handle>(new RateList(from, from + count));
+        });
+    });
+    Export(libraries, RateVector_RemoveAt, [](Handle list, int32_t index) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            RateList& rates = *static_cast<RateList*>(list);
+            rates.erase(rates.begin() + CheckedRange(rates, index, 1));
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_RemoveRange, [](Handle list, int32_t index, int32_t count) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            RateList& rates = *static_cast<RateList*>(list);
+            const auto from = rates.begin() + CheckedRange(rates, index, count);
+            rates.erase(from, from + count);
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_Reverse__SWIG_0,
+           [](Handle list) { std::ranges::reverse(*static_cast<RateList*>(list)); });
+    Export(libraries, RateVector_Reverse__SWIG_1, [](Handle list, int32_t index, int32_t count) {
+        Reported<int>(Module::DrovanMultiRate, [&] {
+            RateList& rates = *static_cast<RateList*>(list);
+            const auto from = rates.begin() + CheckedRange(rates, index, count);
+            std::reverse(from, from + count);
+            return 0;
+        });
+    });
+    Export(libraries, RateVector_Repeat, [](Handle rate, int32_t count) {
+        return Reported<Handle>(Module::DrovanMultiRate, [&] {
+            if (count < 0)
+                throw Engine::OutOfRangeError("A count below zero");
+            return static_cast<Handle>(new RateList(static_cast<size_t>(count), SharedRate(rate)));
+        });
     });
     Export(libraries, MultiRate_createMultiRate, [](Handle list) {
         auto rate = std::make_shared<MultiRate>();

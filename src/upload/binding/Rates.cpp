@@ -120,9 +120,58 @@ RateVector::RateVector(Native::Handle handle, bool owns)
     AddLevel(handle, owns, Native::delete_RateVector);
 }
 
+RateVector::RateVector(const RateVector& other)
+    : Proxy()
+{
+    AddLevel(Native::new_RateVector__SWIG_1(getCPtr(&other)), true, Native::delete_RateVector);
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+RateVector::RateVector(int32_t capacity)
+{
+    AddLevel(Native::new_RateVector__SWIG_2(capacity), true, Native::delete_RateVector);
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+RateVector::RateVector(std::span<Rate* const> rates)
+    : RateVector()
+{
+    for (const Rate* rate : rates) {
+        if (!rate)
+            throw Engine::NullReferenceError("A missing rate");
+        Add(*rate);
+    }
+}
+
 uint32_t RateVector::Count() const
 {
     return Native::RateVector_size(LevelHandle());
+}
+
+uint32_t RateVector::Capacity() const
+{
+    return Native::RateVector_capacity(LevelHandle());
+}
+
+void RateVector::SetCapacity(uint32_t capacity)
+{
+    if (capacity < Count())
+        throw Engine::OutOfRangeError("A capacity of {} below the list's {} rates (Parameter 'Capacity')", capacity,
+                                      Count());
+    Native::RateVector_reserve(LevelHandle(), capacity);
+}
+
+std::unique_ptr<Rate> RateVector::operator[](int32_t index) const
+{
+    Native::Handle handle = Native::RateVector_getitem(LevelHandle(), index);
+    Native::Raise(Native::Module::DrovanMultiRate);
+    return handle ? std::make_unique<Rate>(handle, true) : nullptr;
+}
+
+void RateVector::Set(int32_t index, const Rate& rate)
+{
+    Native::RateVector_setitem(LevelHandle(), index, getCPtr(&rate));
+    Native::Raise(Native::Module::DrovanMultiRate);
 }
 
 void RateVector::Add(const Rate& rate)
@@ -131,16 +180,157 @@ void RateVector::Add(const Rate& rate)
     Native::Raise(Native::Module::DrovanMultiRate);
 }
 
+void RateVector::AddRange(const RateVector& rates)
+{
+    Native::RateVector_AddRange(LevelHandle(), getCPtr(&rates));
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+void RateVector::Insert(int32_t index, const Rate& rate)
+{
+    Native::RateVector_Insert(LevelHandle(), index, getCPtr(&rate));
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+void RateVector::InsertRange(int32_t index, const RateVector& rates)
+{
+    Native::RateVector_InsertRange(LevelHandle(), index, getCPtr(&rates));
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+void RateVector::RemoveAt(int32_t index)
+{
+    Native::RateVector_RemoveAt(LevelHandle(), index);
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+void RateVector::RemoveRange(int32_t index, int32_t count)
+{
+    Native::RateVector_RemoveRange(LevelHandle(), index, count);
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+void RateVector::SetRange(int32_t index, const RateVector& rates)
+{
+    Native::RateVector_SetRange(LevelHandle(), index, getCPtr(&rates));
+    Native::Raise(Native::Module::DrovanMultiRate);
+}
+
+std::unique_ptr<RateVector> RateVector::GetRange(int32_t index, int32_t count) const
+{
+    Native::Handle handle = Native::RateVector_GetRange(LevelHandle(), index, count);
+    auto range = handle ? std::make_unique<RateVector>(handle, true) : nullptr;
+    Native::Raise(Native::Module::DrovanMultiRate);
+    return range;
+}
+
 void RateVector::Clear()
 {
     Native::RateVector_Clear(LevelHandle());
 }
 
-std::unique_ptr<Rate> RateVector::operator[](int32_t index) const
+void RateVector::Reverse()
 {
-    Native::Handle handle = Native::RateVector_getitem(LevelHandle(), index);
+    Native::RateVector_Reverse__SWIG_0(LevelHandle());
+}
+
+void RateVector::Reverse(int32_t index, int32_t count)
+{
+    Native::RateVector_Reverse__SWIG_1(LevelHandle(), index, count);
     Native::Raise(Native::Module::DrovanMultiRate);
-    return handle ? std::make_unique<Rate>(handle, true) : nullptr;
+}
+
+std::unique_ptr<RateVector> RateVector::Repeat(const Rate& rate, int32_t count)
+{
+    Native::Handle handle = Native::RateVector_Repeat(getCPtr(&rate), count);
+    auto list = handle ? std::make_unique<RateVector>(handle, true) : nullptr;
+    Native::Raise(Native::Module::DrovanMultiRate);
+    return list;
+}
+
+std::unique_ptr<Rate> RateVector::ItemCopy(int32_t index) const
+{
+    Native::Handle handle = Native::RateVector_getitemcopy(LevelHandle(), index);
+    auto rate = handle ? std::make_unique<Rate>(handle, true) : nullptr;
+    Native::Raise(Native::Module::DrovanMultiRate);
+    return rate;
+}
+
+void RateVector::CopyTo(std::span<std::unique_ptr<Rate>> array, int32_t arrayIndex) const
+{
+    CopyTo(0, array, arrayIndex, static_cast<int32_t>(Count()));
+}
+
+void RateVector::CopyTo(int32_t index, std::span<std::unique_ptr<Rate>> array, int32_t arrayIndex, int32_t count) const
+{
+    for (const auto& [value, name] : {std::pair{index, "index"}, {arrayIndex, "arrayIndex"}, {count, "count"}})
+        if (value < 0)
+            throw Engine::OutOfRangeError("Value is less than zero (Parameter '{}')", name);
+    if (static_cast<int64_t>(index) + count > static_cast<int64_t>(Count())
+        || static_cast<int64_t>(arrayIndex) + count > static_cast<int64_t>(array.size()))
+        throw Engine::ArgumentError("Number of elements to copy is too large.");
+    for (int32_t offset = 0; offset < count; ++offset)
+        array[static_cast<size_t>(arrayIndex + offset)] = ItemCopy(index + offset);
+}
+
+std::vector<std::unique_ptr<Rate>> RateVector::ToArray() const
+{
+    std::vector<std::unique_ptr<Rate>> array(Count());
+    CopyTo(array);
+    return array;
+}
+
+RateVectorEnumerator RateVector::GetEnumerator() const
+{
+    return RateVectorEnumerator(*this);
+}
+
+RateVectorEnumerator::RateVectorEnumerator(const RateVector& collection)
+    : m_collectionRef(&collection)
+    , m_currentSize(static_cast<int32_t>(collection.Count()))
+{
+}
+
+bool RateVectorEnumerator::MoveNext()
+{
+    const auto size = static_cast<int32_t>(m_collectionRef->Count());
+    if (size != m_currentSize) {
+        m_currentObject = nullptr;
+        return false;
+    }
+    if (m_currentIndex + 1 < size) {
+        ++m_currentIndex;
+        m_currentObject = (*m_collectionRef)[m_currentIndex];
+        return true;
+    }
+    m_currentIndex = m_currentSize;
+    m_currentObject = nullptr;
+    return false;
+}
+
+Rate& RateVectorEnumerator::Current() const
+{
+    if (m_currentIndex == -1)
+        throw Engine::InvalidOperationError("Enumeration not started.");
+    if (m_currentIndex > m_currentSize - 1)
+        throw Engine::InvalidOperationError("Enumeration finished.");
+    if (!m_currentObject)
+        throw Engine::InvalidOperationError("Collection modified.");
+    return *m_currentObject;
+}
+
+void RateVectorEnumerator::Reset()
+{
+    m_currentIndex = -1;
+    m_currentObject = nullptr;
+    if (static_cast<int32_t>(m_collectionRef->Count()) != m_currentSize)
+        throw Engine::InvalidOperationError("Collection modified.");
+}
+
+void RateVectorEnumerator::Dispose()
+{
+    m_currentIndex = -1;
+    m_currentObject = nullptr;
 }
 
 MultiRate::MultiRate(Native::Handle handle)

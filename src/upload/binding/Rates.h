@@ -4,7 +4,9 @@
 #include "engine/base/Guid.h"
 #include "upload/binding/Bridges.h"
 
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace Drovan {
 
@@ -68,16 +70,77 @@ public:
 };
 
 /// A list of rates held by the library.
+class RateVectorEnumerator;
+
 class RateVector final : public Proxy {
 public:
     RateVector();
     RateVector(Native::Handle handle, bool owns);
+    /// A copy of the other list, whose elements are references of its own.
+    explicit RateVector(const RateVector& other);
+    /// Empty, with room for that many.
+    explicit RateVector(int32_t capacity);
+    /// The rates added in order; throws NullReferenceError for a missing one.
+    explicit RateVector(std::span<Rate* const> rates);
 
     uint32_t Count() const;
-    void Add(const Rate& rate);
-    void Clear();
+    uint32_t Capacity() const;
+    /// Throws OutOfRangeError below Count, and changes nothing then.
+    void SetCapacity(uint32_t capacity);
+
     /// A new plain Rate that owns a new reference.
     std::unique_ptr<Rate> operator[](int32_t index) const;
+    void Set(int32_t index, const Rate& rate);
+
+    void Add(const Rate& rate);
+    void AddRange(const RateVector& rates);
+    void Insert(int32_t index, const Rate& rate);
+    void InsertRange(int32_t index, const RateVector& rates);
+    void RemoveAt(int32_t index);
+    void RemoveRange(int32_t index, int32_t count);
+    /// Overwrites the elements from the index on.
+    void SetRange(int32_t index, const RateVector& rates);
+    std::unique_ptr<RateVector> GetRange(int32_t index, int32_t count) const;
+    void Clear();
+    void Reverse();
+    void Reverse(int32_t index, int32_t count);
+    /// A new list of that many references to the rate.
+    static std::unique_ptr<RateVector> Repeat(const Rate& rate, int32_t count);
+
+    /// The whole list from its first element, into the array from the array's index.
+    void CopyTo(std::span<std::unique_ptr<Rate>> array, int32_t arrayIndex = 0) const;
+    /// Checks everything before copying anything: throws OutOfRangeError for a negative number and ArgumentError when
+    /// the list or the array is too short.
+    void CopyTo(int32_t index, std::span<std::unique_ptr<Rate>> array, int32_t arrayIndex, int32_t count) const;
+    std::vector<std::unique_ptr<Rate>> ToArray() const;
+
+    RateVectorEnumerator GetEnumerator() const;
+
+    bool IsFixedSize() const { return false; }
+    bool IsReadOnly() const { return false; }
+    bool IsSynchronized() const { return false; }
+
+private:
+    std::unique_ptr<Rate> ItemCopy(int32_t index) const;
+};
+
+/// Steps through a list, and stops once the list's length has changed since it was made.
+class RateVectorEnumerator {
+public:
+    explicit RateVectorEnumerator(const RateVector& collection);
+
+    bool MoveNext();
+    /// Throws InvalidOperationError before the first step, after the last and once the list has changed.
+    Rate& Current() const;
+    /// Throws InvalidOperationError when the list has changed.
+    void Reset();
+    void Dispose();
+
+private:
+    const RateVector* m_collectionRef;
+    int32_t m_currentIndex = -1;
+    std::unique_ptr<Rate> m_currentObject;
+    int32_t m_currentSize;
 };
 
 /// One rate made of inner rates, which it holds references to of its own.

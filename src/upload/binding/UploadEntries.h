@@ -119,6 +119,22 @@ inline constexpr Entry<uint32_t(Handle)> RateVector_size{MR, "RateVector_size"};
 inline constexpr Entry<void(Handle)> RateVector_Clear{MR, "RateVector_Clear"};
 inline constexpr Entry<void(Handle, Handle rate)> RateVector_Add{MR, "RateVector_Add"};
 inline constexpr Entry<Handle(Handle, int32_t index)> RateVector_getitem{MR, "RateVector_getitem"};
+inline constexpr Entry<Handle(Handle other)> new_RateVector__SWIG_1{MR, "new_RateVector__SWIG_1"};
+inline constexpr Entry<Handle(int32_t capacity)> new_RateVector__SWIG_2{MR, "new_RateVector__SWIG_2"};
+inline constexpr Entry<uint32_t(Handle)> RateVector_capacity{MR, "RateVector_capacity"};
+inline constexpr Entry<void(Handle, uint32_t capacity)> RateVector_reserve{MR, "RateVector_reserve"};
+inline constexpr Entry<Handle(Handle, int32_t index)> RateVector_getitemcopy{MR, "RateVector_getitemcopy"};
+inline constexpr Entry<void(Handle, int32_t index, Handle rate)> RateVector_setitem{MR, "RateVector_setitem"};
+inline constexpr Entry<void(Handle, int32_t index, Handle rate)> RateVector_Insert{MR, "RateVector_Insert"};
+inline constexpr Entry<void(Handle, Handle list)> RateVector_AddRange{MR, "RateVector_AddRange"};
+inline constexpr Entry<void(Handle, int32_t index, Handle list)> RateVector_InsertRange{MR, "RateVector_InsertRange"};
+inline constexpr Entry<void(Handle, int32_t index, Handle list)> RateVector_SetRange{MR, "RateVector_SetRange"};
+inline constexpr Entry<Handle(Handle, int32_t index, int32_t count)> RateVector_GetRange{MR, "RateVector_GetRange"};
+inline constexpr Entry<void(Handle, int32_t index)> RateVector_RemoveAt{MR, "RateVector_RemoveAt"};
+inline constexpr Entry<void(Handle, int32_t index, int32_t count)> RateVector_RemoveRange{MR, "RateVector_RemoveRange"};
+inline constexpr Entry<void(Handle)> RateVector_Reverse__SWIG_0{MR, "RateVector_Reverse__SWIG_0"};
+inline constexpr Entry<void(Handle, int32_t index, int32_t count)> RateVector_Reverse__SWIG_1{MR, "RateVector_Reverse__SWIG_1"};
+inline constexpr Entry<Handle(Handle rate, int32_t count)> RateVector_Repeat{MR, "RateVector_Repeat"};
 
 // Rates that the application decides.
 using ProcessFunction = void (*)(void* context);

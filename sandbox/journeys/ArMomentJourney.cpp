@@ -22,46 +22,67 @@ Ref<Tavro::ARMomentController> TheMoment()
     return Scenes::FindComponent<Tavro::ARMomentController>();
 }
 
-void Play(Journey& journey)
+/// From the developers' settings, which offer the moments, into one of them; the phone grants the camera once.
+void ChooseMoment(Journey& journey, const char* moment, bool asksForTheCamera)
 {
-    FirstLaunch::PlayToTheMap(journey);
-    FirstLaunch::WaitForTheMap(journey);
-    // The developers' settings offer the moments; the sandbox's phone grants the camera.
     Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
     journey.Tap("AR moments");
-    journey.Tap("Confirm");
-    journey.WaitForText("TEST");
-    journey.Screenshot("moments");
-    journey.Tap("TEST");
+    if (asksForTheCamera)
+        journey.Tap("Confirm");
+    journey.WaitForText(moment);
+    if (asksForTheCamera)
+        journey.Screenshot("moments");
+    journey.Tap(moment);
     journey.WaitForText("Aim at the floor");
     journey.Tap("ARMomentDebugSettingsViewController (Clone)/View/SafeArea/Close");
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the moment's content made from its bundle", [] { return TheMoment() != nullptr; });
+    journey.WaitFor("the moment's content", [] { return TheMoment() != nullptr; });
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::GenericARPlaneRenderer>();
         return planes && planes->PlaneCount() > 0;
     });
+}
+
+/// Places the moment on the floor and plays it until its figure's animation reaches the state.
+void PlaceAndPlay(Journey& journey, const std::string& name, const char* state)
+{
     journey.RunSeconds(1); // Tracking sees more of the floor.
     journey.TapAt({static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.6f});
     journey.WaitForText("Play");
     journey.Expect(std::abs(TheMoment()->GetTransform().Position().y) < 1e-3f, "the moment on the floor");
     journey.RunSeconds(0.5);
-    journey.Screenshot("placed");
+    journey.Screenshot(name + "-placed");
 
     journey.Tap("Play");
     journey.WaitFor("the moment to play", [] { return TheMoment() && TheMoment()->IsPlaying(); });
-    journey.WaitFor("the robot to wave", [] {
-        const auto robot =
+    journey.WaitFor(fmt::format("the figure to reach '{}'", state), [state] {
+        const auto figure =
             TheMoment() ? TheMoment()->GetComponentsInChildren<Animator>() : std::vector<Ref<Animator>>{};
-        return !robot.empty() && robot.front()->CurrentState().name == "Wave";
+        return !figure.empty() && figure.front()->CurrentState().name == state;
     });
     journey.RunSeconds(0.6);
-    journey.Screenshot("playing");
+    journey.Screenshot(name + "-playing");
     FirstLaunch::WaitForTheMapsScreen(journey);
-    journey.Screenshot("back-on-the-map");
 }
 
-const Script SCRIPT("Plays an AR moment from its template and bundle: placed on the floor, played, and left", &Play);
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMap(journey);
+    // The test moment's content comes from its bundle.
+    ChooseMoment(journey, "TEST", true);
+    PlaceAndPlay(journey, "test", "Wave");
+    journey.Screenshot("back-on-the-map");
+
+    // Aldric's comes from the scene's own archive, which names no bundle.
+    ChooseMoment(journey, "ALDRIC_BASIC", false);
+    PlaceAndPlay(journey, "aldric", "Bow");
+}
+
+const Script
+    SCRIPT("Plays AR moments from a template and bundle and from the scene's own archive: placed on the floor, "
+           "played, and left",
+           &Play);
 
 } // namespace
 

@@ -16,6 +16,9 @@ const Server::Feature AR_MOMENTS([](Server& server) {
                                           .ArExperiencePrefab = "TestMoment",
                                           .SetupPrefab = "TestSetup",
                                           .Enabled = true});
+    // Its content stands in the AR moment scene's own archive, so it names no bundle.
+    server.State<TemplateCatalog>()->Set("AR_MOMENT_ALDRIC_BASIC", &Template::SetClientArMomentTemplate,
+                                         {.SceneName = "ARMoment", .Enabled = true});
 });
 
 } // namespace

@@ -236,7 +236,8 @@ void ARMomentInstaller::Describe(TypeBuilder<ARMomentInstaller>& type)
         .Field<&Self::m_arSessionManager>(Optional)
         .Field<&Self::m_cameraController>(Optional)
         .Field<&Self::m_groundplanePingController>(Optional)
-        .Field<&Self::m_arMomentSceneManager>(Optional);
+        .Field<&Self::m_arMomentSceneManager>(Optional)
+        .Field<&Self::m_arMomentOverrideArchive>(Optional);
 }
 
 void ARMomentInstaller::InstallBindings(Container& container)
@@ -251,6 +252,8 @@ void ARMomentInstaller::InstallBindings(Container& container)
         container.BindInstance(m_cameraController).WithInterfaces().AsOwnClass().Queued();
     if (m_arMomentSceneManager)
         container.BindInstance(m_arMomentSceneManager).WithInterfaces().AsOwnClass().Queued();
+    if (m_arMomentOverrideArchive)
+        container.BindInstance(m_arMomentOverrideArchive).Queued();
     container.Bind<ARMomentControllerFactory>();
     container.Bind<ARMomentSetupControllerFactory>();
     if (m_cameraController)

@@ -112,6 +112,8 @@ private:
     Ref<GenericARMomentCameraController> m_cameraController;
     Ref<GroundplanePingController> m_groundplanePingController;
     Ref<ARMomentSceneManager> m_arMomentSceneManager;
+    /// The moments whose templates this scene gives in place of their bundles'; bound only when set.
+    Ref<ARMomentAssetOverrideArchive> m_arMomentOverrideArchive;
 };
 
 } // namespace Tavro

@@ -357,6 +357,44 @@ TEST_F(CombatFightTest, AMoveLostInTransportIsLetGoAtTheReset)
     ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::PICK_COMBAT_MOVE_V2) > sent; }));
 }
 
+TEST_F(CombatFightTest, EachSidesUpkeepIsAskedForAsThatSideWithTheCursors)
+{
+    Join();
+    TakeTurn();
+    const std::string id = m_sessions->Session()->Id();
+    int npc = 0;
+    int player = 0;
+    for (const auto& upkeep : GetServer().Received<Method::PROCESS_COMBAT_UPKEEP_V2>()) {
+        EXPECT_EQ(upkeep.CombatId, id);
+        EXPECT_GT(upkeep.LastCombatLogEntryId, 0);
+        if (upkeep.TypeCase() == CombatV2::ProcessCombatUpkeepV2Proto::TypeOneofCase::NpcMove) {
+            EXPECT_TRUE(upkeep.NpcMove());
+            ++npc;
+        } else {
+            EXPECT_EQ(upkeep.PlayerCombatAction(), Action::COMBAT_ACTION_PROCESS_UPKEEP) << "never the card in hand";
+            ++player;
+        }
+    }
+    EXPECT_GE(npc, 1);
+    EXPECT_GE(player, 1);
+}
+
+TEST_F(CombatFightTest, RewardsAlreadyCollectedAreRefusedAndSaySoWithoutEndingTheSession)
+{
+    Join();
+    const std::string id = m_sessions->Session()->Id();
+    auto& fight = *GetServer().GetAccount(m_account)->Get<Sandbox::CombatsState>().combats.TryGet(id);
+    fight.combat.CombatState = State::END_COMBAT;
+    fight.hasCollectedRewards = true;
+    std::optional<CombatV2::GetCombatRewardsV2OutProto> reply;
+    m_manager->EndCombat(Unowned([&](const CombatV2::GetCombatRewardsV2OutProto& answer) { reply = answer; }));
+    ASSERT_TRUE(RunUntil([&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->Result, CombatV2::GetCombatRewardsV2OutProto_Result::ERROR_ALREADY_RECEIVED_REWARDS);
+    ASSERT_EQ(m_noRewards->size(), 1u);
+    EXPECT_TRUE(m_rewards->empty());
+    EXPECT_TRUE(m_sessions->Session()) << "only collected rewards end the session";
+}
+
 TEST_F(CombatFightTest, ALostFightLeavesTheRobotDownAndStillGivesXp)
 {
     Sandbox::StockRobots(GetServer(), *GetServer().GetAccount(m_account));

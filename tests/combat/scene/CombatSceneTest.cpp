@@ -3,8 +3,11 @@
 #include "core/options/GameOptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/base/Enum.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "foundation/tarrow/effects/Effect.h"
 #include "sandbox/device/Device.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
 
@@ -64,6 +67,36 @@ TEST_F(CombatSceneTest, AnOrdinaryFightPlaysBackWithoutWaitingOutItsSafetyTime)
     EXPECT_EQ(m_sessions->Session()->State(), State::END_COMBAT);
     EXPECT_EQ(m_sessions->Session()->Players().front().Character.Stats.Health, 80);
     EXPECT_EQ(StateOf(CombatantOf(true)), "Down");
+}
+
+TEST_F(CombatSceneTest, ABoltAndASwingStrikeTheOtherRobotWhereItStands)
+{
+    Join();
+    PlayBack();
+    const Vector3 npc = CombatantOf(true)->Model()->GetTransform().Position();
+    const auto impactsAtTheEnemy = [&] {
+        int count = 0;
+        for (const Ref<Tarrow::Effect>& effect : Scenes::FindComponents<Tarrow::Effect>()) {
+            const Vector3 at = effect->GetTransform().Position();
+            if (effect->ObjectName().starts_with("Impact") && std::abs(at.x - npc.x) < 1.5f
+                && std::abs(at.z - npc.z) < 1.5f)
+                ++count;
+        }
+        return count;
+    };
+    int64_t id = 10;
+    for (const CombatCardActionV2 move :
+         {CombatCardActionV2::COMBAT_CARD_ACTION_SPECIAL_ATTACK_1, CombatCardActionV2::COMBAT_CARD_ACTION_ATTACK_1}) {
+        auto hit = Message(State::OPPONENT_UPKEEP, "npc", 100, 70);
+        auto step = Step("ada", Action::COMBAT_ACTION_USE_CARD, ++id);
+        step.CombatCard.Mutable().PlayerAction = move;
+        hit->CombatLog = {step};
+        Queue(hit);
+        EXPECT_TRUE(RunUntil([&] { return impactsAtTheEnemy() > 0; }, 5)) << Engine::EnumName(move);
+        PlayBack();
+        m_sessions->SetState(*Message(State::PICK_MOVE, "ada"));
+        EXPECT_TRUE(RunUntil([&] { return impactsAtTheEnemy() == 0; }, 3)) << "the impacts go once their sparks die";
+    }
 }
 
 TEST_F(CombatSceneTest, EachPlayerStandsInItsSidesSlotOnItsSidesLayer)

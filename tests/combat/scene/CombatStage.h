@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/models/CharacterFactory.h"
+#include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
@@ -139,6 +140,7 @@ struct CombatStage {
         container.Bind<CombatTimelineProcessor>(std::string("NPC"), std::string("Player")).CopiedIntoSubContainers();
         container.BindValue(CombatantTimelineBindings{});
         container.BindInstance(Content::Parse<CombatStatusEffectAssetArchive>(STATUS_EFFECTS)).InterfacesOnly();
+        container.BindInstance(Content::Parse<CombatEffectPrefabAssetArchive>(HIT_EFFECTS)).InterfacesOnly();
         arena = Instantiate(Content::Parse<SceneObject>(ARENA));
         container.BindInstance(arena->GetComponentInChildren<CombatantSpawnManager>()).WithInterfaces().AsOwnClass();
         container.BindInstance(Content::Parse<Combatant>(COMBATANT)).OnlyFor<Combatant::FactoryImpl>();
@@ -209,6 +211,8 @@ struct CombatStage {
         R"({"ObjectContext": {}, "BundledCombatantInstaller": {"m_combatant": "."}, "Combatant": {}})";
     static constexpr std::string_view COMPANION = R"({"ObjectContext": {}, "BundledTinkrelInstaller": {},
         "CombatantTinkrel": {}, "CombatantTinkrelAnimationController": {}})";
+    static constexpr std::string_view HIT_EFFECTS = R"({"$type": "CombatEffectPrefabAssetArchive",
+        "m_assets": [{"ID": "Impact", "Prefab": {"name": "Impact", "Effect": {"m_destructionEvent": "Timed", "m_lifetimeSeconds": 0.5}}}]})";
     static constexpr std::string_view STATUS_EFFECTS = R"({"$type": "CombatStatusEffectAssetArchive", "m_assets": [
         {"ID": "Armor", "Asset": {"name": "Shield"}}, {"ID": "Corrode", "Asset": {"name": "Rust"}}]})";
 

@@ -1,0 +1,123 @@
+#include "core/stringtemplates/DynamicStringTemplateManager.h"
+#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "protocol/characterloadout/CharacterLoadoutRpc.h"
+#include "protocol/core/Rpc.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Tinkrels.h"
+#include "signals/CharacterSignals.h"
+#include "signals/StringTemplateSignals.h"
+#include "tests/inventory/InventoryFixture.h"
+
+namespace Tavro {
+namespace {
+
+using Method = Protos::Method;
+using Character = Protos::Common::Character;
+
+constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
+
+/// The manager and its service against the sandbox, over the real inventory, for a player with robots.
+class DynamicStringTemplateManagerTest : public InventoryFixture {
+protected:
+    DynamicStringTemplateManagerTest()
+    {
+        Declare<TinkrelCombatCardDetailsDidRefreshSignal, TinkrelRecordDidUpdateSignal,
+                CharacterLoadoutDidUpdateSignal>();
+        DynamicStringTemplateInstaller().InstallBindings(GetContainer());
+        StartContainer();
+        m_refreshes = &Record<TinkrelCombatCardDetailsDidRefreshSignal>();
+        m_manager = Resolve<IDynamicStringTemplateManager>();
+        Sandbox::StockRobots(GetServer(), *GetServer().GetAccount(m_account));
+    }
+
+    /// Asks for the robot's deck and runs until it comes; false when it never does.
+    bool AskDeck(Character robot, bool force)
+    {
+        bool hasCome = false;
+        m_manager->GetCharacterLoadoutCombatDeckDetails(
+            robot, force, Unowned([&](const std::optional<CharacterLoadoutCombatDeckDetail>&) { hasCome = true; }));
+        return RunUntil([&] { return hasCome; }, 3);
+    }
+
+    /// Gives the player a companion of the first kind, and runs until the inventory has it.
+    void GiveCompanion()
+    {
+        OnServer([](Sandbox::PlayerInventory& inventory) {
+            Sandbox::SetTinkrel(inventory, {.Type = Sandbox::TinkrelKinds().front().type, .Level = 1});
+        });
+        Refresh();
+    }
+
+    int OwnedCards()
+    {
+        std::optional<size_t> count;
+        m_manager->GetInventoryTinkrelCombatCardDetails(
+            Unowned([&](const IDynamicStringTemplateManager::TinkrelCards& cards) { count = cards.size(); }));
+        EXPECT_TRUE(RunUntil([&] { return count.has_value(); }, 3));
+        return count ? static_cast<int>(*count) : -1;
+    }
+
+    Ref<IDynamicStringTemplateManager> m_manager;
+    std::vector<TinkrelCombatCardDetailsDidRefreshSignal>* m_refreshes = nullptr;
+};
+
+TEST_F(DynamicStringTemplateManagerTest, ARobotsDeckIsAskedOnceUntilALoadoutChangesOrTheCallerForces)
+{
+    constexpr auto DECKS = Method::GET_CHARACTER_LOADOUT_COMBAT_DECK_DETAILS;
+    ASSERT_TRUE(AskDeck(ROBOT, false));
+    ASSERT_TRUE(AskDeck(ROBOT, false));
+    EXPECT_EQ(GetServer().Count(DECKS), 1) << "the second answer came from the cache, at once";
+
+    Bus().Fire(CharacterLoadoutDidUpdateSignal{});
+    ASSERT_TRUE(AskDeck(ROBOT, false));
+    ASSERT_TRUE(AskDeck(ROBOT, true));
+    EXPECT_EQ(GetServer().Count(DECKS), 3);
+    EXPECT_EQ(GetServer().Received<DECKS>().back().Characters, std::vector{ROBOT});
+}
+
+TEST_F(DynamicStringTemplateManagerTest, TheOwnedCompanionsCardsAreCachedUntilACompanionChanges)
+{
+    constexpr auto CARDS = Method::GET_TINKREL_COMBAT_CARD_DETAILS;
+    // With no companion owned, the empty cache answers at once and nothing is asked.
+    EXPECT_EQ(OwnedCards(), 0);
+    EXPECT_EQ(GetServer().Count(CARDS), 0);
+
+    GiveCompanion();
+    EXPECT_EQ(OwnedCards(), 1);
+    EXPECT_EQ(OwnedCards(), 1);
+    EXPECT_EQ(GetServer().Count(CARDS), 1);
+    EXPECT_EQ(m_refreshes->size(), 1u);
+
+    // Asking for named kinds passes their answer on and leaves the cache as it is.
+    std::optional<GetTinkrelCombatCardDetailsResult> named;
+    m_manager->GetTinkrelCombatCardDetails(
+        Sandbox::TinkrelKinds().back().type,
+        Unowned([&](const std::optional<GetTinkrelCombatCardDetailsResult>& result) { named = result; }));
+    ASSERT_TRUE(RunUntil([&] { return named.has_value(); }));
+    EXPECT_TRUE(named->DidSucceed());
+    EXPECT_EQ(OwnedCards(), 1);
+    EXPECT_EQ(m_refreshes->size(), 2u) << "every answer is announced";
+
+    Bus().Fire(TinkrelRecordDidUpdateSignal{});
+    EXPECT_EQ(OwnedCards(), 1);
+    EXPECT_EQ(GetServer().Count(CARDS), 3);
+}
+
+TEST_F(DynamicStringTemplateManagerTest, ARefusedAskIsLoggedAnnouncedAndLeavesTheCacheDirty)
+{
+    constexpr auto CARDS = Method::GET_TINKREL_COMBAT_CARD_DETAILS;
+    GiveCompanion();
+    std::optional<GetTinkrelCombatCardDetailsResult> refused;
+    m_manager->GetTinkrelCombatCardDetails(
+        std::vector<IDynamicStringTemplateManager::TinkrelType>{},
+        Unowned([&](const std::optional<GetTinkrelCombatCardDetailsResult>& result) { refused = result; }));
+    ASSERT_TRUE(RunUntil([&] { return refused.has_value(); }));
+    EXPECT_FALSE(refused->DidSucceed());
+    EXPECT_EQ(TakeErrors("Failed to get tinkrel combat card details with status ERROR_NO_TINKREL_TYPES"), 1);
+    EXPECT_EQ(m_refreshes->size(), 1u);
+    EXPECT_EQ(OwnedCards(), 1);
+    EXPECT_EQ(GetServer().Count(CARDS), 2) << "the refusal filled nothing, so the owned cards were asked for";
+}
+
+} // namespace
+} // namespace Tavro

@@ -60,14 +60,15 @@ int64_t MsFromNow(Server& server, double seconds)
     return server.Now().ToUnixMilliseconds() + static_cast<int64_t>(std::llround(seconds * MS_PER_SECOND));
 }
 
-/// The titan's walking model on the map.
+/// The titan's walking model on the map, and its model in the screens.
 void AddTemplates(TemplateCatalog& catalog)
 {
     catalog.Set("CHARACTER_ASSET_CHARACTER_VIVUR_EVIL_BRENNIC", &TemplateCatalog::Template::SetCharacterAssetTemplate,
                 {.Enabled = true,
                  .Character = Protos::Common::Character::CHARACTER_VIVUR_EVIL_BRENNIC,
                  .AssetBundleName = "characters/robots",
-                 .MapPrefabName = "Titan"});
+                 .MapPrefabName = "Titan",
+                 .UiPrefabName = "Vivur"});
 }
 
 const Server::Feature SPAWNS([](Server& server) { AddTemplates(*server.State<TemplateCatalog>()); });

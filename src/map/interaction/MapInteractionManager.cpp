@@ -1,6 +1,7 @@
 #include "map/interaction/MapInteractionManager.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/precombat/PreCombatViewController.h"
@@ -130,8 +131,12 @@ void MapInteractionManager::OnSignalFired(const VivurDidSelectSignal& signal)
         m_mapVivurManager ? m_mapVivurManager->TryGetPatrol(signal.VivurId) : nullptr;
     if (!vivur || !m_uiWindow)
         return;
-    if (vivur->IsInteractable())
+    if (vivur->IsInteractable()) {
+        const int64_t vivurID = signal.VivurId;
+        m_uiWindow->PresentWith<PreVivurCombatViewController>(
+            *m_container, true, {this, [vivurID](PreVivurCombatViewController& screen) { screen.Prepare(vivurID); }});
         return;
+    }
     m_uiWindow->Present<AlertModalViewController>(
         true, AlertModalViewController::With({.Title = Localized(c_vivurIsTravelingModalTitle),
                                               .Description = Localized(c_vivurIsTravelingModalDesc),

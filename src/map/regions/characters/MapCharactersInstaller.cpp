@@ -21,6 +21,7 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
         .Field<&MapCharactersInstaller::m_characterParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_vivurLocations>(Optional)
+        .Field<&MapCharactersInstaller::m_mapVivurManager>(Optional)
         .Field<&MapCharactersInstaller::m_localStoryNPCPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional)
@@ -48,6 +49,9 @@ void MapCharactersInstaller::InstallBindings(Container& container)
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
     container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
     container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
+    // The map's reactions to a tapped vivur look it up here.
+    if (m_mapVivurManager)
+        container.BindInstance(m_mapVivurManager).AsOwnClass().Queued();
     if (m_vivurLocations) {
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();

@@ -9,6 +9,7 @@ class LocalStoryNPC;
 class MapCharacter;
 class MapRegionDecoratorObject;
 class RegionDecoratorVisualsAssetArchive;
+class MapVivurManager;
 class VivurLocations;
 
 /// Binds what stands and walks on the map's regions: the enemies standing in them and their models, the walking
@@ -28,6 +29,7 @@ private:
     Ref<Engine::Transform> m_patrolParentTransform;
     /// The regions where vivurs appear; none are known without it.
     Ref<VivurLocations> m_vivurLocations;
+    Ref<MapVivurManager> m_mapVivurManager;
     /// The character of a region's local story; no story stands on the map without one.
     Ref<LocalStoryNPC> m_localStoryNPCPrefab;
     /// The deposit on regions that raids may come to, and its looks; no decorations without both.

@@ -1,0 +1,97 @@
+#include "ar/vivur/screens/PreVivurCombatViewController.h"
+
+#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/IVivurCombatCharacterTemplates.h"
+#include "characters/models/CharacterFactory.h"
+#include "combat/precombat/PreCombatCharacterStatView.h"
+#include "core/permissions/PermissionsManager.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "map/regions/characters/MapCharacterData.h"
+#include "map/regions/spawn/IMapRegionPOIManager.h"
+#include "map/regions/titans/MapVivurManager.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/halvorn/Halvorn.h"
+#include "ui/util/ComponentExtensions.h"
+
+namespace Tavro {
+
+namespace {
+
+/// The robot that every player fights the vivur with.
+constexpr Protos::Common::Character FIGHTER = Protos::Common::Character::CHARACTER_KESTRIN;
+
+} // namespace
+
+void PreVivurCombatViewController::Describe(TypeBuilder<PreVivurCombatViewController>& type)
+{
+    using Self = PreVivurCombatViewController;
+    type.Field<&Self::m_startCombatButton>()
+        .Field<&Self::m_vivurStatView>()
+        .Field<&Self::m_vivurHalvorn>(Optional)
+        .Inject(&Self::m_mapVivurManager, Optional)
+        .Inject(&Self::m_poiManager, Optional)
+        .Inject(&Self::m_vivurCharacterTemplates)
+        .Inject(&Self::m_characterFactory)
+        .Inject(&Self::m_combinerSessionManager)
+        .Inject(&Self::m_permissionsManager);
+}
+
+void PreVivurCombatViewController::Prepare(int64_t vivurID)
+{
+    m_vivurID = vivurID;
+    m_vivurCharacter = m_mapVivurManager ? m_mapVivurManager->TryGetPatrol(vivurID) : nullptr;
+    if (!m_vivurCharacter)
+        Engine::LogError("Failed starting vivur combat: Couldn't find vivur with ID {0}", vivurID);
+}
+
+void PreVivurCombatViewController::ViewDidLoad()
+{
+    UIViewController::ViewDidLoad();
+    m_startCombatButton->OnTap() += {this, &PreVivurCombatViewController::OnStartTapped};
+}
+
+void PreVivurCombatViewController::ViewWillUnload()
+{
+    m_startCombatButton->OnTap() -= {this, &PreVivurCombatViewController::OnStartTapped};
+}
+
+void PreVivurCombatViewController::ConfigureViews()
+{
+    if (m_vivurCharacter)
+        if (const VivurCombatCharacterData* fighter = m_vivurCharacterTemplates->TryGetTemplate(FIGHTER))
+            m_vivurStatView->Configure(fighter->DisplayName, fighter->MaxHealth, 0);
+    ShowVivurModel();
+}
+
+Task<> PreVivurCombatViewController::ShowVivurModel()
+{
+    if (!m_vivurCharacter || !m_vivurCharacter->MapCharacterData())
+        co_return;
+    const Ref<CharacterModel> model =
+        co_await m_characterFactory->Create(m_vivurCharacter->MapCharacterData()->Character(), nullptr);
+    if (model && m_vivurHalvorn)
+        ComponentExtensions::ConfigureHalvorn(*this, *m_vivurHalvorn, &model->GetSceneObject());
+}
+
+void PreVivurCombatViewController::OnStartTapped()
+{
+    m_permissionsManager->RequestPermissionIfNeeded(Permission::Camera,
+                                                    {this, &PreVivurCombatViewController::OnCameraGranted}, {});
+}
+
+void PreVivurCombatViewController::OnCameraGranted()
+{
+    const std::string regionID = m_vivurCharacter ? m_vivurCharacter->CurrentRegionId() : std::string();
+    const auto poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : std::nullopt;
+    if (!poi) {
+        Engine::LogError("Failed starting vivur combat: Couldn't find POI with ID {}", regionID);
+        return;
+    }
+    // The fight's scene replaces the map, and its screens stand in a window of their own.
+    if (m_combinerSessionManager->StartSetup(CombinerCombatContext::GetStandardContext(FIGHTER, m_vivurID, *poi)))
+        Dismiss();
+}
+
+} // namespace Tavro

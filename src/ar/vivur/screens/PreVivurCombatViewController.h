@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/routine/Task.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Nerin {
+class Halvorn;
+}
+
+namespace Tavro {
+
+class CharacterFactory;
+class ICombinerSessionManager;
+class IMapPatrolCharacter;
+class IMapRegionPOIManager;
+class IVivurCombatCharacterTemplates;
+class MapVivurManager;
+class PermissionsManager;
+class PreCombatCharacterStatView;
+class UIButton;
+
+/// Opens on the map for a vivur that may be fought: the vivur, the robot's stats, and the start of the fight's
+/// set-up, once the camera may be used.
+class PreVivurCombatViewController final : public UIViewController {
+public:
+    static void Describe(TypeBuilder<PreVivurCombatViewController>& type);
+    void Prepare(int64_t vivurID);
+
+protected:
+    void ViewDidLoad() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+
+private:
+    Task<> ShowVivurModel();
+    void OnStartTapped();
+    void OnCameraGranted();
+
+    Ref<UIButton> m_startCombatButton;
+    Ref<PreCombatCharacterStatView> m_vivurStatView;
+    Ref<Nerin::Halvorn> m_vivurHalvorn;
+    int64_t m_vivurID = 0;
+    Ref<IMapPatrolCharacter> m_vivurCharacter;
+    Ref<MapVivurManager> m_mapVivurManager;
+    Ref<IMapRegionPOIManager> m_poiManager;
+    Ref<IVivurCombatCharacterTemplates> m_vivurCharacterTemplates;
+    Ref<CharacterFactory> m_characterFactory;
+    Ref<ICombinerSessionManager> m_combinerSessionManager;
+    Ref<PermissionsManager> m_permissionsManager;
+};
+
+} // namespace Tavro

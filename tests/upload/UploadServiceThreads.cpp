@@ -135,6 +135,16 @@ TEST_F(UploadServiceThreads, FailsAndLeavesNothingWhenAChunkCannotBeFetchedOrSto
         EXPECT_EQ(outcome.finished, 0);
         EXPECT_THAT(outcome.statuses, ElementsAre(ChunkStatus::bad_state));
     }
+    // A folder opens as a stream but is no file to read.
+    outcome.finished = -1;
+    outcome.statuses.clear();
+    {
+        const auto session = Start("", 4);
+        ASSERT_TRUE(RunToEnd(*session));
+        EXPECT_EQ(TakeErrors("Failed to fetch chunk"), 1);
+        EXPECT_EQ(outcome.finished, 0);
+        EXPECT_TRUE(Objects().empty());
+    }
     outcome.finished = -1;
     outcome.statuses.clear();
     WriteFile("room.bin", 4000);

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "upload/binding/Sessions.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Ormek::Drovan {
@@ -50,6 +51,9 @@ flatbuffers::DetachedBuffer CreateUploadSessionInfo(const IDrovanUploadData& dat
 /// Reads one chunk of the file straight into its message: the chunk's bytes are held once on this side.
 flatbuffers::DetachedBuffer ReadChunkBody(const std::string& filePath, int32_t index, int32_t chunkCount)
 {
+    // A folder opens as a stream of a huge length, and a pipe's has none: either would ask for an impossible chunk.
+    if (std::error_code error; !std::filesystem::is_regular_file(filePath, error))
+        throw Engine::IoError("{} is not a file", filePath);
     std::ifstream file(filePath, std::ios::binary | std::ios::ate);
     if (!file)
         throw Engine::IoError("Cannot open {}", filePath);

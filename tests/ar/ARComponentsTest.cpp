@@ -1,6 +1,7 @@
 #include "ar/beacons/ARBeaconController.h"
 #include "ar/editor/EditorARMocks.h"
 #include "ar/proximity/ARProximityController.h"
+#include "ar/sdk/ARLog.h"
 #include "ar/session/TavroARCapabilityHelper.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
 #include "ar/vivur/CombinerSceneCamera.h"
@@ -26,6 +27,26 @@ protected:
         return Instantiate(Content::Parse<SceneObject>(json))->GetComponent<T>();
     }
 };
+
+void ReportLostTracking(int frames)
+{
+    Veltrix::Ormek::ARLog::ErrorFormat("Tracking lost for {} frames", frames);
+    Veltrix::Ormek::ARLog::Error("Relocalising");
+}
+
+TEST_F(ARComponentsTest, SdkErrorsNameTheFunctionThatReportedThem)
+{
+    ReportLostTracking(12);
+    EXPECT_EQ(TakeErrors("ReportLostTracking(int)#: Tracking lost for 12 frames"), 1) << LogText();
+    EXPECT_EQ(TakeErrors("ReportLostTracking(int)#: Relocalising"), 1) << LogText();
+    Veltrix::Ormek::ARLog::Error("Plain");
+    const std::string line = LogText();
+    EXPECT_TRUE(line.find("#") != std::string::npos
+                && line.find("SdkErrorsNameTheFunctionThatReportedThem") != std::string::npos
+                && line.find("#: Plain") != std::string::npos)
+        << line;
+    EXPECT_EQ(TakeErrors("#: Plain"), 1);
+}
 
 TEST_F(ARComponentsTest, CapabilityCheckReadiesACapablePhoneAndAsksForAnUpdateWhenNeeded)
 {

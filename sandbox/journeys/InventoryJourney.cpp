@@ -9,10 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
 #include "inventory/icons/ItemImageView.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ResourceDrawerViewController.h"
 #include "inventory/screens/ResourceItemDetailsViewController.h"
 #include "protocol/Protos.h"
+#include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
@@ -252,9 +254,26 @@ void Play(Journey& journey)
         });
     });
     journey.Screenshot("repair-popup");
+
+    // Before a fight, the repair button offers the kits left in the first generation's picker.
+    journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the loadout to close",
+                    [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(); });
+    Combat::OpenPreCombat(journey);
+    journey.Tap("Buttons/Repair");
+    journey.WaitFor("the kit picker",
+                    [] { return bool(Scenes::FindComponent<Tavro::InventoryItemModalViewController>()); });
+    journey.WaitForText("Repair Kit");
+    journey.RunSeconds(1);
+    journey.Screenshot("pre-combat-kits");
+    journey.Expect(!Sight::ShowsText("Large Repair Kit"), "the kit that is all used up to be gone from the picker");
+    journey.Back();
+    journey.WaitFor("the kit picker to close",
+                    [] { return !Scenes::FindComponent<Tavro::InventoryItemModalViewController>(); });
 }
 
-const Script SCRIPT("Opens the inventory, discards once refused and once accepted, and repairs the buddy with a kit",
+const Script SCRIPT("Opens the inventory, discards once refused and once accepted, repairs the buddy with a kit and "
+                    "offers the kits left before a fight",
                     &Play);
 
 } // namespace

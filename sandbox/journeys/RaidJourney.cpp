@@ -6,6 +6,8 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
+#include "raid/RaidInstaller.h"
+#include "raid/background/RaidBackgroundCharacterManager.h"
 #include "raid/lobby/LobbyPlayerInfoCell.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
@@ -18,6 +20,8 @@
 #include "sandbox/server/features/Raids.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/progress/ProgressBarUIView.h"
+
+#include <algorithm>
 
 namespace Sandbox {
 
@@ -71,6 +75,16 @@ void Play(Journey& journey)
         journey.WaitForText("Your ultimate");
         journey.Tap("Got it");
     }
+    // The team-mates' robots stand behind the player's.
+    journey.WaitFor("both team-mates' robots behind the fight", [] {
+        const auto installer = Scenes::FindComponent<Tavro::RaidInstaller>();
+        const auto context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+        const auto manager = context ? context->Resolve<Tavro::RaidBackgroundCharacterManager>() : nullptr;
+        if (!manager || manager->SpawnedCharacters().size() != 2)
+            return false;
+        return std::ranges::all_of(manager->SpawnedCharacters(),
+                                   [](const auto& entry) { return entry.second->Model && entry.second->IsActive; });
+    });
     journey.RunSeconds(0.5);
     journey.Screenshot("floor-1");
     for (int floor = 1; floor <= FLOORS; ++floor) {

@@ -44,7 +44,7 @@ const FloorSpec FLOORS[] = {
 /// The scripted players who fill a public lobby.
 const RaidTeammate TEAMMATES[] = {
     {"Wren", Character::CHARACTER_SKARRA, 260, 4, 7, 3},
-    {"Osk", Character::CHARACTER_VELDA, 240, 9, 5, 2},
+    {"Osk", Character::CHARACTER_BRENNIC, 240, 9, 5, 2},
 };
 
 int64_t NowMs(Call& call)
@@ -98,6 +98,20 @@ Matchmaking::PlayerLobbyProfileProto Profile(const std::string& name,
             tracks.push_back({.TrackType = *robotTrack, .Level = robotLevel});
     }
     return profile;
+}
+
+/// The joining player as the others see it, with the levels that the player's own tracks have reached.
+Matchmaking::PlayerLobbyProfileProto ProfileOf(Call& call, const std::string& name,
+                                               Protos::characterloadout::CharacterLoadoutProto loadout)
+{
+    using Track = Protos::Player::PlayerProgressionTrackType;
+    const auto& tracks = PlayerInventory(call).State().progression;
+    const auto levelOf = [&](std::optional<Track> track) {
+        const auto* record = track ? tracks.TryGet(int32_t(*track)) : nullptr;
+        return record ? std::max(record->Level, 1) : 1;
+    };
+    const auto robotTrack = ParseEnum<Track>("PLAYER_PROGRESSION_TRACK_" + EnumName(loadout.Character));
+    return Profile(name, loadout, levelOf(Track::PLAYER_PROGRESSION_TRACK_DEFAULT), levelOf(robotTrack));
 }
 
 Matchmaking::PlayerLobbyProfileProto* MemberOf(SandboxLobby& lobby, const std::string& name)
@@ -211,7 +225,7 @@ Matchmaking::JoinLobbyOutProto Join(Call& call, const Matchmaking::JoinLobbyProt
         member->CharacterLoadout = LoadoutOf(call, request.Character);
     else
         lobby->lobby.Players.insert(lobby->lobby.Players.begin(),
-                                    Profile(codename, LoadoutOf(call, request.Character)));
+                                    ProfileOf(call, codename, LoadoutOf(call, request.Character)));
     if (!IsMember(*lobby, call.account.Id()))
         lobby->accounts.push_back(call.account.Id());
     std::erase(lobby->lobby.RemotePlayerInvites, codename);

@@ -23,6 +23,17 @@
 namespace Tavro {
 
 using namespace Protos::Vivur;
+
+namespace {
+
+/// Server time in whole milliseconds: the server echoes a prediction's start in milliseconds, and a refused one is
+/// found again on the timeline only by an equal start.
+DateTime PredictionNow()
+{
+    return VivurTime::FromUnixMs(VivurTime::ToUnixMs(ServerTime::UTCNow()));
+}
+
+} // namespace
 using TargetType = VivurCombatTarget::TargetType;
 using ObjectType = IAttackTarget::SpawnedObjectType;
 
@@ -179,7 +190,7 @@ void CombinerInteractionManager::StationAttack(VivurCombatTarget target, const S
     const CombinerCombatStationData* data = templates ? templates->TryGetTemplate(station.StationType()) : nullptr;
     if (!character || !data)
         return;
-    const DateTime start = ServerTime::UTCNow();
+    const DateTime start = PredictionNow();
     PredictAction(VivurCombatPlayerAction::Attack(
         player->PlayerIndex(), start, start + character->AttackDamageOffset, start + character->AttackDuration,
         std::move(target), data->DamageAmount.value_or(0), canDamageShield, willDestroyProjectile, station.Handle()));
@@ -194,7 +205,7 @@ void CombinerInteractionManager::CollectAmmoPickup(const OrmekObjectHandle& pick
     const IVivurCombatSessionPlayer* player = AblePlayer();
     if (!player)
         return;
-    PredictAction(VivurCombatPlayerAction::CollectAmmoPickup(player->PlayerIndex(), ServerTime::UTCNow(), pickup));
+    PredictAction(VivurCombatPlayerAction::CollectAmmoPickup(player->PlayerIndex(), PredictionNow(), pickup));
 }
 
 void CombinerInteractionManager::ActivateShield(const StationOrmekObjectInfo& station, double seconds)
@@ -206,7 +217,7 @@ void CombinerInteractionManager::ActivateShield(const StationOrmekObjectInfo& st
     const IVivurCombatSessionPlayer* player = AblePlayer();
     if (!player)
         return;
-    const DateTime start = ServerTime::UTCNow();
+    const DateTime start = PredictionNow();
     PredictAction(VivurCombatPlayerAction::Shield(player->PlayerIndex(), start, start + Duration::FromSeconds(seconds),
                                                   station.Handle()));
 }

@@ -1,0 +1,159 @@
+#include "ar/vivur/CombinerInteractionManager.h"
+#include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/vivur/CombinerAnalytics.h"
+#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/vivur/CombinerCombatResults.h"
+#include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/CombinerP2PService.h"
+#include "ar/vivur/CombinerSessionManager.h"
+#include "ar/vivur/LatencyCalculator.h"
+#include "ar/vivur/VXCombinerCombatService.h"
+#include "ar/vivur/VivurCombatActionHandler.h"
+#include "core/config/templates/GameMasterTemplatesInstaller.h"
+#include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/rpc/VXTimeService.h"
+#include "core/state/GameState.h"
+#include "core/state/IGameStateManager.h"
+#include "engine/content/Content.h"
+#include "map/regions/spawn/IMapRegionPOIManager.h"
+#include "protocol/core/Rpc.h"
+#include "signals/GameStateSignals.h"
+#include "tests/ar/vivur/RoomNetworking.h"
+#include "tests/ar/vivur/VivurFightTest.h"
+#include "tests/support/RPCTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Protos::Vivur;
+using Action = VivurCombatAction;
+
+/// Keeps the game state that was asked for: the real manager would load the fight's scene.
+struct HeldGameState final : IGameStateManager {
+    GameState CurrentState() const override { return state; }
+    GameState PreviousState() const override { return GameState::None; }
+    void SetState(GameState next) override { state = next; }
+    void RevertToPreviousState() override {}
+    void CommitCurrentState() override {}
+    void ResetToMap() override { state = GameState::Map; }
+
+    GameState state = GameState::Map;
+};
+
+/// The fight's update loop in its scene, against the sandbox's server, with the templates that it serves.
+class CombinerInteractionManagerTest : public RPCTest {
+protected:
+    CombinerInteractionManagerTest()
+    {
+        InstallRPC();
+        Install(Content::Load<GameMasterTemplatesInstaller>("core/GameMasterTemplates"));
+        Declare<VivurCombatSessionDidStartSignal, VivurCombatSessionDidEndSignal, VivurCombatSessionDidLogSignal,
+                VivurCombatSessionDidUpdatePlayersSignal, VivurCombatSessionDidUpdateSharedStateSignal,
+                VivurCombatOrmekSessionDidUpdateSignal, VivurCombatStateDidChangeSignal, VivurCombatPlayerDidJoinSignal,
+                VivurCombatPlayerDidLeaveSignal, VivurCombatCharacterStatsDidChangeSignal,
+                VivurCombatPlayerCharacterDidDieSignal, VivurCombatCombinerShieldDidUpdateSignal,
+                CombinerCombatEndTimeDidChangeSignal, VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal,
+                GameStateDidChangeSignal, VivurCombatPlayerActionDidStartSignal,
+                VivurCombatPlayerActionDidDealDamageSignal, VivurCombatPlayerActionDidEndSignal,
+                VivurCombatCharacterActivateShieldSignal, VivurCombatPlayerShieldDidActivateSignal,
+                CombinerCombatTimerDamagedSignal, CombinerCombatDidInterruptCombinerSignal,
+                CombinerPlayerDidBecomeHostSignal, CombinerPlayerDidBecomePeerSignal,
+                CombinerPlayerDidSetupLocalARSignal, CombinerPlayerDidJoinP2PSignal, CombinerCombatWeakpointAddedSignal,
+                CombinerCombatWeakpointRemovedSignal, CombinerCombatWeakpointReceivedDamageSignal,
+                CombinerGameStateDidChangeSignal, VivurCombatDidPlaceTurretSignal,
+                VivurCombatHostDidFinishARSetupSignal, VivurCombatDidScanCombinerSignal,
+                VivurCombatPlayerMovementUpdatedSignal, ARMultipeerNetworkingDidInitializeSignal>();
+        GetContainer().BindInstance<IGameStateManager>(m_states);
+        GetContainer().Bind<VXTimeService>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<Latency::LatencyCalculator>(5).WithInterfaces();
+        GetContainer().Bind<VXCombinerCombatService>().WithInterfaces();
+        GetContainer().Bind<CombinerCombatSessionFactoryImpl>().As<CombinerCombatSessionFactory>();
+        GetContainer().Bind<CombinerAnalyticsFactoryImpl>().As<CombinerAnalyticsFactory>();
+        GetContainer().Bind<CombinerCombatWeakpointFactoryImpl>().As<CombinerCombatWeakpointFactory>();
+        GetContainer().Bind<CombinerSessionManager>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<VivurRoom::RoomNetworking>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<CombinerP2PService>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<VivurCombatActionHandler>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<CombinerCombatDamageHandler>().WithInterfaces().AsOwnClass();
+        GetContainer().Bind<CombinerInteractionManager>(2.0f).WithInterfaces().AsOwnClass();
+        m_polls = &Record<RPCRequestSentSignal>();
+        Connect();
+        Rpc().Send(Resolve<IGameMasterTemplateService>()->MakeDownloadGMTsRequest(0, 0, {}));
+        Settle();
+        Resolve<CombinerP2PService>()->Initialize();
+    }
+
+    static Ref<CombinerSessionManager> Fights() { return Resolve<CombinerSessionManager>(); }
+    static Ref<CombinerInteractionManager> Loop() { return Resolve<CombinerInteractionManager>(); }
+    static Ref<VivurCombatActionHandler> Timeline() { return Resolve<VivurCombatActionHandler>(); }
+
+    void StartAFight()
+    {
+        ASSERT_TRUE(Fights()->StartSetup(CombinerCombatContext::GetStandardContext(
+            Protos::Common::Character::CHARACTER_KESTRIN, 7, MapPOIInfo{.RegionID = "region"})));
+        bool answered = false;
+        Fights()->StartCombat("03E7", Unowned([&](const StartVivurCombatResult&) { answered = true; }));
+        ASSERT_TRUE(RunUntil([&] { return answered; }));
+        ASSERT_TRUE(Fights()->Session() && Fights()->Session()->LocalPlayer());
+        m_polls->clear();
+        Bus().Fire(CombinerGameStateDidChangeSignal{CombinerGameState::InCombat, CombinerGameState::HostCombatSetup});
+    }
+
+    /// The fight's shield station, as the server's room has it.
+    static const StationOrmekObjectInfo& ShieldStation()
+    {
+        return Fights()->Session()->OrmekSession().Stations().at("station-shield");
+    }
+
+    size_t Polls() const { return m_polls->size(); }
+
+    HeldGameState m_states;
+    std::vector<RPCRequestSentSignal>* m_polls = nullptr;
+};
+
+TEST_F(CombinerInteractionManagerTest, PollsOnceAnIntervalAndSendsEachPredictionOnce)
+{
+    StartAFight();
+    Loop()->ActivateShield(ShieldStation(), 5);
+    Loop()->QueuePlayerMovement({1, 1.4f, 2}, Quaternion::Identity());
+    RunFrames(1);
+    EXPECT_EQ(Polls(), 1u);
+    EXPECT_TRUE(Loop()->OutgoingPredictions().empty());
+    EXPECT_TRUE(Loop()->OutgoingMovements().empty());
+    RunSeconds(1.5);
+    EXPECT_EQ(Polls(), 1u);
+    RunSeconds(1);
+    EXPECT_EQ(Polls(), 2u);
+    // Leaving combat stops the polls.
+    Bus().Fire(CombinerGameStateDidChangeSignal{CombinerGameState::Leave, CombinerGameState::InCombat});
+    RunSeconds(4);
+    EXPECT_EQ(Polls(), 2u);
+}
+
+TEST_F(CombinerInteractionManagerTest, ARefusedStationUseLeavesTheTimelineButItsShieldStays)
+{
+    StartAFight();
+    Loop()->ActivateShield(ShieldStation(), 5);
+    Settle();
+    // The station is cooling down: the server refuses the second use.
+    RunSeconds(0.1);
+    Loop()->ActivateShield(ShieldStation(), 5);
+    ASSERT_TRUE(RunUntil([&] { return Polls() >= 2; }));
+    Settle();
+    const auto& mine = Timeline()->Actions().at(Fights()->Session()->LocalPlayer()->PlayerIndex());
+    const auto count = [&](Action kind) {
+        return std::ranges::count_if(mine, [&](const auto& entry) { return entry.Action.Type == kind; });
+    };
+    EXPECT_EQ(count(Action::VIVUR_COMBAT_ACTION_USE_STATION), 1);
+    EXPECT_EQ(count(Action::VIVUR_COMBAT_ACTION_SHIELD), 2);
+}
+
+TEST_F(CombinerInteractionManagerTest, ACollectionOutsideCombatIsRefused)
+{
+    Loop()->CollectAmmoPickup(OrmekObjectHandle("ammo", 1));
+    EXPECT_EQ(TakeErrors("Failed collecting ammo pickup: Combat hasn't started"), 1);
+    EXPECT_TRUE(Loop()->OutgoingPredictions().empty());
+}
+
+} // namespace
+} // namespace Tavro

@@ -159,6 +159,29 @@ TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNo
     const float a = std::abs(display->Points()[0].x - 540) * 0.0254f / 96;
     EXPECT_NEAR(networking.provided[0][0].x, -a, 1e-6);
     EXPECT_GT(a, 0.01f) << "the points lie around the code's centre, in metres";
+
+    // The texture is the code turned a quarter counter-clockwise: its right-hand column is the top row.
+    const GreyImage encoded = ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), 400, 400);
+    const GreyImage& shown = *display->Texture();
+    ASSERT_EQ(shown.Width, encoded.Height);
+    bool isTurned = true;
+    for (int y = 0; y < encoded.Height; ++y) {
+        for (int x = 0; x < encoded.Width; ++x)
+            isTurned = isTurned && shown.At(y, encoded.Width - 1 - x) == encoded.At(x, y);
+    }
+    EXPECT_TRUE(isTurned);
+    EXPECT_NE(shown.Pixels, encoded.Pixels);
+
+    // Held upright, within 75 to 90 degrees of pitch, the code shows; otherwise it hides.
+    const auto attitudeAt = [](float pitch) {
+        return Quaternion{0.5f, 0.5f, -0.5f, 0.5f}.Inverse() * Quaternion::Euler(pitch, 0, 0)
+               * Quaternion{0, 0, 1, 0}.Inverse();
+    };
+    for (const auto [pitch, shows] : {std::pair{74.5f, false}, {75.f, true}, {89.9f, true}, {300.f, false}, {20.f, false}}) {
+        EXPECT_NEAR(ARSynchronizationBarcodeController::PitchOf(attitudeAt(pitch)), pitch, 0.05f);
+        controller->UpdateAttitude(attitudeAt(pitch));
+        EXPECT_EQ(display->IsShowing(), shows) << pitch;
+    }
 }
 
 } // namespace

@@ -25,11 +25,30 @@ std::string ZXingMarkerGenerator::MarkerText(const MarkerMetadata& metadata)
     return Engine::Encoding::ToBase64(bytes);
 }
 
-GreyImage ZXingMarkerGenerator::Encode(const std::string& text, int width, int height)
+namespace {
+
+ZXing::BarcodeFormat ToZXing(BarcodeFormat format)
+{
+    switch (format) {
+    case BarcodeFormat::DataMatrix:
+        return ZXing::BarcodeFormat::DataMatrix;
+    case BarcodeFormat::Aztec:
+        return ZXing::BarcodeFormat::Aztec;
+    case BarcodeFormat::PDF417:
+        return ZXing::BarcodeFormat::PDF417;
+    case BarcodeFormat::QRCode:
+        break;
+    }
+    return ZXing::BarcodeFormat::QRCode;
+}
+
+} // namespace
+
+GreyImage ZXingMarkerGenerator::Encode(const std::string& text, int width, int height, BarcodeFormat format)
 {
     if (width <= 0 || height <= 0)
         throw Engine::ArgumentError("A marker of {} by {} pixels", width, height);
-    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(text, width, height);
+    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ToZXing(format)).encode(text, width, height);
     GreyImage image{matrix.width(), matrix.height(), {}};
     image.Pixels.resize(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height));
     for (int y = 0; y < image.Height; ++y) {

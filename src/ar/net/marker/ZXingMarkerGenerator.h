@@ -19,13 +19,17 @@ struct GreyImage {
     uint8_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + x]; }
 };
 
+/// The kinds of code a marker can be drawn as.
+enum class BarcodeFormat { QRCode, DataMatrix, Aztec, PDF417 };
+
 /// Makes the host's QR marker and the physical positions of its detection points.
 class ZXingMarkerGenerator {
 public:
     /// The metadata's bytes, padded with (length mod 4) bytes of '=', as Base64 text.
     static std::string MarkerText(const MarkerMetadata& metadata);
     /// The code of that text at the given size: black modules on white.
-    static GreyImage Encode(const std::string& text, int width, int height);
+    static GreyImage Encode(const std::string& text, int width, int height,
+                            BarcodeFormat format = BarcodeFormat::QRCode);
 
     /// The four points in metres on the screen's plane around the code's centre, from screen pixels at the dpi.
     /// Fewer than four points throw an OutOfRangeError.

@@ -9,7 +9,10 @@ using namespace Veltrix::Ormek;
 
 void ARSynchronizationBarcodeController::Describe(TypeBuilder<ARSynchronizationBarcodeController>& type)
 {
-    type.Inject(&ARSynchronizationBarcodeController::m_networkingManager);
+    using Self = ARSynchronizationBarcodeController;
+    type.Field<&Self::m_gyroUpdateInterval>(Optional)
+        .Field<&Self::m_validGyroscopePitchAngleRange>(Optional)
+        .Inject(&Self::m_networkingManager);
 }
 
 void ARSynchronizationBarcodeController::SetDisplay(std::shared_ptr<BarcodeDisplay> display, float dotsPerInch,
@@ -31,6 +34,27 @@ void ARSynchronizationBarcodeController::OnSignalFired(const ARDidGenerateMarker
                                                                             m_dotsPerInch, m_screenWidth);
     m_networkingManager->ProvideForMarkerScanning(positions);
     m_hasGeneratedMarker = true;
+}
+
+} // namespace Tavro
+
+namespace Tavro {
+
+float ARSynchronizationBarcodeController::PitchOf(Quaternion attitude)
+{
+    // From the gyroscope's right-handed frame to the engine's, then turned to face out of the screen.
+    const Quaternion device = Quaternion{0.5f, 0.5f, -0.5f, 0.5f} * attitude * Quaternion{0, 0, 1, 0};
+    return device.ToEuler().x;
+}
+
+void ARSynchronizationBarcodeController::UpdateAttitude(Quaternion attitude)
+{
+    if (!m_hasGeneratedMarker || !m_display)
+        return;
+    if (m_validGyroscopePitchAngleRange.Contains(PitchOf(attitude)))
+        m_display->Show();
+    else
+        m_display->Hide();
 }
 
 } // namespace Tavro

@@ -2,6 +2,8 @@
 
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/net/sync/BarcodeDisplay.h"
+#include "engine/math/Quaternion.h"
+#include "foundation/tarrow/values/Range.h"
 
 namespace Tavro {
 
@@ -17,9 +19,18 @@ public:
     void OnSignalFired(const ARDidGenerateMarkerMetadataSignal& signal) override;
     bool HasGeneratedMarker() const { return m_hasGeneratedMarker; }
 
+    /// The phone's pitch in degrees (0 to 360) for the gyroscope's attitude: upright is 90.
+    static float PitchOf(Engine::Quaternion attitude);
+    /// Once a marker has been made, shows it while the phone is held upright, within the pitch range, and hides it
+    /// otherwise.
+    void UpdateAttitude(Engine::Quaternion attitude);
+    float GyroUpdateInterval() const { return m_gyroUpdateInterval; }
+
 private:
     Ref<IARNetworkingManager> m_networkingManager;
     std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> m_display;
+    float m_gyroUpdateInterval = 0.0167f; ///< seconds
+    Tarrow::Range m_validGyroscopePitchAngleRange{75, 90};
     float m_dotsPerInch = 0;
     float m_screenWidth = 0;
     bool m_hasGeneratedMarker = false;

@@ -8,19 +8,34 @@ namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000;
 
+/// The picture turned a quarter counter-clockwise: the column on the right becomes the top row.
+GreyImage RotatedCounterClockwise(const GreyImage& image)
+{
+    GreyImage turned{image.Height, image.Width, Engine::Bytes(image.Pixels.size())};
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x)
+            turned.Pixels[static_cast<size_t>(image.Width - 1 - x) * static_cast<size_t>(turned.Width) + y] =
+                image.At(x, y);
+    }
+    return turned;
+}
+
 } // namespace
 
-BarcodeDisplay::BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader)
+BarcodeDisplay::BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader,
+                               BarcodeFormat format)
     : m_center(center)
     , m_width(width)
     , m_height(height)
     , m_reader(reader ? std::move(reader) : std::make_shared<ZXingBarcodeParser>())
+    , m_format(format)
 {
 }
 
 bool BarcodeDisplay::GenerateBarcode(const MarkerMetadata& metadata, bool show)
 {
-    GreyImage code = ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), m_width, m_height);
+    GreyImage code = RotatedCounterClockwise(
+        ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), m_width, m_height, m_format));
     std::vector<uint32_t> pixels;
     pixels.reserve(code.Pixels.size());
     for (const uint8_t y : code.Pixels)

@@ -13,7 +13,8 @@ namespace Veltrix::Ormek {
 class BarcodeDisplay : public virtual Object {
 public:
     /// The code's centre on the screen and its size, in pixels; without a reader, the QR reader reads the code back.
-    BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader = nullptr);
+    BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader = nullptr,
+                   BarcodeFormat format = BarcodeFormat::QRCode);
 
     /// Makes the code of the metadata and finds its points by reading it back. False, with the error logged and the
     /// old picture kept, when the code cannot be read back.
@@ -24,7 +25,7 @@ public:
     Vector2 Center() const { return m_center; }
     const std::array<Vector2, 4>& Points() const { return m_points; }
     bool IsShowing() const { return m_isShowing; }
-    /// None before the first code.
+    /// None before the first code. Turned a quarter counter-clockwise from the code as it is encoded.
     const std::optional<GreyImage>& Texture() const { return m_texture; }
 
 private:
@@ -32,6 +33,7 @@ private:
     int m_width;
     int m_height;
     std::shared_ptr<IMarkerParser> m_reader;
+    BarcodeFormat m_format;
     std::array<Vector2, 4> m_points{};
     std::optional<GreyImage> m_texture;
     bool m_isShowing = false;

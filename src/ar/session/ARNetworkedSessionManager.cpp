@@ -1,0 +1,91 @@
+#include "ar/session/ARNetworkedSessionManager.h"
+
+#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/sync/ARSynchronization.h"
+#include "ar/sdk/ARFactories.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/ports/HostSettings.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "signals/SignalBus.h"
+
+namespace Tavro {
+
+using namespace Veltrix::Ormek;
+
+namespace {
+
+constexpr const char* DEFAULT_DBOW_URL = "https://storage.corvane.example/ar/dbow_b50_l3.bin";
+/// Host identifiers are four hexadecimal digits, 0000 to 03E7.
+constexpr int MAX_SESSION_NUMBER = 999;
+
+} // namespace
+
+void ARNetworkedSessionManager::Describe(TypeBuilder<ARNetworkedSessionManager>& type)
+{
+    using Self = ARNetworkedSessionManager;
+    type.Field<&Self::m_worldAlignment>(Optional)
+        .Field<&Self::m_enabledLightEstimation>(Optional)
+        .Field<&Self::m_enabledAutoFocus>(Optional)
+        .Field<&Self::m_planeDetection>(Optional)
+        .Field<&Self::m_disableEditorSession>(Optional)
+        .Inject(&Self::m_networkingManager)
+        .Inject(&Self::m_signalBus);
+}
+
+Ref<IARSession> ARNetworkedSessionManager::Session() const
+{
+    return m_session.get();
+}
+
+void ARNetworkedSessionManager::OnAwake()
+{
+    OrmekGlobalConfig::SetDbowUrl(HostSettings::Find(DBOW_URL_SETTING).value_or(DEFAULT_DBOW_URL));
+}
+
+void ARNetworkedSessionManager::Initiate()
+{
+    if (m_networkingManager->Initiated())
+        return;
+    if (!m_session)
+        m_session = ARSessionFactory::Create();
+    m_networkingManager->Initiate(m_session.get(), !m_disableEditorSession);
+    const std::shared_ptr<IARWorldTrackingConfiguration> configuration = ARWorldTrackingConfigurationFactory::Create();
+    configuration->IsAutoFocusEnabled = m_enabledAutoFocus;
+    configuration->WorldAlignment = m_worldAlignment;
+    configuration->IsLightEstimationEnabled = m_enabledLightEstimation;
+    configuration->PlaneDetection = m_planeDetection;
+    configuration->IsSharedExperienceEnabled = true;
+    m_session->Run(*configuration, ARSessionRunOptions::None);
+    m_signalBus->Fire(ARSessionDidInitializeSignal{.Session = m_session.get()});
+}
+
+void ARNetworkedSessionManager::Host()
+{
+    Initiate();
+    Join(fmt::format("{:04X}", SharedRandom().Range(0, MAX_SESSION_NUMBER + 1)));
+}
+
+void ARNetworkedSessionManager::Join(const std::string& sessionID)
+{
+    if (m_currentSessionID && !m_currentSessionID->empty()) {
+        LogError("Failed joining Ormek session `{}`, already in session `{}`", sessionID, *m_currentSessionID);
+        return;
+    }
+    m_networkingManager->Join(sessionID);
+    m_currentSessionID = sessionID;
+}
+
+void ARNetworkedSessionManager::OnSignalFired(const ARDidReceiveMarkerMetadataSignal& signal)
+{
+    m_currentSessionID = signal.Metadata.SessionIdentifier;
+}
+
+void ARNetworkedSessionManager::OnDestroy()
+{
+    if (m_session)
+        std::exchange(m_session, nullptr)->Dispose();
+}
+
+} // namespace Tavro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ar/sdk/ARTypes.h"
+#include "ar/session/IARSessionManager.h"
+#include "engine/scene/Component.h"
+#include "signals/ISignalListener.h"
+
+#include <memory>
+
+namespace Tavro {
+
+class IARNetworkingManager;
+class SignalBus;
+struct ARDidReceiveMarkerMetadataSignal;
+
+/// The AR session of a scene that phones share: runs it with shared experience on, starts the scene's AR
+/// networking over it, and names the networking session: the host chooses a short identifier, a joining phone learns
+/// it from the host's marker. Disposes the session it made when it is destroyed.
+class ARNetworkedSessionManager final : public Component,
+                                        public IARSessionManager,
+                                        public ISignalListener<ARDidReceiveMarkerMetadataSignal> {
+public:
+    /// Where the relocalisation vocabulary is downloaded from; a setting of the build.
+    static constexpr const char* DBOW_URL_SETTING = "ar.dbowUrl";
+
+    static void Describe(TypeBuilder<ARNetworkedSessionManager>& type);
+
+    Ref<Veltrix::Ormek::IARSession> Session() const override;
+    std::optional<std::string> CurrentSessionID() const override { return m_currentSessionID; }
+
+    /// Makes and runs the session and initiates the networking over it, once.
+    void Initiate();
+    /// Initiates, then joins a session under a new identifier, which the host's marker carries to the others.
+    void Host();
+    void Join(const std::string& sessionID);
+    void OnSignalFired(const ARDidReceiveMarkerMetadataSignal& signal) override;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    Veltrix::Ormek::WorldAlignment m_worldAlignment = Veltrix::Ormek::WorldAlignment::GravityAndHeading;
+    bool m_enabledLightEstimation = true;
+    bool m_enabledAutoFocus = true;
+    Veltrix::Ormek::PlaneDetection m_planeDetection = Veltrix::Ormek::PlaneDetection::Horizontal;
+    bool m_disableEditorSession = true;
+    Ref<IARNetworkingManager> m_networkingManager;
+    Ref<SignalBus> m_signalBus;
+    std::shared_ptr<Veltrix::Ormek::IARSession> m_session;
+    std::optional<std::string> m_currentSessionID;
+};
+
+} // namespace Tavro

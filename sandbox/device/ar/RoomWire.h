@@ -23,7 +23,9 @@ enum class Kind : uint8_t {
     Pose = 5,   ///< `payload`: the camera's pose, 16 floats.
     State = 6,  ///< `tag`: the localisation state.
     Marker = 7, ///< `payload`: the host's marker points in metres, 3 floats each.
-    Screen = 8, ///< `payload`: what the phone's screen shows, and where it is held (ScreenPicture).
+    /// `peer` holds up `payload`, what its screen shows and where (ScreenPicture), to every phone of the room; no
+    /// payload takes it down.
+    Screen = 8,
     // Relay to phone.
     Connected = 9, ///< `peer` is this phone, `host` the session's host, `clock` the relay's milliseconds.
     PeerAdded = 10,

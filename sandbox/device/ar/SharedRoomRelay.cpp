@@ -93,6 +93,7 @@ void SharedRoomRelay::Run()
             const auto found = m_phones.find(watched[index].fd);
             if (found != m_phones.end() && !Receive(found->second)) {
                 Leave(found->second);
+                TakeDown(found->second);
                 close(found->first);
                 m_phones.erase(found);
             }
@@ -107,7 +108,34 @@ void SharedRoomRelay::Accept()
         return;
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    m_phones[socket].socket = socket;
+    Phone& phone = m_phones[socket];
+    phone.socket = socket;
+    for (const auto& [other, held] : m_phones) {
+        if (held.screen)
+            Send(phone, *held.screen);
+    }
+}
+
+void SharedRoomRelay::HoldUp(Phone& phone, WireFrame frame)
+{
+    if (frame.peer.IsEmpty())
+        return;
+    frame.peers.clear();
+    for (const auto& [socket, other] : m_phones) {
+        if (&other != &phone)
+            Send(other, frame);
+    }
+    phone.screen = std::move(frame);
+}
+
+void SharedRoomRelay::TakeDown(const Phone& phone)
+{
+    if (!phone.screen)
+        return;
+    for (const auto& [socket, other] : m_phones) {
+        if (&other != &phone)
+            Send(other, {.kind = Kind::Screen, .peer = phone.screen->peer});
+    }
 }
 
 bool SharedRoomRelay::Receive(Phone& phone)
@@ -141,8 +169,10 @@ void SharedRoomRelay::Handle(Phone& phone, WireFrame frame)
     case Kind::Pose:
     case Kind::State:
     case Kind::Marker:
-    case Kind::Screen:
         PassOn(phone, std::move(frame));
+        break;
+    case Kind::Screen:
+        HoldUp(phone, std::move(frame));
         break;
     case Kind::Arm:
         break; // The backend keeps nothing that the game reads back.

@@ -5,13 +5,15 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace Sandbox {
 
 /// The AR backend of the simulated shared room: phones of every process on this machine connect to it over
-/// loopback, join a session by its name (the first to join hosts it), and it passes their messages, poses, states,
-/// marker points and screens on to the session's other phones. Reliable messages wait for a slow phone; unreliable
+/// loopback, join a session by its name (the first to join hosts it), and it passes their messages, poses, states
+/// and marker points on to the session's other phones. What a phone holds up on its screen every phone of the room
+/// sees, in a session or not, also those that come later. Reliable messages wait for a slow phone; unreliable
 /// ones are dropped when its connection is full. One thread of its own, joined when it is destroyed.
 class SharedRoomRelay {
 public:
@@ -28,7 +30,8 @@ private:
         int socket = -1;
         Bytes received;
         Guid peer;
-        std::string session; ///< Empty until it joins.
+        std::string session;                   ///< Empty until it joins.
+        std::optional<RoomWire::Frame> screen; ///< What it holds up, which every phone of the room sees.
     };
 
     void Run();
@@ -39,6 +42,8 @@ private:
     void Join(Phone& phone, const RoomWire::Frame& frame);
     void Leave(Phone& phone);
     void PassOn(const Phone& from, RoomWire::Frame frame);
+    void HoldUp(Phone& phone, RoomWire::Frame frame);
+    void TakeDown(const Phone& phone);
     /// Unreliable frames are dropped rather than waited for.
     static void Send(const Phone& to, const RoomWire::Frame& frame, bool mayDrop = false);
     std::vector<Phone*> SessionOf(const std::string& session);

@@ -158,16 +158,35 @@ SimulatedMultipeerNetworking::SimulatedMultipeerNetworking(std::shared_ptr<Simul
     : m_room(std::move(room))
     , m_configuration(std::move(configuration))
     , m_stageIdentifier(stageIdentifier)
+    , m_peerIdentifier(NewPeerIdentifier())
 {
     Frame::On(FramePhase::Input) += {this, &SimulatedMultipeerNetworking::OnInput};
+    // The room's screens are seen before any session is joined; a relay out of reach is reported by Join.
+    Open();
 }
 
 SimulatedMultipeerNetworking::~SimulatedMultipeerNetworking()
 {
     Frame::On(FramePhase::Input) -= {this, &SimulatedMultipeerNetworking::OnInput};
     m_connection.reset();
-    for (const PeerPtr& peer : m_others)
-        std::erase_if(m_room->Screens(), [&](const RoomScreen& screen) { return screen.owner == peer->Identifier(); });
+}
+
+std::optional<std::string> SimulatedMultipeerNetworking::Open()
+{
+    if (m_connection)
+        return std::nullopt;
+    const std::optional<std::string> port = HostSettings::Find(PORT_SETTING);
+    int number = 0;
+    if (!port || std::from_chars(port->data(), port->data() + port->size(), number).ec != std::errc() || number <= 0
+        || number > UINT16_MAX)
+        return fmt::format("The shared AR room has no port: the host setting {} is not set", PORT_SETTING);
+    try {
+        m_connection =
+            std::make_unique<RoomConnection>(HostOf(m_configuration.Endpoint), static_cast<uint16_t>(number));
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 int64_t SimulatedMultipeerNetworking::CurrentCorrectedTime() const
@@ -184,41 +203,30 @@ void SimulatedMultipeerNetworking::ThrowIfDisposed() const
 void SimulatedMultipeerNetworking::Join(ByteView metadata)
 {
     ThrowIfDisposed();
-    if (m_connection) {
+    if (m_isJoining || IsConnected()) {
         LogError("This phone has joined a session of the shared AR room already");
         return;
     }
-    const std::optional<std::string> port = HostSettings::Find(PORT_SETTING);
-    int number = 0;
-    if (!port || std::from_chars(port->data(), port->data() + port->size(), number).ec != std::errc() || number <= 0
-        || number > UINT16_MAX) {
-        LogError("The shared AR room has no port: the host setting {} is not set", PORT_SETTING);
+    if (const std::optional<std::string> failure = Open()) {
+        LogError("{}", *failure);
         return;
     }
-    try {
-        m_connection =
-            std::make_unique<RoomConnection>(HostOf(m_configuration.Endpoint), static_cast<uint16_t>(number));
-    } catch (const IoError& error) {
-        LogError("{}", error.what());
-        return;
-    }
-    m_connection->Send({.kind = Kind::Join, .peer = NewPeerIdentifier(), .session = std::string(AsText(metadata))});
+    m_isJoining = true;
+    m_connection->Send({.kind = Kind::Join, .peer = m_peerIdentifier, .session = std::string(AsText(metadata))});
 }
 
 void SimulatedMultipeerNetworking::Leave()
 {
-    if (!m_connection)
+    if (!m_connection || (!m_isJoining && !IsConnected()))
         return;
     m_connection->Send({.kind = Kind::Leave});
-    m_connection.reset();
     Forget();
 }
 
 void SimulatedMultipeerNetworking::Forget()
 {
     const bool wasConnected = IsConnected();
-    for (const PeerPtr& peer : m_others)
-        std::erase_if(m_room->Screens(), [&](const RoomScreen& screen) { return screen.owner == peer->Identifier(); });
+    m_isJoining = false;
     m_self = nullptr;
     m_host = nullptr;
     m_others.clear();
@@ -269,6 +277,7 @@ void SimulatedMultipeerNetworking::Dispose()
     if (m_isDisposed)
         return;
     Leave();
+    m_connection.reset();
     m_isDisposed = true;
     Deinitialized.RaiseGuarded(this);
 }
@@ -281,8 +290,9 @@ void SimulatedMultipeerNetworking::SendToSession(WireFrame frame)
 
 void SimulatedMultipeerNetworking::HoldUpScreen(const RoomWire::ScreenPicture& screen)
 {
-    m_screen = screen;
-    SendToSession({.kind = Kind::Screen, .payload = RoomWire::EncodeScreen(screen)});
+    if (m_isDisposed || Open())
+        return;
+    m_connection->Send({.kind = Kind::Screen, .peer = m_peerIdentifier, .payload = RoomWire::EncodeScreen(screen)});
 }
 
 void SimulatedMultipeerNetworking::OnInput()
@@ -317,14 +327,15 @@ void SimulatedMultipeerNetworking::Deliver(WireFrame frame)
             return;
         m_self = std::make_shared<SimulatedPeer>(frame.peer);
         m_host = frame.host == frame.peer ? m_self : std::make_shared<SimulatedPeer>(frame.host);
+        m_isJoining = false;
         m_clockOffset = frame.clock;
-        if (m_screen)
-            HoldUpScreen(*m_screen);
         Connected.RaiseGuarded({m_self, m_host});
         return;
     case Kind::SessionResult:
-        if (frame.tag != 0)
+        if (frame.tag != 0) {
+            m_isJoining = false;
             LogError("The shared AR room refused to join the session");
+        }
         SessionResultReceivedFromArm.RaiseGuarded({frame.tag, nullptr});
         return;
     case Kind::PeerAdded: {
@@ -332,15 +343,12 @@ void SimulatedMultipeerNetworking::Deliver(WireFrame frame)
             return;
         const PeerPtr peer = m_host && m_host->Identifier() == frame.peer ? m_host : peerOf(frame.peer);
         m_others.push_back(peer);
-        if (m_screen)
-            HoldUpScreen(*m_screen);
         PeerAdded.RaiseGuarded({peer});
         return;
     }
     case Kind::PeerRemoved: {
         const PeerPtr peer = peerOf(frame.peer);
         std::erase_if(m_others, [&](const PeerPtr& other) { return other->Identifier() == frame.peer; });
-        std::erase_if(m_room->Screens(), [&](const RoomScreen& screen) { return screen.owner == frame.peer; });
         PeerRemoved.RaiseGuarded({peer});
         return;
     }
@@ -363,6 +371,11 @@ void SimulatedMultipeerNetworking::Deliver(WireFrame frame)
 
 void SimulatedMultipeerNetworking::ShowScreen(const Guid& owner, const WireFrame& frame)
 {
+    std::vector<RoomScreen>& screens = m_room->Screens();
+    if (frame.payload.empty()) {
+        std::erase_if(screens, [&](const RoomScreen& screen) { return screen.owner == owner; });
+        return;
+    }
     std::optional<RoomWire::ScreenPicture> picture = RoomWire::DecodeScreen(frame.payload);
     if (!picture) {
         LogWarning("A phone of the shared AR room held up a screen that cannot be read");
@@ -374,7 +387,6 @@ void SimulatedMultipeerNetworking::ShowScreen(const Guid& owner, const WireFrame
                       picture->height,
                       std::make_shared<const Bytes>(std::move(picture->luminance)),
                       owner};
-    std::vector<RoomScreen>& screens = m_room->Screens();
     const auto found = std::ranges::find(screens, owner, &RoomScreen::owner);
     if (found != screens.end())
         *found = std::move(screen);

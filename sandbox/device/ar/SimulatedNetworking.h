@@ -26,10 +26,11 @@ private:
 };
 
 /// The phone's multipeer networking in the simulated shared room: it reaches the room's relay on loopback, at the
-/// host of its configuration's endpoint and the port of the host setting PORT_SETTING, when it joins. What arrives
+/// host of its configuration's endpoint and the port of the host setting PORT_SETTING, as it is made (and again
+/// when it joins, if the relay could not be reached then). What arrives
 /// is read on a thread of the connection's own and raised on the main thread, at the input step of the next frame.
 /// The coordinated clock is the relay's, as this phone last learned it. Screens that other phones of the session
-/// hold up are put into the room, where this phone's camera sees them.
+/// hold up are put into the room, where this phone's camera sees them, whether it is in their session or not.
 class SimulatedMultipeerNetworking final : public Veltrix::Ormek::IMultipeerNetworking,
                                            public Veltrix::Ormek::ICoordinatedClock {
 public:
@@ -58,13 +59,15 @@ public:
 
     /// To the session's other phones: a pose, a state, marker points or a screen. Nothing while not connected.
     void SendToSession(RoomWire::Frame frame);
-    /// Shows the picture on this phone's screen to the others; it replaces the one shown before.
+    /// Shows the picture on this phone's screen to the other phones of the room; it replaces the one shown before.
     void HoldUpScreen(const RoomWire::ScreenPicture& screen);
     /// Poses, states and marker points of the other phones, on the main thread.
     Event<const RoomWire::Frame&> SessionFrameReceived;
 
 private:
     void ThrowIfDisposed() const;
+    /// The reason when the relay cannot be reached.
+    std::optional<std::string> Open();
     void OnInput();
     void Deliver(RoomWire::Frame frame);
     void ShowScreen(const Guid& owner, const RoomWire::Frame& frame);
@@ -74,11 +77,12 @@ private:
     Veltrix::Ormek::ServerConfiguration m_configuration;
     Guid m_stageIdentifier;
     std::unique_ptr<RoomConnection> m_connection;
+    Guid m_peerIdentifier;
+    bool m_isJoining = false;
     Veltrix::Ormek::PeerPtr m_self;
     Veltrix::Ormek::PeerPtr m_host;
     Veltrix::Ormek::PeerList m_others;
     int64_t m_clockOffset = 0;
-    std::optional<RoomWire::ScreenPicture> m_screen;
     bool m_isDisposed = false;
 };
 

@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <thread>
+
 namespace Sandbox {
 
 namespace {
@@ -36,6 +39,26 @@ constexpr std::chrono::seconds LONGEST_WORK{120};
 int FramesIn(double seconds)
 {
     return Math::RoundToInt(seconds / Runtime::SIMULATED_FRAME_SECONDS);
+}
+
+/// Starts this program again; gives its process id, or 0.
+pid_t StartSelf(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    return posix_spawn(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0 ? child : 0;
+}
+
+/// Whether the process ended well.
+bool WaitForSelf(pid_t child)
+{
+    int status = 0;
+    return child != 0 && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && WIFEXITED(status)
+           && WEXITSTATUS(status) == 0;
 }
 
 /// Runs this program again, and tells whether it succeeded.
@@ -88,6 +111,10 @@ std::optional<std::string> Journey::Play(const Script& script, const Options& op
             throw Error("The expected error never came: {}", *text);
     } catch (const std::exception& error) {
         report = journey.Report(error.what());
+        if (const pid_t child = std::exchange(journey.m_secondProcess, 0)) {
+            kill(child, SIGTERM);
+            TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0));
+        }
         journey.Quit();
     }
     Files::WriteText(options.screenshotFolder / "client.log", journey.m_log.LastLines());
@@ -149,6 +176,39 @@ void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhon
     if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
                   "--trust", trusted, "--phone-ticks", ticks}))
         Fail(where, fmt::format("The second process failed in {}", stage.name));
+}
+
+void Journey::StartInSecondProcess(const Script& stage, std::string_view otherPhone, Where where)
+{
+    if (m_secondProcess != 0)
+        Fail(where, fmt::format("{} still plays in the second process", m_secondStage));
+    const bool isOwn = GetWorld().HasOwnServer();
+    const std::string server = isOwn ? GetServer().HttpsOrigin() : m_options.serverAddress;
+    const std::filesystem::path trusted = isOwn ? GetServer().CertificateFile() : m_options.trustedCertificate;
+    m_secondProcess = StartSelf({"--journey", stage.name, "--data-dir", DataFolder() / "other-phones" / otherPhone,
+                                 "--screenshots", StageFolder(stage, otherPhone), "--server", server, "--trust",
+                                 trusted, "--phone-ticks", std::to_string(Time::UtcNow().Ticks())});
+    if (m_secondProcess == 0)
+        Fail(where, fmt::format("The second process could not start {}", stage.name));
+    m_secondStage = stage.name;
+}
+
+void Journey::EndSecondProcess(Where where)
+{
+    const pid_t child = std::exchange(m_secondProcess, 0);
+    if (child == 0)
+        return;
+    // Its server is this process's: the frames go on while it finishes, so that its requests are answered.
+    for (;;) {
+        siginfo_t ended{};
+        if (TEMP_FAILURE_RETRY(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT)) != 0
+            || ended.si_pid != 0)
+            break;
+        RunFrames(1, where);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WaitForSelf(child))
+        Fail(where, fmt::format("The second process failed in {}", m_secondStage));
 }
 
 void Journey::RunFrames(int count, Where where)

@@ -51,6 +51,10 @@ public:
     /// Plays the stage to its end in another process, against the same server: on this phone once the client
     /// has quit, or on the named other one while it stands still.
     void RunInSecondProcess(const Script& stage, std::string_view otherPhone = {}, Where where = Where::current());
+    /// As RunInSecondProcess on the named other phone, while this one plays on, as two phones that must meet do.
+    /// EndSecondProcess waits for its end; a journey that ends before then ends it too.
+    void StartInSecondProcess(const Script& stage, std::string_view otherPhone, Where where = Where::current());
+    void EndSecondProcess(Where where = Where::current());
 
     void RunFrames(int count = 1, Where where = Where::current());
     void RunSeconds(double seconds, Where where = Where::current());
@@ -116,6 +120,8 @@ private:
     int m_screenshots = 0;
     std::vector<InTheWay> m_inTheWay;
     bool m_isAnswering = false;
+    int m_secondProcess = 0; ///< Its process id, while it plays alongside.
+    std::string m_secondStage;
 };
 
 } // namespace Sandbox

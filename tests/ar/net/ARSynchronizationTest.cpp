@@ -177,7 +177,8 @@ TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNo
         return Quaternion{0.5f, 0.5f, -0.5f, 0.5f}.Inverse() * Quaternion::Euler(pitch, 0, 0)
                * Quaternion{0, 0, 1, 0}.Inverse();
     };
-    for (const auto [pitch, shows] : {std::pair{74.5f, false}, {75.f, true}, {89.9f, true}, {300.f, false}, {20.f, false}}) {
+    for (const auto [pitch, shows] :
+         {std::pair{74.5f, false}, {75.f, true}, {89.9f, true}, {300.f, false}, {20.f, false}}) {
         EXPECT_NEAR(ARSynchronizationBarcodeController::PitchOf(attitudeAt(pitch)), pitch, 0.05f);
         controller->UpdateAttitude(attitudeAt(pitch));
         EXPECT_EQ(display->IsShowing(), shows) << pitch;

@@ -120,9 +120,18 @@ TEST_F(SharedRoomThreads, PhonesMeetInASessionAndPassMessagesOnEveryTransport)
 TEST_F(SharedRoomThreads, ScreensPosesAndStatesReachTheOtherPhone)
 {
     Phone host(endpoint);
-    Phone joiner(endpoint);
+    const RoomWire::ScreenPicture screen{
+        host.room->PhonePose(), {0.07f, 0.15f}, 2, 3, Bytes{0, 50, 100, 150, 200, 250}};
+    host.multipeer->HoldUpScreen(screen);
     host.multipeer->Join(AsBytes("room"));
     ASSERT_TRUE(Await([&] { return host.multipeer->IsConnected(); }));
+
+    // A phone that comes into the room sees the host's screen before it is in any session.
+    Phone joiner(endpoint);
+    ASSERT_TRUE(Await([&] { return !joiner.room->Screens().empty(); }));
+    EXPECT_EQ(joiner.room->Screens()[0].owner, host.multipeer->Self()->Identifier());
+    EXPECT_EQ(*joiner.room->Screens()[0].luminance, screen.luminance);
+
     joiner.multipeer->Join(AsBytes("room"));
     ASSERT_TRUE(Await([&] { return !joiner.poses.empty() && !host.poses.empty(); }));
     EXPECT_EQ(joiner.poses.back(), host.room->PhonePose()) << "an unsynced phone takes the host's world as its own";
@@ -131,19 +140,15 @@ TEST_F(SharedRoomThreads, ScreensPosesAndStatesReachTheOtherPhone)
     ASSERT_TRUE(Await([&] { return !joiner.otherStates.empty(); }));
     EXPECT_EQ(joiner.otherStates.back(), PeerState::Stable);
 
-    const RoomWire::ScreenPicture screen{
-        host.room->PhonePose(), {0.07f, 0.15f}, 2, 3, Bytes{0, 50, 100, 150, 200, 250}};
-    host.multipeer->HoldUpScreen(screen);
-    ASSERT_TRUE(Await([&] { return !joiner.room->Screens().empty(); }));
-    EXPECT_EQ(joiner.room->Screens()[0].owner, host.multipeer->Self()->Identifier());
-    EXPECT_EQ(*joiner.room->Screens()[0].luminance, screen.luminance);
-    host.multipeer->Leave();
-    ASSERT_TRUE(Await([&] { return joiner.room->Screens().empty(); })) << "a phone that left takes its screen along";
+    host.multipeer->Dispose();
+    ASSERT_TRUE(Await([&] { return joiner.room->Screens().empty() && joiner.removed == 1; }))
+        << "a phone that went takes its screen along";
 }
 
 TEST_F(SharedRoomThreads, APhoneWithoutTheRoomSaysSo)
 {
     Phone phone("https://192.0.2.1:8084/publickey");
+    EXPECT_EQ(TakeLog(LogLevel::Error, ""), 0) << "a phone need not be in the room";
     phone.multipeer->Join(AsBytes("room"));
     EXPECT_EQ(TakeErrors("The shared AR room is reached on loopback only"), 1);
     HostSettings::Set(SimulatedMultipeerNetworking::PORT_SETTING, "");

@@ -4,6 +4,7 @@
 #include "ar/net/networking/ARNetworkingSignals.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/IARNetworking.h"
+#include "ar/session/ARNetworkedSessionManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
@@ -13,16 +14,13 @@ namespace Tavro {
 void ARNetworkInstaller::Describe(TypeBuilder<ARNetworkInstaller>& type)
 {
     using Self = ARNetworkInstaller;
-    type.Field<&Self::m_arNetworkingManager>().Field<&Self::m_sessionManager>().Field<&Self::m_spawnableObjects>(
-        Optional);
+    type.Field<&Self::m_arNetworkingManager>().Field<&Self::m_sessionManager>();
 }
 
 void ARNetworkInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_arNetworkingManager).AsOwnClass().InterfacesOnly();
     container.BindInstance(m_sessionManager).AsOwnClass().InterfacesOnly();
-    if (m_spawnableObjects)
-        container.BindInstance(m_spawnableObjects).AsOwnClass().InterfacesOnly();
     container.Bind<ARSynchronizationMapper>().WithInterfaces().OnlyFor<ARSynchronizationManager>();
     container.Bind<ARSynchronizationScanner>().WithInterfaces().OnlyFor<ARSynchronizationManager>();
     container.Bind<ARSynchronizationManager>().InterfacesOnly().Eager();

@@ -5,9 +5,10 @@
 namespace Tavro {
 
 class ARNetworkingManager;
+class ARNetworkedSessionManager;
 
 /// What a scene that phones share binds: its networking manager and networked session manager, the marker
-/// synchronisation, and the networking signals.
+/// synchronisation (made at once), and the networking signals.
 class ARNetworkInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<ARNetworkInstaller>& type);
@@ -15,10 +16,7 @@ public:
 
 private:
     Ref<ARNetworkingManager> m_arNetworkingManager;
-    /// The scene's networked session manager.
-    Ref<Component> m_sessionManager;
-    /// The scene's service of spawnable objects, where it has one.
-    Ref<Component> m_spawnableObjects;
+    Ref<ARNetworkedSessionManager> m_sessionManager;
 };
 
 } // namespace Tavro

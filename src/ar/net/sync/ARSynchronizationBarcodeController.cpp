@@ -10,9 +10,8 @@ using namespace Veltrix::Ormek;
 void ARSynchronizationBarcodeController::Describe(TypeBuilder<ARSynchronizationBarcodeController>& type)
 {
     using Self = ARSynchronizationBarcodeController;
-    type.Field<&Self::m_gyroUpdateInterval>(Optional)
-        .Field<&Self::m_validGyroscopePitchAngleRange>(Optional)
-        .Inject(&Self::m_networkingManager);
+    type.Field<&Self::m_gyroUpdateInterval>(Optional).Field<&Self::m_validGyroscopePitchAngleRange>(Optional).Inject(
+        &Self::m_networkingManager);
 }
 
 void ARSynchronizationBarcodeController::SetDisplay(std::shared_ptr<BarcodeDisplay> display, float dotsPerInch,

@@ -1,0 +1,165 @@
+#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/stream/IArmMessageStream.h"
+#include "ar/net/sync/ARSynchronization.h"
+#include "ar/net/sync/ARSynchronizationBarcodeController.h"
+#include "ar/sdk/IARNetworking.h"
+#include "ar/session/ARNetworkedSessionManager.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/content/SceneLoading.h"
+#include "engine/scene/Scene.h"
+#include "protocol/platform/ShimClientActions.h"
+#include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+#include <thread>
+
+namespace Sandbox {
+
+namespace {
+
+using namespace Veltrix::Ormek;
+using Com::Veltrixproject::Mirelle::Shim::ClientSpawnObjectProto;
+
+/// The host's screen, in metres: a phone's, with the code filling most of its width.
+constexpr float SCREEN_SIDE = 0.06f;
+constexpr int CODE_PIXELS = 360;
+/// Where the joining phone holds its camera: a hand's breadth before the host's screen.
+constexpr float JOINER_DISTANCE = 0.1f;
+
+Ref<Tavro::ARNetworkedSessionManager> TheSession()
+{
+    return Scenes::FindComponent<Tavro::ARNetworkedSessionManager>();
+}
+
+Ref<Container> TheScene()
+{
+    return Contexts::Of(TheSession()->GetSceneObject());
+}
+
+Ref<Tavro::IARNetworkingManager> TheNetworking()
+{
+    return TheScene()->Resolve<Tavro::IARNetworkingManager>();
+}
+
+/// Each phone's player signs up and reaches the map, then goes into the shared room.
+void EnterTheRoom(Journey& journey, const std::string& player)
+{
+    journey.SetPatience(240);
+    journey.GetDevice().Get<GoogleSignIn>().user = player;
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMap(journey);
+    Scenes::Load("ar/SharedRoom");
+    journey.WaitFor("the shared room", [] { return TheSession() != nullptr; });
+}
+
+/// The other process plays in real time; a wait gives it the time to answer.
+Journey::Condition Patiently(Journey::Condition condition)
+{
+    return [condition = std::move(condition)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return condition();
+    };
+}
+
+/// Messages of the other phone, by the object each names.
+struct Inbox {
+    std::vector<std::string> objects;
+    std::shared_ptr<Tavro::IRegistration> registration;
+
+    void Listen()
+    {
+        registration = TheNetworking()->Subscribe<ClientSpawnObjectProto>(
+            [this](const ClientSpawnObjectProto& message) { objects.push_back(message.ObjectId); },
+            Tavro::MessageSource::Peer);
+    }
+};
+
+bool HasPoseOf(bool host)
+{
+    const Ref<Tavro::IARNetworkingManager> networking = TheNetworking();
+    const std::string self = networking->SelfData().ID();
+    for (const auto& [id, peer] : networking->PeerData()) {
+        if (id.ToString() != self && peer.Position != Vector3{} && (peer.ID() == networking->HostData().ID()) == host)
+            return true;
+    }
+    return false;
+}
+
+void PlayJoiner(Journey& journey)
+{
+    EnterTheRoom(journey, "joiner@example.test");
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    platform.Room().SetPhonePose(platform.Room().PhonePose() * Matrix4::Translate({0, 0, -JOINER_DISTANCE}));
+    TheSession()->Initiate();
+    Inbox inbox;
+    inbox.Listen();
+    TheScene()->Resolve<Tavro::IARSynchronizationManager>()->StartScanning();
+    journey.WaitForLog("[AR Syncing] Started Joining...");
+    journey.WaitFor("the host's code read from the camera",
+                    Patiently([] { return TheNetworking()->IsMultipeerConnected(); }));
+    journey.Expect(!TheNetworking()->IsHost(), "the joining phone is no host");
+    journey.Expect(TheSession()->CurrentSessionID().value_or("").size() == 4, "the session named by the code");
+    journey.Screenshot("joiner-sees-the-code");
+    journey.WaitFor("this phone aligned with the host",
+                    Patiently([] { return TheNetworking()->SelfData().State == PeerState::Stable; }));
+    journey.WaitForLog("Synced with the host's marker");
+    journey.WaitFor("the host's pose", Patiently([] { return HasPoseOf(true); }));
+    TheNetworking()->BroadcastToPeers(ClientSpawnObjectProto{.ObjectId = "from the joiner"}, false,
+                                      TransportType::ReliableOrdered);
+    journey.WaitFor("the host's message", Patiently([&] { return !inbox.objects.empty(); }));
+    journey.Expect(inbox.objects.front() == "from the host", "the host's message as it was sent");
+    journey.Screenshot("joiner-synced");
+    TheScene()->Resolve<Tavro::IARSynchronizationManager>()->Stop();
+}
+
+const Script JOINER(Script::Stage{"joiner"}, &PlayJoiner);
+
+void PlayHost(Journey& journey)
+{
+    EnterTheRoom(journey, "host@example.test");
+    TheSession()->Host();
+    journey.WaitFor("the hosted session", Patiently([] { return TheNetworking()->IsMultipeerConnected(); }));
+    journey.Expect(TheNetworking()->IsHost(), "the first phone hosts");
+    const std::unique_ptr<Tavro::ARSynchronizationBarcodeController> code =
+        TheScene()->Make<Tavro::ARSynchronizationBarcodeController>();
+    const auto display = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, CODE_PIXELS, CODE_PIXELS);
+    code->SetDisplay(display, CODE_PIXELS / (SCREEN_SIDE / 0.0254f), 1080);
+    Inbox inbox;
+    inbox.Listen();
+    TheScene()->Resolve<Tavro::IARSynchronizationManager>()->StartHosting();
+    journey.WaitFor("the host's code", [&] { return code->HasGeneratedMarker() && display->IsShowing(); });
+
+    // The host turns its screen to the joining phone.
+    const GreyImage& picture = *display->Texture();
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    platform.HoldUpScreen(
+        {platform.Room().PhonePose(), {SCREEN_SIDE, SCREEN_SIDE}, picture.Width, picture.Height, picture.Pixels});
+    journey.StartInSecondProcess(JOINER, "joiner");
+    journey.WaitFor("the joining phone",
+                    Patiently([] { return !TheNetworking()->PeerData().empty() && HasPoseOf(false); }));
+    journey.WaitFor("the joiner aligned", Patiently([] {
+                        for (const auto& [id, peer] : TheNetworking()->PeerData()) {
+                            if (peer.ID() != TheNetworking()->SelfData().ID() && peer.State == PeerState::Stable)
+                                return true;
+                        }
+                        return false;
+                    }));
+    journey.WaitFor("the joiner's message", Patiently([&] { return !inbox.objects.empty(); }));
+    journey.Expect(inbox.objects.front() == "from the joiner", "the joiner's message as it was sent");
+    TheNetworking()->BroadcastToPeers(ClientSpawnObjectProto{.ObjectId = "from the host"}, false,
+                                      TransportType::ReliableOrdered);
+    journey.Screenshot("host-with-a-peer");
+    journey.EndSecondProcess();
+    journey.WaitFor("the joiner gone", Patiently([] { return TheNetworking()->PeerData().size() == 1; }));
+}
+
+const Script SCRIPT("Two phones meet in one AR room: the host's code read by the other's camera joins and aligns it, "
+                    "and poses and messages go both ways",
+                    &PlayHost);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,4 +1,4 @@
-#include "account/ftue/FTUEManager.h"
+#include "account/ftue/combat/FTUECombatViewController.h"
 #include "account/ftue/map/FTUEMapObjects.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
@@ -6,14 +6,30 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "map/selection/SelectableObject.h"
+#include "protocol/Protos.h"
+#include "protocol/player/ClientPlayer.h"
+#include "protocol/tutorial/Tutorial.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Account.h"
+#include "sandbox/server/Server.h"
+#include "ui/choice/ChoiceInterfaceView.h"
 
 namespace Sandbox {
 
 namespace {
 
+using Protos::Tutorial::Tutorial;
 using Tavro::GameState;
+
+constexpr const char* HAND = "CombatScreen/View/SafeArea/Hand";
+constexpr const char* TIP_CONFIRM = "FTUE Modals/IconModal/Body/Confirm";
+/// Far enough across the hand for the chooser to take the swipe.
+constexpr float SWIPE_PIXELS = 200;
+/// A tap on the story's bubble goes on to its next line; any place on the screen will do.
+constexpr Vector2 ANYWHERE{20, 400};
 
 bool IsIn(GameState state)
 {
@@ -22,22 +38,50 @@ bool IsIn(GameState state)
     return states && states->CurrentState() == state;
 }
 
-/// Taps the story's bubble on, until the text is shown.
-void ReadOnTo(Journey& journey, std::string_view text)
-{
-    journey.WaitForText(text);
-    journey.RunSeconds(0.5);
-}
-
 void TapOnScreen(Journey& journey, const Engine::Transform& target, float height)
 {
     const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(target.Position() + Vector3{0, height, 0});
     journey.TapAt({onScreen.x, onScreen.y});
 }
 
-void Play(Journey& journey)
+/// The tutorial lets one swipe through, over the hand it shows again.
+bool IsSwipeOffered()
 {
-    journey.SwitchTutorialsOn();
+    const auto tutorial = Scenes::FindComponent<Tavro::FTUECombatViewController>();
+    const auto hand = Scenes::FindComponent<Tavro::ChoiceInterfaceView>();
+    return tutorial && !tutorial->IsHidden() && hand && hand->IsInteractable() && !Sight::TapPoint(TIP_CONFIRM);
+}
+
+/// The story names the swipe, a tip may explain it first, and the hand then takes only that one.
+void SwipeWhenAsked(Journey& journey, std::string_view line, float pixels, std::string_view picture = {})
+{
+    journey.WaitForText(line);
+    journey.WaitFor("the swipe offered", &IsSwipeOffered);
+    // The tip comes up a moment after the hand is let free, and takes the touches until it is confirmed.
+    journey.RunSeconds(1);
+    if (Sight::TapPoint(TIP_CONFIRM)) {
+        journey.Screenshot("tip");
+        journey.Tap(TIP_CONFIRM);
+        journey.WaitFor("the swipe offered", &IsSwipeOffered);
+    }
+    journey.RunSeconds(0.5);
+    if (!picture.empty())
+        journey.Screenshot(picture);
+    journey.Drag(HAND, {pixels, 0});
+}
+
+bool HasCompleted(Journey& journey, Tutorial tutorial)
+{
+    const std::vector<std::string> accounts = journey.GetServer().AccountIds();
+    if (accounts.size() != 1)
+        return false;
+    const auto player = journey.GetServer().GetAccount(accounts[0])->Get<Protos::Player::ClientPlayerProto>();
+    const auto* completed = player.CompletedTutorials.TryGet(int32_t(tutorial));
+    return completed && completed->CompletionMs > 0;
+}
+
+void SignUp(Journey& journey)
+{
     FirstLaunch::LaunchToTheAgeGate(journey, true);
     FirstLaunch::ChooseBirthYear(journey, "1990");
     journey.Tap("Continue");
@@ -48,26 +92,103 @@ void Play(Journey& journey)
     journey.WaitForText(FirstLaunch::PRIVACY);
     journey.RunSeconds(0.6);
     journey.Tap(FirstLaunch::ACCEPT);
+}
 
+void PlayTheMapTutorial(Journey& journey)
+{
     journey.WaitFor("the tutorial map", [] { return IsIn(GameState::FTUEMap); });
-    ReadOnTo(journey, "Signal found");
+    journey.WaitForText("Signal found");
+    journey.RunSeconds(0.5);
     journey.Screenshot("tutorial-map");
-    journey.TapAt({20, 400});
-    ReadOnTo(journey, "Let's reveal it");
-    journey.TapAt({20, 400});
-    ReadOnTo(journey, "Tap it to see what it is");
+    journey.TapAt(ANYWHERE);
+    journey.WaitForText("Let's reveal it");
+    journey.TapAt(ANYWHERE);
+    journey.WaitForText("Tap it to see what it is");
+    journey.RunSeconds(1);
     journey.Screenshot("revealed");
     const Ref<Tavro::GimmickedNocturi> nocturi = Scenes::FindComponent<Tavro::GimmickedNocturi>();
     journey.Expect(bool(nocturi), "the scripted Nocturi on the tutorial map");
-    journey.RunSeconds(1);
     TapOnScreen(journey, nocturi->GetTransform(), 2.4f);
     journey.WaitForText("Tap Fight");
     journey.RunSeconds(0.6);
     journey.Screenshot("pre-combat");
     journey.Tap("Fight");
+    journey.WaitFor("the map tutorial done on the server",
+                    [&] { return HasCompleted(journey, Tutorial::TUTORIAL_MAP); });
+}
+
+void PlayTheCombatTutorial(Journey& journey)
+{
     journey.WaitFor("the tutorial fight", [] { return IsIn(GameState::Combat); });
-    journey.RunSeconds(2);
+    journey.WaitForText("It followed your signal here");
+    journey.RunSeconds(0.6);
     journey.Screenshot("fight");
+    SwipeWhenAsked(journey, "Swipe your card to the right to attack", SWIPE_PIXELS, "attack");
+    SwipeWhenAsked(journey, "Swipe left to recharge", -SWIPE_PIXELS, "recharge");
+    SwipeWhenAsked(journey, "block its next blow", SWIPE_PIXELS);
+    SwipeWhenAsked(journey, "Finish it", SWIPE_PIXELS, "finish");
+    journey.WaitForText("It's getting away");
+    journey.WaitForText("Well fought");
+    journey.RunSeconds(0.6);
+    journey.Screenshot("well-fought");
+    journey.TapAt(ANYWHERE);
+    // On the way back the game asks for the phone's location, which every map needs.
+    journey.WaitForText(FirstLaunch::LOCATION);
+    journey.RunSeconds(0.6);
+    journey.Screenshot("location");
+    journey.Tap(FirstLaunch::CONFIRM);
+    journey.WaitFor("the tutorial map again", [] { return IsIn(GameState::FTUEMap); });
+    journey.WaitFor("the fight's tutorial done on the server",
+                    [&] { return HasCompleted(journey, Tutorial::TUTORIAL_COMBAT); });
+}
+
+void PlayTheWelcome(Journey& journey)
+{
+    journey.WaitForText("Kestrin needs a moment");
+    journey.RunSeconds(1);
+    journey.Screenshot("welcome");
+    journey.TapAt(ANYWHERE);
+    journey.WaitForText("Tap it when you see it");
+    // It stands switched off until the story asks for it.
+    const auto shownHologram = [] {
+        for (const auto& handler : Scenes::FindComponents<Tavro::FTUESelectionHandler>())
+            if (handler->GetSceneObject().Name() == "Hologram" && handler->GetSceneObject().IsActiveInHierarchy())
+                return handler;
+        return Ref<Tavro::FTUESelectionHandler>();
+    };
+    journey.WaitFor("Aldric's hologram", [&] { return bool(shownHologram()); });
+    const Ref<Tavro::FTUESelectionHandler> hologram = shownHologram();
+    journey.RunSeconds(1);
+    journey.Screenshot("hologram");
+    TapOnScreen(journey, hologram->GetTransform(), 3);
+    journey.WaitForText("Skip");
+    journey.RunSeconds(1);
+    journey.Screenshot("aldric");
+    journey.Tap("Skip");
+    Geodes::CollectTheLoot(journey, "badge");
+    journey.WaitFor("the welcome done on the server",
+                    [&] { return HasCompleted(journey, Tutorial::TUTORIAL_POST_COMBAT_WELCOME); });
+}
+
+void Play(Journey& journey)
+{
+    journey.SwitchTutorialsOn();
+    journey.WhenInTheWay(
+        "a tip", [] { return Sight::TapPoint(TIP_CONFIRM).has_value(); },
+        [](Journey& self) {
+            self.RunSeconds(0.5);
+            self.Screenshot("tip");
+            self.Tap(TIP_CONFIRM);
+            self.WaitFor("the tip to close", [] { return !Sight::TapPoint(TIP_CONFIRM); });
+        });
+    SignUp(journey);
+    PlayTheMapTutorial(journey);
+    PlayTheCombatTutorial(journey);
+    PlayTheWelcome(journey);
+
+    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("map");
 }
 
 const Script SCRIPT("A new player meets the tutorials before the real map", &Play);

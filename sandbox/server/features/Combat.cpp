@@ -128,7 +128,16 @@ const EnemyCard ENEMY_CARDS[] = {
     {CardId::COMBAT_CARD_SOLDIER_3, "ID_COMBAT_CARD_SOLDIER_3", "ID_CARD_DESCRIPTION_CORRODE", "Special.png", Effect::Corrode, 5, 2, CardAction::COMBAT_CARD_ACTION_DEBUFF, CardAction::COMBAT_CARD_ACTION_REACT_2, 2},
     {CardId::COMBAT_CARD_SOLDIER_4, "ID_COMBAT_CARD_SOLDIER_4", "ID_CARD_DESCRIPTION_ADD_TO_DECK", "Boost.png", Effect::AddToDeck, 2, 1, CardAction::COMBAT_CARD_ACTION_CAST_1, CardAction::COMBAT_CARD_ACTION_UNSET, 2},
 };
+
+// The first-time fight's own two cards, whose ids the tutorial's story tells apart: an attack and a block.
+const EnemyCard TUTORIAL_CARDS[] = {
+    {CardId::COMBAT_CARD_KESTRIN_1, "ID_COMBAT_CARD_KESTRIN_1", "ID_CARD_DESCRIPTION_ATTACK", "Attack.png", Effect::Attack, 30, 1, CardAction::COMBAT_CARD_ACTION_ATTACK_1, CardAction::COMBAT_CARD_ACTION_REACT_1, 0},
+    {CardId::COMBAT_CARD_KESTRIN_2, "ID_COMBAT_CARD_KESTRIN_2", "ID_CARD_DESCRIPTION_DEFEND", "Defend.png", Effect::Defend, 12, 1, CardAction::COMBAT_CARD_ACTION_BUFF, CardAction::COMBAT_CARD_ACTION_UNSET, 0},
+};
 // clang-format on
+/// They come in the order that the story asks for them: the attack, a card to recharge, the block, and the attack
+/// that finishes the Corviel; then round again, should the player take longer.
+constexpr size_t TUTORIAL_DRAWS[] = {0, 1, 1, 0, 0, 1, 0, 1};
 
 /// The scrap card: a weak hit that falls apart once played.
 const EnemyCard SCRAP = {CardId::COMBAT_CARD_GLITCH_NOCTURI,
@@ -153,7 +162,7 @@ const Enemy ENEMIES[] = {
     {Character::CHARACTER_NOCTURI_SOLDIER, "Nocturi Soldier", 120, 1},
     {Character::CHARACTER_NOCTURI_HACKER, "Nocturi Hacker", 150, 2},
     // The first-time fight's enemy, whom the tutorial map stages; no ordinary spawn uses it.
-    {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 60, 1},
+    {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 100, 1},
 };
 
 int32_t StatKey(Stat stat)
@@ -395,6 +404,8 @@ void AddTemplates(TemplateCatalog& catalog)
         enemyDeck.Card.push_back({.CombatCardTemplateId = EnumName(card.card), .NpcPriority = card.copies});
     }
     catalog.Set(SCRAP_CARD, &Template::SetCombatCardTemplate, TemplateOf(SpecOf(SCRAP)));
+    for (const EnemyCard& card : TUTORIAL_CARDS)
+        catalog.Set(EnumName(card.card), &Template::SetCombatCardTemplate, TemplateOf(SpecOf(card)));
     for (const Enemy& enemy : ENEMIES) {
         const std::string name = EnumName(enemy.character);
         catalog.Set("DECK_" + name, &Template::SetCombatDeckTemplate, enemyDeck);
@@ -576,9 +587,11 @@ public:
             m_combat.combat.CombatState = State::LEAVE_COMBAT;
     }
 
-    void Deal(CombatPile& pile, bool isNpc)
+    /// A scripted deck keeps its order.
+    void Deal(CombatPile& pile, bool isNpc, bool shuffles = true)
     {
-        Shuffle(pile.draw);
+        if (shuffles)
+            Shuffle(pile.draw);
         Show(pile, isNpc);
     }
 
@@ -887,6 +900,15 @@ std::vector<CombatV2::CombatCardV2Proto> EnemyDeck()
     return cards;
 }
 
+std::vector<CombatV2::CombatCardV2Proto> TutorialDeck()
+{
+    std::vector<CombatV2::CombatCardV2Proto> cards;
+    const auto source = Source([](auto& s) { s.SetIsCharacterDefaultDeck(true); });
+    for (const size_t draw : TUTORIAL_DRAWS)
+        cards.push_back(WireCard(SpecOf(TUTORIAL_CARDS[draw]), 0, source));
+    return cards;
+}
+
 /// The combat as a reply carries it: the log entries after the client's cursor.
 CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryId)
 {
@@ -964,10 +986,11 @@ CombatV2::JoinNpcCombatV2OutProto StartFight(Call& call, const CombatV2::JoinNpc
                                                 health->maximum, PlayerUltimate(loadout));
     combat.combat.Players[ENEMY_CODENAME] =
         Combatant(ENEMY_CODENAME, true, *foe, foe->MaxHealth, foe->MaxHealth, std::nullopt);
-    combat.playerCards.draw = PlayerDeck(call, loadout);
+    const bool isTutorial = type == Type::COMBAT_TYPE_TUTORIAL_STANDARD;
+    combat.playerCards.draw = isTutorial ? TutorialDeck() : PlayerDeck(call, loadout);
     combat.enemyCards.draw = EnemyDeck();
     Fight fight(combat);
-    fight.Deal(combat.playerCards, false);
+    fight.Deal(combat.playerCards, false, !isTutorial);
     fight.Deal(combat.enemyCards, true);
     fight.LogJoin();
     // The player begins, with its upkeep.
@@ -1034,7 +1057,8 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
     return StartFight(call, request, playerTemplate, *enemy, type);
 }
 
-/// The first-time fight: the buddy against the tutorial's Corviel, until the player completes that tutorial.
+/// The first-time fight: the buddy with the tutorial's cards against its Corviel, until the player completes that
+/// tutorial.
 Protos::Tutorial::TutorialJoinNpcCombatV2OutProto
 TutorialJoin(Call& call, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto& request)
 {
@@ -1150,6 +1174,12 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
     SandboxCombat* combat = FindCombat(call, request.CombatId);
     if (!combat)
         return {.Result = Status::ERROR_INVALID_COMBAT_ID};
+    // A tutorial's fight ends when its story says so: the Corviel is beaten in the story, not by its health.
+    if (combat->combat.CombatType == Type::COMBAT_TYPE_TUTORIAL_STANDARD
+        && combat->combat.CombatState != State::END_COMBAT) {
+        combat->combat.CombatState = State::END_COMBAT;
+        combat->combat.CombatResult = Result::COMBAT_RESULT_WIN;
+    }
     if (combat->combat.CombatState != State::END_COMBAT)
         return {.Result = Status::ERROR_INVALID_COMBAT_STATE, .CombatId = request.CombatId};
     const Result result = combat->combat.CombatResult;

@@ -2,6 +2,7 @@
 
 #include "account/player/PlayerManager.h"
 #include "account/player/VXPlayerService.h"
+#include "account/safety/SafetyReminderManager.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "core/device/ClientDeviceManager.h"
 #include "di/Container.h"
@@ -18,7 +19,9 @@ void PlayerSystemInstaller::Describe(TypeBuilder<PlayerSystemInstaller>& type)
 
 void PlayerSystemInstaller::InstallBindings(Container& container)
 {
-    container.Bind<VXPlayerService>().WithInterfaces().OnlyFor<PlayerManager, PrivacyPolicyAndTOSManager>();
+    container.Bind<VXPlayerService>()
+        .WithInterfaces()
+        .OnlyFor<PlayerManager, PrivacyPolicyAndTOSManager, SafetyReminderManager>();
     container.Bind<PlayerManager>().WithInterfaces().Eager();
     container.Bind<ClientDeviceManager>().WithInterfaces().Eager();
     container.Bind<PlayerAvatarInfo>().WithInterfaces(); // Written by the map's avatar and its region tracker.

@@ -5,6 +5,7 @@
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
+#include "account/safety/SafetyReminderManager.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "ar/ARSignals.h"
@@ -108,6 +109,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Install<GlobalSettingsInstaller>();
     container.Install<BeaconsInstaller>();
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
+    container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
     container.Bind<VXTinkrelService>().WithInterfaces().OnlyFor<Inventory>().Eager();
     container.Bind<GameBootstrapper>().WithInterfaces().Eager();
     container.Bind<PrefabFactory>();

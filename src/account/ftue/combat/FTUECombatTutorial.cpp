@@ -11,6 +11,7 @@
 #include "combat/session/CombatContext.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/ICombatSession.h"
+#include "core/state/IGameStateManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "map/space/IMapManager.h"
 #include "missions/chat/PositionalChatViewController.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
+#include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "protocol/tutorial/TutorialRpc.h"
@@ -61,6 +63,7 @@ void FTUECombatTutorial::Describe(TypeBuilder<FTUECombatTutorial>& type)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_signalBus)
         .Inject(&Self::m_mapManager)
+        .Inject(&Self::m_gameStateManager)
         .Inject(&Self::m_telemetryManager, Optional)
         .AfterInject(&Self::OnInjected);
 }
@@ -324,7 +327,12 @@ Routine FTUECombatTutorial::EndFTUECombat()
 {
     KestrinVictoryPose();
     co_await WaitSeconds(m_kestrinVictoryPoseDuration);
-    m_combatManager->EndCombat({});
+    // The tutorial's fight shows no results screen, which would take the player back; the tutorial does so once
+    // the rewards are in, and the game-state manager turns that return into the tutorial map.
+    m_combatManager->EndCombat({this, [this](const Protos::CombatV2::GetCombatRewardsV2OutProto& reply) {
+                                    if (reply.Result == Protos::CombatV2::GetCombatRewardsV2OutProto_Result::SUCCESS)
+                                        m_gameStateManager->SetState(GameState::Map);
+                                }});
     TakeAction(int32_t(Argument::EndFTUECombat));
 }
 

@@ -12,6 +12,7 @@ class CombatSessionManager;
 class FTUECombatViewController;
 class FTUEManager;
 class ICombatManager;
+class IGameStateManager;
 class IMapManager;
 class IPlayerManager;
 class ITelemetryManager;
@@ -85,6 +86,7 @@ private:
     Ref<IPlayerManager> m_playerManager;
     Ref<SignalBus> m_signalBus;
     Ref<IMapManager> m_mapManager;
+    Ref<IGameStateManager> m_gameStateManager;
     Ref<ITelemetryManager> m_telemetryManager;
 };
 

@@ -1,9 +1,13 @@
 #include "account/ftue/FTUEManager.h"
 #include "account/ftue/IFTUESceneTutorial.h"
+#include "account/player/VXPlayerService.h"
+#include "account/safety/SafetyReminderManager.h"
+#include "account/safety/SafetyReminderViewController.h"
 #include "core/options/GameOptions.h"
 #include "debug/location/DebugLocationProvider.h"
 #include "inventory/service/VXInventoryService.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
+#include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "protocol/tutorial/TutorialRpc.h"
@@ -22,6 +26,7 @@
 #include "tests/support/MockTelemetryManager.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
+#include "ui/screens/UIManager.h"
 
 namespace Tavro {
 
@@ -73,6 +78,7 @@ protected:
         container.BindInstance<ITelemetryManager>(m_telemetry);
         container.BindInstance<IGameStateManager>(m_states);
         container.Bind<VXInventoryService>().WithInterfaces();
+        container.Bind<VXPlayerService>().WithInterfaces();
         ON_CALL(m_player, IsLoggedIn).WillByDefault(Return(true));
         ON_CALL(m_player, HasCompletedTutorial).WillByDefault([this](Type type) { return m_completed.contains(type); });
         ON_CALL(m_player, CompleteTutorial).WillByDefault([this](Type type) {
@@ -260,6 +266,41 @@ TEST_F(FTUEManagerTest, TheStorysTapsAndSkipsAreCountedForTheTutorialOnScreen)
     // Outside the experience nothing is counted.
     Resolve<GameOptions>()->CurrentOptions().FTUEEnabled = false;
     Bus().Fire(NarrativeStoryDidSkipSignal{});
+}
+
+TEST_F(FTUEManagerTest, TheSafetyReminderFollowsTheMapsIntroOutsideTheTutorialsUntilAcknowledged)
+{
+    SignIn();
+    Bus().AddSignalDeclaration(SignalType::Of<SafetyReminderDidAcknowledgeSignal>());
+    const std::vector<SafetyReminderDidAcknowledgeSignal>& acknowledged =
+        Recorded<SafetyReminderDidAcknowledgeSignal>();
+    GetContainer().BindInstance(m_manager);
+    const Ref<SafetyReminderManager> reminder = GetContainer().Create<SafetyReminderManager>();
+    const auto shown = [] { return Resolve<UIManager>()->CurrentViewController().As<SafetyReminderViewController>(); };
+    const auto change = [this](SceneID scene, SceneState previous) {
+        Bus().Fire(SceneStateDidChangeSignal{scene, SceneState::Active, previous});
+        RunSeconds(FADE_SECONDS);
+    };
+
+    change(SceneID::Map, SceneState::Intro); // during the tutorials
+    Resolve<GameOptions>()->CurrentOptions().FTUEEnabled = false;
+    change(SceneID::FTUEMap, SceneState::Intro);
+    change(SceneID::Map, SceneState::Loading);
+    EXPECT_FALSE(shown());
+
+    change(SceneID::Map, SceneState::Intro);
+    ASSERT_TRUE(shown());
+    EXPECT_THAT(shown()->ShownMessage(), testing::StartsWith("ID_SAFETY_MESSAGE_"));
+    Tap(*shown(), "Acknowledge");
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(reminder->HasAcknowledgedSafetyReminder());
+    EXPECT_EQ(acknowledged.size(), 1u);
+    EXPECT_TRUE(RunUntil([this] { return GetServer().Count(Protos::Method::ACCEPT_SAFETY_WARNING) == 1; }));
+
+    // Once acknowledged, the rest of the run goes without it.
+    change(SceneID::Map, SceneState::Intro);
+    EXPECT_FALSE(shown());
 }
 
 } // namespace

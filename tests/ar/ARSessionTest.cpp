@@ -1,3 +1,4 @@
+#include "ar/editor/EditorARMocks.h"
 #include "ar/placement/ARHitTestController.h"
 #include "ar/planes/ARPlaneRenderers.h"
 #include "ar/sdk/ARFactories.h"
@@ -176,6 +177,36 @@ TEST_F(ARSessionTest, HitTestControllerFiresTheFirstSurfacePointWhileEnabled)
     RunFrames(5);
     EXPECT_EQ(hits.size(), count);
     EXPECT_EQ(toggles.size(), 2u);
+}
+
+TEST_F(ARSessionTest, OverTheEditorSessionTheHitTestMeetsAMockFloorBelow)
+{
+    const auto& hits = Record<ARDidDetectHitTestSignal>();
+    const Ref<SceneObject> cameraObject = SceneObject::Create("AR camera");
+    GetContainer().BindInstance(cameraObject->AddComponent<Camera>()).WithId("AR");
+    cameraObject->GetTransform().SetPosition({0, 1.4f, 0});
+    cameraObject->GetTransform().SetEulerAngles({35, 0, 0});
+    const auto controller = Make<ARHitTestController>(R"({"ARHitTestController": {"m_hitTestType": "Continuous"}})");
+    const float floor = controller->EditorPlanePosition();
+    EXPECT_TRUE(floor >= -4 && floor <= -1) << floor;
+    const auto session = std::make_shared<Tavro::AR::EditorMocks::EditorARSession>();
+    Bus().Fire(ARSessionDidInitializeSignal{.Session = session.get()});
+    controller->Toggle(true);
+    ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }));
+    EXPECT_NEAR(hits.back().Position.y, floor, 1e-3);
+    EXPECT_GT(hits.back().Position.z, 0) << "ahead of the camera";
+    ASSERT_TRUE(controller->UpdatedRayCastParams());
+    const auto& ray = *controller->UpdatedRayCastParams();
+    EXPECT_GT(ray.distance, 0);
+    EXPECT_NEAR((ray.origin + ray.direction * ray.distance).y, floor, 1e-3)
+        << "the ray kept for drawing ends at the hit";
+
+    // Looking up, nothing is met.
+    cameraObject->GetTransform().SetEulerAngles({-35, 0, 0});
+    RunFrames();
+    const size_t count = hits.size();
+    RunFrames(5);
+    EXPECT_EQ(hits.size(), count);
 }
 
 constexpr const char* PLANE_RENDERER =

@@ -5,28 +5,13 @@
 #include "core/stringtemplates/DynamicStringTemplateManager.h"
 #include "core/stringtemplates/VXDynamicStringTemplateService.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
-#include "map/regions/geodes/MapGeodeData.h"
-#include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/IdleGeodes.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {
 namespace {
-
-/// Nothing on the map to collect.
-struct Geodes final : IMapRegionGeodesManager {
-    static void Describe(TypeBuilder<Geodes>& type) { type.NoMembers(); }
-    void CollectGeode(const MapGeodeData&, Callback<void(const CollectGeodeResult&)>) override {}
-    void OpenGeode(const MapGeodeData&, const Protos::Relic::RelicItemProto&, Callback<void(const OpenGeodeResult&)>,
-                   int) override
-    {
-    }
-    void CollectAndOpenGeode(const MapGeodeData&, Callback<void(const OpenGeodeResult&)>) override {}
-    bool IsMapInputPaused() const override { return false; }
-    Ref<MapRegionGeode> TryGetSpawnedGeode(const MapGeodeData&) const override { return nullptr; }
-    bool ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng) const override { return true; }
-};
 
 /// No cartridge or model arrives: the screen shows its texts only.
 struct NoCartridges final : TinkrelRevealCartridge::Factory {
@@ -49,7 +34,7 @@ protected:
         container.Bind<TinkrelGameMasterTemplates>().WithInterfaces();
         container.Bind<VXDynamicStringTemplateService>().WithInterfaces();
         container.Bind<DynamicStringTemplateManager>().WithInterfaces();
-        container.Bind<Geodes>().As<IMapRegionGeodesManager>();
+        container.Bind<IdleGeodes>().As<IMapRegionGeodesManager>();
         container.Bind<NoCartridges>().As<TinkrelRevealCartridge::Factory>();
         container.Bind<NoModels>().As<TinkrelRevealModel::Factory>();
         StartContainer();

@@ -10,6 +10,7 @@
 #include "map/regions/geodes/MapTinkrelFactory.h"
 #include "map/selection/SelectableObject.h"
 #include "tests/support/ContainerTest.h"
+#include "tests/support/IdleGeodes.h"
 
 namespace Tavro {
 namespace {
@@ -47,20 +48,6 @@ struct Avatar final : IPlayerAvatarInfo {
     std::optional<std::string> region;
 };
 
-/// Nothing to collect; every place is within range.
-struct Geodes final : IMapRegionGeodesManager {
-    static void Describe(TypeBuilder<Geodes>& type) { type.NoMembers(); }
-    void CollectGeode(const MapGeodeData&, Callback<void(const CollectGeodeResult&)>) override {}
-    void OpenGeode(const MapGeodeData&, const Protos::Relic::RelicItemProto&, Callback<void(const OpenGeodeResult&)>,
-                   int) override
-    {
-    }
-    void CollectAndOpenGeode(const MapGeodeData&, Callback<void(const OpenGeodeResult&)>) override {}
-    bool IsMapInputPaused() const override { return false; }
-    Ref<MapRegionGeode> TryGetSpawnedGeode(const MapGeodeData&) const override { return nullptr; }
-    bool ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng) const override { return true; }
-};
-
 class MapTinkrelTest : public Di::ContainerTest {
 protected:
     void SetUp() override
@@ -69,7 +56,7 @@ protected:
         Content::AddFile("Companion.json", COMPANION);
         GetContainer().Bind<Models>().As<MapTinkrelFactory>();
         GetContainer().Bind<Avatar>().As<IPlayerAvatarInfo>();
-        GetContainer().Bind<Geodes>().As<IMapRegionGeodesManager>();
+        GetContainer().Bind<IdleGeodes>().As<IMapRegionGeodesManager>();
         StartContainer();
         ServerTime::SetUTCNow(NOW);
         visuals = GetContainer().Instantiate(Content::Load<MapTinkrel>("Visuals"));

@@ -10,24 +10,10 @@
 #include "map/selection/SelectableObject.h"
 #include "map/selection/SelectableObjectInputHandler.h"
 #include "tests/support/ContainerTest.h"
+#include "tests/support/IdleGeodes.h"
 
 namespace Tavro {
 namespace {
-
-/// Holds the map's taps paused on request, as it does while a collection is under way.
-struct Geodes final : IMapRegionGeodesManager {
-    void CollectGeode(const MapGeodeData&, Callback<void(const CollectGeodeResult&)>) override {}
-    void OpenGeode(const MapGeodeData&, const Protos::Relic::RelicItemProto&, Callback<void(const OpenGeodeResult&)>,
-                   int) override
-    {
-    }
-    void CollectAndOpenGeode(const MapGeodeData&, Callback<void(const OpenGeodeResult&)>) override {}
-    bool IsMapInputPaused() const override { return paused; }
-    Ref<MapRegionGeode> TryGetSpawnedGeode(const MapGeodeData&) const override { return nullptr; }
-    bool ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng) const override { return true; }
-
-    bool paused = false;
-};
 
 /// A camera 100 units south of the origin and level with it, and a handler that ranks the kindless first, then POIs
 /// over enemies.
@@ -71,7 +57,7 @@ protected:
         RunFrames(1);
     }
 
-    Ref<Geodes> geodes = GetContainer().Create<Geodes>();
+    Ref<IdleGeodes> geodes = GetContainer().Create<IdleGeodes>();
     Ref<SceneObject> scene;
     std::vector<SelectableType> selected;
 };

@@ -1,6 +1,9 @@
 #include "ar/net/networking/ARNetworkingManager.h"
 #include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/ARFactories.h"
+#include "ar/session/ARNetworkedSessionManager.h"
+#include "engine/base/Text.h"
 #include "engine/content/Content.h"
 #include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
@@ -186,6 +189,34 @@ TEST_F(ARNetworkingManagerTest, KeepsARecordOfEveryPeerAndSignalsTheirChanges)
     RunFrames();
     EXPECT_EQ(multipeer->leaves, 1) << "a connected phone leaves with the scene";
     EXPECT_TRUE(multipeer->disposed);
+}
+
+TEST_F(ARNetworkingManagerTest, TheNetworkedSessionHostsUnderAShortIdentifierOrLearnsItFromTheMarker)
+{
+    GetContainer().BindInstance(manager).AsOwnClass().InterfacesOnly();
+    Declare<ARSessionDidInitializeSignal, ARDidReceiveMarkerMetadataSignal>();
+    const auto& initialized = Record<ARSessionDidInitializeSignal>();
+    const auto host = Instantiate(Content::Parse<SceneObject>(R"({"ARNetworkedSessionManager": {}})"))
+                          ->GetComponent<ARNetworkedSessionManager>();
+    EXPECT_FALSE(m_platform->DbowUrl().empty()) << "the vocabulary's address is set as it wakes";
+    host->Host();
+    ASSERT_TRUE(host->Session());
+    EXPECT_EQ(initialized.size(), 1u);
+    EXPECT_TRUE(manager->Initiated());
+    const std::string id = host->CurrentSessionID().value_or("");
+    ASSERT_EQ(id.size(), 4u);
+    EXPECT_LE(std::stoi(id, nullptr, 16), 999);
+    EXPECT_EQ(id, Engine::Text::ToUpper(id));
+    EXPECT_EQ(multipeer->joined, id);
+    host->Join("0001");
+    EXPECT_EQ(TakeErrors("Failed joining Ormek session `0001`, already in session `" + id + "`"), 1);
+    host->Initiate();
+    EXPECT_EQ(initialized.size(), 1u) << "initiated once";
+
+    const auto peer = Instantiate(Content::Parse<SceneObject>(R"({"ARNetworkedSessionManager": {}})"))
+                          ->GetComponent<ARNetworkedSessionManager>();
+    Bus().Fire(ARDidReceiveMarkerMetadataSignal{{MarkerSource::Device, "03E7", {}, nullptr}});
+    EXPECT_EQ(peer->CurrentSessionID(), "03E7");
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "map/selection/SelectableObject.h"
 #include "protocol/Protos.h"
 #include "protocol/player/ClientPlayer.h"
+#include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "protocol/tutorial/Tutorial.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Telemetry.h"
 #include "ui/choice/ChoiceInterfaceView.h"
 
 namespace Sandbox {
@@ -80,6 +82,21 @@ bool HasCompleted(Journey& journey, Tutorial tutorial)
     return completed && completed->CompletionMs > 0;
 }
 
+/// The server has heard that the player took that step of the first fight.
+bool HasHeardOf(Journey& journey, Protos::Telemetry::TutorialTelemetryStep step)
+{
+    const std::vector<std::string> accounts = journey.GetServer().AccountIds();
+    if (accounts.size() != 1)
+        return false;
+    const auto events =
+        journey.GetServer().State<TelemetryState>()->Uploaded<Protos::Telemetry::CorvaneClientTelemetryPandexProto>(
+            accounts[0], TelemetryState::Scope::GAME);
+    return std::ranges::any_of(events, [&](const auto& event) {
+        const auto* action = event.FtueTutorialPlayerAction().Get();
+        return action && action->TutorialStep == step && action->OptionalData == "Action";
+    });
+}
+
 void SignUp(Journey& journey)
 {
     FirstLaunch::LaunchToTheAgeGate(journey, true);
@@ -140,6 +157,12 @@ void PlayTheCombatTutorial(Journey& journey)
     journey.WaitFor("the tutorial map again", [] { return IsIn(GameState::FTUEMap); });
     journey.WaitFor("the fight's tutorial done on the server",
                     [&] { return HasCompleted(journey, Tutorial::TUTORIAL_COMBAT); });
+    // The tutorial tells its attack from its block by the cards' ids.
+    using Step = Protos::Telemetry::TutorialTelemetryStep;
+    journey.WaitFor("the attack and the block reported", [&] {
+        return HasHeardOf(journey, Step::TUTORIAL_TELEMETRY_STEP_COMBAT_SWIPE_RIGHT)
+               && HasHeardOf(journey, Step::TUTORIAL_TELEMETRY_STEP_COMBAT_BLOCK);
+    });
 }
 
 void PlayTheWelcome(Journey& journey)

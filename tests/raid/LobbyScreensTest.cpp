@@ -1,15 +1,20 @@
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
+#include "account/progression/PlayerProgressionManager.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/TextField.h"
 #include "raid/lobby/LobbyPlayerInviteCell.h"
 #include "raid/lobby/LobbyPlayerInviteViewController.h"
+#include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/ILobby.h"
+#include "signals/InventorySignals.h"
 #include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
 #include "social/friends/IFriend.h"
 #include "tests/raid/RaidTest.h"
+#include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -18,11 +23,11 @@ namespace {
 
 using Method = Protos::Method;
 
-/// The invite screen over a public lobby of the home raid, with the sandbox's friends Brisa, xAbc, Tomek and xyz.
+/// A public lobby of the home raid, joined by Ada, whose friends are the sandbox's Brisa, xAbc, Tomek and xyz.
 /// The stage stands before the services start, so this binds what the raid tests bind, less the fights.
-class LobbyInviteScreenTest : public WithStage<Sandbox::SandboxTest> {
+class LobbyScreensTest : public WithStage<Sandbox::SandboxTest> {
 protected:
-    LobbyInviteScreenTest()
+    LobbyScreensTest()
     {
         Container& container = GetContainer();
         InstallRPCManager(container);
@@ -30,6 +35,9 @@ protected:
         container.BindInstance<IPlayerManager>(m_player);
         InstallRaidServices(container);
         container.Bind<VXSocialService>().WithInterfaces();
+        // The lobby's player cells.
+        container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        container.Bind<PlayerProgressionManager>().WithInterfaces();
         // The rows' portraits, which stay blank here: no bundle of pictures is on the phone.
         container.BindInstance<IAvatarPortraitTemplates>(m_portraits);
         container
@@ -42,7 +50,8 @@ protected:
         DeclareOnTheBus<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
                         InboxDidUpdateSignal, FriendsListDidUpdateSignal, CombatDidFinishSignal, CombatDidLeaveSignal,
                         CombatDidNotLeaveSignal, CombatDidNotReceiveRewardsSignal, CombatDidReceiveRewardsSignal,
-                        CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal>();
+                        CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal,
+                        PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string("Ada")));
         StartContainer();
         RunFrames();
@@ -60,6 +69,11 @@ protected:
                                        Unowned([&](const JoinLobbyResult& result) { joined = result; }));
         EXPECT_TRUE(RunUntil([&] { return joined.has_value(); }));
         EXPECT_TRUE(joined && joined->DidSucceed());
+    }
+
+    /// The invite screen over the lobby, once it lists the friends.
+    void OpenInviteScreen()
+    {
         m_screen = Window().Present<LobbyPlayerInviteViewController>(false);
         EXPECT_TRUE(RunUntil([&] { return Row("Tomek") && Row("Tomek")->Friend()->PublicData(); }));
         const auto field = Find(*m_screen, "Search");
@@ -96,8 +110,9 @@ protected:
     Ref<Engine::TextField> m_search;
 };
 
-TEST_F(LobbyInviteScreenTest, PickingEnablesTheInviteAndSearchHidesWithoutUnpicking)
+TEST_F(LobbyScreensTest, PickingEnablesTheInviteAndSearchHidesWithoutUnpicking)
 {
+    OpenInviteScreen();
     ASSERT_EQ(m_screen->CellViews().size(), 4u);
     EXPECT_FALSE(CanInvite());
     Row("Brisa")->ToggleSelection();
@@ -120,8 +135,9 @@ TEST_F(LobbyInviteScreenTest, PickingEnablesTheInviteAndSearchHidesWithoutUnpick
     EXPECT_FALSE(CanInvite());
 }
 
-TEST_F(LobbyInviteScreenTest, ARebuiltListInvitesOnlyWhomItShowsPicked)
+TEST_F(LobbyScreensTest, ARebuiltListInvitesOnlyWhomItShowsPicked)
 {
+    OpenInviteScreen();
     Row("Tomek")->ToggleSelection();
     Bus().Fire(FriendsListDidUpdateSignal{});
     ASSERT_TRUE(RunUntil([&] { return Row("Tomek") && !Row("Tomek")->IsSelected(); }));
@@ -138,6 +154,30 @@ TEST_F(LobbyInviteScreenTest, ARebuiltListInvitesOnlyWhomItShowsPicked)
     EXPECT_EQ(std::set<std::string>(invited.begin(), invited.end()), (std::set<std::string>{"Brisa", "xyz"}));
     RunSeconds(FADE_SECONDS);
     EXPECT_FALSE(m_screen);
+}
+
+TEST_F(LobbyScreensTest, TheLobbyPollsAgainOnlyAnIntervalAfterEachReply)
+{
+    auto& updates = GetContainer().Create<SignalRecorder<LobbyDidUpdateSignal>>()->signals;
+    MapRaidData raid;
+    raid.ClosingTime = ServerTime::UTCNow() + Duration::FromHours(1);
+    const auto lobby = Window().Present<RaidLobbyViewController>(
+        false, {m_matchmaking.Get(), [this, raid](RaidLobbyViewController& screen) {
+                    screen.Prepare(m_matchmaking->CurrentLobby(), raid);
+                }});
+    ASSERT_TRUE(lobby);
+    RunFrames(2);
+    const int before = GetServer().Count(Method::GET_LOBBY);
+    const size_t answered = updates.size();
+    // Each poll waits for the reply to the one before, and then for the interval of five seconds.
+    for (int step = 0; step < 160; ++step) {
+        RunSeconds(0.1);
+        const int sent = GetServer().Count(Method::GET_LOBBY) - before;
+        ASSERT_LE(sent - static_cast<int>(updates.size() - answered), 1) << "at " << step * 0.1 << " s";
+    }
+    const int sent = GetServer().Count(Method::GET_LOBBY) - before;
+    EXPECT_GE(sent, 2);
+    EXPECT_LE(sent, 3);
 }
 
 } // namespace

@@ -314,10 +314,9 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
     }
 }
 
-TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostReplyReachesTheMap)
+TEST_F(StartupRoutineTest, AnOrdinaryStartUpIsWatchedAndAnsweredInTime)
 {
     PlayFirstLaunch();
-    // The requests of an ordinary start-up are watched as well, and answered in time.
     Relaunch();
     bool wasWarned = false;
     EXPECT_TRUE(RunUntil(
@@ -327,48 +326,58 @@ TEST_F(StartupRoutineTest, AStartUpIsWatchedAndARetryAfterALostReplyReachesTheMa
         },
         PATIENCE_SECONDS));
     EXPECT_FALSE(wasWarned);
-
-    struct Case {
-        const char* what;
-        ActionId action;
-        std::string method;
-    };
-    const Case cases[] = {
-        {"the settings, which the version check waits for", Protos::Method::DOWNLOAD_SETTINGS, "9"},
-        {"the templates, which the readiness waits for",
-         Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES, "5004"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Every batch with it in is lost on the way, after the sign-in, until the plugin gives up.
-        m_world.GetServer().Inject(c.action, Fault::Drop());
-        Relaunch();
-        EXPECT_TRUE(RunUntil([] { return ShowsText(SLOW); }, PATIENCE_SECONDS));
-        EXPECT_TRUE(RunUntil([] { return ShowsText(NOT_ANSWERING) && !ShowsText(SLOW); }, PATIENCE_SECONDS));
-        EXPECT_FALSE(ShowsText(RETRY));
-        EXPECT_TRUE(RunUntil([] { return ShowsText(RETRY); }, PATIENCE_SECONDS));
-        EXPECT_NE(CurrentState(), GameState::Map);
-        RunSeconds(5);
-        EXPECT_GT(TakeErrors("NoRetriesError"), 0);
-
-        // The server is back; the retry gives the lost batches up and goes on to the map.
-        m_world.GetServer().ClearFaults();
-        Tap(RETRY);
-        const std::string reset = "Reset client after failing to receive response for Method(s) ";
-        EXPECT_GT(TakeErrors(reset + c.method), 0);
-        TakeErrors(reset); // the others that shared its batches
-        EXPECT_FALSE(ShowsText(NOT_ANSWERING));
-        PlayUntil(GameState::Map);
-
-        // The start-up does not run on when the next polls bring what it waited for: the map is not loaded again.
-        ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::MapInstaller>() != nullptr; }));
-        const auto world = Scenes::FindComponent<Tavro::MapInstaller>();
-        RunSeconds(330);
-        EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), world);
-        EXPECT_EQ(CurrentState(), GameState::Map);
-        EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
-    }
 }
+
+/// A request of the start-up whose batches are lost, and the method that its loss names.
+struct LostRequest {
+    const char* name;
+    ActionId action;
+    std::string method;
+};
+
+class StartupRetryTest : public StartupRoutineTest, public testing::WithParamInterface<LostRequest> {};
+
+TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMap)
+{
+    const LostRequest& lost = GetParam();
+    PlayFirstLaunch();
+    // Every batch with it in is lost on the way, after the sign-in, until the plugin gives up.
+    m_world.GetServer().Inject(lost.action, Fault::Drop());
+    Relaunch();
+    EXPECT_TRUE(RunUntil([] { return ShowsText(SLOW); }, PATIENCE_SECONDS));
+    EXPECT_TRUE(RunUntil([] { return ShowsText(NOT_ANSWERING) && !ShowsText(SLOW); }, PATIENCE_SECONDS));
+    EXPECT_FALSE(ShowsText(RETRY));
+    EXPECT_TRUE(RunUntil([] { return ShowsText(RETRY); }, PATIENCE_SECONDS));
+    EXPECT_NE(CurrentState(), GameState::Map);
+    RunSeconds(5);
+    EXPECT_GT(TakeErrors("NoRetriesError"), 0);
+
+    // The server is back; the retry gives the lost batches up and goes on to the map.
+    m_world.GetServer().ClearFaults();
+    Tap(RETRY);
+    const std::string reset = "Reset client after failing to receive response for Method(s) ";
+    EXPECT_GT(TakeErrors(reset + lost.method), 0);
+    TakeErrors(reset); // the others that shared its batches
+    EXPECT_FALSE(ShowsText(NOT_ANSWERING));
+    PlayUntil(GameState::Map);
+
+    // The start-up does not run on when the next polls bring what it waited for: the map is not loaded again.
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::MapInstaller>() != nullptr; }));
+    const auto world = Scenes::FindComponent<Tavro::MapInstaller>();
+    RunSeconds(330);
+    EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), world);
+    EXPECT_EQ(CurrentState(), GameState::Map);
+    EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
+}
+
+// The settings, which the version check waits for; the templates, which the readiness waits for.
+INSTANTIATE_TEST_SUITE_P(
+    , StartupRetryTest,
+    testing::Values(LostRequest{"Settings", Protos::Method::DOWNLOAD_SETTINGS, "9"},
+                    LostRequest{"Templates",
+                                Veltrix::Platform::Protos::PlatformClientAction::DOWNLOAD_GAME_MASTER_TEMPLATES,
+                                "5004"}),
+    [](const testing::TestParamInfo<LostRequest>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Sandbox

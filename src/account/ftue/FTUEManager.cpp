@@ -423,8 +423,11 @@ void FTUEManager::AddScannerCollectCell()
 {
     if (!m_normalChatView || !m_collectCellTemplate)
         return;
+    // A rectangle is a component beside its object's transform, never the transform itself: the cell goes under
+    // the list's own transform, not at the scene's root.
+    const Ref<RectTransform>& listRoot = m_normalChatView->ListRootRectTransform();
     m_scannerCollectButton =
-        Instantiate(m_collectCellTemplate, m_normalChatView->ListRootRectTransform().As<Transform>());
+        Instantiate(m_collectCellTemplate, listRoot ? Ref(&listRoot->GetTransform()) : Ref<Transform>());
     m_scannerCollectButton->OnTurnInTap() += {this, &FTUEManager::AwardScanner};
     m_normalChatView->Cells().push_back(m_scannerCollectButton);
 }

@@ -162,6 +162,10 @@ TEST_F(LoadoutManagerTest, ASocketIsPaidForOnceAndItsCoreRaisesTheMaximum)
     EXPECT_EQ(mismatched.Status, EquipCharacterModItemResult::StatusType::ERROR_MISMATCHED_RESTRICTION);
     TakeLog(LogLevel::Warning, "Failed equipping character mod item");
 
+    // A socket takes a core once its rank has reached the core's rarity: this one's rises to the vitality core's 2.
+    for (auto& slot : OnServer().loadouts.TryGet(int32_t(Character::CHARACTER_KESTRIN))->ModItemSlot)
+        if (slot.TemplateId == Sandbox::OPEN_SOCKET)
+            slot.Level = 2;
     const auto equipped = Await<EquipCharacterModItemResult>([&](auto callback) {
         Manager().EquipCharacterModItem(Character::CHARACTER_KESTRIN, vitality, Sandbox::OPEN_SOCKET, callback);
     });

@@ -138,6 +138,18 @@ int32_t PointsFrom(int32_t level)
     return std::max(level, 1);
 }
 
+/// What raising a card slot from a level costs: its points and 10 pure Quorite a level.
+CostProto CardRankUpCost(int32_t level)
+{
+    return Price({Points(PointsFrom(level)), PureQuorite(10 * level)});
+}
+
+/// What raising a socket from a level costs: its points alone.
+CostProto SocketRankUpCost(int32_t level)
+{
+    return Price({Points(PointsFrom(level))});
+}
+
 constexpr size_t ULTIMATE_CARDS = ROBOT_ULTIMATE_CARDS;
 
 bool IsReplaceable(CharacterCombatCardSlot slot)
@@ -174,8 +186,7 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
         for (int32_t level = 0; level < SLOT_LEVELS; ++level)
             card.Level.push_back(
                 {.RequiredUpgradePoints = PointsFrom(level),
-                 .RankUpCost = Protos::Settings::RankUpTemplateProto{
-                     .Rank = level, .Cost = Price({Points(PointsFrom(level)), PureQuorite(10 * level)})}});
+                 .RankUpCost = Protos::Settings::RankUpTemplateProto{.Rank = level, .Cost = CardRankUpCost(level)}});
         catalog.Set("CARD_SLOT_" + EnumName(slot), &Template::SetClientCharacterCombatCardSlotTemplate, card);
     }
     for (int32_t ultimate = int32_t(robot.firstUltimate); ultimate <= int32_t(robot.firstUltimate) + 1; ++ultimate) {
@@ -206,8 +217,8 @@ void AddSlotAndCoreTemplates(TemplateCatalog& catalog)
             slot.Unlocks.Mutable().Condition.emplace_back().SetLevelUnlock(
                 {.Track = Track::PLAYER_PROGRESSION_TRACK_DEFAULT, .Level = 10});
         for (int32_t level = 0; level < SLOT_LEVELS; ++level)
-            slot.Level.push_back({.RankUpCost = Protos::Settings::RankUpTemplateProto{
-                                      .Rank = level, .Cost = Price({Points(PointsFrom(level))})}});
+            slot.Level.push_back(
+                {.RankUpCost = Protos::Settings::RankUpTemplateProto{.Rank = level, .Cost = SocketRankUpCost(level)}});
         catalog.Set(socket.id, &Template::SetCharacterModItemSlotTemplate, slot);
     }
     catalog.Set("RESTRICTION_STRIKE", &Template::SetCharacterModItemRestrictionTemplate,
@@ -543,6 +554,9 @@ EquipCharacterModItemOutProto EquipCore(Call& call, const EquipCharacterModItemP
     if (kind && kind->restriction != CharacterModItemSlotRestriction{}
         && kind->restriction != found.socket->restriction)
         return {.Status = Status::ERROR_MISMATCHED_RESTRICTION};
+    // A socket takes a core only once its rank has reached the core's rarity, as the selection screen offers it.
+    if (kind && slot->Level < int32_t(kind->rarity))
+        return {.Status = Status::ERROR_CHARACTER_MOD_ITEM_SLOT_RANK_TOO_LOW};
     const CharacterModItemProto equipped = *core;
     slot->Item = equipped;
     robots.TakeCore(equipped.Id);
@@ -607,9 +621,14 @@ GetCharacterLoadoutCombatDeckDetailsOutProto DeckDetails(Call& call,
             const RobotCard* card = FindRobotCard(character, index);
             if (!card)
                 continue;
-            auto& proto = deck.CombatCard.emplace_back(DeckCard(*card, slot.Level));
-            proto.CombatCardDisplay->Source.Mutable().SetCharacterCombatCardSlot(
-                {.CharacterCombatCardSlot = slot.CharacterCombatCardSlot, .Level = slot.Level});
+            // The card at the slot's level comes first; the next level's, while there is one, lets the upgrade
+            // show what a rank changes.
+            const int32_t last = slot.Level < SLOT_LEVELS ? slot.Level + 1 : slot.Level;
+            for (int32_t level = slot.Level; level <= last; ++level) {
+                auto& proto = deck.CombatCard.emplace_back(DeckCard(*card, level));
+                proto.CombatCardDisplay->Source.Mutable().SetCharacterCombatCardSlot(
+                    {.CharacterCombatCardSlot = slot.CharacterCombatCardSlot, .Level = level});
+            }
         }
         if (const auto* ultimate = loadout->UltimateAbilitySlot.Get()) {
             const auto index =
@@ -680,7 +699,10 @@ AllocateCharacterUpgradePointsOutProto Allocate(Call& call, const AllocateCharac
     if (level && target > robots.SupportedRank(request.Character))
         return {.Status = Status::ERROR_CHARACTER_RANK_TOO_LOW};
     const int32_t points = replacement ? REPLACEMENT_UNLOCK_POINTS : PointsFrom(*level);
-    const CostProto cost = Price({Points(points)});
+    // A rank costs the whole price that its template shows, Quorite and all, not its points alone.
+    const CostProto cost = replacement                                     ? Price({Points(points)})
+                           : allocation.TypeCase() == Case::CombatCardSlot ? CardRankUpCost(*level)
+                                                                           : SocketRankUpCost(*level);
     if (!robots.Pay(cost))
         return {.Status = Status::ERROR_INSUFFICIENT_FUNDS, .Cost = cost};
     robots.SpendPoints(request.Character, points);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
@@ -139,6 +140,16 @@ void Play(Journey& journey)
                     [] { return !Scenes::FindComponents<Tavro::SpecialAbilitiesLoadoutViewController_V2>().empty(); });
     journey.RunSeconds(1);
     journey.Screenshot("specials");
+    // A special ability's upgrade sets what its card does now beside what it will do a level higher.
+    journey.Tap("Buttons/Upgrade");
+    journey.WaitFor("the next level's card", [] {
+        return Sight::ShowsText("Raises its attack by 3 for the fight.")
+               || Sight::ShowsText("A heavy blow of 22 damage.");
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("special-upgrade");
+    journey.Tap("Close");
+    journey.WaitForNoText("After the upgrade");
     journey.Tap("Ultimate");
     journey.WaitFor("the ultimate",
                     [] { return !Scenes::FindComponents<Tavro::UltLoadoutViewController_V2>().empty(); });

@@ -9,6 +9,7 @@
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/RobotCards.h"
 #include "sandbox/server/features/Robots.h"
 #include "sandbox/server/features/Streaks.h"
@@ -1199,8 +1200,10 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
             .SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
         loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
             .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
-        if (const auto* params = combat->join.CombatParams().Get())
+        if (const auto* params = combat->join.CombatParams().Get()) {
             Combats(call).beaten[EncounterKey(params->CharacterSpawnpointId, params->SpawnCycle)] = true;
+            Regions::RecordWin(call, combat->join.MapObjectId);
+        }
         RecordCombatWin(call.server, call.account);
     }
     PlayerInventory inventory(call);

@@ -16,6 +16,7 @@
 #include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/ServedSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -96,6 +97,22 @@ std::optional<Reply> Refusal(Call& call, const std::string& id, std::optional<Cl
     return std::nullopt;
 }
 
+/// A region the map shows beside the grid, such as an enemy's own; none for a grid region or an unknown id.
+std::optional<ClientMapObjectProto> FindExtra(Call& call, const std::string& id)
+{
+    const auto extras = call.server.State<MapObjects>();
+    if (const ClientMapObjectProto* extra = extras->extras.TryGet(id))
+        return *extra;
+    return std::nullopt;
+}
+
+/// The id of the grid region that holds the region's centre: a region beside the grid shares its threat.
+std::string GridRegionOf(const ClientMapObjectProto& region)
+{
+    const VertexProto& centre = region.Center.OrDefault();
+    return MapObjects::RegionAt(centre.LatDegrees, centre.LngDegrees).Id;
+}
+
 ClientGameRegionMapObjectProto& Record(Call& call, const std::string& id)
 {
     return call.account.Get<RegionsState>().regions[id];
@@ -112,6 +129,13 @@ size_t NameIndex(const std::string& id)
     return static_cast<size_t>(std::abs(cell.first * 3 + cell.second)) % NAMES.size();
 }
 
+/// The player's wins towards easing the threat where the region lies.
+int32_t ThreatProgress(Call& call, const ClientMapObjectProto& region)
+{
+    const int32_t* progress = call.account.Get<RegionsState>().threatProgress.TryGet(GridRegionOf(region));
+    return progress ? *progress : 0;
+}
+
 ClientMapObjectDetailsProto DetailsOf(Call& call, const ClientMapObjectProto& region)
 {
     ClientMapObjectDetailsProto details{.Id = region.Id,
@@ -123,8 +147,8 @@ ClientMapObjectDetailsProto DetailsOf(Call& call, const ClientMapObjectProto& re
     ClientGameRegionMapObjectDetailsProto gameDetails{
         .ClientGameRegion = game,
         .Badges = {{.Name = "Base", .AssetIcon = "BadgeBase", .EffectDescription = "Robots rest here.", .Quality = 1}},
-        .PlayerProgressRegionalThreat = 0,
-        .PlayerTargetRegionalThreat = Regions::PLAYER_THREAT_TARGET,
+        .PlayerProgressRegionalThreat = ThreatProgress(call, region),
+        .PlayerTargetRegionalThreat = call.server.State<Regions::ThreatTarget>()->wins,
     };
     details.SetGameRegion(std::move(gameDetails));
     return details;
@@ -151,15 +175,14 @@ Protos::Common::LootProto PoiLoot()
 GetMapObjectDetailsOutProto GetDetails(Call& call, const GetMapObjectDetailsProto& request)
 {
     using Status = GetMapObjectDetailsOutProto::Types::Status;
-    std::optional<ClientMapObjectProto> region;
     // A region beside the grid, such as an enemy's own, has its details too; only grid regions are played.
-    const auto extras = call.server.State<MapObjects>();
-    if (const ClientMapObjectProto* extra = extras->extras.TryGet(request.MapObjectId))
-        region = *extra;
-    else if (auto refused = Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region,
-                                                                 Status::ERROR_MAP_OBJECT_ID_INVALID,
-                                                                 Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
-        return *refused;
+    std::optional<ClientMapObjectProto> region = FindExtra(call, request.MapObjectId);
+    if (!region) {
+        if (auto refused = Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region,
+                                                                Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                                Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+            return *refused;
+    }
     return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *region)};
 }
 
@@ -350,15 +373,28 @@ SetDeployable(Call& call, const Protos::Deployable::SetDeployableObjectProto& re
 UpdateRegionalThreatOutProto UpdateThreat(Call& call, const UpdateRegionalThreatProto& request)
 {
     using Status = UpdateRegionalThreatOutProto::Types::Status;
-    std::optional<ClientMapObjectProto> region;
-    if (auto refused = Refusal<UpdateRegionalThreatOutProto>(call, request.MapObjectId, region,
-                                                             Status::ERROR_MAP_OBJECT_ID_INVALID,
-                                                             Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+    // An enemy's own region stands for the grid region it lies in. Fights ease the threat of any region, claimed
+    // or not.
+    std::optional<ClientMapObjectProto> region = FindExtra(call, request.MapObjectId);
+    if (region) {
+        if (!IsInRange(call, *region))
+            return {.Status = Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE};
+    } else if (auto refused = Refusal<UpdateRegionalThreatOutProto>(call, request.MapObjectId, region,
+                                                                    Status::ERROR_MAP_OBJECT_ID_INVALID,
+                                                                    Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE)) {
         return *refused;
-    if (VisibilityOf(*region) != Visibility::REGION_VISIBILITY_CLAIMED)
-        return {.Status = Status::ERROR_MAP_OBJECT_ID_NOT_CLAIMED};
-    // The sandbox's player never fights, so its progress never reaches the target.
-    return {.Status = Status::ERROR_INSUFFICIENT_PLAYER_PROGRESS};
+    }
+    const std::string grid = GridRegionOf(*region);
+    RegionsState& state = call.account.Get<RegionsState>();
+    const int32_t* progress = state.threatProgress.TryGet(grid);
+    if (!progress || *progress < call.server.State<Regions::ThreatTarget>()->wins)
+        return {.Status = Status::ERROR_INSUFFICIENT_PLAYER_PROGRESS};
+    const int32_t* threat = state.threats.TryGet(grid);
+    const int32_t before = threat ? *threat : Regions::MAX_REGIONAL_THREAT / 2;
+    state.threats.insert_or_assign(grid, std::max(0, before - Regions::THREAT_EASED));
+    state.threatProgress.insert_or_assign(grid, 0);
+    // The reply names the grid region whose threat fell, with its new threat and the player's fresh progress.
+    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, grid))};
 }
 
 Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
@@ -523,7 +559,11 @@ const Server::Feature REGIONS([](Server& server) {
 
 void RegionsState::Describe(TypeBuilder<RegionsState>& type)
 {
-    type.Field<&RegionsState::regions>().Field<&RegionsState::beacons>().Field<&RegionsState::nextBeaconId>();
+    type.Field<&RegionsState::regions>()
+        .Field<&RegionsState::beacons>()
+        .Field<&RegionsState::nextBeaconId>()
+        .Field<&RegionsState::threatProgress>()
+        .Field<&RegionsState::threats>();
 }
 
 std::string Regions::NameOf(const std::string& regionID)
@@ -534,6 +574,19 @@ std::string Regions::NameOf(const std::string& regionID)
 std::string Regions::PicturePath(const std::string& regionID)
 {
     return std::string(PICTURE_PREFIX) + regionID;
+}
+
+void Regions::RecordWin(Call& call, const std::string& regionID)
+{
+    std::optional<ClientMapObjectProto> region = FindExtra(call, regionID);
+    if (!region)
+        region = FindRegion(call, regionID);
+    if (!region)
+        return;
+    auto& progress = call.account.Get<RegionsState>().threatProgress;
+    const std::string grid = GridRegionOf(*region);
+    const int32_t* before = progress.TryGet(grid);
+    progress.insert_or_assign(grid, (before ? *before : 0) + 1);
 }
 
 // The server tells the client of its beacons through the inventory.
@@ -563,6 +616,8 @@ void Regions::Apply(Call& call, ClientMapObjectProto& region)
             && MapObjects::RegionAt(found->second.latitude, found->second.longitude).Id == region.Id)
             game.RegionVisibility = Visibility::REGION_VISIBILITY_VISITED;
     }
+    if (const int32_t* threat = call.account.Get<RegionsState>().threats.TryGet(region.Id))
+        game.RegionalThreat = *threat;
     const ClientGameRegionMapObjectProto* record = call.account.Get<RegionsState>().regions.TryGet(region.Id);
     if (!record)
         return;

@@ -22,6 +22,10 @@ struct RegionsState {
     /// The beacons the player has put in regions, by id.
     OrderedMap<int64_t, Protos::Beacon::BeaconProto> beacons;
     int64_t nextBeaconId = 1;
+    /// By grid region id: the fights won there since its threat last eased.
+    OrderedMap<std::string, int32_t> threatProgress;
+    /// By grid region id: the threat the player's wins have left there, where it has eased.
+    OrderedMap<std::string, int32_t> threats;
 };
 
 namespace Regions {
@@ -29,6 +33,8 @@ namespace Regions {
 /// The player's threat progress in a region before the server recomputes its threat.
 inline constexpr int32_t PLAYER_THREAT_TARGET = 5;
 inline constexpr int32_t MAX_REGIONAL_THREAT = 100;
+/// How much a region's threat falls each time the player's progress there reaches its target.
+inline constexpr int32_t THREAT_EASED = 20;
 /// The most a region's centre may lie from the player for a call about it.
 inline constexpr double INTERACTION_METRES = 1500;
 /// How long a beacon stays in its region.
@@ -44,12 +50,20 @@ struct BeaconTimes {
     int64_t incubationMs = BEACON_INCUBATION_MS;
 };
 
+/// The wins a region's threat waits for: `server.State<ThreatTarget>()`. A journey may lower it.
+struct ThreatTarget {
+    int32_t wins = PLAYER_THREAT_TARGET;
+};
+
 /// Lays the player's own state of the region over the map's.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
 /// The title that the region's details carry.
 std::string NameOf(const std::string& regionID);
 /// The path of a region's picture on the server.
 std::string PicturePath(const std::string& regionID);
+/// A won fight against an enemy of that region (the enemy's own or a grid region) counts towards easing the threat
+/// of the grid region it stands in.
+void RecordWin(Call& call, const std::string& regionID);
 /// Has the next inventory delta carry the player's beacons as they now are.
 void PublishBeacons(Server& server, Account& account);
 

@@ -1,0 +1,136 @@
+#include "combat/screens/CombatResultsViewController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/regions/characters/IMapCharacterData.h"
+#include "map/regions/characters/MapCharacter.h"
+#include "map/regions/threat/MapRegionThreatManager.h"
+#include "map/regions/threat/MapRegionThreatUIView.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/map/MapObjectRpc.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/Combat.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/Spawns.h"
+#include "ui/progress/ProgressBarUIView.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Protos::Method;
+using Status = Protos::Map::UpdateRegionalThreatOutProto::Types::Status;
+
+constexpr int64_t SPAWN_POINT = 77;
+constexpr Spawns::Offset WEST_OF_THE_PHONE{.northMetres = 25, .eastMetres = -15};
+
+Ref<Tavro::MapCharacter> TheEnemy()
+{
+    for (const Ref<Tavro::MapCharacter>& enemy : Scenes::FindComponents<Tavro::MapCharacter>()) {
+        if (enemy->CharacterData() && enemy->CharacterData()->SpawnpointID() == SPAWN_POINT)
+            return enemy;
+    }
+    return nullptr;
+}
+
+bool IsTappable(const Tavro::MapCharacter& enemy)
+{
+    const Ref<Collider> collider = enemy.GetComponent<Collider>();
+    return !enemy.IsHidden() && collider && collider->IsEnabled();
+}
+
+Ref<Tavro::MapRegionThreatManager> Threats()
+{
+    return MapScreen::Resolve<Tavro::MapRegionThreatManager>();
+}
+
+/// The bar of the map screen that shows the threat left in the avatar's region.
+Ref<Tavro::ProgressBarUIView> ThreatBar()
+{
+    const auto view = Scenes::FindComponent<Tavro::MapRegionThreatUIView>();
+    if (!view)
+        return nullptr;
+    for (const Ref<Tavro::ProgressBarUIView>& bar : view->GetComponentsInChildren<Tavro::ProgressBarUIView>()) {
+        if (bar->GetSceneObject().Name() == "Region")
+            return bar;
+    }
+    return nullptr;
+}
+
+/// One win is the player's target here, so that a single fight eases the threat of the region it was won in.
+void Play(Journey& journey)
+{
+    journey.GetServer().State<Regions::ThreatTarget>()->wins = 1;
+    Server& server = journey.GetServer();
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    // The reactive map waits for its unlock.
+    const std::string account = server.AccountIds().at(0);
+    PlayerInventory(server, *server.GetAccount(account))
+        .SetFeatureUnlocked(Protos::Unlock::GameFeatureUnlock::GAME_FEATURE_UNLOCK_REACTIVE_MAP, true);
+    server.RequestSync(account);
+    journey.WaitFor("the reactive map to be on", [] { return Threats()->IsThreatEnabled(); });
+    journey.WaitFor("the avatar's region and its threat", [] {
+        const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
+        return region && !region->empty() && Threats()->CurrentRegionThreatInfo().MaxThreat > 0 && ThreatBar();
+    });
+    const std::string region = *MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
+    const Tavro::RegionThreatInfo before = Threats()->CurrentRegionThreatInfo();
+    journey.Expect(before.Threat == Regions::MAX_REGIONAL_THREAT / 2
+                       && before.MaxThreat == Regions::MAX_REGIONAL_THREAT,
+                   "the avatar's region to start at half its threat");
+    journey.RunSeconds(1);
+    const float barBefore = ThreatBar()->Value();
+    journey.Screenshot("before");
+
+    // The enemy stands west of the phone, in the avatar's region, so that the win counts there.
+    Spawns::PlaceAnEnemy(server, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, Combat::ENEMY,
+                         SPAWN_POINT, WEST_OF_THE_PHONE);
+    journey.WaitFor("the enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
+    journey.RunSeconds(1);
+    if (!IsTappable(*TheEnemy()))
+        journey.Tap(MapScreen::PING);
+    journey.WaitFor("the enemy to be tappable", [] { return IsTappable(*TheEnemy()); });
+    journey.RunSeconds(1);
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(TheEnemy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitForText("Fight");
+    journey.RunSeconds(1);
+    Combat::StartFight(journey, false);
+
+    Combat::FightToTheEnd(journey, Combat::Style::Win, false);
+    journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
+    journey.WaitForText("Victory!");
+    journey.Tap("Collect");
+    journey.WaitForText("Combat rewards");
+    journey.WaitForText("Win a fight every day");
+    journey.RunSeconds(2);
+    journey.Tap("Collect");
+    journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
+
+    journey.WaitFor("the region's threat to ease", [&] {
+        return Threats()->CurrentRegionThreatInfo().Threat == before.Threat - Regions::THREAT_EASED;
+    });
+    const auto updates = journey.GetServer().Received<Method::UPDATE_REGIONAL_THREAT>();
+    journey.Expect(updates.size() == 1, "one request to ease the threat, after the win reached the target");
+    journey.Expect(MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID() == region,
+                   "the avatar to stay in its region");
+    journey.Expect(Threats()->CurrentRegionPlayerThreatInfo().Threat == 0,
+                   "the player's progress to start again once the threat eased");
+    journey.WaitFor("the threat bar to follow", [&] { return ThreatBar() && ThreatBar()->Value() != barBefore; });
+    journey.RunSeconds(1);
+    journey.Screenshot("eased");
+}
+
+const Script SCRIPT("Wins a fight against an enemy near the player, after which the threat of the player's region "
+                    "eases on the map and its bar follows",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -107,7 +107,7 @@ TEST_F(RegionThreatTest, PlayerProgressAtItsTargetAsksTheServerOncePerRegion)
     RunFrames(1);
     Settle();
     EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1);
-    EXPECT_EQ(TakeErrors("Failed updating regional threat: ERROR_MAP_OBJECT_ID_NOT_CLAIMED"), 1);
+    EXPECT_EQ(TakeErrors("Failed updating regional threat: ERROR_INSUFFICIENT_PLAYER_PROGRESS"), 1);
     RunFrames(2);
     EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1) << "the queue was emptied";
 }

@@ -9,12 +9,14 @@ import os
 import re
 import sys
 
-# Each layer's folder and the layers right below it, as in src/CMakeLists.txt. Every other folder is the game.
+# Each layer's folder and the layers right below it, as in src/CMakeLists.txt; a folder inside another layer's
+# comes first. Every other folder is the game.
 LAYERS = {
     "engine/": [],
     "di/": ["engine/"],
     "foundation/": ["di/"],
     "protocol/": ["engine/"],
+    "platform/social/": ["platform/", "ui/kit/"],
     "platform/": ["foundation/", "protocol/"],
     "ui/kit/": ["foundation/"],
     "map/tiles/": ["platform/"],

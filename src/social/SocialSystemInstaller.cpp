@@ -1,7 +1,10 @@
 #include "social/SocialSystemInstaller.h"
 
+#include "core/plugin/PluginSingleton.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "platform/social/core/ClientSettingsService.h"
+#include "platform/social/core/CrossGameSocialService.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -10,6 +13,37 @@
 #include "social/settings/SocialSettings.h"
 
 namespace Tavro {
+
+namespace {
+
+using Veltrix::Platform::CrossGameSocial::ClientSettingsService;
+using Veltrix::Platform::CrossGameSocial::CrossGameSocialService;
+using Veltrix::Platform::CrossGameSocial::ICrossGameSocialService;
+using Veltrix::Platform::CrossGameSocial::IClientSettingsService;
+
+/// The game's one cross-game social service, over the plugin's RPC manager.
+class CrossGameSocialServiceFactory {
+public:
+    explicit CrossGameSocialServiceFactory(Ref<Veltrix::Quarnix::IRpcManager> rpcManager)
+        : m_rpcManager(std::move(rpcManager))
+    {
+    }
+
+    std::unique_ptr<CrossGameSocialService> Create() const { return std::make_unique<CrossGameSocialService>(m_rpcManager); }
+
+private:
+    Ref<Veltrix::Quarnix::IRpcManager> m_rpcManager;
+};
+
+/// The game's client settings, over its cross-game social service and with no country code.
+std::unique_ptr<ClientSettingsService> CreateClientSettingsService(Container& container)
+{
+    auto service = std::make_unique<ClientSettingsService>();
+    service->Initialize(container.Resolve<ICrossGameSocialService>(), "");
+    return service;
+}
+
+} // namespace
 
 void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 {
@@ -20,6 +54,9 @@ void SocialSystemInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_socialSettings).InterfacesOnly().Eager().Queued();
     container.Bind<VXSocialService>().WithInterfaces();
+    container.Bind<CrossGameSocialService>().As<ICrossGameSocialService>().From(
+        [](Container&) { return CrossGameSocialServiceFactory(PluginSingleton::Get()->RpcManager()).Create(); });
+    container.Bind<ClientSettingsService>().As<IClientSettingsService>().From(&CreateClientSettingsService);
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,

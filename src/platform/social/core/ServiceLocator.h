@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+
+#include <any>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace Veltrix::Platform::CrossGameSocial {
+
+/// One object per type, built by each entry point of the module and handed to the services and widgets it starts.
+/// There is no global locator. An entry holds either an object that the locator keeps alive, or one that the host
+/// owns.
+class ServiceLocator {
+public:
+    /// Ignores an absent instance. A second entry for one type is refused with ArgumentError, after the logged
+    /// assertion.
+    template <class T>
+    void AddInstance(Ref<T> instance)
+    {
+        if (instance)
+            Add(typeid(T), {nullptr, std::move(instance)});
+    }
+
+    /// The locator keeps the instance alive until it is removed.
+    template <class T>
+    void AddInstance(std::shared_ptr<T> instance)
+    {
+        if (instance)
+            Add(typeid(T), {instance, Ref<T>(instance.get())});
+    }
+
+    /// Empty, after an error line, when nothing was registered under T.
+    template <class T>
+    Ref<T> TryGet() const
+    {
+        const std::any* found = Find(typeid(T));
+        return found ? std::any_cast<Ref<T>>(*found) : Ref<T>();
+    }
+
+    template <class T>
+    void RemoveInstance()
+    {
+        Remove(typeid(T));
+    }
+
+    void Clear() { m_instanceMap.clear(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<void> owned;
+        std::any ref;
+    };
+
+    void Add(std::type_index type, Entry entry);
+    const std::any* Find(std::type_index type) const;
+    void Remove(std::type_index type);
+
+    std::map<std::type_index, Entry> m_instanceMap;
+};
+
+} // namespace Veltrix::Platform::CrossGameSocial

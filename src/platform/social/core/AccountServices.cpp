@@ -22,7 +22,7 @@ std::string ProviderInfoHelper::GetProviderId(ProviderType type)
     case ProviderType::GOOGLE: return "google";
     case ProviderType::FACEBOOK: return "facebook";
     case ProviderType::APPLE: return "apple";
-    default: Debugging::Log::Error("Supply id for provider type: {0}", type); return "";
+    default: Debugging::Log::Error("Supply id for provider type: {0}", EnumName(type)); return "";
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(SocialRpcHandlerTest, AnEmptyPayloadIsAReplyOfDefaultsAndAGarbledOneFails
 TEST_F(SocialRpcHandlerTest, TransportFailuresNameTheProxyAction)
 {
     CrossGameSocialService service(Rpc());
-    GetServer().Inject(PROXY, Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError));
+    GetServer().Inject(SocialAction::GET_PROFILE_V2, Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError));
     EXPECT_EQ(FailureOf(service.GetMyProfile()), "Request failed: ServerError. Action id: 5012");
+    TakeErrors("[plugin");
 
     CrossGameSocialService unconnected(nullptr);
     EXPECT_EQ(FailureOf(unconnected.GetMyProfile()), "RpcManager instance is null!");

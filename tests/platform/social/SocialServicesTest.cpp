@@ -206,6 +206,7 @@ TEST_F(SocialServicesTest, OnboardingIsSavedOnlyWhenSomethingIsNew)
 
     GetServer().Inject(SocialAction::GET_PLAYER_SETTINGS, Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError));
     EXPECT_EQ(FailureOf(helper.ShowOnboardingFromInfo(friends)), "Request failed: ServerError. Action id: 5012");
+    TakeErrors("[plugin");
 }
 
 TEST_F(SocialServicesTest, LoginsAreLinkedWithTheProvidersTokens)

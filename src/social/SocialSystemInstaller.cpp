@@ -36,12 +36,23 @@ private:
 };
 
 /// The game's client settings, over its cross-game social service and with no country code.
-std::unique_ptr<ClientSettingsService> CreateClientSettingsService(Container& container)
-{
-    auto service = std::make_unique<ClientSettingsService>();
-    service->Initialize(container.Resolve<ICrossGameSocialService>(), "");
-    return service;
-}
+class ClientSettingsServiceFactory {
+public:
+    explicit ClientSettingsServiceFactory(Ref<ICrossGameSocialService> crossGameSocialService)
+        : m_crossGameSocialService(std::move(crossGameSocialService))
+    {
+    }
+
+    std::unique_ptr<ClientSettingsService> Create() const
+    {
+        auto service = std::make_unique<ClientSettingsService>();
+        service->Initialize(m_crossGameSocialService, "");
+        return service;
+    }
+
+private:
+    Ref<ICrossGameSocialService> m_crossGameSocialService;
+};
 
 } // namespace
 
@@ -56,7 +67,9 @@ void SocialSystemInstaller::InstallBindings(Container& container)
     container.Bind<VXSocialService>().WithInterfaces();
     container.Bind<CrossGameSocialService>().As<ICrossGameSocialService>().From(
         [](Container&) { return CrossGameSocialServiceFactory(PluginSingleton::Get()->RpcManager()).Create(); });
-    container.Bind<ClientSettingsService>().As<IClientSettingsService>().From(&CreateClientSettingsService);
+    container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
+        return ClientSettingsServiceFactory(owner.Resolve<ICrossGameSocialService>()).Create();
+    });
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,

@@ -39,8 +39,8 @@ void ReadSettings(Engine::ByteView payload)
 {
     const ClientSettings settings =
         ClientSettingsExt::ToClientSettings(Protos::GetClientFeatureFlagsResponse::Parse(payload));
-    Check(settings.ContactListSyncPageSize != 0 && settings.MaxConcurrentRpcs != 0 &&
-          settings.ContactListSyncInterval != 0);
+    Check(settings.ContactListSyncPageSize != 0 && settings.MaxConcurrentRpcs != 0
+          && settings.ContactListSyncInterval != 0);
     for (const FeatureType feature : settings.DisabledFeatures)
         Check(int32_t(feature) >= 0 && int32_t(feature) <= int32_t(FeatureType::ADDRESS_BOOK_IMPORT));
 }

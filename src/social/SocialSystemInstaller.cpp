@@ -18,8 +18,8 @@ namespace {
 
 using Veltrix::Platform::CrossGameSocial::ClientSettingsService;
 using Veltrix::Platform::CrossGameSocial::CrossGameSocialService;
-using Veltrix::Platform::CrossGameSocial::ICrossGameSocialService;
 using Veltrix::Platform::CrossGameSocial::IClientSettingsService;
+using Veltrix::Platform::CrossGameSocial::ICrossGameSocialService;
 
 /// The game's one cross-game social service, over the plugin's RPC manager.
 class CrossGameSocialServiceFactory {
@@ -29,7 +29,10 @@ public:
     {
     }
 
-    std::unique_ptr<CrossGameSocialService> Create() const { return std::make_unique<CrossGameSocialService>(m_rpcManager); }
+    std::unique_ptr<CrossGameSocialService> Create() const
+    {
+        return std::make_unique<CrossGameSocialService>(m_rpcManager);
+    }
 
 private:
     Ref<Veltrix::Quarnix::IRpcManager> m_rpcManager;

@@ -39,8 +39,9 @@ struct PhoneContacts::State {
         const std::scoped_lock lock(mutex);
         Json list = Json::array();
         for (const Contact& contact : contacts) {
-            list.push_back(
-                {{"DisplayName", contact.displayName}, {"Emails", contact.emails}, {"PhoneNumbers", contact.phoneNumbers}});
+            list.push_back({{"DisplayName", contact.displayName},
+                            {"Emails", contact.emails},
+                            {"PhoneNumbers", contact.phoneNumbers}});
         }
         return {{"ContactList", list}};
     }
@@ -83,19 +84,22 @@ PhoneContacts::PhoneContacts(JavaClasses& java, DevicePermissions& permissions)
 {
     m_state->permissions = &permissions;
     java.Define(MANAGED_API).Method(JavaObject::CONSTRUCTOR, Unowned([state = m_state] {
-        const auto receiver = std::make_shared<JavaObject>();
-        return JavaProxy(MANAGED_API)
-            .Method("start", Unowned([state, receiver](JavaObject messageReceiver, JavaObject) {
-                        *receiver = std::move(messageReceiver);
-                        const std::scoped_lock lock(state->mutex);
-                        ++state->starts;
-                    }))
-            .Method("receiveMessage", Unowned([state, receiver](const std::string& mode, const std::string& name,
-                                                                int32_t id, const std::string& contents) {
-                        state->OnMessage(*receiver, mode, name, id, contents);
-                    }))
-            .ToObject();
-    }));
+                                        const auto receiver = std::make_shared<JavaObject>();
+                                        return JavaProxy(MANAGED_API)
+                                            .Method("start",
+                                                    Unowned([state, receiver](JavaObject messageReceiver, JavaObject) {
+                                                        *receiver = std::move(messageReceiver);
+                                                        const std::scoped_lock lock(state->mutex);
+                                                        ++state->starts;
+                                                    }))
+                                            .Method("receiveMessage",
+                                                    Unowned([state, receiver](const std::string& mode,
+                                                                              const std::string& name, int32_t id,
+                                                                              const std::string& contents) {
+                                                        state->OnMessage(*receiver, mode, name, id, contents);
+                                                    }))
+                                            .ToObject();
+                                    }));
 }
 
 void PhoneContacts::SetContacts(std::vector<Contact> contacts)
@@ -129,8 +133,9 @@ int PhoneContacts::Starts() const
 }
 
 namespace {
-const Device::Extension PHONE_CONTACTS(
-    [](Device& device) { device.Add<PhoneContacts>(device.Java(), device.Permissions()); });
+const Device::Extension PHONE_CONTACTS([](Device& device) {
+    device.Add<PhoneContacts>(device.Java(), device.Permissions());
+});
 } // namespace
 
 } // namespace Sandbox

@@ -79,8 +79,8 @@ GetProfileResponse ProfileOf(Call& call, Account& account)
     const AccountSettingsProto& consents = state.accountSettings;
     const ClientPlayerProto& player = account.Get<ClientPlayerProto>();
     GetProfileResponse reply{.Result = GetProfileResponse::Types::Result::SUCCESS};
-    reply.ProfileDetails = ProfileDetailsProto{.ProfileNameAppKey = state.profileNameAppKey,
-                                               .ProfileName = ProfileNameOf(account)};
+    reply.ProfileDetails =
+        ProfileDetailsProto{.ProfileNameAppKey = state.profileNameAppKey, .ProfileName = ProfileNameOf(account)};
     reply.PlayerProfileDetails.push_back(
         {.AppKey = CALLING_APP_KEY,
          .Codename = consents.CodenameConsent == Consent::OPT_OUT ? "" : player.Codename,
@@ -232,7 +232,8 @@ SetAccountSettingsOutProto SetAccountSettings(Call& call, const SetAccountSettin
 {
     using Result = SetAccountSettingsOutProto::Types::Result;
     const AccountSettingsProto& change = request.Settings.OrDefault();
-    if (Text::Length(change.FullName) > MAX_FULL_NAME_LENGTH || Text::ContainsIgnoreCase(change.FullName, FILTERED_WORD))
+    if (Text::Length(change.FullName) > MAX_FULL_NAME_LENGTH
+        || Text::ContainsIgnoreCase(change.FullName, FILTERED_WORD))
         return {.Result = Result::ERROR_INAPPROPRIATE_NAME};
     AccountSettingsProto& stored = StateOf(call.account).accountSettings;
     for (const auto member : {&AccountSettingsProto::OnlineStatusConsent, &AccountSettingsProto::LastPlayedDateConsent,
@@ -247,7 +248,8 @@ SetAccountSettingsOutProto SetAccountSettings(Call& call, const SetAccountSettin
 
 GetPlayerSettingsOutProto GetPlayerSettings(Call& call, const GetPlayerSettingsProto&)
 {
-    return {.Result = GetPlayerSettingsOutProto::Types::Result::SUCCESS, .Settings = StateOf(call.account).playerSettings};
+    return {.Result = GetPlayerSettingsOutProto::Types::Result::SUCCESS,
+            .Settings = StateOf(call.account).playerSettings};
 }
 
 SavePlayerSettingsOutProto SavePlayerSettings(Call& call, const SavePlayerSettingsProto& request)
@@ -282,8 +284,8 @@ std::string SubjectOfToken(const std::string& provider, ByteView innerMessage)
 
 std::vector<LoginDetail> LoginsOf(Account& account)
 {
-    std::vector<LoginDetail> logins{{.Email = account.Who().subject + "@example.test",
-                                     .AuthProviderId = account.Who().provider}};
+    std::vector<LoginDetail> logins{
+        {.Email = account.Who().subject + "@example.test", .AuthProviderId = account.Who().provider}};
     for (const LinkedLogin& link : StateOf(account).links)
         logins.push_back({.Email = link.email, .AuthProviderId = link.provider});
     return logins;
@@ -325,7 +327,8 @@ RemoveLoginActionOutProto RemoveLogin(Call& call, const RemoveLoginActionProto& 
 {
     using Status = RemoveLoginActionOutProto::Types::Status;
     auto& links = StateOf(call.account).links;
-    const bool isLinked = std::ranges::any_of(links, [&](const auto& link) { return link.provider == request.AuthProviderId; });
+    const bool isLinked =
+        std::ranges::any_of(links, [&](const auto& link) { return link.provider == request.AuthProviderId; });
     if (!isLinked)
         return {.LoginDetail = LoginsOf(call.account), .Status = Status::LOGIN_NOT_REMOVABLE};
     std::erase_if(links, [&](const LinkedLogin& link) { return link.provider == request.AuthProviderId; });

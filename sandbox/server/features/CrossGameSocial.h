@@ -39,7 +39,7 @@ struct CrossGameSocialState {
     static void Describe(TypeBuilder<CrossGameSocialState>& type);
 
     std::string profileNameAppKey = CALLING_APP_KEY;
-    OrderedMap<std::string, std::string> nicknames; ///< By friend id.
+    OrderedMap<std::string, std::string> nicknames;                ///< By friend id.
     OrderedMap<std::string, std::vector<std::string>> sentInvites; ///< App keys, by friend id.
     OrderedMap<std::string, std::vector<std::string>> dismissedInvites;
     OrderedMap<std::string, ReceivedGameInvite> receivedInvites; ///< By app key.

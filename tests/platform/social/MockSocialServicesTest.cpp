@@ -63,8 +63,9 @@ TEST_F(MockSocialServicesTest, InvitationsAndContactsFollowTheState)
     EXPECT_TRUE(Await(mock->GetIncomingGameInvites()).Invites.empty());
 
     Await(mock->SendGameInvite("zz", "friend"));
-    EXPECT_EQ(Await(mock->GetCrossGameFriendDetails({"friend"})).FriendDetails.at(0).OutgoingGameInviteStatus.at(0).AppKey,
-              "zz");
+    EXPECT_EQ(
+        Await(mock->GetCrossGameFriendDetails({"friend"})).FriendDetails.at(0).OutgoingGameInviteStatus.at(0).AppKey,
+        "zz");
 
     const auto synced = Await(mock->SyncContactList(std::vector<SyncContactListRequest::Types::ContactProto>(5)));
     std::vector<size_t> sizes;
@@ -79,8 +80,10 @@ TEST_F(MockSocialServicesTest, StoredAccountSettingsChangeOnlyWhereTheRequestSay
     const Ref<MockSocialService> social = object->AddComponent<MockSocialService>();
     social->m_scheduler = mock->m_scheduler;
     Await(social->SetAccountSettings({}));
-    EXPECT_EQ(Await(social->GetAccountSettings()).Settings->OnlineStatusConsent, SocialSettings::Types::ConsentStatus::OPT_IN);
-    Await(social->SetAccountSettings({.CodenameConsent = SocialSettings::Types::ConsentStatus::OPT_OUT, .FullName = "Ada"}));
+    EXPECT_EQ(Await(social->GetAccountSettings()).Settings->OnlineStatusConsent,
+              SocialSettings::Types::ConsentStatus::OPT_IN);
+    Await(social->SetAccountSettings(
+        {.CodenameConsent = SocialSettings::Types::ConsentStatus::OPT_OUT, .FullName = "Ada"}));
     const auto stored = *Await(social->GetAccountSettings()).Settings;
     EXPECT_EQ(stored.CodenameConsent, SocialSettings::Types::ConsentStatus::OPT_OUT);
     EXPECT_EQ(stored.OnlineStatusConsent, SocialSettings::Types::ConsentStatus::OPT_IN);

@@ -23,7 +23,7 @@ protected:
     Ref<LocalizationManager> Manager(const char* languages = R"(["English", "German", "BrazilianPortuguese"])")
     {
         return Instantiate(Content::Parse<LocalizationManager>(fmt::format(
-            R"({{"LocalizationManager": {{"m_localeServicePrefab": {{"LocaleService": {{}}}},
+            R"({{"Veltrix.Platform.CrossGameSocial.Internal.LocalizationManager": {{"m_localeServicePrefab": {{"LocaleService": {{}}}},
                  "m_supportedLanguages": {}, "m_tableId": "crossgamesocial"}}}})",
             languages)));
     }
@@ -71,7 +71,6 @@ TEST_F(SocialLocaleTest, CulturesAreChosenOnceAndGroupDigits)
     EXPECT_EQ(brazil.GetCurrentCultureInfo("pt", "br"), "pt-BR");
     EXPECT_EQ(CultureInfoUtil::FormatBigInt("en-US", 1234567), "1,234,567");
     EXPECT_EQ(CultureInfoUtil::FormatBigDouble("en-US", 1234.56), "1,234.6");
-    
 }
 
 } // namespace

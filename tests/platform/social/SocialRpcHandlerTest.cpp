@@ -17,7 +17,8 @@ TEST_F(SocialRpcHandlerTest, FollowsTheProxysReassignmentAfterTheReply)
     AnswerProxy([](const ProxyRequest&) {
         return ProxyResponse{.Status = ProxyStatus::COMPLETED_AND_REASSIGNED,
                              .AssignedHost = "social-7",
-                             .Payload = GetProfileResponse{.Result = GetProfileResponse::Types::Result::SUCCESS}.ToBytes()};
+                             .Payload =
+                                 GetProfileResponse{.Result = GetProfileResponse::Types::Result::SUCCESS}.ToBytes()};
     });
     CrossGameSocialService service(Rpc());
     auto first = service.GetMyProfile();
@@ -122,8 +123,9 @@ TEST_F(SocialRpcHandlerTest, RequestsCarryWhatTheOperationsSet)
     EXPECT_EQ(invite.ReceiverName, "Bo");
     const auto details = GetFriendDetailsRequest::Parse(envelopes[3].Payload);
     EXPECT_TRUE(details.FriendId.empty());
-    EXPECT_EQ(details.Feature,
-              SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType::CROSS_GAME_FRIEND_LIST);
+    EXPECT_EQ(
+        details.Feature,
+        SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType::CROSS_GAME_FRIEND_LIST);
 }
 
 } // namespace

@@ -76,10 +76,12 @@ TEST_F(SocialServicesTest, AFriendGetsANicknameAndGameInvitations)
     FriendProfileService profile;
     profile.Initialize(locator, bo);
     EXPECT_EQ(Await(profile.GetFriendProfile()).Nickname(), "Bobby");
-    EXPECT_EQ(FailureOf(friends.SetFriendNickname(bo, "a badword")), "Failed to set ID with result: ERROR_FILTERED_NICKNAME");
+    EXPECT_EQ(FailureOf(friends.SetFriendNickname(bo, "a badword")),
+              "Failed to set ID with result: ERROR_FILTERED_NICKNAME");
 
     Await(friends.SendGameInvite("tq", bo));
-    EXPECT_EQ(FailureOf(friends.SendGameInvite(Sandbox::CALLING_APP_KEY, bo)), "The friend already plays the calling game");
+    EXPECT_EQ(FailureOf(friends.SendGameInvite(Sandbox::CALLING_APP_KEY, bo)),
+              "The friend already plays the calling game");
     Await(friends.DismissSendInvites({"zz"}, bo));
     const FriendStatusDetails status = Await(friends.GetFriendStatus(bo));
     EXPECT_TRUE(status.IsOnline);
@@ -160,8 +162,9 @@ TEST_F(SocialServicesTest, AccountSettingsChangeOneChoiceAtATime)
     EXPECT_EQ(stored.OnlineStatusConsent, Consent::OPT_IN);
     EXPECT_EQ(stored.FullName, "Ada L");
     EXPECT_EQ(settings.CachedAccountSettings(), stored);
-    EXPECT_EQ(Await(settings.SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt, "badword")).Result,
-              SetAccountSettingsOutProto::Types::Result::ERROR_INAPPROPRIATE_NAME);
+    EXPECT_EQ(
+        Await(settings.SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt, "badword")).Result,
+        SetAccountSettingsOutProto::Types::Result::ERROR_INAPPROPRIATE_NAME);
 
     EXPECT_TRUE(AccountSettingsProtoExt::HasOptedIn(Consent::UNKNOWN, true));
     EXPECT_FALSE(AccountSettingsProtoExt::HasOptedIn(Consent::OPT_OUT, true));

@@ -33,11 +33,9 @@ protected:
 TEST_F(SocialUtilTest, EmojisAndWhatTheyJoinAreFilteredOut)
 {
     const std::pair<std::u16string, std::u16string> ROWS[] = {
-        {u"a\u200Db", u"a"},
-        {u"x\uFE0Fy", u"xy"},
-        {u"plain letters", u"plain letters"},
-        {u"hi \U0001F600!", u"hi !"},
-        {u"a\u200D\u200Dbc", u"ac"}, // a joiner after a joiner also drops the unit after it
+        {u"a\u200Db", u"a"},          {u"x\uFE0Fy", u"xy"},        {u"plain letters", u"plain letters"},
+        {u"hi \U0001F600!", u"hi !"}, {u"a\u200D\u200Dbc", u"ac"}, // a joiner after a joiner also drops the unit after
+                                                                   // it
     };
     for (const auto& [input, expected] : ROWS)
         EXPECT_EQ(StringExt::FilterOutEmojis(Text::FromUtf16(input)), Text::FromUtf16(expected));
@@ -115,9 +113,8 @@ TEST_F(SocialUtilTest, ClientSettingsFallBackFieldByField)
 {
     using namespace Protos;
     EXPECT_EQ(ClientSettingsExt::ToClientSettings({}),
-              (ClientSettings{.ContactListSyncPageSize = 20,
-                              .MaxConcurrentRpcs = 10,
-                              .ContactListSyncInterval = 1'728'000'000}));
+              (ClientSettings{
+                  .ContactListSyncPageSize = 20, .MaxConcurrentRpcs = 10, .ContactListSyncInterval = 1'728'000'000}));
 
     GetClientFeatureFlagsResponse reply;
     using WireFeature = SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType;
@@ -138,9 +135,17 @@ TEST_F(SocialUtilTest, ProfilesKeepTheFirstEntryOfEachGame)
     using Entry = PlayerProfileDetails::Entry;
     const std::vector<Entry> entries{
         {.AppKey = "", .Codename = "Z", .SignedUpTimestampMs = 1},
-        {.AppKey = "a", .Codename = "X", .SignedUpTimestampMs = 1000, .LastPlayedTimestampMs = 5, .PlayerTotalWalkKm = 3},
+        {.AppKey = "a",
+         .Codename = "X",
+         .SignedUpTimestampMs = 1000,
+         .LastPlayedTimestampMs = 5,
+         .PlayerTotalWalkKm = 3},
         {.AppKey = "a", .Codename = "Y", .SignedUpTimestampMs = 10, .PlayerTotalWalkKm = 99},
-        {.AppKey = "b", .Codename = "", .SignedUpTimestampMs = 500, .LastPlayedTimestampMs = 7, .PlayerTotalWalkKm = 4.5},
+        {.AppKey = "b",
+         .Codename = "",
+         .SignedUpTimestampMs = 500,
+         .LastPlayedTimestampMs = 7,
+         .PlayerTotalWalkKm = 4.5},
     };
     const auto named = [&](const char* appKey) {
         return PlayerProfileDetails({.ProfileNameAppKey = appKey, .ProfileName = "Profile"}, entries);

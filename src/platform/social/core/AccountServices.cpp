@@ -19,10 +19,15 @@ using Internal::SocialRpcHandler;
 std::string ProviderInfoHelper::GetProviderId(ProviderType type)
 {
     switch (type) {
-    case ProviderType::GOOGLE: return "google";
-    case ProviderType::FACEBOOK: return "facebook";
-    case ProviderType::APPLE: return "apple";
-    default: Debugging::Log::Error("Supply id for provider type: {0}", EnumName(type)); return "";
+    case ProviderType::GOOGLE:
+        return "google";
+    case ProviderType::FACEBOOK:
+        return "facebook";
+    case ProviderType::APPLE:
+        return "apple";
+    default:
+        Debugging::Log::Error("Supply id for provider type: {0}", EnumName(type));
+        return "";
     }
 }
 
@@ -43,7 +48,7 @@ Future<RemoveLoginActionOutProto> AccountLinkService::RemoveLinkedLogin(const st
 Future<ListLoginActionOutProto> AccountLinkService::GetLinkedLogins()
 {
     return m_platformRpcHandler.Send<PlatformClientAction::LIST_LOGIN_ACTION>({}, SocialRpcHandler::RETRY_DELAY_MS,
-                                                                               SocialRpcHandler::TIMEOUT_MS);
+                                                                              SocialRpcHandler::TIMEOUT_MS);
 }
 
 Future<AccountSettingsProto> AccountSettingsService::GetAccountSettings()

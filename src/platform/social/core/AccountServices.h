@@ -25,7 +25,8 @@ public:
     /// The token is the provider's sign-in token message, sent encoded.
     virtual Promises::Future<Protos::AddLoginActionOutProto> AddLinkedLogin(const std::string& authProviderId,
                                                                             Protocol::MessageView token) = 0;
-    virtual Promises::Future<Protos::RemoveLoginActionOutProto> RemoveLinkedLogin(const std::string& authProviderId) = 0;
+    virtual Promises::Future<Protos::RemoveLoginActionOutProto>
+    RemoveLinkedLogin(const std::string& authProviderId) = 0;
     virtual Promises::Future<Protos::ListLoginActionOutProto> GetLinkedLogins() = 0;
 };
 
@@ -62,12 +63,16 @@ class AccountSettingsService final : public IAccountSettingsService {
 public:
     void Initialize(Ref<ISocialService> socialService) override { m_socialService = std::move(socialService); }
     const std::optional<Protos::AccountSettingsProto>& CachedAccountSettings() const override { return *m_cache; }
-    void SetCachedAccountSettings(std::optional<Protos::AccountSettingsProto> settings) { *m_cache = std::move(settings); }
+    void SetCachedAccountSettings(std::optional<Protos::AccountSettingsProto> settings)
+    {
+        *m_cache = std::move(settings);
+    }
     Promises::Future<Protos::AccountSettingsProto> GetAccountSettings() override;
-    Promises::Future<Protos::SetAccountSettingsOutProto>
-    SetAccountSettings(std::optional<bool> optInOnlineStatus, std::optional<bool> optInLastPlayed,
-                       std::optional<bool> optInCodeNameVisible, std::optional<bool> optInVisibleInAbi,
-                       std::string fullName) override;
+    Promises::Future<Protos::SetAccountSettingsOutProto> SetAccountSettings(std::optional<bool> optInOnlineStatus,
+                                                                            std::optional<bool> optInLastPlayed,
+                                                                            std::optional<bool> optInCodeNameVisible,
+                                                                            std::optional<bool> optInVisibleInAbi,
+                                                                            std::string fullName) override;
 
 private:
     Ref<ISocialService> m_socialService;

@@ -98,7 +98,8 @@ Future<std::remove_cvref_t<Field>> SendTwoWay(const std::string& requestName, Fi
     const auto promise = Promise<Value>::Create(future);
     CgsNative::Proxy()
         .SendTwoWayNativeRequest<Response>(requestName)
-        .OnSucceeded(Unowned([promise, field](const Response& response) { promise.CompleteSucceeded(response.*field); }))
+        .OnSucceeded(
+            Unowned([promise, field](const Response& response) { promise.CompleteSucceeded(response.*field); }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;

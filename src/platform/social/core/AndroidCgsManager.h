@@ -27,7 +27,10 @@ struct SendSmsRequest {
 };
 
 struct AndroidVersionResponse {
-    static void Describe(TypeBuilder<AndroidVersionResponse>& type) { type.Field<&AndroidVersionResponse::AndroidVersion>(); }
+    static void Describe(TypeBuilder<AndroidVersionResponse>& type)
+    {
+        type.Field<&AndroidVersionResponse::AndroidVersion>();
+    }
     int32_t AndroidVersion = 0;
 };
 
@@ -54,7 +57,10 @@ struct JsonContact {
 };
 
 struct GetContactListResponse {
-    static void Describe(TypeBuilder<GetContactListResponse>& type) { type.Field<&GetContactListResponse::ContactList>(Optional); }
+    static void Describe(TypeBuilder<GetContactListResponse>& type)
+    {
+        type.Field<&GetContactListResponse::ContactList>(Optional);
+    }
     std::vector<JsonContact> ContactList;
 };
 

@@ -15,7 +15,10 @@ namespace Veltrix::Platform::CrossGameSocial::Internal {
 class AndroidRequestService final : public INativeRequestService {
 public:
     void Update() override { m_androidCgsManager.Update(); }
-    Promises::Future<bool> HasReadContactPermission() override { return m_androidCgsManager.HasReadContactPermission(); }
+    Promises::Future<bool> HasReadContactPermission() override
+    {
+        return m_androidCgsManager.HasReadContactPermission();
+    }
     Promises::Future<bool> RequestReadContactPermission() override
     {
         return m_androidCgsManager.RequestReadContactPermission();

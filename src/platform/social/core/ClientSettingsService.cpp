@@ -60,7 +60,8 @@ std::vector<FeatureType> ClientSettingsExt::GetDisabledFeatures(const GetClientF
     return features;
 }
 
-std::vector<std::string> ClientSettingsExt::GetExcludedOutgoingInviteAppKeys(const GetClientFeatureFlagsResponse& response)
+std::vector<std::string>
+ClientSettingsExt::GetExcludedOutgoingInviteAppKeys(const GetClientFeatureFlagsResponse& response)
 {
     return GlobalSettings(response).DisabledOutgoingGameInviteAppKey;
 }
@@ -100,16 +101,26 @@ ClientSettings ClientSettingsExt::ToClientSettings(const GetClientFeatureFlagsRe
 FeatureType ClientSettingsExt::ToFeatureType(WireFeature protoFeatureType)
 {
     switch (protoFeatureType) {
-    case WireFeature::UNSET: return FeatureType::UNSET;
-    case WireFeature::VELTRIX_PROFILE: return FeatureType::VELTRIX_PROFILE;
-    case WireFeature::ONLINE_STATUS: return FeatureType::ONLINE_STATUS;
-    case WireFeature::CROSS_GAME_FRIEND_LIST: return FeatureType::CROSS_GAME_FRIENDS_LIST;
-    case WireFeature::GAME_INVITE_SENDER: return FeatureType::SEND_GAME_INVITE;
-    case WireFeature::SHARED_FRIEND_GRAPH: return FeatureType::SHARED_FRIEND_GRAPH;
-    case WireFeature::NICKNAME: return FeatureType::NICKNAME;
-    case WireFeature::CROSS_GAME_ONLINE_STATUS: return FeatureType::CROSS_GAME_ONLINE_STATUS;
-    case WireFeature::GAME_INVITE_RECEIVER: return FeatureType::RECEIVE_GAME_INVITE;
-    case WireFeature::ADDRESS_BOOK_IMPORT: return FeatureType::ADDRESS_BOOK_IMPORT;
+    case WireFeature::UNSET:
+        return FeatureType::UNSET;
+    case WireFeature::VELTRIX_PROFILE:
+        return FeatureType::VELTRIX_PROFILE;
+    case WireFeature::ONLINE_STATUS:
+        return FeatureType::ONLINE_STATUS;
+    case WireFeature::CROSS_GAME_FRIEND_LIST:
+        return FeatureType::CROSS_GAME_FRIENDS_LIST;
+    case WireFeature::GAME_INVITE_SENDER:
+        return FeatureType::SEND_GAME_INVITE;
+    case WireFeature::SHARED_FRIEND_GRAPH:
+        return FeatureType::SHARED_FRIEND_GRAPH;
+    case WireFeature::NICKNAME:
+        return FeatureType::NICKNAME;
+    case WireFeature::CROSS_GAME_ONLINE_STATUS:
+        return FeatureType::CROSS_GAME_ONLINE_STATUS;
+    case WireFeature::GAME_INVITE_RECEIVER:
+        return FeatureType::RECEIVE_GAME_INVITE;
+    case WireFeature::ADDRESS_BOOK_IMPORT:
+        return FeatureType::ADDRESS_BOOK_IMPORT;
     }
     Debugging::Log::Error("Unrecognized feature type enum returned from the server {0}", int32_t(protoFeatureType));
     return FeatureType::UNSET;

@@ -55,7 +55,8 @@ auto CrossGameSocialService::SetFriendNickname(const std::string& friendId, cons
     -> Future<UpdateFriendshipResponse>
 {
     return m_socialRpcHandler.SendSocialAction<SocialAction::UPDATE_FRIENDSHIP_V2>(
-        {.FriendId = friendId, .FriendProfile = UpdateFriendshipRequest::Types::FriendProfileProto{.Nickname = nickname}});
+        {.FriendId = friendId,
+         .FriendProfile = UpdateFriendshipRequest::Types::FriendProfileProto{.Nickname = nickname}});
 }
 
 auto CrossGameSocialService::GetIncomingGameInvites() -> Future<GetIncomingGameInvitesResponse>
@@ -87,7 +88,8 @@ auto CrossGameSocialService::DismissSendInvites(std::vector<std::string> inviteA
 auto CrossGameSocialService::SyncContactList(std::vector<SyncContactListRequest::Types::ContactProto> contactInfos)
     -> Future<SyncContactListResponse>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::SYNC_CONTACT_LIST_V2>({.Contact = std::move(contactInfos)});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::SYNC_CONTACT_LIST_V2>(
+        {.Contact = std::move(contactInfos)});
 }
 
 auto CrossGameSocialService::DismissNewPlayerContacts() -> Future<DismissContactListUpdateResponse>
@@ -132,8 +134,9 @@ auto CrossGameSocialService::HasContactsWithNewAccounts() -> Future<bool>
     Future<bool> future;
     const auto promise = Promise<bool>::Create(future);
     m_socialRpcHandler.SendSocialAction<SocialAction::GET_CONTACT_LIST_INFO_V2>({})
-        .OnSucceeded(Unowned(
-            [promise](const GetContactListInfoResponse& reply) { promise.CompleteSucceeded(reply.HasNewAccountMatching); }))
+        .OnSucceeded(Unowned([promise](const GetContactListInfoResponse& reply) {
+            promise.CompleteSucceeded(reply.HasNewAccountMatching);
+        }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;

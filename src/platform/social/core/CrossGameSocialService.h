@@ -22,7 +22,8 @@ public:
                                                                const std::string& nickname) override;
     Future<Protos::GetIncomingGameInvitesResponse> GetIncomingGameInvites() override;
     Future<Protos::UpdateIncomingGameInviteResponse>
-    UpdateIncomingGameInvite(const std::string& appKey, Protos::UpdateIncomingGameInviteRequest_NewStatus status) override;
+    UpdateIncomingGameInvite(const std::string& appKey,
+                             Protos::UpdateIncomingGameInviteRequest_NewStatus status) override;
     Future<Protos::InviteGameResponse> SendGameInvite(const std::string& appKey, const std::string& friendId) override;
     Future<Protos::DismissOutgoingGameInvitesResponse> DismissSendInvites(std::vector<std::string> inviteAppKeys,
                                                                           const std::string& friendId) override;

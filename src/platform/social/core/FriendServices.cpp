@@ -1,10 +1,10 @@
 #include "platform/social/core/FriendServices.h"
 
+#include "foundation/promises/PromiseUtil.h"
 #include "platform/social/core/ICrossGameSocialService.h"
 #include "platform/social/core/ISocialService.h"
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/core/SocialException.h"
-#include "foundation/promises/PromiseUtil.h"
 #include "platform/social/core/SocialUtil.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialV2.h"
@@ -49,12 +49,18 @@ const char* InviteFailure(InviteGameResponse::Types::Status status)
 {
     using Status = InviteGameResponse::Types::Status;
     switch (status) {
-    case Status::ERROR_UNKNOWN: return "The invite failed to send with an unknown error";
-    case Status::ERROR_NOT_FRIEND: return "The caller does not have access to the user with the friend id";
-    case Status::ERROR_EXCEED_LIMIT: return "The caller cannot send multiple invitations at a time";
-    case Status::ERROR_ALREADY_SIGNED_UP: return "The friend already plays the calling game";
-    case Status::ERROR_EMAIL_FAILED: return "We could not send a push, so we attempted an email and failed";
-    default: return "Send invite response not recognized";
+    case Status::ERROR_UNKNOWN:
+        return "The invite failed to send with an unknown error";
+    case Status::ERROR_NOT_FRIEND:
+        return "The caller does not have access to the user with the friend id";
+    case Status::ERROR_EXCEED_LIMIT:
+        return "The caller cannot send multiple invitations at a time";
+    case Status::ERROR_ALREADY_SIGNED_UP:
+        return "The friend already plays the calling game";
+    case Status::ERROR_EMAIL_FAILED:
+        return "We could not send a push, so we attempted an email and failed";
+    default:
+        return "Send invite response not recognized";
     }
 }
 

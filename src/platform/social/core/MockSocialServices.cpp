@@ -85,7 +85,8 @@ auto MockCrossGameSocialService::GetCrossGameFriendDetails(std::vector<std::stri
         using Response = GetFriendDetailsResponse;
         Response::Types::FriendDetailsEntryProto entry{.PlayerId = FRIEND_ID};
         entry.CallingGameData = FriendDetailsProto{
-            .Player = PlayerSummaryProto{.PlayerId = FRIEND_ID, .Codename = FRIEND_HANDLE, .Level = 12, .Experience = 1},
+            .Player =
+                PlayerSummaryProto{.PlayerId = FRIEND_ID, .Codename = FRIEND_HANDLE, .Level = 12, .Experience = 1},
             .Score = 1};
         entry.PlayerStatus = Response::Types::PlayerStatusDetailsProto{.OnlineStatus = m_onlineStatus,
                                                                        .LastPlayedAppKey = SIBLING_APP_KEY};
@@ -149,21 +150,26 @@ auto MockCrossGameSocialService::GetFeatureFlags(const std::string&) -> Future<G
         return PromiseUtil::GetFailedFuture<GetClientFeatureFlagsResponse>(SocialException("Faking social is down"));
     Future<GetClientFeatureFlagsResponse> future;
     const auto promise = Promise<GetClientFeatureFlagsResponse>::Create(future);
-    m_scheduler->RunActionInSeconds(m_serverResponseSeconds, {this, [this, promise] {
-        if (m_getClientFeatureFlagsErrors)
-            return promise.CompleteFailed(SocialException("Failed to get supported features"));
-        GetClientFeatureFlagsResponse reply;
-        auto& features = reply.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable();
-        features.AppLink = m_appLinkType;
-        features.DisabledFeatures = m_disabledFeatures;
-        auto& settings = reply.GlobalSettings.Mutable().CrossGameSocialSettings.Mutable();
-        settings.VeltrixProfileCodenameOptOutEnabled = m_codeNameSettingEnabled;
-        settings.DisabledOutgoingGameInviteAppKey = m_disableSendInviteAppKeys;
-        settings.UnreleasedAppKey = m_unreleasedAppKeys;
-        settings.ContactListSyncPageSize = m_syncPageSize;
-        settings.ContactListSyncIntervalMs = m_syncIntervalMs;
-        promise.CompleteSucceeded(std::move(reply));
-    }}).Dispose();
+    m_scheduler
+        ->RunActionInSeconds(m_serverResponseSeconds,
+                             {this,
+                              [this, promise] {
+                                  if (m_getClientFeatureFlagsErrors)
+                                      return promise.CompleteFailed(
+                                          SocialException("Failed to get supported features"));
+                                  GetClientFeatureFlagsResponse reply;
+                                  auto& features = reply.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable();
+                                  features.AppLink = m_appLinkType;
+                                  features.DisabledFeatures = m_disabledFeatures;
+                                  auto& settings = reply.GlobalSettings.Mutable().CrossGameSocialSettings.Mutable();
+                                  settings.VeltrixProfileCodenameOptOutEnabled = m_codeNameSettingEnabled;
+                                  settings.DisabledOutgoingGameInviteAppKey = m_disableSendInviteAppKeys;
+                                  settings.UnreleasedAppKey = m_unreleasedAppKeys;
+                                  settings.ContactListSyncPageSize = m_syncPageSize;
+                                  settings.ContactListSyncIntervalMs = m_syncIntervalMs;
+                                  promise.CompleteSucceeded(std::move(reply));
+                              }})
+        .Dispose();
     return future;
 }
 
@@ -190,8 +196,10 @@ auto MockCrossGameSocialService::UpdateIncomingGameInvite(const std::string& app
 {
     return Reply_<UpdateIncomingGameInviteResponse>([this, appKey, status] {
         using NewStatus = UpdateIncomingGameInviteRequest::Types::NewStatus;
-        const auto found = std::ranges::find(m_gameInvites, appKey, &GetIncomingGameInvitesResponse::Types::IncomingGameInvite::AppKey);
-        if (m_updateGameInviteResponse == UpdateIncomingGameInviteResponse::Types::Result::SUCCESS && found != m_gameInvites.end()) {
+        const auto found = std::ranges::find(m_gameInvites, appKey,
+                                             &GetIncomingGameInvitesResponse::Types::IncomingGameInvite::AppKey);
+        if (m_updateGameInviteResponse == UpdateIncomingGameInviteResponse::Types::Result::SUCCESS
+            && found != m_gameInvites.end()) {
             if (status == NewStatus::READ)
                 m_gameInvites.erase(found);
             else if (status == NewStatus::SEEN)
@@ -201,11 +209,13 @@ auto MockCrossGameSocialService::UpdateIncomingGameInvite(const std::string& app
     });
 }
 
-auto MockCrossGameSocialService::SendGameInvite(const std::string& appKey, const std::string&) -> Future<InviteGameResponse>
+auto MockCrossGameSocialService::SendGameInvite(const std::string& appKey, const std::string&)
+    -> Future<InviteGameResponse>
 {
     return Reply_<InviteGameResponse>([this, appKey] {
         if (m_inviteGameResponse == InviteGameResponse::Types::Status::SUCCESS) {
-            m_sentInvites.push_back({.AppKey = appKey, .InvitationStatus = SocialV2Enum::Types::InvitationStatus::INVITED});
+            m_sentInvites.push_back(
+                {.AppKey = appKey, .InvitationStatus = SocialV2Enum::Types::InvitationStatus::INVITED});
             Log::Info("Sent invite for {0}", appKey);
         }
         return InviteGameResponse{.Status = m_inviteGameResponse};
@@ -236,7 +246,8 @@ auto MockCrossGameSocialService::SyncContactList(std::vector<SyncContactListRequ
             contact.Status = m_contactInviteStatus;
             switch (index % 4) {
             case 0:
-                contact.Player = {Player{}, Player{.IsCallingGamePlayer = true, .IsNewlySignedUpPlayer = !m_dismissedNewContacts}};
+                contact.Player = {
+                    Player{}, Player{.IsCallingGamePlayer = true, .IsNewlySignedUpPlayer = !m_dismissedNewContacts}};
                 break;
             case 1:
                 contact.Player = {Player{}};
@@ -260,9 +271,10 @@ auto MockCrossGameSocialService::DismissNewPlayerContacts() -> Future<DismissCon
         [this] { return DismissContactListUpdateResponse{.Result = m_dismissContactListUpdateResult}; });
 }
 
-auto MockCrossGameSocialService::InviteContact(ContactMethod, const std::string&, const std::string&, const std::string&,
+auto MockCrossGameSocialService::InviteContact(ContactMethod, const std::string&, const std::string&,
                                                const std::string&, const std::string&, const std::string&,
-                                               const std::string&) -> Future<ReferContactListFriendResponse>
+                                               const std::string&, const std::string&)
+    -> Future<ReferContactListFriendResponse>
 {
     return Reply_<ReferContactListFriendResponse>(
         [this] { return ReferContactListFriendResponse{.Result = m_referContactResult}; });
@@ -335,7 +347,8 @@ CORVANE_UNSUPPORTED(UpdateFacebookStatusOutProto, UpdateFacebookStatus, const st
 CORVANE_UNSUPPORTED(GetOutgoingFriendInvitesOutProto, ListOutgoingFriendInvites)
 CORVANE_UNSUPPORTED(GetIncomingFriendInvitesOutProto, ListIncomingFriendInvites)
 CORVANE_UNSUPPORTED(GetFriendsListOutProto, GetCurrentGameFriendsList)
-CORVANE_UNSUPPORTED(GetFacebookFriendListOutProto, GetFacebookFriendList, const std::string&, int32_t, const std::string&)
+CORVANE_UNSUPPORTED(GetFacebookFriendListOutProto, GetFacebookFriendList, const std::string&, int32_t,
+                    const std::string&)
 CORVANE_UNSUPPORTED(GetFriendDetailsOutProto, GetCurrentGameFriendDetails, std::vector<std::string>)
 #undef CORVANE_UNSUPPORTED
 
@@ -348,11 +361,12 @@ auto MockSocialService::GetAccountSettings() -> Future<GetAccountSettingsOutProt
 {
     return Reply_<GetAccountSettingsOutProto>([this] {
         return GetAccountSettingsOutProto{.Result = m_getAccountSettingResponse,
-                                          .Settings = AccountSettingsProto{.OnlineStatusConsent = m_onlineStatusConsentStatus,
-                                                                           .LastPlayedDateConsent = m_lastPlayedConsentStatus,
-                                                                           .CodenameConsent = m_codeNameConsentStatus,
-                                                                           .ContactListConsent = m_abiVisibleConsentStatus,
-                                                                           .FullName = m_fullName}};
+                                          .Settings =
+                                              AccountSettingsProto{.OnlineStatusConsent = m_onlineStatusConsentStatus,
+                                                                   .LastPlayedDateConsent = m_lastPlayedConsentStatus,
+                                                                   .CodenameConsent = m_codeNameConsentStatus,
+                                                                   .ContactListConsent = m_abiVisibleConsentStatus,
+                                                                   .FullName = m_fullName}};
     });
 }
 
@@ -424,12 +438,14 @@ std::vector<LoginDetail> MockAccountLinkService::Logins() const
     return logins;
 }
 
-Future<AddLoginActionOutProto> MockAccountLinkService::AddLinkedLogin(const std::string& authProviderId, Protocol::MessageView)
+Future<AddLoginActionOutProto> MockAccountLinkService::AddLinkedLogin(const std::string& authProviderId,
+                                                                      Protocol::MessageView)
 {
     if (std::ranges::find(m_registeredProviders, authProviderId) == m_registeredProviders.end() && m_addLoginSuccess)
         m_registeredProviders.push_back(authProviderId);
     return Delayed<AddLoginActionOutProto>(*this, m_scheduler, m_serverDelaySeconds, [this] {
-        return AddLoginActionOutProto{.Success = m_addLoginSuccess, .LoginDetail = Logins(), .Status = m_addLoginStatus};
+        return AddLoginActionOutProto{
+            .Success = m_addLoginSuccess, .LoginDetail = Logins(), .Status = m_addLoginStatus};
     });
 }
 
@@ -438,7 +454,8 @@ Future<RemoveLoginActionOutProto> MockAccountLinkService::RemoveLinkedLogin(cons
     if (m_removeLoginSuccess)
         std::erase(m_registeredProviders, authProviderId);
     return Delayed<RemoveLoginActionOutProto>(*this, m_scheduler, m_serverDelaySeconds, [this] {
-        return RemoveLoginActionOutProto{.Success = m_removeLoginSuccess, .LoginDetail = Logins(), .Status = m_removeLoginStatus};
+        return RemoveLoginActionOutProto{
+            .Success = m_removeLoginSuccess, .LoginDetail = Logins(), .Status = m_removeLoginStatus};
     });
 }
 

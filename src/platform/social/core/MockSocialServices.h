@@ -22,7 +22,8 @@ public:
     bool HasReceivedAccessDeniedError() const override { return false; }
     Future<Protos::ListFriendsResponse> GetCrossGameFriendsList() override;
     Future<Protos::GetFriendDetailsResponse> GetCrossGameFriendDetails(std::vector<std::string> friendIds) override;
-    Future<Protos::UpdateProfileResponse> UpdateProfile(Protos::UpdateProfileRequest::Types::ProfileProto profile) override;
+    Future<Protos::UpdateProfileResponse>
+    UpdateProfile(Protos::UpdateProfileRequest::Types::ProfileProto profile) override;
     Future<Protos::GetProfileResponse> GetFriendProfile(const std::string& playerId) override;
     Future<Protos::GetProfileResponse> GetMyProfile() override;
     Future<Protos::GetClientFeatureFlagsResponse> GetFeatureFlags(const std::string& countryCode) override;
@@ -30,7 +31,8 @@ public:
                                                                const std::string& nickname) override;
     Future<Protos::GetIncomingGameInvitesResponse> GetIncomingGameInvites() override;
     Future<Protos::UpdateIncomingGameInviteResponse>
-    UpdateIncomingGameInvite(const std::string& appKey, Protos::UpdateIncomingGameInviteRequest::Types::NewStatus status) override;
+    UpdateIncomingGameInvite(const std::string& appKey,
+                             Protos::UpdateIncomingGameInviteRequest::Types::NewStatus status) override;
     Future<Protos::InviteGameResponse> SendGameInvite(const std::string& appKey, const std::string& friendId) override;
     Future<Protos::DismissOutgoingGameInvitesResponse> DismissSendInvites(std::vector<std::string> inviteAppKeys,
                                                                           const std::string& friendId) override;
@@ -50,7 +52,8 @@ public:
     Ref<Scheduler> m_scheduler;
     float m_serverResponseSeconds = 0;
     bool m_serverErrors = false;
-    Protos::UpdateProfileResponse::Types::Result m_updateProfileResult = Protos::UpdateProfileResponse::Types::Result::SUCCESS;
+    Protos::UpdateProfileResponse::Types::Result m_updateProfileResult =
+        Protos::UpdateProfileResponse::Types::Result::SUCCESS;
     Protos::UpdateFriendshipResponse::Types::Result m_updateFriendshipResult =
         Protos::UpdateFriendshipResponse::Types::Result::SUCCESS;
     Protos::GetProfileResponse::Types::Result m_getProfileResult = Protos::GetProfileResponse::Types::Result::SUCCESS;
@@ -66,7 +69,8 @@ public:
         Protos::GetIncomingGameInvitesResponse::Types::Result::SUCCESS;
     Protos::UpdateIncomingGameInviteResponse::Types::Result m_updateGameInviteResponse =
         Protos::UpdateIncomingGameInviteResponse::Types::Result::SUCCESS;
-    std::vector<Protos::SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType> m_disabledFeatures;
+    std::vector<Protos::SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType>
+        m_disabledFeatures;
     Protos::InviteGameResponse::Types::Status m_inviteGameResponse = Protos::InviteGameResponse::Types::Status::SUCCESS;
     Protos::DismissOutgoingGameInvitesResponse::Types::Result m_dismissSendInviteResponse =
         Protos::DismissOutgoingGameInvitesResponse::Types::Result::SUCCESS;
@@ -93,7 +97,8 @@ public:
         {.AppKey = SIBLING_APP_KEY,
          .FriendProfileNames = {"Pix", "Orla", "Quen", "Tamsin"},
          .Status = Protos::GetIncomingGameInvitesResponse::Types::IncomingGameInvite::Types::Status::NEW}};
-    std::vector<Protos::GetFriendDetailsResponse::Types::FriendDetailsEntryProto::Types::OutgoingGameInviteStatus> m_sentInvites;
+    std::vector<Protos::GetFriendDetailsResponse::Types::FriendDetailsEntryProto::Types::OutgoingGameInviteStatus>
+        m_sentInvites;
     std::vector<std::string> m_dismissedInvites;
     bool m_dismissedNewContacts = false;
 
@@ -112,9 +117,10 @@ public:
     bool HasReceivedAccessDeniedError() const override { return false; }
     Future<Protos::GetFriendCodeOutProto> CreateInviteCode(bool forceGenerateCode) override;
     Future<Protos::SearchPlayerOutProto> SearchPlayer(const std::string& friendCode) override;
-    Future<Protos::SendFriendInviteOutProto> SendFriendInvite(const std::string& playerId, const std::string& friendCode) override;
-    Future<Protos::InviteFacebookFriendOutProto> SendFacebookFriendInvite(const std::string& facebookAccessToken,
-                                                                          const std::string& friendFacebookUserId) override;
+    Future<Protos::SendFriendInviteOutProto> SendFriendInvite(const std::string& playerId,
+                                                              const std::string& friendCode) override;
+    Future<Protos::InviteFacebookFriendOutProto>
+    SendFacebookFriendInvite(const std::string& facebookAccessToken, const std::string& friendFacebookUserId) override;
     Future<Protos::CancelFriendInviteOutProto> CancelFriendInvite(const std::string& playerId) override;
     Future<Protos::AcceptFriendInviteOutProto> AcceptFriendInvite(const std::string& playerId) override;
     Future<Protos::DeclineFriendInviteOutProto> DeclineFriendInvite(const std::string& playerId) override;
@@ -125,18 +131,20 @@ public:
     Future<Protos::GetOutgoingFriendInvitesOutProto> ListOutgoingFriendInvites() override;
     Future<Protos::GetIncomingFriendInvitesOutProto> ListIncomingFriendInvites() override;
     Future<Protos::GetFriendsListOutProto> GetCurrentGameFriendsList() override;
-    Future<Protos::GetFacebookFriendListOutProto> GetFacebookFriendList(const std::string& facebookAccessToken,
-                                                                        int32_t limit, const std::string& cursor) override;
+    Future<Protos::GetFacebookFriendListOutProto>
+    GetFacebookFriendList(const std::string& facebookAccessToken, int32_t limit, const std::string& cursor) override;
     Future<Protos::GetFriendDetailsOutProto> GetCurrentGameFriendDetails(std::vector<std::string> friendIds) override;
     Future<Protos::GetAccountSettingsOutProto> GetAccountSettings() override;
-    Future<Protos::SetAccountSettingsOutProto> SetAccountSettings(Protos::AccountSettingsProto accountSettings) override;
+    Future<Protos::SetAccountSettingsOutProto>
+    SetAccountSettings(Protos::AccountSettingsProto accountSettings) override;
     Future<Protos::GetPlayerSettingsOutProto> GetPlayerSettings() override;
     Future<Protos::SavePlayerSettingsOutProto> SetPlayerSettings(Protos::PlayerSettingsProto playerSettings) override;
 
     Ref<Scheduler> m_scheduler;
     float m_serverResponseSeconds = 0;
     bool m_serverErrors = false;
-    Protos::RemoveFriendOutProto::Types::Result m_removeFriendResult = Protos::RemoveFriendOutProto::Types::Result::SUCCESS;
+    Protos::RemoveFriendOutProto::Types::Result m_removeFriendResult =
+        Protos::RemoveFriendOutProto::Types::Result::SUCCESS;
     Protos::GetAccountSettingsOutProto::Types::Result m_getAccountSettingResponse =
         Protos::GetAccountSettingsOutProto::Types::Result::SUCCESS;
     Protos::SetAccountSettingsOutProto::Types::Result m_setAccountSettingResponse =

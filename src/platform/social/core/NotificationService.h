@@ -15,11 +15,17 @@ public:
 
     bool HasReceivedAccessDeniedError() const override { return m_socialRpcHandler.ReceivedAccessDeniedError(); }
 
-    Future<Protos::PushNotificationRegistryOutProto> RegisterPushNotificationGcmToken(Protos::GcmToken gcmToken) override;
-    Future<Protos::PushNotificationRegistryOutProto> RegisterPushNotificationApnToken(Protos::ApnToken apnToken) override;
-    Future<Protos::PushNotificationRegistryOutProto> UnregisterPushNotificationGcmToken(Protos::GcmToken gcmToken) override;
-    Future<Protos::PushNotificationRegistryOutProto> UnregisterPushNotificationApnToken(Protos::ApnToken apnToken) override;
-    Future<Protos::UpdateNotificationOutProto> UpdateNotification(std::vector<std::string> notificationIds, std::vector<int64_t> createTimestampMs, Protos::NotificationState notificationState) override;
+    Future<Protos::PushNotificationRegistryOutProto>
+    RegisterPushNotificationGcmToken(Protos::GcmToken gcmToken) override;
+    Future<Protos::PushNotificationRegistryOutProto>
+    RegisterPushNotificationApnToken(Protos::ApnToken apnToken) override;
+    Future<Protos::PushNotificationRegistryOutProto>
+    UnregisterPushNotificationGcmToken(Protos::GcmToken gcmToken) override;
+    Future<Protos::PushNotificationRegistryOutProto>
+    UnregisterPushNotificationApnToken(Protos::ApnToken apnToken) override;
+    Future<Protos::UpdateNotificationOutProto> UpdateNotification(std::vector<std::string> notificationIds,
+                                                                  std::vector<int64_t> createTimestampMs,
+                                                                  Protos::NotificationState notificationState) override;
     Future<Protos::GetNotificationInboxOutProto> GetInbox(bool isHistory, bool isReverse, int64_t notBeforeMs) override;
     Future<> OptOutPushNotificationCategories(std::vector<std::string> notificationCategories) override;
 

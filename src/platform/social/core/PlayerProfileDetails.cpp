@@ -8,7 +8,8 @@ namespace Veltrix::Platform::CrossGameSocial {
 
 namespace {
 
-std::vector<PlayerProfileDetails::Entry> FilteredPlayerProfileDetails(const std::vector<PlayerProfileDetails::Entry>& entries)
+std::vector<PlayerProfileDetails::Entry>
+FilteredPlayerProfileDetails(const std::vector<PlayerProfileDetails::Entry>& entries)
 {
     std::vector<PlayerProfileDetails::Entry> kept;
     std::set<std::string, std::less<>> taken;
@@ -60,7 +61,8 @@ std::vector<AppPlayerDetails> PlayerProfileDetails::AppPlayerDetailsList() const
 
 bool PlayerProfileDetails::IsLastPlayedDisabled() const
 {
-    return std::ranges::any_of(m_playerProfileDetails, [](const Entry& entry) { return entry.LastPlayedTimestampMs == 0; });
+    return std::ranges::any_of(m_playerProfileDetails,
+                               [](const Entry& entry) { return entry.LastPlayedTimestampMs == 0; });
 }
 
 bool PlayerProfileDetails::IsShowCodeNamesDisabled() const

@@ -15,7 +15,8 @@ public:
     using Entry = Protos::GetProfileResponse::Types::PlayerProfileDetailsProto;
 
     PlayerProfileDetails() = default;
-    PlayerProfileDetails(Protos::ProfileDetailsProto profileDetailsProto, const std::vector<Entry>& playerProfileDetails);
+    PlayerProfileDetails(Protos::ProfileDetailsProto profileDetailsProto,
+                         const std::vector<Entry>& playerProfileDetails);
 
     /// The codename in the game that names the profile, unless hidden; else the profile name.
     std::string Name() const;

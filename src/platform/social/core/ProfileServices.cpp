@@ -30,7 +30,8 @@ void CommonProfileService::Initialize(const ServiceLocator& serviceLocator)
     m_crossGameSocialService = serviceLocator.TryGet<ICrossGameSocialService>();
 }
 
-void CommonProfileService::HandleProfileResponse(const GetProfileResponse& response, Promise<PlayerProfileDetails> promise)
+void CommonProfileService::HandleProfileResponse(const GetProfileResponse& response,
+                                                 Promise<PlayerProfileDetails> promise)
 {
     Cache(*m_cache, response, promise);
 }
@@ -40,9 +41,8 @@ Future<PlayerProfileDetails> CommonProfileService::Fetch(Future<GetProfileRespon
     Future<PlayerProfileDetails> future;
     const auto promise = Promise<PlayerProfileDetails>::Create(future);
     request
-        .OnSucceeded(Unowned([cache = m_cache, promise](const GetProfileResponse& response) {
-            Cache(*cache, response, promise);
-        }))
+        .OnSucceeded(Unowned(
+            [cache = m_cache, promise](const GetProfileResponse& response) { Cache(*cache, response, promise); }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;
@@ -53,9 +53,8 @@ Future<> CommonProfileService::UpdateAppKeyOfName(const std::string& appKeyOfNam
     Future<> future;
     const auto promise = Promise<>::Create(future);
     m_crossGameSocialService->UpdateProfile({.ProfileNameAppKey = appKeyOfName})
-        .OnSucceeded(Unowned([promise](const UpdateProfileResponse& response) {
-            HandleUpdateProfileResponse(response, promise);
-        }))
+        .OnSucceeded(Unowned(
+            [promise](const UpdateProfileResponse& response) { HandleUpdateProfileResponse(response, promise); }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;

@@ -16,7 +16,8 @@ public:
     void Initialize(const ServiceLocator& serviceLocator);
 
     /// Completes the promise with the profile and caches it, or fails it naming the result.
-    void HandleProfileResponse(const Protos::GetProfileResponse& response, Promises::Promise<PlayerProfileDetails> promise);
+    void HandleProfileResponse(const Protos::GetProfileResponse& response,
+                               Promises::Promise<PlayerProfileDetails> promise);
     /// Changes which game's codename names the viewing player's own profile. The cache keeps the old one.
     Promises::Future<> UpdateAppKeyOfName(const std::string& appKeyOfName);
     static void HandleUpdateProfileResponse(const Protos::UpdateProfileResponse& response, Promises::Promise<> promise);
@@ -29,7 +30,8 @@ public:
 private:
     Ref<ICrossGameSocialService> m_crossGameSocialService;
     /// Shared with the replies in flight, which may outlive the service.
-    std::shared_ptr<std::optional<PlayerProfileDetails>> m_cache = std::make_shared<std::optional<PlayerProfileDetails>>();
+    std::shared_ptr<std::optional<PlayerProfileDetails>> m_cache =
+        std::make_shared<std::optional<PlayerProfileDetails>>();
 };
 
 /// Fetches and caches the player's own profile.
@@ -38,7 +40,10 @@ public:
     void Initialize(const ServiceLocator& serviceLocator);
     Promises::Future<PlayerProfileDetails> GetPlayerProfile();
     Promises::Future<> UpdateAppKeyOfName(const std::string& appKeyOfName);
-    const std::optional<PlayerProfileDetails>& CachedPlayerProfile() const { return m_commonProfileService.CachedPlayerProfile(); }
+    const std::optional<PlayerProfileDetails>& CachedPlayerProfile() const
+    {
+        return m_commonProfileService.CachedPlayerProfile();
+    }
 
 private:
     CommonProfileService m_commonProfileService;
@@ -51,7 +56,10 @@ public:
     Promises::Future<PlayerProfileDetails> GetFriendProfile();
     /// Changes the viewing player's own profile, as on PlayerProfileService.
     Promises::Future<> UpdateAppKeyOfName(const std::string& appKeyOfName);
-    const std::optional<PlayerProfileDetails>& CachedPlayerProfile() const { return m_commonProfileService.CachedPlayerProfile(); }
+    const std::optional<PlayerProfileDetails>& CachedPlayerProfile() const
+    {
+        return m_commonProfileService.CachedPlayerProfile();
+    }
 
 private:
     CommonProfileService m_commonProfileService;

@@ -26,7 +26,8 @@ void RpcHandler::Send(int32_t action, Protocol::AnyMessage inProto, const Protoc
             reply = Protocol::AnyMessage::Parse(replyType, future.Value().CodedInputStream());
         } catch (const Quarnix::RpcException& error) {
             if (error.Status() == Quarnix::RpcStatus::CancelledRequest)
-                return promise.CompleteFailed(Error("Request was cancelled: {0}. Action id: {1}", error.RpcId(), action));
+                return promise.CompleteFailed(
+                    Error("Request was cancelled: {0}. Action id: {1}", error.RpcId(), action));
             return promise.CompleteFailed(Error("Request failed: {0}. Action id: {1}", error.Status(), action));
         } catch (const std::exception&) {
             // A reply that cannot be decoded must not leave the caller waiting.

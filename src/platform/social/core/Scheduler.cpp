@@ -8,7 +8,10 @@ namespace Veltrix::Platform::CrossGameSocial::Internal {
 using Promises::Future;
 using Promises::Promise;
 
-void Scheduler::Describe(TypeBuilder<Scheduler>&) {}
+void Scheduler::Describe(TypeBuilder<Scheduler>&)
+{
+    RegisterType<Scheduler>(); // It has no fields that would do so.
+}
 
 Future<> Scheduler::Animate(float time, Callback<void(float)> parametricFunc)
 {

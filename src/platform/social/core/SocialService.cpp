@@ -10,7 +10,8 @@ using Social::Protos::SocialAction;
 
 auto SocialService::CreateInviteCode(bool forceGenerateCode) -> Future<GetFriendCodeOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::CREATE_INVITE_CODE>({.ForceGenerateCode = forceGenerateCode});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::CREATE_INVITE_CODE>(
+        {.ForceGenerateCode = forceGenerateCode});
 }
 
 auto SocialService::SearchPlayer(const std::string& friendCode) -> Future<SearchPlayerOutProto>
@@ -18,14 +19,19 @@ auto SocialService::SearchPlayer(const std::string& friendCode) -> Future<Search
     return m_socialRpcHandler.SendSocialAction<SocialAction::SEARCH_PLAYER>({.FriendCode = friendCode});
 }
 
-auto SocialService::SendFriendInvite(const std::string& playerId, const std::string& friendCode) -> Future<SendFriendInviteOutProto>
+auto SocialService::SendFriendInvite(const std::string& playerId, const std::string& friendCode)
+    -> Future<SendFriendInviteOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::SEND_FRIEND_INVITE>({.PlayerId = playerId, .FriendCode = friendCode});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::SEND_FRIEND_INVITE>(
+        {.PlayerId = playerId, .FriendCode = friendCode});
 }
 
-auto SocialService::SendFacebookFriendInvite(const std::string& facebookAccessToken, const std::string& friendFacebookUserId) -> Future<InviteFacebookFriendOutProto>
+auto SocialService::SendFacebookFriendInvite(const std::string& facebookAccessToken,
+                                             const std::string& friendFacebookUserId)
+    -> Future<InviteFacebookFriendOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::SEND_FACEBOOK_FRIEND_INVITE>({.FbAccessToken = facebookAccessToken, .FriendFbUserId = friendFacebookUserId});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::SEND_FACEBOOK_FRIEND_INVITE>(
+        {.FbAccessToken = facebookAccessToken, .FriendFbUserId = friendFacebookUserId});
 }
 
 auto SocialService::CancelFriendInvite(const std::string& playerId) -> Future<CancelFriendInviteOutProto>
@@ -53,9 +59,11 @@ auto SocialService::RemoveFriend(const std::string& friendId) -> Future<RemoveFr
     return m_socialRpcHandler.SendSocialAction<SocialAction::REMOVE_FRIEND>({.PlayerId = friendId});
 }
 
-auto SocialService::UpdateFacebookStatus(const std::string& facebookAccessToken, bool forceUpdate) -> Future<UpdateFacebookStatusOutProto>
+auto SocialService::UpdateFacebookStatus(const std::string& facebookAccessToken, bool forceUpdate)
+    -> Future<UpdateFacebookStatusOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::UPDATE_FACEBOOK_STATUS>({.FbAccessToken = facebookAccessToken, .ForceUpdate = forceUpdate});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::UPDATE_FACEBOOK_STATUS>(
+        {.FbAccessToken = facebookAccessToken, .ForceUpdate = forceUpdate});
 }
 
 auto SocialService::ListOutgoingFriendInvites() -> Future<GetOutgoingFriendInvitesOutProto>
@@ -73,9 +81,11 @@ auto SocialService::GetCurrentGameFriendsList() -> Future<GetFriendsListOutProto
     return m_socialRpcHandler.SendSocialAction<SocialAction::LIST_FRIENDS>({});
 }
 
-auto SocialService::GetFacebookFriendList(const std::string& facebookAccessToken, int32_t limit, const std::string& cursor) -> Future<GetFacebookFriendListOutProto>
+auto SocialService::GetFacebookFriendList(const std::string& facebookAccessToken, int32_t limit,
+                                          const std::string& cursor) -> Future<GetFacebookFriendListOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::GET_FACEBOOK_FRIEND_LIST>({.FbAccessToken = facebookAccessToken, .Limit = limit, .Cursor = cursor});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::GET_FACEBOOK_FRIEND_LIST>(
+        {.FbAccessToken = facebookAccessToken, .Limit = limit, .Cursor = cursor});
 }
 
 auto SocialService::GetCurrentGameFriendDetails(std::vector<std::string> friendIds) -> Future<GetFriendDetailsOutProto>
@@ -90,7 +100,8 @@ auto SocialService::GetAccountSettings() -> Future<GetAccountSettingsOutProto>
 
 auto SocialService::SetAccountSettings(AccountSettingsProto accountSettings) -> Future<SetAccountSettingsOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::SET_ACCOUNT_SETTINGS>({.Settings = std::move(accountSettings)});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::SET_ACCOUNT_SETTINGS>(
+        {.Settings = std::move(accountSettings)});
 }
 
 auto SocialService::GetPlayerSettings() -> Future<GetPlayerSettingsOutProto>
@@ -100,7 +111,8 @@ auto SocialService::GetPlayerSettings() -> Future<GetPlayerSettingsOutProto>
 
 auto SocialService::SetPlayerSettings(PlayerSettingsProto playerSettings) -> Future<SavePlayerSettingsOutProto>
 {
-    return m_socialRpcHandler.SendSocialAction<SocialAction::SAVE_PLAYER_SETTINGS>({.Settings = std::move(playerSettings)});
+    return m_socialRpcHandler.SendSocialAction<SocialAction::SAVE_PLAYER_SETTINGS>(
+        {.Settings = std::move(playerSettings)});
 }
 
 } // namespace Veltrix::Platform::CrossGameSocial

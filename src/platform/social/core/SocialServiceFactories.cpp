@@ -18,14 +18,20 @@ bool HasRpcManager(const Ref<Quarnix::IRpcManager>& rpcManager)
 
 } // namespace
 
-void SocialServiceFactory::Describe(TypeBuilder<SocialServiceFactory>&) {}
+void SocialServiceFactory::Describe(TypeBuilder<SocialServiceFactory>&)
+{
+    RegisterType<SocialServiceFactory>(); // It has no fields that would do so.
+}
 
 std::shared_ptr<ISocialService> SocialServiceFactory::Create(Ref<Quarnix::IRpcManager> rpcManager)
 {
     return HasRpcManager(rpcManager) ? std::make_shared<SocialService>(std::move(rpcManager)) : nullptr;
 }
 
-void CrossGameSocialServiceFactory::Describe(TypeBuilder<CrossGameSocialServiceFactory>&) {}
+void CrossGameSocialServiceFactory::Describe(TypeBuilder<CrossGameSocialServiceFactory>&)
+{
+    RegisterType<CrossGameSocialServiceFactory>();
+}
 
 std::shared_ptr<ICrossGameSocialService> CrossGameSocialServiceFactory::Create(Ref<Quarnix::IRpcManager> rpcManager)
 {

@@ -92,10 +92,13 @@ bool InviteStatusExt::IsSeen(InviteStatus status)
     return status == InviteStatus::SEEN || status == InviteStatus::READ;
 }
 
-InviteStatus InviteStatusExt::ToInviteStatus(Protos::GetIncomingGameInvitesResponse::Types::IncomingGameInvite::Types::Status status)
+InviteStatus
+InviteStatusExt::ToInviteStatus(Protos::GetIncomingGameInvitesResponse::Types::IncomingGameInvite::Types::Status status)
 {
     using Status = Protos::GetIncomingGameInvitesResponse::Types::IncomingGameInvite::Types::Status;
-    return status == Status::NEW ? InviteStatus::NEW : status == Status::SEEN ? InviteStatus::SEEN : InviteStatus::UNSET;
+    return status == Status::NEW    ? InviteStatus::NEW
+           : status == Status::SEEN ? InviteStatus::SEEN
+                                    : InviteStatus::UNSET;
 }
 
 Protos::SocialSettings::Types::TutorialType OnboardingTypeExt::ToTutorialType(OnboardingType type)

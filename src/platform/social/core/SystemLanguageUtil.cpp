@@ -7,14 +7,14 @@ namespace Veltrix::Platform::CrossGameSocial::Internal {
 namespace {
 
 /// By the language's number.
-constexpr std::array<const char*, 43> CODES = {
-    "af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
-    "de", "el", "iw", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
-    "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "en"};
+constexpr std::array<const char*, 43> CODES = {"af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en",
+                                               "et", "fo", "fi", "fr", "de", "el", "iw", "hu", "is", "in", "it",
+                                               "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk",
+                                               "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "en"};
 
 /// Today's codes of the languages whose module code is an older form.
 constexpr std::pair<std::string_view, SystemLanguage> CURRENT_CODES[] = {
-    {"he", SystemLanguage::Hebrew}, {"id", SystemLanguage::Indonesian}, {"be", SystemLanguage::Belarusian},
+    {"he", SystemLanguage::Hebrew},        {"id", SystemLanguage::Indonesian},    {"be", SystemLanguage::Belarusian},
     {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian}, {"nb", SystemLanguage::Norwegian}};
 
 } // namespace

@@ -21,8 +21,8 @@ constexpr const char* NOT_INITIALIZED = "Localization manager needs to be initia
 
 /// The culture of each language code that the module writes numbers for.
 constexpr std::pair<std::string_view, const char*> CULTURES[] = {
-    {"en", "en-US"}, {"th", "th-TH"}, {"ko", "ko-KR"}, {"zh", "zh-TW"}, {"es", "es-ES"}, {"it", "it-IT"},
-    {"ru", "ru-RU"}, {"fr", "fr-FR"}, {"de", "de-DE"}, {"ja", "ja-JP"},
+    {"en", "en-US"}, {"th", "th-TH"}, {"ko", "ko-KR"}, {"zh", "zh-TW"}, {"es", "es-ES"},
+    {"it", "it-IT"}, {"ru", "ru-RU"}, {"fr", "fr-FR"}, {"de", "de-DE"}, {"ja", "ja-JP"},
 };
 
 /// The device's user-interface culture.
@@ -54,7 +54,10 @@ std::string LocaleServiceHelper::GetCurrentCultureInfo(const std::string& langua
     return *m_cultureInfo;
 }
 
-void LocaleService::Describe(TypeBuilder<LocaleService>&) {}
+void LocaleService::Describe(TypeBuilder<LocaleService>&)
+{
+    RegisterType<LocaleService>(); // It has no fields that would do so.
+}
 
 SystemLanguage LocaleService::Language() const
 {
@@ -161,7 +164,8 @@ std::string LocalizationManager::Localize(const std::string& key) const
     return IsInitialized() ? m_localizer->Localize(key) : key;
 }
 
-std::string LocalizationManager::LocalizeFormat(const std::string& key, const std::vector<Text::FormatArgument>& args) const
+std::string LocalizationManager::LocalizeFormat(const std::string& key,
+                                                const std::vector<Text::FormatArgument>& args) const
 {
     return IsInitialized() ? m_localizer->LocalizeFormat(key, args) : key;
 }

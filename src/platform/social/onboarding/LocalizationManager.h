@@ -58,7 +58,10 @@ public:
     std::string LanguageCode() const override { return SystemLanguageUtil::LanguageCodeForLanguage(Language()); }
     std::string CountryCode() const override;
     std::string Timezone() const override;
-    std::string CurrentCultureInfo() override { return m_localeServiceHelper.GetCurrentCultureInfo(LanguageCode(), CountryCode()); }
+    std::string CurrentCultureInfo() override
+    {
+        return m_localeServiceHelper.GetCurrentCultureInfo(LanguageCode(), CountryCode());
+    }
 
 private:
     LocaleServiceHelper m_localeServiceHelper;
@@ -75,8 +78,14 @@ public:
     std::string LanguageCode() const override { return SystemLanguageUtil::LanguageCodeForLanguage(Language()); }
     std::string CountryCode() const override;
     std::string Timezone() const override;
-    std::string CurrentCultureInfo() override { return m_localeServiceHelper.GetCurrentCultureInfo(LanguageCode(), CountryCode()); }
-    std::string LanguageCountryCode() const { return LocaleServiceHelper::GetLanguageCountryCode(LanguageCode(), CountryCode()); }
+    std::string CurrentCultureInfo() override
+    {
+        return m_localeServiceHelper.GetCurrentCultureInfo(LanguageCode(), CountryCode());
+    }
+    std::string LanguageCountryCode() const
+    {
+        return LocaleServiceHelper::GetLanguageCountryCode(LanguageCode(), CountryCode());
+    }
 
     SystemLanguage debugLanguage = SystemLanguage::Unknown;
     std::string debugCountryCode;

@@ -26,7 +26,8 @@ bool Contains(const auto& list, const auto& value)
 
 bool AnyDisabled(const ClientSettings& settings, const std::vector<FeatureType>& features)
 {
-    return std::ranges::any_of(features, [&](FeatureType feature) { return Contains(settings.DisabledFeatures, feature); });
+    return std::ranges::any_of(features,
+                               [&](FeatureType feature) { return Contains(settings.DisabledFeatures, feature); });
 }
 
 /// Both requests at once; the handler runs once both have succeeded.
@@ -35,8 +36,9 @@ void WithTutorialsAndSettings(IOnboardingService& onboarding, IClientSettingsSer
 {
     std::shared_ptr<PromiseUtil::ReferenceWrapper<std::vector<TutorialType>>> completed;
     std::shared_ptr<PromiseUtil::ReferenceWrapper<ClientSettings>> settings;
-    const std::vector<IFuture> both{PromiseUtil::AsUntypedFutureThenDisposeParams(onboarding.GetCompletedTutorials(), completed),
-                                    PromiseUtil::AsUntypedFutureThenDisposeParams(clientSettings.GetClientSettings(), settings)};
+    const std::vector<IFuture> both{
+        PromiseUtil::AsUntypedFutureThenDisposeParams(onboarding.GetCompletedTutorials(), completed),
+        PromiseUtil::AsUntypedFutureThenDisposeParams(clientSettings.GetClientSettings(), settings)};
     PromiseUtil::WhenAllThenDisposeParams(both)
         .OnSucceeded(Unowned([completed, settings, handler] { handler(completed->Value, settings->Value); }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
@@ -80,9 +82,8 @@ Future<std::vector<TutorialType>> OnboardingService::GetCompletedTutorials()
     Future<std::vector<TutorialType>> future;
     const auto promise = Promise<std::vector<TutorialType>>::Create(future);
     GetPlayerSettings()
-        .OnSucceeded(Unowned([promise](const PlayerSettingsProto& settings) {
-            promise.CompleteSucceeded(settings.CompletedTutorials);
-        }))
+        .OnSucceeded(Unowned(
+            [promise](const PlayerSettingsProto& settings) { promise.CompleteSucceeded(settings.CompletedTutorials); }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;
@@ -161,22 +162,22 @@ InitialOnboardingHelperService::WidgetsToShowFromInfo(std::vector<InitialOnboard
 {
     Future<OnboardingWidgetStatus> future;
     const auto promise = Promise<OnboardingWidgetStatus>::Create(future);
-    WithTutorialsAndSettings(
-        *m_onboardingService, *m_clientSettingsService, promise,
-        [promise, items = std::move(onboardingItems), isMinor](const std::vector<TutorialType>& completed,
-                                                               const ClientSettings& settings) {
-            OnboardingWidgetStatus status;
-            for (const InitialOnboardingFeatureWidgetInfo& item : items) {
-                if (Contains(completed, OnboardingTypeExt::ToTutorialType(item.OnboardingType))) {
-                    status.IsFirstOnboarding = false;
-                    continue;
-                }
-                if ((isMinor && !item.AvailableToMinors) || Contains(settings.DisabledFeatures, item.FeatureType))
-                    continue;
-                status.WidgetsToShow.push_back(item);
-            }
-            promise.CompleteSucceeded(std::move(status));
-        });
+    WithTutorialsAndSettings(*m_onboardingService, *m_clientSettingsService, promise,
+                             [promise, items = std::move(onboardingItems),
+                              isMinor](const std::vector<TutorialType>& completed, const ClientSettings& settings) {
+                                 OnboardingWidgetStatus status;
+                                 for (const InitialOnboardingFeatureWidgetInfo& item : items) {
+                                     if (Contains(completed, OnboardingTypeExt::ToTutorialType(item.OnboardingType))) {
+                                         status.IsFirstOnboarding = false;
+                                         continue;
+                                     }
+                                     if ((isMinor && !item.AvailableToMinors)
+                                         || Contains(settings.DisabledFeatures, item.FeatureType))
+                                         continue;
+                                     status.WidgetsToShow.push_back(item);
+                                 }
+                                 promise.CompleteSucceeded(std::move(status));
+                             });
     return future;
 }
 

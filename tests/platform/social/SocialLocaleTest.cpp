@@ -1,10 +1,13 @@
 #include "tests/support/PlatformLog.h"
 #include "tests/support/SandboxTest.h"
 
+#include "engine/base/Files.h"
 #include "engine/content/Content.h"
+#include "engine/ports/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/onboarding/LocalizationManager.h"
+#include "sandbox/content/Authored.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {
@@ -18,6 +21,13 @@ protected:
     {
         static const bool CAPTURED = (CapturePlatformLog(), true);
         (void)CAPTURED;
+        // The tables that the application ships.
+        const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
+        std::filesystem::create_directories(Folders::StreamingAssets() / tables);
+        for (const char* language : {"english.json", "german.json"})
+            std::filesystem::copy_file(Sandbox::Authored::StreamingFolder() / tables / language,
+                                       Folders::StreamingAssets() / tables / language,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
 
     Ref<LocalizationManager> Manager(const char* languages = R"(["English", "German", "BrazilianPortuguese"])")

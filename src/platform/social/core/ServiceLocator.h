@@ -39,6 +39,13 @@ public:
         return found ? std::any_cast<Ref<T>>(*found) : Ref<T>();
     }
 
+    /// Whether something is registered under T; asks without an error line.
+    template <class T>
+    bool HasInstance() const
+    {
+        return m_instanceMap.contains(typeid(T));
+    }
+
     template <class T>
     void RemoveInstance()
     {

@@ -128,8 +128,8 @@ void LocalizationManager::Initialize(const ServiceLocator& serviceLocator)
     m_onInitializeCompleteActionQueue = std::make_unique<OnEventActionQueue>();
     const Ref<Internal::LocaleService> localeService = Instantiate(m_localeServicePrefab, GetTransform());
     m_localeService = localeService;
-    if (const auto deviceManager = serviceLocator.TryGet<Quarnix::IDeviceManager>())
-        m_localeService->Initialize(deviceManager);
+    if (serviceLocator.HasInstance<Quarnix::IDeviceManager>())
+        m_localeService->Initialize(serviceLocator.TryGet<Quarnix::IDeviceManager>());
 
     const bool isBrazilian = m_localeService->LanguageCode() == "pt" && m_localeService->CountryCode() == "BR";
     const std::string name =

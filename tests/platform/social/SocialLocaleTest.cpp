@@ -6,6 +6,7 @@
 #include "engine/ports/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/social/core/ServiceLocator.h"
+#include "platform/social/onboarding/LocaleDebugView.h"
 #include "platform/social/onboarding/LocalizationManager.h"
 #include "sandbox/content/Authored.h"
 
@@ -81,6 +82,12 @@ TEST_F(SocialLocaleTest, CulturesAreChosenOnceAndGroupDigits)
     EXPECT_EQ(brazil.GetCurrentCultureInfo("pt", "br"), "pt-BR");
     EXPECT_EQ(CultureInfoUtil::FormatBigInt("en-US", 1234567), "1,234,567");
     EXPECT_EQ(CultureInfoUtil::FormatBigDouble("en-US", 1234.56), "1,234.6");
+}
+
+TEST_F(SocialLocaleTest, TheDebugViewNamesCulturesInEnglish)
+{
+    EXPECT_EQ(LocaleDebugView::EnglishName("pt-BR"), "Portuguese (Brazil)");
+    EXPECT_EQ(LocaleDebugView::EnglishName("fr-FR"), "French (France)");
 }
 
 } // namespace

@@ -14,9 +14,9 @@ using Sandbox::PhoneContacts;
 using testing::ElementsAre;
 
 /// The module's native requests, answered by the sandbox phone's Android class on its own threads.
-class CgsBridgeTest : public Sandbox::SandboxTest {
+class CgsBridgeThreads : public Sandbox::SandboxTest {
 protected:
-    CgsBridgeTest()
+    CgsBridgeThreads()
     {
         static const bool CAPTURED = (CapturePlatformLog(), true);
         (void)CAPTURED;
@@ -38,7 +38,7 @@ protected:
     std::shared_ptr<INativeRequestService> service = NativeRequestServiceFactory::Create();
 };
 
-TEST_F(CgsBridgeTest, ContactsAreReadOnceThePlayerAllowsIt)
+TEST_F(CgsBridgeThreads, ContactsAreReadOnceThePlayerAllowsIt)
 {
     Phone().SetContacts({{"Ada Lovelace", {"ada@example.test"}, {"+15550001"}},
                          {"+15550002", {}, {"+15550002"}},
@@ -64,7 +64,7 @@ TEST_F(CgsBridgeTest, ContactsAreReadOnceThePlayerAllowsIt)
     EXPECT_TRUE(contacts[3].Emails.empty());
 }
 
-TEST_F(CgsBridgeTest, ARefusalIsAnsweredAndKeptAsAsked)
+TEST_F(CgsBridgeThreads, ARefusalIsAnsweredAndKeptAsAsked)
 {
     GetDevice().Permissions().SetAnswer(PhoneContacts::READ_CONTACTS, Sandbox::DevicePermissions::Answer::Deny);
     ServiceLocator locator;
@@ -76,7 +76,7 @@ TEST_F(CgsBridgeTest, ARefusalIsAnsweredAndKeptAsAsked)
     EXPECT_TRUE(Await(service->GetContactList()).empty());
 }
 
-TEST_F(CgsBridgeTest, OneWayRequestsShareTheNumbersAndReachThePhone)
+TEST_F(CgsBridgeThreads, OneWayRequestsShareTheNumbersAndReachThePhone)
 {
     Phone().SetAndroidVersion(30);
     const auto other = NativeRequestServiceFactory::Create();
@@ -91,7 +91,7 @@ TEST_F(CgsBridgeTest, OneWayRequestsShareTheNumbersAndReachThePhone)
     EXPECT_EQ(Phone().SentSms()[0].body, "Play with me");
 }
 
-TEST_F(CgsBridgeTest, AnswersWaitForTheFlushAndArriveInOrder)
+TEST_F(CgsBridgeThreads, AnswersWaitForTheFlushAndArriveInOrder)
 {
     service->Update();
     Android::CgsNative::MessagePasser().FlushMessageQueue();

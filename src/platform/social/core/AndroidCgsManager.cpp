@@ -54,12 +54,13 @@ void ProxyMessagePasser::FlushMessageQueue()
 {
     Assert::That(std::this_thread::get_id() == m_mainThreadId, "ProxyMessagePasser flushed off the main thread");
     while (auto message = TryDequeue()) {
-        // An envelope that cannot be read must not hold back those behind it. Its contents may hold the player's
-        // contacts, so they stay out of the log.
+        // An envelope that cannot be read must not hold back those behind it. Its contents, and the reader's
+        // complaint about them, may hold the player's contacts, so both stay out of the log.
         try {
             m_received(*message);
-        } catch (const std::exception& error) {
-            Log::Error("[CrossGameSocial] Dropped the Android message '{0}': {1}", message->RequestName, error.what());
+        } catch (const std::exception&) {
+            Log::Error("[CrossGameSocial] Dropped the Android message '{0}', which could not be read",
+                       message->RequestName);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "tests/platform/social/SocialFixture.h"
 
 #include "platform/social/core/CrossGameSocialService.h"
+#include "platform/social/core/NotificationService.h"
+#include "platform/social/core/SocialService.h"
+#include "protocol/platform/NotificationClient.h"
+#include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialV2.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
@@ -126,6 +130,34 @@ TEST_F(SocialRpcHandlerTest, RequestsCarryWhatTheOperationsSet)
     EXPECT_EQ(
         details.Feature,
         SocialClientFeatures::Types::CrossGameSocialClientSettingsProto::Types::FeatureType::CROSS_GAME_FRIEND_LIST);
+}
+
+TEST_F(SocialRpcHandlerTest, FirstGenerationServicesSendTheirOwnActionsAndBans)
+{
+    AnswerProxy([](const ProxyRequest& request) {
+        const bool isSocial = request.Action < uint32_t(SocialAction::REGISTER_PUSH_NOTIFICATION);
+        return ProxyResponse{.Status = isSocial ? ProxyStatus::ACCESS_DENIED : ProxyStatus::COMPLETED};
+    });
+    SocialService social(Rpc());
+    NotificationService notifications(Rpc());
+    EXPECT_THAT(FailureOf(social.RemoveFriend("friend-1")), testing::HasSubstr("banned"));
+    EXPECT_TRUE(social.HasReceivedAccessDeniedError());
+    Await(notifications.RegisterPushNotificationGcmToken({.RegistrationId = "gcm-1"}));
+    Await(notifications.UpdateNotification({"a", "b"}, {5}, NotificationState::VIEWED));
+    Await(notifications.OptOutPushNotificationCategories({"news"}));
+    EXPECT_FALSE(notifications.HasReceivedAccessDeniedError());
+
+    const auto envelopes = Envelopes();
+    ASSERT_EQ(envelopes.size(), 4u);
+    EXPECT_EQ(envelopes[0].Action, uint32_t(SocialAction::REMOVE_FRIEND));
+    EXPECT_EQ(RemoveFriendProto::Parse(envelopes[0].Payload).PlayerId, "friend-1");
+    const auto registry = PushNotificationRegistryProto::Parse(envelopes[1].Payload);
+    EXPECT_TRUE(registry.GcmToken);
+    EXPECT_FALSE(registry.ApnToken);
+    const auto update = UpdateNotificationProto::Parse(envelopes[2].Payload);
+    EXPECT_THAT(update.NotificationIds, testing::ElementsAre("a", "b"));
+    EXPECT_THAT(update.CreateTimestampMs, testing::ElementsAre(5)) << "the counts are not checked";
+    EXPECT_EQ(envelopes[3].Action, uint32_t(SocialAction::OPT_OUT_PUSH_NOTIFICATION_CATEGORY));
 }
 
 } // namespace

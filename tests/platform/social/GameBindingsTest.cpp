@@ -5,6 +5,7 @@
 #include "platform/social/core/CrossGameSocialService.h"
 #include "protocol/platform/SocialAction.h"
 #include "protocol/platform/SocialV2.h"
+#include "signals/SettingsSignals.h"
 #include "social/SocialSystemInstaller.h"
 
 namespace Tavro {
@@ -17,6 +18,7 @@ class GameBindingsTest : public RPCTest {};
 
 TEST_F(GameBindingsTest, TheGameSharesOneServiceWithItsClientSettings)
 {
+    Declare<GlobalSocialSettingsDidUpdateSignal>(); // the core installer's, which its settings hear
     Install(Content::Parse<SocialSystemInstaller>(
         R"({"SocialSystemInstaller": {"m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
     Connect();

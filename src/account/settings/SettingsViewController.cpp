@@ -27,6 +27,7 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/chat/PlayerChatViewController.h"
 #include "telemetry/ITelemetryService.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
 #include "ui/controls/UIButton.h"
@@ -119,6 +120,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::ChangeToEnglishLanguage>()
         .Method<&Self::ChangeToPseudolocLanguage>()
         .Method<&Self::LaunchHelpshift>()
+        .Method<&Self::LaunchChatScreen>()
         .Method<&Self::OpenCommunityForums>()
         .Method<&Self::ShowLicenses>()
         .Method<&Self::SignOut>()
@@ -398,6 +400,11 @@ void SettingsViewController::ShowLicenses()
     if (m_licensesButton)
         m_licensesButton->SetDisabled(true);
     Window()->Present<LicensesViewController>(true, {}, {this, [this] { Dismiss(); }});
+}
+
+void SettingsViewController::LaunchChatScreen()
+{
+    Window()->Present<VeltrixChat::PlayerChatViewController>(true);
 }
 
 void SettingsViewController::LaunchHelpshift()

@@ -47,6 +47,7 @@ public:
     void ChangeToEnglishLanguage();
     void ChangeToPseudolocLanguage();
     void LaunchHelpshift();
+    void LaunchChatScreen();
     void OpenCommunityForums();
     void ShowLicenses();
     void SignOut();

@@ -50,6 +50,7 @@
 #include "signals/SocialSignals.h"
 #include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
+#include "social/chat/ChatManager.h"
 #include "store/ShopManager.h"
 #include "telemetry/crash/CrashReporter.h"
 
@@ -72,7 +73,8 @@ void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
         .Field<&CoreSystemsInstaller::m_staleSignalFlushPeriodSeconds>()
         .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional)
         .Field<&CoreSystemsInstaller::m_localPushNotificationDataStore>()
-        .Field<&CoreSystemsInstaller::m_localPushNotificationArchive>();
+        .Field<&CoreSystemsInstaller::m_localPushNotificationArchive>()
+        .Field<&CoreSystemsInstaller::m_chatManager>();
 }
 
 void CoreSystemsInstaller::InstallBindings(Container& container)
@@ -119,6 +121,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<ARSignals::ObjectDidPlace>();
     container.BindInstance(m_coroutineRunner);
     container.BindInstance(m_shopManager).WithInterfaces();
+    container.BindInstance(m_chatManager);
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
     BindLocalPushNotifications(container);

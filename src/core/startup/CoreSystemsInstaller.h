@@ -20,6 +20,10 @@ class SceneTransitionController;
 class ShopManager;
 class VXAuthenticationService;
 
+namespace VeltrixChat {
+class ChatManager;
+}
+
 /// The root installer, which the container runs first: crash reporting, the signal bus, the core services of the
 /// whole run and the core signals. The asset delivery's rows come from its own installer, beside this one.
 class CoreSystemsInstaller final : public InstallerComponent {
@@ -48,6 +52,7 @@ private:
     Ref<ApplicationFocusManager> m_applicationFocusManager;
     Ref<LocalPushNotificationDataStore> m_localPushNotificationDataStore;
     Ref<LocalPushNotificationArchive> m_localPushNotificationArchive;
+    Ref<VeltrixChat::ChatManager> m_chatManager;
 };
 
 } // namespace Tavro

@@ -17,6 +17,7 @@
 #include "signals/SceneSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/UISignals.h"
+#include "social/chat/EmojiManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIRootView.h"
 #include "ui/kit/UIView.h"
@@ -63,7 +64,8 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
         .Field<&UISystemInstaller::m_topViewControllers>()
         .Field<&UISystemInstaller::m_messagePriorities>()
         .Field<&UISystemInstaller::m_jitOptions>()
-        .Field<&UISystemInstaller::m_ftueModalManager>(Optional);
+        .Field<&UISystemInstaller::m_ftueModalManager>(Optional)
+        .Field<&UISystemInstaller::m_emojiManagerPrefab>();
 }
 
 void UISystemInstaller::InstallBindings(Container& container)
@@ -79,6 +81,7 @@ void UISystemInstaller::InstallBindings(Container& container)
         container.BindInstance(m_ftueModalManager).WithInterfaces().AsOwnClass();
     container.Bind<UIViewFactory>().WithInterfaces();
     container.Bind<QueuedMessageManager>().WithInterfaces().AsOwnClass().Eager();
+    container.BindCopyOf(m_emojiManagerPrefab).WithInterfaces().Eager();
     container.BindInstance(m_messagePriorities).OnlyFor<QueuedMessageManager>();
     container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
     container.Bind<CharacterGridView::FactoryImpl>().As<CharacterGridView::Factory>();

@@ -13,6 +13,7 @@ class UIRootView;
 
 namespace Tavro {
 
+class EmojiManager;
 class FTUEModalManager;
 class JITOptionsArchive;
 class MessagePriorities;
@@ -38,6 +39,7 @@ private:
     Ref<MessagePriorities> m_messagePriorities;
     Ref<JITOptionsArchive> m_jitOptions;
     Ref<FTUEModalManager> m_ftueModalManager; ///< Only where the player is signed in.
+    Ref<EmojiManager> m_emojiManagerPrefab;
     float m_viewControllerDismissalThrottleSecond = 1;
     ReorderableViewControllers m_globalViewControllers;
     ReorderableViewControllers m_topViewControllers;

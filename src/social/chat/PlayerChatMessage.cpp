@@ -1,0 +1,95 @@
+#include "social/chat/PlayerChatMessage.h"
+
+#include "account/player/IPlayerManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "missions/chat/ChatBubbleCells.h"
+#include "social/chat/ChatExtensions.h"
+#include "ui/kit/Relayout.h"
+
+namespace Tavro::VeltrixChat {
+
+namespace {
+
+using Portrait = Protos::Player::AvatarPortrait;
+
+bool IsPlayersOwn(const PlayerChatMessageData& data, const IPlayerManager& player)
+{
+    return player.Codename() == PlayerChatMessageData::GetPlayerName(data);
+}
+
+} // namespace
+
+void PlayerChatMessage::Describe(TypeBuilder<PlayerChatMessage>& type)
+{
+    type.Field<&PlayerChatMessage::m_cellTransform>(Optional)
+        .Field<&PlayerChatMessage::m_cellLayout>(Optional)
+        .Field<&PlayerChatMessage::m_cellSpacerHeight>(Optional);
+}
+
+void PlayerChatMessage::SetData(const ChatDataPtr& data, bool calculateLayout)
+{
+    ChatCellView::SetData(data, calculateLayout);
+    m_messageData = std::dynamic_pointer_cast<PlayerChatMessageData>(data);
+    if (!m_messageData)
+        return;
+    if (m_cellLayout)
+        m_cellLayout->SetMinSize(Axis::Vertical, m_messageData->CellHeight);
+    m_playerChatMessage = m_player && IsPlayersOwn(*m_messageData, *m_player);
+    SetCellViewData();
+}
+
+Ref<ChatMessageBubbleCellView> PlayerChatMessage::CellView() const
+{
+    return GetComponent<ChatMessageBubbleCellView>();
+}
+
+void PlayerChatMessage::SetCellViewData()
+{
+    const Ref<ChatMessageBubbleCellView> bubble = CellView();
+    if (bubble && m_messageData) {
+        const Portrait portrait =
+            m_playerChatMessage ? m_player->AvatarPortrait() : Portrait(m_messageData->GetAvatarPortrait());
+        const auto* message = m_messageData->ChatMessageProto.ChatMessage.Get();
+        // The text is shown as typed: markup in it, from whoever sent it, opens no tag.
+        bubble->ConfigureView(m_playerChatMessage, message ? DisplayText(message->Content) : std::string(), nullptr,
+                              m_messageData->ShowProfileImage, portrait,
+                              PlayerChatMessageData::GetPlayerName(*m_messageData));
+        bubble->EnablePlayerName(m_messageData->ShowProfileImage);
+    }
+    if (GetSceneObject().IsActiveInHierarchy())
+        UpdateCellLayout();
+}
+
+void PlayerChatMessage::UpdateCellLayout()
+{
+    if (!m_messageData)
+        return;
+    Nerin::RebuildGroupsBelow(GetSceneObject());
+    const Ref<RectTransform> rect = m_cellTransform ? m_cellTransform : GetComponent<RectTransform>();
+    float height = rect ? rect->Size().y : 0;
+    if (m_cellLayout) {
+        const float minimum = m_cellLayout->MinSize(Axis::Vertical);
+        if (height < minimum)
+            height = minimum;
+        else if (height > minimum)
+            height += m_cellSpacerHeight;
+    }
+    m_messageData->CellHeight = height;
+}
+
+void PlayerChatMessage::EnableAvatarImage(bool enable)
+{
+    if (const auto bubble = CellView())
+        bubble->EnableAvatarImage(enable);
+}
+
+void PlayerChatMessage::EnabledPlayerName(bool enable)
+{
+    if (const auto bubble = CellView())
+        bubble->EnablePlayerName(enable);
+}
+
+} // namespace Tavro::VeltrixChat

@@ -65,7 +65,7 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
         .Field<&UISystemInstaller::m_messagePriorities>()
         .Field<&UISystemInstaller::m_jitOptions>()
         .Field<&UISystemInstaller::m_ftueModalManager>(Optional)
-        .Field<&UISystemInstaller::m_emojiManagerPrefab>();
+        .Field<&UISystemInstaller::m_emojiManagerPrefab>(Optional);
 }
 
 void UISystemInstaller::InstallBindings(Container& container)
@@ -81,7 +81,8 @@ void UISystemInstaller::InstallBindings(Container& container)
         container.BindInstance(m_ftueModalManager).WithInterfaces().AsOwnClass();
     container.Bind<UIViewFactory>().WithInterfaces();
     container.Bind<QueuedMessageManager>().WithInterfaces().AsOwnClass().Eager();
-    container.BindCopyOf(m_emojiManagerPrefab).WithInterfaces().Eager();
+    if (m_emojiManagerPrefab)
+        container.BindCopyOf(m_emojiManagerPrefab).WithInterfaces().Eager();
     container.BindInstance(m_messagePriorities).OnlyFor<QueuedMessageManager>();
     container.Bind<UIProps::FactoryImpl>().As<UIProps::Factory>();
     container.Bind<CharacterGridView::FactoryImpl>().As<CharacterGridView::Factory>();

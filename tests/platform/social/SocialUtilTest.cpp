@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/promises/PromiseUtil.h"
+#include "platform/social/core/AppInfo.h"
 #include "platform/social/core/ClientSettings.h"
 #include "platform/social/core/OnEventActionQueue.h"
 #include "platform/social/core/PlayerProfileDetails.h"
@@ -128,6 +129,15 @@ TEST_F(SocialUtilTest, ClientSettingsFallBackFieldByField)
     EXPECT_EQ(TakeErrors("Unrecognized feature type enum returned from the server 12"), 1);
     EXPECT_EQ(settings.ContactListSyncPageSize, 5);
     EXPECT_EQ(settings.ContactListSyncInterval, -1) << "only 0 selects the default";
+}
+
+TEST_F(SocialUtilTest, TheCatalogueFindsGamesByTheirExactKey)
+{
+    AppInfoList catalogue;
+    catalogue.InfoList = {{.AppKey = "tq", .GameIdAndroid = "a.b.c"}, {.AppKey = "tq", .GameIdAndroid = "second"}};
+    ASSERT_TRUE(catalogue.GetInfoForApp("tq"));
+    EXPECT_EQ(catalogue.GetInfoForApp("tq")->GetApplicationUrl(), "market://details?id=a.b.c");
+    EXPECT_FALSE(catalogue.GetInfoForApp("TQ"));
 }
 
 TEST_F(SocialUtilTest, ProfilesKeepTheFirstEntryOfEachGame)

@@ -1,8 +1,7 @@
 #include "platform/social/core/ServiceLocator.h"
 
+#include "engine/reflect/Type.h"
 #include "foundation/logging/Log.h"
-
-#include <cxxabi.h>
 
 namespace Veltrix::Platform::CrossGameSocial {
 
@@ -11,16 +10,14 @@ namespace Assert = Debugging::Assert;
 
 namespace {
 
-std::string NameOf(std::type_index type)
+const std::string& NameOf(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return demangled ? demangled.get() : type.name();
+    return TypeOf(type).FullName();
 }
 
 } // namespace
 
-void ServiceLocator::Add(std::type_index type, Entry entry)
+void ServiceLocator::Add(const std::type_info& type, Entry entry)
 {
     const bool isTaken = m_instanceMap.contains(type);
     Assert::That(!isTaken, "Object with type {0} already registered", NameOf(type));
@@ -29,7 +26,7 @@ void ServiceLocator::Add(std::type_index type, Entry entry)
     m_instanceMap.emplace(type, std::move(entry));
 }
 
-const std::any* ServiceLocator::Find(std::type_index type) const
+const std::any* ServiceLocator::Find(const std::type_info& type) const
 {
     const auto found = m_instanceMap.find(type);
     if (found == m_instanceMap.end()) {
@@ -39,7 +36,7 @@ const std::any* ServiceLocator::Find(std::type_index type) const
     return &found->second.ref;
 }
 
-void ServiceLocator::Remove(std::type_index type)
+void ServiceLocator::Remove(const std::type_info& type)
 {
     if (m_instanceMap.erase(type) == 0)
         Log::Warn("Attempting to remove instance for type {0} without registered instance", NameOf(type));

@@ -60,9 +60,9 @@ private:
         std::any ref;
     };
 
-    void Add(std::type_index type, Entry entry);
-    const std::any* Find(std::type_index type) const;
-    void Remove(std::type_index type);
+    void Add(const std::type_info& type, Entry entry);
+    const std::any* Find(const std::type_info& type) const;
+    void Remove(const std::type_info& type);
 
     std::map<std::type_index, Entry> m_instanceMap;
 };

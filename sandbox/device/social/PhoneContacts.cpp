@@ -25,6 +25,7 @@ struct PhoneContacts::State {
     int androidVersion = DEFAULT_ANDROID_VERSION;
     int settingsOpened = 0;
     int starts = 0;
+    std::vector<std::pair<std::string, int32_t>> requests;
 
     /// Answers a two-way request from a worker, as the phone's own threads do.
     static void Respond(JavaObject receiver, std::string name, int32_t id, std::string json)
@@ -54,6 +55,10 @@ struct PhoneContacts::State {
 void PhoneContacts::State::OnMessage(const JavaObject& receiver, const std::string& mode, const std::string& name,
                                      int32_t id, const std::string& contents)
 {
+    {
+        const std::scoped_lock lock(mutex);
+        requests.emplace_back(name, id);
+    }
     const bool isTwoWay = mode == "TwoWayRequest";
     if (isTwoWay && name == "GetAndroidVersion") {
         const std::scoped_lock lock(mutex);
@@ -130,6 +135,12 @@ int PhoneContacts::Starts() const
 {
     const std::scoped_lock lock(m_state->mutex);
     return m_state->starts;
+}
+
+std::vector<std::pair<std::string, int32_t>> PhoneContacts::Requests() const
+{
+    const std::scoped_lock lock(m_state->mutex);
+    return m_state->requests;
 }
 
 namespace {

@@ -35,6 +35,8 @@ public:
     int SettingsOpened() const;
     /// The module's Android objects that were started.
     int Starts() const;
+    /// The names and ids of the requests received, oldest first.
+    std::vector<std::pair<std::string, int32_t>> Requests() const;
 
     struct State;
 

@@ -83,6 +83,9 @@ TEST_F(CgsBridgeThreads, OneWayRequestsShareTheNumbersAndReachThePhone)
     service->OpenAppSettings();
     service->SendSms("+15550009", "Play with me");
     EXPECT_EQ(Await(service->GetNativeVersion()), "30");
+    using Request = std::pair<std::string, int32_t>;
+    EXPECT_THAT(Phone().Requests(),
+                ElementsAre(Request("OpenAppSettings", 1), Request("SendSms", 2), Request("GetAndroidVersion", 3)));
     other->Update();
     EXPECT_EQ(Phone().Starts(), 1) << "one bridge for the process";
     EXPECT_EQ(Phone().SettingsOpened(), 1);

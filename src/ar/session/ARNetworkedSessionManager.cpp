@@ -3,6 +3,7 @@
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/ARFactories.h"
+#include "ar/vivur/VivurCombatSignals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/ports/HostSettings.h"
@@ -59,12 +60,36 @@ void ARNetworkedSessionManager::Initiate()
     configuration->IsSharedExperienceEnabled = true;
     m_session->Run(*configuration, ARSessionRunOptions::None);
     m_signalBus->Fire(ARSessionDidInitializeSignal{.Session = m_session.get()});
+    if (!m_poseHandler) {
+        m_poseHandler = {this, &ARNetworkedSessionManager::OnPeerPoseUpdate};
+        m_networkingManager->AddPeerPoseUpdate(m_poseHandler);
+    }
+}
+
+std::string ARNetworkedSessionManager::SessionIdentifierOf(int number)
+{
+    return fmt::format("{:04X}", number);
 }
 
 void ARNetworkedSessionManager::Host()
 {
     Initiate();
-    Join(fmt::format("{:04X}", SharedRandom().Range(0, MAX_SESSION_NUMBER + 1)));
+    Join(SessionIdentifierOf(SharedRandom().Range(0, MAX_SESSION_NUMBER + 1)));
+}
+
+void ARNetworkedSessionManager::OnSignalFired(const CombinerPlayerDidBecomeHostSignal&)
+{
+    Host();
+}
+
+void ARNetworkedSessionManager::OnSignalFired(const CombinerPlayerDidBecomePeerSignal&)
+{
+    Initiate();
+}
+
+void ARNetworkedSessionManager::OnPeerPoseUpdate(const ARPeerData& peer)
+{
+    m_signalBus->Fire(VivurARSessionDidUpdatePlayersSignal{.Peers = {peer}});
 }
 
 void ARNetworkedSessionManager::Join(const std::string& sessionID)
@@ -84,6 +109,8 @@ void ARNetworkedSessionManager::OnSignalFired(const ARDidReceiveMarkerMetadataSi
 
 void ARNetworkedSessionManager::OnDestroy()
 {
+    if (m_poseHandler)
+        m_networkingManager->RemovePeerPoseUpdate(std::exchange(m_poseHandler, {}));
     if (m_session)
         std::exchange(m_session, nullptr)->Dispose();
 }

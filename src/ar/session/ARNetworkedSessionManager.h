@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/sdk/ARTypes.h"
 #include "ar/session/IARSessionManager.h"
 #include "engine/scene/Component.h"
@@ -9,16 +10,20 @@
 
 namespace Tavro {
 
-class IARNetworkingManager;
 class SignalBus;
 struct ARDidReceiveMarkerMetadataSignal;
+struct CombinerPlayerDidBecomeHostSignal;
+struct CombinerPlayerDidBecomePeerSignal;
 
 /// The AR session of a scene that phones share: runs it with shared experience on, starts the scene's AR
 /// networking over it, and names the networking session: the host chooses a short identifier, a joining phone learns
-/// it from the host's marker. Disposes the session it made when it is destroyed.
+/// it from the host's marker. In the vivur fight it starts when this phone becomes the host or a peer, and passes
+/// each peer's pose on to the fight. Disposes the session it made when it is destroyed.
 class ARNetworkedSessionManager final : public Component,
                                         public IARSessionManager,
-                                        public ISignalListener<ARDidReceiveMarkerMetadataSignal> {
+                                        public ISignalListener<ARDidReceiveMarkerMetadataSignal>,
+                                        public ISignalListener<CombinerPlayerDidBecomeHostSignal>,
+                                        public ISignalListener<CombinerPlayerDidBecomePeerSignal> {
 public:
     /// Where the relocalisation vocabulary is downloaded from; a setting of the build.
     static constexpr const char* DBOW_URL_SETTING = "ar.dbowUrl";
@@ -34,12 +39,19 @@ public:
     void Host();
     void Join(const std::string& sessionID);
     void OnSignalFired(const ARDidReceiveMarkerMetadataSignal& signal) override;
+    void OnSignalFired(const CombinerPlayerDidBecomeHostSignal& signal) override;
+    void OnSignalFired(const CombinerPlayerDidBecomePeerSignal& signal) override;
+
+    /// The host's identifier for a number from 0 to 999: four upper-case hexadecimal digits.
+    static std::string SessionIdentifierOf(int number);
 
 protected:
     void OnAwake() override;
     void OnDestroy() override;
 
 private:
+    void OnPeerPoseUpdate(const ARPeerData& peer);
+
     Veltrix::Ormek::WorldAlignment m_worldAlignment = Veltrix::Ormek::WorldAlignment::GravityAndHeading;
     bool m_enabledLightEstimation = true;
     bool m_enabledAutoFocus = true;
@@ -49,6 +61,7 @@ private:
     Ref<SignalBus> m_signalBus;
     std::shared_ptr<Veltrix::Ormek::IARSession> m_session;
     std::optional<std::string> m_currentSessionID;
+    IARNetworkingManager::PoseHandler m_poseHandler;
 };
 
 } // namespace Tavro

@@ -1,8 +1,5 @@
 #include "ar/vivur/CombinerSceneInstaller.h"
 
-#include "ar/net/networking/ARNetworkingManager.h"
-#include "ar/net/networking/ARNetworkingSignals.h"
-#include "ar/sdk/IARNetworking.h"
 #include "ar/vivur/CombinerGameStates.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/CombinerMainGameView.h"
@@ -24,18 +21,11 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
     type.Field<&Self::m_updatePollFrequencySeconds>(Optional)
         .Field<&Self::m_uiWindow>(Optional)
         .Field<&Self::m_mainGameView>(Optional)
-        .Field<&Self::m_sceneCamera>(Optional)
-        .Field<&Self::m_arNetworkingManager>(Optional);
+        .Field<&Self::m_sceneCamera>(Optional);
 }
 
 void CombinerSceneInstaller::InstallBindings(Container& container)
 {
-    if (m_arNetworkingManager) {
-        container.BindInstance(m_arNetworkingManager).AsOwnClass().InterfacesOnly();
-        DeclareSignals<ARNetworkingDidInitializeSignal, ARMultipeerNetworkingDidInitializeSignal,
-                       ARMultipeerNetworkingDidConnectSignal, ARDidAddPeerSignal, ARDidRemovePeerSignal,
-                       ARPeerStateDidUpdateSignal>(container);
-    }
     container.Bind<CombinerP2PService>().WithInterfaces().AsOwnClass().OnlyFor<CombinerInteractionManager>();
     container.Bind<VivurCombatActionHandler>().WithInterfaces().AsOwnClass();
     container.Bind<CombinerCombatDamageHandler>().WithInterfaces().AsOwnClass();

@@ -4,7 +4,6 @@
 
 namespace Tavro {
 
-class ARNetworkingManager;
 class CombinerMainGameView;
 class CombinerSceneCamera;
 class UIWindow;
@@ -21,8 +20,6 @@ private:
     Ref<UIWindow> m_uiWindow;
     Ref<CombinerMainGameView> m_mainGameView;
     Ref<CombinerSceneCamera> m_sceneCamera;
-    /// The scene's networking, for a scene whose shared-room installer does not bind it.
-    Ref<ARNetworkingManager> m_arNetworkingManager;
 };
 
 } // namespace Tavro

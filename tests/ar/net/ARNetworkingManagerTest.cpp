@@ -3,6 +3,7 @@
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/session/ARNetworkedSessionManager.h"
+#include "ar/vivur/VivurCombatSignals.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
 #include "engine/ports/Ports.h"
@@ -194,12 +195,14 @@ TEST_F(ARNetworkingManagerTest, KeepsARecordOfEveryPeerAndSignalsTheirChanges)
 TEST_F(ARNetworkingManagerTest, TheNetworkedSessionHostsUnderAShortIdentifierOrLearnsItFromTheMarker)
 {
     GetContainer().BindInstance(manager).AsOwnClass().InterfacesOnly();
-    Declare<ARSessionDidInitializeSignal, ARDidReceiveMarkerMetadataSignal>();
+    Declare<ARSessionDidInitializeSignal, ARDidReceiveMarkerMetadataSignal, CombinerPlayerDidBecomeHostSignal,
+            CombinerPlayerDidBecomePeerSignal, VivurARSessionDidUpdatePlayersSignal>();
     const auto& initialized = Record<ARSessionDidInitializeSignal>();
+    const auto& players = Record<VivurARSessionDidUpdatePlayersSignal>();
     const auto host = Instantiate(Content::Parse<SceneObject>(R"({"ARNetworkedSessionManager": {}})"))
                           ->GetComponent<ARNetworkedSessionManager>();
     EXPECT_FALSE(m_platform->DbowUrl().empty()) << "the vocabulary's address is set as it wakes";
-    host->Host();
+    Bus().Fire<CombinerPlayerDidBecomeHostSignal>();
     ASSERT_TRUE(host->Session());
     EXPECT_EQ(initialized.size(), 1u);
     EXPECT_TRUE(manager->Initiated());
@@ -210,13 +213,30 @@ TEST_F(ARNetworkingManagerTest, TheNetworkedSessionHostsUnderAShortIdentifierOrL
     EXPECT_EQ(multipeer->joined, id);
     host->Join("0001");
     EXPECT_EQ(TakeErrors("Failed joining Ormek session `0001`, already in session `" + id + "`"), 1);
-    host->Initiate();
+    Bus().Fire<CombinerPlayerDidBecomeHostSignal>();
     EXPECT_EQ(initialized.size(), 1u) << "initiated once";
+    EXPECT_EQ(TakeErrors("already in session `" + id + "`"), 1) << "a second host signal is refused its join";
+
+    // Each peer's pose reaches the fight as it comes.
+    const auto other = std::make_shared<Peer>(2);
+    arNetworking->PeerPoseReceived(other, Matrix4::Translate({1, 0, 2}));
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(players[0].Peers.size(), 1u);
+    EXPECT_EQ(players[0].Peers[0].Position, (Vector3{1, 0, 2}));
+    Destroy(host->GetSceneObject());
+    RunFrames();
+    arNetworking->PeerPoseReceived(other, Matrix4::Translate({1, 0, 3}));
+    EXPECT_EQ(players.size(), 1u) << "no poses once the manager is gone";
 
     const auto peer = Instantiate(Content::Parse<SceneObject>(R"({"ARNetworkedSessionManager": {}})"))
                           ->GetComponent<ARNetworkedSessionManager>();
+    Bus().Fire<CombinerPlayerDidBecomePeerSignal>();
+    EXPECT_FALSE(peer->CurrentSessionID()) << "a peer never chooses an identifier";
     Bus().Fire(ARDidReceiveMarkerMetadataSignal{{MarkerSource::Device, "03E7", {}, nullptr}});
     EXPECT_EQ(peer->CurrentSessionID(), "03E7");
+
+    for (const auto& [number, text] : {std::pair{0, "0000"}, {10, "000A"}, {999, "03E7"}})
+        EXPECT_EQ(ARNetworkedSessionManager::SessionIdentifierOf(number), text);
 }
 
 } // namespace

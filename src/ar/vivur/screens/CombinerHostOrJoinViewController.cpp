@@ -1,9 +1,12 @@
 #include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 
+#include "ar/vivur/screens/CombinerMultipeerConnectionViewController.h"
+#include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -29,11 +32,13 @@ void CombinerHostOrJoinViewController::ViewWillUnload()
 void CombinerHostOrJoinViewController::OnHost()
 {
     m_signalBus->Fire<CombinerPlayerDidBecomeHostSignal>();
+    Window()->PresentFrom<CombinerMultipeerConnectionViewController>(*this, true, {}, {this, [this] { Dismiss(); }});
 }
 
 void CombinerHostOrJoinViewController::OnJoin()
 {
     m_signalBus->Fire<CombinerPlayerDidBecomePeerSignal>();
+    Window()->PresentFrom<CombinerPeerARSetupViewController>(*this, true, {}, {this, [this] { Dismiss(); }});
 }
 
 } // namespace Tavro

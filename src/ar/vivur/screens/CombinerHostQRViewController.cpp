@@ -1,0 +1,128 @@
+#include "ar/vivur/screens/CombinerHostQRViewController.h"
+
+#include "ar/net/marker/ZXingMarkerGenerator.h"
+#include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/sync/BarcodeDisplay.h"
+#include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/CombinerInteractionManager.h"
+#include "engine/graphics/Texture.h"
+#include "engine/input/Screen.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/RawImage.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+
+#include <cmath>
+
+namespace Tavro {
+
+using namespace Veltrix::Ormek;
+
+namespace {
+
+bool IsReady(PeerState state)
+{
+    return state == PeerState::Stabilizing || state == PeerState::Stable;
+}
+
+} // namespace
+
+void CombinerHostQRViewController::Describe(TypeBuilder<CombinerHostQRViewController>& type)
+{
+    using Self = CombinerHostQRViewController;
+    type.Field<&Self::m_hostStartButton>()
+        .Field<&Self::m_peerCountTextView>()
+        .Field<&Self::m_barcodeDisplay>()
+        .Field<&Self::m_peerCountGroup>()
+        .Inject(&Self::m_networkingManager)
+        .Inject(&Self::m_interactionManager)
+        .Inject(&Self::m_combinerStateManager);
+}
+
+void CombinerHostQRViewController::Prepare(const MarkerMetadata& metadata)
+{
+    const Rect onScreen = Engine::RectTransform::Of(*m_barcodeDisplay).ScreenRect();
+    const int side = std::max(1, static_cast<int>(std::lround(std::min(onScreen.width, onScreen.height))));
+    m_codeDisplay = std::make_shared<BarcodeDisplay>(onScreen.Center(), side, side);
+    if (!m_codeDisplay->GenerateBarcode(metadata, true))
+        return;
+    const GreyImage& picture = *m_codeDisplay->Texture();
+    if (!m_codeTexture)
+        m_codeTexture = Engine::CreateAsset<Engine::Texture>(picture.Width, picture.Height);
+    else
+        m_codeTexture->Resize(picture.Width, picture.Height);
+    m_codeTexture->filter = Engine::TextureFilter::Point;
+    std::vector<Color32> pixels(static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height));
+    // The picture's rows run from the top, the texture's from the bottom.
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const uint8_t grey = picture.At(x, picture.Height - 1 - y);
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.Width) + x] = {grey, grey, grey, 255};
+        }
+    }
+    m_codeTexture->SetPixels(std::move(pixels));
+    m_barcodeDisplay->SetTexture(m_codeTexture);
+    const auto positions = ZXingMarkerGenerator::GetRealWorldPointPositions(
+        m_codeDisplay->Center(), m_codeDisplay->Points(), Screen::Dpi(), static_cast<float>(Screen::Width()));
+    m_networkingManager->ProvideForMarkerScanning(positions);
+}
+
+void CombinerHostQRViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_hostStartButton->OnTap() += {this, &CombinerHostQRViewController::OnStartTapped};
+}
+
+void CombinerHostQRViewController::ViewWillUnload()
+{
+    m_hostStartButton->OnTap() -= {this, &CombinerHostQRViewController::OnStartTapped};
+}
+
+void CombinerHostQRViewController::ConfigureViews()
+{
+    UpdatePeerCount();
+}
+
+void CombinerHostQRViewController::OnSignalFired(const ARDidAddPeerSignal&)
+{
+    UpdatePeerCount();
+}
+
+void CombinerHostQRViewController::OnSignalFired(const ARDidRemovePeerSignal&)
+{
+    UpdatePeerCount();
+}
+
+void CombinerHostQRViewController::OnSignalFired(const ARPeerStateDidUpdateSignal& signal)
+{
+    if (!signal.IsSelf)
+        UpdatePeerCount();
+}
+
+void CombinerHostQRViewController::UpdatePeerCount()
+{
+    const std::string self = m_networkingManager->SelfData().ID();
+    int total = 0;
+    int ready = 0;
+    for (const auto& [id, peer] : m_networkingManager->PeerData()) {
+        if (id.ToString() == self)
+            continue;
+        ++total;
+        if (IsReady(peer.State))
+            ++ready;
+    }
+    m_peerCountTextView->SetText("{0}/{1}", ready, total);
+    m_peerCountGroup->SetHidden(ready >= total);
+}
+
+void CombinerHostQRViewController::OnStartTapped()
+{
+    m_hostStartButton->SetInteractable(false);
+    m_interactionManager->FinishARSetup();
+    m_combinerStateManager->SetState(CombinerGameState::HostCombatSetup);
+    Dismiss();
+}
+
+} // namespace Tavro

@@ -3,6 +3,7 @@
 #include "ar/placement/IARHitTestController.h"
 #include "ar/vivur/CombinerCombatResults.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/hud/CombinerCombatViewController.h"
 #include "ar/vivur/screens/CombinerCombatTurretPlacementViewController.h"
 #include "ar/vivur/screens/CombinerResultsViewController.h"
 #include "core/state/GameState.h"
@@ -34,7 +35,12 @@ void ARSetupCombinerGameState::Describe(TypeBuilder<ARSetupCombinerGameState>& t
 
 void InCombatCombinerGameState::Describe(TypeBuilder<InCombatCombinerGameState>& type)
 {
-    type.NoMembers();
+    type.Inject(&InCombatCombinerGameState::m_uiWindow);
+}
+
+void InCombatCombinerGameState::OnEnter()
+{
+    m_uiWindow->Present<CombinerCombatViewController>(true);
 }
 
 void HostCombatSetupCombinerGameState::Describe(TypeBuilder<HostCombatSetupCombinerGameState>& type)

@@ -44,11 +44,15 @@ private:
     Ref<UIWindow> m_uiWindow;
 };
 
-/// The fight runs; its screen comes with the fight's views.
+/// The fight runs, on its screen.
 class InCombatCombinerGameState final : public CombinerGameStateBase {
 public:
     static void Describe(TypeBuilder<InCombatCombinerGameState>& type);
     CombinerGameState StateID() const override { return CombinerGameState::InCombat; }
+    void OnEnter() override;
+
+private:
+    Ref<UIWindow> m_uiWindow;
 };
 
 /// Collects the rewards and shows the result.

@@ -1,6 +1,7 @@
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "tests/ar/vivur/HeldSession.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 
 namespace Tavro {
@@ -8,21 +9,6 @@ namespace {
 
 using namespace Protos::Vivur;
 using TargetType = VivurCombatTarget::TargetType;
-
-/// Holds one session for the timeline, as the session manager would between a start and a leave.
-class HeldSession final : public ICombinerSessionManager {
-public:
-    static void Describe(TypeBuilder<HeldSession>& type) { type.NoMembers(); }
-    CombinerCombatSession* Session() const override { return session.get(); }
-    CombinerCombatContext* Context() const override { return nullptr; }
-    CombinerAnalytics* Analytics() const override { return nullptr; }
-    bool StartSetup(const CombinerCombatContext&) override { return false; }
-    void StartCombat(const std::string&, Callback<void(const StartVivurCombatResult&)>) override {}
-    void LeaveCombat(Callback<void(const LeaveVivurCombatResult&)>) override {}
-    void GetRewards(Callback<void(const GetVivurCombatRewardsResult&)>) override {}
-
-    std::unique_ptr<CombinerCombatSession> session;
-};
 
 class VivurCombatTimelineTest : public VivurFightTest {
 protected:

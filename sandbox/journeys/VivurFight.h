@@ -1,0 +1,42 @@
+#pragma once
+
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+#include <cstdint>
+
+namespace Tavro {
+class CombinerGameStateManager;
+class ICombinerSessionManager;
+} // namespace Tavro
+
+// The way into a vivur's fight, for the journeys that fight one.
+
+namespace Sandbox::VivurFight {
+
+inline constexpr int64_t VIVUR = 401;
+
+/// Places the vivur close by on the server, for the whole journey.
+void PlaceTheVivur(Journey& journey);
+/// Taps the vivur where it stands on the map, which opens the screen before its fight.
+void OpenThePreFightScreen(Journey& journey);
+/// Starts the fight's set-up, which loads its scene and asks whether this phone hosts.
+void EnterTheFight(Journey& journey, bool asksForTheCamera);
+/// What the fight's scene binds as T, none outside the fight.
+template <class T>
+Ref<T> FromTheFight()
+{
+    for (const Ref<SceneContext>& context : Scenes::FindComponents<SceneContext>())
+        if (const Ref<Container> container = context->GetContainer())
+            if (auto found = container->TryResolve<T>())
+                return found;
+    return nullptr;
+}
+
+/// The fight scene's state machine, none outside the fight.
+Ref<Tavro::CombinerGameStateManager> FightStates();
+Ref<Tavro::ICombinerSessionManager> Fights();
+
+} // namespace Sandbox::VivurFight

@@ -10,8 +10,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/platform/ShimCommon.h"
 
-#include <mutex>
-
 namespace Tavro {
 
 using namespace Protos::CombinerPeerActions;
@@ -20,15 +18,13 @@ using Veltrix::Ormek::Serialization::GlobalSerializer;
 
 void RegisterCombinerPeerSerializers()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        GlobalSerializer::RegisterProtobuf<Com::Veltrixproject::Mirelle::Shim::Vector3Proto>();
-        GlobalSerializer::RegisterProtobuf<TurretPlacementProto>();
-        GlobalSerializer::RegisterProtobuf<ScanCombinerProto>();
-        GlobalSerializer::RegisterProtobuf<CombinerSessionStartProto>();
-        GlobalSerializer::RegisterProtobuf<Protos::Vivur::VivurCombatActionProto>();
-        GlobalSerializer::RegisterProtobuf<CombinerPeerActionPredictionProto>();
-    });
+    // Each time: the registry lives as long as the engine's run, and a new run starts it empty.
+    GlobalSerializer::RegisterProtobuf<Com::Veltrixproject::Mirelle::Shim::Vector3Proto>();
+    GlobalSerializer::RegisterProtobuf<TurretPlacementProto>();
+    GlobalSerializer::RegisterProtobuf<ScanCombinerProto>();
+    GlobalSerializer::RegisterProtobuf<CombinerSessionStartProto>();
+    GlobalSerializer::RegisterProtobuf<Protos::Vivur::VivurCombatActionProto>();
+    GlobalSerializer::RegisterProtobuf<CombinerPeerActionPredictionProto>();
 }
 
 void CombinerP2PService::Describe(TypeBuilder<CombinerP2PService>& type)

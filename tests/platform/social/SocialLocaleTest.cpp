@@ -84,6 +84,19 @@ TEST_F(SocialLocaleTest, CulturesAreChosenOnceAndGroupDigits)
     EXPECT_EQ(CultureInfoUtil::FormatBigDouble("en-US", 1234.56), "1,234.6");
 }
 
+TEST_F(SocialLocaleTest, ADebugLocaleOverridesOnlyWhatItSets)
+{
+    SetDevice("pt", "BR");
+    const Ref<DebugLocaleService> locale = SceneObject::Create("Locale")->AddComponent<DebugLocaleService>();
+    EXPECT_EQ(locale->LanguageCountryCode(), "pt-US") << "no device manager: the country is US";
+    locale->debugLanguage = SystemLanguage::Hebrew;
+    locale->debugCountryCode = "IL";
+    EXPECT_EQ(locale->LanguageCountryCode(), "iw-IL");
+    EXPECT_EQ(locale->Timezone(), "");
+    locale->debugTimezone = "Asia/Jerusalem";
+    EXPECT_EQ(locale->Timezone(), "Asia/Jerusalem");
+}
+
 TEST_F(SocialLocaleTest, TheDebugViewNamesCulturesInEnglish)
 {
     EXPECT_EQ(LocaleDebugView::EnglishName("pt-BR"), "Portuguese (Brazil)");

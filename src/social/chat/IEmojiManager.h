@@ -1,8 +1,13 @@
 #pragma once
 
-#include "ui/kit/UITextView.h"
+#include "engine/base/Namespaces.h"
+#include "engine/object/Object.h"
 
 #include <optional>
+
+namespace Nerin {
+class UISpriteAsset;
+} // namespace Nerin
 
 namespace Tavro {
 

@@ -10,7 +10,6 @@
 namespace Tavro {
 namespace {
 
-
 /// Counts the taps that reach it.
 class Target final : public CombinerClickable {
 public:

@@ -26,47 +26,6 @@ namespace {
 
 using namespace Companions;
 
-Ref<Tavro::TinkrelMapCollectionViewController> TheScreen()
-{
-    const auto screens = Scenes::FindComponents<Tavro::TinkrelMapCollectionViewController>();
-    return screens.empty() ? nullptr : screens.front();
-}
-
-/// The screen's 3-D view shows something of the reveal object's kind.
-template <class T>
-bool StageShows()
-{
-    const auto screen = TheScreen();
-    if (!screen)
-        return false;
-    for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
-        if (view->GetComponentInParent<Tavro::TinkrelMapCollectionViewController>() == screen
-            && view->InstantiatedObject() && view->InstantiatedObject()->template GetComponent<T>())
-            return true;
-    return false;
-}
-
-/// The card view of that path within the screen is shown.
-bool CardShown(std::string_view path)
-{
-    const auto screen = TheScreen();
-    if (!screen)
-        return false;
-    const Ref<Transform> card = screen->GetTransform().Find(std::string("View/SafeArea/Body/") + std::string(path));
-    return card && card->GetSceneObject().IsActiveInHierarchy();
-}
-
-/// Taps the companion that stands in its geode, on its body, above the avatar and the signal post at its feet.
-void TapTheCompanion(Journey& journey)
-{
-    const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
-    journey.Expect(!companions.empty() && companions.front()->CharacterModel(), "a companion in its geode");
-    const Ref<Transform> body = companions.front()->CharacterModel()->GetTransform().Find("Rig/Body/Shell");
-    journey.Expect(bool(body), "the companion's body");
-    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(body->Position());
-    journey.TapAt({onScreen.x, onScreen.y});
-}
-
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -83,13 +42,13 @@ void Play(Journey& journey)
         return !companions.empty() && companions.front()->CharacterModel();
     });
     journey.RunSeconds(1);
-    TapTheCompanion(journey);
+    TapTheCompanionInItsGeode(journey);
     journey.WaitForText("Your first companion");
     journey.RunSeconds(0.5);
     journey.Screenshot("first-companion-tip");
     journey.Tap(FirstLaunch::TIP_CONFIRM);
     journey.WaitFor("the companion's collection screen with the companion in its cartridge",
-                    [] { return StageShows<Tavro::TinkrelRevealModel>(); });
+                    [] { return CollectionStageShowsTheModel(); });
     journey.WaitForText("Spark");
     journey.WaitForText("Collect");
     journey.RunSeconds(1);
@@ -100,15 +59,15 @@ void Play(Journey& journey)
     journey.Log().ExpectError("ERROR_CANNOT_AFFORD_COST");
     journey.Tap("Collect");
     journey.WaitForText("UNSET");
-    journey.Expect(!TheScreen()->HasCollectedTinkrel(), "nothing collected");
+    journey.Expect(!TheCollectionScreen()->HasCollectedTinkrel(), "nothing collected");
     journey.Screenshot("refused");
     SetQuorite(journey, 200);
     journey.Tap("Collect");
-    journey.WaitFor("the shards to fill the bar", [] { return TheScreen()->ShardCountRatio() >= 1; });
+    journey.WaitFor("the shards to fill the bar", [] { return TheCollectionScreen()->ShardCountRatio() >= 1; });
     journey.WaitForText("Level up");
     // Three shards: the card that counts them, with its badge, in place of the single one.
-    journey.WaitFor("the companion's card after its reveal", [] { return CardShown("Cards/Many"); });
-    journey.Expect(!CardShown("Cards/One"), "no card of a single shard");
+    journey.WaitFor("the companion's card after its reveal", [] { return CollectionCardShown("Cards/Many"); });
+    journey.Expect(!CollectionCardShown("Cards/One"), "no card of a single shard");
     journey.WaitForText("x 3");
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
@@ -124,8 +83,8 @@ void Play(Journey& journey)
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
     journey.RunSeconds(1);
     journey.Expect(LevelOnServer(journey, SPARK) == 1, "the server to keep Spark at level 1");
-    journey.Expect(!CardShown("Cards/Upgraded"), "no upgraded card after a refusal");
-    journey.Expect(CardShown("Cards/Many"), "the collected card still shown");
+    journey.Expect(!CollectionCardShown("Cards/Upgraded"), "no upgraded card after a refusal");
+    journey.Expect(CollectionCardShown("Cards/Many"), "the collected card still shown");
     journey.Screenshot("level-up-refused");
     SetQuorite(journey, 200);
     journey.WaitFor("the Quorite to reach the client again", [] {
@@ -143,11 +102,11 @@ void Play(Journey& journey)
     journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
     journey.WaitFor("the modal to close",
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
-    journey.WaitFor("the upgraded card", [] { return CardShown("Cards/Upgraded"); });
+    journey.WaitFor("the upgraded card", [] { return CollectionCardShown("Cards/Upgraded"); });
     journey.RunSeconds(1.5);
     journey.Screenshot("upgraded");
     journey.Tap("TinkrelMapCollectionViewController (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the screen to close", [] { return !TheScreen(); });
+    journey.WaitFor("the screen to close", [] { return !TheCollectionScreen(); });
 }
 
 const Script SCRIPT("Collects a companion from a priced geode on the map after a refusal, sees it revealed and "

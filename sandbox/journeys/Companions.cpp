@@ -1,12 +1,20 @@
 #include "sandbox/journeys/Companions.h"
 
+#include "characters/models/CharacterModel.h"
+#include "companions/collection/TinkrelMapCollectionViewController.h"
+#include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
+#include "map/regions/geodes/MapTinkrel.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
+#include "ui/kit/halvorn/Halvorn.h"
 
 namespace Sandbox::Companions {
 
@@ -108,6 +116,47 @@ int32_t SlotRankOnServer(Journey& journey, Protos::Common::Character robot, size
     auto account = server.GetAccount(server.AccountIds().at(0));
     const auto slots = CompanionSlots(account->Get<CharacterLoadoutsState>(), robot);
     return position < slots.size() ? slots[position]->Level : 0;
+}
+
+} // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen()
+{
+    const auto screens = Scenes::FindComponents<Tavro::TinkrelMapCollectionViewController>();
+    return screens.empty() ? nullptr : screens.front();
+}
+
+bool CollectionStageShowsTheModel()
+{
+    const auto screen = TheCollectionScreen();
+    if (!screen)
+        return false;
+    for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
+        if (view->GetComponentInParent<Tavro::TinkrelMapCollectionViewController>() == screen
+            && view->InstantiatedObject() && view->InstantiatedObject()->GetComponent<Tavro::TinkrelRevealModel>())
+            return true;
+    return false;
+}
+
+bool CollectionCardShown(std::string_view path)
+{
+    const auto screen = TheCollectionScreen();
+    if (!screen)
+        return false;
+    const Ref<Transform> card = screen->GetTransform().Find(std::string("View/SafeArea/Body/") + std::string(path));
+    return card && card->GetSceneObject().IsActiveInHierarchy();
+}
+
+void TapTheCompanionInItsGeode(Journey& journey)
+{
+    const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
+    journey.Expect(!companions.empty() && companions.front()->CharacterModel(), "a companion in its geode");
+    const Ref<Transform> body = companions.front()->CharacterModel()->GetTransform().Find("Rig/Body/Shell");
+    journey.Expect(bool(body), "the companion's body");
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(body->Position());
+    journey.TapAt({onScreen.x, onScreen.y});
 }
 
 } // namespace Sandbox::Companions

@@ -7,6 +7,11 @@
 
 #include "sandbox/journeys/driver/Journey.h"
 #include <optional>
+#include <string_view>
+
+namespace Tavro {
+class TinkrelMapCollectionViewController;
+}
 
 // Steps that the companion journeys share.
 
@@ -38,5 +43,18 @@ void UnlockCompanionSlots(Journey& journey, Protos::Common::Character robot);
 /// The companion in a robot's slot of that position among its companion slots, on the server.
 std::optional<Kind> InSlotOnServer(Journey& journey, Protos::Common::Character robot, size_t position);
 int32_t SlotRankOnServer(Journey& journey, Protos::Common::Character robot, size_t position);
+
+} // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+/// The priced geode's collection screen, when it is open.
+Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen();
+/// The collection screen's 3-D view shows the companion's model.
+bool CollectionStageShowsTheModel();
+/// The card view of that path within the collection screen's body is shown.
+bool CollectionCardShown(std::string_view path);
+/// Taps the companion that stands in its geode, on its body, above the avatar and the signal post at its feet.
+void TapTheCompanionInItsGeode(Journey& journey);
 
 } // namespace Sandbox::Companions

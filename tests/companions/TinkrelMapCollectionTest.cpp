@@ -23,10 +23,32 @@ struct NoModels final : TinkrelRevealModel::Factory {
     Task<Ref<TinkrelRevealModel>> Create(Protos::Tinkrel::Tinkrel) override { co_return nullptr; }
 };
 
+/// Every geode opens at once with that many shards of one kind.
+struct OpenedGeodes final : IMapRegionGeodesManager {
+    static void Describe(TypeBuilder<OpenedGeodes>& type) { type.NoMembers(); }
+    void CollectGeode(const MapGeodeData&, Callback<void(const CollectGeodeResult&)>) override {}
+    void OpenGeode(const MapGeodeData&, const Protos::Relic::RelicItemProto&, Callback<void(const OpenGeodeResult&)>,
+                   int) override
+    {
+    }
+    void CollectAndOpenGeode(const MapGeodeData&, Callback<void(const OpenGeodeResult&)> done) override
+    {
+        Protos::Common::LootItemProto shards{.Count = amount};
+        shards.SetTinkrelV3Loot({.Type = kind});
+        done({.Status = OpenGeodeResult::StatusType::SUCCESS, .Rewards = std::vector{Reward(shards)}});
+    }
+    bool IsMapInputPaused() const override { return false; }
+    Ref<MapRegionGeode> TryGetSpawnedGeode(const MapGeodeData&) const override { return nullptr; }
+    bool ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng) const override { return true; }
+
+    Protos::Tinkrel::TinkrelV3Type kind{};
+    int32_t amount = 0;
+};
+
 /// The priced geode's screen in the game's UI, for a companion that the player does not own yet.
 class TinkrelMapCollectionTest : public LoadoutScreenFixture {
 protected:
-    TinkrelMapCollectionTest()
+    explicit TinkrelMapCollectionTest(bool withGeodes = false)
     {
         Declare<TinkrelCollectionAnimationDidFinishSignal,
                 GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
@@ -34,7 +56,10 @@ protected:
         container.Bind<TinkrelGameMasterTemplates>().WithInterfaces();
         container.Bind<VXDynamicStringTemplateService>().WithInterfaces();
         container.Bind<DynamicStringTemplateManager>().WithInterfaces();
-        container.Bind<IdleGeodes>().As<IMapRegionGeodesManager>();
+        if (withGeodes)
+            container.Bind<OpenedGeodes>().As<IMapRegionGeodesManager>();
+        else
+            container.Bind<IdleGeodes>().As<IMapRegionGeodesManager>();
         container.Bind<NoCartridges>().As<TinkrelRevealCartridge::Factory>();
         container.Bind<NoModels>().As<TinkrelRevealModel::Factory>();
         StartContainer();
@@ -74,6 +99,72 @@ TEST_F(TinkrelMapCollectionTest, AnUpgradeWithoutTheNextCardOpensNoModal)
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(TakeLog(LogLevel::Warning, "No upgraded card for TINKRELV3_BLOWBACK_ABILITY_1"), 1);
     EXPECT_FALSE(Scenes::FindComponent<TinkrelUpgradeModalViewController>());
+}
+
+/// A companion that the player does not own yet, collected from a geode that opens at once.
+class TinkrelFirstCollectionTest : public TinkrelMapCollectionTest {
+protected:
+    static constexpr auto KIND = Protos::Tinkrel::TinkrelV3Type::TINKRELV3_BLOWBACK_ABILITY_1;
+
+    TinkrelFirstCollectionTest()
+        : TinkrelMapCollectionTest(true)
+    {
+        Protos::Settings::TinkrelV3TemplateProto tinkrel{.Type = KIND, .NameStringTemplateId = "BLOWBACK"};
+        tinkrel.Level = {{.UpgradeShardRequirement = 0}, {.UpgradeShardRequirement = 3}};
+        Resolve<TinkrelGameMasterTemplates>()->SetTinkrel(tinkrel);
+    }
+
+    /// Collects that many shards, then the companion's record arrives and its reveal ends.
+    Ref<TinkrelMapCollectionViewController> Collect(int32_t shards)
+    {
+        const auto geodes = Resolve<IMapRegionGeodesManager>().As<OpenedGeodes>();
+        geodes->kind = KIND;
+        geodes->amount = shards;
+        const auto screen = Open({.GeodeDisplayData = GeodeDisplayData{.TinkrelType = KIND}});
+        RunSeconds(0.5f); // The card details asked of the server arrive.
+        Find(*screen, "Collect")->GetComponent<UIButton>()->OnTap()();
+        RunSeconds(FADE_SECONDS);
+        Resolve<VXInventoryService>()->OnTinkrelRecordUpdated()(
+            {.TinkrelType = KIND, .Level = 1, .SharedCount = shards});
+        RunFrames(2);
+        Bus().Fire(TinkrelCollectionAnimationDidFinishSignal{});
+        RunFrames(2);
+        return screen;
+    }
+
+    static bool Shown(const TinkrelMapCollectionViewController& screen, std::string_view path)
+    {
+        const Ref<Transform> found = screen.GetTransform().Find(std::string("View/SafeArea/Body/") + std::string(path));
+        return found && found->GetSceneObject().IsActiveInHierarchy();
+    }
+
+    static std::string Text(const TinkrelMapCollectionViewController& screen, std::string_view path)
+    {
+        const Ref<Transform> found = screen.GetTransform().Find(std::string("View/SafeArea/Body/") + std::string(path));
+        return found ? found->GetComponent<Nerin::UITextView>()->GetText() : std::string();
+    }
+};
+
+TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCardWithItsBadge)
+{
+    struct Case {
+        int32_t shards;
+        bool one, many;
+    };
+    for (const Case test : {Case{1, true, false}, Case{3, false, true}}) {
+        SCOPED_TRACE(test.shards);
+        const auto screen = Collect(test.shards);
+        EXPECT_TRUE(screen->HasCollectedTinkrel());
+        EXPECT_EQ(Shown(*screen, "Cards/One"), test.one);
+        EXPECT_EQ(Shown(*screen, "Cards/Many"), test.many);
+        EXPECT_EQ(Shown(*screen, "Cards/Many/Count"), test.many);
+        if (test.many)
+            EXPECT_EQ(Text(*screen, "Cards/Many/Count/Text"), "x 3");
+        EXPECT_EQ(TakeLog(LogLevel::Warning, "Could not retrieve combat card details"), 0)
+            << "the server describes a kind the player does not own yet";
+        screen->Dismiss();
+        RunSeconds(FADE_SECONDS);
+    }
 }
 
 } // namespace

@@ -80,6 +80,27 @@ TEST_F(TinkrelServiceTest, ALevelUpNeedsTheShardsAndTheQuoriteAndStopsAtTheLastL
     EXPECT_EQ(Sandbox::TinkrelOf(inventory, SPARK)->Level, 3);
 }
 
+TEST_F(TinkrelServiceTest, CardDetailsComeForEveryKnownKindOwnedOrNot)
+{
+    using DetailsStatus = Tinkrel::TinkrelCombatCardDetailsProto::Types::Status;
+    auto inventory = OnServer();
+    Sandbox::SetTinkrel(inventory, {.Type = SPARK, .Level = 2});
+    const auto unowned = TinkrelV3Type::TINKRELV3_BLOWBACK_ABILITY_1;
+    const auto reply = Ask<Protos::Method::GET_TINKREL_COMBAT_CARD_DETAILS>(
+        {.Type = {SPARK, unowned, TinkrelV3Type::TINKRELV3_UNSET}});
+    ASSERT_EQ(reply.TinkrelCombatCardDetails.size(), 3u);
+    const auto& owned = reply.TinkrelCombatCardDetails[0];
+    const auto& fresh = reply.TinkrelCombatCardDetails[1];
+    EXPECT_EQ(owned.Status, DetailsStatus::SUCCESS);
+    // A kind the player does not own yet has the card it arrives with, at level 1, and the one after it.
+    EXPECT_EQ(fresh.Status, DetailsStatus::SUCCESS);
+    ASSERT_TRUE(fresh.CombatCard && fresh.UpgradedCombatCard);
+    EXPECT_EQ(int32_t(fresh.UpgradedCombatCard->CombatCard), int32_t(fresh.CombatCard->CombatCard) + 1);
+    EXPECT_EQ(int32_t(owned.CombatCard->CombatCard) % 100, 1) << "the owned kind's card is its level's";
+    EXPECT_EQ(int32_t(fresh.CombatCard->CombatCard) % 100, 0);
+    EXPECT_EQ(reply.TinkrelCombatCardDetails[2].Status, DetailsStatus::ERROR_INVALID_TINKREL_ID);
+}
+
 TEST_F(TinkrelServiceTest, FavouritesAndNicknamesReportOnlyWhetherTheServerAccepted)
 {
     std::vector<bool> results;

@@ -337,16 +337,16 @@ GetTinkrelCombatCardDetailsOutProto CardDetails(Call& call, const GetTinkrelComb
         details.Type = type;
         const TinkrelV3Type* added = call.server.State<AddedTinkrelKinds>()->cardOf.TryGet(int32_t(type));
         const TinkrelKind* kind = FindTinkrelKind(added ? *added : type);
-        const std::optional<TinkrelV3Proto> tinkrel = TinkrelOf(inventory, type);
-        if (!kind || !tinkrel) {
-            details.Status =
-                kind ? DetailsStatus::ERROR_TINKREL_TYPE_NOT_IN_INVENTORY : DetailsStatus::ERROR_INVALID_TINKREL_ID;
+        if (!kind) {
+            details.Status = DetailsStatus::ERROR_INVALID_TINKREL_ID;
             continue;
         }
+        // A kind not yet owned has the card it arrives with: a geode shows it before the player collects it.
+        const int32_t level = TinkrelOf(inventory, type).value_or(TinkrelV3Proto{.Level = 1}).Level;
         details.Status = DetailsStatus::SUCCESS;
-        details.CombatCard = CardOf(*kind, tinkrel->Level);
-        if (tinkrel->Level < LEVELS)
-            details.UpgradedCombatCard = CardOf(*kind, tinkrel->Level + 1);
+        details.CombatCard = CardOf(*kind, level);
+        if (level < LEVELS)
+            details.UpgradedCombatCard = CardOf(*kind, level + 1);
     }
     return reply;
 }

@@ -412,9 +412,8 @@ void TinkrelMapCollectionViewController::RevealTinkrelCard()
 
 void TinkrelMapCollectionViewController::OnSignalFired(const TinkrelCollectionAnimationDidFinishSignal& /*signal*/)
 {
-    if (!m_cardDetailsBefore)
-        return;
-    SetCollectedCardViews(*m_cardDetailsBefore, m_template ? m_record->Level : 1);
+    // Without card details the views still show, empty, with the level and the count badge.
+    SetCollectedCardViews(m_cardDetailsBefore.value_or(CombatCard()), m_template ? m_record->Level : 1);
 }
 
 void TinkrelMapCollectionViewController::SetCollectedCardViews(const CombatCard& card, int32_t level)

@@ -1,6 +1,7 @@
 #include "companions/reveal/TinkrelReveal.h"
 #include "characters/models/CharacterModel.h"
 #include "companions/TinkrelFactory.h"
+#include "companions/art/TinkrelHalvorn.h"
 #include "companions/reveal/TinkrelInspectHelper.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
@@ -202,6 +203,24 @@ TEST_F(TinkrelRevealTest, ANewRevealDropsTheModelOnStageAndALateOne)
     EXPECT_FALSE(first);
     EXPECT_EQ(Models().size(), 1u);
     EXPECT_EQ(Models().front(), reveal->TinkrelModel());
+}
+
+TEST_F(TinkrelRevealTest, ACompanionViewShowsOnlyItsNewestRequestInItsInspectPose)
+{
+    const Ref<TinkrelHalvorn> view =
+        GetContainer().Instantiate(Content::Parse<TinkrelHalvorn>(R"({"TinkrelHalvorn": {}})"));
+    view->ConfigureAsync(Protos::Tinkrel::Tinkrel(1000));
+    view->ConfigureAsync(Protos::Tinkrel::Tinkrel(1001));
+    factory->Release(); // The older model arrives first: it is not attached.
+    RunFrames(2);
+    EXPECT_FALSE(view->InstantiatedObject());
+    EXPECT_FALSE(view->InspectHelper());
+    factory->Release();
+    RunFrames(2);
+    ASSERT_TRUE(view->InspectHelper());
+    EXPECT_EQ(view->InstantiatedObject(), Ref(&view->InspectHelper()->GetSceneObject()));
+    EXPECT_EQ(view->InspectHelper()->GetComponent<Engine::TimelinePlayer>()->State(), Engine::PlayState::Playing);
+    EXPECT_EQ(factory->Delivered(), 2);
 }
 
 } // namespace

@@ -22,13 +22,17 @@ constexpr Track ROBOT_TRACK = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN;
 /// Past the 600 that the robot's third level takes.
 constexpr int64_t XP_FOR_LEVEL_THREE = 650;
 
-/// A chest with a little of the robot's XP and something to show among the rewards.
+constexpr int32_t CHEST_UPGRADE_POINTS = 2;
+
+/// A chest with a little of the robot's XP, something to show among the rewards, and upgrade points of its own.
 Protos::Common::LootProto ChestLoot()
 {
     Protos::Common::LootProto loot;
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 20}).SetXpTrack(ROBOT_TRACK);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
         .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = CHEST_UPGRADE_POINTS})
+        .SetCurrency(Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT);
     return loot;
 }
 
@@ -82,13 +86,16 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
     const auto cells = Scenes::FindComponents<Tavro::LootBoxRewardCell>();
+    // The levels' points are the level-up's own cell; the chest's are loot, in a cell of their own.
     journey.Expect(std::ranges::count_if(cells, [](const auto& cell) { return bool(cell->ProgressionReward()); }) == 1
-                       && std::ranges::none_of(cells,
-                                               [](const auto& cell) {
-                                                   return cell->Reward()
-                                                          && cell->Reward()->Type() == Tavro::Reward::Case::Currency;
-                                               }),
-                   "the levels' upgrade points shown once, in the level-up's own cell");
+                       && std::ranges::count_if(cells,
+                                                [](const auto& cell) {
+                                                    return cell->Reward()
+                                                           && cell->Reward()->Type() == Tavro::Reward::Case::Currency
+                                                           && cell->Reward()->Amount() == CHEST_UPGRADE_POINTS;
+                                                })
+                              == 1,
+                   "the levels' upgrade points once, in the level-up's own cell, and the chest's among the loot");
     journey.WaitForText("Level up!"); // The robot level-up's tip, after the first level-up's rewards.
     journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.Tap("Upgrade a socket");

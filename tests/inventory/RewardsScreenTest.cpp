@@ -1,13 +1,20 @@
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/templates/CharacterModItemTemplates.h"
 #include "engine/graphics/Camera.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
+#include "missions/MissionDetails.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/streaks/StreaksManager.h"
+#include "missions/streaks/StreaksProgressModalViewController.h"
+#include "protocol/core/Rpc.h"
 #include "signals/UISignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/RewardTemplates.h"
 #include "tests/support/SignalTest.h"
+#include "ui/controls/UIButton.h"
 
 namespace Tavro {
 
@@ -31,6 +38,13 @@ Reward Gift()
     return Reward(item);
 }
 
+Reward UpgradePoints(int32_t amount)
+{
+    LootItemProto item{.Count = amount};
+    item.SetCurrency(Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT);
+    return Reward(item);
+}
+
 Reward Quorite(int32_t amount)
 {
     LootItemProto item{.Count = amount};
@@ -48,14 +62,18 @@ protected:
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().BindInstance<IGameMasterTemplateService>(Ref(&m_templates));
         GetContainer().Bind<StreaksManager>().WithInterfaces();
-        Declare<PlayerDidTriggerTutorialModalSignal>();
+        // What the buddy's loadout, which the upgrade-socket button opens, reads.
+        GetContainer().Bind<ContactGameMasterTemplates>().WithInterfaces();
+        GetContainer().Bind<CharacterModItemTemplates>().WithInterfaces();
+        Declare<PlayerDidTriggerTutorialModalSignal, GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
         m_prompts = &GetContainer().Create<SignalRecorder<PlayerDidTriggerTutorialModalSignal>>()->signals;
     }
 
-    Ref<RewardsViewController> Open(std::vector<LootBoxRewards> groups, std::vector<ProgressionReward> points = {})
+    Ref<RewardsViewController> Open(std::vector<LootBoxRewards> groups, std::vector<ProgressionReward> points = {},
+                                    std::optional<MissionDetails> streak = std::nullopt)
     {
         const LootBoxViewControllerOptions options(std::make_shared<std::vector<LootBoxRewards>>(std::move(groups)),
-                                                   std::move(points), {}, {}, std::nullopt);
+                                                   std::move(points), {}, {}, std::move(streak));
         const auto screen = Window().Present<RewardsViewController>(
             true, Unowned([&](RewardsViewController& rewards) { rewards.Prepare(options, *options.Rewards); }));
         RunSeconds(FADE_SECONDS);
@@ -121,6 +139,71 @@ TEST_F(RewardsScreenTest, UpgradePointsPromptTheRobotLevelUpOnceAndSkippingEndsT
     EXPECT_EQ(Prompts().size(), 1u);
     TakeErrors(NO_ICONS);
     TakeErrors("AssetArchive is NULL"); // Nor the upgrade points' archive.
+}
+
+TEST_F(RewardsScreenTest, UpgradePointsInTheLootOfferTheBuddysLoadoutBesideTheLevelUpsOwnCell)
+{
+    using Track = Protos::Player::PlayerProgressionTrackType;
+    // Without points among the loot the screen is dismissed; a level-up's own points do not change that.
+    const auto plain = Open({LootBoxRewards(LootBoxRewardType::Map, {Kit(1)})},
+                            {ProgressionReward(Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 1)});
+    EXPECT_TRUE(Find(*plain, "Collect"));
+    EXPECT_FALSE(Find(*plain, "Upgrade"));
+    plain->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    // Points among the loot keep their own cell next to the level-up's, and offer the loadout instead.
+    const auto screen = Open({LootBoxRewards(LootBoxRewardType::BotLevelUp, {Kit(1), UpgradePoints(2)})},
+                             {ProgressionReward(Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 1)});
+    const auto& cells = screen->RewardCells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            cells, [](const auto& cell) { return cell->Reward() && cell->Reward()->Type() == Reward::Case::Currency; }),
+        1);
+    EXPECT_TRUE(cells.back()->ProgressionReward().has_value());
+    EXPECT_FALSE(Find(*screen, "Collect"));
+    const Ref<SceneObject> upgrade = Find(*screen, "Upgrade");
+    ASSERT_TRUE(upgrade);
+    screen->RevealRewards({});
+    screen->SkipRewardRevealSequence();
+    upgrade->GetComponent<UIButton>()->OnTap()();
+    EXPECT_TRUE(upgrade->GetComponent<UIButton>()->Disabled()); // One loadout, however often it is tapped.
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(screen);
+    const auto loadouts = Scenes::FindComponents<BotLoadoutViewController_V2>();
+    ASSERT_EQ(loadouts.size(), 1u);
+    EXPECT_EQ(loadouts.front()->Character(), Loadouts().BuddyCharacter().Character);
+    TakeErrors(NO_ICONS);
+    TakeErrors("AssetArchive is NULL");
+}
+
+TEST_F(RewardsScreenTest, AMissionsStreakShowsOnceTheRevealEndsAndOnlyOnce)
+{
+    const auto isShown = [](const RewardsViewController& screen) {
+        return screen.StreaksProgressModal()->GetSceneObject().IsActiveSelf();
+    };
+    const auto plain = Open({LootBoxRewards(LootBoxRewardType::Mission, {Kit(1)})});
+    plain->RevealRewards({});
+    plain->SkipRewardRevealSequence();
+    EXPECT_FALSE(isShown(*plain)) << "a grant of no mission has no streak";
+    plain->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    RunSeconds(0.5f);
+    const int asked = GetServer().Count(Protos::Method::GET_STREAK_MISSIONS);
+
+    const auto screen = Open({LootBoxRewards(LootBoxRewardType::Mission, {Kit(1), Quorite(5)})}, {}, MissionDetails(7));
+    screen->RevealRewards({});
+    EXPECT_FALSE(isShown(*screen));
+    const auto& cells = screen->RewardCells();
+    cells[0]->OnRevealFinished(); // The last cell starts: the reveal ends the first time.
+    EXPECT_TRUE(isShown(*screen));
+    cells[1]->OnRevealFinished(); // And a second time, which presents nothing more.
+    RunSeconds(0.5f);
+    EXPECT_EQ(GetServer().Count(Protos::Method::GET_STREAK_MISSIONS), asked + 1);
+    screen->Dismiss();
+    EXPECT_FALSE(isShown(*screen));
+    TakeErrors(NO_ICONS);
 }
 
 TEST_F(RewardsScreenTest, TheBackdropsCameraStillSeesTheBackdropOnceTheScreensViewHasStarted)

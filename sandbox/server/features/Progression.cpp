@@ -17,18 +17,27 @@ using Status = LevelUpTrackOutProto::Types::Status;
 /// Quorite for every level gained.
 constexpr int32_t QUORITE_PER_LEVEL = 25;
 
-/// With the upgrade points that the track's template gives for the level, which robots spend on their slots.
-Protos::Common::LootProto LevelLoot(const Protos::Settings::PlayerProgressionTemplateProto& progression, int32_t level)
+/// What a level brings as loot: its Quorite.
+Protos::Common::LootProto LevelLoot()
 {
     Protos::Common::LootProto loot;
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = QUORITE_PER_LEVEL})
         .SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    return loot;
+}
+
+/// The upgrade points that the track's template gives for the level, which robots spend on their slots. They are
+/// credited but not listed in the level's loot: the client reads them from the same template and shows them itself.
+void CreditUpgradePoints(PlayerInventory& inventory,
+                         const Protos::Settings::PlayerProgressionTemplateProto& progression, int32_t level)
+{
     // Entry k of the levels describes level k + 1.
     const size_t entry = size_t(level - 1);
-    if (const int32_t points = entry < progression.Level.size() ? progression.Level[entry].UpgradePointsAcquired : 0)
-        loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = points})
-            .SetCurrency(Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency::UPGRADE_POINT);
-    return loot;
+    const int32_t points = entry < progression.Level.size() ? progression.Level[entry].UpgradePointsAcquired : 0;
+    if (points > 0) {
+        using Currency = PlayerInventory::Currency;
+        inventory.SetBalance(Currency::UPGRADE_POINT, inventory.Balance(Currency::UPGRADE_POINT) + points);
+    }
 }
 
 std::optional<Protos::Settings::PlayerProgressionTemplateProto> TrackTemplate(Server& server,
@@ -62,8 +71,8 @@ LevelUpTrackOutProto LevelUpTrack(Call& call, const LevelUpTrackProto& request)
     // Entry k of the requirements reaches level k + 2.
     while (level - 1 < std::ssize(progression->RequiredXp) && xp >= progression->RequiredXp[size_t(level - 1)]) {
         ++level;
-        reply.Rewards.push_back(
-            {.Level = level, .Rewards = inventory.Grant(LevelLoot(*progression, level)), .Track = request.Track});
+        CreditUpgradePoints(inventory, *progression, level);
+        reply.Rewards.push_back({.Level = level, .Rewards = inventory.Grant(LevelLoot()), .Track = request.Track});
     }
     if (reply.Rewards.empty())
         return {.Status = Status::ERROR_NO_NEW_REWARDS};

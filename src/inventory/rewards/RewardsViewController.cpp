@@ -142,9 +142,6 @@ void RewardsViewController::ConfigureLootBoxRewardItems()
                 m_promotedSlotHeaderText->SetText(group.GetHeaderTitle());
             }
             for (const Reward& reward : group.Rewards) {
-                // A level's upgrade points come as loot too; the level-up's own cell shows them once.
-                if (!m_options.ProgressionRewards.empty() && IsUpgradePoints(reward))
-                    continue;
                 const Ref<LootBoxRewardCell> cell =
                     anyCell ? m_viewFactory->Create<LootBoxRewardCell>(parent ? parent : m_rewardSlotParentTransform)
                             : Ref<LootBoxRewardCell>(

@@ -127,7 +127,18 @@ TEST_F(TemplateContainersTest, PricesAreSortedByWhatTheyArePaidIn)
           {.Level = {{}, {.RankUpCost = RankUpTemplateProto{.Cost = price}}}});
     const auto* slot = m_containers.Get<ICharacterLoadoutCombatCardSlotGameMasterTemplates>().TryGetTemplate({});
     EXPECT_THAT(slot->UpgradePointCosts, ElementsAre(2));
-    EXPECT_THAT(slot->QuoriteCosts, ElementsAre(50));
+    // The Quorite prices stay in step with the levels: a level that asks for none costs 0, and two items add up.
+    EXPECT_THAT(slot->QuoriteCosts, ElementsAre(0, 50));
+    Protos::Common::CostProto pink{.CostItem = {{.Count = 9}, {.Count = 3}, {.Count = 4}}};
+    pink.CostItem[0].SetQuorite(Protos::Common::QuoriteType::QUORITE_PINK);
+    pink.CostItem[1].SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    pink.CostItem[2].SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+    Parse(&Template::SetClientCharacterCombatCardSlotTemplate,
+          {.Level = {{.RankUpCost = RankUpTemplateProto{.Cost = pink}},
+                     {},
+                     {.RankUpCost = RankUpTemplateProto{.Cost = price}}}});
+    EXPECT_THAT(m_containers.Get<ICharacterLoadoutCombatCardSlotGameMasterTemplates>().TryGetTemplate({})->QuoriteCosts,
+                ElementsAre(7, 0, 50));
 
     Cost cost(price);
     EXPECT_EQ(TakeErrors("TypeVariant unset for Currency"), 1);

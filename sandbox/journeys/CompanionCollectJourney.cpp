@@ -35,15 +35,7 @@ void Play(Journey& journey)
     SetQuorite(journey, 200);
     WaitForCompanions(journey, 1);
 
-    Geodes::PlaceACompanionGeode(server, true);
-    Geodes::PingTheChest(journey);
-    journey.WaitFor("the companion to stand in its geode", [] {
-        const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
-        return !companions.empty() && companions.front()->CharacterModel();
-    });
-    journey.RunSeconds(1);
-    TapTheCompanionInItsGeode(journey);
-    journey.WaitForText("Your first companion");
+    TapTheCompanionOfAPricedGeode(journey);
     journey.RunSeconds(0.5);
     journey.Screenshot("first-companion-tip");
     journey.Tap(FirstLaunch::TIP_CONFIRM);

@@ -25,15 +25,7 @@ void Play(Journey& journey)
     journey.Expect(LevelOnServer(journey, SPARK) == 0, "a player who has no Spark yet");
     SetQuorite(journey, 200);
 
-    Geodes::PlaceACompanionGeode(server, true);
-    Geodes::PingTheChest(journey);
-    journey.WaitFor("the companion to stand in its geode", [] {
-        const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
-        return !companions.empty() && companions.front()->CharacterModel();
-    });
-    journey.RunSeconds(1);
-    TapTheCompanionInItsGeode(journey);
-    journey.WaitForText("Your first companion");
+    TapTheCompanionOfAPricedGeode(journey);
     journey.Tap(FirstLaunch::TIP_CONFIRM);
     journey.WaitFor("the collection screen with the companion", [] { return CollectionStageShowsTheModel(); });
     journey.WaitForText("Spark");

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
@@ -149,6 +150,9 @@ bool CollectionCardShown(std::string_view path)
     return card && card->GetSceneObject().IsActiveInHierarchy();
 }
 
+namespace {
+
+/// Taps the companion that stands in its geode, on its body, above the avatar and the signal post at its feet.
 void TapTheCompanionInItsGeode(Journey& journey)
 {
     const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
@@ -157,6 +161,21 @@ void TapTheCompanionInItsGeode(Journey& journey)
     journey.Expect(bool(body), "the companion's body");
     const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(body->Position());
     journey.TapAt({onScreen.x, onScreen.y});
+}
+
+} // namespace
+
+void TapTheCompanionOfAPricedGeode(Journey& journey)
+{
+    Geodes::PlaceACompanionGeode(journey.GetServer(), true);
+    Geodes::PingTheChest(journey);
+    journey.WaitFor("the companion to stand in its geode", [] {
+        const auto companions = Scenes::FindComponents<Tavro::MapTinkrel>();
+        return !companions.empty() && companions.front()->CharacterModel();
+    });
+    journey.RunSeconds(1);
+    TapTheCompanionInItsGeode(journey);
+    journey.WaitForText("Your first companion");
 }
 
 } // namespace Sandbox::Companions

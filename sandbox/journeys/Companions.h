@@ -54,7 +54,8 @@ Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen();
 bool CollectionStageShowsTheModel();
 /// The card view of that path within the collection screen's body is shown.
 bool CollectionCardShown(std::string_view path);
-/// Taps the companion that stands in its geode, on its body, above the avatar and the signal post at its feet.
-void TapTheCompanionInItsGeode(Journey& journey);
+/// Places a priced geode with a companion beside the phone, reveals it with a ping, and taps the companion that
+/// stands in it, until the first companion's tip shows.
+void TapTheCompanionOfAPricedGeode(Journey& journey);
 
 } // namespace Sandbox::Companions

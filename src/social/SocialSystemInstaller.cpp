@@ -10,6 +10,9 @@
 #include "signals/SignalBusInstaller.h"
 #include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
+#include "social/gifting/GiftingManager.h"
+#include "social/gifting/GiftingSignals.h"
+#include "social/gifting/VXGiftingService.h"
 #include "social/settings/SocialSettings.h"
 
 namespace Tavro {
@@ -73,6 +76,8 @@ void SocialSystemInstaller::InstallBindings(Container& container)
     container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
         return ClientSettingsServiceFactory(owner.Resolve<ICrossGameSocialService>()).Create();
     });
+    container.Bind<GiftingManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<VXGiftingService>().WithInterfaces().Eager().OnlyFor<GiftingManager>();
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,

@@ -14,7 +14,10 @@
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/screens/ResourceItemDetailsViewController.h"
+#include "social/gifting/GiftingResults.h"
 #include "social/gifting/IGiftingManager.h"
+#include "social/gifting/screens/GiftPostcardViewController.h"
+#include "social/gifting/screens/GiftsModalViewController.h"
 #include "store/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/dropdowns/UIDropdownView.h"
@@ -442,6 +445,11 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
             OnGiftsAction();
         else if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled())
             OnAccessingDisabledFeatureModal(GIFTING_TITLE, GIFTING_DESCRIPTION);
+        else if (info.GiftItem)
+            Present<GiftPostcardViewController>(
+                true, {this, [gift = *info.GiftItem, amount = info.Amount](GiftPostcardViewController& card) {
+                           card.Prepare(gift, amount, true, GiftsModalPresentLocation::Inventory);
+                       }});
         break;
     case Kind::RelicUnlocker:
         if (m_featureGates && m_featureGates->IsRelicsFeatureDisabled())
@@ -470,8 +478,13 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
 
 void InventoryViewController::OnGiftsAction()
 {
-    if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled())
+    if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled()) {
         OnAccessingDisabledFeatureModal(GIFTING_TITLE, GIFTING_DESCRIPTION);
+        return;
+    }
+    Present<GiftsModalViewController>(true, {this, [](GiftsModalViewController& picker) {
+                                                 picker.Prepare(true, GiftsModalPresentLocation::Inventory);
+                                             }});
     if (m_playerManager)
         m_playerManager->CompleteTutorial(PlayerTutorialType::SendableGift);
 }

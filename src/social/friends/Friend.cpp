@@ -4,6 +4,7 @@
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/runtime/AnyMessage.h"
 #include "protocol/social/Gift.h"
+#include "social/gifting/GiftBox.h"
 
 namespace Tavro {
 
@@ -51,6 +52,8 @@ void Friend::UpdateGiftData(const Corvane::SharedProtos::Social::FriendGiftDataP
     m_friendHasUnopenedGift = data.FriendHasUnopenedGift;
     m_canSendGift = data.CanSendGift;
     m_giftBoxes.clear();
+    if (data.GiftBoxFromFriend)
+        m_giftBoxes.push_back(std::make_shared<GiftBox>(*data.GiftBoxFromFriend));
 }
 
 void Friend::UpdateFriendDetails(const Veltrix::Platform::Protos::FriendDetailsProto& details)

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/object/Callback.h"
-#include "social/gifting/GiftItem.h"
-
-#include <optional>
-#include <vector>
+#include "social/gifting/IGiftingService.h"
 
 namespace Tavro {
 
-/// What the gifting service shows of the gifts that the player can send.
-struct GetSendOnlyGiftDisplayInfoResult {
-    int32_t Status = 0;
-    std::optional<std::vector<GiftItem>> GiftItems; ///< None when the service gave no list.
-};
-
-/// The player's gifts.
+/// The screens' way into gifting.
 class IGiftingManager : public virtual Object {
 public:
-    /// Asks the gifting service for the display data of the inventory's send-only gifts.
-    virtual void GetSendOnlyGiftsDisplayInfo(Callback<void(const GetSendOnlyGiftDisplayInfoResult&)> callback) = 0;
+    /// Asks the gifting service for the display data of the inventory's send-only gifts, in the inventory's order.
+    virtual void GetSendOnlyGiftsDisplayInfo(SendOnlyGiftsDisplayInfoCallback callback) = 0;
+    virtual void GetFriendsGiftData(std::vector<std::shared_ptr<IFriend>> friends,
+                                    FriendsGiftDataCallback callback) = 0;
+    virtual void OpenGift(uint64_t giftboxId, const std::string& senderId, OpenGiftCallback callback) = 0;
+    virtual void SendGift(const std::string& playerId, const GiftItem& giftItem, SendGiftCallback callback) = 0;
 };
 
 } // namespace Tavro

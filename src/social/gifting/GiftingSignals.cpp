@@ -1,0 +1,14 @@
+#include "social/gifting/GiftingSignals.h"
+
+#include "social/gifting/GiftBox.h"
+
+namespace Tavro {
+
+DidSendGiftSignal::DidSendGiftSignal(std::shared_ptr<IGiftBox> giftBox)
+    : GiftBox(std::move(giftBox))
+{
+    if (GiftBox)
+        GiftItem = GiftBox->Item();
+}
+
+} // namespace Tavro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "di/Installer.h"
+
+namespace Tavro {
+
+class GuildsSettings;
+
+/// Binds the guild service, the guild manager, the authored guild settings and the guild pictures, and declares the
+/// guild signals.
+class GuildsSystemInstaller final : public InstallerComponent {
+public:
+    static void Describe(TypeBuilder<GuildsSystemInstaller>& type);
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<GuildsSettings> m_guildSettings;
+};
+
+} // namespace Tavro

@@ -11,6 +11,8 @@
 #include "protocol/social/Notification.h"
 #include "social/ISocialService.h"
 #include "social/ISocialWebManager.h"
+#include "social/guilds/GuildData.h"
+#include "social/guilds/screens/GuildsViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -183,6 +185,8 @@ Callback<> InboxNotificationHandler::GetOnTapAction(const InboxNotification& not
         return {this, [this] { PresentByName(SOCIAL_HUB_SCREEN); }};
     case Category::NOTIFICATION_RELIC_UNLOCK_COMPLETE:
         return {this, [this] { PresentByName(TINKREL_GROUP_SCREEN); }};
+    case Category::NOTIFICATION_GUILD_INVITE:
+        return GuildInviteAction(notification);
     default:
         break;
     }
@@ -192,6 +196,26 @@ Callback<> InboxNotificationHandler::GetOnTapAction(const InboxNotification& not
     return {this, [this, link] {
                 if (m_socialWebManager)
                     m_socialWebManager->Open(link);
+            }};
+}
+
+Callback<> InboxNotificationHandler::GuildInviteAction(const InboxNotification& notification)
+{
+    const NotificationVariable* payload =
+        notification.TryGetVariable(Protos::Social::NotificationVariable::NOTIFICATION_VARIABLE_GUILD_INVITE_PROTO);
+    if (!payload)
+        return {};
+    GuildInviteInfo info{.InviteCreationTime = notification.CreationTime};
+    try {
+        auto invite = Protos::Social::GuildInviteProto::Parse(payload->ByteString);
+        info.GuildId = std::move(invite.GuildId);
+        info.GuildData = invite.Guild.OrDefault();
+    } catch (const Protocol::DecodeError&) {
+        return {};
+    }
+    return {this, [this, info] {
+                m_uiWindow->Present<GuildsViewController>(
+                    true, {this, [info](GuildsViewController& screen) { screen.Prepare(info); }});
             }};
 }
 

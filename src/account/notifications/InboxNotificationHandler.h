@@ -40,6 +40,8 @@ private:
     void OnUpdate() override;
     void Batch(const InboxNotification& notification);
     Callback<> GetOnTapAction(const InboxNotification& notification);
+    /// Opens the guild screen on the invitation; nothing for one that does not parse.
+    Callback<> GuildInviteAction(const InboxNotification& notification);
     Callback<> GetOnShowAction(const InboxNotification& notification);
     void PresentByName(std::string_view typeName);
 

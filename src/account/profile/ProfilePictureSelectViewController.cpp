@@ -12,6 +12,9 @@
 #include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/guilds/GuildData.h"
+#include "social/guilds/GuildProfilePictureAssetArchive.h"
+#include "social/guilds/IGuildsManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewFactory.h"
 
@@ -53,6 +56,8 @@ void ProfilePictureSelectViewController::Describe(TypeBuilder<ProfilePictureSele
         .Inject(&ProfilePictureSelectViewController::m_playerManager)
         .Inject(&ProfilePictureSelectViewController::m_ftueManager)
         .Inject(&ProfilePictureSelectViewController::m_profileAssetArchive)
+        .Inject(&ProfilePictureSelectViewController::m_guildsManager, Optional)
+        .Inject(&ProfilePictureSelectViewController::m_guildPictureArchive, Optional)
         .Method<&ProfilePictureSelectViewController::OnConfirm>();
 }
 
@@ -88,21 +93,40 @@ void ProfilePictureSelectViewController::UpdateProfilePictureCells()
     Relayout();
 }
 
+bool ProfilePictureSelectViewController::ChoosesGuildPortrait() const
+{
+    return m_pictureSelectLocation == PictureSelectLocation::GuildProfile && m_guildsManager && m_guildPictureArchive;
+}
+
 void ProfilePictureSelectViewController::GenerateCells()
 {
-    std::vector<Portrait> unlocked = m_playerManager->UnlockedPortraits();
+    std::vector<int32_t> unlocked;
+    int32_t current = int32_t(m_currentPortrait);
+    if (ChoosesGuildPortrait()) {
+        // A guild's picture: the guild portraits, starting from the current guild's.
+        for (const auto portrait : m_guildsManager->UnlockedPortraits())
+            unlocked.push_back(int32_t(portrait));
+        if (const auto& guild = m_guildsManager->CurrentGuild())
+            current = int32_t(guild->Portrait);
+    } else {
+        for (const Portrait portrait : m_playerManager->UnlockedPortraits())
+            unlocked.push_back(int32_t(portrait));
+    }
     std::ranges::sort(unlocked);
     bool hasMatch = false;
-    for (const Portrait portrait : unlocked) {
+    for (const int32_t portrait : unlocked) {
         const Ref<ProfilePictureGridCell> cell =
             m_uiViewAssetArchive->Create<ProfilePictureGridCell>(Ref(&m_listRootRectTransform->GetTransform()));
         if (!cell)
             return;
         const auto index = int32_t(m_cells.size());
-        cell->Configure(int32_t(portrait));
+        cell->Configure(portrait);
         cell->Button()->OnTap() += {this, [this, index] { Select(index); }};
-        LoadIcon(this, cell, portrait);
-        if (portrait == m_currentPortrait) {
+        if (ChoosesGuildPortrait())
+            LoadGuildIcon(this, cell, Protos::Guild::GuildPortrait(portrait));
+        else
+            LoadIcon(this, cell, Portrait(portrait));
+        if (portrait == current) {
             hasMatch = true;
             m_currentProfileIndex = index;
             if (m_initialProfileIndex == -1)
@@ -118,6 +142,15 @@ Task<> ProfilePictureSelectViewController::LoadIcon(Ref<ProfilePictureSelectView
                                                     Ref<ProfilePictureGridCell> cell, Portrait portrait)
 {
     const Ref<Sprite> icon = co_await screen->m_profileAssetArchive->GetAsync(portrait);
+    if (screen && cell && icon)
+        cell->SetIcon(icon);
+}
+
+Task<> ProfilePictureSelectViewController::LoadGuildIcon(Ref<ProfilePictureSelectViewController> screen,
+                                                         Ref<ProfilePictureGridCell> cell,
+                                                         Protos::Guild::GuildPortrait portrait)
+{
+    const Ref<Sprite> icon = co_await screen->m_guildPictureArchive->GetAsync(portrait);
     if (screen && cell && icon)
         cell->SetIcon(icon);
 }
@@ -141,8 +174,16 @@ void ProfilePictureSelectViewController::Select(int32_t index)
 void ProfilePictureSelectViewController::OnConfirm()
 {
     m_signalBus->Fire(NarrativeActionWasTakenSignal{NarrativeStoryCommandArgument::AvatarConfirm, std::nullopt});
-    if (m_currentProfileIndex >= 0 && size_t(m_currentProfileIndex) < m_cells.size())
-        m_playerManager->SetAvatarPortrait(Portrait(m_cells[size_t(m_currentProfileIndex)]->PictureID()));
+    if (m_currentProfileIndex < 0 || size_t(m_currentProfileIndex) >= m_cells.size())
+        return;
+    const int32_t picture = m_cells[size_t(m_currentProfileIndex)]->PictureID();
+    if (ChoosesGuildPortrait()) {
+        // Nothing is sent: the guild screen keeps the pick for its next create or edit.
+        m_guildsManager->SetGuildPhoto(Protos::Guild::GuildPortrait(picture));
+        Dismiss();
+        return;
+    }
+    m_playerManager->SetAvatarPortrait(Portrait(picture));
 }
 
 void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureDidChangeSignal&)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Protos.h"
+#include "protocol/guild/GuildAvatarFwd.h"
 #include "protocol/player/AvatarFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
@@ -17,6 +18,8 @@ namespace Tavro {
 
 class IFTUEState;
 class IPlayerManager;
+class GuildProfilePictureAssetArchive;
+class IGuildsManager;
 class ProfilePictureAssetArchive;
 class UIButton;
 class UIViewFactory;
@@ -68,6 +71,9 @@ private:
     void OnConfirm();
     static Task<> LoadIcon(Ref<ProfilePictureSelectViewController> screen, Ref<ProfilePictureGridCell> cell,
                            Protos::Player::AvatarPortrait portrait);
+    static Task<> LoadGuildIcon(Ref<ProfilePictureSelectViewController> screen, Ref<ProfilePictureGridCell> cell,
+                                Protos::Guild::GuildPortrait portrait);
+    bool ChoosesGuildPortrait() const;
 
     Ref<RectTransform> m_listRootRectTransform;
     Ref<UIButton> m_confirmButton;
@@ -76,6 +82,8 @@ private:
     Ref<IPlayerManager> m_playerManager;
     Ref<IFTUEState> m_ftueManager;
     Ref<ProfilePictureAssetArchive> m_profileAssetArchive;
+    Ref<IGuildsManager> m_guildsManager;
+    Ref<GuildProfilePictureAssetArchive> m_guildPictureArchive;
     Protos::Player::AvatarPortrait m_currentPortrait{};
     int32_t m_currentProfileIndex = 0;
     int32_t m_initialProfileIndex = -1;

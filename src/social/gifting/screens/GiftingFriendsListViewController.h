@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "engine/object/Event.h"
+#include "engine/routine/Routine.h"
+#include "signals/ISignalListener.h"
+#include "social/gifting/GiftingResults.h"
+#include "social/gifting/GiftingSignals.h"
+#include "ui/kit/UIView.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Engine {
+class TextField;
+class Transform;
+} // namespace Engine
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class IGiftingManager;
+class IGlobalGameFeatureGateSettings;
+class ISocialService;
+class UIButton;
+class UIViewFactory;
+struct GetFriendDetailsResult;
+
+/// A friend in the gift's friend chooser: a friend who may not receive a gift now cannot be picked, and one who still
+/// holds the player's last gift is marked.
+class GiftingFriendCellView final : public Nerin::UIView {
+public:
+    static void Describe(TypeBuilder<GiftingFriendCellView>& type);
+
+    void Configure(const std::shared_ptr<IFriend>& friendToShow);
+    const std::shared_ptr<IFriend>& Friend() const { return m_friend; }
+    void SetChecked(bool isChecked);
+    bool IsChecked() const { return m_isChecked; }
+    bool IsSelectable() const;
+
+    Event<> OnSelectFriendTapped;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void OnTapped();
+
+    std::shared_ptr<IFriend> m_friend;
+    Ref<Nerin::UITextView> m_codenameTextView;
+    Ref<Nerin::UITextView> m_levelTextView;
+    Ref<Nerin::UITextView> m_statusTextView;
+    Ref<UIButton> m_selectButton;
+    Ref<SceneObject> m_checkMark;
+    Ref<SceneObject> m_sentGiftMark;
+    std::string m_levelText = "ID_LABEL_GUILDS_MEMBER_LEVEL";
+    std::string m_giftSentStatusTextID = "ID_GIFTS_STATUS_GIFT_SENT";
+    bool m_isChecked = false;
+};
+
+/// The friend chooser at the end of the sending road: the player's friends with their gift state, searched by
+/// codename; the gift goes to the one picked.
+class GiftingFriendsListViewController final : public UIViewController, public ISignalListener<DidSendGiftSignal> {
+public:
+    static void Describe(TypeBuilder<GiftingFriendsListViewController>& type);
+
+    void Prepare(const GiftItem& giftItem);
+    void GetFriendsList(bool shouldRefresh);
+    void OnSearchButtonTapped();
+    void OnInputFieldEndEdit();
+    void OnConfirmButtonTapped();
+    void StopShowCellsCoroutine();
+    void Dismiss() override;
+    void OnSignalFired(const DidSendGiftSignal& signal) override;
+
+    const std::vector<Ref<GiftingFriendCellView>>& CellViews() const { return m_cellViews; }
+    void UpdateSelectedFriendUI(const Ref<GiftingFriendCellView>& cell);
+
+protected:
+    void ViewWillLoad() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+
+private:
+    void OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends);
+    void ShowFriends(const std::vector<std::shared_ptr<IFriend>>& shown);
+    void OnFriendDetails(const GetFriendDetailsResult& result);
+    void OnGiftData(const GetFriendsGiftDataResult& result);
+    void Reconfigure(const std::shared_ptr<IFriend>& friendRecord);
+    void OnSent(const SendGiftResult& result);
+    void RebuildLayout();
+    Routine ShowCells();
+
+    Ref<Engine::Transform> m_listRootTransform;
+    Ref<Nerin::UITextView> m_emptyListText;
+    Ref<UIButton> m_confirmButton;
+    Ref<Engine::TextField> m_searchInputField;
+    Ref<UIButton> m_searchButton;
+    float m_fadeInDelayTimeSec = 0.7f;
+    std::string m_giftingDisabledTitle = "ID_MODAL_TITLE_DISABLE_GIFTING";
+    std::string m_giftingDisabledDescription = "ID_MODAL_DESCRIPTION_DISABLE_GIFTING";
+    std::string m_giftSentTextID = "ID_GIFTS_TITLE_GIFT_SENT";
+    std::string m_failedSendGiftTextID = "ID_GIFTS_ERROR_FAILED_SEND_GIFT";
+    std::string m_cannotPayCostTextID = "ID_GIFTS_ERROR_CANNOT_PAY_COST";
+    std::string m_invalidReceiverIDTextID = "ID_GIFTS_ERROR_INVALID_RECEIVER";
+    std::string m_receiverNotFriendTextID = "ID_GIFTS_ERROR_RECEIVER_NOT_FRIEND";
+    std::string m_invalidGiftTextID = "ID_GIFTS_ERROR_INVALID_GIFT";
+    std::string m_receiverHasUnopenedGiftTextID = "ID_GIFTS_ERROR_RECEIVER_HAS_UNOPENED_GIFT";
+    Ref<ISocialService> m_socialService;
+    Ref<UIViewFactory> m_viewFactory;
+    Ref<IGiftingManager> m_giftingManager;
+    Ref<IGlobalGameFeatureGateSettings> m_gameFeatureGateSettings;
+    std::vector<std::shared_ptr<IFriend>> m_friends;
+    std::vector<Ref<GiftingFriendCellView>> m_cellViews;
+    OrderedMap<std::string, Ref<GiftingFriendCellView>> m_cellViewsDict;
+    Ref<GiftingFriendCellView> m_selectedFriend;
+    GiftItem m_giftItem;
+    RoutineHandle m_showCellViewsCoroutine;
+};
+
+} // namespace Tavro

@@ -1,0 +1,106 @@
+#include "social/guilds/screens/SearchGuildMemberViewController.h"
+
+#include "core/localization/StringExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/widgets/TextField.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "social/guilds/IGuildsManager.h"
+#include "social/settings/ISocialSettings.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+
+namespace Tavro {
+namespace {
+
+using Self = SearchGuildMemberViewController;
+using Status = Protos::Guild::InvitePlayerToGuildOutProto::Types::Status;
+
+/// The toast for each answer; a true flag puts the codename into the text.
+struct InviteMessage {
+    Status status;
+    const char* textID;
+    bool namesPlayer;
+};
+
+constexpr InviteMessage INVITE_MESSAGES[] = {
+    {Status::ERROR_PLAYER_NOT_IN_GUILD, "ID_GUILDS_ERROR_NOT_IN_GUILD", false},
+    {Status::ERROR_GUILD_FULL, "ID_GUILDS_ERROR_MAX_MEMBERS", false},
+    {Status::ERROR_PLAYER_TO_INVITE_NOT_FOUND, "ID_GUILDS_ERROR_PLAYER_NOT_FOUND", true},
+    {Status::ERROR_PLAYER_NOT_INVITABLE, "ID_GUILDS_ERROR_NOT_INVITABLE", true},
+    {Status::ERROR_PLAYER_MISSING_PERMISSIONS, "ID_GUILDS_ERROR_MISSING_PERMISSIONS", false},
+    {Status::ERROR_INVITE_FAILED_TO_SEND, "ID_GUILDS_ERROR_INVITE_FAILED_TO_SEND", false},
+};
+
+} // namespace
+
+void SearchGuildMemberViewController::Describe(TypeBuilder<SearchGuildMemberViewController>& type)
+{
+    type.Field<&Self::m_inputLabel>(Optional)
+        .Field<&Self::m_inputField>()
+        .Field<&Self::m_inviteButton>()
+        .Field<&Self::m_friendCodeLength>(Optional)
+        .Field<&Self::m_playerCodeLabel>(Optional)
+        .Inject(&Self::m_guildsManager)
+        .Inject(&Self::m_socialSettings)
+        .Method<&Self::OnInviteDidTap>()
+        .Method<&Self::OnInputDidChange>();
+}
+
+void SearchGuildMemberViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_inviteButton->OnTap() += {this, &Self::OnInviteDidTap};
+}
+
+void SearchGuildMemberViewController::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    m_inviteButton->OnTap() -= {this, &Self::OnInviteDidTap};
+}
+
+void SearchGuildMemberViewController::ConfigureViews()
+{
+    m_inputField->SetCharacterLimit(m_socialSettings->CodenameOptions().MaxLength);
+    if (m_inputLabel)
+        m_inputLabel->SetText(Localized(m_playerCodeLabel));
+    Relayout();
+}
+
+void SearchGuildMemberViewController::OnInputDidChange(const std::string&) {}
+
+void SearchGuildMemberViewController::OnInviteDidTap()
+{
+    LogInfo("Invite Guild Member");
+    const std::string codename = m_inputField->GetText();
+    m_guildsManager->InvitePlayerToGuild(
+        codename, {this, [this, codename](const InvitePlayerToGuildResult& result) { OnInvited(codename, result); }});
+}
+
+void SearchGuildMemberViewController::OnInvited(const std::string& codename, const InvitePlayerToGuildResult& result)
+{
+    ShowUIToastSignal toast{.Type = UIToastType::Error};
+    if (result.Result == Status::SUCCESS) {
+        toast = {.Message = Localized("ID_GUILDS_INVITE_SUCCESS", {codename}), .Type = UIToastType::Success};
+    } else {
+        for (const InviteMessage& message : INVITE_MESSAGES) {
+            if (message.status == result.Result)
+                toast.Message = message.namesPlayer ? Localized(message.textID, {codename}) : Localized(message.textID);
+        }
+    }
+    m_signalBus->Fire(toast);
+    Dismiss();
+}
+
+Routine SearchGuildMemberViewController::ValidateAndDashifyAfterDelay(std::string text)
+{
+    co_await EndOfFrame();
+    m_inputField->SetCaret(m_inputField->GetText().size());
+    std::erase(text, '-');
+    m_dashlessContent = text;
+    m_inputField->SetTextSilently(Dashify(m_dashlessContent, m_friendCodeLength, 4, "-"));
+    m_inputField->SetCaret(m_inputField->GetText().size());
+}
+
+} // namespace Tavro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "social/guilds/GuildResults.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Engine {
+class TextField;
+}
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class IGuildsManager;
+class ISocialSettings;
+class UIButton;
+
+/// Where a guild member types another player's codename and invites that player into the guild. It says how the
+/// invitation went, then closes.
+class SearchGuildMemberViewController final : public UIViewController {
+public:
+    static void Describe(TypeBuilder<SearchGuildMemberViewController>& type);
+
+    void OnInviteDidTap();
+    void OnInputDidChange(const std::string& text);
+    /// At the end of the frame, writes the typed code again in groups of four.
+    Routine ValidateAndDashifyAfterDelay(std::string text);
+    const std::string& DashlessContent() const { return m_dashlessContent; }
+
+protected:
+    void ViewWillLoad() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+
+private:
+    void OnInvited(const std::string& codename, const InvitePlayerToGuildResult& result);
+
+    Ref<Nerin::UITextView> m_inputLabel;
+    Ref<Engine::TextField> m_inputField;
+    Ref<UIButton> m_inviteButton;
+    int32_t m_friendCodeLength = 12;
+    std::string m_playerCodeLabel = "ID_LABEL_GUILDS_SEND_GUILD_INVITE";
+    std::string m_dashlessContent;
+    Ref<IGuildsManager> m_guildsManager;
+    Ref<ISocialSettings> m_socialSettings;
+};
+
+} // namespace Tavro

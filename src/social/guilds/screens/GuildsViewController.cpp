@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/TextField.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/chat/GuildChatViewController.h"
 #include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "social/guilds/GuildsSettings.h"
 #include "social/guilds/IGuildSettingsTemplate.h"
@@ -228,8 +229,8 @@ void GuildsViewController::LayoutGuildTab()
         }
         SetActive(m_scrollView, true);
         SetActive(m_guildChatView, false);
-        if (guild && !guild->Name.empty())
-            m_guildChatChannelID = guild->ChatGroupID;
+        if (guild && !guild->Name.empty() && m_guildChatViewController)
+            m_guildChatViewController->ConfigureGuildChat(guild->ChatGroupID);
     } else if (m_openForGuildInvite) {
         SetActive(m_guildOverviewPanel, false);
         SetActive(m_createGuildPanel, false);

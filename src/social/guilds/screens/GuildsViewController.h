@@ -19,6 +19,10 @@ class UITextView;
 class UIView;
 } // namespace Nerin
 
+namespace Tavro::VeltrixChat {
+class GuildChatViewController;
+}
+
 namespace Tavro {
 
 class GuildListCellRowView;
@@ -63,8 +67,6 @@ public:
     static std::vector<GuildMemberData> OrderedByRole(std::vector<GuildMemberData> members);
     bool IsRefreshing() const { return bool(m_guildDataUpdateProcess); }
     Protos::Guild::GuildPortrait TempGuildPhoto() const { return m_tempGuildPhoto; }
-    /// The channel of the guild shown, for the guild chat.
-    const std::string& GuildChatChannelID() const { return m_guildChatChannelID; }
 
 protected:
     void ViewWillLoad() override;
@@ -136,8 +138,8 @@ private:
     Ref<UIButton> m_inviteGuildMemberButton;
     Ref<Nerin::UIView> m_pendingGuildInvitesContainer;
     Ref<Nerin::UITextView> m_pendingGuildInvitesText;
-    /// The guild chat fills this area; the screen hands it the guild's channel.
-    Ref<UIViewController> m_guildChatViewController;
+    /// The guild chat of the chat area; the screen hands it the guild's channel.
+    Ref<VeltrixChat::GuildChatViewController> m_guildChatViewController;
     Ref<Nerin::UIView> m_editGuildProfileView;
     Ref<Engine::Image> m_editGuildProfileImage;
     Ref<UIButton> m_changeGuildPhotoButton;
@@ -183,7 +185,6 @@ private:
     GuildInviteInfo m_guildInviteInfo;
     bool m_openForGuildInvite = false;
     bool m_isEditing = false;
-    std::string m_guildChatChannelID;
     void (GuildsViewController::*m_onConfirm)() = nullptr;
     void (GuildsViewController::*m_onCancel)() = nullptr;
     RoutineHandle m_guildDataUpdateProcess;

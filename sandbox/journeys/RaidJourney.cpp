@@ -6,8 +6,12 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/emote/EmoteRpc.h"
 #include "raid/RaidInstaller.h"
 #include "raid/background/RaidBackgroundCharacterManager.h"
+#include "raid/emotes/EmoteUIView.h"
+#include "raid/inraid/RaidPlayerStatsView.h"
+#include "raid/inraid/RaidTeamView.h"
 #include "raid/lobby/LobbyPlayerInfoCell.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
@@ -87,19 +91,48 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(0.5);
     journey.Screenshot("floor-1");
+
+    // An emote goes to the whole team, and Wren waves back beside Wren's numbers.
+    journey.Tap("Raid/Emotes/Emote");
+    journey.RunSeconds(0.3);
+    journey.Screenshot("emotes");
+    journey.Tap("EmoteList/EmoteIcon(Clone)");
+    journey.WaitFor("the emote sent", [&] {
+        const auto sent = journey.GetServer().Received<Protos::Method::SEND_RAID_EMOTE>();
+        return sent.size() == 1 && sent.front().Emote != Protos::Emote::EmoteType::EMOTE_TYPE_UNSET
+               && sent.front().ReceiverCodename.empty();
+    });
+    journey.WaitFor("Wren's wave", [] {
+        const auto wren = Scenes::FindComponent<Tavro::RaidTeamView>();
+        const auto* view = wren ? wren->PlayerStatsViews().TryGet("Wren") : nullptr;
+        return view && *view && !(*view)->GetComponentsInChildren<Tavro::EmoteUIView>().empty();
+    });
+    journey.RunSeconds(0.4);
+    journey.Screenshot("emote-answered");
+    // A team-mate's bar shows that robot's whole health.
+    {
+        const auto team = Scenes::FindComponent<Tavro::RaidTeamView>();
+        const auto* wren = team ? team->PlayerStatsViews().TryGet("Wren") : nullptr;
+        const auto bar = wren && *wren ? (*wren)->GetComponentInChildren<Tavro::ProgressBarUIView>() : nullptr;
+        journey.Expect(bar && bar->Value() == float(Sandbox::Raids::TeammateHealth("Wren")),
+                       "Wren's bar at Wren's whole health");
+    }
     for (int floor = 1; floor <= FLOORS; ++floor) {
         Combat::FightToTheEnd(journey, Combat::Style::Win, false);
-        if (floor == FLOORS)
-            break;
-        journey.WaitFor("the floor's transition",
-                        [] { return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr; });
-        journey.RunSeconds(3.5);
-        journey.Screenshot("transition-" + std::to_string(floor));
-        journey.WaitFor("the next floor's fight", [] {
-            return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
-        });
-        journey.RunSeconds(1);
-        journey.Screenshot("floor-" + std::to_string(floor + 1));
+                size_t(journey.GetServer().Count(Protos::Method::GET_MAP_OBJECT_DETAILS)),
+                journey.GetServer().Count(Protos::Method::GET_COMBAT_REWARDS_V2));
+                if (floor == FLOORS)
+                    break;
+                journey.WaitFor("the floor's transition", [] {
+                    return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr;
+                });
+                journey.RunSeconds(3.5);
+                journey.Screenshot("transition-" + std::to_string(floor));
+                journey.WaitFor("the next floor's fight", [] {
+                    return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
+                });
+                journey.RunSeconds(1);
+                journey.Screenshot("floor-" + std::to_string(floor + 1));
     }
     journey.WaitFor("the raid's results",
                     [] { return Scenes::FindComponent<Tavro::RaidResultsViewController>() != nullptr; });

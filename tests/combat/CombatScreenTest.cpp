@@ -18,6 +18,8 @@
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
+#include "raid/emotes/EmoteAssetTemplates.h"
+#include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
 #include "raid/templates/RaidSettingsTemplate.h"
@@ -109,6 +111,9 @@ protected:
         container.Bind<Tarrow::PrefabPool>(toastParent);
         container.BindInstance(Content::Load<CombatInfoToastAssetArchive>("combat/InfoToastArchive")).Queued();
         container.Bind<CombatToastViewPool>(toastParent);
+        // The raid group's emote picker, which offers no emote here.
+        container.Bind<EmoteAssetTemplates>().WithInterfaces();
+        container.Bind<RaidEmoteAssetArchive>().As<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>();
         StartContainer();
         RunFrames();
         m_account = SignIn();

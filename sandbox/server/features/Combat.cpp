@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/emote/EmoteRpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/tutorial/TutorialRpc.h"
@@ -910,12 +911,20 @@ std::vector<CombatV2::CombatCardV2Proto> TutorialDeck()
     return cards;
 }
 
-/// The combat as a reply carries it: the log entries after the client's cursor.
-CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryId)
+/// The combat as a reply carries it: the log entries and emotes after the client's cursors.
+CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryId, int64_t lastEmoteId = 0)
 {
     CombatV2::CombatV2Proto reply = combat.combat;
     std::erase_if(reply.CombatLog, [&](const auto& entry) { return entry.Id <= lastLogEntryId; });
+    std::erase_if(reply.SharedEmoteLog, [&](const auto& entry) { return entry.Id <= lastEmoteId; });
     return reply;
+}
+
+/// As `After`, by a request's cursors.
+template <class Request>
+CombatV2::CombatV2Proto AfterCursors(const SandboxCombat& combat, const Request& request)
+{
+    return After(combat, request.LastCombatLogEntryId, request.LastSharedEmoteLogEntryId);
 }
 
 CombatsState& Combats(Call& call)
@@ -1099,7 +1108,7 @@ CombatV2::GetCombatV2OutProto Poll(Call& call, const CombatV2::GetCombatV2Proto&
     const SandboxCombat* combat = FindCombat(call, request.CombatId);
     if (!combat)
         return {.Result = Status::ERROR_INVALID_COMBAT_ID};
-    return {.Result = Status::SUCCESS, .Combat = After(*combat, request.LastCombatLogEntryId)};
+    return {.Result = Status::SUCCESS, .Combat = AfterCursors(*combat, request)};
 }
 
 template <class Reply, class Request>
@@ -1114,14 +1123,14 @@ Reply Step(Call& call, const Request& request, State playerState, State npcState
     const bool isNpc = request.TypeCase() == Request::TypeOneofCase::NpcMove;
     const State state = combat->combat.CombatState;
     if (isNpc && state != npcState)
-        return {.Result = Status::ERROR_NOT_NPC_TURN, .Combat = After(*combat, request.LastCombatLogEntryId)};
+        return {.Result = Status::ERROR_NOT_NPC_TURN, .Combat = AfterCursors(*combat, request)};
     if (!isNpc && state != playerState)
         return {.Result = state == npcState ? Status::ERROR_NOT_ACTIVE_PLAYER : Status::ERROR_INVALID_COMBAT_STATE,
-                .Combat = After(*combat, request.LastCombatLogEntryId)};
+                .Combat = AfterCursors(*combat, request)};
     Fight fight(*combat);
     if (const std::optional<Status> refused = play(fight, isNpc))
-        return {.Result = *refused, .Combat = After(*combat, request.LastCombatLogEntryId)};
-    return {.Result = Status::SUCCESS, .Combat = After(*combat, request.LastCombatLogEntryId)};
+        return {.Result = *refused, .Combat = AfterCursors(*combat, request)};
+    return {.Result = Status::SUCCESS, .Combat = AfterCursors(*combat, request)};
 }
 
 CombatV2::PickCombatMoveV2OutProto PickMove(Call& call, const CombatV2::PickCombatMoveV2Proto& request)
@@ -1217,6 +1226,37 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
             .CharacterLoadout = KeepHealth(call, *combat)};
 }
 
+/// An emote to the other raid players. The first scripted team-mate answers everyone's emote with a wave.
+Protos::Emote::SendRaidEmoteOutProto SendEmote(Call& call, const Protos::Emote::SendRaidEmoteProto& request)
+{
+    using Status = Protos::Emote::SendRaidEmoteOutProto_Status;
+    using Emote = Protos::Emote::EmoteType;
+    SandboxCombat* combat = FindCombat(call, request.CombatId);
+    if (!combat)
+        return {.Status = Status::ERROR_INVALID_COMBAT_ID};
+    if (combat->hasLeft)
+        return {.Status = Status::ERROR_PLAYER_NOT_PART_OF_COMBAT};
+    const auto* raid = combat->join.RaidParams().Get();
+    if (!raid || combat->combat.CombatState == State::END_COMBAT)
+        return {.Status = Status::ERROR_INVALID_COMBAT_STATE, .Combat = AfterCursors(*combat, request)};
+    if (request.Emote == Emote::EMOTE_TYPE_UNSET || !Engine::IsDefined(request.Emote))
+        return {.Status = Status::ERROR_INVALID_EMOTE_TYPE, .Combat = AfterCursors(*combat, request)};
+    const std::vector<std::string> teammates = Raids::TeammatesOf(call, *raid);
+    if (!request.ReceiverCodename.empty() && std::ranges::find(teammates, request.ReceiverCodename) == teammates.end())
+        return {.Status = Status::ERROR_RECEIVER_NOT_FOUND, .Combat = AfterCursors(*combat, request)};
+    auto& log = combat->combat.SharedEmoteLog;
+    const auto add = [&](const std::string& sender, Emote emote, const std::string& receiver) {
+        log.push_back({.SenderCodename = sender,
+                       .Id = log.empty() ? 1 : log.back().Id + 1,
+                       .Emote = emote,
+                       .ReceiverCodename = receiver});
+    };
+    add(CodenameOf(call), request.Emote, request.ReceiverCodename);
+    if (!teammates.empty() && request.ReceiverCodename.empty())
+        add(teammates.front(), Emote::EMOTE_TYPE_WAVE, "");
+    return {.Status = Status::SUCCESS, .Combat = AfterCursors(*combat, request)};
+}
+
 const Server::Feature COMBAT([](Server& server) {
     AddTemplates(*server.State<TemplateCatalog>());
     server.On<Method::JOIN_NPC_COMBAT_V2>(&Join);
@@ -1226,6 +1266,7 @@ const Server::Feature COMBAT([](Server& server) {
     server.On<Method::LEAVE_COMBAT_V2>(&Leave);
     server.On<Method::GET_COMBAT_REWARDS_V2>(&Rewards);
     server.On<Method::PROCESS_COMBAT_UPKEEP_V2>(&Upkeep);
+    server.On<Method::SEND_RAID_EMOTE>(&SendEmote);
 });
 
 } // namespace

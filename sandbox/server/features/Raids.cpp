@@ -11,6 +11,7 @@
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/TemplateCatalog.h"
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ const FloorSpec FLOORS[] = {
 
 /// The scripted players who fill a public lobby.
 const RaidTeammate TEAMMATES[] = {
-    {"Wren", Character::CHARACTER_SKARRA, 260, 4, 7, 3},
-    {"Osk", Character::CHARACTER_BRENNIC, 240, 9, 5, 2},
+    {"Wren", Character::CHARACTER_SKARRA, 600, 4, 7, 3},
+    {"Osk", Character::CHARACTER_BRENNIC, 520, 9, 5, 2},
 };
 
 int64_t NowMs(Call& call)
@@ -379,6 +380,28 @@ Protos::Emote::SendLobbyEmoteOutProto SendEmote(Call& call, const Protos::Emote:
     return {.Status = Status::SUCCESS, .Lobby = Reply(*lobby, NowMs(call), request.LastSharedEmoteLogEntryId)};
 }
 
+/// The emotes that the pickers offer, with their pictures.
+void AddEmoteTemplates(TemplateCatalog& catalog)
+{
+    using Emote = Protos::Emote::EmoteType;
+    const std::pair<Emote, const char*> EMOTES[] = {
+        {Emote::EMOTE_TYPE_GOOD, "Good"},
+        {Emote::EMOTE_TYPE_BAD, "Bad"},
+        {Emote::EMOTE_TYPE_EXCLAMATION, "Exclamation"},
+        {Emote::EMOTE_TYPE_CONFUSED, "Confused"},
+        {Emote::EMOTE_TYPE_ANGRY, "Angry"},
+        {Emote::EMOTE_TYPE_READY_UP, "ReadyUp"},
+        {Emote::EMOTE_TYPE_CONGRATULATE, "Congratulate"},
+        {Emote::EMOTE_TYPE_WAVE, "Wave"},
+    };
+    for (const auto& [emote, picture] : EMOTES)
+        catalog.Set("EMOTE_" + EnumName(emote), &TemplateCatalog::Template::SetClientEmoteAssetTemplate,
+                    {.Enabled = true,
+                     .Emote = emote,
+                     .AssetBundleName = "ui/raids",
+                     .PrefabName = std::string("Emote") + picture});
+}
+
 // Raids
 
 RaidStanding& StandingOf(RaidWorld& world, Call& call, const Raid::ClientRaidInfoProto& raid)
@@ -486,6 +509,7 @@ Raid::GetRaidRewardsOutProto Rewards(Call& call, const Raid::GetRaidRewardsProto
 }
 
 const Server::Feature RAIDS([](Server& server) {
+    AddEmoteTemplates(*server.State<TemplateCatalog>());
     server.On<Method::JOIN_LOBBY>(&Join);
     server.On<Method::GET_LOBBY>(&Get);
     server.On<Method::LEAVE_LOBBY>(&Leave);
@@ -583,6 +607,29 @@ void Raids::OnFloorEnded(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidPa
         rewards.NextRaidEnemyId = raid.Enemy[next].RaidEnemyId;
         rewards.NextRaidCombatStartMs = NowMs(call) + RaidWorld::NEXT_FLOOR_MS;
     }
+}
+
+int32_t Raids::TeammateHealth(std::string_view codename)
+{
+    const auto found = std::ranges::find(TEAMMATES, codename, &RaidTeammate::codename);
+    return found == std::end(TEAMMATES) ? 0 : found->health;
+}
+
+std::vector<std::string> Raids::TeammatesOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)
+{
+    auto world = call.server.State<RaidWorld>();
+    for (auto& [regionId, raid] : world->raids) {
+        if (raid.RaidId != params.RaidId)
+            continue;
+        SandboxLobby* lobby = FindLobby(*world, StandingOf(*world, call, raid).metadata.LobbyId);
+        if (!lobby)
+            return {};
+        std::vector<std::string> codenames;
+        for (const RaidTeammate& teammate : lobby->teammates)
+            codenames.push_back(teammate.codename);
+        return codenames;
+    }
+    return {};
 }
 
 } // namespace Sandbox

@@ -87,6 +87,10 @@ Floor FloorOf(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParam
 /// Counts a won floor, and says which fight comes next and when.
 void OnFloorEnded(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params,
                   Protos::CombatV2::CombatV2Proto_CombatResult result, Protos::CombatV2::CombatRewardsV2Proto& rewards);
+/// The health that a scripted team-mate brings into the raid.
+int32_t TeammateHealth(std::string_view codename);
+/// The scripted team-mates of the lobby in which the player started that raid, in the lobby's order.
+std::vector<std::string> TeammatesOf(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params);
 
 } // namespace Raids
 

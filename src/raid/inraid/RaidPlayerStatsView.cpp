@@ -9,8 +9,6 @@
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/LobbyPlayer.h"
 
-#include <cmath>
-
 namespace Tavro {
 
 using Self = RaidPlayerStatsView;
@@ -27,6 +25,7 @@ void RaidPlayerStatsView::Describe(TypeBuilder<RaidPlayerStatsView>& type)
 void RaidPlayerStatsView::Set(const CombatPlayer& player)
 {
     SetName(player.Codename);
+    // The whole health against the whole maximum: half of it showed a team-mate at full health half spent.
     SetHealth(player.Character.Stats.Health, player.Character.Stats.MaxHealth);
     const std::shared_ptr<ILobby> lobby = m_matchmakingManager->CurrentLobby();
     if (!lobby)
@@ -36,11 +35,6 @@ void RaidPlayerStatsView::Set(const CombatPlayer& player)
                               ? member.Summary.AvatarPortrait
                               : Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
     SetPortraitAsync(static_cast<int>(portrait));
-}
-
-void RaidPlayerStatsView::SetHealth(int currentHealth, int maxHealth)
-{
-    PlayerStatsViewBase::SetHealth(static_cast<int>(std::ceil(currentHealth * 0.5)), maxHealth);
 }
 
 void RaidPlayerStatsView::ShowEmote(Protos::Emote::EmoteType emote)

@@ -12,15 +12,13 @@ namespace Tavro {
 class IMatchmakingManager;
 struct CombatPlayer;
 
-/// Another raid player in the fight: name, portrait as the lobby knows it, a health bar that shows half the health,
-/// and the emotes that player sends.
+/// Another raid player in the fight: name, portrait as the lobby knows it, health bar, and the emotes that player
+/// sends.
 class RaidPlayerStatsView final : public PlayerStatsViewBase {
 public:
     static void Describe(TypeBuilder<RaidPlayerStatsView>& type);
 
     void Set(const CombatPlayer& player);
-    /// Shows half the health, rounded up, against the whole maximum.
-    void SetHealth(int currentHealth, int maxHealth) override;
     void ShowEmote(Protos::Emote::EmoteType emote);
 
 private:

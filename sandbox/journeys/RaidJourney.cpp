@@ -119,20 +119,17 @@ void Play(Journey& journey)
     }
     for (int floor = 1; floor <= FLOORS; ++floor) {
         Combat::FightToTheEnd(journey, Combat::Style::Win, false);
-                size_t(journey.GetServer().Count(Protos::Method::GET_MAP_OBJECT_DETAILS)),
-                journey.GetServer().Count(Protos::Method::GET_COMBAT_REWARDS_V2));
-                if (floor == FLOORS)
-                    break;
-                journey.WaitFor("the floor's transition", [] {
-                    return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr;
-                });
-                journey.RunSeconds(3.5);
-                journey.Screenshot("transition-" + std::to_string(floor));
-                journey.WaitFor("the next floor's fight", [] {
-                    return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
-                });
-                journey.RunSeconds(1);
-                journey.Screenshot("floor-" + std::to_string(floor + 1));
+        if (floor == FLOORS)
+            break;
+        journey.WaitFor("the floor's transition",
+                        [] { return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr; });
+        journey.RunSeconds(3.5);
+        journey.Screenshot("transition-" + std::to_string(floor));
+        journey.WaitFor("the next floor's fight", [] {
+            return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
+        });
+        journey.RunSeconds(1);
+        journey.Screenshot("floor-" + std::to_string(floor + 1));
     }
     journey.WaitFor("the raid's results",
                     [] { return Scenes::FindComponent<Tavro::RaidResultsViewController>() != nullptr; });

@@ -27,6 +27,11 @@ void PlayToTheRaid(Journey& journey)
         settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
         settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
     }
+    ReachTheRaid(journey);
+}
+
+void ReachTheRaid(Journey& journey)
+{
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;

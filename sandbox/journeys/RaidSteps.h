@@ -16,6 +16,8 @@ Ref<Tavro::MapRegionRaidPOI> TheRaid();
 /// Opens raids to a new player, plays to the map and waits until the home region is claimed and its raid stands in
 /// reach.
 void PlayToTheRaid(Journey& journey);
+/// As PlayToTheRaid, on a server whose raids another phone has opened already.
+void ReachTheRaid(Journey& journey);
 /// Taps the raid's region, which opens the pre-raid screen.
 void OpenPreRaid(Journey& journey);
 

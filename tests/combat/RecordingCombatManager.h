@@ -7,7 +7,7 @@
 namespace Tavro {
 
 /// The playback under test asks only for the fight's kind and the recharge move of a won fight; the emote picker sends
-/// its emotes here.
+/// its emotes here, and the pre-combat screen its starts, whose answers a test gives.
 class RecordingCombatManager final : public ICombatManager {
 public:
     Protos::CombatV2::CombatV2Proto_CombatType CombatType() const override
@@ -21,7 +21,10 @@ public:
                              CombatCallback<Protos::Tutorial::TutorialJoinNpcCombatV2OutProto_Status>) override
     {
     }
-    void StartCombat(Ref<ICombatContext>, bool, CombatCallback<StartCombatResult>) override {}
+    void StartCombat(Ref<ICombatContext>, bool, CombatCallback<StartCombatResult> callback) override
+    {
+        starts.push_back(std::move(callback));
+    }
     void GetCombat(CombatCallback<GetCombatResult>) override {}
     void UseCard(CombatCallback<PickMoveCombatResult>) override {}
     void UseUltimate(CombatCallback<PickMoveCombatResult>) override {}
@@ -37,6 +40,7 @@ public:
     void WaitForFinalFtueMove() override {}
 
     int recharges = 0;
+    std::vector<CombatCallback<StartCombatResult>> starts;
     std::vector<Protos::Emote::EmoteType> sentEmotes;
     float remainingRaidTurnSeconds = 0;
 

@@ -128,8 +128,9 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
                           m_signalBus->Fire(CombatDidNotReceiveRewardsSignal::From(reply));
                       resultCallback(reply);
                   }}));
-    // The region details live with the map's scene, which outlasts the fight; an absent centre asks for the region at
-    // latitude 0, longitude 0.
+    // The region details live with the map's scene, which outlasts a fight on the map; a raid's fights replace that
+    // scene, so their rewards go alone, and the map reads its regions anew when it comes back. An absent centre asks
+    // for the region at latitude 0, longitude 0.
     if (const Ref<MapRegionDetailsManager> details = Scenes::FindComponent<MapRegionDetailsManager>()) {
         if (ActionRequestPtr regionRequest =
                 details->MakeGetRegionDetailsRequest(request.MapObjectId, request.MapObjectCenter.OrDefault()))

@@ -1,0 +1,126 @@
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
+#include "characters/models/CharacterModelSettings.h"
+#include "characters/models/CharacterSettings.h"
+#include "combat/core/CombatGameMasterTemplates.h"
+#include "combat/precombat/PreCombatViewController.h"
+#include "combat/service/CombatServiceResults.h"
+#include "combat/session/CombatContext.h"
+#include "map/regions/characters/MapCharacterData.h"
+#include "protocol/map/MapObject.h"
+#include "signals/UISignals.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/combat/RecordingCombatManager.h"
+#include "tests/support/SignalTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/views/Spinner.h"
+
+namespace Tavro {
+namespace {
+
+using JoinResult = Protos::CombatV2::JoinNpcCombatV2OutProto_Result;
+
+/// The pre-combat screen on its layout, over a Nocturi of the developers' region, with Kestrin as the buddy.
+class PreCombatScreenTest : public LoadoutScreenFixture {
+protected:
+    static constexpr Character KESTRIN = Character::CHARACTER_KESTRIN;
+    static constexpr Character ENEMY = Character::CHARACTER_NOCTURI_SOLDIER;
+
+    PreCombatScreenTest()
+    {
+        Container& container = GetContainer();
+        container.Bind<CombatGameMasterTemplates>().WithInterfaces();
+        container.Bind<CombatContext>().WithInterfaces();
+        container.BindInstance<ICombatManager>(Ref(&m_combatManager));
+        // The models and the portrait come from bundles that are not on this phone: the screen shows none.
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration"})"))
+            .AsOwnClass();
+        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
+        container.Bind<CharacterPortraitArchive>().AsOwnClass();
+        container.Bind<UICharacterPrefabArchive>().AsOwnClass();
+        container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>().As<CharacterFactory>();
+        container.BindInstance(Content::Parse<CharacterModelSettings>(R"({"$type": "CharacterModelSettings"})"))
+            .InterfacesOnly();
+        Declare<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>, ShowUIToastSignal,
+                SceneDidFinishLoadingSignal, SceneDidFailLoadingSignal, NotificationsShouldHideSignal,
+                DidCloseMapRegionDetailsUISignal>();
+        m_toasts = &GetContainer().Create<SignalRecorder<ShowUIToastSignal>>()->signals;
+        const auto templates = Resolve<CombatGameMasterTemplates>();
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN", {.Character = KESTRIN, .MaxHealth = 500});
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_NOCTURI_SOLDIER", {.Character = ENEMY, .MaxHealth = 300});
+        AddRobot(KESTRIN, Track::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 1, 0, {500});
+        Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = KESTRIN});
+    }
+
+    void TearDown() override
+    {
+        TakeErrors("[Missing Assets]");
+        TakeErrors("No asset template exists");
+        LoadoutScreenFixture::TearDown();
+    }
+
+    Ref<PreCombatViewController> Open()
+    {
+        Protos::Map::CharacterMapObjectProto enemy{.CharacterSpawnpointId = 7};
+        enemy.CharacterDisplay.Mutable().Character = ENEMY;
+        const auto data = std::make_shared<MapCharacterData>(enemy, "DebugRegion");
+        const auto screen = Window().Present<PreCombatViewController>(
+            false, Unowned([data](PreCombatViewController& shown) { shown.Prepare(data, false, std::nullopt, 0); }));
+        RunSeconds(FADE_SECONDS);
+        return screen;
+    }
+
+    static bool HelpShown(const PreCombatViewController& screen)
+    {
+        const Ref<SceneObject> help = Find(screen, "Help");
+        return help && help->IsActiveInHierarchy();
+    }
+
+    RecordingCombatManager m_combatManager;
+    std::vector<ShowUIToastSignal>* m_toasts = nullptr;
+};
+
+TEST_F(PreCombatScreenTest, AFaintedBuddyCannotFightUntilItsHealthComesBack)
+{
+    const auto screen = Open();
+    EXPECT_FALSE(screen->StartCombatButton()->IsInteractable());
+    EXPECT_TRUE(HelpShown(*screen));
+    Tap(*screen->StartCombatButton());
+    EXPECT_TRUE(m_combatManager.starts.empty());
+
+    // A repair kit used elsewhere: the loadout's update brings the buddy back.
+    Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 120});
+    RunFrames(2);
+    EXPECT_TRUE(screen->StartCombatButton()->IsInteractable());
+    EXPECT_FALSE(HelpShown(*screen));
+}
+
+TEST_F(PreCombatScreenTest, ASecondTapWhileStartingSendsNothingAndAFailureUnlocksTheScreen)
+{
+    Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 500});
+    const auto screen = Open();
+    ASSERT_TRUE(screen->StartCombatButton()->IsInteractable());
+    Tap(*screen->StartCombatButton());
+    Tap(*screen->StartCombatButton());
+    ASSERT_EQ(m_combatManager.starts.size(), 1u) << "the locked screen lets one start through";
+    EXPECT_FALSE(screen->StartCombatButton()->IsInteractable());
+    const Ref<ICombatContext> context = Resolve<ICombatContext>();
+    EXPECT_EQ(context->PlayerCharacter(), KESTRIN);
+    EXPECT_EQ(context->EnemyCharacter(), ENEMY);
+
+    m_combatManager.starts.front()(StartCombatResult(JoinResult::ERROR_UNABLE_TO_JOIN_COMBAT));
+    RunSeconds(1);
+    EXPECT_TRUE(screen->StartCombatButton()->IsInteractable());
+    ASSERT_EQ(m_toasts->size(), 1u);
+    EXPECT_EQ(m_toasts->front().Type, UIToastType::Error);
+    Tap(*screen->StartCombatButton());
+    EXPECT_EQ(m_combatManager.starts.size(), 2u) << "and a new try";
+}
+
+} // namespace
+} // namespace Tavro

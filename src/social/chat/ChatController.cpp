@@ -247,7 +247,9 @@ Ref<RecycledCell> ChatController::GetCellView(RecyclingList& list, int dataIndex
     row->GetSceneObject().SetName("Message_" + std::to_string(dataIndex));
     const ChatDataPtr& entry = At(Entries(), dataIndex);
     row->SetPlayer(m_player);
-    row->SetData(entry, entry->CellHeight == 0);
+    const float given = entry->CellHeight;
+    row->SetData(entry, given == 0);
+    m_needsResize |= std::abs(entry->CellHeight - given) > 0.5f;
     return row;
 }
 
@@ -274,6 +276,14 @@ void ChatController::OnLateUpdate()
     if (isScrolling != m_isScrolling) {
         m_isScrolling = isScrolling;
         OnScrollingChanged(isScrolling);
+    }
+    if (m_needsResize) {
+        m_needsResize = false;
+        const float range = scroll.Range().y;
+        const float position = range > 0 ? m_scroller->ScrollPosition() / range : 1;
+        ResizeScroller(position);
+        if (position >= FOLLOW_NEWEST_FROM && !Entries().empty())
+            m_scroller->JumpTo(static_cast<int>(Entries().size()) - 1);
     }
     if (m_updateProfilePictureStates) {
         m_updateProfilePictureStates = false;

@@ -101,6 +101,8 @@ private:
     bool m_checkIfConnected = false;
     bool m_updateProfilePictureStates = false;
     bool m_isScrolling = false;
+    /// A row measured itself to another height than the list gave it.
+    bool m_needsResize = false;
 };
 
 } // namespace Tavro::VeltrixChat

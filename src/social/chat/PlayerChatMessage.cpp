@@ -4,7 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/Layouts.h"
 #include "missions/chat/ChatBubbleCells.h"
 #include "social/chat/ChatExtensions.h"
 #include "ui/kit/Relayout.h"
@@ -25,6 +27,7 @@ bool IsPlayersOwn(const PlayerChatMessageData& data, const IPlayerManager& playe
 void PlayerChatMessage::Describe(TypeBuilder<PlayerChatMessage>& type)
 {
     type.Field<&PlayerChatMessage::m_cellTransform>(Optional)
+        .Field<&PlayerChatMessage::m_avatarImage>(Optional)
         .Field<&PlayerChatMessage::m_cellLayout>(Optional)
         .Field<&PlayerChatMessage::m_cellSpacerHeight>(Optional);
 }
@@ -35,8 +38,6 @@ void PlayerChatMessage::SetData(const ChatDataPtr& data, bool calculateLayout)
     m_messageData = std::dynamic_pointer_cast<PlayerChatMessageData>(data);
     if (!m_messageData)
         return;
-    if (m_cellLayout)
-        m_cellLayout->SetMinSize(Axis::Vertical, m_messageData->CellHeight);
     m_playerChatMessage = m_player && IsPlayersOwn(*m_messageData, *m_player);
     SetCellViewData();
 }
@@ -69,7 +70,10 @@ void PlayerChatMessage::UpdateCellLayout()
         return;
     Nerin::RebuildGroupsBelow(GetSceneObject());
     const Ref<RectTransform> rect = m_cellTransform ? m_cellTransform : GetComponent<RectTransform>();
-    float height = rect ? rect->Size().y : 0;
+    if (!rect)
+        return;
+    // What the row's content asks for: the list sets the row's own size from the entry.
+    float height = Layouts::RequestOf(*rect, Axis::Vertical).preferred;
     if (m_cellLayout) {
         const float minimum = m_cellLayout->MinSize(Axis::Vertical);
         if (height < minimum)
@@ -82,8 +86,10 @@ void PlayerChatMessage::UpdateCellLayout()
 
 void PlayerChatMessage::EnableAvatarImage(bool enable)
 {
+    // An avatar without a picture would show as a blank square.
+    const bool hasPicture = m_avatarImage && m_avatarImage->ShownSprite();
     if (const auto bubble = CellView())
-        bubble->EnableAvatarImage(enable);
+        bubble->EnableAvatarImage(enable && hasPicture);
 }
 
 void PlayerChatMessage::EnabledPlayerName(bool enable)

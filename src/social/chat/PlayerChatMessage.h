@@ -3,8 +3,9 @@
 #include "social/chat/ChatCellView.h"
 
 namespace Engine {
+class Image;
 class LayoutElement;
-}
+} // namespace Engine
 
 namespace Tavro {
 class IPlayerManager;
@@ -33,6 +34,7 @@ private:
     Ref<ChatMessageBubbleCellView> CellView() const;
 
     Ref<RectTransform> m_cellTransform;
+    Ref<Image> m_avatarImage;
     Ref<LayoutElement> m_cellLayout;
     float m_cellSpacerHeight = 12;
     std::shared_ptr<PlayerChatMessageData> m_messageData;

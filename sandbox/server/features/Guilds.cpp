@@ -1,9 +1,11 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/Protos.h"
+#include "protocol/common/CorvaneInventory.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/guild/GuildRpc.h"
 #include "protocol/platform/NotificationClient.h"
+#include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/social/Notification.h"
@@ -66,6 +68,16 @@ ClientGuildProto* GuildOf(Call& call)
     return id.empty() ? nullptr : Registry(call).guilds.TryGet(id);
 }
 
+/// The portrait the player shows, as the inventory carries it.
+Protos::Player::PlayerAvatarProto AvatarOf(Account& account)
+{
+    for (const auto& [key, entry] : account.Get<InventoryState>().entries) {
+        if (const auto* avatars = entry.PlayerAvatars().Get(); avatars && avatars->PlayerAvatar)
+            return *avatars->PlayerAvatar;
+    }
+    return {.Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT};
+}
+
 Protos::Common::ClientGuildMemberProto MemberOf(Call& call, GuildRole role)
 {
     const auto* track = call.account.Get<InventoryState>().progression.TryGet(
@@ -74,7 +86,7 @@ Protos::Common::ClientGuildMemberProto MemberOf(Call& call, GuildRole role)
             .JoinTimeMs = call.server.Now().ToUnixMilliseconds(),
             .PlayerCodename = CodenameOf(call.account),
             .PlayerLevel = track ? track->Level : 1,
-            .PlayerAvatar = Protos::Player::PlayerAvatarProto{},
+            .PlayerAvatar = AvatarOf(call.account),
             .Role = role};
 }
 
@@ -191,7 +203,10 @@ Guild::InvitePlayerToGuildOutProto InvitePlayer(Call& call, const Guild::InviteP
     if (std::ranges::find(guild->Invites, request.Codename,
                           &Protos::Common::ClientGuildMemberInviteProto::PlayerCodename)
         == guild->Invites.end())
-        guild->Invites.push_back({.InviteSendTime = now, .PlayerCodename = request.Codename, .PlayerLevel = 1});
+        guild->Invites.push_back({.InviteSendTime = now,
+                                  .PlayerCodename = request.Codename,
+                                  .PlayerLevel = 1,
+                                  .PlayerAvatar = AvatarOf(*account)});
     using Variable = Protos::Social::NotificationVariable;
     const Protos::Social::GuildInviteProto invite{.GuildId = guild->Id, .Guild = *guild};
     Inbox::Post(*account,

@@ -595,9 +595,10 @@ void GuildsViewController::OnSignalFired(const GuildInviteDidSendSignal&)
 
 void GuildsViewController::OnLeaveGuildButtonPressed()
 {
+    // The alert shows its texts as it gets them, so the keys are translated here.
     m_window->Present<AlertModalViewController>(
-        true, AlertModalViewController::With({.Title = m_exitConfirmTitle,
-                                              .Description = m_exitConfirmDesc,
+        true, AlertModalViewController::With({.Title = Localized(m_exitConfirmTitle),
+                                              .Description = Localized(m_exitConfirmDesc),
                                               .IsDangerous = true,
                                               .Callback = {this, &Self::LeaveGuild}}));
 }

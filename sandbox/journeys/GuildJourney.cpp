@@ -1,0 +1,223 @@
+#include "account/profile/ProfilePictureSelectViewController.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/TextField.h"
+#include "protocol/Protos.h"
+#include "protocol/player/ClientPlayer.h"
+#include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Inventory.h"
+#include "social/guilds/IGuildsManager.h"
+#include "social/guilds/screens/GuildsViewController.h"
+#include "social/guilds/screens/SearchGuildMemberViewController.h"
+
+#include <thread>
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* PRIME = "prime@example.test";
+constexpr const char* MEMBER = "member@example.test";
+constexpr const char* GUILD_NAME = "Ironclad";
+/// Guilds open at this level.
+constexpr int32_t GUILD_LEVEL = 5;
+constexpr Protos::Guild::GuildPortrait PICKED = Protos::Guild::GuildPortrait::GUILD_PORTRAIT_3;
+
+template <class T>
+bool IsOpen()
+{
+    return bool(Scenes::FindComponent<T>());
+}
+
+/// The other process plays in real time; a wait gives it the time to answer.
+Journey::Condition Patiently(Journey::Condition condition)
+{
+    return [condition = std::move(condition)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return condition();
+    };
+}
+
+std::optional<std::string> AccountOf(Server& server, std::string_view user)
+{
+    for (const std::string& id : server.AccountIds()) {
+        if (server.GetAccount(id)->Who().subject == user)
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::string CodenameOf(Server& server, const std::string& account)
+{
+    return server.GetAccount(account)->Get<Protos::Player::ClientPlayerProto>().Codename;
+}
+
+Ref<Tavro::IGuildsManager> Guilds()
+{
+    return Contexts::Root()->Resolve<Tavro::IGuildsManager>();
+}
+
+void TypeInto(Journey& journey, std::string_view field, std::string text)
+{
+    journey.Tap(field);
+    journey.Type(std::move(text));
+}
+
+void SignUp(Journey& journey, const char* user)
+{
+    journey.SetPatience(240);
+    journey.GetDevice().Get<GoogleSignIn>().user = user;
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMap(journey);
+}
+
+/// The invited player taps the invitation in the inbox's notice and joins.
+void PlayMember(Journey& journey)
+{
+    SignUp(journey, MEMBER);
+    journey.WaitForText(std::string("You are invited to join ") + GUILD_NAME);
+    journey.Screenshot("invited");
+    journey.Tap(std::string("You are invited to join ") + GUILD_NAME + ".");
+    journey.WaitFor("the guild screen", IsOpen<Tavro::GuildsViewController>);
+    journey.WaitForText("Join the guild");
+    journey.RunSeconds(1);
+    journey.Screenshot("invitation");
+    journey.Tap("Join the guild");
+    journey.WaitForText(std::string("Welcome to ") + GUILD_NAME);
+    journey.WaitFor("in the guild", [] { return Guilds()->InAGuild(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("joined");
+}
+
+const Script MEMBER_STAGE(Script::Stage{"member"}, &PlayMember);
+
+void OpenTheGuilds(Journey& journey)
+{
+    journey.WaitFor("guilds open at the player's level", [] {
+        return Contexts::Root()->Resolve<Tavro::IGlobalGameFeatureGateSettings>()->IsFeatureAvailable(
+            Tavro::FeatureGate::Guilds);
+    });
+    journey.Tap("Menu");
+    journey.Tap("Guilds");
+    journey.WaitFor("the guild screen", IsOpen<Tavro::GuildsViewController>);
+}
+
+void FoundTheGuild(Journey& journey)
+{
+    journey.WaitForText("Found a guild");
+    journey.RunSeconds(1);
+    journey.Screenshot("no-guild");
+    journey.Tap("Found a guild");
+    journey.Tap("Change picture");
+    journey.WaitFor("the guild portraits",
+                    [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 10; });
+    journey.RunSeconds(1);
+    journey.Screenshot("portraits");
+    for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
+        if (cell->PictureID() == int32_t(PICKED))
+            journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
+    }
+    journey.Tap("Use this portrait");
+    journey.WaitFor("the portrait kept for the guild", [] {
+        const auto screen = Scenes::FindComponent<Tavro::GuildsViewController>();
+        return screen && screen->TempGuildPhoto() == PICKED && !IsOpen<Tavro::ProfilePictureSelectViewController>();
+    });
+    TypeInto(journey, "Edit/Name", GUILD_NAME);
+    TypeInto(journey, "Edit/Description", "Robots first");
+    journey.Screenshot("founding");
+    journey.Tap("Found it");
+    journey.WaitFor("in the guild", [] { return Guilds()->InAGuild(); });
+    journey.WaitForText("Robots first");
+    journey.RunSeconds(1);
+    journey.Screenshot("founded");
+}
+
+void InviteTheMember(Journey& journey, const std::string& codename)
+{
+    journey.Tap("Manage");
+    journey.Tap("Invite a player");
+    journey.WaitFor("the invitation screen", IsOpen<Tavro::SearchGuildMemberViewController>);
+    TypeInto(journey, "Codename", codename);
+    journey.Screenshot("inviting");
+    journey.Tap("Send invitation");
+    journey.WaitForText(codename + " is invited to your guild.");
+    journey.Screenshot("invited");
+}
+
+void RenameRefused(Journey& journey)
+{
+    journey.Tap("Guild");
+    journey.Tap("Edit");
+    TypeInto(journey, "Edit/Name", " Two");
+    journey.Log().ExpectError("Failed to Set Guild Data: ERROR_INVALID_GUILD_NAME");
+    journey.Tap("Save changes");
+    journey.WaitForText("The guild could not be changed: ERROR_INVALID_GUILD_NAME");
+    journey.Expect(Guilds()->InAGuild(), "a refused name leaves the player in the guild");
+    journey.Screenshot("rename-refused");
+    journey.Tap("Edit/Buttons/Cancel");
+    journey.WaitForText(GUILD_NAME);
+}
+
+void LeaveTheGuild(Journey& journey, const std::string& account)
+{
+    journey.Tap("Manage");
+    journey.Tap("Leave the guild");
+    journey.WaitForText("Leave the guild?");
+    journey.Screenshot("leaving");
+    journey.Tap("Confirm");
+    journey.WaitFor("out of the guild", [] { return !Guilds()->InAGuild() && !Guilds()->CurrentGuild(); });
+    journey.Tap("Guild");
+    journey.WaitForText("Found a guild");
+    journey.Expect(!journey.GetServer().GetAccount(account)->Get<Protos::Player::ClientPlayerProto>().Codename.empty(),
+                   "the player's account");
+    journey.Screenshot("left");
+}
+
+void PlayPrime(Journey& journey)
+{
+    SignUp(journey, PRIME);
+    Server& server = journey.GetServer();
+    const std::string prime = AccountOf(server, PRIME).value();
+    {
+        const auto account = server.GetAccount(prime);
+        PlayerInventory(server, *account)
+            .SetProgression(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT, GUILD_LEVEL,
+                            0);
+    }
+    OpenTheGuilds(journey);
+    FoundTheGuild(journey);
+
+    journey.StartInSecondProcess(MEMBER_STAGE, "member");
+    std::string member;
+    journey.WaitFor("the other player on the map", Patiently([&] {
+                        const auto id = AccountOf(server, MEMBER);
+                        if (id && !CodenameOf(server, *id).empty())
+                            member = CodenameOf(server, *id);
+                        return !member.empty();
+                    }));
+    InviteTheMember(journey, member);
+    journey.WaitFor("the other player in the roster", Patiently([] {
+                        const auto& guild = Guilds()->CurrentGuild();
+                        return guild && guild->GuildMemberData && guild->GuildMemberData->size() == 2;
+                    }));
+    journey.Tap("Guild");
+    journey.WaitForText(member);
+    journey.RunSeconds(1);
+    journey.Screenshot("roster");
+    journey.EndSecondProcess();
+
+    RenameRefused(journey);
+    LeaveTheGuild(journey, prime);
+}
+
+const Script SCRIPT("Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
+                    "other phone; a rename is refused, and the founder leaves",
+                    &PlayPrime);
+
+} // namespace
+
+} // namespace Sandbox

@@ -466,4 +466,12 @@ Future<ListLoginActionOutProto> MockAccountLinkService::GetLinkedLogins()
     });
 }
 
+Auth::IPromise<Auth::TokenProviderResult> MockTokenProviderService::RequestToken(const std::string&,
+                                                                                 const Auth::ITokenRequestOptions&)
+{
+    const Auth::Promise<Auth::TokenProviderResult> promise;
+    promise.Complete({.Success = true});
+    return promise;
+}
+
 } // namespace Veltrix::Platform::CrossGameSocial::Internal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "platform/accounts/tokens/ITokenProviderService.h"
 #include "platform/social/core/AccountServices.h"
 #include "platform/social/core/ICrossGameSocialService.h"
 #include "platform/social/core/ISocialService.h"
@@ -190,6 +191,15 @@ public:
 
 private:
     std::vector<Protos::LoginDetail> Logins() const;
+};
+
+/// Stands for the provider tokens in the editor: every request succeeds at once, with no token to clean up.
+class MockTokenProviderService final : public Auth::ITokenProviderService {
+public:
+    void RegisterTokenProviders(const std::vector<std::shared_ptr<Auth::ITokenProvider>>&) override {}
+    Auth::IPromise<Auth::TokenProviderResult> RequestToken(const std::string& authProviderId,
+                                                           const Auth::ITokenRequestOptions& options) override;
+    std::vector<std::string> RegisteredTokenProviders() const override { return {"facebook", "google", "apple"}; }
 };
 
 } // namespace Veltrix::Platform::CrossGameSocial::Internal

@@ -5,6 +5,7 @@
 #include "platform/social/core/AppInfo.h"
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/onboarding/LocalizationManager.h"
+#include "platform/social/screens/Indicators.h"
 #include "platform/social/screens/InputEventService.h"
 #include "platform/social/screens/Modals.h"
 #include "tests/support/EngineTest.h"
@@ -164,6 +165,26 @@ TEST_F(SocialModalsTest, OneToastAtATimeDismissedByItsTimer)
     ASSERT_TRUE(manager->Toast()) << "stays without its timer";
     manager->ForceClose();
     EXPECT_FALSE(manager->Toast());
+}
+
+TEST_F(SocialModalsTest, TheTabDotsLightOneAndShowOnlyTheButtonsThatLeadSomewhere)
+{
+    const auto indicator = Instantiate(Content::Parse<SelectedTabIndicator>(
+        R"({"Veltrix.Platform.CrossGameSocial.SelectedTabIndicator": {"m_progressImagePrefab": {"Image": {},
+              "Veltrix.Platform.CrossGameSocial.ToggleableImage": {}}, "m_progressImagesParent": "Dots",
+              "m_backButton": "Back", "m_nextButton": "Next"},
+            "children": {"Dots": {}, "Back": {}, "Next": {}}})"));
+    indicator->SetIndex(1); // Before Initialize: nothing.
+    const auto& root = indicator->GetTransform();
+    const auto shown = [&](const char* child) { return root.Find(child)->GetSceneObject().IsActiveSelf(); };
+    indicator->Initialize(3, 0);
+    EXPECT_EQ(root.Find("Dots")->ChildCount(), 3u);
+    EXPECT_FALSE(shown("Back"));
+    EXPECT_TRUE(shown("Next"));
+    indicator->SetIndex(2);
+    EXPECT_TRUE(shown("Back"));
+    EXPECT_FALSE(shown("Next"));
+    EXPECT_EQ(indicator->CurrentIndex(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/social/screens/DynamicHeightController.h"
 #include "platform/social/screens/GuiController.h"
 #include "platform/social/screens/InputEventService.h"
 #include "tests/support/EngineTest.h"
@@ -157,6 +158,34 @@ TEST_F(SocialScreenBaseTest, TheBlockerCountsItsHolds)
     m_service->EnableInputEvents(true);
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Trying to dismiss blocker when it doesn't exist."), 1);
     EXPECT_EQ(blocker->BlockingCount(), 0);
+}
+
+TEST_F(SocialScreenBaseTest, AHeightChainSettlesTwoFramesALevelFromTheInsideOut)
+{
+    const auto outer = SceneObject::Create("Outer")->AddComponent<DynamicHeightController>();
+    const auto inner = SceneObject::Create("Inner")->AddComponent<DynamicHeightController>();
+    int settled = 0;
+    outer->OnLastRebuild(Unowned([&settled] { ++settled; }));
+    EXPECT_EQ(settled, 1) << "nothing pending: at once";
+
+    outer->ListenToChild(inner);
+    outer->ListenToChild(inner);
+    inner->Rebuild();
+    EXPECT_EQ(outer->Depth(), 2);
+    outer->OnLastRebuild(Unowned([&settled] { ++settled; }));
+    int outerChanges = 0;
+    outer->OnHeightChanged += Unowned([&outerChanges] { ++outerChanges; });
+    RunFrames(3);
+    EXPECT_EQ(settled, 1);
+    RunFrames(1);
+    EXPECT_EQ(settled, 2);
+    EXPECT_EQ(outerChanges, 1) << "the child's change rebuilt the parent once";
+    EXPECT_EQ(outer->Depth(), 0);
+
+    outer->RemoveChild(inner);
+    inner->Rebuild();
+    RunFrames(4);
+    EXPECT_EQ(outerChanges, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/AvatarPortraitTemplates.h"
+#include "ar/vivur/CombinerCombatStationTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
@@ -37,7 +38,7 @@ public:
     Ref<IClientRelicSpawnTemplates> ClientRelicSpawnTemplates() override { return nullptr; }
     Ref<ICharacterModItemRestrictionTemplates> ModItemRestrictionTemplates() override { return nullptr; }
     Ref<IRelicUnlockerItemTemplates> RelicUnlockerItemTemplates() override { return nullptr; }
-    Ref<ICombinerCombatStationTemplates> CombinerCombatStationTemplates() override { return nullptr; }
+    Ref<ICombinerCombatStationTemplates> CombinerCombatStationTemplates() override { return m_stations; }
     Ref<IMenuTabIconTemplates> MenuTabIconTemplates() override { return nullptr; }
     Ref<ITelemetryTemplate> TelemetryTemplate() override { return nullptr; }
     Ref<ICharacterUltimateAbilityTemplates> UltimateAbilityTemplates() override { return nullptr; }
@@ -59,6 +60,7 @@ public:
     Tavro::ContactGameMasterTemplates m_contacts;
     Tavro::CharacterModItemTemplates m_mods;
     Tavro::AvatarPortraitTemplates m_portraits;
+    Tavro::CombinerCombatStationTemplates m_stations;
 };
 
 } // namespace Tavro

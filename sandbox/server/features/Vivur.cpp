@@ -33,6 +33,16 @@ constexpr int64_t FIGHT_MS = 5 * 60 * 1000;
 constexpr int64_t VIVUR_ATTACK_EVERY_MS = 12'000;
 constexpr int64_t VIVUR_ATTACK_WIND_UP_MS = 2'000;
 constexpr int32_t VIVUR_ATTACK_DAMAGE = 10;
+constexpr int32_t WEAK_POINT_HEALTH = 20;
+constexpr int32_t WEAK_POINT_DAMAGE_TO_VIVUR = 15;
+constexpr int64_t WEAK_POINT_RESPAWN_MS = 10'000;
+constexpr int64_t PROJECTILE_FLIGHT_MS = 6'000;
+constexpr int32_t PROJECTILE_HEALTH = 25;
+constexpr int64_t PROJECTILE_TIME_DAMAGE_MS = 20'000;
+constexpr int32_t PROJECTILES_PER_VOLLEY = 2;
+constexpr int64_t AMMO_PICKUP_EVERY_MS = 30'000;
+constexpr int32_t AMMO_PICKUP_AMOUNT = 3;
+constexpr int64_t PLAYER_SHIELD_MS = 7'000;
 constexpr const char* VIVUR_OBJECT = "vivur";
 constexpr const char* VIVUR_DISPLAY_NAME = "Gollomar";
 
@@ -59,7 +69,12 @@ struct SandboxVivurFight {
     std::map<std::string, int32_t> members; ///< Account id to player index.
     std::set<std::string> left;
     std::set<std::string> collected;
+    std::map<std::string, int32_t> projectileHealth; ///< Of each projectile in the air.
+    std::set<std::string> landed;                    ///< Projectiles whose landing has cost the fight its time.
     int32_t nextLogIndex = 1;
+    int32_t nextProjectile = 1;
+    int32_t nextPickup = 1;
+    int64_t nextPickupMs = 0;
 };
 
 struct VivurFights {
@@ -134,8 +149,9 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
     auto& ai = vivur.MutableAi();
     Vivur::VivurCombatVivurWeakPointProto weakPoint{
         .VivurWeakPoint = Vivur::VivurCombatVivurWeakPoint::VIVUR_COMBAT_VIVUR_WEAK_POINT_1, .SpawnMs = now};
-    weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_CURRENT_HEALTH)] = 20;
-    weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_MAX_HEALTH)] = 20;
+    weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_CURRENT_HEALTH)] = WEAK_POINT_HEALTH;
+    weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_MAX_HEALTH)] = WEAK_POINT_HEALTH;
+    weakPoint.DamageToVivurOnDestroy = WEAK_POINT_DAMAGE_TO_VIVUR;
     ai.VivurWeakPoint[1] = weakPoint;
     combat.Opponent = vivur;
     combat.Players["-1"] = vivur;
@@ -155,7 +171,78 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
         ormek.SpawnedObjects.push_back(std::move(station));
         x += 1.5f;
     }
+    fight.nextPickupMs = now;
     return fight;
+}
+
+Vivur::VivurCombatOrmekSpawnedObjectProto* ObjectNamed(SandboxVivurFight& fight, const std::string& objectId)
+{
+    for (auto& object : fight.combat.VivurOrmek.Mutable().SpawnedObjects)
+        if (object.SpawnedObject && object.SpawnedObject->ObjectId == objectId)
+            return &object;
+    return nullptr;
+}
+
+/// The vivur fires a volley with each of its attacks: its animation starts at the attack, the projectiles fly for a
+/// while and land around the players unless they are shot down.
+void FireVolley(SandboxVivurFight& fight, int64_t atMs)
+{
+    auto& ai = fight.combat.Opponent.Mutable().MutableAi();
+    Vivur::VivurCombatActionProto spawn{.CombatAction = Action::VIVUR_COMBAT_ACTION_SPAWN_PROJECTILE,
+                                        .ActionStartMs = atMs};
+    spawn.SetSpawnProjectile(
+        {.ProjectileTemplateId = "Projectile", .FirstSpawnMs = atMs, .ActionEndMs = atMs + PROJECTILE_FLIGHT_MS});
+    ai.FutureActions.push_back(std::move(spawn));
+    for (int32_t i = 0; i < PROJECTILES_PER_VOLLEY; ++i) {
+        const std::string id = "projectile-" + std::to_string(fight.nextProjectile++);
+        auto projectile = SpawnedObject(id, "Projectile", i == 0 ? -1.f : 1.f, 1.f);
+        projectile.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_PROJECTILE;
+        projectile.SetProjectile({.ParentObjectId = VIVUR_OBJECT,
+                                  .SpawnMs = atMs,
+                                  .DespawnMs = atMs + PROJECTILE_FLIGHT_MS,
+                                  .Radius = 0.75f,
+                                  .Damage = VIVUR_ATTACK_DAMAGE,
+                                  .DamageCombatEndTimeAmountMs = PROJECTILE_TIME_DAMAGE_MS});
+        fight.combat.VivurOrmek.Mutable().SpawnedObjects.push_back(std::move(projectile));
+        fight.projectileHealth[id] = PROJECTILE_HEALTH;
+    }
+}
+
+/// Pickups lie on the floor from the start of the fight and at every interval, until someone collects them.
+void ScatterPickups(SandboxVivurFight& fight, int64_t now)
+{
+    while (fight.nextPickupMs <= now && fight.nextPickupMs < fight.combat.CombatEndMs) {
+        const int32_t number = fight.nextPickup++;
+        auto pickup = SpawnedObject("ammo-" + std::to_string(number), "AmmoPickup", number % 2 ? 1.2f : -1.2f, 1.5f);
+        pickup.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_AMMO_PICKUP;
+        pickup.SetAmmoPickup({.SpawnMs = fight.nextPickupMs, .AmmoAmount = AMMO_PICKUP_AMOUNT});
+        fight.combat.VivurOrmek.Mutable().SpawnedObjects.push_back(std::move(pickup));
+        fight.nextPickupMs += AMMO_PICKUP_EVERY_MS;
+    }
+}
+
+/// A projectile that reached the ground takes its time off the fight, once.
+void LandProjectiles(SandboxVivurFight& fight, int64_t now)
+{
+    for (auto& object : fight.combat.VivurOrmek.Mutable().SpawnedObjects) {
+        const auto projectile = object.Projectile();
+        if (!projectile || projectile->DestroyedMs > 0 || projectile->DespawnMs > now)
+            continue;
+        if (fight.landed.insert(object.SpawnedObject->ObjectId).second)
+            fight.combat.CombatEndMs -= projectile->DamageCombatEndTimeAmountMs;
+    }
+}
+
+/// Brings a destroyed weak point back with full health once its time has come.
+void RespawnWeakPoints(SandboxVivurFight& fight, int64_t now)
+{
+    for (auto& [key, weakPoint] : fight.combat.Opponent.Mutable().MutableAi().VivurWeakPoint) {
+        int32_t& health = weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_CURRENT_HEALTH)];
+        if (health < 1 && weakPoint.DestroyMs + WEAK_POINT_RESPAWN_MS <= now) {
+            health = WEAK_POINT_HEALTH;
+            weakPoint.SpawnMs = weakPoint.DestroyMs + WEAK_POINT_RESPAWN_MS;
+        }
+    }
 }
 
 const StationKind* StationNamed(const std::string& objectId)
@@ -206,7 +293,11 @@ void Schedule(SandboxVivurFight& fight, int64_t now)
         hit.Target.Mutable().SetAllPlayers(true);
         attack.SetAttack(std::move(hit));
         ai.FutureActions.push_back(std::move(attack));
+        FireVolley(fight, next);
     }
+    ScatterPickups(fight, now);
+    LandProjectiles(fight, now);
+    RespawnWeakPoints(fight, now);
     fight.combat.Players["-1"] = *fight.combat.Opponent;
 }
 
@@ -217,46 +308,120 @@ void Judge(SandboxVivurFight& fight, int64_t now)
         End(fight, Vivur::VivurCombatResult::VIVUR_COMBAT_RESULT_LOSE);
 }
 
-/// Applies one station use, or says why not.
+/// A pickup that lies on the floor: it goes to the first player who reaches it.
+PredictionStatus Collect(SandboxVivurFight& fight, int32_t playerIndex,
+                         const Vivur::VivurCombatActionPredictionProto& p)
+{
+    const auto collect = p.CollectAmmoPickup();
+    auto* object = collect && collect->Target ? ObjectNamed(fight, collect->Target->ObjectId) : nullptr;
+    if (!object || !object->AmmoPickup() || object->AmmoPickup()->SpawnMs != collect->Target->SpawnMs
+        || object->AmmoPickup()->CollectedMs > 0 || object->AmmoPickup()->SpawnMs > p.StartMs)
+        return PredictionStatus::ERROR_NO_MATCHING_TARGET_AMMO_PICKUP_OBJECT_ID;
+    auto& pickup = object->MutableAmmoPickup();
+    pickup.CollectedMs = p.StartMs;
+    fight.combat.PlayerSharedState.Mutable().Ammo += pickup.AmmoAmount;
+    Vivur::VivurCombatActionProto logged{.CombatAction = Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP,
+                                         .ActionStartMs = p.StartMs};
+    logged.SetCollectAmmoPickup({.Target = *collect->Target});
+    AppendLog(fight, playerIndex, std::move(logged));
+    return PredictionStatus::SUCCESS;
+}
+
+/// What a station's shot does to what it aims at; false when it cannot be aimed at.
+bool Hit(SandboxVivurFight& fight, const Vivur::VivurCombatTargetProto& target, int32_t damage, int64_t atMs)
+{
+    using Case = Vivur::VivurCombatTargetProto::TypeOneofCase;
+    auto& vivur = fight.combat.Opponent.Mutable();
+    int32_t& vivurHealth = HealthOf(vivur);
+    switch (target.TypeCase()) {
+    case Case::Vivur:
+        vivurHealth = std::max(0, vivurHealth - damage);
+        return true;
+    case Case::VivurWeakPoint: {
+        auto& weakPoints = vivur.MutableAi().VivurWeakPoint;
+        const auto found = weakPoints.find(int32_t(target.VivurWeakPoint()));
+        if (found == weakPoints.end())
+            return false;
+        auto& weakPoint = found->second;
+        int32_t& health = weakPoint.CombatStats[int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_CURRENT_HEALTH)];
+        if (health < 1 || weakPoint.SpawnMs > atMs)
+            return false;
+        health = std::max(0, health - damage);
+        if (health < 1) {
+            weakPoint.DestroyMs = atMs;
+            vivurHealth = std::max(0, vivurHealth - weakPoint.DamageToVivurOnDestroy);
+        }
+        return true;
+    }
+    case Case::Projectile: {
+        const auto& named = *target.Projectile();
+        auto* object = ObjectNamed(fight, named.ObjectId);
+        if (!object || !object->Projectile() || object->Projectile()->SpawnMs != named.SpawnMs
+            || object->Projectile()->DestroyedMs > 0 || object->Projectile()->DespawnMs <= atMs)
+            return false;
+        int32_t& health = fight.projectileHealth[named.ObjectId];
+        health -= damage;
+        if (health < 1)
+            object->MutableProjectile().DestroyedMs = atMs;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+/// Applies one station use or collection, or says why not.
 PredictionStatus Apply(SandboxVivurFight& fight, int32_t playerIndex, const Vivur::VivurCombatActionPredictionProto& p,
                        int64_t now)
 {
-    if (p.Action != Action::VIVUR_COMBAT_ACTION_USE_STATION)
-        return p.Action == Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP
-                   ? PredictionStatus::ERROR_NO_MATCHING_TARGET_AMMO_PICKUP_OBJECT_ID
-                   : PredictionStatus::ERROR_INVALID_COMBAT_ACTION;
     if (p.StartMs < fight.combat.CombatStartMs || p.StartMs > now + 1000)
         return PredictionStatus::ERROR_INVALID_COMBAT_ACTION_START;
+    if (p.Action == Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP)
+        return Collect(fight, playerIndex, p);
+    if (p.Action != Action::VIVUR_COMBAT_ACTION_USE_STATION)
+        return PredictionStatus::ERROR_INVALID_COMBAT_ACTION;
     const auto use = p.UseStation();
     if (!use || !use->TargetStation)
         return PredictionStatus::ERROR_INVALID_USE_STATION_TARGET;
     const StationKind* kind = StationNamed(use->TargetStation->ObjectId);
+    const bool isDrone = use->TargetStation->ObjectId.starts_with("drone-");
     auto* state = StationState(fight, use->TargetStation->ObjectId);
-    if (!kind || !state)
+    if ((!kind && !isDrone) || !state)
         return PredictionStatus::ERROR_INVALID_USE_STATION_TARGET;
     if (p.StartMs < state->NextUseAvailableMs)
         return PredictionStatus::ERROR_TARGET_STATION_USE_NOT_AVAILABLE;
+    // A player's drone is a turret of its own.
+    const StationKind& rules = kind ? *kind : STATIONS[0];
     const bool attacks = use->Attack().Get() != nullptr;
-    if (attacks != (kind->damage > 0))
+    if (attacks != (rules.damage > 0))
         return PredictionStatus::ERROR_USE_STATION_TYPE_DOES_NOT_MATCH_TEMPLATE_TYPE;
     auto& ammo = fight.combat.PlayerSharedState.Mutable().Ammo;
+    Vivur::VivurCombatActionProto effect{.ActionStartMs = p.StartMs};
     if (attacks) {
         const auto& target = use->Attack()->Target.OrDefault();
-        if (target.TypeCase() != Vivur::VivurCombatTargetProto::TypeOneofCase::Vivur
-            && target.TypeCase() != Vivur::VivurCombatTargetProto::TypeOneofCase::VivurWeakPoint)
-            return PredictionStatus::ERROR_INVALID_ATTACK_TARGET_TYPE;
         if (ammo < 1)
             return PredictionStatus::ERROR_TARGET_STATION_USE_NOT_AVAILABLE;
+        if (!Hit(fight, target, rules.damage, p.StartMs))
+            return PredictionStatus::ERROR_INVALID_ATTACK_TARGET_TYPE;
         --ammo;
-        int32_t& health = HealthOf(fight.combat.Opponent.Mutable());
-        health = std::max(0, health - kind->damage);
+        effect.CombatAction = Action::VIVUR_COMBAT_ACTION_ATTACK;
+        Vivur::VivurCombatAttackActionProto hit{.Target = target,
+                                                .AttackDamageMs = p.StartMs,
+                                                .AttackEndMs = p.StartMs + rules.durationMs,
+                                                .Damage = rules.damage,
+                                                .CanDamageShield = true};
+        effect.SetAttack(std::move(hit));
+    } else {
+        effect.CombatAction = Action::VIVUR_COMBAT_ACTION_SHIELD;
+        effect.SetShield({.ShieldEndMs = p.StartMs + PLAYER_SHIELD_MS});
     }
     state->LastUsedMs = p.StartMs;
-    state->NextUseAvailableMs = p.StartMs + kind->durationMs + kind->cooldownMs;
+    state->NextUseAvailableMs = p.StartMs + rules.durationMs + rules.cooldownMs;
     Vivur::VivurCombatActionProto logged{.CombatAction = Action::VIVUR_COMBAT_ACTION_USE_STATION,
                                          .ActionStartMs = p.StartMs};
     logged.SetUseStation({.Target = *use->TargetStation, .CooldownEndMs = state->NextUseAvailableMs});
     AppendLog(fight, playerIndex, std::move(logged));
+    AppendLog(fight, playerIndex, std::move(effect));
     if (HealthOf(fight.combat.Opponent.Mutable()) < 1)
         End(fight, Vivur::VivurCombatResult::VIVUR_COMBAT_RESULT_WIN);
     return PredictionStatus::SUCCESS;

@@ -6,6 +6,15 @@
 #include "ar/vivur/CombinerP2PService.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
+#include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
+#include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
+#include "ar/vivur/space/ARGroundPlaneInput.h"
+#include "ar/vivur/space/GroundPlaneManager.h"
+#include "ar/vivur/space/PlayerBoundsManager.h"
+#include "ar/vivur/spawned/SpawnedObjectFactories.h"
+#include "ar/vivur/stations/StationObjectManager.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/ARSignals.h"
@@ -21,19 +30,57 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
     type.Field<&Self::m_updatePollFrequencySeconds>(Optional)
         .Field<&Self::m_uiWindow>(Optional)
         .Field<&Self::m_mainGameView>(Optional)
-        .Field<&Self::m_sceneCamera>(Optional);
+        .Field<&Self::m_sceneCamera>(Optional)
+        .Field<&Self::m_assetBundleName>(Optional)
+        .Field<&Self::m_gollomarAssetBundleName>(Optional)
+        .Field<&Self::m_prefabsAssetBundleName>(Optional)
+        .Field<&Self::m_pickupsContainer>(Optional)
+        .Field<&Self::m_projectileContainer>(Optional)
+        .Field<&Self::m_enemyContainer>(Optional)
+        .Field<&Self::m_stationContainer>(Optional)
+        .Field<&Self::m_vivurAmmoPickupConfiguration>(Optional)
+        .Field<&Self::m_combinerProjectileConfiguration>(Optional)
+        .Field<&Self::m_combinerProjectilePropConfiguration>(Optional)
+        .Field<&Self::m_combinerEnemyConfiguration>(Optional)
+        .Field<&Self::m_combinerStationConfiguration>(Optional)
+        .Field<&Self::m_aRGroundPlaneInput>(Optional);
+}
+
+template <class TArchive>
+void CombinerSceneInstaller::BindArchive(Container& container,
+                                         const Ref<SerializableAssetContextConfiguration>& configuration)
+{
+    container.Bind<TArchive>().WithInterfaces().AsOwnClass();
+    if (configuration)
+        container.BindInstance(configuration).AsOwnClass().OnlyFor<TArchive>();
+}
+
+void CombinerSceneInstaller::BindSpawnedObjects(Container& container)
+{
+    container.Bind<VivurAmmoPickupObjectManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<CombinerProjectileObjectManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<CombinerEnemyObjectManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<StationObjectManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 void CombinerSceneInstaller::InstallBindings(Container& container)
 {
+    container.BindValue(m_assetBundleName).WithId(std::string(VivurInjectIdName(VivurInjectID::AssetBundleName)));
+    container.BindValue(m_gollomarAssetBundleName)
+        .WithId(std::string(VivurInjectIdName(VivurInjectID::GollomarBundleName)));
+    container.BindValue(m_prefabsAssetBundleName)
+        .WithId(std::string(VivurInjectIdName(VivurInjectID::PrefabsBundleName)));
     container.Bind<CombinerP2PService>().WithInterfaces().AsOwnClass().OnlyFor<CombinerInteractionManager>();
     container.Bind<VivurCombatActionHandler>().WithInterfaces().AsOwnClass();
     container.Bind<CombinerCombatDamageHandler>().WithInterfaces().AsOwnClass();
     container.Bind<CombinerInteractionManager>(m_updatePollFrequencySeconds).WithInterfaces().AsOwnClass().Eager();
+    container.Bind<GroundPlaneManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<PlayerBoundsManager>().WithInterfaces().AsOwnClass().Eager();
     if (m_uiWindow)
         container.BindInstance(m_uiWindow).AsOwnClass().Queued();
     if (m_mainGameView)
         container.BindInstance(m_mainGameView).AsOwnClass().Queued();
+    BindSpawnedObjects(container);
     if (m_sceneCamera)
         container.BindInstance(m_sceneCamera).AsOwnClass().Queued();
     DeclareSignals<GroundPlaneDidUpdateSignal, CombinerCombatTurretAimUpdate, CombinerDidPlaceTurretBeaconSignal,
@@ -47,6 +94,31 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
     container.Bind<WinCombinerGameState>().WithInterfaces().OnlyFor<CombinerGameStateManager>();
     container.Bind<LoseCombinerGameState>().WithInterfaces().OnlyFor<CombinerGameStateManager>();
     container.Bind<LeaveCombinerGameState>().WithInterfaces().AsOwnClass().OnlyFor<CombinerGameStateManager>();
+
+    if (m_pickupsContainer)
+        container.BindInstance(m_pickupsContainer).OnlyFor<VivurAmmoPickupFactoryImpl>();
+    container.Bind<VivurAmmoPickupFactoryImpl>().As<VivurAmmoPickupFactory>();
+    if (m_projectileContainer)
+        container.BindInstance(m_projectileContainer)
+            .OnlyFor<CombinerProjectileFactoryImpl>()
+            .OnlyFor<CombinerProjectilePropFactoryImpl>();
+    container.Bind<CombinerProjectileFactoryImpl>().As<CombinerProjectileFactory>();
+    container.Bind<CombinerProjectilePropFactoryImpl>().As<CombinerProjectilePropFactory>();
+    if (m_enemyContainer)
+        container.BindInstance(m_enemyContainer).OnlyFor<CombinerEnemyFactoryImpl>();
+    container.Bind<CombinerEnemyFactoryImpl>().As<CombinerEnemyFactory>();
+    if (m_stationContainer)
+        container.BindInstance(m_stationContainer).OnlyFor<CombinerStationFactoryImpl>();
+    container.Bind<CombinerStationFactoryImpl>().As<CombinerStationFactory>();
+
+    BindArchive<VivurAmmoPickupAssetArchive>(container, m_vivurAmmoPickupConfiguration);
+    BindArchive<CombinerProjectileAssetArchive>(container, m_combinerProjectileConfiguration);
+    BindArchive<CombinerProjectilePropAssetArchive>(container, m_combinerProjectilePropConfiguration);
+    BindArchive<CombinerEnemyAssetArchive>(container, m_combinerEnemyConfiguration);
+    BindArchive<CombinerStationAssetArchive>(container, m_combinerStationConfiguration);
+
+    if (m_aRGroundPlaneInput)
+        container.BindInstance(m_aRGroundPlaneInput).AsOwnClass().Queued();
 }
 
 } // namespace Tavro

@@ -2,21 +2,43 @@
 
 #include "di/Installer.h"
 
+#include <string>
+
 namespace Tavro {
 
+class ARGroundPlaneInput;
+class SerializableAssetContextConfiguration;
 class CombinerMainGameView;
 class CombinerSceneCamera;
 class UIWindow;
 
-/// The vivur fight scene's managers: the peer messages, the timeline, the update loop, the fight's state machine
-/// and its states, the main view and the scene camera.
+/// The vivur fight scene's managers: the peer messages, the timeline, the update loop, the ground and the play area,
+/// the objects the server spawns with their templates, the fight's state machine and its states, the main view and
+/// the scene camera.
 class CombinerSceneInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<CombinerSceneInstaller>& type);
     void InstallBindings(Container& container) override;
 
 private:
+    template <class TArchive>
+    static void BindArchive(Container& container, const Ref<SerializableAssetContextConfiguration>& configuration);
+    void BindSpawnedObjects(Container& container);
+
     float m_updatePollFrequencySeconds = 2;
+    std::string m_assetBundleName = "combiners/master";
+    std::string m_gollomarAssetBundleName = "characters/gollomar";
+    std::string m_prefabsAssetBundleName = "combiners/prefabs";
+    Ref<Transform> m_pickupsContainer;
+    Ref<Transform> m_projectileContainer;
+    Ref<Transform> m_enemyContainer;
+    Ref<Transform> m_stationContainer;
+    Ref<SerializableAssetContextConfiguration> m_vivurAmmoPickupConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_combinerProjectileConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_combinerProjectilePropConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_combinerEnemyConfiguration;
+    Ref<SerializableAssetContextConfiguration> m_combinerStationConfiguration;
+    Ref<ARGroundPlaneInput> m_aRGroundPlaneInput;
     Ref<UIWindow> m_uiWindow;
     Ref<CombinerMainGameView> m_mainGameView;
     Ref<CombinerSceneCamera> m_sceneCamera;

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/base/ProcessWide.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,12 @@
 namespace Engine {
 
 namespace {
+
+struct Gravitation {
+    Vector3 gravity = Rigidbody::GRAVITY;
+};
+
+ProcessWide<Gravitation> s_gravitation;
 
 /// Below this speed into a collider a body comes to rest on it rather than bouncing.
 constexpr float RESTING_SPEED = 0.5f;
@@ -87,7 +94,7 @@ void Rigidbody::OnFixedUpdate()
         return;
     const float step = Time::FixedDeltaTime();
     if (useGravity)
-        velocity += GRAVITY * step;
+        velocity += Physics::Gravity() * step;
     velocity *= std::max(0.f, 1 - drag * step);
     angularVelocity *= std::max(0.f, 1 - angularDrag * step);
 
@@ -140,6 +147,16 @@ std::optional<Collision> Rigidbody::Separate(const SphereCollider& sphere, Colli
     const Vector3 normal = distance > LIGHTEST ? apart / distance : Vector3::Up();
     GetTransform().SetPosition(GetTransform().Position() + normal * (radius - distance));
     return Collision{&other, closest, normal, std::max(-Dot(velocity, normal), 0.f)};
+}
+
+Vector3 Physics::Gravity()
+{
+    return s_gravitation->gravity;
+}
+
+void Physics::SetGravity(Vector3 gravity)
+{
+    s_gravitation->gravity = gravity;
 }
 
 } // namespace Engine

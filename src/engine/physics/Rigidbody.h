@@ -54,4 +54,12 @@ private:
     std::vector<Ref<Collider>> m_touching;
 };
 
+namespace Physics {
+
+/// What pulls every body down; GRAVITY at the start of a run.
+Vector3 Gravity();
+void SetGravity(Vector3 gravity);
+
+} // namespace Physics
+
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "ar/vivur/hud/CombinerCombatViewController.h"
 #include "ar/vivur/screens/CombinerCombatTurretPlacementViewController.h"
 #include "ar/vivur/screens/CombinerResultsViewController.h"
+#include "ar/vivur/space/ARGroundPlaneInput.h"
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,6 +19,7 @@ using Protos::Vivur::VivurCombatResult;
 void InitializeCombinerGameState::Describe(TypeBuilder<InitializeCombinerGameState>& type)
 {
     type.Inject(&InitializeCombinerGameState::m_hitTestController, Optional)
+        .Inject(&InitializeCombinerGameState::m_groundPlaneInput, Optional)
         .Inject(&InitializeCombinerGameState::m_stateManager);
 }
 
@@ -25,6 +27,8 @@ void InitializeCombinerGameState::OnEnter()
 {
     if (m_hitTestController)
         m_hitTestController->Toggle(false);
+    if (m_groundPlaneInput)
+        m_groundPlaneInput->Initialize();
     m_stateManager->SetState(CombinerGameState::ARSetup);
 }
 

@@ -7,6 +7,7 @@
 
 namespace Tavro {
 
+class ARGroundPlaneInput;
 class IARHitTestController;
 class ICombinerSessionManager;
 class IGameStateManager;
@@ -16,11 +17,12 @@ class InitializeCombinerGameState final : public CombinerGameStateBase {
 public:
     static void Describe(TypeBuilder<InitializeCombinerGameState>& type);
     CombinerGameState StateID() const override { return CombinerGameState::Initialize; }
-    /// Hit tests stay off until the host places the turret; then the AR set-up follows.
+    /// Hit tests and ground taps stay off until the host places the turret; then the AR set-up follows.
     void OnEnter() override;
 
 private:
     Ref<IARHitTestController> m_hitTestController;
+    Ref<ARGroundPlaneInput> m_groundPlaneInput;
     Ref<CombinerGameStateManager> m_stateManager;
 };
 

@@ -91,8 +91,9 @@ TEST_F(VivurPlaySpaceTest, AnchorsStandOnTheTurretsHeight)
     const Ref<SceneObject> prop = GetContainer().Instantiate(Content::Parse(R"({
       "position": [1, 0.5, 2], "GroundPlaneAnchor": {"m_positionOffset": [1, 0.5, 2]}
     })"));
+    const Ref<GroundPlaneManager> ground = Resolve<GroundPlaneManager>();
     Bus().Fire(VivurCombatDidPlaceTurretSignal{{3, -1.2f, 4}, Quaternion::Identity()});
-    EXPECT_FLOAT_EQ(Resolve<GroundPlaneManager>()->GroundPoint().y, -1.2f);
+    EXPECT_FLOAT_EQ(ground->GroundPoint().y, -1.2f);
     EXPECT_EQ(prop->GetTransform().Position(), Vector3(1, -0.7f, 2));
 }
 

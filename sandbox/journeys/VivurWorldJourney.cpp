@@ -1,0 +1,185 @@
+#include "ar/vivur/CombinerCombatSession.h"
+#include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/CombinerInteractionManager.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
+#include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
+#include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
+#include "ar/vivur/screens/PreVivurCombatViewController.h"
+#include "ar/vivur/stations/CombinerStations.h"
+#include "ar/vivur/stations/StationObjectManager.h"
+#include "core/state/GameState.h"
+#include "core/state/IGameStateManager.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/patrols/MapPatrolCharacterObject.h"
+#include "map/regions/titans/MapVivurManager.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/features/Spawns.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr int64_t VIVUR = 402;
+const std::vector<Spawns::Stop> STOPS = {
+    {.offset = {.northMetres = 40, .eastMetres = 0}, .arriveSeconds = -1, .leaveSeconds = 3600},
+};
+
+Ref<Tavro::IMapPatrolCharacter> TheVivur()
+{
+    const auto vivurs = Scenes::FindComponent<Tavro::MapVivurManager>();
+    return vivurs ? vivurs->TryGetPatrol(VIVUR) : nullptr;
+}
+
+/// The fight scene's container, none outside the fight.
+Ref<Container> FightScene()
+{
+    for (const Ref<SceneContext>& context : Scenes::FindComponents<SceneContext>())
+        if (const Ref<Container> container = context->GetContainer())
+            if (container->TryResolve<Tavro::CombinerGameStateManager>())
+                return container;
+    return nullptr;
+}
+
+template <class T>
+Ref<T> InTheFight()
+{
+    const Ref<Container> scene = FightScene();
+    return scene ? scene->TryResolve<T>() : nullptr;
+}
+
+Ref<Tavro::ICombinerSessionManager> Fights()
+{
+    return Contexts::Root()->Resolve<Tavro::ICombinerSessionManager>();
+}
+
+int32_t Ammo()
+{
+    const Tavro::CombinerCombatSession* session = Fights()->Session();
+    return session ? session->SharedState().AmmoCount : 0;
+}
+
+/// Opens the fight from the map and hosts it.
+void HostTheFight(Journey& journey)
+{
+    journey.WaitFor("the vivur to stand by", [] {
+        const auto vivur = TheVivur();
+        return vivur && vivur->MapPatrolCharacterObject() && vivur->IsInteractable();
+    });
+    journey.RunSeconds(1);
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(
+        TheVivur()->MapPatrolCharacterObject()->GetTransform().Position() + Vector3{0, 9, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitFor("the screen before the fight",
+                    [] { return static_cast<bool>(Scenes::FindComponent<Tavro::PreVivurCombatViewController>()); });
+    journey.Tap("Start");
+    journey.WaitForText("Your camera");
+    journey.Tap("Confirm");
+    journey.WaitFor("the fight's scene", [] { return static_cast<bool>(FightScene()); });
+    journey.WaitForText("Host");
+    journey.Tap("Host");
+}
+
+/// The room's set-up ends in the server's fight: the host starts it and the fight's state machine enters combat.
+void BeginTheFight(Journey& journey)
+{
+    bool started = false;
+    Fights()->StartCombat("0A1B", Unowned([&](const Tavro::StartVivurCombatResult&) { started = true; }));
+    journey.WaitFor("the server's fight", [&] { return started; });
+    InTheFight<Tavro::CombinerGameStateManager>()->SetState(Tavro::CombinerGameState::InCombat);
+}
+
+Ref<Tavro::CombinerProjectile> AProjectileInTheAir()
+{
+    const auto projectiles = InTheFight<Tavro::CombinerProjectileObjectManager>();
+    if (!projectiles)
+        return nullptr;
+    for (const auto& [id, record] : projectiles->ObjectRecords())
+        if (record->Instance() && record->Status() == Tavro::SpawnedObjectStatus::None)
+            return record->Instance();
+    return nullptr;
+}
+
+const Tavro::StationOrmekObjectInfo& Turret()
+{
+    return Fights()->Session()->OrmekSession().Stations().at("station-turret");
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, VIVUR,
+                        STOPS);
+    // The room's turret and drones have no scene templates: the station manager says so while they stand.
+    journey.Log().AllowError("Failed creating combiner station: Prefab `station-turret` not found");
+    journey.Log().AllowError("Failed creating combiner station: Prefab `Drone` not found");
+    HostTheFight(journey);
+    BeginTheFight(journey);
+
+    journey.WaitFor("the vivur in the room", [] {
+        const auto enemies = InTheFight<Tavro::CombinerEnemyObjectManager>();
+        return enemies && enemies->TryGetObject("vivur");
+    });
+    journey.WaitFor("the stations", [] {
+        const auto stations = InTheFight<Tavro::StationObjectManager>();
+        return stations && !stations->SpawnedShieldStations().empty() && !stations->SpawnedAirStrikeStations().empty();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("vivur");
+
+    // The vivur fires its first volley: two projectiles fly at the players.
+    journey.WaitFor("a volley", [] { return static_cast<bool>(AProjectileInTheAir()); });
+    journey.RunSeconds(2);
+    journey.Screenshot("volley");
+
+    // The turret shoots one of them down, three hits for its health; the other lands and costs the fight time.
+    const Ref<Tavro::CombinerProjectile> target = AProjectileInTheAir();
+    const Tavro::OrmekObjectHandle handle = target->Info()->Handle();
+    const auto loop = InTheFight<Tavro::CombinerInteractionManager>();
+    const DateTime endBefore = Fights()->Session()->EndTime();
+    for (int shot = 0; shot < 3; ++shot) {
+        loop->AttackProjectile(handle, Turret(), shot == 2);
+        journey.RunSeconds(2.1);
+    }
+    journey.WaitFor("the shot-down projectile to go", [&] {
+        const auto projectiles = InTheFight<Tavro::CombinerProjectileObjectManager>();
+        return !projectiles->TryGetObject(handle);
+    });
+    journey.WaitFor("the other projectile to land", [] { return !AProjectileInTheAir(); });
+    journey.WaitFor("the landing to cost the fight its time",
+                    [&] { return Fights()->Session()->EndTime() < endBefore; });
+
+    // A shot at what is gone: the server refuses it.
+    loop->AttackProjectile(handle, Turret(), true);
+    journey.WaitForLog("ERROR_INVALID_ATTACK_TARGET_TYPE");
+    journey.Log().ExpectError("ERROR_INVALID_ATTACK_TARGET_TYPE");
+
+    // A pickup lies on the floor: collecting it refills the shared ammo.
+    journey.WaitFor("a pickup", [] {
+        const auto pickups = InTheFight<Tavro::VivurAmmoPickupObjectManager>();
+        return pickups && !pickups->ObjectRecords().empty() && pickups->ObjectRecords().begin()->second->Instance();
+    });
+    const int32_t ammoBefore = Ammo();
+    InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance()->CollectPickup();
+    journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
+
+    // The shield station raises a bubble over the players.
+    const Ref<Tavro::PowerStation> shield = InTheFight<Tavro::StationObjectManager>()->SpawnedShieldStations().front();
+    shield->ActivateShield();
+    journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
+    journey.Screenshot("shield");
+}
+
+const Script SCRIPT("Hosts a vivur's fight: the vivur fires, the turret shoots a projectile down, another lands, a "
+                    "pickup refills the ammo and the shield station shields the players",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

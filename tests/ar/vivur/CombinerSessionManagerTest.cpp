@@ -126,7 +126,7 @@ TEST_F(CombinerSessionManagerTest, APollCarriesAStationUseAndItsEchoReturns)
     EXPECT_EQ(reply->RawProto->Predictions[0].PredictionStatus,
               VivurCombatActionPredictionOutProto_PredictionStatus::SUCCESS);
     session->Apply(*reply->CombatProto());
-    EXPECT_EQ(session->LastLogIndex(), 3);
+    EXPECT_EQ(session->LastLogIndex(), 4) << "the use, and the attack it stands for";
     EXPECT_EQ(session->TryGetEnemy()->Character().Stats().Health(), 90);
 }
 

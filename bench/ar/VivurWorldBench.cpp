@@ -22,7 +22,10 @@ constexpr int64_t NOW_MS = 1'800'000'000'000;
 /// Makes every projectile from one small template, at once.
 class BenchProjectileFactory final : public CombinerProjectileFactory {
 public:
-    static void Describe(TypeBuilder<BenchProjectileFactory>& type) { type.Inject(&BenchProjectileFactory::m_container); }
+    static void Describe(TypeBuilder<BenchProjectileFactory>& type)
+    {
+        type.Inject(&BenchProjectileFactory::m_container);
+    }
 
     Task<Ref<CombinerProjectile>> Create(std::shared_ptr<ProjectileOrmekObjectInfo> info) override
     {
@@ -60,7 +63,8 @@ struct FlyingVolley {
         for (int64_t i = 0; i < count; ++i) {
             VivurCombatOrmekSpawnedObjectProto object;
             object.SpawnedObject.Mutable().ObjectId = "projectile-" + std::to_string(i);
-            object.SpawnedObjectType = VivurCombatOrmekSpawnedObjectProto_SpawnedObjectType::SPAWNED_OBJECT_TYPE_PROJECTILE;
+            object.SpawnedObjectType =
+                VivurCombatOrmekSpawnedObjectProto_SpawnedObjectType::SPAWNED_OBJECT_TYPE_PROJECTILE;
             object.SetProjectile({.SpawnMs = NOW_MS - 1000, .DespawnMs = NOW_MS + 600'000, .Radius = 1});
             ormek.SpawnedObjects.push_back(std::move(object));
         }

@@ -5,7 +5,7 @@
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
-#include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
+#include "ar/vivur/screens/CombinerResultsViewController.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
@@ -155,10 +155,11 @@ void Play(Journey& journey)
     journey.WaitFor("the landing to cost the fight its time",
                     [&] { return Fights()->Session()->EndTime() < endBefore; });
 
-    // A shot at what is gone: the server refuses it.
+    // A shot at what is gone: the server refuses it, and the shared ammo stays as it was.
+    const int32_t ammoForTheShot = Ammo();
     loop->AttackProjectile(handle, Turret(), true);
-    journey.WaitForLog("ERROR_INVALID_ATTACK_TARGET_TYPE");
-    journey.Log().ExpectError("ERROR_INVALID_ATTACK_TARGET_TYPE");
+    journey.RunSeconds(4.5);
+    journey.Expect(Ammo() == ammoForTheShot, "the refused shot to cost no ammo");
 
     // A pickup lies on the floor: collecting it refills the shared ammo.
     journey.WaitFor("a pickup", [] {
@@ -174,10 +175,23 @@ void Play(Journey& journey)
     shield->ActivateShield();
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
     journey.Screenshot("shield");
+
+    // Nobody shoots any more: the landings eat the fight's time, and the players lose.
+    journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
+    journey.SetPatience(400);
+    journey.WaitFor("the loss", [] {
+        const auto states = InTheFight<Tavro::CombinerGameStateManager>();
+        return states && states->CurrentStateID() == Tavro::CombinerGameState::Lose;
+    });
+    journey.WaitFor("the results",
+                    [] { return static_cast<bool>(Scenes::FindComponent<Tavro::CombinerResultsViewController>()); });
+    journey.RunSeconds(1);
+    journey.Screenshot("lost");
 }
 
 const Script SCRIPT("Hosts a vivur's fight: the vivur fires, the turret shoots a projectile down, another lands, a "
-                    "pickup refills the ammo and the shield station shields the players",
+                    "refused shot, a pickup refills the ammo, the shield station shields the players, and the "
+                    "landings lose the fight",
                     &Play);
 
 } // namespace

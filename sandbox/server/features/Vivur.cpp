@@ -38,7 +38,7 @@ constexpr int32_t WEAK_POINT_DAMAGE_TO_VIVUR = 15;
 constexpr int64_t WEAK_POINT_RESPAWN_MS = 10'000;
 constexpr int64_t PROJECTILE_FLIGHT_MS = 6'000;
 constexpr int32_t PROJECTILE_HEALTH = 25;
-constexpr int64_t PROJECTILE_TIME_DAMAGE_MS = 20'000;
+constexpr int64_t PROJECTILE_TIME_DAMAGE_MS = 3'000;
 constexpr int32_t PROJECTILES_PER_VOLLEY = 2;
 constexpr int64_t AMMO_PICKUP_EVERY_MS = 30'000;
 constexpr int32_t AMMO_PICKUP_AMOUNT = 3;
@@ -159,13 +159,13 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
 
     auto& ormek = combat.VivurOrmek.Mutable();
     ormek.OrmekSessionId = combatId;
-    auto enemy = SpawnedObject(VIVUR_OBJECT, "Vivur", 0, 3);
+    auto enemy = SpawnedObject(VIVUR_OBJECT, "Vivur", 0, 10);
     enemy.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_ENEMY;
     enemy.SetEnemy({.SpawnMs = now});
     ormek.SpawnedObjects.push_back(std::move(enemy));
     float x = -1.5f;
     for (const StationKind& kind : STATIONS) {
-        auto station = SpawnedObject(kind.objectId, kind.objectId, x, 0);
+        auto station = SpawnedObject(kind.objectId, kind.objectId, x, 3);
         station.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_STATION;
         station.SetStation({.Station = kind.station});
         ormek.SpawnedObjects.push_back(std::move(station));
@@ -195,7 +195,7 @@ void FireVolley(SandboxVivurFight& fight, int64_t atMs)
     ai.FutureActions.push_back(std::move(spawn));
     for (int32_t i = 0; i < PROJECTILES_PER_VOLLEY; ++i) {
         const std::string id = "projectile-" + std::to_string(fight.nextProjectile++);
-        auto projectile = SpawnedObject(id, "Projectile", i == 0 ? -1.f : 1.f, 1.f);
+        auto projectile = SpawnedObject(id, "Projectile", i == 0 ? -1.5f : 1.5f, 4.5f);
         projectile.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_PROJECTILE;
         projectile.SetProjectile({.ParentObjectId = VIVUR_OBJECT,
                                   .SpawnMs = atMs,
@@ -213,7 +213,7 @@ void ScatterPickups(SandboxVivurFight& fight, int64_t now)
 {
     while (fight.nextPickupMs <= now && fight.nextPickupMs < fight.combat.CombatEndMs) {
         const int32_t number = fight.nextPickup++;
-        auto pickup = SpawnedObject("ammo-" + std::to_string(number), "AmmoPickup", number % 2 ? 1.2f : -1.2f, 1.5f);
+        auto pickup = SpawnedObject("ammo-" + std::to_string(number), "AmmoPickup", number % 2 ? 1.f : -1.f, 2.5f);
         pickup.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_AMMO_PICKUP;
         pickup.SetAmmoPickup({.SpawnMs = fight.nextPickupMs, .AmmoAmount = AMMO_PICKUP_AMOUNT});
         fight.combat.VivurOrmek.Mutable().SpawnedObjects.push_back(std::move(pickup));

@@ -1,8 +1,8 @@
 #include "ar/placement/ARObjectPlacer.h"
 
-#include "ar/sdk/IARSession.h"
-#include "ar/sdk/PlatformAgnosticInput.h"
+#include "ar/placement/ARTouchHitTest.h"
 #include "engine/graphics/Camera.h"
+#include "ar/sdk/IARSession.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -33,21 +33,12 @@ void ARObjectPlacer::OnDestroy()
 
 void ARObjectPlacer::OnUpdate()
 {
-    if (!m_session || m_placedObject || PlatformAgnosticInput::TouchCount() < 1)
+    if (!m_session || m_placedObject)
         return;
-    const Touch touch = PlatformAgnosticInput::GetTouch(0);
-    if (touch.phase != TouchPhase::Began)
+    const std::optional<Vector3> hit = HitTestNewTouch(*m_session, *m_camera, m_hitTestResultType);
+    if (!hit || !m_prefabToPlace)
         return;
-    const std::shared_ptr<IARFrame> frame = m_session->CurrentFrame();
-    if (!frame)
-        return;
-    const Vector2 viewport = m_camera->PixelRect().Size();
-    const HitTestResults results =
-        frame->HitTest(static_cast<int>(viewport.x), static_cast<int>(viewport.y), touch.position, m_hitTestResultType);
-    if (results.empty() || !m_prefabToPlace)
-        return;
-    m_placedObject = Instantiate(m_prefabToPlace, Placement{.position = results.front()->WorldTransform().Position(),
-                                                            .rotation = Quaternion::Identity()});
+    m_placedObject = Instantiate(m_prefabToPlace, Placement{.position = *hit, .rotation = Quaternion::Identity()});
     m_outObjectDidPlace->Dispatch(m_placedObject);
 }
 

@@ -12,6 +12,18 @@
 
 namespace Tavro {
 
+void ShowShieldChange(bool active, Engine::Animator* animator, const std::string& parameter, Engine::Collider* collider,
+                      AudioAssetManager* audio, TavroAudioEventName powerUp, TavroAudioEventName powerDown)
+{
+    if (!animator || animator->GetBool(parameter) == active)
+        return;
+    if (collider)
+        collider->SetEnabled(active);
+    animator->SetBool(parameter, active);
+    if (audio)
+        audio->PlayOneTimeEvent(active ? powerUp : powerDown);
+}
+
 void CombinerShieldController::Describe(TypeBuilder<CombinerShieldController>& type)
 {
     using Self = CombinerShieldController;
@@ -40,13 +52,8 @@ void CombinerShieldController::SetActive(bool active)
         m_timer.Stop();
         m_duration = Duration();
     }
-    if (!m_shieldEffectAnimator || m_shieldEffectAnimator->GetBool(m_activateShieldParameter) == active)
-        return;
-    if (m_shieldCollider)
-        m_shieldCollider->SetEnabled(active);
-    m_shieldEffectAnimator->SetBool(m_activateShieldParameter, active);
-    if (m_audioAssetManager)
-        m_audioAssetManager->PlayOneTimeEvent(active ? m_powerUpAudioEvent : m_powerDownAudioEvent);
+    ShowShieldChange(active, m_shieldEffectAnimator.Get(), m_activateShieldParameter, m_shieldCollider.Get(),
+                     m_audioAssetManager.Get(), m_powerUpAudioEvent, m_powerDownAudioEvent);
 }
 
 void CombinerShieldController::ActivateShield(Duration duration)

@@ -20,6 +20,10 @@ class VivurCombatCombinerShieldDidUpdateSignal;
 struct VivurCombatCharacterActivateShieldSignal;
 struct VivurCombatVivurDidHackSignal;
 
+/// Shows a shield going up or down: its collider, the animator's bool and a sound change only when the bool differs.
+void ShowShieldChange(bool active, Engine::Animator* animator, const std::string& parameter, Engine::Collider* collider,
+                      AudioAssetManager* audio, TavroAudioEventName powerUp, TavroAudioEventName powerDown);
+
 /// Draws the vivur's shield and makes it block, for as long as the server's timeline keeps it up.
 class CombinerShieldController final : public Component,
                                        public ISignalListener<VivurCombatCharacterActivateShieldSignal>,

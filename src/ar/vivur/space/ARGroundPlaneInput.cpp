@@ -1,8 +1,8 @@
 #include "ar/vivur/space/ARGroundPlaneInput.h"
 
-#include "ar/sdk/IARSession.h"
-#include "ar/sdk/PlatformAgnosticInput.h"
+#include "ar/placement/ARTouchHitTest.h"
 #include "engine/graphics/Camera.h"
+#include "ar/sdk/IARSession.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -45,19 +45,10 @@ void ARGroundPlaneInput::OnDestroy()
 
 void ARGroundPlaneInput::OnUpdate()
 {
-    if (!m_session || !m_camera || PlatformAgnosticInput::TouchCount() < 1)
+    if (!m_session || !m_camera)
         return;
-    const Touch touch = PlatformAgnosticInput::GetTouch(0);
-    if (touch.phase != TouchPhase::Began)
-        return;
-    const std::shared_ptr<IARFrame> frame = m_session->CurrentFrame();
-    if (!frame)
-        return;
-    const Vector2 viewport = m_camera->PixelRect().Size();
-    const HitTestResults results =
-        frame->HitTest(static_cast<int>(viewport.x), static_cast<int>(viewport.y), touch.position, m_hitTestResultType);
-    if (!results.empty())
-        m_handleGroundTap(results.front()->WorldTransform().Position());
+    if (const std::optional<Vector3> hit = HitTestNewTouch(*m_session, *m_camera, m_hitTestResultType))
+        m_handleGroundTap(*hit);
 }
 
 } // namespace Tavro

@@ -4,6 +4,7 @@
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "ar/vivur/enemy/CombinerShieldController.h"
 #include "ar/vivur/enemy/CombinerTarget.h"
 #include "ar/vivur/enemy/Vazuvave.h"
 #include "core/audio/AudioAssetManager.h"
@@ -61,13 +62,8 @@ void StationShieldController::SetActive(bool active)
         m_timer.Stop();
         m_durationSeconds = 0;
     }
-    if (!m_shieldEffectAnimator || m_shieldEffectAnimator->GetBool(m_activateShieldParameter) == active)
-        return;
-    if (m_shieldCollider)
-        m_shieldCollider->SetEnabled(active);
-    m_shieldEffectAnimator->SetBool(m_activateShieldParameter, active);
-    if (m_audioAssetManager)
-        m_audioAssetManager->PlayOneTimeEvent(active ? m_powerUpAudioEvent : m_powerDownAudioEvent);
+    ShowShieldChange(active, m_shieldEffectAnimator.Get(), m_activateShieldParameter, m_shieldCollider.Get(),
+                     m_audioAssetManager.Get(), m_powerUpAudioEvent, m_powerDownAudioEvent);
 }
 
 void StationShieldController::OnUpdate()

@@ -178,9 +178,9 @@ void Play(Journey& journey)
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
     journey.Screenshot("shield");
 
-    // Nobody shoots any more: the landings eat the fight's time, and the players lose.
+    // Nobody shoots any more, and the fight's time runs out: the players lose.
     journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
-    journey.SetPatience(400);
+    journey.GetServer().SetNow(Fights()->Session()->EndTime() + Duration::FromSeconds(2));
     journey.WaitFor("the loss", [] {
         const auto states = InTheFight<Tavro::CombinerGameStateManager>();
         return states && states->CurrentStateID() == Tavro::CombinerGameState::Lose;

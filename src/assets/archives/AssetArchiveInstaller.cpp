@@ -2,6 +2,7 @@
 
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "ar/moments/ARMomentAssetOverrideArchive.h"
+#include "ar/vivur/spawned/SpawnableObjectsService.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/TavroBundledSpriteAtlasManager.h"
@@ -83,6 +84,7 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_statusEffectIconArchive>(Optional)
         .Field<&AssetArchiveInstaller::m_combatHitEffectsArchive>()
         .Field<&AssetArchiveInstaller::m_rewardIconAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_combinerARSpawnableArchive>(Optional)
         .Field<&AssetArchiveInstaller::m_xpIconArchive>()
         .Field<&AssetArchiveInstaller::m_botOrvanisNameArchive>()
         .Field<&AssetArchiveInstaller::m_uiFTUEAssetArchive>()
@@ -144,6 +146,8 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<RaidEmoteAssetArchive>().As<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>();
     container.BindInstance(m_narrativeStoryArchive).InterfacesOnly().Queued();
     container.BindInstance(m_rewardIconAssetArchive).WithInterfaces();
+    if (m_combinerARSpawnableArchive)
+        container.BindInstance(m_combinerARSpawnableArchive).WithInterfaces().AsOwnClass().Queued();
     container.Bind<CombatCardComposableImageAssetArchive>();
     container.BindInstance(m_xpIconArchive).Queued();
     container.Bind<MenuTabIconAssetArchive>().WithInterfaces();

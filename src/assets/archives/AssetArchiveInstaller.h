@@ -8,6 +8,7 @@ class BotOrvanisNameArchive;
 class CharacterModelSettings;
 class SerializableAssetContextConfiguration;
 class BountyBoardCharacterIconAssetArchive;
+class CombinerARSessionSpawnableAssetArchive;
 class BountyBoardFrameAssetArchive;
 class BountyBoardMissionIconAssetArchive;
 class BountyBoardSplashImageAssetArchive;
@@ -79,6 +80,7 @@ private:
     Ref<CombatStatusEffectIconAssetArchive> m_statusEffectIconArchive;
     Ref<CombatEffectPrefabAssetArchive> m_combatHitEffectsArchive;
     Ref<RewardIconAssetArchive> m_rewardIconAssetArchive;
+    Ref<CombinerARSessionSpawnableAssetArchive> m_combinerARSpawnableArchive;
     Ref<XPIconArchive> m_xpIconArchive;
     Ref<BotOrvanisNameArchive> m_botOrvanisNameArchive;
     Ref<FTUEAssetArchive> m_uiFTUEAssetArchive;

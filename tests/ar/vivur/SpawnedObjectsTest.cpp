@@ -2,6 +2,7 @@
 #include "ar/vivur/aiming/AttackTarget.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
+#include "ar/vivur/spawned/SpawnableObjectsService.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
@@ -247,6 +248,26 @@ TEST_F(SpawnedObjectsTest, APickupThatThisPhoneCollectsGoesAtOnceAndOneCollected
     RunFrames(1);
     EXPECT_FALSE(m_pickups->TryGetObjectRecord("ammo"));
     EXPECT_FALSE(pickup);
+}
+
+/// A spawnable template of the session.
+class TestMediator final : public SpawnableObjectMediator {
+public:
+    static void Describe(TypeBuilder<TestMediator>& type) { type.NoMembers(); }
+    void OnSpawn() override { SetIsSpawned(true); }
+    void OnDespawn() override { SetIsSpawned(false); }
+};
+
+TEST_F(SpawnedObjectsTest, TheManifestKeepsTheFirstTemplateOfAName)
+{
+    const Ref<TestMediator> first = SceneObject::CreateTemplate("First")->AddComponent<TestMediator>();
+    const Ref<TestMediator> second = SceneObject::CreateTemplate("Second")->AddComponent<TestMediator>();
+    AddressablePrefabManifest manifest;
+    EXPECT_TRUE(manifest.RegisterPrefab("CombinerProjectile", first));
+    EXPECT_FALSE(manifest.RegisterPrefab("CombinerProjectile", second));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "PrefabManifest already contains key: CombinerProjectile"), 1);
+    EXPECT_EQ(manifest.PrefabManifest().at("CombinerProjectile").Get(),
+              static_cast<ISpawnableObjectMediator*>(first.Get()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/IARNetworking.h"
 #include "ar/session/ARNetworkedSessionManager.h"
+#include "ar/vivur/spawned/SpawnableObjectsService.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
@@ -24,6 +25,7 @@ void ARNetworkInstaller::InstallBindings(Container& container)
     container.Bind<ARSynchronizationMapper>().WithInterfaces().OnlyFor<ARSynchronizationManager>();
     container.Bind<ARSynchronizationScanner>().WithInterfaces().OnlyFor<ARSynchronizationManager>();
     container.Bind<ARSynchronizationManager>().InterfacesOnly().Eager();
+    container.Bind<SpawnableObjectsService>().WithInterfaces();
     DeclareSignals<ARNetworkingDidInitializeSignal, ARMultipeerNetworkingDidInitializeSignal,
                    ARMultipeerNetworkingDidConnectSignal, ARDidAddPeerSignal, ARDidRemovePeerSignal,
                    ARPeerStateDidUpdateSignal>(container);

@@ -1,8 +1,8 @@
 #include "ar/vivur/space/ARGroundPlaneInput.h"
 
 #include "ar/placement/ARTouchHitTest.h"
-#include "engine/graphics/Camera.h"
 #include "ar/sdk/IARSession.h"
+#include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 

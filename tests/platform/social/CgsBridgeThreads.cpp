@@ -18,8 +18,7 @@ class CgsBridgeThreads : public Sandbox::SandboxTest {
 protected:
     CgsBridgeThreads()
     {
-        static const bool CAPTURED = (CapturePlatformLog(), true);
-        (void)CAPTURED;
+        CapturePlatformLog(); // Each engine starts with no stream of the platform's log.
     }
 
     PhoneContacts& Phone() { return GetDevice().Get<PhoneContacts>(); }

@@ -18,8 +18,7 @@ class MockSocialServicesTest : public EngineTest {
 protected:
     MockSocialServicesTest()
     {
-        static const bool CAPTURED = (CapturePlatformLog(), true);
-        (void)CAPTURED;
+        CapturePlatformLog(); // Each engine starts with no stream of the platform's log.
         mock->m_scheduler = object->AddComponent<Scheduler>();
         mock->m_serverResponseSeconds = 0.1f;
     }

@@ -18,8 +18,7 @@ protected:
 
     void SetUp() override
     {
-        static const bool CAPTURED = (CapturePlatformLog(), true);
-        (void)CAPTURED;
+        CapturePlatformLog(); // Each engine starts with no stream of the platform's log.
         StartContainer();
         SignIn();
     }

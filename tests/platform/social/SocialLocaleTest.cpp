@@ -20,8 +20,7 @@ class SocialLocaleTest : public Sandbox::SandboxTest {
 protected:
     SocialLocaleTest()
     {
-        static const bool CAPTURED = (CapturePlatformLog(), true);
-        (void)CAPTURED;
+        CapturePlatformLog(); // Each engine starts with no stream of the platform's log.
         // The tables that the application ships.
         const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
         std::filesystem::create_directories(Folders::StreamingAssets() / tables);

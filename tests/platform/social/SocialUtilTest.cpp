@@ -26,8 +26,7 @@ class SocialUtilTest : public EngineTest {
 protected:
     SocialUtilTest()
     {
-        static const bool CAPTURED = (CapturePlatformLog(), true);
-        (void)CAPTURED;
+        CapturePlatformLog(); // Each engine starts with no stream of the platform's log.
     }
 };
 

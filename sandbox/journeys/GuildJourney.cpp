@@ -26,6 +26,7 @@ constexpr const char* GUILD_NAME = "Ironclad";
 /// Guilds open at this level.
 constexpr int32_t GUILD_LEVEL = 5;
 constexpr Protos::Guild::GuildPortrait PICKED = Protos::Guild::GuildPortrait::GUILD_PORTRAIT_3;
+constexpr Protos::Guild::GuildPortrait OTHER = Protos::Guild::GuildPortrait::GUILD_PORTRAIT_7;
 
 template <class T>
 bool IsOpen()
@@ -106,6 +107,27 @@ void OpenTheGuilds(Journey& journey)
     journey.WaitFor("the guild screen", IsOpen<Tavro::GuildsViewController>);
 }
 
+void WaitForPhoto(Journey& journey, Protos::Guild::GuildPortrait portrait)
+{
+    journey.WaitFor("the portrait kept for the guild", [portrait] {
+        const auto screen = Scenes::FindComponent<Tavro::GuildsViewController>();
+        return screen && screen->TempGuildPhoto() == portrait && !IsOpen<Tavro::ProfilePictureSelectViewController>();
+    });
+}
+
+void PickPortrait(Journey& journey, Protos::Guild::GuildPortrait portrait)
+{
+    journey.WaitFor("the guild portraits",
+                    [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 10; });
+    journey.RunSeconds(1);
+    for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
+        if (cell->PictureID() == int32_t(portrait))
+            journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
+    }
+    journey.Tap("Use this portrait");
+    WaitForPhoto(journey, portrait);
+}
+
 void FoundTheGuild(Journey& journey)
 {
     journey.WaitForText("Found a guild");
@@ -122,10 +144,7 @@ void FoundTheGuild(Journey& journey)
             journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
     }
     journey.Tap("Use this portrait");
-    journey.WaitFor("the portrait kept for the guild", [] {
-        const auto screen = Scenes::FindComponent<Tavro::GuildsViewController>();
-        return screen && screen->TempGuildPhoto() == PICKED && !IsOpen<Tavro::ProfilePictureSelectViewController>();
-    });
+    WaitForPhoto(journey, PICKED);
     TypeInto(journey, "Edit/Name", GUILD_NAME);
     TypeInto(journey, "Edit/Description", "Robots first");
     journey.Screenshot("founding");
@@ -152,6 +171,8 @@ void RenameRefused(Journey& journey)
 {
     journey.Tap("Guild");
     journey.Tap("Edit");
+    journey.Tap("Change picture");
+    PickPortrait(journey, OTHER);
     TypeInto(journey, "Edit/Name", " Two");
     journey.Log().ExpectError("Failed to Set Guild Data: ERROR_INVALID_GUILD_NAME");
     journey.Tap("Save changes");
@@ -160,6 +181,7 @@ void RenameRefused(Journey& journey)
     journey.Screenshot("rename-refused");
     journey.Tap("Edit/Buttons/Cancel");
     journey.WaitForText(GUILD_NAME);
+    WaitForPhoto(journey, PICKED); // The cancelled pick is not sent with a later edit.
 }
 
 void LeaveTheGuild(Journey& journey, const std::string& account)

@@ -187,5 +187,19 @@ TEST_F(SocialModalsTest, TheTabDotsLightOneAndShowOnlyTheButtonsThatLeadSomewher
     EXPECT_EQ(indicator->CurrentIndex(), 2);
 }
 
+TEST_F(SocialModalsTest, ALabelKeepsItsAuthoredKeyAndUpperCasesOnlyTableTexts)
+{
+    const auto label = Instantiate(Content::Parse<LocalizedText>(
+        R"({"Label": {}, "UITextView": {},
+            "Veltrix.Platform.CrossGameSocial.LocalizedText": {"m_key": "message", "m_toUpper": true}})"));
+    const auto shown = [&] { return label->GetText()->GetLabel()->GetText(); };
+    label->InitializeWithKey(m_locator, "", {"unused"});
+    EXPECT_EQ(shown(), "BODY") << "an empty key keeps the authored one; a text without a mark ignores arguments";
+    label->SetKey("not_in_table");
+    EXPECT_EQ(shown(), "not_in_table") << "the key itself, never upper-cased";
+    label->SetKey("");
+    EXPECT_EQ(label->Key(), "");
+}
+
 } // namespace
 } // namespace Veltrix::Platform::CrossGameSocial

@@ -9,10 +9,15 @@
 #include "raid/lobby/LobbyPlayerInviteViewController.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/ILobby.h"
+#include "signals/DeviceSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/SettingsSignals.h"
 #include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
 #include "social/friends/IFriend.h"
+#include "social/settings/SocialSettings.h"
 #include "tests/raid/RaidTest.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
@@ -34,6 +39,7 @@ protected:
         container.BindInstance<IGameStateManager>(m_states);
         container.BindInstance<IPlayerManager>(m_player);
         InstallRaidServices(container);
+        container.Bind<SocialSettings>().WithInterfaces();
         container.Bind<VXSocialService>().WithInterfaces();
         // The lobby's player cells.
         container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
@@ -51,7 +57,10 @@ protected:
                         InboxDidUpdateSignal, FriendsListDidUpdateSignal, CombatDidFinishSignal, CombatDidLeaveSignal,
                         CombatDidNotLeaveSignal, CombatDidNotReceiveRewardsSignal, CombatDidReceiveRewardsSignal,
                         CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal,
-                        PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
+                        PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, LoginDidSucceedSignal,
+                        LogoutSignal, GameStateDidChangeSignal, PushTokenReceivedSignal, FriendCodeDidUpdateSignal,
+                        DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
+                        GlobalSocialSettingsDidUpdateSignal>();
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string("Ada")));
         StartContainer();
         RunFrames();

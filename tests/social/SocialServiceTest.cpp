@@ -1,10 +1,18 @@
 #include "account/progression/PlayerPublicData.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialAction.h"
+#include "protocol/player/ClientPlayer.h"
+#include "sandbox/server/features/Friends.h"
+#include "signals/DeviceSignals.h"
+#include "signals/GameStateSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/SettingsSignals.h"
 #include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
 #include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/IFriend.h"
+#include "social/friends/IFriendInvite.h"
+#include "social/settings/SocialSettings.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -21,9 +29,14 @@ protected:
     SocialServiceTest()
     {
         InstallRPC();
+        GetContainer().Bind<SocialSettings>().WithInterfaces();
         GetContainer().Bind<VXSocialService>().WithInterfaces();
+        Declare<LoginDidSucceedSignal, LogoutSignal, GameStateDidChangeSignal, PushTokenReceivedSignal,
+                GlobalSocialSettingsDidUpdateSignal, DidDeclineFriendInviteSignal>();
         m_updates = &Record<FriendsListDidUpdateSignal>();
-        Connect();
+        m_codes = &Record<FriendCodeDidUpdateSignal>();
+        m_accepted = &Record<DidAcceptFriendInviteSignal>();
+        m_accountId = Connect();
         m_service = Resolve<ISocialService>();
     }
 
@@ -56,8 +69,43 @@ protected:
         return answer;
     }
 
+    Sandbox::FriendshipState& StateOfThisPlayer() { return Friendships(m_accountId); }
+
+    static bool Contains(const std::vector<std::string>& ids, const std::string& id)
+    {
+        return std::ranges::find(ids, id) != ids.end();
+    }
+
+    /// Another player of the server, with a friend code of its own.
+    std::string OtherPlayer(const std::string& codename, const std::string& code)
+    {
+        const std::string id = GetServer().EnsureAccount("test", codename);
+        auto other = GetServer().GetAccount(id);
+        other->Get<Protos::Player::ClientPlayerProto>().Codename = codename;
+        other->Get<Sandbox::FriendshipState>().friendCode = code;
+        return id;
+    }
+
+    Sandbox::FriendshipState& Friendships(const std::string& accountId)
+    {
+        return GetServer().GetAccount(accountId)->Get<Sandbox::FriendshipState>();
+    }
+
+    /// The callback's success, or none when it was not called.
+    template <class Action>
+    std::optional<bool> Outcome(Action action)
+    {
+        std::optional<bool> answer;
+        action(Unowned([&](bool success, const std::string&) { answer = success; }));
+        Settle();
+        return answer;
+    }
+
     Ref<ISocialService> m_service;
+    std::string m_accountId;
     std::vector<FriendsListDidUpdateSignal>* m_updates = nullptr;
+    std::vector<FriendCodeDidUpdateSignal>* m_codes = nullptr;
+    std::vector<DidAcceptFriendInviteSignal>* m_accepted = nullptr;
 };
 
 TEST_F(SocialServiceTest, TheCachedListAnswersAtOnceAndOnlyANewPlayerOrAnEmptyListIsAnnounced)
@@ -154,6 +202,96 @@ TEST_F(SocialServiceTest, DetailsUpdateTheGivenFriendsInPlaceWhateverTheStatus)
     m_service->GetFriendDetails(*friends, {});
     Settle();
     EXPECT_FALSE(byName("Tomek")->IsOnline());
+}
+
+TEST_F(SocialServiceTest, TwoPlayersBecomeFriendsByCodeAndInvite)
+{
+    const std::string ada = OtherPlayer("Ada", "111122223333");
+    std::shared_ptr<ISocializablePlayer> found;
+    m_service->SearchFriend("111122223333",
+                            Unowned([&](const std::shared_ptr<ISocializablePlayer>& player) { found = player; }));
+    Settle();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Codename(), "Ada");
+    EXPECT_EQ(found->PlayerId(), ada);
+
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->SendFriendInvite("111122223333", ada, cb); }), true);
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->SendFriendInvite("111122223333", ada, cb); }), false)
+        << "already invited";
+    EXPECT_EQ(Friendships(ada).incoming, std::vector{m_accountId});
+
+    std::optional<std::vector<std::shared_ptr<IFriendInvite>>> outgoing;
+    m_service->GetOutgoingFriendInvites(Unowned([&](const auto& invites) { outgoing = invites; }));
+    Settle();
+    ASSERT_TRUE(outgoing && outgoing->size() == 1);
+    EXPECT_FALSE((*outgoing)[0]->IsIncoming());
+    EXPECT_EQ((*outgoing)[0]->Player().Codename(), "Ada");
+
+    // Bo invites this player, who accepts without a callback: the new friend is still announced.
+    const std::string bo = OtherPlayer("Bo", "444455556666");
+    Friendships(bo).outgoing.push_back(m_accountId);
+    StateOfThisPlayer().incoming.push_back(bo);
+    m_service->AcceptFriendInvite(bo, {});
+    Settle();
+    ASSERT_EQ(m_accepted->size(), 1u);
+    EXPECT_EQ(m_accepted->back().Friend->Codename(), "Bo");
+    EXPECT_TRUE(Contains(Friendships(bo).friends, m_accountId));
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->AcceptFriendInvite(bo, cb); }), false) << "no invite any more";
+    EXPECT_EQ(m_accepted->size(), 1u);
+
+    const auto friends = List(true);
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->back()->Codename(), "Bo");
+
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->CancelFriendInvite(ada, cb); }), true);
+    EXPECT_TRUE(Friendships(ada).incoming.empty());
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->RemoveFriend(bo, cb); }), true);
+    EXPECT_FALSE(Contains(Friendships(bo).friends, m_accountId));
+}
+
+TEST_F(SocialServiceTest, AnUnknownInviteFailureCallsNobodyAndAnUnknownSearchAnswersNone)
+{
+    GetServer().On<SocialAction::SEND_FRIEND_INVITE>([](Sandbox::Call&, const Platform::SendFriendInviteProto&) {
+        return Platform::SendFriendInviteOutProto{.Result =
+                                                      Platform::SendFriendInviteOutProto::Types::Result::ERROR_UNKNOWN};
+    });
+    EXPECT_EQ(Outcome([&](auto cb) { m_service->SendFriendInvite("000000000000", "x", cb); }), std::nullopt);
+
+    int called = 0;
+    m_service->SearchFriend("999999999999", Unowned([&](const std::shared_ptr<ISocializablePlayer>& player) {
+                                ++called;
+                                EXPECT_FALSE(player);
+                            }));
+    Settle();
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(TakeLog(LogLevel::Error, "Player doesn't exist."), 1);
+}
+
+TEST_F(SocialServiceTest, TheListIsRefreshedAfterSignInUntilLogoutForgetsItAndTheCode)
+{
+    Bus().Fire(LoginDidSucceedSignal{});
+    Settle();
+    ASSERT_EQ(m_codes->size(), 1u);
+    EXPECT_EQ(m_codes->back().Code.size(), 12u);
+    EXPECT_EQ(m_service->FriendCode(), m_codes->back().Code);
+    EXPECT_EQ(Sent(), 0);
+
+    Bus().Fire(GameStateDidChangeSignal{.CurrentState = GameState::Map, .PreviousState = GameState::Combat});
+    Settle();
+    EXPECT_EQ(Sent(), 0) << "only leaving the sign-in starts the refreshes";
+    Bus().Fire(GameStateDidChangeSignal{.CurrentState = GameState::Map, .PreviousState = GameState::Authentication});
+    Settle();
+    EXPECT_EQ(Sent(), 1);
+    RunSeconds(61);
+    EXPECT_EQ(Sent(), 2);
+
+    // The next account must start afresh, not with this one's friends.
+    Bus().Fire(LogoutSignal{});
+    EXPECT_TRUE(m_service->FriendCode().empty());
+    RunSeconds(61);
+    EXPECT_EQ(Sent(), 2) << "no refresh before the next sign-in";
+    ASSERT_TRUE(List(false));
+    EXPECT_EQ(Sent(), 3) << "the cache was dropped";
 }
 
 } // namespace

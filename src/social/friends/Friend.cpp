@@ -8,9 +8,7 @@
 
 namespace Tavro {
 
-namespace {
-
-std::optional<PlayerPublicData> PublicDataOf(const Veltrix::Platform::Protos::PlayerSummaryProto& summary)
+std::optional<PlayerPublicData> Friend::PublicDataOf(const Veltrix::Platform::Protos::PlayerSummaryProto& summary)
 {
     try {
         return PlayerPublicData::FromBytes(summary.PublicData);
@@ -19,8 +17,6 @@ std::optional<PlayerPublicData> PublicDataOf(const Veltrix::Platform::Protos::Pl
         return std::nullopt;
     }
 }
-
-} // namespace
 
 Friend::Friend(std::string codename, std::string playerId, std::optional<PlayerPublicData> publicData)
     : m_codename(std::move(codename))

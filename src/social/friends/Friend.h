@@ -16,6 +16,9 @@ public:
     /// The public data comes from the summary's bytes; bytes that are none leave it unknown.
     explicit Friend(const Veltrix::Platform::Protos::PlayerSummaryProto& proto);
 
+    /// The summary's public data; unreadable bytes leave it unknown.
+    static std::optional<PlayerPublicData> PublicDataOf(const Veltrix::Platform::Protos::PlayerSummaryProto& summary);
+
     const std::string& Codename() const override { return m_codename; }
     const std::string& PlayerId() const override { return m_playerId; }
     bool CanSendGift() const override { return m_canSendGift; }

@@ -1,0 +1,219 @@
+#include "social/friends/SearchFriendViewController.h"
+
+#include "account/player/IPlayerManager.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "core/localization/StringExtensions.h"
+#include "core/permissions/Permission.h"
+#include "core/permissions/PermissionsManager.h"
+#include "engine/base/Text.h"
+#include "engine/ports/Clipboard.h"
+#include "engine/ports/Ports.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/draw/Image.h"
+#include "engine/ui/widgets/TextField.h"
+#include "inventory/IInventory.h"
+#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/FoundPlayerModalViewController.h"
+#include "social/friends/ISocializablePlayer.h"
+#include "social/friends/ProfileQRScanViewController.h"
+#include "ui/controls/UIButton.h"
+#include "ui/kit/UITextView.h"
+#include "ui/modals/AlertModalViewController.h"
+#include "ui/toasts/UIToastType.h"
+
+namespace Tavro {
+
+using Self = SearchFriendViewController;
+
+namespace {
+
+/// Friend codes are shown in groups of this many digits.
+constexpr int GROUP_LENGTH = 4;
+constexpr std::string_view DASH = "-";
+/// A copied code in its shown form has this many groups.
+constexpr size_t SHOWN_GROUPS = 3;
+
+std::string WithoutDashes(std::string_view text)
+{
+    return Engine::Text::Replace(text, DASH, "");
+}
+
+std::string ClipboardText()
+{
+    const Engine::IClipboard* clipboard = Engine::Ports::Find<Engine::IClipboard>();
+    return clipboard ? clipboard->Text() : std::string();
+}
+
+} // namespace
+
+void SearchFriendViewController::Describe(TypeBuilder<SearchFriendViewController>& type)
+{
+    type.Field<&Self::m_friendCodeTextView>()
+        .Field<&Self::m_buddyPortraitImage>()
+        .Field<&Self::m_codenameTextView>()
+        .Field<&Self::m_buddyTextView>()
+        .Field<&Self::m_inputField>()
+        .Field<&Self::m_inviteButton>()
+        .Field<&Self::m_friendCodeLength>()
+        .Inject(&Self::m_player)
+        .Inject(&Self::m_inventory)
+        .Inject(&Self::m_socialService)
+        .Inject(&Self::m_loadoutManager)
+        .Inject(&Self::m_contactGameMasterTemplates)
+        .Inject(&Self::m_botPortraitAssetArchive)
+        .Inject(&Self::m_permissionsManager)
+        .Method<&Self::OnInputDidChange>()
+        .Method<&Self::OnFriendCodeDidTap>()
+        .Method<&Self::OnChangeFriendCodeDidTap>()
+        .Method<&Self::OnScanDidTap>();
+}
+
+void SearchFriendViewController::ViewWillLoad()
+{
+    UIViewController::ViewWillLoad();
+    m_inviteButton->OnTap() += {this, &Self::OnInviteDidTap};
+    m_inputField->ValueChanged += {this, &Self::OnInputDidChange};
+}
+
+void SearchFriendViewController::ViewWillUnload()
+{
+    UIViewController::ViewWillUnload();
+    m_inviteButton->OnTap() -= {this, &Self::OnInviteDidTap};
+    m_inputField->ValueChanged -= {this, &Self::OnInputDidChange};
+}
+
+std::string SearchFriendViewController::Dashed(std::string_view code) const
+{
+    return Dashify(code, m_friendCodeLength, GROUP_LENGTH, DASH);
+}
+
+void SearchFriendViewController::ConfigureViews()
+{
+    // A code copied in its shown form, 1234-5678-9012, is pasted by itself.
+    const std::string clipboard = ClipboardText();
+    const bool isShownCode =
+        Engine::Text::Split(clipboard, '-').size() == SHOWN_GROUPS && std::ssize(clipboard) == m_friendCodeLength + 2;
+    OnInputDidChange(isShownCode ? clipboard : m_inputField->GetText());
+    m_inputField->SetContentType(TextContentType::IntegerNumber);
+    m_friendCodeTextView->SetText(Dashed(m_socialService->FriendCode()));
+    m_codenameTextView->SetText(m_player->Codename());
+    const auto buddy = m_loadoutManager->BuddyCharacter().Character;
+    if (const ContactCharacterData* data = m_contactGameMasterTemplates->TryGetContactCharacterData(buddy))
+        m_buddyTextView->SetText(data->Name);
+    SetBuddyPortraitAsync({this, [this] { Relayout(); }});
+}
+
+Task<> SearchFriendViewController::SetBuddyPortraitAsync(Callback<> onComplete)
+{
+    const Ref<Engine::Image> image = m_buddyPortraitImage;
+    const Ref<Engine::Sprite> portrait =
+        co_await m_botPortraitAssetArchive->GetAsync(m_loadoutManager->BuddyCharacter().Character);
+    if (portrait && image)
+        image->SetSprite(portrait);
+    if (onComplete)
+        onComplete();
+}
+
+void SearchFriendViewController::OnInputDidChange(const std::string& text)
+{
+    std::string digits = WithoutDashes(text);
+    if (digits == m_dashlessContent)
+        return;
+    std::string shown = text;
+    if (std::ssize(digits) > m_friendCodeLength) {
+        digits.resize(static_cast<size_t>(m_friendCodeLength));
+        shown = Dashed(digits);
+        m_inputField->SetTextSilently(shown);
+    }
+    StartRoutine(ValidateAndDashifyAfterDelay(std::move(shown)));
+}
+
+Routine SearchFriendViewController::ValidateAndDashifyAfterDelay(std::string text)
+{
+    co_await EndOfFrame();
+    m_inputField->SetCaret(m_inputField->GetText().size());
+    const std::string digits = WithoutDashes(text);
+    const bool isBlank = Engine::Text::Trim(Sanitized(text)).empty();
+    m_inviteButton->SetInteractable(!isBlank && std::ssize(digits) == m_friendCodeLength);
+    m_dashlessContent = digits;
+    m_inputField->SetTextSilently(Dashed(digits));
+    m_inputField->SetCaret(m_inputField->GetText().size());
+}
+
+bool SearchFriendViewController::CanInvite() const
+{
+    return m_inviteButton->IsInteractable();
+}
+
+void SearchFriendViewController::OnInviteDidTap()
+{
+    const std::string code = WithoutDashes(Sanitized(m_inputField->GetText()));
+    if (code == m_socialService->FriendCode()) {
+        m_inputField->SetTextSilently("");
+        ShowToast(Localized("ID_ADD_FRIEND_ERROR_FRIEND_YOURSELF"), false);
+        return;
+    }
+    m_socialService->SearchFriend(
+        code, {this, [this, code](const std::shared_ptr<ISocializablePlayer>& player) { OnSearchDone(code, player); }});
+}
+
+void SearchFriendViewController::OnSearchDone(const std::string& code,
+                                              const std::shared_ptr<ISocializablePlayer>& player)
+{
+    if (!player) {
+        ShowToast(Localized("ID_FRIENDS_FRIEND_CODE_NOT_FOUND"), false);
+        return;
+    }
+    const std::string playerId = player->PlayerId();
+    Callback<> confirm{this, [this, code, playerId] {
+                           m_socialService->SendFriendInvite(
+                               code, playerId, {this, [this, playerId](bool success, const std::string& message) {
+                                                    ShowToast(message, success);
+                                                    // After a failure too, so that the outgoing invites reload.
+                                                    m_signalBus->Fire(DidFriendInviteSendSignal{.PlayerID = playerId});
+                                                }});
+                       }};
+    Present<FoundPlayerModalViewController>(
+        true, {this, [name = player->Codename(), confirm](FoundPlayerModalViewController& modal) {
+                   modal.Prepare(name, confirm);
+               }});
+}
+
+void SearchFriendViewController::ShowToast(const std::string& message, bool isSuccess)
+{
+    m_signalBus->Fire(
+        ShowUIToastSignal{.Message = message, .Type = isSuccess ? UIToastType::Success : UIToastType::Error});
+}
+
+void SearchFriendViewController::OnFriendCodeDidTap()
+{
+    if (Engine::IClipboard* clipboard = Engine::Ports::Find<Engine::IClipboard>())
+        clipboard->SetText(Dashed(m_socialService->FriendCode()));
+    ShowToast(Localized("ID_MESSAGE_FRIEND_CODE_COPIED"), true);
+}
+
+void SearchFriendViewController::OnChangeFriendCodeDidTap()
+{
+    Present<AlertModalViewController>(
+        true, AlertModalViewController::With({.Title = Localized("ID_TITLE_CHANGE_FRIEND_CODE_MODAL_TITLE"),
+                                              .Description = Localized("ID_TITLE_CHANGE_FRIEND_CODE_MODAL_DESCRIPTION"),
+                                              .IsDangerous = true,
+                                              .Callback = {this, [this] { m_socialService->RefreshFriendCode(); }}}));
+}
+
+void SearchFriendViewController::OnScanDidTap()
+{
+    m_permissionsManager->RequestPermissionIfNeeded(Permission::Camera,
+                                                    {this, [this] { Present<ProfileQRScanViewController>(true); }}, {});
+}
+
+void SearchFriendViewController::OnSignalFired(const FriendCodeDidUpdateSignal& signal)
+{
+    m_friendCodeTextView->SetText(Dashed(signal.Code));
+}
+
+} // namespace Tavro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/ui/MenuIconFwd.h"
+#include "ui/screens/UIViewController.h"
+
+#include <vector>
+
+namespace Engine {
+class CanvasGroup;
+} // namespace Engine
+
+namespace Tavro {
+
+class UILocalizedTextView;
+class UITabsView;
+
+/// The social hub: the player's own profile and the friends list, as two tabs.
+class SocialViewController final : public UIViewController {
+public:
+    enum class Mode : int32_t { Me = 0, Friends = 1 };
+
+    /// One tab: its button and the child screen it shows.
+    struct SocialTabViewModel {
+        static void Describe(TypeBuilder<SocialTabViewModel>& type);
+
+        std::string Title;
+        SocialViewController::Mode Mode = SocialViewController::Mode::Me;
+        Ref<UIViewController> VC;
+        Ref<Engine::CanvasGroup> CanvasGroup;
+        Protos::UI::MenuTabIcon MenuTabIcon{};
+    };
+
+    static void Describe(TypeBuilder<SocialViewController>& type);
+
+    /// Before the hub loads; without it the hub opens on the player's own profile.
+    void Prepare(Mode mode) { m_selectedMode = mode; }
+    Mode SelectedMode() const { return m_selectedMode; }
+
+protected:
+    void ViewWillLoad() override;
+    void ConfigureViews() override;
+    void ViewWillUnload() override;
+
+private:
+    void OnTabSelected(int index);
+    void ShowSelectedTitle();
+    void ShowSelectedChild();
+
+    Ref<UITabsView> m_tabsView;
+    Ref<UILocalizedTextView> m_selectedTabTitle;
+    std::string m_selectedTabSelfID = "ID_SOCIAL_PROFILE_TAB_SELF";
+    std::string m_selectedTabFriendsID = "ID_SOCIAL_PROFILE_TAB_FRIENDS";
+    std::vector<SocialTabViewModel> m_socialTabViewModels;
+    Mode m_selectedMode = Mode::Me;
+};
+
+} // namespace Tavro

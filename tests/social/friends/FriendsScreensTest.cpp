@@ -1,0 +1,50 @@
+#include "protocol/matchmaking/MatchmakingRpc.h"
+#include "social/friends/FriendsListViewController.h"
+#include "social/friends/ProfileQRScanViewController.h"
+#include "social/friends/camera/UIBarcodeScanner.h"
+
+#include <gtest/gtest.h>
+
+namespace Tavro {
+namespace {
+
+using Protos::Matchmaking::CheckDailyPassOutProto;
+
+TEST(FriendsScreensTest, TheDailyPassCheckWaitsASecondAfterTheNextPassAndNeverLess)
+{
+    const DateTime now = DateTime::FromUnixMilliseconds(1'700'000'000'000);
+    const auto checked = [&](int64_t nextPassFromNowMs) {
+        return CheckDailyPassResult(
+            CheckDailyPassOutProto{.Result = CheckDailyPassOutProto::Types::Result::SUCCESS,
+                                   .PassAvailableMs = now.ToUnixMilliseconds() + nextPassFromNowMs});
+    };
+    struct Case {
+        std::optional<CheckDailyPassResult> lastSuccess;
+        float seconds;
+    };
+    const Case cases[] = {
+        {checked(30'000), 31},    // Half a minute ahead.
+        {checked(-500), 1},       // Already due.
+        {checked(-3'600'000), 1}, // Long due.
+        {std::nullopt, 1},        // No success yet: not at once, for ever.
+    };
+    for (const Case& entry : cases)
+        EXPECT_FLOAT_EQ(FriendsListViewController::SecondsUntilNextPassCheck(entry.lastSuccess, now), entry.seconds);
+}
+
+TEST(FriendsScreensTest, AFriendCodeDrawnAsAQRCodeReadsBackAsItsDigitsAndNothingElse)
+{
+    constexpr int SIDE = 256;
+    const std::vector<uint32_t> pixels = ProfileQRScanViewController::EncodeTextToArray("123456789012", SIDE, SIDE);
+    ASSERT_EQ(pixels.size(), size_t(SIDE) * SIDE);
+    const std::optional<ScannedBarcode> read = DecodeBarcode(pixels, SIDE, SIDE);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Format, BarcodeFormat::QRCode);
+    EXPECT_EQ(read->Text, "123456789012");
+
+    EXPECT_FALSE(DecodeBarcode(std::vector<uint32_t>(size_t(SIDE) * SIDE, 0xFFFFFFFF), SIDE, SIDE)) << "a blank wall";
+    EXPECT_FALSE(DecodeBarcode(pixels, SIDE, SIDE + 1)) << "fewer pixels than the size says";
+}
+
+} // namespace
+} // namespace Tavro

@@ -74,7 +74,7 @@ void Play(Journey& journey)
     journey.Expect(server.GetAccount(AccountOf(server, ADA))->Get<FriendshipState>().incoming
                        == std::vector{AccountOf(server, BO)},
                    "the server holds Bo's request to Ada");
-    journey.Tap("SearchFriendViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("SearchFriend/View/SafeArea/Close");
     journey.WaitForText("Requests sent");
     journey.RunSeconds(1);
     journey.Screenshot("bo-asked-ada");

@@ -100,8 +100,8 @@ void Play(Journey& journey)
     journey.Expect(server.GetAccount(AccountOf(server, DI))->Get<FriendshipState>().incoming
                        == std::vector{AccountOf(server, CY)},
                    "the server holds Cy's request to Di");
-    journey.Tap("ProfileQRScanViewController (Clone)/View/SafeArea/Close");
-    journey.Tap("SearchFriendViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("ProfileQRScan/View/SafeArea/Close");
+    journey.Tap("SearchFriend/View/SafeArea/Close");
     journey.WaitForText("Requests sent");
 
     journey.RunInSecondProcess(DI_ACCEPTS, DI_PHONE);

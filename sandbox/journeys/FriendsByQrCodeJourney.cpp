@@ -31,8 +31,12 @@ bool IsScanning()
 
 void OpenTheScanner(Journey& journey)
 {
+    journey.WhenInTheWay(
+        "the camera's prompt", [] { return Sight::ShowsText("Your camera"); },
+        [](Journey& self) { self.Tap("Confirm"); });
     journey.Tap("Add friend");
     journey.Tap("Scan a QR code");
+    journey.ClearTheWay();
     journey.WaitFor("the QR code screen", &IsScanning);
 }
 

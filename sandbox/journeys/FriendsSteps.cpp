@@ -76,7 +76,7 @@ void AcceptTheRequestOf(Journey& journey, std::string_view codename)
 
 void SeeTheNewFriend(Journey& journey, std::string_view codename)
 {
-    journey.Tap("SocialViewController (Clone)/View/SafeArea/Close");
+    journey.Back();
     journey.WaitFor("the hub closed", [] { return !IsTheHubOpen(); });
     OpenTheFriends(journey);
     journey.WaitFor("the new friend listed", [&] { return ListsFriend(codename); });

@@ -177,7 +177,7 @@ std::string FriendListCellRowView::AcceptButtonText() const
 
 void FriendListCellRowView::SetAcceptButtonText(std::string textID)
 {
-    m_acceptButton->SetText(std::move(textID));
+    m_acceptButton->SetText(Localized(textID));
 }
 
 std::string FriendListCellRowView::DeclineButtonText() const
@@ -187,7 +187,7 @@ std::string FriendListCellRowView::DeclineButtonText() const
 
 void FriendListCellRowView::SetDeclineButtonText(std::string textID)
 {
-    m_declineButton->SetText(std::move(textID));
+    m_declineButton->SetText(Localized(textID));
 }
 
 bool FriendListCellRowView::ShouldShowPendingActions() const

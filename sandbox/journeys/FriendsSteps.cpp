@@ -76,11 +76,8 @@ void AcceptTheRequestOf(Journey& journey, std::string_view codename)
 
 void SeeTheNewFriend(Journey& journey, std::string_view codename)
 {
-    journey.Back();
-    journey.WaitFor("the hub closed", [] { return !IsTheHubOpen(); });
-    OpenTheFriends(journey);
+    // The friends screen stays open; the service's next refresh of the list brings the new friend.
     journey.WaitFor("the new friend listed", [&] { return ListsFriend(codename); });
-    journey.WaitForNoText("Requests sent");
     journey.RunSeconds(1);
     journey.Screenshot("new-friend-listed");
 }

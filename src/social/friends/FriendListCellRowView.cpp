@@ -11,7 +11,7 @@
 #include "social/friends/IFriend.h"
 #include "social/friends/IFriendInvite.h"
 #include "social/friends/ISocializablePlayer.h"
-#include "social/gifting/IGiftBox.h"
+#include "social/gifting/GiftBox.h"
 #include "ui/kit/UITextView.h"
 
 #include <algorithm>

@@ -27,6 +27,9 @@
 #include "social/friends/IFriend.h"
 #include "social/friends/IFriendInvite.h"
 #include "social/friends/SearchFriendViewController.h"
+#include "social/gifting/GiftingResults.h"
+#include "social/gifting/IGiftingManager.h"
+#include "social/gifting/screens/GiftPostcardViewController.h"
 #include "store/screens/OutOfRaidPassesViewController.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -74,6 +77,7 @@ void FriendsListViewController::Describe(TypeBuilder<FriendsListViewController>&
         .Field<&Self::m_incomingCancelTitleID>()
         .Field<&Self::m_incomingCancelTitleDescriptionID>()
         .Inject(&Self::m_socialService)
+        .Inject(&Self::m_giftingManager)
         .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_contactGameMasterTemplates)
         .Inject(&Self::m_botPortraitAssetArchive)
@@ -159,10 +163,13 @@ void FriendsListViewController::OnFriendsList(const std::vector<std::shared_ptr<
             continue;
         row->Configure(entry, false);
         row->OnTap() += {this, [this, row = row.Get()] { OnFriendDidTap(row, PlayerSocialFriendStatus::Friends); }};
+        row->OnGiftTapped += {this, &Self::OpenGift};
         m_cellViews.push_back(std::move(row));
     }
-    if (!friends.empty())
+    if (!friends.empty()) {
         m_socialService->GetFriendDetails(friends, {this, &Self::OnFriendDetailsUpdated});
+        m_giftingManager->GetFriendsGiftData(friends, {this, &Self::OnFriendGiftsDataUpdated});
+    }
     m_showCellViewsCoroutine.Stop();
     m_showCellViewsCoroutine = StartRoutine(ShowCellViewsAfterDelay(m_cellViews, m_fadeInDelayTimeSec));
     ForceLayoutUpdate();
@@ -191,6 +198,27 @@ void FriendsListViewController::OnFriendDetailsUpdated(const GetFriendDetailsRes
             (*row)->Configure(entry, false);
     }
     ForceLayoutUpdate();
+}
+
+void FriendsListViewController::OnFriendGiftsDataUpdated(const GetFriendsGiftDataResult& result)
+{
+    if (result.Status != GetFriendsGiftDataResultStatus::Success)
+        return;
+    for (const std::shared_ptr<IFriend>& entry : result.FriendsData) {
+        const auto row = std::ranges::find_if(m_cellViews, [&](const Ref<FriendListCellRowView>& cell) {
+            return cell && cell->PlayerId() == entry->PlayerId();
+        });
+        if (row != m_cellViews.end())
+            (*row)->Configure(entry, false);
+    }
+    ForceLayoutUpdate();
+}
+
+void FriendsListViewController::OpenGift(const std::shared_ptr<IFriend>& friendWithGift)
+{
+    Present<GiftPostcardViewController>(true, {this, [friendWithGift](GiftPostcardViewController& postcard) {
+                                                   postcard.Prepare(friendWithGift, false);
+                                               }});
 }
 
 void FriendsListViewController::OnIncomingInvites(
@@ -462,6 +490,11 @@ void FriendsListViewController::OnSignalFired(const ViewControllerWillDisappearS
 }
 
 void FriendsListViewController::OnSignalFired(const DidOpenGiftSignal&)
+{
+    GenerateFriendCells(true);
+}
+
+void FriendsListViewController::OnSignalFired(const DidSendGiftSignal&)
 {
     GenerateFriendCells(true);
 }

@@ -7,6 +7,7 @@
 #include "signals/PlayerSignals.h"
 #include "signals/SocialSignals.h"
 #include "signals/UISignals.h"
+#include "social/gifting/GiftingSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>
@@ -29,12 +30,14 @@ class ICharacterLoadoutManager;
 class IContactGameMasterTemplates;
 class IFriend;
 class IFriendInvite;
+class IGiftingManager;
 class IInventory;
 class IPlayerManager;
 class ISocialService;
 class MatchmakingManager;
 class UIViewFactory;
 struct GetFriendDetailsResult;
+struct GetFriendsGiftDataResult;
 struct RaidLobbyInviteInfo;
 
 /// The friends screen: the player's header, friends' raid invites, incoming and outgoing friend invites and the
@@ -42,6 +45,7 @@ struct RaidLobbyInviteInfo;
 class FriendsListViewController final : public UIViewController,
                                         public ISignalListener<ViewControllerWillDisappearSignal>,
                                         public ISignalListener<DidOpenGiftSignal>,
+                                        public ISignalListener<DidSendGiftSignal>,
                                         public ISignalListener<FriendsListDidUpdateSignal>,
                                         public ISignalListener<DidAcceptFriendInviteSignal>,
                                         public ISignalListener<DidDeclineFriendInviteSignal>,
@@ -56,6 +60,7 @@ public:
 
     void OnSignalFired(const ViewControllerWillDisappearSignal& signal) override;
     void OnSignalFired(const DidOpenGiftSignal& signal) override;
+    void OnSignalFired(const DidSendGiftSignal& signal) override;
     void OnSignalFired(const FriendsListDidUpdateSignal& signal) override;
     void OnSignalFired(const DidAcceptFriendInviteSignal& signal) override;
     void OnSignalFired(const DidDeclineFriendInviteSignal& signal) override;
@@ -93,6 +98,8 @@ private:
     void GenerateFriendCells(bool shouldRefresh);
     void OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends);
     void OnFriendDetailsUpdated(const GetFriendDetailsResult& result);
+    void OnFriendGiftsDataUpdated(const GetFriendsGiftDataResult& result);
+    void OpenGift(const std::shared_ptr<IFriend>& friendWithGift);
     void OnIncomingInvites(const std::optional<std::vector<std::shared_ptr<IFriendInvite>>>& invites);
     void OnOutgoingInvites(const std::optional<std::vector<std::shared_ptr<IFriendInvite>>>& invites);
     void BuildInviteSection(const std::optional<std::vector<std::shared_ptr<IFriendInvite>>>& invites, bool isIncoming);
@@ -126,6 +133,7 @@ private:
     std::string m_incomingCancelTitleDescriptionID = "ID_MODAL_BODY_DECLINE_INVITE_FORMATTER";
 
     Ref<ISocialService> m_socialService;
+    Ref<IGiftingManager> m_giftingManager;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<IContactGameMasterTemplates> m_contactGameMasterTemplates;
     Ref<CharacterPortraitArchive> m_botPortraitAssetArchive;

@@ -8,6 +8,11 @@
 #include "protocol/ui/MenuIcon.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/IFriend.h"
+#include "social/gifting/GiftBox.h"
+#include "social/gifting/GiftingResults.h"
+#include "social/gifting/IGiftingManager.h"
 #include "ui/tabs/UITabsView.h"
 #include "ui/views/UILocalizedTextView.h"
 
@@ -32,7 +37,9 @@ void SocialViewController::Describe(TypeBuilder<SocialViewController>& type)
         .Field<&Self::m_selectedTabTitle>()
         .Field<&Self::m_selectedTabSelfID>()
         .Field<&Self::m_selectedTabFriendsID>()
-        .Field<&Self::m_socialTabViewModels>();
+        .Field<&Self::m_socialTabViewModels>()
+        .Inject(&Self::m_giftingManager)
+        .Inject(&Self::m_socialService);
 }
 
 void SocialViewController::ViewWillLoad()

@@ -2,8 +2,11 @@
 
 #include "protocol/Protos.h"
 #include "protocol/ui/MenuIconFwd.h"
+#include "signals/ISignalListener.h"
+#include "signals/SocialSignals.h"
 #include "ui/screens/UIViewController.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -12,11 +15,15 @@ class CanvasGroup;
 
 namespace Tavro {
 
+class IFriend;
+class IGiftingManager;
+class ISocialService;
 class UILocalizedTextView;
+struct GetFriendsGiftDataResult;
 class UITabsView;
 
 /// The social hub: the player's own profile and the friends list, as two tabs.
-class SocialViewController final : public UIViewController {
+class SocialViewController final : public UIViewController, public ISignalListener<DidOpenGiftSignal> {
 public:
     enum class Mode : int32_t { Me = 0, Friends = 1 };
 
@@ -36,6 +43,10 @@ public:
     /// Before the hub loads; without it the hub opens on the player's own profile.
     void Prepare(Mode mode) { m_selectedMode = mode; }
     Mode SelectedMode() const { return m_selectedMode; }
+    /// A friend holds an unopened gift for the player.
+    bool ShowsFriendsPip() const { return m_showsFriendsPip; }
+
+    void OnSignalFired(const DidOpenGiftSignal& signal) override;
 
 protected:
     void ViewWillLoad() override;
@@ -46,13 +57,19 @@ private:
     void OnTabSelected(int index);
     void ShowSelectedTitle();
     void ShowSelectedChild();
+    void RefreshFriendsPip();
+    void OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends);
+    void OnFriendsGiftData(const GetFriendsGiftDataResult& result);
 
     Ref<UITabsView> m_tabsView;
     Ref<UILocalizedTextView> m_selectedTabTitle;
     std::string m_selectedTabSelfID = "ID_SOCIAL_PROFILE_TAB_SELF";
     std::string m_selectedTabFriendsID = "ID_SOCIAL_PROFILE_TAB_FRIENDS";
     std::vector<SocialTabViewModel> m_socialTabViewModels;
+    Ref<IGiftingManager> m_giftingManager;
+    Ref<ISocialService> m_socialService;
     Mode m_selectedMode = Mode::Me;
+    bool m_showsFriendsPip = false;
 };
 
 } // namespace Tavro

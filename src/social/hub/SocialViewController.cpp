@@ -72,12 +72,39 @@ void SocialViewController::ConfigureViews()
         if (tab.VC)
             tab.VC->SetParentViewController(Ref<Nerin::UIViewController>(this));
     ShowSelectedChild();
-    if (m_selectedMode != Mode::Me) {
+    if (m_selectedMode != Mode::Me)
         OnTabSelected(m_tabsView->SelectedIndex());
+    else
+        m_signalBus->Fire(
+            PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstPlayerProfileMenuJit});
+    RefreshFriendsPip();
+}
+
+void SocialViewController::OnSignalFired(const DidOpenGiftSignal&)
+{
+    RefreshFriendsPip();
+}
+
+void SocialViewController::RefreshFriendsPip()
+{
+    m_socialService->GetFriendsList(true, {this, &Self::OnFriendsList});
+}
+
+void SocialViewController::OnFriendsList(const std::vector<std::shared_ptr<IFriend>>& friends)
+{
+    m_giftingManager->GetFriendsGiftData(friends, {this, &Self::OnFriendsGiftData});
+}
+
+void SocialViewController::OnFriendsGiftData(const GetFriendsGiftDataResult& result)
+{
+    if (result.Status != GetFriendsGiftDataResultStatus::Success)
         return;
-    }
-    m_signalBus->Fire(
-        PlayerDidTriggerTutorialModalSignal{.PlayerTutorialType = PlayerTutorialType::FirstPlayerProfileMenuJit});
+    m_showsFriendsPip = std::ranges::any_of(result.FriendsData, [](const std::shared_ptr<IFriend>& entry) {
+        return std::ranges::any_of(entry->GiftBoxes(), [](const auto& box) { return box && !box->HasOpened(); });
+    });
+    const auto friendsTab = std::ranges::find(m_socialTabViewModels, Mode::Friends, &SocialTabViewModel::Mode);
+    m_tabsView->SetTabPip(static_cast<int>(friendsTab - m_socialTabViewModels.begin()), m_showsFriendsPip);
+    Relayout();
 }
 
 void SocialViewController::OnTabSelected(int index)

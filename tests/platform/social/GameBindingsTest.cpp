@@ -1,10 +1,13 @@
 #include "tests/support/RPCTest.h"
 
 #include "engine/content/Content.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
 #include "platform/social/core/ClientSettingsService.h"
 #include "platform/social/core/CrossGameSocialService.h"
 #include "protocol/platform/SocialAction.h"
 #include "protocol/platform/SocialV2.h"
+#include "signals/InventorySignals.h"
 #include "signals/SettingsSignals.h"
 #include "social/SocialSystemInstaller.h"
 
@@ -13,8 +16,19 @@ namespace {
 
 using namespace Veltrix::Platform::CrossGameSocial;
 
-/// The game's own cross-game social service and client settings, as its social installer binds them.
-class GameBindingsTest : public RPCTest {};
+/// The game's own cross-game social service and client settings, as its social installer binds them beside the
+/// gifts, which need the game's requests and inventory.
+class GameBindingsTest : public RPCTest {
+protected:
+    GameBindingsTest()
+    {
+        InstallRPC();
+        Declare<LoginDidSucceedSignal, GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
+                GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>(); // as the inventory's tests do
+        GetContainer().Bind<VXInventoryService>().WithInterfaces();
+        GetContainer().Bind<Inventory>().WithInterfaces();
+    }
+};
 
 TEST_F(GameBindingsTest, TheGameSharesOneServiceWithItsClientSettings)
 {

@@ -102,7 +102,12 @@ const Server::Feature PROFILE([](Server& server) {
                                          std::pair(AvatarPortrait::AVATAR_PORTRAIT_2, "Ranger.png"),
                                          std::pair(AvatarPortrait::AVATAR_PORTRAIT_3, "Tinker.png"),
                                          std::pair(AvatarPortrait::AVATAR_PORTRAIT_4, "Warden.png"),
-                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_5, "Drifter.png")}) {
+                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_5, "Drifter.png"),
+                                         // The fights' rows draw any of the first ten portraits.
+                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_6, "Scout.png"),
+                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_7, "Ranger.png"),
+                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_8, "Tinker.png"),
+                                         std::pair(AvatarPortrait::AVATAR_PORTRAIT_9, "Warden.png")}) {
         const std::string name = EnumName(portrait);
         catalog->Set(
             name, &Template::SetClientAvatarPortraitTemplate,

@@ -1,0 +1,160 @@
+#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/sync/BarcodeDisplay.h"
+#include "ar/vivur/CombinerCombatSession.h"
+#include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/screens/CombinerHostQRViewController.h"
+#include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
+#include "di/Container.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/VivurFight.h"
+#include "sandbox/journeys/driver/Sight.h"
+
+#include <thread>
+
+namespace Sandbox {
+
+namespace {
+
+using namespace VivurFight;
+using namespace Veltrix::Ormek;
+
+/// The host's screen, in metres: a phone's, with the code filling most of its width.
+constexpr float SCREEN_SIDE = 0.06f;
+/// Where the joining phone holds its camera: a hand's breadth before the host's screen.
+constexpr float JOINER_DISTANCE = 0.1f;
+
+/// The other process plays in real time; a wait gives it the time to answer.
+Journey::Condition Patiently(Journey::Condition condition)
+{
+    return [condition = std::move(condition)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return condition();
+    };
+}
+
+Ref<Tavro::IARNetworkingManager> TheNetworking()
+{
+    return FromTheFight<Tavro::IARNetworkingManager>();
+}
+
+bool InCombat()
+{
+    return FightStates() && FightStates()->CurrentStateID() == Tavro::CombinerGameState::InCombat
+           && Fights()->Session() != nullptr;
+}
+
+size_t HumansInTheFight()
+{
+    size_t humans = 0;
+    if (const auto session = Fights()->Session()) {
+        for (const auto& [index, player] : session->Players())
+            humans += player->IsHuman() ? 1 : 0;
+    }
+    return humans;
+}
+
+/// Each phone's player signs up, reaches the map and opens the vivur's fight.
+void EnterAsPlayer(Journey& journey, const std::string& player)
+{
+    journey.SetPatience(300);
+    journey.GetDevice().Get<GoogleSignIn>().user = player;
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+}
+
+void PlayPeer(Journey& journey)
+{
+    EnterAsPlayer(journey, "peer@example.test");
+    OpenThePreFightScreen(journey);
+    EnterTheFight(journey, true);
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    const Matrix4 standing = platform.Room().PhonePose();
+    platform.Room().SetPhonePose(standing * Matrix4::Translate({0, 0, -JOINER_DISTANCE}));
+    journey.Tap("Join");
+    journey.WaitForText("Ready");
+    journey.RunSeconds(1);
+    journey.Screenshot("peer-set-up");
+    journey.Tap("Ready");
+    journey.WaitFor("the host's code read from the camera", Patiently([] {
+                        const auto screen = Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>();
+                        return TheNetworking() && TheNetworking()->IsMultipeerConnected() && screen;
+                    }));
+    journey.WaitFor("this phone aligned with the host",
+                    Patiently([] { return Sight::ShowsText("Waiting for the host") || InCombat(); }));
+    journey.Screenshot("peer-waiting");
+    // Read and aligned, the player lowers the phone and looks at the room again.
+    platform.Room().SetPhonePose(standing);
+    journey.WaitFor("the host's turret and the fight", Patiently(InCombat));
+    journey.WaitFor("the set-up screen gone",
+                    Patiently([] { return !Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>(); }));
+    journey.Expect(HumansInTheFight() == 2, "both phones in one fight");
+    journey.RunSeconds(2);
+    journey.Screenshot("peer-in-combat");
+}
+
+const Script PEER(Script::Stage{"peer"}, &PlayPeer);
+
+void PlayHost(Journey& journey)
+{
+    EnterAsPlayer(journey, "host@example.test");
+    PlaceTheVivur(journey);
+    OpenThePreFightScreen(journey);
+    EnterTheFight(journey, true);
+    journey.Tap("Host");
+    journey.WaitForText("Next");
+    journey.RunSeconds(1);
+    journey.Screenshot("host-set-up");
+    journey.Tap("Next");
+    journey.Tap("Start mapping");
+    journey.WaitFor("the host's code", [] {
+        const auto screen = Scenes::FindComponent<Tavro::CombinerHostQRViewController>();
+        return screen && screen->CodeDisplay() && screen->CodeDisplay()->IsShowing();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("host-code");
+
+    // The host turns its screen to the joining phone.
+    const GreyImage& picture = *Scenes::FindComponent<Tavro::CombinerHostQRViewController>()->CodeDisplay()->Texture();
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    platform.HoldUpScreen(
+        {platform.Room().PhonePose(), {SCREEN_SIDE, SCREEN_SIDE}, picture.Width, picture.Height, picture.Pixels});
+    journey.StartInSecondProcess(PEER, "peer");
+    journey.WaitFor("the joining phone ready", Patiently([] {
+                        const auto networking = TheNetworking();
+                        const std::string self = networking->SelfData().ID();
+                        for (const auto& [id, peer] : networking->PeerData()) {
+                            if (id.ToString() != self && peer.State == PeerState::Stable)
+                                return !Sight::ShowsText("Players ready");
+                        }
+                        return false;
+                    }));
+    journey.Screenshot("host-with-a-peer");
+    journey.SetPatience(60);
+    journey.Tap("Start");
+    journey.WaitForText("Tap the floor");
+    journey.RunSeconds(1);
+    journey.Screenshot("host-turret");
+    journey.TapAt({270, 300});
+    journey.RunSeconds(1);
+    journey.Screenshot("host-beacon");
+    journey.WaitForText("Place turret");
+    journey.Tap("Place turret");
+    journey.WaitFor("the fight", Patiently(InCombat));
+    journey.WaitFor("the peer in the fight", Patiently([] { return HumansInTheFight() == 2; }));
+    journey.RunSeconds(2);
+    journey.Screenshot("host-in-combat");
+    journey.EndSecondProcess();
+}
+
+const Script SCRIPT("Two phones fight one vivur: the host's code read by the other's camera joins it, the host places "
+                    "the turret, and both enter the same fight",
+                    &PlayHost);
+
+} // namespace
+
+} // namespace Sandbox

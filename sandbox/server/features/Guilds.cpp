@@ -10,6 +10,7 @@
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/social/Notification.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Chat.h"
 #include "sandbox/server/features/Inbox.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
@@ -123,6 +124,7 @@ Guild::CreateGuildOutProto CreateGuild(Call& call, const Guild::CreateGuildProto
                            .ChatGroupId = "guild-chat-" + id,
                            .Roster = {MemberOf(call, GuildRole::GUILD_ROLE_PRIME)}};
     registry.guilds[id] = guild;
+    EnsureChatGroup(*call.server.State<ChatRooms>(), guild.ChatGroupId); // the guild screen's chat tab opens it
     call.account.Get<GuildMembership>().guildId = id;
     return {.Status = Status::SUCCESS, .Guild = guild};
 }

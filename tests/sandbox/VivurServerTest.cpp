@@ -77,11 +77,13 @@ TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
     EXPECT_EQ(reply.Predictions[2].PredictionStatus,
               PredictionStatus::ERROR_USE_STATION_TYPE_DOES_NOT_MATCH_TEMPLATE_TYPE);
     EXPECT_EQ(reply.Predictions[3].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
-    ASSERT_EQ(reply.Combat->CombatLog.size(), 1u);
+    // The turret's use and the attack it stands for.
+    ASSERT_EQ(reply.Combat->CombatLog.size(), 2u);
     EXPECT_EQ(reply.Combat->CombatLog[0].LogIndex, 3);
+    EXPECT_EQ(reply.Combat->CombatLog[1].LogIndex, 4);
     EXPECT_EQ(reply.Combat->Opponent->Character->CombatStats.at(1), 90);
-    // The vivur's next attack is scheduled; a cursor past the log is refused.
-    EXPECT_EQ(reply.Combat->Opponent->Ai()->FutureActions.size(), 1u);
+    // The vivur's next attack is scheduled, a volley of two; a cursor past the log is refused.
+    EXPECT_EQ(reply.Combat->Opponent->Ai()->FutureActions.size(), 2u);
     EXPECT_EQ(Update({}, 99).Status, UpdateVivurCombatOutProto_Status::ERROR_INVALID_COMBAT_LOG_INDEX);
 }
 

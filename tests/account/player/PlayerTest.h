@@ -9,10 +9,15 @@
 #include "core/options/GameOptions.h"
 #include "core/permissions/PermissionsInstaller.h"
 #include "core/scheduling/CoroutineRunner.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DevicePermissions.h"
 #include "sandbox/device/accounts/SignInSdks.h"
+#include "signals/DeviceSignals.h"
+#include "signals/GameStateSignals.h"
+#include "signals/InventorySignals.h"
 #include "signals/LocalizationSignals.h"
 #include "social/SocialSystemInstaller.h"
 #include "tests/account/SignInClient.h"
@@ -43,11 +48,16 @@ protected:
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
             "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
         container.Install<PlayerSystemInstaller>();
+        container.Bind<VXInventoryService>().WithInterfaces(); // the social installer's gifts need the bag
+        container.Bind<Inventory>().WithInterfaces();
         SignInClient::InstallBindings(container, &m_tutorial);
         Declare<LanguageDidChangeSignal>();
         Declare<AuthDidSucceedSignal>();
         Declare<AuthDidFailSignal>();
         Declare<ApplicationFocusDidChangeSignal>();
+        // What the core, game-state and map installers declare, which the social and inventory services hear.
+        Declare<GameStateDidChangeSignal, PushTokenReceivedSignal, GameStateDidHardResetSignal,
+                MapRegionStateDidChangeSignal, GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>();
         m_localization = CreateComponent<LocalizationManager>();
         container.BindInstance(m_localization).WithInterfaces();
         GetDevice().Permissions().SetGranted("android.permission.ACCESS_FINE_LOCATION", true);

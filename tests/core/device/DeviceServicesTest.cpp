@@ -73,7 +73,7 @@ class SupportTest : public PlayerTest {};
 
 TEST_F(SupportTest, SupportStartsOnceWithTokenAndLoginAndLogsNeither)
 {
-    Declare<PushTokenReceivedSignal, ShowHelpshiftSignal, SceneDidFinishLoadingSignal>();
+    Declare<ShowHelpshiftSignal, SceneDidFinishLoadingSignal>(); // the player's fixture declares the push token's
     Instantiate(Content::Load<SceneObject>("core/Support"));
 
     Bus().Fire(PushTokenReceivedSignal{"token"});

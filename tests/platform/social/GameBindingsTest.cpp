@@ -7,7 +7,10 @@
 #include "platform/social/core/CrossGameSocialService.h"
 #include "protocol/platform/SocialAction.h"
 #include "protocol/platform/SocialV2.h"
+#include "signals/DeviceSignals.h"
+#include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
+#include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "social/SocialSystemInstaller.h"
 
@@ -32,7 +35,8 @@ protected:
 
 TEST_F(GameBindingsTest, TheGameSharesOneServiceWithItsClientSettings)
 {
-    Declare<GlobalSocialSettingsDidUpdateSignal>(); // the core installer's, which its settings hear
+    // The core and game-state installers' signals, which its settings and friends hear.
+    Declare<GlobalSocialSettingsDidUpdateSignal, GameStateDidChangeSignal, PushTokenReceivedSignal, LogoutSignal>();
     Install(Content::Parse<SocialSystemInstaller>(
         R"({"SocialSystemInstaller": {"m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
     Connect();

@@ -1,14 +1,17 @@
 #include "characters/boostcores/BoostCoreRedDotConditionProvider.h"
 #include "characters/templates/CharacterModItemTemplates.h"
+#include "core/config/gates/GlobalGameFeatureGateSettings.h"
 #include "core/rpc/IRPCManager.h"
 #include "inventory/InventorySettings.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/InventoryViewController.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/SettingsSignals.h"
+#include "social/gifting/screens/GiftsModalViewController.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
 #include "ui/controls/UIButton.h"
+#include "ui/modals/AlertModalViewController.h"
 
 namespace Tavro {
 
@@ -169,6 +172,17 @@ TEST_F(InventoryScreenTest, ASelectionKeepsItsLatestPicksAndClosesOrWaitsForTheC
             screen->Dismiss(false);
         RunFrames(2);
     }
+}
+
+TEST_F(InventoryScreenTest, TheGiftsCellMeetsTheGiftTutorialWhetherGiftsAreOpenOrSwitchedOff)
+{
+    const auto screen = Open();
+    Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Gifts, true);
+    EXPECT_CALL(m_player, CompleteTutorial(PlayerTutorialType::SendableGift));
+    screen->OnCellTapped(InventoryItemCellInfo(GiftItem{}, 3, {}));
+    RunFrames();
+    EXPECT_TRUE(Scenes::FindComponent<AlertModalViewController>());
+    EXPECT_FALSE(Scenes::FindComponent<GiftsModalViewController>());
 }
 
 } // namespace

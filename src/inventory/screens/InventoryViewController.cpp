@@ -478,13 +478,13 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
 
 void InventoryViewController::OnGiftsAction()
 {
-    if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled()) {
+    if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled())
         OnAccessingDisabledFeatureModal(GIFTING_TITLE, GIFTING_DESCRIPTION);
-        return;
-    }
-    Present<GiftsModalViewController>(true, {this, [](GiftsModalViewController& picker) {
-                                                 picker.Prepare(true, GiftsModalPresentLocation::Inventory);
-                                             }});
+    else
+        Present<GiftsModalViewController>(true, {this, [](GiftsModalViewController& picker) {
+                                                     picker.Prepare(true, GiftsModalPresentLocation::Inventory);
+                                                 }});
+    // Either way the player has now met gifts.
     if (m_playerManager)
         m_playerManager->CompleteTutorial(PlayerTutorialType::SendableGift);
 }

@@ -91,6 +91,19 @@ TEST_F(LayoutTest, WrappedTextGrowsThePanelsAroundIt)
     EXPECT_NEAR(Box("Panel/Ok").y, 10 + 3 * line, 1);
 }
 
+TEST_F(LayoutTest, ANegativeLineSpacingStacksLinesUpwardsFromTheBlocksTop)
+{
+    Show(R"("Text": {"RectTransform": {"anchor": "TopLeft", "size": [100, 200]}, "Label": {"text": "One two three"}})");
+    Label& label = Get<Label>("Text");
+    const TextBlock down = label.LayOut(label.GetText(), 100.f);
+    label.SetLineSpacing(-1);
+    const TextBlock up = label.LayOut(label.GetText(), 100.f);
+    ASSERT_GE(up.Lines().size(), 2u);
+    EXPECT_EQ(up.Size(), down.Size());
+    EXPECT_FLOAT_EQ(up.Lines().front().top, down.Lines().back().top) << "the first line is the lowest";
+    EXPECT_FLOAT_EQ(up.Lines().back().top, 0);
+}
+
 TEST_F(LayoutTest, GridsFillTheirLines)
 {
     const std::pair<const char*, Vector2> fourthCell[] = {

@@ -72,6 +72,19 @@ float Label::PreferredHeight() const
     return m_text.empty() ? 0 : SetInto(m_wrapped, m_fontSize, OwnRect().width).Size().y;
 }
 
+TextBlock Label::LayOut(std::string_view text, std::optional<float> width) const
+{
+    const float maxWidth = m_wraps && width && *width > 0 ? *width : Math::INFINITE;
+    TextBlock block;
+    block.Set(Mark(text), {m_fontSize, m_lineSpacing, maxWidth, m_isBold});
+    return block;
+}
+
+MarkedText Label::Mark(std::string_view text) const
+{
+    return m_readsMarkup ? MarkedText::Parse(text) : MarkedText::Literal(text);
+}
+
 Rect Label::TextBounds() const
 {
     const Rect rect = OwnRect();
@@ -163,7 +176,7 @@ void Label::MarkLayoutDirty()
 const MarkedText& Label::Marked() const
 {
     if (!m_marked)
-        m_marked = m_readsMarkup ? MarkedText::Parse(m_text) : MarkedText::Literal(m_text);
+        m_marked = Mark(m_text);
     return *m_marked;
 }
 

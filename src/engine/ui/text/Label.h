@@ -27,7 +27,11 @@ public:
     void SetBold(bool isBold) { Change(m_isBold, isBold); }
     Alignment GetAlignment() const { return m_alignment; }
     void SetAlignment(Alignment alignment) { m_alignment = alignment; }
+    bool Wraps() const { return m_wraps; }
     void SetWraps(bool wraps) { Change(m_wraps, wraps); }
+    /// The step from one line's top to the next, in line heights. Below 0 the lines stack upwards.
+    float LineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float lineSpacing) { Change(m_lineSpacing, lineSpacing); }
     void SetReadsMarkup(bool readsMarkup) { Change(m_readsMarkup, readsMarkup); }
     /// Whether what does not fit is left out, with an ellipsis. Otherwise it spills over the rectangle.
     void SetElides(bool elides) { m_elides = elides; }
@@ -41,6 +45,11 @@ public:
     /// At its present width.
     float PreferredHeight() const;
     int LineCount() const { return static_cast<int>(Shown().Lines().size()); }
+    /// Sets another text as this label would, at its font size, wrapped at that width (none: not wrapped), without
+    /// changing the label.
+    TextBlock LayOut(std::string_view text, std::optional<float> width) const;
+    /// The characters that a text comes to in this label, one for each place of its block.
+    MarkedText Mark(std::string_view text) const;
     /// Whether all of the text lies within the rectangle.
     bool Fits() const { return Shown().FitsIn(OwnRect().Size()); }
     /// Around the text as it is set, in the object's own space.

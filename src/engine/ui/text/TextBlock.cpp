@@ -2,6 +2,8 @@
 
 #include "engine/ui/text/Fonts.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -49,6 +51,19 @@ void TextBlock::Set(const MarkedText& text, const TextSetting& setting)
         AddLine(text, first, FindLineEnd(text, first, setting.maxWidth), setting);
     if (count == 0 || text.characters.back().code == U'\n')
         AddLine(text, count, count, setting);
+    // With a negative spacing the later lines stand above the first: the block still starts at its top.
+    const float top = std::min_element(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) {
+                          return a.top < b.top;
+                      })->top;
+    if (top < 0) {
+        m_size.y = 0;
+        for (Line& line : m_lines) {
+            line.top -= top;
+            line.baseline -= top;
+            line.bottom -= top;
+            m_size.y = std::max(m_size.y, line.bottom);
+        }
+    }
 }
 
 bool TextBlock::FitsIn(Vector2 room) const

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Image.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "platform/social/core/AppInfo.h"
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/core/SocialUtil.h"
@@ -101,6 +102,11 @@ void UiExt::SetHeight(RectTransform& rectTransform, float height)
 void UiExt::SetWidth(RectTransform& rectTransform, float width)
 {
     rectTransform.SetSize(Axis::Horizontal, width);
+}
+
+void UiExt::SetValueWithoutInvokingOnValueChange(Toggle& instance, bool value)
+{
+    instance.SetOnSilently(value);
 }
 
 } // namespace Veltrix::Platform::CrossGameSocial

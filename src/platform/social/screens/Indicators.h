@@ -10,6 +10,7 @@ namespace Engine {
 class Image;
 class RectTransform;
 class Sprite;
+class Toggle;
 } // namespace Engine
 
 namespace Veltrix::Platform::CrossGameSocial {
@@ -81,6 +82,8 @@ private:
 namespace UiExt {
 void SetHeight(RectTransform& rectTransform, float height);
 void SetWidth(RectTransform& rectTransform, float width);
+/// Sets a toggle as the code's own doing: its listeners hear nothing.
+void SetValueWithoutInvokingOnValueChange(Toggle& instance, bool value);
 } // namespace UiExt
 
 } // namespace Veltrix::Platform::CrossGameSocial

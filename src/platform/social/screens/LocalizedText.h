@@ -46,6 +46,10 @@ private:
 namespace RtlExt {
 /// Whether any character is Hebrew, Arabic or an Arabic presentation form.
 bool IsRtl(std::string_view text);
+/// Shapes a right-to-left text in place for a label that sets characters one by one: Arabic letters take their
+/// contextual forms and each line is put in display order, so the start of a sentence stands at the line's end.
+/// Only for texts that IsRtl.
+std::string& RtlFix(std::string& text);
 } // namespace RtlExt
 
 } // namespace Veltrix::Platform::CrossGameSocial

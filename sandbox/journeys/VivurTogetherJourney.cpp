@@ -62,9 +62,6 @@ size_t HumansInTheFight()
 void EnterAsPlayer(Journey& journey, const std::string& player)
 {
     journey.SetPatience(300);
-    // The room's turret and drones have no scene templates yet: the station manager says so while they stand.
-    journey.Log().AllowError("Failed creating combiner station: Prefab `station-turret` not found");
-    journey.Log().AllowError("Failed creating combiner station: Prefab `Drone` not found");
     journey.GetDevice().Get<GoogleSignIn>().user = player;
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);

@@ -116,9 +116,6 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, VIVUR,
                         STOPS);
-    // The room's turret and drones have no scene templates: the station manager says so while they stand.
-    journey.Log().AllowError("Failed creating combiner station: Prefab `station-turret` not found");
-    journey.Log().AllowError("Failed creating combiner station: Prefab `Drone` not found");
     // The new player's portrait has no picture in the sandbox's content.
     journey.Log().AllowError("Failed loading AVATAR_PORTRAIT_7 sprite: No asset template exists");
     HostTheFight(journey);

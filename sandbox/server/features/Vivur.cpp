@@ -163,13 +163,14 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
     enemy.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_ENEMY;
     enemy.SetEnemy({.SpawnMs = now});
     ormek.SpawnedObjects.push_back(std::move(enemy));
-    float x = -1.5f;
+    // In a row between the players and the vivur, where the phones see them all.
+    float x = -1.3f;
     for (const StationKind& kind : STATIONS) {
-        auto station = SpawnedObject(kind.objectId, kind.objectId, x, 3);
+        auto station = SpawnedObject(kind.objectId, kind.objectId, x, 5);
         station.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_STATION;
         station.SetStation({.Station = kind.station});
         ormek.SpawnedObjects.push_back(std::move(station));
-        x += 1.5f;
+        x += 1.3f;
     }
     fight.nextPickupMs = now;
     return fight;

@@ -14,6 +14,7 @@
 #include "ar/vivur/space/PlayerBoundsManager.h"
 #include "ar/vivur/spawned/SpawnedObjectFactories.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/turrets/AirStrike.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -43,7 +44,9 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
         .Field<&Self::m_combinerProjectilePropConfiguration>(Optional)
         .Field<&Self::m_combinerEnemyConfiguration>(Optional)
         .Field<&Self::m_combinerStationConfiguration>(Optional)
-        .Field<&Self::m_aRGroundPlaneInput>(Optional);
+        .Field<&Self::m_aRGroundPlaneInput>(Optional)
+        .Field<&Self::m_airStrike>(Optional)
+        .Field<&Self::m_peaShooter>(Optional);
 }
 
 template <class TArchive>
@@ -78,6 +81,10 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
     container.Bind<PlayerBoundsManager>().WithInterfaces().AsOwnClass().Eager();
     if (m_uiWindow)
         container.BindInstance(m_uiWindow).AsOwnClass().Queued();
+    if (m_airStrike)
+        container.BindInstance(m_airStrike).AsOwnClass().Queued();
+    if (m_peaShooter)
+        container.BindInstance(m_peaShooter).AsOwnClass().Queued();
     if (m_mainGameView)
         container.BindInstance(m_mainGameView).AsOwnClass().Queued();
     BindSpawnedObjects(container);

@@ -6,10 +6,12 @@
 
 namespace Tavro {
 
+class AirStrike;
 class ARGroundPlaneInput;
 class SerializableAssetContextConfiguration;
 class CombinerMainGameView;
 class CombinerSceneCamera;
+class PeaShooterController;
 class UIWindow;
 
 /// The vivur fight scene's managers: the peer messages, the timeline, the update loop, the ground and the play area,
@@ -42,6 +44,8 @@ private:
     Ref<UIWindow> m_uiWindow;
     Ref<CombinerMainGameView> m_mainGameView;
     Ref<CombinerSceneCamera> m_sceneCamera;
+    Ref<AirStrike> m_airStrike;
+    Ref<PeaShooterController> m_peaShooter;
 };
 
 } // namespace Tavro

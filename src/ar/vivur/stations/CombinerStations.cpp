@@ -7,6 +7,7 @@
 #include "ar/vivur/enemy/CombinerShieldController.h"
 #include "ar/vivur/enemy/CombinerTarget.h"
 #include "ar/vivur/enemy/Vazuvave.h"
+#include "ar/vivur/turrets/AirStrike.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
@@ -239,7 +240,14 @@ void HackingStation::HackCombiner()
 
 void AirStrikeStation::Describe(TypeBuilder<AirStrikeStation>& type)
 {
-    type.NoMembers();
+    type.Inject(&AirStrikeStation::m_airStrike, Optional);
+}
+
+void AirStrikeStation::OnSignalFired(const VivurCombatPlayerActionDidStartSignal& signal)
+{
+    CombinerStation::OnSignalFired(signal);
+    if (IsUseOfThisStation(signal) && m_airStrike)
+        m_airStrike->EnterState(AirStrike::State::FlyingIn);
 }
 
 void AirStrikeStation::TryLaunch()

@@ -14,6 +14,7 @@ class LineRenderer;
 
 namespace Tavro {
 
+class AirStrike;
 class CombinerTargetArray;
 struct VivurCombatCommandViewDidTapSignal;
 struct VivurCombatDidScanCombinerSignal;
@@ -123,7 +124,7 @@ public:
     using CombinerStation::OnSignalFired;
 };
 
-/// Calls in a strike on the vivur.
+/// Calls in a strike on the vivur; the strike craft flies in whenever a use of this station plays.
 class AirStrikeStation final : public CombinerStation {
 public:
     static void Describe(TypeBuilder<AirStrikeStation>& type);
@@ -132,6 +133,11 @@ public:
     bool AirStrikeAvailable() const { return IsCharged(); }
     /// Only once the fight has started and while charged.
     void TryLaunch();
+    void OnSignalFired(const VivurCombatPlayerActionDidStartSignal& signal) override;
+    using CombinerStation::OnSignalFired;
+
+private:
+    Ref<AirStrike> m_airStrike;
 };
 
 } // namespace Tavro

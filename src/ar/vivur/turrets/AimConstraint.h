@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tavro {
+
+/// Turns its object, after each frame's updates, so that its forward axis points at the source; while disabled the
+/// object keeps the rotation it has.
+class AimConstraint final : public Component {
+public:
+    static void Describe(TypeBuilder<AimConstraint>& type);
+
+    const Ref<Transform>& Source() const { return m_source; }
+    void SetSource(Ref<Transform> source) { m_source = std::move(source); }
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<Transform> m_source;
+};
+
+} // namespace Tavro

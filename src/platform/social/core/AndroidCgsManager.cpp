@@ -19,7 +19,7 @@ void ProxyMessagePasser::Start()
 {
     m_mainThreadId = std::this_thread::get_id();
     const JavaObject activity = Java::Activity();
-    m_managedApi = JavaObject::New(MANAGED_API);
+    m_managedApi = JavaObject::New(m_managedApiClass);
     // The receiver holds only the queue: the Android side calls it on threads of its own.
     const JavaObject receiver =
         JavaProxy(RECEIVER_INTERFACE)

@@ -67,11 +67,16 @@ struct GetContactListResponse {
 namespace Internal {
 
 /// Carries envelopes to the Android class, and queues its answers, which come on its own threads, until the main
-/// thread flushes them.
+/// thread flushes them. The web view module's channel is one of these over its own Android class.
 class ProxyMessagePasser final : public NativeUtil::INativeProxyMessagePasser {
 public:
     static constexpr const char* MANAGED_API = "com.veltrixlabs.platform.crossgamesocial.ManagedApi";
     static constexpr const char* RECEIVER_INTERFACE = "com.veltrixlabs.platform.nativeutil.NativeMessageReceiver";
+
+    explicit ProxyMessagePasser(std::string managedApiClass = MANAGED_API)
+        : m_managedApiClass(std::move(managedApiClass))
+    {
+    }
 
     Event<const NativeUtil::ProxyMessageInfo&>& ReceivedMessageFromNative() override { return m_received; }
     void SendMessageToNative(const NativeUtil::ProxyMessageInfo& info) override;
@@ -92,6 +97,7 @@ private:
     Event<const NativeUtil::ProxyMessageInfo&> m_received;
     /// Shared with the receiver, which the Android side may call on any thread.
     std::shared_ptr<MessageQueue> m_nativeMessageQueue = std::make_shared<MessageQueue>();
+    std::string m_managedApiClass;
     JavaObject m_managedApi;
     std::thread::id m_mainThreadId = std::this_thread::get_id();
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/social/web/WebRequestService.h"
+
+// Two answers of the web application's backend that the module keeps: whether the player has an account there, and
+// the intervals of the location pings.
+
+namespace Veltrix::Platform::SocialWebview::Internal {
+
+struct TokenCheckAccountResponse {
+    static void Describe(TypeBuilder<TokenCheckAccountResponse>& type);
+    bool HasAccount = false;
+};
+
+/// Whether the signed-in player has an account in the web application; asked once and kept until emptied.
+class TollakAccountManager final : public virtual Object {
+public:
+    static constexpr const char* TokenCheckAccount = "/embed/check_account";
+    static constexpr const char* KeyGameName = "GameName";
+
+    void Initialize(Ref<WebRequestService> webRequestService, std::string backendUrl, std::string gameName);
+    Promises::Future<bool> CachedHasTollakAccount();
+    void InvalidateHasTollakAccountCache() { m_cachedHasTollakAccount.reset(); }
+
+private:
+    Promises::Future<bool> GetHasTollakAccount();
+
+    Ref<WebRequestService> m_webRequestService;
+    std::string m_backendUrl;
+    std::string m_gameName;
+    std::optional<bool> m_cachedHasTollakAccount;
+    std::optional<Promises::Promise<bool>> m_currentHasTollakAccountRequest;
+};
+
+struct ClientSettings {
+    int64_t SlowLocationUpdateIntervalMs = 0;
+    int64_t FastLocationUpdateIntervalMs = 0;
+};
+
+struct GetClientSettingsResponse {
+    static void Describe(TypeBuilder<GetClientSettingsResponse>& type);
+    int64_t SlowLocationUpdateIntervalMs = 0;
+    int64_t FastLocationUpdateIntervalMs = 0;
+    std::string EmbedLogLevel; ///< Read, and applied nowhere.
+};
+
+namespace ClientSettingsExt {
+/// "OFF" to "TRACE"; Error, after an error line, for any other name.
+Debugging::LogLevel ServerToClientLogLevel(std::string_view level);
+} // namespace ClientSettingsExt
+
+/// The backend's settings for the module, fetched once and kept for the life of the service.
+class ClientSettingsService final : public virtual Object {
+public:
+    static constexpr int64_t DefaultSlowLocationUpdateIntervalMs = 900000;
+    static constexpr int64_t DefaultFastLocationUpdateIntervalMs = 20000;
+    static constexpr const char* GetClientSettingPath = "/embed/get_client_setting";
+
+    void Initialize(Ref<WebRequestService> webRequestService, std::string backendUrl);
+    Promises::Future<ClientSettings> GetClientSettings();
+    /// The defaults, after an error line, for text that does not parse.
+    static ClientSettings ParseGetClientSettingsResponse(std::string_view jsonResponse);
+
+private:
+    Ref<WebRequestService> m_webRequestService;
+    std::string m_backendUrl;
+    std::optional<ClientSettings> m_cachedClientSettings;
+    std::optional<Promises::Promise<ClientSettings>> m_currentRequest;
+};
+
+} // namespace Veltrix::Platform::SocialWebview::Internal

@@ -7,6 +7,9 @@
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/input/ChromaColorManager.h"
+#include "ar/vivur/input/CombinerARCameraController.h"
+#include "ar/vivur/input/CombinerInputManager.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
 #include "ar/vivur/space/ARGroundPlaneInput.h"
@@ -46,7 +49,10 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
         .Field<&Self::m_combinerStationConfiguration>(Optional)
         .Field<&Self::m_aRGroundPlaneInput>(Optional)
         .Field<&Self::m_airStrike>(Optional)
-        .Field<&Self::m_peaShooter>(Optional);
+        .Field<&Self::m_peaShooter>(Optional)
+        .Field<&Self::m_combinerInputManager>(Optional)
+        .Field<&Self::m_chromaColorManager>(Optional)
+        .Field<&Self::m_aRCameraController>(Optional);
 }
 
 template <class TArchive>
@@ -124,6 +130,12 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
     BindArchive<CombinerEnemyAssetArchive>(container, m_combinerEnemyConfiguration);
     BindArchive<CombinerStationAssetArchive>(container, m_combinerStationConfiguration);
 
+    if (m_combinerInputManager)
+        container.BindInstance(m_combinerInputManager).AsOwnClass().Queued();
+    if (m_chromaColorManager)
+        container.BindInstance(m_chromaColorManager).AsOwnClass().Queued();
+    if (m_aRCameraController)
+        container.BindInstance(m_aRCameraController).AsOwnClass().Queued();
     if (m_aRGroundPlaneInput)
         container.BindInstance(m_aRGroundPlaneInput).AsOwnClass().Queued();
 }

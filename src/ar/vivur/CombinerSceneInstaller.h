@@ -8,6 +8,9 @@ namespace Tavro {
 
 class AirStrike;
 class ARGroundPlaneInput;
+class ChromaColorManager;
+class CombinerARCameraController;
+class CombinerInputManager;
 class SerializableAssetContextConfiguration;
 class CombinerMainGameView;
 class CombinerSceneCamera;
@@ -40,6 +43,9 @@ private:
     Ref<SerializableAssetContextConfiguration> m_combinerProjectilePropConfiguration;
     Ref<SerializableAssetContextConfiguration> m_combinerEnemyConfiguration;
     Ref<SerializableAssetContextConfiguration> m_combinerStationConfiguration;
+    Ref<CombinerInputManager> m_combinerInputManager;
+    Ref<ChromaColorManager> m_chromaColorManager;
+    Ref<CombinerARCameraController> m_aRCameraController;
     Ref<ARGroundPlaneInput> m_aRGroundPlaneInput;
     Ref<UIWindow> m_uiWindow;
     Ref<CombinerMainGameView> m_mainGameView;

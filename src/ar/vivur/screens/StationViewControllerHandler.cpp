@@ -4,6 +4,7 @@
 #include "ar/vivur/screens/StationViewControllers.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/stations/TurretController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/screens/UIWindow.h"
 
@@ -104,11 +105,10 @@ void StationViewControllerHandler::DisplayOwnTurretView()
 {
     if (!m_uiWindow || !m_stationObjectManager)
         return;
-    Ref<CombinerStation> turret;
-    for (const auto& [id, record] : m_stationObjectManager->ObjectRecords()) {
-        const Ref<CombinerStation>& station = record->Instance();
-        if (station && station->StationType() == StationType::Turret && station->IsAssignedToSelfPlayer()) {
-            turret = station;
+    Ref<TurretController> turret;
+    for (const Ref<TurretController>& spawned : m_stationObjectManager->SpawnedTurretStations()) {
+        if (spawned && spawned->IsAssignedToSelfPlayer()) {
+            turret = spawned;
             break;
         }
     }

@@ -48,12 +48,17 @@ Future<> NativeLocationProvider::GetValidLocation(std::optional<int64_t> timeout
 {
     Future<> future;
     const auto promise = Promise<>::Create(future);
+    if (!IsActiveAndEnabled()) {
+        promise.CompleteFailed(PromiseCancelledException());
+        return future;
+    }
     StartRoutine(WaitForValidLocation(timeoutMs.value_or(LocationTimeoutMs), promise));
     return future;
 }
 
 Routine NativeLocationProvider::WaitForValidLocation(int64_t timeoutMs, Promise<> promise)
 {
+    const CancelUnlessCompleted<Promise<>> cancel{promise};
     const double start = Time::PreciseUnscaledNow();
     while (!HasValidLocation()) {
         if ((Time::PreciseUnscaledNow() - start) * 1000 > static_cast<double>(timeoutMs)) {
@@ -153,7 +158,10 @@ void LocationPinger::UpdateLocationIfAllowed()
                               return Log::Verbose("User does not have tollak account, skipping location ping");
                           StartLocationUpdate();
                       }})
-        .OnFailed(Unowned([](const Failure&) { Log::Error("Failed to get whether user has tollak account"); }))
+        .OnFailed(Unowned([](const Failure& failure) {
+            if (!failure.As<PromiseCancelledException>())
+                Log::Error("Failed to get whether user has tollak account");
+        }))
         .Dispose();
 }
 

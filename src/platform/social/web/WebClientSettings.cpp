@@ -1,5 +1,7 @@
 #include "platform/social/web/WebClientSettings.h"
 
+#include "engine/base/Encoding.h"
+
 namespace Veltrix::Platform::SocialWebview::Internal {
 
 using namespace Promises;
@@ -24,7 +26,7 @@ void TollakAccountManager::Initialize(Ref<WebRequestService> webRequestService, 
     m_webRequestService = std::move(webRequestService);
     m_backendUrl = std::move(backendUrl);
     m_gameName = std::move(gameName);
-    m_cachedHasTollakAccount.reset();
+    m_state->cachedHasTollakAccount.reset();
 }
 
 Future<bool> TollakAccountManager::CachedHasTollakAccount()
@@ -32,13 +34,13 @@ Future<bool> TollakAccountManager::CachedHasTollakAccount()
     if (m_backendUrl.empty() || !m_webRequestService)
         return PromiseUtil::GetFailedFuture<bool>(
             InvalidOperationError("Using TollakAccountManager before it was initialized"));
-    if (m_currentHasTollakAccountRequest) {
+    if (m_state->currentHasTollakAccountRequest) {
         Log::Verbose("Request to fetch tollak account status in progress, returning that future.");
-        return m_currentHasTollakAccountRequest->CreateFuture();
+        return m_state->currentHasTollakAccountRequest->CreateFuture();
     }
-    if (m_cachedHasTollakAccount) {
+    if (m_state->cachedHasTollakAccount) {
         Log::Verbose("Cached tollak account status valid and returned.");
-        return PromiseUtil::GetSucceededFuture(*m_cachedHasTollakAccount);
+        return PromiseUtil::GetSucceededFuture(*m_state->cachedHasTollakAccount);
     }
     Log::Verbose("Cached tollak account status invalid, fetching status from server.");
     return GetHasTollakAccount();
@@ -48,26 +50,25 @@ Future<bool> TollakAccountManager::GetHasTollakAccount()
 {
     Future<bool> future;
     const auto promise = Promise<bool>::Create(future);
-    m_currentHasTollakAccountRequest = promise;
-    m_webRequestService->SendWebRequest(m_backendUrl + TokenCheckAccount + "?" + KeyGameName + "=" + m_gameName, false)
-        .OnSucceeded({this,
-                      [this, promise](const std::string& body) {
-                          TokenCheckAccountResponse response;
-                          try {
-                              response = FromJson<TokenCheckAccountResponse>(body);
-                          } catch (const std::exception& error) {
-                              m_currentHasTollakAccountRequest.reset();
-                              return promise.CompleteFailed(FormatError("{}", error.what()));
-                          }
-                          m_cachedHasTollakAccount = response.HasAccount;
-                          m_currentHasTollakAccountRequest.reset();
-                          promise.CompleteSucceeded(response.HasAccount);
-                      }})
-        .OnFailed({this,
-                   [this, promise](const Failure& failure) {
-                       m_currentHasTollakAccountRequest.reset();
-                       promise.CompleteFailed(failure);
-                   }})
+    m_state->currentHasTollakAccountRequest = promise;
+    m_webRequestService
+        ->SendWebRequest(m_backendUrl + TokenCheckAccount + "?" + KeyGameName + "=" + Encoding::EscapeForm(m_gameName),
+                         false)
+        .OnSucceeded(Unowned([state = m_state, promise](const std::string& body) {
+            state->currentHasTollakAccountRequest.reset();
+            TokenCheckAccountResponse response;
+            try {
+                response = FromJson<TokenCheckAccountResponse>(body);
+            } catch (const std::exception& error) {
+                return promise.CompleteFailed(FormatError("{}", error.what()));
+            }
+            state->cachedHasTollakAccount = response.HasAccount;
+            promise.CompleteSucceeded(response.HasAccount);
+        }))
+        .OnFailed(Unowned([state = m_state, promise](const Failure& failure) {
+            state->currentHasTollakAccountRequest.reset();
+            promise.CompleteFailed(failure);
+        }))
         .Dispose();
     return future;
 }
@@ -111,29 +112,27 @@ ClientSettings ClientSettingsService::ParseGetClientSettingsResponse(std::string
 
 Future<ClientSettings> ClientSettingsService::GetClientSettings()
 {
-    if (m_cachedClientSettings)
-        return PromiseUtil::GetSucceededFuture(*m_cachedClientSettings);
-    if (m_currentRequest)
-        return m_currentRequest->CreateFuture();
+    if (m_state->cachedClientSettings)
+        return PromiseUtil::GetSucceededFuture(*m_state->cachedClientSettings);
+    if (m_state->currentRequest)
+        return m_state->currentRequest->CreateFuture();
     Future<ClientSettings> future;
     const auto promise = Promise<ClientSettings>::Create(future);
     if (!m_webRequestService) {
         promise.CompleteFailed(InvalidOperationError("Client settings asked before the service was initialized"));
         return future;
     }
-    m_currentRequest = promise;
+    m_state->currentRequest = promise;
     m_webRequestService->SendWebRequest(m_backendUrl + GetClientSettingPath, false)
-        .OnSucceeded({this,
-                      [this, promise](const std::string& body) {
-                          m_cachedClientSettings = ParseGetClientSettingsResponse(body);
-                          m_currentRequest.reset();
-                          promise.CompleteSucceeded(*m_cachedClientSettings);
-                      }})
-        .OnFailed({this,
-                   [this, promise](const Failure& failure) {
-                       m_currentRequest.reset();
-                       promise.CompleteFailed(failure);
-                   }})
+        .OnSucceeded(Unowned([state = m_state, promise](const std::string& body) {
+            state->currentRequest.reset();
+            state->cachedClientSettings = ParseGetClientSettingsResponse(body);
+            promise.CompleteSucceeded(*state->cachedClientSettings);
+        }))
+        .OnFailed(Unowned([state = m_state, promise](const Failure& failure) {
+            state->currentRequest.reset();
+            promise.CompleteFailed(failure);
+        }))
         .Dispose();
     return future;
 }

@@ -20,16 +20,21 @@ public:
 
     void Initialize(Ref<WebRequestService> webRequestService, std::string backendUrl, std::string gameName);
     Promises::Future<bool> CachedHasTollakAccount();
-    void InvalidateHasTollakAccountCache() { m_cachedHasTollakAccount.reset(); }
+    void InvalidateHasTollakAccountCache() { m_state->cachedHasTollakAccount.reset(); }
 
 private:
+    /// Shared with the reply under way, which may outlive the manager.
+    struct State {
+        std::optional<bool> cachedHasTollakAccount;
+        std::optional<Promises::Promise<bool>> currentHasTollakAccountRequest;
+    };
+
     Promises::Future<bool> GetHasTollakAccount();
 
     Ref<WebRequestService> m_webRequestService;
     std::string m_backendUrl;
     std::string m_gameName;
-    std::optional<bool> m_cachedHasTollakAccount;
-    std::optional<Promises::Promise<bool>> m_currentHasTollakAccountRequest;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 struct ClientSettings {
@@ -62,10 +67,15 @@ public:
     static ClientSettings ParseGetClientSettingsResponse(std::string_view jsonResponse);
 
 private:
+    /// Shared with the reply under way, which may outlive the service.
+    struct State {
+        std::optional<ClientSettings> cachedClientSettings;
+        std::optional<Promises::Promise<ClientSettings>> currentRequest;
+    };
+
     Ref<WebRequestService> m_webRequestService;
     std::string m_backendUrl;
-    std::optional<ClientSettings> m_cachedClientSettings;
-    std::optional<Promises::Promise<ClientSettings>> m_currentRequest;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 } // namespace Veltrix::Platform::SocialWebview::Internal

@@ -58,12 +58,14 @@ Future<std::string> WebRequestService::SendWebRequest(const std::string& uri, bo
         return future;
     }
     m_webTokenProvider->CachedWebToken()
-        .OnSucceeded({this,
-                      [this, uri, promise, appendClientInfo](const JwtContent& token) {
-                          StartRoutine(SendRequest(
-                              UriUtil::AddParameterToUnescapedUriString(uri, TokenParamName, token.RawToken), promise,
-                              token, appendClientInfo));
-                      }})
+        .OnSucceeded(
+            Unowned([self = Ref<WebRequestService>(this), uri, promise, appendClientInfo](const JwtContent& token) {
+                if (!self || !self->IsActiveAndEnabled())
+                    return promise.CompleteFailed(PromiseCancelledException());
+                self->StartRoutine(
+                    self->SendRequest(UriUtil::AddParameterToUnescapedUriString(uri, TokenParamName, token.RawToken),
+                                      promise, token, appendClientInfo));
+            }))
         .OnFailed(Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); }))
         .Dispose();
     return future;
@@ -74,6 +76,10 @@ Future<std::string> WebRequestService::SendWebRequestWithToken(const std::string
 {
     Future<std::string> future;
     const auto promise = Promise<std::string>::Create(future);
+    if (!IsActiveAndEnabled()) {
+        promise.CompleteFailed(PromiseCancelledException());
+        return future;
+    }
     StartRoutine(SendRequest(UriUtil::AddParameterToUnescapedUriString(uri, TokenParamName, token.RawToken), promise,
                              token, appendClientInfo));
     return future;
@@ -98,6 +104,8 @@ void WebRequestService::AppendClientInfo(WebRequest& request, const JwtContent& 
 Routine WebRequestService::SendRequest(std::string uri, Promise<std::string> promise, JwtContent token,
                                        bool appendClientInfo)
 {
+    // A request that stops with this component ends as cancelled, so that nothing waits on it for ever.
+    const CancelUnlessCompleted<Promise<std::string>> cancel{promise};
     Log::Verbose("Web request with endpoint: {0}", Shown(uri));
     WebRequest request = WebRequest::Get(uri);
     if (appendClientInfo)
@@ -140,7 +148,8 @@ Future<TokenSignInResponse> TokenSignInService::SendTokenSignInRequest(const Jwt
         return future;
     }
     m_webRequestService
-        ->SendWebRequestWithToken(backendUrl + TokenSigninPath + "?" + KeyGameName + "=" + gameName, token, false)
+        ->SendWebRequestWithToken(
+            backendUrl + TokenSigninPath + "?" + KeyGameName + "=" + Encoding::EscapeForm(gameName), token, false)
         .OnSucceeded(Unowned([promise](const std::string& body) {
             JsonUtil::ParseJsonCompletePromise<TokenSignInResponse>(body, promise);
         }))

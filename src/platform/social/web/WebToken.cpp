@@ -93,6 +93,14 @@ int64_t TimeUtil::GetMsSinceEpoch()
     return Engine::Time::UtcNow().ToUnixMilliseconds();
 }
 
+WebTokenProvider::~WebTokenProvider()
+{
+    if (m_rpcInFlight) {
+        m_rpcInFlight.RequestCancel();
+        m_rpcInFlight.Dispose();
+    }
+}
+
 void WebTokenProvider::Initialize(Ref<Quarnix::IRpcHelper> rpcHelper, std::string webTokenClientId)
 {
     m_rpcHelper = std::move(rpcHelper);
@@ -102,7 +110,7 @@ void WebTokenProvider::Initialize(Ref<Quarnix::IRpcHelper> rpcHelper, std::strin
 bool WebTokenProvider::IsCachedWebTokenValid() const
 {
     // No margin: the token serves up to the last millisecond before it expires.
-    return m_cachedWebToken && TimeUtil::GetMsSinceEpoch() < m_cachedWebToken->Payload.exp * 1000;
+    return m_state->cachedWebToken && TimeUtil::GetMsSinceEpoch() < m_state->cachedWebToken->Payload.exp * 1000;
 }
 
 Future<JwtContent> WebTokenProvider::CachedWebToken()
@@ -110,13 +118,13 @@ Future<JwtContent> WebTokenProvider::CachedWebToken()
     if (!m_rpcHelper)
         return PromiseUtil::GetFailedFuture<JwtContent>(
             InvalidOperationError("Accessing cached web token before provider was initialized"));
-    if (m_currentWebTokenRequest) {
+    if (m_state->currentWebTokenRequest) {
         Log::Verbose("Already requesting web token, returning that future.");
-        return m_currentWebTokenRequest->CreateFuture();
+        return m_state->currentWebTokenRequest->CreateFuture();
     }
     if (IsCachedWebTokenValid()) {
         Log::Verbose("Cached web token is valid and returned.");
-        return PromiseUtil::GetSucceededFuture(*m_cachedWebToken);
+        return PromiseUtil::GetSucceededFuture(*m_state->cachedWebToken);
     }
     Log::Verbose("Cached web token expired, retrieving new one from server.");
     return GetWebToken();
@@ -126,29 +134,28 @@ Future<JwtContent> WebTokenProvider::GetWebToken()
 {
     Future<JwtContent> future;
     const auto promise = Promise<JwtContent>::Create(future);
-    m_currentWebTokenRequest = promise;
+    m_state->currentWebTokenRequest = promise;
     GetWebTokenActionProto request;
     request.ClientId = m_webTokenClientId;
-    m_rpcHelper
-        ->SendRpc<GetWebTokenActionOutProto>(int32_t(Platform::Protos::PlatformClientAction::GET_WEB_TOKEN_ACTION),
-                                             std::move(request))
-        .OnSucceeded({this,
-                      [this, promise](const GetWebTokenActionOutProto& reply) {
-                          // Cleared first, so that a handler that asks again gets the new token, not a spent request.
-                          m_currentWebTokenRequest.reset();
-                          if (reply.Status == GetWebTokenActionOutProto::Types::Status::SUCCESS) {
-                              m_cachedWebToken = JwtUtil::ParseJwtToken(reply.AccessToken);
-                              promise.CompleteSucceeded(*m_cachedWebToken);
-                          } else {
-                              promise.CompleteFailed(
-                                  Error("Error getting web token: {0}", std::string(EnumName(reply.Status))));
-                          }
-                      }})
-        .OnFailed({this,
-                   [this, promise](const Failure& failure) {
-                       m_currentWebTokenRequest.reset();
-                       promise.CompleteFailed(failure);
-                   }})
+    if (m_rpcInFlight)
+        m_rpcInFlight.Dispose();
+    const auto rpc = m_rpcHelper->SendRpc<GetWebTokenActionOutProto>(
+        int32_t(Platform::Protos::PlatformClientAction::GET_WEB_TOKEN_ACTION), std::move(request));
+    m_rpcInFlight = rpc.Clone();
+    rpc.OnSucceeded(Unowned([state = m_state, promise](const GetWebTokenActionOutProto& reply) {
+           // Cleared first, so that a handler that asks again gets the new token, not a spent request.
+           state->currentWebTokenRequest.reset();
+           if (reply.Status == GetWebTokenActionOutProto::Types::Status::SUCCESS) {
+               state->cachedWebToken = JwtUtil::ParseJwtToken(reply.AccessToken);
+               promise.CompleteSucceeded(*state->cachedWebToken);
+           } else {
+               promise.CompleteFailed(Error("Error getting web token: {0}", std::string(EnumName(reply.Status))));
+           }
+       }))
+        .OnFailed(Unowned([state = m_state, promise](const Failure& failure) {
+            state->currentWebTokenRequest.reset();
+            promise.CompleteFailed(failure);
+        }))
         .Dispose();
     return future;
 }

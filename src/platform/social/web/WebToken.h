@@ -88,21 +88,32 @@ JwtContent ParseJwtToken(std::string_view jwtToken);
 /// Fetches the web token, keeps it until it expires, and shares one request among all who ask while it runs.
 class WebTokenProvider final : public virtual Object {
 public:
+    WebTokenProvider() = default;
+    WebTokenProvider(const WebTokenProvider&) = delete;
+    /// Gives up the request in flight, whose callers then fail as cancelled.
+    ~WebTokenProvider() override;
+
     void Initialize(Ref<Quarnix::IRpcHelper> rpcHelper, std::string webTokenClientId);
 
     /// The valid cached token, the request in flight, or a new request.
     Promises::Future<JwtContent> CachedWebToken();
     bool IsCachedWebTokenValid() const;
-    void InvalidateWebTokenCache() { m_cachedWebToken.reset(); }
+    void InvalidateWebTokenCache() { m_state->cachedWebToken.reset(); }
 
 private:
+    /// Shared with the reply under way, which may outlive the provider.
+    struct State {
+        std::optional<JwtContent> cachedWebToken;
+        /// The request in flight: each caller gets a future of its own from it.
+        std::optional<Promises::Promise<JwtContent>> currentWebTokenRequest;
+    };
+
     Promises::Future<JwtContent> GetWebToken();
 
     Ref<Quarnix::IRpcHelper> m_rpcHelper;
-    std::optional<JwtContent> m_cachedWebToken;
     std::string m_webTokenClientId;
-    /// The request in flight: each caller gets a future of its own from it.
-    std::optional<Promises::Promise<JwtContent>> m_currentWebTokenRequest;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    Promises::ICancellableFuture m_rpcInFlight;
 };
 
 } // namespace Veltrix::Platform::SocialWebview::Internal

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/logging/Log.h"
+#include "foundation/promises/Failure.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/social/core/SystemLanguageUtil.h"
 
@@ -81,6 +82,14 @@ public:
 
 private:
     Ref<SceneObject> m_inputBlocker;
+};
+
+/// Fails the promise as cancelled when it goes out of scope, unless it was completed first: a routine that is
+/// stopped with its component leaves nobody waiting for ever.
+template <class Promise>
+struct CancelUnlessCompleted {
+    ~CancelUnlessCompleted() { promise.CompleteFailed(Promises::PromiseCancelledException()); }
+    Promise promise;
 };
 
 namespace TimeUtil {

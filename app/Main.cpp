@@ -184,6 +184,7 @@ int main(int count, char** words)
     Host::Arguments arguments;
     Host::Declare(app, arguments);
     CLI11_PARSE(app, count, words);
+    Engine::Screen::SetCapturePainter(&Host::CaptureScreen);
     try {
         return Host::Run(arguments);
     } catch (const std::exception& error) {

@@ -278,4 +278,12 @@ void SaveScreenshot(const std::filesystem::path& file)
     Files::Write(file, Png::Encode(painter.Paint()));
 }
 
+void CaptureScreen(Texture& into)
+{
+    ScreenPainter painter;
+    const Texture& screen = painter.Paint();
+    into.Resize(screen.Width(), screen.Height());
+    into.SetPixels({screen.Pixels().begin(), screen.Pixels().end()});
+}
+
 } // namespace Host

@@ -48,5 +48,7 @@ private:
 
 /// Writes the screen as a PNG file; it needs no display. Throws IoError.
 void SaveScreenshot(const std::filesystem::path& file);
+/// Paints the screen into the texture, for the engine's screen capture.
+void CaptureScreen(Texture& into);
 
 } // namespace Host

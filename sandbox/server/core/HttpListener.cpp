@@ -76,8 +76,14 @@ HttpRequest Convert(const httplib::Request& from)
                         {from.params.begin(), from.params.end()},
                         ToBytes(from.body),
                         from.ssl != nullptr};
-    for (const auto& [name, part] : from.files)
+    for (const auto& [name, part] : from.files) {
         request.fields.emplace_back(name, part.content);
+        // What a file part says of itself, for handlers that take uploads.
+        if (!part.filename.empty())
+            request.fields.emplace_back(name + ".filename", part.filename);
+        if (!part.content_type.empty())
+            request.fields.emplace_back(name + ".contentType", part.content_type);
+    }
     return request;
 }
 

@@ -14,6 +14,7 @@
 #include "core/scenes/ISceneManager.h"
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
+#include "debug/bugreporter/BugReporterManager.h"
 #include "debug/location/DebugLocationProvider.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
@@ -116,6 +117,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Inject(&Self::m_telemetryService)
         .Inject(&Self::m_preLoginTelemetryService, Optional)
         .Inject(&Self::m_mapSettings, Optional)
+        .Inject(&Self::m_bugReporter, Optional)
         .Method<&Self::ChangeToUnsetLanguage>()
         .Method<&Self::ChangeToEnglishLanguage>()
         .Method<&Self::ChangeToPseudolocLanguage>()
@@ -125,6 +127,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::ShowLicenses>()
         .Method<&Self::SignOut>()
         .Method<&Self::LaunchModelViewer>()
+        .Method<&Self::ReportBug>()
         .Method<&Self::RecordDebugPreLoginEvent>()
         .Method<&Self::RequestDebugAldricAR>()
         .Method<&Self::RequestDebugARMoment>()
@@ -495,6 +498,17 @@ void SettingsViewController::WriteAutoPingCaptions()
 void SettingsViewController::LaunchModelViewer()
 {
     m_sceneManager->ChangeScene(m_modelViewerMenuScene);
+}
+
+void SettingsViewController::ReportBug()
+{
+    if (!m_bugReporter)
+        return;
+    const Ref<BugReporterManager> reporter = m_bugReporter;
+    const Ref<UIViewController> parent = TavroParent();
+    UIViewController::Dismiss(false, {reporter.Get(), [reporter] { reporter->TriggerBugReporter(); }});
+    if (parent)
+        parent->Dismiss();
 }
 
 void SettingsViewController::RecordDebugPreLoginEvent()

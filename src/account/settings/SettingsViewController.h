@@ -15,6 +15,7 @@ class UITextView;
 
 namespace Tavro {
 
+class BugReporterManager;
 class GameOptions;
 class IAuthenticationService;
 class IGameStateManager;
@@ -55,6 +56,8 @@ public:
     void TogglePacewell(bool isOn);
 
     void LaunchModelViewer();
+    /// Leaves the settings, so that the report's screenshot shows the game, and opens the bug report form.
+    void ReportBug();
     void RecordDebugPreLoginEvent();
     void RequestDebugAldricAR();
     void RequestDebugARMoment();
@@ -155,6 +158,7 @@ private:
     Ref<ITelemetryService> m_telemetryService;
     Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
     Ref<MapSettings> m_mapSettings;
+    Ref<BugReporterManager> m_bugReporter;
 };
 
 } // namespace Tavro

@@ -2,6 +2,8 @@
 
 #include "engine/base/ProcessWide.h"
 
+#include <atomic>
+
 namespace Engine::Screen {
 
 namespace {
@@ -17,6 +19,8 @@ struct State {
 };
 
 ProcessWide<State> s_state;
+// The host's, for the whole process.
+std::atomic<void (*)(Texture&)> s_capturePainter = nullptr;
 
 } // namespace
 
@@ -48,6 +52,20 @@ void SetSafeArea(Rect area)
 {
     s_state->safeArea = area;
     s_state->changed.RaiseGuarded();
+}
+
+bool Capture(Texture& into)
+{
+    const auto paint = s_capturePainter.load();
+    if (!paint)
+        return false;
+    paint(into);
+    return true;
+}
+
+void SetCapturePainter(void (*paint)(Texture& into))
+{
+    s_capturePainter = paint;
 }
 
 } // namespace Engine::Screen

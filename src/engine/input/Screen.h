@@ -4,6 +4,10 @@
 #include "engine/object/Event.h"
 
 /// The display. Its space is in pixels, from the bottom left corner. It is 540 by 960 until the host says otherwise.
+namespace Engine {
+class Texture;
+}
+
 namespace Engine::Screen {
 
 inline constexpr int NEVER_SLEEP = -1;
@@ -32,5 +36,10 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Refreshes of the display per frame; 0 does not wait for the display.
 int VSyncCount();
 void SetVSyncCount(int count);
+
+/// Paints what the screen shows into the texture, at the screen's size. False when the host paints nothing.
+bool Capture(Texture& into);
+/// For the host: how the screen is painted for Capture.
+void SetCapturePainter(void (*paint)(Texture& into));
 
 } // namespace Engine::Screen

@@ -10,6 +10,7 @@ inline const Color32 DefaultBlueColor{74, 144, 226, 255};
 // Keys of the module's text table.
 constexpr const char* GenericOkKey = "cross_game_social_generic_ok";
 constexpr const char* GenericCancelKey = "cross_game_social_generic_cancel";
+constexpr const char* GenericSendKey = "cross_game_social_generic_send";
 constexpr const char* GetProfileGenericErrorKey = "veltrix_profile_generic_error_message";
 constexpr const char* OnContactInviteGenericErrorMessageKey = "generic_contact_invite_error_message";
 constexpr const char* BadReceiverNameErrorKey = "inappropriate_receiver_name_error_message";

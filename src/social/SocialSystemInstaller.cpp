@@ -10,6 +10,7 @@
 #include "signals/SignalBusInstaller.h"
 #include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
+#include "social/addressbook/AddressBookService.h"
 #include "social/gifting/GiftingManager.h"
 #include "social/gifting/GiftingSignals.h"
 #include "social/gifting/VXGiftingService.h"
@@ -64,7 +65,8 @@ private:
 
 void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 {
-    type.Field<&SocialSystemInstaller::m_socialSettings>();
+    type.Field<&SocialSystemInstaller::m_socialSettings>().Field<&SocialSystemInstaller::m_addressBookServicePrefab>(
+        Optional);
 }
 
 void SocialSystemInstaller::InstallBindings(Container& container)
@@ -76,6 +78,10 @@ void SocialSystemInstaller::InstallBindings(Container& container)
     container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
         return ClientSettingsServiceFactory(owner.Resolve<ICrossGameSocialService>()).Create();
     });
+    if (m_addressBookServicePrefab)
+        container.Bind<AddressBookService>().WithInterfaces().AsOwnClass().Eager().From([this](Container& owner) {
+            return owner.Instantiate(m_addressBookServicePrefab, Ref<Transform>(&GetTransform()));
+        });
     container.Bind<GiftingManager>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<VXGiftingService>().WithInterfaces().Eager().OnlyFor<GiftingManager>();
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,

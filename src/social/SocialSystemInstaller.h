@@ -4,6 +4,7 @@
 
 namespace Tavro {
 
+class AddressBookService;
 class SocialSettings;
 
 /// Binds the social features' settings and declares their signals.
@@ -14,6 +15,7 @@ public:
 
 private:
     Ref<SocialSettings> m_socialSettings;
+    Ref<AddressBookService> m_addressBookServicePrefab;
 };
 
 } // namespace Tavro

@@ -1,5 +1,7 @@
 #include "social/friends/SearchFriendViewController.h"
 
+#include "social/addressbook/AddressBookService.h"
+
 #include "account/player/IPlayerManager.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -66,6 +68,9 @@ void SearchFriendViewController::Describe(TypeBuilder<SearchFriendViewController
         .Inject(&Self::m_contactGameMasterTemplates)
         .Inject(&Self::m_botPortraitAssetArchive)
         .Inject(&Self::m_permissionsManager)
+        .Field<&Self::m_addressBookView>(Optional)
+        .Inject(&Self::m_addressBookService, Optional)
+        .Method<&Self::ImportContacts>()
         .Method<&Self::OnInputDidChange>()
         .Method<&Self::OnFriendCodeDidTap>()
         .Method<&Self::OnChangeFriendCodeDidTap>()
@@ -105,6 +110,14 @@ void SearchFriendViewController::ConfigureViews()
     if (const ContactCharacterData* data = m_contactGameMasterTemplates->TryGetContactCharacterData(buddy))
         m_buddyTextView->SetText(data->Name);
     SetBuddyPortraitAsync({this, [this] { Relayout(); }});
+    if (m_addressBookView)
+        m_addressBookView->SetActive(m_addressBookService && m_addressBookService->AddressBookImportEnabled());
+}
+
+void SearchFriendViewController::ImportContacts()
+{
+    if (m_addressBookService)
+        m_addressBookService->OpenAddressBook();
 }
 
 Task<> SearchFriendViewController::SetBuddyPortraitAsync(Callback<> onComplete)

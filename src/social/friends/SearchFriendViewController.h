@@ -19,6 +19,7 @@ class UITextView;
 
 namespace Tavro {
 
+class AddressBookService;
 class CharacterPortraitArchive;
 class ICharacterLoadoutManager;
 class IContactGameMasterTemplates;
@@ -41,6 +42,8 @@ public:
     void OnFriendCodeDidTap();
     void OnChangeFriendCodeDidTap();
     void OnScanDidTap();
+    /// The address-book entry: opens the import flow.
+    void ImportContacts();
 
     bool CanInvite() const;
 
@@ -70,6 +73,8 @@ private:
     Ref<IContactGameMasterTemplates> m_contactGameMasterTemplates;
     Ref<CharacterPortraitArchive> m_botPortraitAssetArchive;
     Ref<PermissionsManager> m_permissionsManager;
+    Ref<SceneObject> m_addressBookView; ///< Shown only while the import may be offered.
+    Ref<AddressBookService> m_addressBookService;
     std::string m_dashlessContent;
 };
 

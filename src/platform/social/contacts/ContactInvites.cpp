@@ -49,8 +49,8 @@ std::string ContactInviteMessageBuilder::BuildContactInviteMessage(
     const auto key = [raw](const char* name) { return raw ? std::string(name) + RawSuffix : std::string(name); };
     const bool email = selectedMethod == ContactMethod::Email;
 
-    std::string text = localization->LocalizeFormat(key(email ? EmailInviteGreetingKey : SmsInviteGreetingKey),
-                                                    {contact.Name});
+    std::string text =
+        localization->LocalizeFormat(key(email ? EmailInviteGreetingKey : SmsInviteGreetingKey), {contact.Name});
     text += std::string(NewLine) + NewLine;
     const std::string gameTitle = localization->Localize(key(appInfo.GameTitleKey.c_str()));
     text += localization->LocalizeFormat(key(email ? EmailInvitePreviewBodyKey : SmsInvitePreviewBodyKey),
@@ -146,16 +146,16 @@ void SendContactFriendInviteManager::ShowFriendLimitMessage(bool forSelf)
         return;
     const Ref<MessageModalController> message = Instantiate(m_messageModalControllerPrefab, m_modalParent);
     m_sentInviteResponseMessageController = message;
-    message->Initialize(m_serviceLocator, GenericOkKey,
-                        forSelf ? SelfTooManyFriendsTitleKey : ContactTooManyFriendsTitleKey, {FriendLimit, FriendLimit},
-                        forSelf ? SelfTooManyFriendsMessageKey : ContactTooManyFriendsMessageKey, {},
-                        {this,
-                         [this, message] {
-                             Destroy(&message->GetSceneObject());
-                             if (m_sentInviteResponseMessageController == message)
-                                 m_sentInviteResponseMessageController = nullptr;
-                         }},
-                        {this, [message] { message->Close(); }});
+    message->Initialize(
+        m_serviceLocator, GenericOkKey, forSelf ? SelfTooManyFriendsTitleKey : ContactTooManyFriendsTitleKey,
+        {FriendLimit, FriendLimit}, forSelf ? SelfTooManyFriendsMessageKey : ContactTooManyFriendsMessageKey, {},
+        {this,
+         [this, message] {
+             Destroy(&message->GetSceneObject());
+             if (m_sentInviteResponseMessageController == message)
+                 m_sentInviteResponseMessageController = nullptr;
+         }},
+        {this, [message] { message->Close(); }});
     message->Open();
 }
 
@@ -185,11 +185,9 @@ void SendContactSmsInviteManager::Initialize(const ServiceLocator& serviceLocato
 }
 
 void SendContactSmsInviteManager::SendContactSmsInvite(const InvitableContact& contact,
-                                                       const std::string& selectedNumber,
-                                                       const std::string& senderName,
+                                                       const std::string& selectedNumber, const std::string& senderName,
                                                        const std::string& callingAppKey,
-                                                       const std::string& referralCode,
-                                                       const std::string& referralLink)
+                                                       const std::string& referralCode, const std::string& referralLink)
 {
     const AppInfo* appInfo = m_appInfoList ? m_appInfoList->GetInfoForApp(callingAppKey) : nullptr;
     if (!appInfo || !m_crossGameSocialService)
@@ -201,8 +199,8 @@ void SendContactSmsInviteManager::SendContactSmsInvite(const InvitableContact& c
     using Result = ReferContactListFriendResponse::Types::Result;
     BlockInput(m_inputEventService, true);
     m_crossGameSocialService
-        ->InviteContact(SocialV2Enum_ContactMethod::SMS, contact.ContactId, selectedNumber, senderName,
-                        contact.Name, storeLink, referralLink, referralCode)
+        ->InviteContact(SocialV2Enum_ContactMethod::SMS, contact.ContactId, selectedNumber, senderName, contact.Name,
+                        storeLink, referralLink, referralCode)
         .OnSucceeded({this,
                       [this, contact, selectedNumber, text](const ReferContactListFriendResponse& reply) {
                           if (reply.Result == Result::ERROR_INAPPROPRIATE_RECEIVER_NAME)
@@ -212,12 +210,11 @@ void SendContactSmsInviteManager::SendContactSmsInvite(const InvitableContact& c
                           if (m_nativeRequestService)
                               m_nativeRequestService->SendSms(selectedNumber, text);
                           m_scheduler
-                              ->RunInFrames(FramesAfterSms,
-                                            {this,
-                                             [this, contact] {
-                                                 m_onInviteSuccess(contact);
-                                                 BlockInput(m_inputEventService, false);
-                                             }})
+                              ->RunInFrames(FramesAfterSms, {this,
+                                                             [this, contact] {
+                                                                 m_onInviteSuccess(contact);
+                                                                 BlockInput(m_inputEventService, false);
+                                                             }})
                               .Dispose();
                       }})
         .OnFailed({this, [this](const Failure&) { Fail(OnContactInviteGenericErrorMessageKey); }})

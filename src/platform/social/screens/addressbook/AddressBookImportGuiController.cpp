@@ -85,10 +85,9 @@ void AddressBookImportGuiController::LoadContacts()
                           std::stable_sort(contacts.begin(), contacts.end());
                           const auto rows = m_contactListScroller->SetInvitableContacts(std::move(contacts));
                           const Future<Protos::AccountSettingsProto> settings =
-                              m_accountSettingsService
-                                  ? m_accountSettingsService->GetAccountSettings()
-                                  : PromiseUtil::GetFailedFuture<Protos::AccountSettingsProto>(
-                                        Error("No account settings service"));
+                              m_accountSettingsService ? m_accountSettingsService->GetAccountSettings()
+                                                       : PromiseUtil::GetFailedFuture<Protos::AccountSettingsProto>(
+                                                             Error("No account settings service"));
                           PromiseUtil::WhenAll({rows, settings})
                               .OnSucceeded({this,
                                             [this, settings] {
@@ -141,7 +140,8 @@ void AddressBookImportGuiController::OnGameInvite(const InvitableContact& contac
 {
     switch (contact.ContactMethod) {
     case ContactMethod::Sms:
-        Assert::That(contact.PhoneNumbers.size() == 1, "Should not be sending sms invite with zero or more than one phone");
+        Assert::That(contact.PhoneNumbers.size() == 1,
+                     "Should not be sending sms invite with zero or more than one phone");
         if (!contact.PhoneNumbers.empty())
             SendSmsInvite(contact, contact.PhoneNumbers.front());
         return;

@@ -94,7 +94,8 @@ void SelectContactMethodGuiController::Initialize(
 
 void SelectContactMethodGuiController::SubmitSelectedContactMethod()
 {
-    const auto selected = std::ranges::find_if(m_contactMethodCells, [](const auto& cell) { return cell->IsSelected(); });
+    const auto selected =
+        std::ranges::find_if(m_contactMethodCells, [](const auto& cell) { return cell->IsSelected(); });
     if (selected == m_contactMethodCells.end())
         return Log::Error("No selected contact method");
     const std::string value = (*selected)->ContactMethodValue();

@@ -4,8 +4,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/logging/Log.h"
 #include "platform/social/onboarding/LocalizationManager.h"
+#include "platform/social/screens/LocalizedText.h"
+#include "platform/social/screens/TruncateTextUtil.h"
 #include "ui/kit/UITextView.h"
 
 #include <unicode/brkiter.h>
@@ -34,8 +37,8 @@ std::string FirstTextElement(const std::string& text)
         return {};
     const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> graphemes(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(),
-                                                                                              status));
+    std::unique_ptr<icu::BreakIterator> graphemes(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status))
         return text.substr(0, 1);
     graphemes->setText(unicode);
@@ -43,6 +46,13 @@ std::string FirstTextElement(const std::string& text)
     std::string first;
     unicode.tempSubString(0, end == icu::BreakIterator::DONE ? unicode.length() : end).toUTF8String(first);
     return first;
+}
+
+/// Cut to the template's label, so that a row never lays its text out again.
+std::string FitTo(const Ref<Nerin::UITextView>& label, const std::string& text)
+{
+    const Ref<Label> target = label ? label->GetLabel() : nullptr;
+    return target ? TruncateTextUtil::GetText(*target, text) : text;
 }
 
 std::string Localized(const Ref<ILocalizationManager>& localization, const char* key)
@@ -53,13 +63,16 @@ std::string Localized(const Ref<ILocalizationManager>& localization, const char*
 } // namespace
 
 InvitableContactCellData::InvitableContactCellData(InvitableContact contact, Callback<> onClickInvite,
-                                                   const Ref<Nerin::UITextView>& /*nameLabel*/,
-                                                   const Ref<Nerin::UITextView>& /*contactMethodLabel*/,
+                                                   const Ref<Nerin::UITextView>& nameLabel,
+                                                   const Ref<Nerin::UITextView>& contactMethodLabel,
                                                    const Ref<ILocalizationManager>& localizationManager)
     : m_contact(std::move(contact))
     , m_onClickInvite(std::move(onClickInvite))
 {
     m_displayName = WithoutSurrogates(m_contact.Name);
+    if (RtlExt::IsRtl(m_displayName))
+        RtlExt::RtlFix(m_displayName);
+    m_displayName = FitTo(nameLabel, m_displayName);
     switch (m_contact.ContactMethod) {
     case ContactMethod::Sms:
         Assert::That(!m_contact.PhoneNumbers.empty(), "Contact with id {0} has contact method SMS but no phone",
@@ -77,6 +90,7 @@ InvitableContactCellData::InvitableContactCellData(InvitableContact contact, Cal
     default:
         Assert::Fail("Missing or unrecognized contact method for a contact.");
     }
+    m_displayContactMethod = FitTo(contactMethodLabel, m_displayContactMethod);
     switch (m_contact.ContactType) {
     case ContactType::NotGamePlayer:
     case ContactType::OtherGamePlayer:
@@ -94,7 +108,7 @@ bool InvitableContactCellData::MatchesSearchString(const std::string& searchStri
 {
     const auto matches = [&](const std::string& text) { return Text::ContainsIgnoreCase(text, searchString); };
     return searchString.empty() || matches(m_contact.Name) || std::ranges::any_of(m_contact.Emails, matches)
-        || std::ranges::any_of(m_contact.PhoneNumbers, matches);
+           || std::ranges::any_of(m_contact.PhoneNumbers, matches);
 }
 
 void InvitableContactCellView::Describe(TypeBuilder<InvitableContactCellView>& type)
@@ -176,7 +190,8 @@ Future<std::vector<InvitableContactCellData>>
 ContactListScroller::SetInvitableContacts(std::vector<InvitableContact> invitableContacts)
 {
     Future<std::vector<InvitableContactCellData>> future;
-    StartRoutine(BuildRows(std::move(invitableContacts), Promise<std::vector<InvitableContactCellData>>::Create(future)));
+    StartRoutine(
+        BuildRows(std::move(invitableContacts), Promise<std::vector<InvitableContactCellData>>::Create(future)));
     return future;
 }
 

@@ -20,8 +20,8 @@ public:
     static constexpr const char* NotGamePlayerInviteKey = "not_game_player_invite_prompt";
     static constexpr const char* CallingGamePlayerInviteKey = "calling_game_player_invite_prompt";
 
-    InvitableContactCellData(InvitableContact contact, Callback<> onClickInvite, const Ref<Nerin::UITextView>& nameLabel,
-                             const Ref<Nerin::UITextView>& contactMethodLabel,
+    InvitableContactCellData(InvitableContact contact, Callback<> onClickInvite,
+                             const Ref<Nerin::UITextView>& nameLabel, const Ref<Nerin::UITextView>& contactMethodLabel,
                              const Ref<ILocalizationManager>& localizationManager);
 
     /// In the name or any address, ignoring case; an empty text matches every row.

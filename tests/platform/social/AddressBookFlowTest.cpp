@@ -1,0 +1,236 @@
+#include "tests/platform/social/SocialFixture.h"
+
+#include "engine/content/Content.h"
+#include "engine/ports/Folders.h"
+#include "engine/ports/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "platform/social/contacts/AddressBookManager.h"
+#include "platform/social/contacts/ContactInvites.h"
+#include "platform/social/core/AndroidRequestService.h"
+#include "platform/social/core/CrossGameSocialConstants.h"
+#include "platform/social/screens/InputEventService.h"
+#include "platform/social/screens/Modals.h"
+#include "platform/social/screens/addressbook/AddressBookImportGuiController.h"
+#include "platform/social/screens/addressbook/ContactInviteModals.h"
+#include "platform/social/screens/addressbook/ContactListScroller.h"
+#include "platform/social/screens/addressbook/ManualPermissionGuiController.h"
+#include "protocol/platform/PlatformSocial.h"
+#include "sandbox/content/Authored.h"
+#include "sandbox/device/social/PhoneContacts.h"
+#include "sandbox/server/features/AddressBook.h"
+#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/Friends.h"
+
+#include <filesystem>
+
+namespace Veltrix::Platform::CrossGameSocial {
+namespace {
+
+using namespace Internal;
+using namespace Protos;
+using Sandbox::PhoneContacts;
+using Consent = SocialSettings::Types::ConsentStatus;
+using Tutorial = SocialSettings::Types::TutorialType;
+
+/// The import flow as the game starts it, over the sandbox's server and phone, signed in as "ada", whose full name
+/// is known. Bo plays this game under a number in Ada's address book.
+class AddressBookFlowTest : public SocialFixture {
+protected:
+    void SetUp() override
+    {
+        SocialFixture::SetUp();
+        const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
+        std::filesystem::create_directories(Folders::StreamingAssets() / tables);
+        std::filesystem::copy_file(Sandbox::Authored::StreamingFolder() / tables / "english.json",
+                                   Folders::StreamingAssets() / tables / "english.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ada = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "ada");
+        bo = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "bo");
+        GetServer().GetAccount(ada)->Get<Sandbox::CrossGameSocialState>().accountSettings.FullName = "Ada Lovelace";
+        GetServer().GetAccount(bo)->Get<Sandbox::AddressBookState>().addresses = {"+15550002"};
+        Phone().SetContacts({{"Bo", {}, {"+15550002"}},
+                             {"Cy", {"cy@example.test"}, {}},
+                             {"Di", {"di@example.test"}, {"+15550004", "+15550005"}},
+                             {"Ed", {}, {"+15550006"}}});
+        manager = Instantiate(Content::Parse<AddressBookManager>(R"({
+            "RectTransform": {},
+            "Veltrix.Platform.CrossGameSocial.AddressBookManager": {"m_localizationManager": "Texts",
+                "m_parentInputEventService": "Input", "m_errorControllerManager": "Toasts", "m_modalParent": ".",
+                "m_appInfoList": {"$type": "Veltrix.Platform.CrossGameSocial.AppInfoList",
+                    "InfoList": [{"AppKey": "cv", "GameTitleKey": "corvane_game_title", "GameIdAndroid": "com.corvane"}]},
+                "m_manualPermissionInfoList": {"$type": "Veltrix.Platform.CrossGameSocial.ManualPermissionInfoList",
+                    "PermissionInfoList": [{"PermissionType": "READ_CONTACTS", "TitleKey": "t", "DescriptionKey": "d"}],
+                    "AndroidInfoList": [{"PermissionType": "READ_CONTACTS", "IsDefault": true,
+                        "Instructions": [{"InstructionTextKey": "step"}]}]}},
+            "children": {
+                "Texts": {"Veltrix.Platform.CrossGameSocial.Internal.LocalizationManager": {
+                    "m_localeServicePrefab": {"LocaleService": {}}, "m_supportedLanguages": ["English"],
+                    "m_tableId": "crossgamesocial"}},
+                "Input": {"Veltrix.Platform.CrossGameSocial.InputEventService": {"m_inputBlockingManager": "."},
+                    "Veltrix.Platform.CrossGameSocial.InputBlockingManager": {"m_inputBlockingGuiPrefab": "Blocker"},
+                    "children": {"Blocker": {"RectTransform": {}}}},
+                "Toasts": {"RectTransform": {}, "Veltrix.Platform.CrossGameSocial.ErrorControllerManager": {}}}})"));
+        manager->Initialize(Rpc(), GetPlugin()->DeviceManager(), "cv", Unowned([this] { ended = true; }), nullptr, "",
+                            "");
+    }
+
+    PhoneContacts& Phone() { return GetDevice().Get<PhoneContacts>(); }
+    Sandbox::CrossGameSocialState& StateOf(const std::string& id)
+    {
+        return GetServer().GetAccount(id)->Get<Sandbox::CrossGameSocialState>();
+    }
+    Sandbox::AddressBookState& BookOf(const std::string& id)
+    {
+        return GetServer().GetAccount(id)->Get<Sandbox::AddressBookState>();
+    }
+
+    bool RunUntilTrue(const std::function<bool()>& condition) { return RunUntil(condition); }
+
+    /// The import screen, once its rows are built.
+    Ref<AddressBookImportGuiController> LoadedImport()
+    {
+        EXPECT_TRUE(RunUntil([&] {
+            const auto screen = manager->ImportScreen();
+            return screen && !screen->ContactList()->AllContacts().empty();
+        }));
+        return manager->ImportScreen();
+    }
+
+    const InvitableContactCellData& Row(const std::string& name)
+    {
+        const auto& rows = manager->ImportScreen()->ContactList()->DisplayedContacts();
+        const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.DisplayName() == name; });
+        if (found == rows.end())
+            throw InvalidOperationError("No row " + name);
+        return *found;
+    }
+
+    int Blocks() { return manager->ImportScreen()->InputEventService->BlockingManager()->BlockingCount(); }
+
+    std::string ada;
+    std::string bo;
+    Ref<AddressBookManager> manager;
+    bool ended = false;
+};
+
+TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
+{
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, false);
+    manager->StartAbiOnboardingFlow();
+    ASSERT_TRUE(RunUntil([&] { return bool(manager->FullOnboarding()); }));
+    EXPECT_TRUE(manager->FullOnboarding()->IsOptedInVisibility()) << "visibility starts on";
+    EXPECT_FALSE(manager->ImportScreen());
+
+    // The answer the pages give, visibility on and accepted.
+    manager->OnCustomAbiOnboardingFlowComplete(true, true);
+    const Ref<AddressBookImportGuiController> screen = LoadedImport();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(StateOf(ada).accountSettings.ContactListConsent, Consent::OPT_IN);
+    const auto& tutorials = StateOf(ada).playerSettings.CompletedTutorials;
+    EXPECT_NE(std::ranges::find(tutorials, Tutorial::ADDRESS_BOOK_DISCOVERABILITY), tutorials.end());
+    EXPECT_TRUE(BookOf(ada).notified);
+    EXPECT_EQ(GetDevice().Permissions().ShownDialogs().size(), 1u);
+
+    EXPECT_EQ(screen->ContactList()->AllContacts().front().DisplayName(), "Bo") << "this game's player first";
+    EXPECT_TRUE(RunUntil([&] { return !screen->FullName().empty(); }));
+    EXPECT_EQ(screen->FullName(), "Ada Lovelace");
+    EXPECT_TRUE(RunUntil([&] { return BookOf(ada).dismissals == 1; })) << "once the name is known";
+    EXPECT_EQ(Blocks(), 0);
+
+    // A friend invite to Bo, asked once however often the button is tapped.
+    Row("Bo").OnClickInvite()();
+    Row("Bo").OnClickInvite()();
+    const auto confirmations = manager->GetSceneObject().GetComponentsInChildren<ConfirmModalController>();
+    ASSERT_EQ(confirmations.size(), 1u);
+    confirmations.front()->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return bool(screen->SentMessage()); }));
+    const auto& incoming = GetServer().GetAccount(bo)->Get<Sandbox::FriendshipState>().incoming;
+    EXPECT_NE(std::ranges::find(incoming, ada), incoming.end());
+    EXPECT_EQ(screen->ContactList()->AllContacts().size(), 3u) << "Bo's row is gone";
+    screen->SentMessage()->ClickClose();
+    ASSERT_TRUE(RunUntil([&] { return !screen->SentMessage(); }));
+
+    // An SMS to Ed: the phone gets the text, and the row stays.
+    Row("Ed").OnClickInvite()();
+    ASSERT_TRUE(RunUntil([&] { return !Phone().SentSms().empty(); }));
+    EXPECT_EQ(Phone().SentSms().front().address, "+15550006");
+    EXPECT_NE(Phone().SentSms().front().body.find("Ed"), std::string::npos);
+    EXPECT_NE(Phone().SentSms().front().body.find("market://details?id=com.corvane"), std::string::npos);
+    EXPECT_TRUE(RunUntil([&] { return Blocks() == 0; }));
+    EXPECT_EQ(BookOf(ada).referrals.size(), 1u);
+    EXPECT_EQ(BookOf(ada).referrals[0].method, "SMS");
+    EXPECT_FALSE(screen->SentMessage());
+
+    // Di has two numbers and an address: the choice lists them in that order, the first selected.
+    Row("Di").OnClickInvite()();
+    const auto choice = screen->ContactMethodChoice();
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->Cells().size(), 3u);
+    EXPECT_EQ(choice->Cells()[0]->ContactMethodValue(), "+15550004");
+    EXPECT_TRUE(choice->Cells()[0]->IsSelected());
+    EXPECT_EQ(choice->Cells()[2]->ContactMethodValue(), "di@example.test");
+    choice->Cells()[2]->Select();
+    choice->SubmitSelectedContactMethod();
+    ASSERT_TRUE(RunUntil([&] { return bool(screen->EmailInvite()); }));
+    screen->EmailInvite()->OnClickSendInvite();
+    ASSERT_TRUE(RunUntil([&] { return bool(screen->SentMessage()); }));
+    EXPECT_EQ(BookOf(ada).referrals.back().method, "EMAIL");
+    EXPECT_EQ(BookOf(ada).referrals.back().contactInfo, "di@example.test");
+    EXPECT_EQ(screen->ContactList()->AllContacts().size(), 2u) << "Di's row is gone";
+
+    screen->Close();
+    EXPECT_TRUE(RunUntil([&] { return ended; })) << "closing the import ends the flow";
+}
+
+TEST_F(AddressBookFlowTest, ARefusedPermissionEndsAfterTheMessageOrTheManualScreen)
+{
+    StateOf(ada).playerSettings.CompletedTutorials = {Tutorial::ADDRESS_BOOK_DISCOVERABILITY};
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, false);
+    GetDevice().Permissions().SetAnswer(PhoneContacts::READ_CONTACTS, Sandbox::DevicePermissions::Answer::Deny);
+    Preferences::DeleteKey(PermissionService::HasRequestedReadContactsKey);
+
+    manager->StartAbiOnboardingFlow();
+    ASSERT_TRUE(RunUntil([&] { return bool(manager->PermissionOnboarding()); })) << "the rationale alone";
+    manager->PermissionOnboarding()->GetComponentInChildren<AbiPermissionOnboardingContent>()->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return bool(manager->DeclineMessage()); }));
+    manager->DeclineMessage()->ClickClose();
+    EXPECT_TRUE(RunUntil([&] { return ended; }));
+
+    // Asked once already: the system no longer asks, so the manual screen explains the settings page.
+    ended = false;
+    manager->StartAbiOnboardingFlow();
+    ASSERT_TRUE(RunUntil([&] { return bool(manager->PermissionOnboarding()); }));
+    manager->PermissionOnboarding()->GetComponentInChildren<AbiPermissionOnboardingContent>()->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return bool(manager->ManualPermission()); }));
+    manager->ManualPermission()->Confirm();
+    EXPECT_TRUE(RunUntil([&] { return ended; })) << "still no permission after the settings page";
+    EXPECT_EQ(Phone().SettingsOpened(), 1);
+}
+
+TEST_F(AddressBookFlowTest, AFailedTutorialsRequestOrRefusedChoiceEndsTheFlowUnblocked)
+{
+    GetServer().Inject(Social::Protos::SocialAction::GET_PLAYER_SETTINGS,
+                       Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError), {.times = 1});
+    manager->StartAbiOnboardingFlow();
+    EXPECT_TRUE(RunUntil([&] { return ended; }));
+    EXPECT_FALSE(manager->FullOnboarding());
+    EXPECT_EQ(TakeErrors("Failed to get completed tutorials"), 1);
+    EXPECT_EQ(manager->GetComponentInChildren<InputBlockingManager>()->BlockingCount(), 0);
+
+    // The server refuses to save the visibility choice: the onboarding is not complete.
+    GetServer().On<Social::Protos::SocialAction::SET_ACCOUNT_SETTINGS>(
+        [](Sandbox::Call&, const SetAccountSettingsProto&) {
+            return SetAccountSettingsOutProto{.Result = SetAccountSettingsOutProto::Types::Result::ERROR_UNKNOWN};
+        });
+    ended = false;
+    manager->OnCustomAbiOnboardingFlowComplete(true, true);
+    EXPECT_TRUE(RunUntil([&] { return ended; }));
+    EXPECT_EQ(TakeErrors("Failed to set consent status with result ERROR_UNKNOWN"), 1);
+    EXPECT_FALSE(manager->ImportScreen());
+    EXPECT_FALSE(BookOf(ada).notified);
+    EXPECT_EQ(manager->GetComponentInChildren<InputBlockingManager>()->BlockingCount(), 0);
+}
+
+} // namespace
+} // namespace Veltrix::Platform::CrossGameSocial

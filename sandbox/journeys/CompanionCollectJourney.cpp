@@ -58,8 +58,10 @@ void Play(Journey& journey)
     journey.WaitFor("the shards to fill the bar", [] { return TheCollectionScreen()->ShardCountRatio() >= 1; });
     journey.WaitForText("Level up");
     // Three shards: the card that counts them, with its badge, in place of the single one.
-    journey.WaitFor("the companion's card after its reveal", [] { return CollectionCardShown("Cards/Many"); });
-    journey.Expect(!CollectionCardShown("Cards/One"), "no card of a single shard");
+    // The companion goes back into its cartridge, which turns into its card: the card takes the stage.
+    journey.WaitFor("the companion's card on the stage after its reveal",
+                    [] { return CollectionStageShowsTheCard("Stage/Cards/Many"); });
+    journey.Expect(!CollectionCardShown("Stage/Cards/One"), "no card of a single shard");
     journey.WaitForText("x 3");
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
@@ -75,8 +77,8 @@ void Play(Journey& journey)
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
     journey.RunSeconds(1);
     journey.Expect(LevelOnServer(journey, SPARK) == 1, "the server to keep Spark at level 1");
-    journey.Expect(!CollectionCardShown("Cards/Upgraded"), "no upgraded card after a refusal");
-    journey.Expect(CollectionCardShown("Cards/Many"), "the collected card still shown");
+    journey.Expect(!CollectionCardShown("Stage/Cards/Upgraded"), "no upgraded card after a refusal");
+    journey.Expect(CollectionCardShown("Stage/Cards/Many"), "the collected card still shown");
     journey.Screenshot("level-up-refused");
     SetQuorite(journey, 200);
     journey.WaitFor("the Quorite to reach the client again", [] {
@@ -94,7 +96,8 @@ void Play(Journey& journey)
     journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
     journey.WaitFor("the modal to close",
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
-    journey.WaitFor("the upgraded card", [] { return CollectionCardShown("Cards/Upgraded"); });
+    journey.WaitFor("the upgraded card on the stage",
+                    [] { return CollectionStageShowsTheCard("Stage/Cards/Upgraded"); });
     journey.RunSeconds(1.5);
     journey.Screenshot("upgraded");
     journey.Tap("TinkrelMapCollectionViewController (Clone)/View/SafeArea/Close");

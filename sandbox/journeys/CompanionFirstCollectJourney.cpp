@@ -38,8 +38,10 @@ void Play(Journey& journey)
     journey.WaitFor("the companion to reach the client", [] {
         return Contexts::Root()->Resolve<Tavro::IInventory>()->TryGetTinkrelRecord(SPARK).has_value();
     });
-    journey.WaitFor("the companion's card after its reveal", [] { return CollectionCardShown("Cards/Many"); });
-    journey.Expect(!CollectionCardShown("Cards/One"), "no card of a single shard");
+    // The companion goes back into its cartridge, which turns into its card: the card takes the stage.
+    journey.WaitFor("the companion's card on the stage after its reveal",
+                    [] { return CollectionStageShowsTheCard("Stage/Cards/Many"); });
+    journey.Expect(!CollectionCardShown("Stage/Cards/One"), "no card of a single shard");
     journey.WaitForText("x 3");
     journey.WaitForText("Loadout");
     journey.RunSeconds(1);

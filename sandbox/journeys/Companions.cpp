@@ -123,6 +123,19 @@ int32_t SlotRankOnServer(Journey& journey, Protos::Common::Character robot, size
 
 namespace Sandbox::Companions {
 
+namespace {
+
+/// The collection screen's 3-D view, on which the companion and then its card stand.
+Ref<Nerin::Halvorn> TheStage(const Tavro::TinkrelMapCollectionViewController& screen)
+{
+    for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
+        if (view->GetComponentInParent<Tavro::TinkrelMapCollectionViewController>().Get() == &screen)
+            return view;
+    return nullptr;
+}
+
+} // namespace
+
 Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen()
 {
     const auto screens = Scenes::FindComponents<Tavro::TinkrelMapCollectionViewController>();
@@ -134,11 +147,27 @@ bool CollectionStageShowsTheModel()
     const auto screen = TheCollectionScreen();
     if (!screen)
         return false;
-    for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
-        if (view->GetComponentInParent<Tavro::TinkrelMapCollectionViewController>() == screen
-            && view->InstantiatedObject() && view->InstantiatedObject()->GetComponent<Tavro::TinkrelRevealModel>())
-            return true;
-    return false;
+    const Ref<Nerin::Halvorn> view = TheStage(*screen);
+    if (!view || !view->InstantiatedObject() || !view->InstantiatedObject()->GetComponent<Tavro::TinkrelRevealModel>())
+        return false;
+    const Ref<Tavro::CharacterModel> companion =
+        view->InstantiatedObject()->GetComponentInChildren<Tavro::CharacterModel>(true);
+    return companion && companion->GetSceneObject().IsActiveInHierarchy();
+}
+
+bool CollectionStageShowsTheCard(std::string_view path)
+{
+    const auto screen = TheCollectionScreen();
+    if (!screen || !CollectionCardShown(path))
+        return false;
+    // The stage's own rectangle: the 3-D view is switched off while a level-up is made.
+    const Ref<Transform> place = screen->GetTransform().Find("View/SafeArea/Body/Stage");
+    const Ref<Transform> card = screen->GetTransform().Find("View/SafeArea/Body/" + std::string(path));
+    if (!place || !card)
+        return false;
+    const Rect stage = RectTransform::Of(*place).ScreenRect();
+    const Rect shown = RectTransform::Of(*card).ScreenRect();
+    return stage.Contains(shown.Center()) && shown.y >= stage.y && shown.YMax() <= stage.YMax();
 }
 
 bool CollectionCardShown(std::string_view path)

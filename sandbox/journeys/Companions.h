@@ -50,8 +50,11 @@ namespace Sandbox::Companions {
 
 /// The priced geode's collection screen, when it is open.
 Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen();
-/// The collection screen's 3-D view shows the companion's model.
+/// The collection screen's 3-D view shows the companion's model, standing and shown, in its cartridge.
 bool CollectionStageShowsTheModel();
+/// After the reveal the companion's card of that path (one of the stage's cards) stands on the stage, over the 3-D
+/// view whose companion has gone back into its card.
+bool CollectionStageShowsTheCard(std::string_view path);
 /// The card view of that path within the collection screen's body is shown.
 bool CollectionCardShown(std::string_view path);
 /// Places a priced geode with a companion beside the phone, reveals it with a ping, and taps the companion that

@@ -1,4 +1,5 @@
 #include "companions/TinkrelGameMasterTemplates.h"
+#include "companions/VXTinkrelService.h"
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
@@ -6,6 +7,10 @@
 #include "core/stringtemplates/VXDynamicStringTemplateService.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
+#include "protocol/tinkrel/TinkrelV3Rpc.h"
+#include "sandbox/server/Faults.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Tinkrels.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/IdleGeodes.h"
 #include "ui/controls/UIButton.h"
@@ -54,6 +59,7 @@ protected:
                 GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
         Container& container = GetContainer();
         container.Bind<TinkrelGameMasterTemplates>().WithInterfaces();
+        container.Bind<VXTinkrelService>().WithInterfaces();
         container.Bind<VXDynamicStringTemplateService>().WithInterfaces();
         container.Bind<DynamicStringTemplateManager>().WithInterfaces();
         if (withGeodes)
@@ -99,6 +105,45 @@ TEST_F(TinkrelMapCollectionTest, AnUpgradeWithoutTheNextCardOpensNoModal)
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(TakeLog(LogLevel::Warning, "No upgraded card for TINKRELV3_BLOWBACK_ABILITY_1"), 1);
     EXPECT_FALSE(Scenes::FindComponent<TinkrelUpgradeModalViewController>());
+}
+
+TEST_F(TinkrelMapCollectionTest, ALevelUpWhoseModalClosesBeforeTheReplyIsStillReportedAsMade)
+{
+    constexpr auto KIND = Protos::Tinkrel::TinkrelV3Type::TINKRELV3_FIRST_COMPANION_ABILITY_1;
+    Sandbox::PlayerInventory onServer(GetServer(), *GetServer().GetAccount(m_account));
+    Sandbox::GrantTinkrelShards(onServer, KIND, 3);
+    onServer.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE, 1000);
+    GetServer().Inject(Protos::Method::LEVEL_UP_TINKREL, Sandbox::Fault::Delay(2), {.times = 1});
+    // The bag was made before the companions' service was bound here: it is given the service now.
+    GetContainer().Inject(*Resolve<Inventory>());
+
+    std::vector<bool> dismissed;
+    std::vector<Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status> replies;
+    TinkrelUpgradeModalData data{.InventoryRecord = {.TinkrelType = KIND, .Level = 1, .SharedCount = 3},
+                                 .LevelUpCallback = Unowned([&](const Protos::Tinkrel::LevelUpTinkrelOutProto& reply) {
+                                     replies.push_back(reply.Status);
+                                 })};
+    const auto modal = Window().Present<TinkrelUpgradeModalViewController>(
+        true, Unowned([&](TinkrelUpgradeModalViewController& opened) {
+            opened.Prepare(data, Unowned([&](bool didUpgrade) { dismissed.push_back(didUpgrade); }));
+        }));
+    RunSeconds(FADE_SECONDS);
+    Ref<UIButton> upgrade;
+    for (const Ref<UIButton>& button : modal->GetComponentsInChildren<UIButton>(true)) {
+        if (button->GetSceneObject().Name() == "Upgrade")
+            upgrade = button;
+    }
+    ASSERT_TRUE(upgrade);
+    upgrade->OnTap()();
+    modal->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(modal) << "the modal is gone before the reply";
+    EXPECT_TRUE(dismissed.empty()) << "nothing is reported before the server has answered";
+
+    ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies.front(), Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status::SUCCESS);
+    // The player paid for the level-up: the opener hears that it was made, and shows the new card.
+    EXPECT_EQ(dismissed, std::vector<bool>{true});
 }
 
 /// A companion that the player does not own yet, collected from a geode that opens at once.
@@ -155,11 +200,11 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
         SCOPED_TRACE(test.shards);
         const auto screen = Collect(test.shards);
         EXPECT_TRUE(screen->HasCollectedTinkrel());
-        EXPECT_EQ(Shown(*screen, "Cards/One"), test.one);
-        EXPECT_EQ(Shown(*screen, "Cards/Many"), test.many);
-        EXPECT_EQ(Shown(*screen, "Cards/Many/Count"), test.many);
+        EXPECT_EQ(Shown(*screen, "Stage/Cards/One"), test.one);
+        EXPECT_EQ(Shown(*screen, "Stage/Cards/Many"), test.many);
+        EXPECT_EQ(Shown(*screen, "Stage/Cards/Many/Count"), test.many);
         if (test.many)
-            EXPECT_EQ(Text(*screen, "Cards/Many/Count/Text"), "x 3");
+            EXPECT_EQ(Text(*screen, "Stage/Cards/Many/Count/Text"), "x 3");
         EXPECT_EQ(TakeLog(LogLevel::Warning, "Could not retrieve combat card details"), 0)
             << "the server describes a kind the player does not own yet";
         screen->Dismiss();

@@ -86,13 +86,17 @@ void TinkrelUpgradeModalViewController::UpgradeDidTap()
 {
     // The modal reports an upgrade only once the server has made it: a refused one must not show the new card.
     m_upgradeButton->SetInteractable(false);
-    // The opener hears the reply even when the modal was closed meanwhile.
+    m_levelUpPending = true;
+    // The opener hears the reply even when the modal was closed meanwhile, and a paid level-up is still reported to
+    // it as an upgrade when the modal is gone by then.
     m_inventory->LevelUpTinkrel(
         m_tinkrelRecord.TinkrelType,
-        Unowned([modal = Ref<TinkrelUpgradeModalViewController>(this),
-                 callback = m_levelUpCallback](const Protos::Tinkrel::LevelUpTinkrelOutProto& reply) {
+        Unowned([modal = Ref<TinkrelUpgradeModalViewController>(this), callback = m_levelUpCallback,
+                 dismissed = m_dismissCallback](const Protos::Tinkrel::LevelUpTinkrelOutProto& reply) {
             if (modal)
                 modal->OnLevelUp(reply);
+            else if (dismissed)
+                dismissed(reply.Status == Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status::SUCCESS);
             if (callback)
                 callback(reply);
         }));
@@ -100,13 +104,23 @@ void TinkrelUpgradeModalViewController::UpgradeDidTap()
 
 void TinkrelUpgradeModalViewController::OnLevelUp(const Protos::Tinkrel::LevelUpTinkrelOutProto& reply)
 {
+    m_levelUpPending = false;
     m_didUpgrade = reply.Status == Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status::SUCCESS;
-    Dismiss();
+    if (!m_dismissed) {
+        Dismiss();
+        return;
+    }
+    if (m_dismissCallback)
+        std::exchange(m_dismissCallback, {})(m_didUpgrade);
 }
 
 void TinkrelUpgradeModalViewController::Dismiss()
 {
-    if (m_dismissCallback)
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    // Closed while the level-up is under way: its reply tells the opener whether it was made.
+    if (m_dismissCallback && !m_levelUpPending)
         std::exchange(m_dismissCallback, {})(m_didUpgrade);
     UIViewController::Dismiss();
 }

@@ -71,6 +71,9 @@ private:
     Callback<void(const Protos::Tinkrel::LevelUpTinkrelOutProto&)> m_levelUpCallback;
     Callback<void(bool)> m_dismissCallback;
     bool m_didUpgrade = false;
+    /// The level-up has been sent and its reply has not come yet.
+    bool m_levelUpPending = false;
+    bool m_dismissed = false;
 };
 
 } // namespace Tavro

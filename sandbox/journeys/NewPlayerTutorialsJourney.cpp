@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "map/selection/SelectableObject.h"
+#include "missions/chat/PositionalChatViewController.h"
 #include "protocol/Protos.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
@@ -185,6 +186,10 @@ void PlayTheWelcome(Journey& journey)
     journey.Screenshot("hologram");
     TapOnScreen(journey, hologram->GetTransform(), 3);
     journey.WaitForText("Skip");
+    // The tap answers the story: its bubble closes, and none is left behind.
+    journey.WaitForNoText("Tap it when you see it");
+    journey.WaitFor("no story bubble left",
+                    [] { return Scenes::FindComponents<Tavro::PositionalChatViewController>().empty(); });
     journey.RunSeconds(1);
     journey.Screenshot("aldric");
     journey.Tap("Skip");
@@ -211,6 +216,7 @@ void Play(Journey& journey)
 
     FirstLaunch::WaitForTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
+    journey.Expect(!Sight::ShowsText("Tap it when you see it"), "the real map clear of the tutorial's bubble");
     journey.Screenshot("map");
 }
 

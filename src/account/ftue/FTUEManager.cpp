@@ -111,6 +111,7 @@ void FTUEManager::InitializeFTUE()
     if (!FTUEIsActive())
         return;
     m_currentTutorialIndex = 0;
+    m_startedTutorial = nullptr;
     if (m_telemetryManager)
         m_telemetryManager->FTUETutorialsInitializeTriggered();
     LoadFtueMap();
@@ -166,21 +167,35 @@ Routine FTUEManager::AdvanceTutorial()
     switch (CurrentTutorial()) {
     case PlayerTutorialType::Map:
         co_await WaitUntil([this] { return m_mapTutorial && IsFtueMapActive(); });
-        m_mapTutorial->StartTutorial();
+        if (TakeTutorialStart(*m_mapTutorial))
+            m_mapTutorial->StartTutorial();
         break;
     case PlayerTutorialType::Combat:
         co_await WaitUntil([this] { return m_combatTutorial && IsFtueMapActive(); });
+        if (!TakeTutorialStart(*m_combatTutorial))
+            break;
         if (m_mapTutorial)
             m_mapTutorial->OnCombatStarted();
         m_combatTutorial->StartTutorial();
         break;
     case PlayerTutorialType::PostCombatWelcome:
         co_await WaitUntil([this] { return m_kestrinHealTutorial && IsFtueMapActive(); });
-        m_kestrinHealTutorial->StartTutorial();
+        if (TakeTutorialStart(*m_kestrinHealTutorial))
+            m_kestrinHealTutorial->StartTutorial();
         break;
     default:
         break; // Moves on through its story, or through whatever completes it.
     }
+}
+
+bool FTUEManager::TakeTutorialStart(const Object& tutorial)
+{
+    // Advances that overlap, such as the tutorial map's load and the return from the first fight, each reach the
+    // same open tutorial: started twice it shows its story twice, and the first bubble is never closed.
+    if (m_startedTutorial && m_startedTutorial.Get() == &tutorial)
+        return false;
+    m_startedTutorial = Ref<const Object>(&tutorial);
+    return true;
 }
 
 void FTUEManager::KeepThread(const ContactThreadDetails& thread)

@@ -135,6 +135,8 @@ private:
     /// Several may be under way at once; each checks the state again as it resumes.
     Routine AdvanceFTUE();
     Routine AdvanceTutorial();
+    /// False when that scene tutorial has been started already.
+    bool TakeTutorialStart(const Object& tutorial);
     bool IsFtueMapActive() const;
     void CompleteFTUE(GameState gameState);
     void ExitFTUE(GameState gameState);
@@ -185,6 +187,7 @@ private:
     Ref<IFTUEMapTutorial> m_mapTutorial;
     Ref<IFTUESceneTutorial> m_combatTutorial;
     Ref<IFTUESceneTutorial> m_kestrinHealTutorial;
+    Ref<const Object> m_startedTutorial; ///< The scene tutorial started last.
     Ref<ICombatantsManager> m_combatantsManager;
 
     int32_t m_clickToContinueCount = 0;

@@ -204,6 +204,24 @@ TEST_F(FTUEManagerTest, TheTutorialsRunInOrderAndTheLastLeavesForTheMapOnceItsCo
     EXPECT_EQ(Resolve<ISceneStateManager>()->GetSceneState(SceneID::Map), SceneState::Intro);
 }
 
+TEST_F(FTUEManagerTest, AnOpenTutorialReachedByTwoAdvancesAtOnceStartsOnce)
+{
+    CountingTutorial map;
+    CountingTutorial combat;
+    CountingTutorial welcome;
+    m_completed = {Type::Map, Type::Combat};
+    m_manager->RegisterMapTutorial(Ref<IFTUEMapTutorial>(&map));
+    m_manager->RegisterCombatTutorial(Ref<IFTUESceneTutorial>(&combat));
+    m_manager->RegisterPostCombatTutorial(Ref<IFTUESceneTutorial>(&welcome));
+    m_manager->InitializeFTUE();
+    // The return from the first fight and the tutorial map's load both advance to the welcome.
+    Bus().Fire(GameStateDidChangeSignal{.CurrentState = GameState::FTUEMap, .PreviousState = GameState::Combat});
+    LoadTheTutorialMap();
+    RunFrames(2);
+    EXPECT_EQ(m_manager->CurrentTutorial(), Type::PostCombatWelcome);
+    EXPECT_EQ(welcome.started, 1) << "a second start would show its story a second time";
+}
+
 TEST_F(FTUEManagerTest, ATutorialWithoutAStoryOrAlreadyDoneShowsNoOverlay)
 {
     const std::string account = SignIn();

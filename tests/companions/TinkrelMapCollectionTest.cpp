@@ -50,6 +50,17 @@ struct OpenedGeodes final : IMapRegionGeodesManager {
     int32_t amount = 0;
 };
 
+/// The screen's level-up button, shown or not.
+Ref<UIButton> UpgradeButton(const Component& screen)
+{
+    Ref<UIButton> upgrade;
+    for (const Ref<UIButton>& button : screen.GetComponentsInChildren<UIButton>(true)) {
+        if (button->GetSceneObject().Name() == "Upgrade")
+            upgrade = button;
+    }
+    return upgrade;
+}
+
 /// The priced geode's screen in the game's UI, for a companion that the player does not own yet.
 class TinkrelMapCollectionTest : public LoadoutScreenFixture {
 protected:
@@ -95,11 +106,7 @@ TEST_F(TinkrelMapCollectionTest, AnUpgradeWithoutTheNextCardOpensNoModal)
         {.GeodeDisplayData = GeodeDisplayData{
              .TinkrelType = Protos::Tinkrel::TinkrelV3Type::TINKRELV3_BLOWBACK_ABILITY_1, .IsTinkrelCartridge = true}});
     // The button shows only for a companion that can level up; its tap is what the guard stands behind.
-    Ref<UIButton> upgrade;
-    for (const Ref<UIButton>& button : screen->GetComponentsInChildren<UIButton>(true)) {
-        if (button->GetSceneObject().Name() == "Upgrade")
-            upgrade = button;
-    }
+    const Ref<UIButton> upgrade = UpgradeButton(*screen);
     ASSERT_TRUE(upgrade);
     upgrade->OnTap()();
     RunSeconds(FADE_SECONDS);
@@ -128,11 +135,7 @@ TEST_F(TinkrelMapCollectionTest, ALevelUpWhoseModalClosesBeforeTheReplyIsStillRe
             opened.Prepare(data, Unowned([&](bool didUpgrade) { dismissed.push_back(didUpgrade); }));
         }));
     RunSeconds(FADE_SECONDS);
-    Ref<UIButton> upgrade;
-    for (const Ref<UIButton>& button : modal->GetComponentsInChildren<UIButton>(true)) {
-        if (button->GetSceneObject().Name() == "Upgrade")
-            upgrade = button;
-    }
+    const Ref<UIButton> upgrade = UpgradeButton(*modal);
     ASSERT_TRUE(upgrade);
     upgrade->OnTap()();
     modal->Dismiss();

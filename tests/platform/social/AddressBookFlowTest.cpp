@@ -15,6 +15,7 @@
 #include "platform/social/screens/addressbook/ContactInviteModals.h"
 #include "platform/social/screens/addressbook/ContactListScroller.h"
 #include "platform/social/screens/addressbook/ManualPermissionGuiController.h"
+#include "platform/social/screens/widgets/FullNameInput.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "sandbox/content/Authored.h"
 #include "sandbox/device/social/PhoneContacts.h"
@@ -181,6 +182,18 @@ TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
 
     screen->Close();
     EXPECT_TRUE(RunUntil([&] { return ended; })) << "closing the import ends the flow";
+}
+
+TEST_F(AddressBookFlowTest, WithoutAFullNameTheInputAsksAndCancellingItEndsTheImport)
+{
+    StateOf(ada).accountSettings.FullName = "";
+    StateOf(ada).playerSettings.CompletedTutorials = {Tutorial::ADDRESS_BOOK_DISCOVERABILITY};
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, true);
+    manager->StartAbiOnboardingFlow();
+    ASSERT_TRUE(RunUntil([&] { return manager->ImportScreen() && manager->ImportScreen()->FullNameInput(); }));
+    EXPECT_EQ(BookOf(ada).dismissals, 0) << "not before the name is known";
+    manager->ImportScreen()->FullNameInput()->Cancel();
+    EXPECT_TRUE(RunUntil([&] { return ended; }));
 }
 
 TEST_F(AddressBookFlowTest, ARefusedPermissionEndsAfterTheMessageOrTheManualScreen)

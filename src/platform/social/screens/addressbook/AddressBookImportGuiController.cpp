@@ -15,6 +15,7 @@
 #include "platform/social/screens/Modals.h"
 #include "platform/social/screens/addressbook/ContactInviteModals.h"
 #include "platform/social/screens/addressbook/ContactListScroller.h"
+#include "platform/social/screens/widgets/FullNameInput.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialV2.h"
 
@@ -27,7 +28,8 @@ namespace Assert = Debugging::Assert;
 
 void AddressBookImportGuiController::Describe(TypeBuilder<AddressBookImportGuiController>& type)
 {
-    type.Field<&AddressBookImportGuiController::m_sendContactEmailGuiPrefab>()
+    type.Field<&AddressBookImportGuiController::m_fullNameInputGuiPrefab>()
+        .Field<&AddressBookImportGuiController::m_sendContactEmailGuiPrefab>()
         .Field<&AddressBookImportGuiController::m_selectContactMethodGuiPrefab>()
         .Field<&AddressBookImportGuiController::m_messageModalControllerPrefab>()
         .Field<&AddressBookImportGuiController::m_sendContactFriendInviteManager>()
@@ -93,7 +95,10 @@ void AddressBookImportGuiController::LoadContacts()
                                             [this, settings] {
                                                 if (InputEventService)
                                                     InputEventService->EnableInputEvents(true, true, true);
-                                                TakeFullName(settings.SucceededValue().FullName);
+                                                const std::string name = settings.SucceededValue().FullName;
+                                                if (name.empty())
+                                                    return OpenFullNameInput();
+                                                TakeFullName(name);
                                             }})
                               .OnFailed({this, [this](const Failure&) { ShowSyncError(); }})
                               .OnCompleted(Unowned([rows, settings] {
@@ -114,13 +119,31 @@ void AddressBookImportGuiController::ShowSyncError()
         m_errorControllerManager->Show(OnSyncContactsErrorMessageKey, false);
 }
 
+void AddressBookImportGuiController::OpenFullNameInput()
+{
+    Assert::That(!m_fullNameInputInstance, "The full-name input is open already");
+    if (m_fullNameInputInstance)
+        return;
+    std::vector<std::string> names;
+    for (const InvitableContactCellData& row : m_contactListScroller->AllContacts())
+        names.push_back(row.DisplayName());
+    const Ref<FullNameInputGuiController> input = Instantiate(m_fullNameInputGuiPrefab, m_modalParent);
+    m_fullNameInputInstance = input;
+    // Cancelling closes the import, which ends the flow.
+    input->Initialize(m_serviceLocator, false,
+                      {this,
+                       [this, input] {
+                           Destroy(&input->GetSceneObject());
+                           if (m_fullNameInputInstance == input)
+                               m_fullNameInputInstance = nullptr;
+                       }},
+                      {this, &AddressBookImportGuiController::TakeFullName},
+                      {this, &AddressBookImportGuiController::Close}, names);
+    input->Open();
+}
+
 void AddressBookImportGuiController::TakeFullName(const std::string& fullName)
 {
-    if (fullName.empty()) {
-        // The name is asked for on the profile's settings; without it no invitation can be signed.
-        Log::Warn("The player has no full name yet");
-        return;
-    }
     m_fullName = fullName;
     if (m_crossGameSocialService)
         m_crossGameSocialService->DismissNewPlayerContacts().Dispose();

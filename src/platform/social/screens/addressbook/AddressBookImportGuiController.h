@@ -12,6 +12,7 @@ class TextField;
 
 namespace Veltrix::Platform::CrossGameSocial {
 class ErrorControllerManager;
+class FullNameInputGuiController;
 class IAccountSettingsService;
 class ICrossGameSocialService;
 class LocalizedText;
@@ -49,10 +50,12 @@ public:
     const Ref<SelectContactMethodGuiController>& ContactMethodChoice() const { return m_selectContactMethodInstance; }
     const Ref<SendContactEmailInviteGuiController>& EmailInvite() const { return m_sendEmailInviteInstance; }
     const Ref<MessageModalController>& SentMessage() const { return m_sentInviteResponseMessageController; }
+    const Ref<FullNameInputGuiController>& FullNameInput() const { return m_fullNameInputInstance; }
 
 private:
     void LoadContacts();
     void ShowSyncError();
+    void OpenFullNameInput();
     void TakeFullName(const std::string& fullName);
     void OnGameInvite(const InvitableContact& contact);
     void SendSmsInvite(const InvitableContact& contact, const std::string& number);
@@ -60,6 +63,7 @@ private:
     void OpenContactMethodChoice(const InvitableContact& contact);
     void OnInviteSuccess(const InvitableContact& contact);
 
+    Ref<FullNameInputGuiController> m_fullNameInputGuiPrefab;
     Ref<SendContactEmailInviteGuiController> m_sendContactEmailGuiPrefab;
     Ref<SelectContactMethodGuiController> m_selectContactMethodGuiPrefab;
     Ref<MessageModalController> m_messageModalControllerPrefab;
@@ -82,6 +86,7 @@ private:
     std::string m_callingAppKey;
     std::string m_fullName;
     Ref<Transform> m_modalParent;
+    Ref<FullNameInputGuiController> m_fullNameInputInstance;
     Ref<SendContactEmailInviteGuiController> m_sendEmailInviteInstance;
     Ref<SelectContactMethodGuiController> m_selectContactMethodInstance;
 };

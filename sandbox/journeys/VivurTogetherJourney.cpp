@@ -2,12 +2,20 @@
 #include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/enemy/CombinerEnemy.h"
 #include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
+#include "ar/vivur/stations/BlasterDroneController.h"
+#include "ar/vivur/stations/StationObjectManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -58,6 +66,63 @@ size_t HumansInTheFight()
     return humans;
 }
 
+/// Where the joining phone steps once the fight is on: ahead and to the right, where the host sees its drone.
+constexpr Vector3 PEER_STEP{0.8f, 0, 3};
+/// How far above the finger the fight's reticle rides, as a share of the screen's height.
+constexpr float RETICLE_RAISE = 0.1f;
+
+/// This phone's drone, or the other phone's.
+Ref<Tavro::BlasterDroneController> Drone(bool own)
+{
+    const auto stations = FromTheFight<Tavro::StationObjectManager>();
+    if (!stations)
+        return nullptr;
+    for (const Ref<Tavro::BlasterDroneController>& drone : stations->SpawnedBlasterDrones())
+        if (drone && !drone->AssignedPlayerID().empty() && drone->IsOccupied() == own)
+            return drone;
+    return nullptr;
+}
+
+/// Where to rest the finger so that the reticle above it covers the vivur's chest.
+Vector2 FingerUnderTheVivur()
+{
+    const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
+    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
+    const Ref<Transform> chest = vivur ? vivur->GetTransform().Find("Rig/Chest") : nullptr;
+    if (!chest || !camera || !camera->Camera())
+        return {270, 600};
+    const Vector3 point = camera->Camera()->WorldToScreenPoint(chest->Position());
+    return {point.x, point.y - RETICLE_RAISE * static_cast<float>(Engine::Screen::Height())};
+}
+
+/// The player rests a finger on the vivur until the drone's shot has gone out, and the screen shows it firing.
+void FireAtTheVivur(Journey& journey, std::string_view screenshot)
+{
+    journey.WaitFor("this phone's drone", Patiently([] { return Drone(true) != nullptr; }));
+    const Vector2 finger = FingerUnderTheVivur();
+    InputFeed::TouchDown(finger);
+    journey.WaitFor("the drone's shot sent", Patiently([] {
+                        const auto drone = Drone(true);
+                        return drone && drone->IsFiring() && !drone->IsCharged();
+                    }));
+    journey.RunFrames(3);
+    journey.Screenshot(screenshot);
+    InputFeed::TouchUp(finger);
+    journey.RunFrames(2);
+    journey.Expect(!Drone(true)->IsFiring(), "the drone stops once the finger lifts");
+}
+
+/// The other phone's drone fires a burst for the shot that phone sent.
+void SeeTheOtherPhoneFire(Journey& journey, std::string_view screenshot)
+{
+    journey.WaitFor("the other phone's drone firing", Patiently([] {
+                        const auto drone = Drone(false);
+                        return drone && drone->IsFiring();
+                    }));
+    journey.RunFrames(2);
+    journey.Screenshot(screenshot);
+}
+
 /// Each phone's player signs up, reaches the map and opens the vivur's fight.
 void EnterAsPlayer(Journey& journey, const std::string& player)
 {
@@ -93,8 +158,13 @@ void PlayPeer(Journey& journey)
     journey.WaitFor("the set-up screen gone",
                     Patiently([] { return !Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>(); }));
     journey.Expect(HumansInTheFight() == 2, "both phones in one fight");
+    platform.Room().SetPhonePose(standing * Matrix4::Translate(PEER_STEP));
     journey.RunSeconds(2);
     journey.Screenshot("peer-in-combat");
+    // The host shoots first; this phone sees the host's drone fire, then shoots back.
+    SeeTheOtherPhoneFire(journey, "peer-sees-the-host-fire");
+    FireAtTheVivur(journey, "peer-fires");
+    journey.RunSeconds(3);
 }
 
 const Script PEER(Script::Stage{"peer"}, &PlayPeer);
@@ -148,6 +218,8 @@ void PlayHost(Journey& journey)
     journey.WaitFor("the peer in the fight", Patiently([] { return HumansInTheFight() == 2; }));
     journey.RunSeconds(2);
     journey.Screenshot("host-in-combat");
+    FireAtTheVivur(journey, "host-fires");
+    SeeTheOtherPhoneFire(journey, "host-sees-the-peer-fire");
     journey.EndSecondProcess();
 }
 

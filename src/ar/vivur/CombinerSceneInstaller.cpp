@@ -6,6 +6,7 @@
 #include "ar/vivur/CombinerP2PService.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
+#include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
 #include "ar/vivur/input/ChromaColorManager.h"
 #include "ar/vivur/input/CombinerARCameraController.h"
@@ -85,6 +86,7 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
     container.Bind<CombinerInteractionManager>(m_updatePollFrequencySeconds).WithInterfaces().AsOwnClass().Eager();
     container.Bind<GroundPlaneManager>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<PlayerBoundsManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<ReticleManager>().AsOwnClass().Eager();
     if (m_uiWindow)
         container.BindInstance(m_uiWindow).AsOwnClass().Queued();
     if (m_airStrike)

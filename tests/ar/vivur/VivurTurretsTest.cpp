@@ -5,6 +5,7 @@
 #include "ar/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/turrets/AimConstraint.h"
 #include "ar/vivur/turrets/AirStrike.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "engine/content/Content.h"
@@ -31,7 +32,8 @@ constexpr const char* TURRET = R"({
                "OutOfAmmo": {"ParticleSystem": {"loop": true}}}
 })";
 
-constexpr const char* DRONE = R"({"BlasterDroneController": {"m_aimTarget": "Aim"}, "children": {"Aim": {}}})";
+constexpr const char* DRONE = R"({"BlasterDroneController": {"m_aimTarget": "Aim", "m_aimConstraint": "Craft"},
+  "children": {"Aim": {}, "Craft": {"AimConstraint": {"m_source": "Aim"}}}})";
 
 /// The phones of the room: this one and the others, with where each stands.
 class TestNetworking final : public IARNetworkingManager {
@@ -289,6 +291,7 @@ TEST_F(VivurTurretsTest, DronesGoToThePeersOnceEachHasOneAndTheLocalOneRidesOnTh
     EXPECT_TRUE(local->GetTransform().IsChildOf(camera->GetTransform()));
     EXPECT_FALSE(remote->IsOccupied());
     EXPECT_EQ(remote->GetTransform().Position(), Vector3(4, 0, 1));
+    EXPECT_TRUE(local->GetSceneObject().GetComponentInChildren<AimConstraint>()->IsEnabled()) << "built, so it aims";
 
     // The other phone's drone follows it and fires a burst for each of its pairs; the local one only from the finger.
     m_networking.Move(bo, {5, 0, 2});
@@ -328,6 +331,20 @@ TEST_F(VivurTurretsTest, TheStrikeCraftFliesInStrikesUntilItsEffectEndsAndFliesB
     EXPECT_EQ(strike->CurrentState(), AirStrike::State::Inactive) << "back once the blast is over";
     EXPECT_EQ(craft->GetTransform().Position(), Vector3(-3, 2, 0));
     EXPECT_FALSE(craft->IsActiveSelf());
+
+    // A use of the air-strike station, this phone's or another's, calls the craft in; a use of another does not.
+    GetContainer().BindInstance(strike);
+    auto object = Station("air", "AirStrike");
+    object.SetStation({.Station = VivurCombatStation::VIVUR_COMBAT_STATION_AIR_STRIKE});
+    auto info = std::make_shared<StationOrmekObjectInfo>();
+    info->Set(object);
+    const Ref<AirStrikeStation> station = CreateComponent<AirStrikeStation>();
+    station->SetStationInfo(std::move(info));
+    Play(Use(1, NOW_MS, "turret-a"));
+    EXPECT_EQ(strike->CurrentState(), AirStrike::State::Inactive);
+    Play(Use(1, NOW_MS, "air"));
+    EXPECT_EQ(TakeErrors("Missing station template data for VIVUR_COMBAT_STATION_AIR_STRIKE"), 1);
+    EXPECT_EQ(strike->CurrentState(), AirStrike::State::FlyingIn);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ar/vivur/CombinerInteractionManager.h"
+#include "ar/vivur/aiming/IAimTarget.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -13,14 +14,6 @@ class Image;
 namespace Tavro {
 
 class OrmekSpawnedObjectBase;
-
-/// Something the aim can rest on.
-class IAimTarget : public virtual Object {
-public:
-    using SpawnedObjectType = Protos::Vivur::VivurCombatOrmekSpawnedObjectProto_SpawnedObjectType;
-
-    virtual SpawnedObjectType ObjectType() const = 0;
-};
 
 /// How much of a weak point is left, from 0 to 1.
 class IWeakPointHealthProvider : public virtual Object {

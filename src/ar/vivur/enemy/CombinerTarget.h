@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ar/vivur/aiming/IAimTarget.h"
 #include "engine/scene/Component.h"
 #include "protocol/Protos.h"
 #include "protocol/vivur/Vivur.h"
@@ -13,15 +14,13 @@ class Collider;
 
 namespace Tavro {
 
-/// A spot on the vivur that the scanner can mark.
-class CombinerTarget final : public Component {
+/// A spot on the vivur that the scanner can mark, and that the aim can rest on.
+class CombinerTarget final : public Component, public IAimTarget {
 public:
-    using SpawnedObjectType = Protos::Vivur::VivurCombatOrmekSpawnedObjectProto_SpawnedObjectType;
-
     static void Describe(TypeBuilder<CombinerTarget>& type);
 
     const std::string& TargetId() const { return m_targetId; }
-    SpawnedObjectType ObjectType() const { return m_objectType; }
+    SpawnedObjectType ObjectType() const override { return m_objectType; }
     /// The collider on the same object, once started.
     const Ref<Engine::Collider>& Collider() const { return m_collider; }
 

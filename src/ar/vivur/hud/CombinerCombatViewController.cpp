@@ -5,8 +5,12 @@
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/hud/CombinerDealtDamageFeedbackView.h"
 #include "ar/vivur/hud/VivurPlayerStatsView.h"
+#include "ar/vivur/stations/CombinerStations.h"
+#include "ar/vivur/stations/StationObjectManager.h"
+#include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "signals/SignalBus.h"
@@ -34,14 +38,19 @@ void CombinerCombatViewController::Describe(TypeBuilder<CombinerCombatViewContro
         .Field<&Self::m_localPlayerStatsView>()
         .Field<&Self::m_combinerStatsView>()
         .Field<&Self::m_damageFeedbackView>()
+        .Field<&Self::m_reticle>()
+        .Field<&Self::m_chargeIndicator>()
         .Field<&Self::m_outOfBoundsView>(Optional)
         .Field<&Self::m_ammoCountText>()
         .Field<&Self::m_airStrikeLaunchButton>()
         .Field<&Self::m_airStrikeAttentionView>()
         .Field<&Self::m_combatEndTimer>()
+        .Field<&Self::m_reticleViewportOffset>(Optional)
         .Field<&Self::m_instructionObject>()
         .Field<&Self::m_instructionDelay>(Optional)
         .Inject(&Self::m_combinerSessionManager)
+        .Inject(&Self::m_stationObjectManager, Optional)
+        .Inject(&Self::m_reticleManager, Optional)
         .Inject(&Self::m_signalBus);
 }
 
@@ -51,14 +60,26 @@ void CombinerCombatViewController::ViewWillLoad()
     m_airStrikeLaunchButton->OnTap() += {this, &CombinerCombatViewController::OnAirStrikeLaunchButtonPressed};
 }
 
+void CombinerCombatViewController::ViewDidLoad()
+{
+    UIViewController::ViewDidLoad();
+    if (m_reticleManager)
+        m_reticleManager->SetReticle(m_reticle);
+}
+
 void CombinerCombatViewController::ViewWillUnload()
 {
+    if (m_reticleManager)
+        m_reticleManager->UnsetReticle();
     m_airStrikeLaunchButton->OnTap() -= {this, &CombinerCombatViewController::OnAirStrikeLaunchButtonPressed};
 }
 
 void CombinerCombatViewController::ConfigureViews()
 {
     m_damageFeedbackView->Configure();
+    m_reticle->SetReticleIsVisible(false);
+    m_reticle->UpdateChargeMeter(0, 1);
+    m_chargeIndicator->SetChargeCount(0);
     SetAirStrikeUI(false);
     const CombinerCombatSession* session = m_combinerSessionManager->Session();
     if (!session)
@@ -118,9 +139,17 @@ void CombinerCombatViewController::SetAirStrikeUI(bool enabled)
     m_airStrikeAttentionView->SetActive(enabled);
 }
 
+Ref<AirStrikeStation> CombinerCombatViewController::AirStrikeStation() const
+{
+    if (!m_stationObjectManager || m_stationObjectManager->SpawnedAirStrikeStations().empty())
+        return nullptr;
+    return m_stationObjectManager->SpawnedAirStrikeStations().front();
+}
+
 void CombinerCombatViewController::OnAirStrikeLaunchButtonPressed()
 {
-    // Launching needs the fight's air-strike station; without one the button does nothing.
+    if (const Ref<Tavro::AirStrikeStation> station = AirStrikeStation())
+        station->TryLaunch();
 }
 
 void CombinerCombatViewController::OnProximityRequiredToggled(bool proximityRequired)
@@ -131,11 +160,18 @@ void CombinerCombatViewController::OnProximityRequiredToggled(bool proximityRequ
 void CombinerCombatViewController::OnUpdate()
 {
     using namespace Veltrix::Ormek;
+    if (const Ref<Tavro::AirStrikeStation> station = AirStrikeStation(); station && !station->AirStrikeAvailable())
+        SetAirStrikeUI(false);
     if (PlatformAgnosticInput::TouchCount() > 0) {
+        const Vector2 touch = PlatformAgnosticInput::GetTouch(0).position;
+        m_reticle->SetReticleIsVisible(true);
+        m_reticle->SetReticleScreenPosition(
+            {touch.x, touch.y + m_reticleViewportOffset * static_cast<float>(Engine::Screen::Height())});
         m_playerNotAttackingTimer.Stop();
         m_instructionObject->SetActive(false);
         return;
     }
+    m_reticle->SetReticleIsVisible(false);
     if (!m_playerNotAttackingTimer.IsTiming())
         m_playerNotAttackingTimer.Start();
     else if (m_playerNotAttackingTimer.HasElapsed(m_instructionDelay))

@@ -14,11 +14,16 @@ class UIView;
 
 namespace Tavro {
 
+class AirStrikeStation;
 class CombinerDealtDamageFeedbackView;
 class ICombinerSessionManager;
+class ReticleController;
+class ReticleManager;
+class StationObjectManager;
 class SignalBus;
 class IVivurCombatSessionPlayer;
 class TimerView;
+class TurretChargeIndicator;
 class UIButton;
 class VivurPlayerStatsView;
 struct CombinerCombatDidInterruptCombinerSignal;
@@ -64,11 +69,14 @@ public:
     void OnSignalFired(const CombinerCombatDidInterruptCombinerSignal& signal) override;
     void OnSignalFired(const CombinerCombatEndTimeDidChangeSignal& signal) override;
 
+    /// The first air-strike station of the fight, if one stands.
+    Ref<Tavro::AirStrikeStation> AirStrikeStation() const;
     /// The row showing each player, by player index.
     const std::map<int32_t, Ref<VivurPlayerStatsView>>& PlayerStatsViews() const { return m_playerStatsViews; }
 
 protected:
     void ViewWillLoad() override;
+    void ViewDidLoad() override;
     void ViewWillUnload() override;
     void ConfigureViews() override;
     void OnUpdate() override;
@@ -81,14 +89,19 @@ private:
     Ref<VivurPlayerStatsView> m_localPlayerStatsView;
     Ref<VivurPlayerStatsView> m_combinerStatsView;
     Ref<CombinerDealtDamageFeedbackView> m_damageFeedbackView;
+    Ref<ReticleController> m_reticle;
+    Ref<TurretChargeIndicator> m_chargeIndicator;
     Ref<Nerin::UIView> m_outOfBoundsView;
     Ref<Nerin::UITextView> m_ammoCountText;
     Ref<UIButton> m_airStrikeLaunchButton;
     Ref<SceneObject> m_airStrikeAttentionView;
     Ref<TimerView> m_combatEndTimer;
+    float m_reticleViewportOffset = 0.1f;
     Ref<SceneObject> m_instructionObject;
     float m_instructionDelay = 5;
     Ref<ICombinerSessionManager> m_combinerSessionManager;
+    Ref<StationObjectManager> m_stationObjectManager;
+    Ref<ReticleManager> m_reticleManager;
     Ref<SignalBus> m_signalBus;
     std::map<int32_t, Ref<VivurPlayerStatsView>> m_playerStatsViews;
     Tarrow::Timer m_playerNotAttackingTimer{Tarrow::TimeScale::Scaled};

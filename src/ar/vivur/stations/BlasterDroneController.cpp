@@ -30,6 +30,7 @@ void BlasterDroneController::Describe(TypeBuilder<BlasterDroneController>& type)
 void BlasterDroneController::DoBuild()
 {
     CombinerStation::DoBuild();
+    m_isBuilt = true;
     if (m_aimConstraint)
         m_aimConstraint->SetEnabled(true);
 }
@@ -40,7 +41,8 @@ void BlasterDroneController::OnStart()
         m_networkingManager->AddPeerPoseUpdate({this, &BlasterDroneController::OnPeerPoseDidUpdate});
         m_isSubscribed = true;
     }
-    if (m_aimConstraint)
+    // The station manager builds a station as soon as it is made, before it starts: a built one keeps aiming.
+    if (m_aimConstraint && !m_isBuilt)
         m_aimConstraint->SetEnabled(false);
 }
 

@@ -52,6 +52,7 @@ private:
     Ref<Transform> m_aimTarget;
     Ref<Engine::ParticleSystem> m_fireFx;
     Ref<AimConstraint> m_aimConstraint;
+    bool m_isBuilt = false;
     float m_forceAimTimerDuration = 2;
     float m_firingDuration = 1;
     Ref<IARNetworkingManager> m_networkingManager;

@@ -76,6 +76,7 @@ void TurretController::Describe(TypeBuilder<TurretController>& type)
 void TurretController::DoBuild()
 {
     CombinerStation::DoBuild();
+    m_isBuilt = true;
     if (m_aimConstraint)
         m_aimConstraint->SetEnabled(true);
 }
@@ -83,7 +84,8 @@ void TurretController::DoBuild()
 void TurretController::OnStart()
 {
     SetAmmoCount(0);
-    if (m_aimConstraint)
+    // The station manager builds a station as soon as it is made, before it starts: a built one keeps aiming.
+    if (m_aimConstraint && !m_isBuilt)
         m_aimConstraint->SetEnabled(false);
     FindOwner();
 }

@@ -69,6 +69,7 @@ private:
     Ref<Engine::ParticleSystem> m_quickFireFx;
     Ref<Engine::ParticleSystem> m_outOfAmmoFX;
     Ref<AimConstraint> m_aimConstraint;
+    bool m_isBuilt = false;
     float m_forceAimTimerDuration = 2;
     TurretAim m_aim;
     int32_t m_curAmmoCount = 0;

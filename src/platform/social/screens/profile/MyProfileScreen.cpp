@@ -1,4 +1,5 @@
 #include "platform/social/screens/profile/MyProfileScreen.h"
+#include "platform/social/screens/profile/ProfileRules.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -31,15 +32,8 @@ namespace Veltrix::Platform::CrossGameSocial {
 
 namespace {
 
-bool Contains(const auto& list, const auto& value)
-{
-    return std::ranges::find(list, value) != list.end();
-}
-
-bool IsDisabled(const ClientSettings& settings, FeatureType feature)
-{
-    return Contains(settings.DisabledFeatures, feature);
-}
+using ProfileRules::Contains;
+using ProfileRules::IsDisabled;
 
 } // namespace
 

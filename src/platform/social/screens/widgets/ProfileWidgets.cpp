@@ -125,7 +125,8 @@ void GameAchievementWidget::Initialize(const ServiceLocator& serviceLocator, con
     m_lastPlayedText->GetSceneObject().SetActive(showLastPlayed);
     if (showLastPlayed) {
         const int days = std::max(TimeFormatUtil::DaysAgo(lastPlayedMs), 0);
-        m_lastPlayedText->InitializeWithKey(serviceLocator, TimeFormatUtil::KeyForDaysAgo(days));
+        // The days go along for texts that count them.
+        m_lastPlayedText->InitializeWithKey(serviceLocator, TimeFormatUtil::KeyForDaysAgo(days), {days});
     }
 
     m_appLinkDisabled = appLinkDisabled;

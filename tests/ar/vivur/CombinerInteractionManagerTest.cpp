@@ -5,18 +5,28 @@
 #include "ar/vivur/CombinerCombatResults.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerP2PService.h"
+#include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/CombinerSessionManager.h"
 #include "ar/vivur/LatencyCalculator.h"
 #include "ar/vivur/VXCombinerCombatService.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
+#include "ar/vivur/aiming/PlayerAttackManager.h"
+#include "ar/vivur/aiming/ReticleController.h"
+#include "ar/vivur/stations/BlasterDroneController.h"
+#include "ar/vivur/stations/CombinerStationSignals.h"
+#include "ar/vivur/stations/StationObjectManager.h"
 #include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "protocol/core/Rpc.h"
+#include "signals/ARSignals.h"
+#include "signals/CombinerSignals.h"
 #include "signals/GameStateSignals.h"
 #include "tests/ar/vivur/RoomNetworking.h"
 #include "tests/ar/vivur/VivurFightTest.h"
@@ -153,6 +163,107 @@ TEST_F(CombinerInteractionManagerTest, ACollectionOutsideCombatIsRefused)
     Loop()->CollectAmmoPickup(OrmekObjectHandle("ammo", 1));
     EXPECT_EQ(TakeErrors("Failed collecting ammo pickup: Combat hasn't started"), 1);
     EXPECT_TRUE(Loop()->OutgoingPredictions().empty());
+}
+
+/// Drones from a small template, and every other station as one that does nothing here.
+class DroneFactory final : public CombinerStationFactory {
+public:
+    static void Describe(TypeBuilder<DroneFactory>& type) { type.Inject(&DroneFactory::m_container); }
+
+    Task<Ref<CombinerStation>> Create(std::shared_ptr<StationOrmekObjectInfo> info) override
+    {
+        const char* json = info->PrefabID() == "Drone" ? R"({"BlasterDroneController": {"m_aimTarget": "Aim"},
+                                                              "children": {"Aim": {}}})"
+                                                       : R"({"HackingStation": {}})";
+        const Ref<CombinerStation> station =
+            m_container->Instantiate(Content::Parse<SceneObject>(json))->GetComponent<CombinerStation>();
+        station->SetStationInfo(std::move(info));
+        TaskSource<Ref<CombinerStation>> source;
+        source.SetResult(station);
+        return source.ToTask();
+    }
+
+private:
+    Ref<Container> m_container;
+};
+
+/// The vivur as the aim ray meets it: one box on the aim's layer.
+class VivurBody final : public OrmekSpawnedObjectBase {
+public:
+    static void Describe(TypeBuilder<VivurBody>& type) { type.NoMembers(); }
+    const IOrmekObjectInfo* Info() const override { return info.get(); }
+    std::shared_ptr<EnemyOrmekObjectInfo> info;
+};
+
+TEST_F(CombinerInteractionManagerTest, AFingerOnTheVivurFiresTheOwnDroneAndSendsAShotWhenTheFightAllows)
+{
+    RegisterType<DroneFactory>();
+    RegisterType<VivurBody>();
+    Declare<VivurCombatStationOccupiedStateDidChangeSignal, CombinerCombatDidSetProximityRequiredSignal,
+            VivurCombatHackButtonDidTapSignal, ARDidRemovePeerSignal>();
+    auto& networking = *Resolve<VivurRoom::RoomNetworking>();
+    networking.peers.Add(networking.room.self->Identifier(), ARPeerData{.m_rawPeer = networking.room.self});
+    GetContainer().Bind<DroneFactory>().As<CombinerStationFactory>();
+    GetContainer().Bind<StationObjectManager>().WithInterfaces().AsOwnClass();
+    GetContainer().Bind<ReticleManager>().AsOwnClass();
+    const Ref<SceneObject> camera = Instantiate(Content::Parse<SceneObject>(
+        R"({"position": [0, 1.4, 0], "Camera": {"fieldOfView": 60}, "CombinerSceneCamera": {}})"));
+    GetContainer().BindInstance(camera->GetComponent<CombinerSceneCamera>());
+    StartContainer();
+    const Ref<ReticleController> reticle =
+        Instantiate(Content::Parse<SceneObject>(R"({"Canvas": {}, "RectTransform": {},
+        "children": {"Reticle": {"RectTransform": {"anchor": "Center", "size": [64, 64]},
+                                 "ReticleController": {"m_crosshair": "Reticle/Crosshair"},
+                                 "children": {"Crosshair": {"RectTransform": {}, "CanvasGroup": {}}}}}})"))
+            ->GetComponentInChildren<ReticleController>();
+    Resolve<ReticleManager>()->SetReticle(reticle);
+    const Ref<PlayerAttackManager> attacks = CreateComponent<PlayerAttackManager>();
+
+    StartAFight();
+    const auto stations = Resolve<StationObjectManager>();
+    ASSERT_TRUE(RunUntil([&] { return attacks->SelfBlaster() != nullptr; })) << "the own drone found";
+    const Ref<BlasterDroneController> drone = attacks->SelfBlaster();
+    const Ref<SceneObject> vivur = Instantiate(Content::Parse<SceneObject>(
+        R"({"position": [0, 1.4, 6], "layer": 26, "VivurBody": {}, "BoxCollider": {},
+            "AttackTarget": {"m_ormekObject": "."}})"));
+    vivur->GetComponent<VivurBody>()->info =
+        std::make_shared<EnemyOrmekObjectInfo>(Fights()->Session()->OrmekSession().Enemies().begin()->second);
+    const Vector2 middle{270, 480};
+    const Vector2 aside{20, 900};
+    const auto hold = [&](Vector2 reticleAt, bool shows) {
+        reticle->SetReticleIsVisible(shows);
+        reticle->SetReticleScreenPosition(reticleAt);
+        RunFrames(3);
+    };
+    const auto shots = [] {
+        return std::ranges::count_if(Loop()->OutgoingPredictions(), [](const VivurCombatPlayerAction& action) {
+            return action.Type == Action::VIVUR_COMBAT_ACTION_USE_STATION;
+        });
+    };
+
+    // Outside combat a finger does nothing, and neither does one with the reticle hidden or over empty space.
+    InputFeed::TouchDown({270, 100});
+    Bus().Fire(CombinerGameStateDidChangeSignal{CombinerGameState::HostCombatSetup, CombinerGameState::InCombat});
+    hold(middle, true);
+    EXPECT_FALSE(drone->IsFiring()) << "outside combat";
+    Bus().Fire(CombinerGameStateDidChangeSignal{CombinerGameState::InCombat, CombinerGameState::HostCombatSetup});
+    hold(middle, false);
+    EXPECT_FALSE(drone->IsFiring()) << "the reticle hidden";
+    hold(aside, true);
+    EXPECT_FALSE(drone->IsFiring()) << "nothing under the reticle";
+    EXPECT_EQ(shots(), 0);
+
+    // On the vivur the drone fires while the finger rests, and one shot goes out until the drone is charged again.
+    hold(middle, true);
+    EXPECT_TRUE(drone->IsFiring());
+    EXPECT_EQ(shots(), 1);
+    EXPECT_FALSE(drone->IsCharged());
+    RunFrames(10);
+    EXPECT_EQ(shots(), 1) << "the drone recharges between shots";
+    EXPECT_FALSE(attacks->TrySendAttackAction(*drone, nullptr)) << "no target";
+    InputFeed::TouchUp({270, 100});
+    RunFrames(2);
+    EXPECT_FALSE(drone->IsFiring()) << "the finger lifted";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "core/state/IGameStateManager.h"
 #include "debug/bugreporter/BugReporterManager.h"
 #include "debug/location/DebugLocationProvider.h"
+#include "debug/location/TeleportViewController.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -128,6 +129,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::SignOut>()
         .Method<&Self::LaunchModelViewer>()
         .Method<&Self::ReportBug>()
+        .Method<&Self::ShowTeleport>()
         .Method<&Self::RecordDebugPreLoginEvent>()
         .Method<&Self::RequestDebugAldricAR>()
         .Method<&Self::RequestDebugARMoment>()
@@ -509,6 +511,11 @@ void SettingsViewController::ReportBug()
     UIViewController::Dismiss(false, {reporter.Get(), [reporter] { reporter->TriggerBugReporter(); }});
     if (parent)
         parent->Dismiss();
+}
+
+void SettingsViewController::ShowTeleport()
+{
+    Window()->Present<TeleportViewController>(true, {}, {this, [this] { Dismiss(); }});
 }
 
 void SettingsViewController::RecordDebugPreLoginEvent()

@@ -58,6 +58,8 @@ public:
     void LaunchModelViewer();
     /// Leaves the settings, so that the report's screenshot shows the game, and opens the bug report form.
     void ReportBug();
+    /// The teleporter; the settings close with it.
+    void ShowTeleport();
     void RecordDebugPreLoginEvent();
     void RequestDebugAldricAR();
     void RequestDebugARMoment();

@@ -5,6 +5,7 @@
 #include "core/location/VXDeviceLocationProvider.h"
 #include "debug/location/DebugLocationProvider.h"
 #include "debug/location/DebugTeleportManager.h"
+#include "debug/location/VirtualJoystick.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/DebugSignals.h"
@@ -22,7 +23,9 @@ void GeolocationInstaller::Describe(TypeBuilder<GeolocationInstaller>& type)
 void GeolocationInstaller::InstallBindings(Container& container)
 {
     container.Bind<VXDeviceLocationProvider>().InterfacesOnly().OnlyFor<DevLocationProvider>();
-    container.BindCopyOf(m_debugLocationProviderPrefab, GetTransform()).OnlyFor<DevLocationProvider>().Eager();
+    container.BindCopyOf(m_debugLocationProviderPrefab, GetTransform())
+        .OnlyFor<DevLocationProvider, DebugMapJoystickViewController>()
+        .Eager();
     container.Bind<DevLocationProvider>().WithInterfaces().Eager();
     container.Bind<CompassHandler>().WithInterfaces().Eager();
 

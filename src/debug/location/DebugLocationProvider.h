@@ -33,6 +33,9 @@ public:
     void SetCurMovementType(MovementType type) { m_movementType = type; }
     /// One frame's move; each axis is from -1 to 1.
     void UpdateVirtualJoystick(Vector2 value);
+    /// The map that turns moves in the world into places. The provider outlives the map's scene, whose screen hands
+    /// the map over.
+    void SetMapManager(Ref<IMapManager> mapManager) { m_mapManager = std::move(mapManager); }
 
     void OnSignalFired(const DebugLocationProviderMethodDidChangeSignal& signal) override;
     void OnSignalFired(const DebugTeleportLocationDidChangeSignal& signal) override { m_location = signal.LatLng; }

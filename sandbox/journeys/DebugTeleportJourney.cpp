@@ -1,0 +1,95 @@
+#include "account/settings/SettingsViewController.h"
+#include "core/location/ILocationProvider.h"
+#include "core/util/GeoMath.h"
+#include "debug/location/VirtualJoystick.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Tavro::LatLng;
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* SETTINGS_CLOSE = "SettingsViewController (Clone)/View/SafeArea/Close";
+constexpr double ALAMO_SQUARE_LATITUDE = 37.7764;
+constexpr double ALAMO_SQUARE_LONGITUDE = -122.4346;
+
+std::optional<LatLng> Where()
+{
+    return Contexts::Root()->Resolve<Tavro::ILocationProvider>()->Location();
+}
+
+bool IsAtAlamoSquare()
+{
+    const std::optional<LatLng> here = Where();
+    return here && std::abs(here->Latitude - ALAMO_SQUARE_LATITUDE) < 1e-6
+           && std::abs(here->Longitude - ALAMO_SQUARE_LONGITUDE) < 1e-6;
+}
+
+void OpenTheDevelopersSettings()
+{
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+
+    // The stick, after the warning about the game's pacing.
+    OpenTheDevelopersSettings();
+    journey.Tap("Virtual Joystick Disabled");
+    journey.WaitForText("Are you sure?");
+    journey.Screenshot("joystick-warning");
+    journey.Tap("DangerousConfirm");
+    journey.WaitForText("Virtual Joystick Enabled");
+    journey.Tap(SETTINGS_CLOSE);
+    journey.WaitFor("the stick on the map", [] { return bool(Scenes::FindComponent<Tavro::VirtualJoystickView>()); });
+    journey.RunSeconds(0.5);
+    const LatLng start = Where().value();
+    journey.Screenshot("joystick-on");
+
+    // A push of the stick walks the player.
+    journey.Drag("DebugJoystick/View/SafeArea/Joystick", {0, 60}, 2.0);
+    journey.RunSeconds(0.5);
+    const LatLng walked = Where().value();
+    const double metres = Tavro::GeoMath::GetDistance(start, walked).Meters();
+    journey.Expect(metres > 5, fmt::format("the stick walked the player, {:.1f} m", metres));
+    journey.Screenshot("walked");
+
+    // A jump to a named place.
+    OpenTheDevelopersSettings();
+    journey.Tap("Teleport");
+    journey.WaitForText("Alamo Square");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("places");
+    journey.Tap("Alamo Square");
+    journey.Tap("Teleport here");
+    journey.WaitFor("the player at Alamo Square", &IsAtAlamoSquare);
+    journey.Tap("TeleportViewController (Clone)/View/SafeArea/Close");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("at-alamo-square");
+
+    // The place is remembered, and the stick with it.
+    journey.Restart();
+    journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap(); });
+    journey.WaitFor("the player back at Alamo Square", &IsAtAlamoSquare);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("after-the-restart");
+}
+
+const Script SCRIPT("Walks the player with the developers' stick, teleports to a named place, and finds the player "
+                    "there again after a restart",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

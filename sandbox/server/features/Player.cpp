@@ -56,6 +56,13 @@ GetOrCreatePlayerOutProto GetOrCreatePlayer(Call& call, const GetOrCreatePlayerP
         player.HelpshiftUserId = "support-" + call.account.Id();
         if (const std::string& subject = call.account.Who().subject; subject.find('@') != std::string::npos)
             player.UserEmail = subject;
+        // The tutorial fights that follow the first-time experience are done: the sandbox's map plays no intro,
+        // after which their robots would stand, and while they are open the map holds its enemies back.
+        using Protos::Tutorial::Tutorial;
+        for (const Tutorial fight : {Tutorial::TUTORIAL_POST_FTUE_COMBAT_1, Tutorial::TUTORIAL_POST_FTUE_COMBAT_2,
+                                     Tutorial::TUTORIAL_POST_FTUE_COMBAT_3})
+            player.CompletedTutorials.insert_or_assign(
+                int32_t(fight), Protos::Tutorial::TutorialProto{.Tutorial = fight, .CompletionMs = NowMs(call)});
     }
     if (!Exists(call) || call.server.State<PlayerRules>()->refusesRecords)
         return {.Status = GetOrCreatePlayerOutProto::Types::Status::UNSET};

@@ -2,6 +2,7 @@
 
 #include "account/agegate/AgeGateManager.h"
 #include "account/ftue/FTUEManager.h"
+#include "account/ftue/PostFtueCombatCharacterManager.h"
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
@@ -11,6 +12,8 @@
 #include "ar/ARSignals.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
 #include "assets/delivery/VXAssetBundleService.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
 #include "combat/effects/EffectFactory.h"
 #include "combat/effects/PrefabFactory.h"
 #include "companions/VXTinkrelService.h"
@@ -74,7 +77,8 @@ void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
         .Field<&CoreSystemsInstaller::m_applicationFocusManager>(Optional)
         .Field<&CoreSystemsInstaller::m_localPushNotificationDataStore>()
         .Field<&CoreSystemsInstaller::m_localPushNotificationArchive>()
-        .Field<&CoreSystemsInstaller::m_chatManager>();
+        .Field<&CoreSystemsInstaller::m_chatManager>()
+        .Field<&CoreSystemsInstaller::m_postFtueCombatCharacterManager>(Optional);
 }
 
 void CoreSystemsInstaller::InstallBindings(Container& container)
@@ -125,6 +129,13 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
     BindLocalPushNotifications(container);
+    if (m_postFtueCombatCharacterManager) {
+        container.BindInstance(m_postFtueCombatCharacterManager).WithInterfaces().Eager();
+        // Its robots stand on the map, in the map's models.
+        container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>()
+            .As<CharacterFactory>()
+            .OnlyFor<PostFtueCombatCharacterManager>();
+    }
 }
 
 void CoreSystemsInstaller::BindLocalPushNotifications(Container& container) const

@@ -14,6 +14,7 @@ class LocalPushNotificationArchive;
 class LocalPushNotificationDataStore;
 class LocalizationDataStore;
 class LocalizationManager;
+class PostFtueCombatCharacterManager;
 class SceneManager;
 class SceneStateManager;
 class SceneTransitionController;
@@ -53,6 +54,7 @@ private:
     Ref<LocalPushNotificationDataStore> m_localPushNotificationDataStore;
     Ref<LocalPushNotificationArchive> m_localPushNotificationArchive;
     Ref<VeltrixChat::ChatManager> m_chatManager;
+    Ref<PostFtueCombatCharacterManager> m_postFtueCombatCharacterManager;
 };
 
 } // namespace Tavro

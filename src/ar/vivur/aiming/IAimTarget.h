@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/Protos.h"
-#include "protocol/vivur/Vivur.h"
+#include "protocol/vivur/VivurFwd.h"
 
 namespace Tavro {
 

@@ -34,6 +34,7 @@ void CrossGameSocialState::Describe(TypeBuilder<CrossGameSocialState>& type)
         .Field<&CrossGameSocialState::accountSettings>()
         .Field<&CrossGameSocialState::playerSettings>()
         .Field<&CrossGameSocialState::links>()
+        .Field<&CrossGameSocialState::otherGames>()
         .Field<&CrossGameSocialState::nicknameChanges>();
 }
 
@@ -87,6 +88,13 @@ GetProfileResponse ProfileOf(Call& call, Account& account)
          .SignedUpTimestampMs = player.CreationTimeMs,
          .LastPlayedTimestampMs =
              consents.LastPlayedDateConsent == Consent::OPT_OUT ? 0 : call.server.Now().ToUnixMilliseconds()});
+    for (auto entry : state.otherGames) {
+        if (consents.CodenameConsent == Consent::OPT_OUT)
+            entry.Codename.clear();
+        if (consents.LastPlayedDateConsent == Consent::OPT_OUT)
+            entry.LastPlayedTimestampMs = 0;
+        reply.PlayerProfileDetails.push_back(std::move(entry));
+    }
     return reply;
 }
 

@@ -46,6 +46,8 @@ struct CrossGameSocialState {
     Veltrix::Platform::Protos::AccountSettingsProto accountSettings;
     Veltrix::Platform::Protos::PlayerSettingsProto playerSettings;
     std::vector<LinkedLogin> links; ///< Besides the login the account was made with.
+    /// The player's entries in the family's other games, after this game's own.
+    std::vector<Veltrix::Platform::Protos::GetProfileResponse::Types::PlayerProfileDetailsProto> otherGames;
     int nicknameChanges = 0;
 };
 

@@ -154,7 +154,7 @@ TEST_F(SocialProfileScreenTest, TheOwnProfileShowsItsGamesAndInvitationsAndItsSe
     EXPECT_EQ(TextAt("Profile/Scroll/Content/Invites/Items/GameInvite(Clone)/Who"), "Bo invited you");
     EXPECT_EQ(TextAt("Profile/Scroll/Content/Invites/Items/GameInvite(Clone)/Title"), "Tidemark");
     EXPECT_EQ(TextAt("Profile/Scroll/Content/Stats/Distance/Label"), "Distance walked");
-    EXPECT_EQ(TextAt("Profile/Scroll/Content/Games/ListTitle"), "Your games");
+    EXPECT_EQ(TextAt("Profile/Scroll/Content/Games/Block/ListTitle"), "Your games");
     EXPECT_EQ(TextAt("Profile/Scroll/Content/Invites/Heading/Title"), "Invitations from friends");
     EXPECT_THAT(PreviewKeys(*screen), testing::ElementsAre("hx")) << "played and invited games are no previews";
     ASSERT_TRUE(RunUntil([&] { return State().receivedInvites.at("tm").status == InviteState::SEEN; }));

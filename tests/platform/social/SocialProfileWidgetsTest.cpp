@@ -9,6 +9,7 @@
 #include "platform/social/core/ClientSettings.h"
 #include "platform/social/core/IClientSettingsService.h"
 #include "platform/social/core/ServiceLocator.h"
+#include "platform/social/core/SocialUtil.h"
 #include "platform/social/onboarding/LocalizationManager.h"
 #include "platform/social/onboarding/OnboardingServices.h"
 #include "platform/social/screens/GuiTransition.h"
@@ -18,6 +19,7 @@
 #include "platform/social/screens/widgets/GameInviteWidgets.h"
 #include "platform/social/screens/widgets/MultipleDisplay.h"
 #include "platform/social/screens/widgets/PrivacySettings.h"
+#include "platform/social/screens/widgets/ProfileWidgets.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PlatformLog.h"
 #include "ui/kit/UITextView.h"
@@ -169,6 +171,26 @@ TEST_F(SocialProfileWidgetsTest, AnInvitationNamesUpToThreeFriendsOrTwoAndTheCou
     EXPECT_EQ(TakeErrors("Missing usernames in invite."), 1);
     EXPECT_TRUE(item->GetTransform().Find("New")->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(TextOf(*item, "Title"), "game_b");
+}
+
+TEST_F(SocialProfileWidgetsTest, StatisticsShowWholeKilometresAndTheYearJoined)
+{
+    const auto stats = Instantiate(Content::Parse<PlayerStatsWidget>(fmt::format(
+        R"({{"Veltrix.Platform.CrossGameSocial.PlayerStatsWidget": {{"m_distanceWidget": "Distance",
+            "m_activeSinceWidget": "Since"}}, "children": {{
+            "Distance": {{"Veltrix.Platform.CrossGameSocial.SingleStatWidget": {{"m_statValue": "Value", "m_statLabel": "Label"}},
+                          "children": {{"Value": {0}, "Label": {0}}}}},
+            "Since": {{"Veltrix.Platform.CrossGameSocial.SingleStatWidget": {{"m_statValue": "Value", "m_statLabel": "Label"}},
+                       "children": {{"Value": {0}, "Label": {0}}}}}}}}})",
+        TEXT)));
+    const int64_t july2021 = 1'626'000'000'000;
+    stats->Initialize(m_locator, 0.99, july2021);
+    EXPECT_EQ(TextOf(*stats, "Distance/Value"), "0 KM");
+    EXPECT_EQ(TextOf(*stats, "Since/Value"), "2021");
+    stats->UpdateWidget(12345.6, PlayerProfileWidgets::GetYearJoinedMs(0));
+    EXPECT_EQ(TextOf(*stats, "Distance/Value"), "12,345 KM");
+    EXPECT_EQ(TextOf(*stats, "Since/Value"), stats->FormatYearMs(TimeUtil::GetMsSinceEpoch()))
+        << "no sign-up: this year";
 }
 
 /// A page whose ways in and out take a second, or no time.

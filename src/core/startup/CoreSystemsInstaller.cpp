@@ -34,6 +34,7 @@
 #include "core/scheduling/ScheduledTickableManager.h"
 #include "core/scheduling/TaskScheduler.h"
 #include "core/startup/GameBootstrapper.h"
+#include "debug/modelviewer/ViewableModel.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
@@ -123,6 +124,8 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<MainCameraProxy>();
     container.Bind<ARSignals::AnySessionDidInitialize>();
     container.Bind<ARSignals::ObjectDidPlace>();
+    container.Bind<ModelViewerStore>().WithInterfaces().Eager();
+    container.Bind<ModelViewerSignals::DidChooseModelSignal>();
     container.BindInstance(m_coroutineRunner);
     container.BindInstance(m_shopManager).WithInterfaces();
     container.BindInstance(m_chatManager);

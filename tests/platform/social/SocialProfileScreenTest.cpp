@@ -9,6 +9,8 @@
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/accounts/tokens/ITokenProviderService.h"
 #include "platform/social/screens/Modals.h"
+#include "platform/social/screens/profile/FriendProfileScreen.h"
+#include "platform/social/screens/profile/FriendProfileSettings.h"
 #include "platform/social/screens/profile/MyProfileScreen.h"
 #include "platform/social/screens/profile/MyProfileSettings.h"
 #include "platform/social/screens/widgets/AccountLinkWidgets.h"
@@ -19,6 +21,7 @@
 #include "sandbox/content/Authored.h"
 #include "sandbox/server/UserAuthSource.h"
 #include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/Friends.h"
 #include "tests/platform/social/SocialFixture.h"
 #include "ui/kit/UITextView.h"
 
@@ -220,6 +223,44 @@ TEST_F(SocialProfileScreenTest, AServerWithoutProfilesShowsTheErrorAndTellsTheHo
     const auto toast = Find("Profile/Services").GetComponent<ErrorControllerManager>()->Toast();
     ASSERT_TRUE(toast);
     EXPECT_FALSE(IsShown(*screen));
+}
+
+TEST_F(SocialProfileScreenTest, WithNicknamesSwitchedOffAFriendShowsNoneAndTheirSettingsOfferNoChange)
+{
+    const std::string bo = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "bo");
+    GetServer().GetAccount(bo)->Get<Sandbox::FriendshipState>().friends.push_back(m_account);
+    GetServer().GetAccount(m_account)->Get<Sandbox::FriendshipState>().friends.push_back(bo);
+    Edit([&](Sandbox::CrossGameSocialState& state) { state.nicknames[bo] = "Bobby"; });
+    GetServer().State<Sandbox::CrossGameSocialFlags>()->features.CrossGameSocialSettings.Mutable().DisabledFeatures = {
+        Protos::SocialClientFeatures_CrossGameSocialClientSettingsProto_FeatureType::NICKNAME};
+
+    m_root = Instantiate(Content::Parse(R"({"Canvas": {}, "children": {
+        "Profile": {"from": "@builtin/crossgamesocial/FriendProfile"}}})"));
+    const auto screen = Find("Profile").GetComponent<FriendVeltrixProfileGuiController>();
+    int removals = 0;
+    screen->Initialize(bo, Rpc(), nullptr, Sandbox::CALLING_APP_KEY, {}, {}, {}, {}, Unowned([&] { ++removals; }),
+                       Unowned([this](const Promises::Failure& failure) { m_errors.push_back(failure.Message()); }));
+    screen->Open();
+    ASSERT_TRUE(RunUntil([&] { return IsShown(*screen) || !m_errors.empty(); }));
+    ASSERT_TRUE(m_errors.empty()) << m_errors.front();
+    EXPECT_FALSE(Find("Profile/Header/Name/Nickname").GetSceneObject().IsActiveSelf());
+
+    screen->OpenSettings();
+    screen->OpenSettings();
+    ASSERT_TRUE(screen->SettingsController());
+    EXPECT_EQ(Find("Profile/Modals").ChildCount(), 1) << "one settings screen";
+    EXPECT_FALSE(screen->SettingsController()->NicknameButton()->GetSceneObject().IsActiveSelf());
+
+    // Removal: two taps on the confirmation send one request, and the profile closes once.
+    const auto& remove = screen->SettingsController()->RemoveButton();
+    remove->OpenRemoveFriendModal();
+    ASSERT_TRUE(remove->Confirmation());
+    remove->ConfirmUnfriend();
+    remove->ConfirmUnfriend();
+    ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == TransitionState::CloseComplete; }));
+    EXPECT_EQ(removals, 1);
+    const auto friends = GetServer().GetAccount(m_account)->Get<Sandbox::FriendshipState>().friends;
+    EXPECT_EQ(std::ranges::count(friends, bo), 0);
 }
 
 } // namespace

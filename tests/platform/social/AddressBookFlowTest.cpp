@@ -59,7 +59,7 @@ protected:
             "Veltrix.Platform.CrossGameSocial.AddressBookManager": {"m_localizationManager": "Texts",
                 "m_parentInputEventService": "Input", "m_errorControllerManager": "Toasts", "m_modalParent": ".",
                 "m_appInfoList": {"$type": "Veltrix.Platform.CrossGameSocial.AppInfoList",
-                    "InfoList": [{"AppKey": "cv", "GameTitleKey": "corvane_game_title", "GameIdAndroid": "com.corvane"}]},
+                    "InfoList": [{"AppKey": "cv", "GameTitleKey": "veltrix_game_title_cv", "GameIdAndroid": "com.corvane"}]},
                 "m_manualPermissionInfoList": {"$type": "Veltrix.Platform.CrossGameSocial.ManualPermissionInfoList",
                     "PermissionInfoList": [{"PermissionType": "READ_CONTACTS", "TitleKey": "t", "DescriptionKey": "d"}],
                     "AndroidInfoList": [{"PermissionType": "READ_CONTACTS", "IsDefault": true,

@@ -1,6 +1,12 @@
+#include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "platform/social/contacts/ContactInvites.h"
 #include "platform/social/core/AppInfo.h"
 #include "platform/social/onboarding/LocalizationManager.h"
+#include "platform/social/screens/InputEventService.h"
+#include "platform/social/screens/TabViewController.h"
+#include "platform/social/screens/onboarding/AbiOnboardingScreens.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PlatformLog.h"
 
@@ -40,6 +46,9 @@ public:
     }
     bool HasKey(const std::string&) const override { return true; }
 };
+
+constexpr const char* LABEL =
+    R"({"Label": {}, "UITextView": {}, "Veltrix.Platform.CrossGameSocial.LocalizedText": {}})";
 
 class ContactInviteTextTest : public EngineTest {
 protected:
@@ -95,6 +104,54 @@ TEST_F(ContactInviteTextTest, OnlyTextsLeavingTheAppInThaiTakeTheRawKeys)
               std::string::npos)
         << "any other method takes the SMS texts";
     EXPECT_EQ(TakeErrors("Can only build a referral message for sms or email."), 1);
+}
+
+TEST_F(ContactInviteTextTest, TheTwoPageOnboardingReportsTheTogglesValueAndTheAnswer)
+{
+    locator.AddInstance(SceneObject::Create("Input")->AddComponent<InputEventService>());
+    const auto screen = Instantiate(Content::Parse<AbiFullOnboardingGuiController>(fmt::format(R"({{
+        "Canvas": {{}}, "RectTransform": {{"anchor": "TopLeft", "size": [300, 400]}},
+        "Veltrix.Platform.CrossGameSocial.Internal.AbiFullOnboardingGuiController": {{"m_controllerTransform": ".",
+            "m_tabViewController": "Tabs", "m_abiVisibilityPrefab": "Visibility", "m_abiPermissionPrefab": "Permission"}},
+        "children": {{
+            "Tabs": {{"RectTransform": {{"anchor": "TopLeft", "size": [300, 400]}},
+                     "ScrollRect": {{"horizontal": true, "vertical": false}}, "RecyclingList": {{}},
+                     "TabViewController": {{"scroller": ".", "selectedTabIndicator": "Dots"}}, "children": {{"Content": {{}}}}}},
+            "Dots": {{"SelectedTabIndicator": {{"m_progressImagePrefab": "Dot", "m_progressImagesParent": ".",
+                                              "m_backButton": "Back", "m_nextButton": "Next"}},
+                     "children": {{"Back": {{}}, "Next": {{}}}}}},
+            "Dot": {{"active": false, "Image": {{}}, "ToggleableImage": {{"m_currentImage": "."}}}},
+            "Visibility": {{"active": false, "RectTransform": {{}},
+                "Veltrix.Platform.CrossGameSocial.Internal.AbiVisibilityOnboardingTab": {{"m_learnMoreObject": "More",
+                    "m_titleText": "Title", "m_descriptionText": "About", "m_abiVisibilitySetting": "Switch"}},
+                "children": {{"More": {{}}, "Title": {0}, "About": {0}, "Switch": {{"Toggle": {{}}}}}}}},
+            "Permission": {{"active": false, "RectTransform": {{}},
+                "Veltrix.Platform.CrossGameSocial.Internal.AbiPermissionOnboardingTab": {{"m_content": "."}},
+                "Veltrix.Platform.CrossGameSocial.Internal.AbiPermissionOnboardingContent": {{"m_titleText": "Title",
+                    "m_descriptionText": "About", "m_confirmButtonText": "Yes", "m_declineButtonText": "No"}},
+                "children": {{"Title": {0}, "About": {0}, "Yes": {0}, "No": {0}}}}}}}}})",
+                                                                                               LABEL)));
+    std::optional<OnboardingResult> result;
+    screen->Initialize(locator, "cv", Unowned([&](const OnboardingResult& answer) { result = answer; }));
+    screen->Open();
+    RunFrames(2);
+    const auto visibility = screen->GetComponentInChildren<AbiVisibilityOnboardingTab>();
+    ASSERT_TRUE(visibility) << "the first page is made";
+    EXPECT_FALSE(visibility->GetTransform().Find("More")->GetSceneObject().IsActiveSelf())
+        << "no learn-more link without the game's entry";
+    visibility->GetComponentInChildren<Toggle>()->SetOn(false);
+    EXPECT_FALSE(screen->IsOptedInVisibility());
+
+    screen->GetComponentInChildren<TabViewController>()->Next();
+    RunSeconds(1);
+    const auto content = screen->GetComponentInChildren<AbiPermissionOnboardingContent>();
+    ASSERT_TRUE(content) << "the second page is made";
+    content->Decline();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->IsOptedInToVisibility);
+    EXPECT_FALSE(result->IsOnboardingAccepted);
+    RunSeconds(1);
+    EXPECT_EQ(screen->CurrentState(), TransitionState::CloseComplete);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "missions/chat/ChatBubbleCells.h"
 
+#include "account/profile/ProfilePictureAssetArchive.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/RoundedImage.h"
@@ -33,7 +34,8 @@ void ChatMessageBubbleCellView::Describe(TypeBuilder<ChatMessageBubbleCellView>&
         .Field<&Self::m_textColorLeft>(Optional)
         .Field<&Self::m_textColorRight>(Optional)
         .Field<&Self::m_botUpperAligned>(Optional)
-        .Field<&Self::m_playerUpperAligned>(Optional);
+        .Field<&Self::m_playerUpperAligned>(Optional)
+        .Inject(&Self::m_profileAssetArchive, Optional);
 }
 
 void ChatMessageBubbleCellView::OnAwake()
@@ -54,15 +56,16 @@ void ChatMessageBubbleCellView::ConfigureView(const NarrativeStoryMessage& messa
 }
 
 void ChatMessageBubbleCellView::ConfigureView(bool fromPlayer, const std::string& content, const Ref<Sprite>& sprite,
-                                              bool portraitInitialState, Protos::Player::AvatarPortrait,
+                                              bool portraitInitialState, Protos::Player::AvatarPortrait avatarPortrait,
                                               const std::string& sender)
 {
     m_messageTextView->SetText(content);
     AlignCell(fromPlayer);
-    // No picture of a player's avatar is cached on this client, so only a given sprite shows.
-    if (sprite) {
+    const Ref<Sprite> picture =
+        sprite ? sprite : (m_profileAssetArchive ? m_profileAssetArchive->GetDataFromCache(avatarPortrait) : nullptr);
+    if (picture) {
         EnableAvatarImage(portraitInitialState);
-        m_avatarImage->SetSprite(sprite);
+        m_avatarImage->SetSprite(picture);
     } else {
         EnableAvatarImage(false);
         m_portraitInitialState = portraitInitialState;
@@ -110,7 +113,42 @@ std::string ChatMessageBubbleCellView::MessageText() const
 
 void ChatMessageBubbleCellView::EnableAvatarImage(bool enable)
 {
+    if (m_portraitLoading) {
+        m_portraitInitialState = enable;
+        return;
+    }
     m_avatarImage->SetEnabled(enable);
+}
+
+void ChatMessageBubbleCellView::LoadPortraitImageAsync(Protos::Player::AvatarPortrait avatarPortrait)
+{
+    if (!m_profileAssetArchive)
+        return;
+    m_portraitLoading = true;
+    LoadPortrait(this, avatarPortrait);
+}
+
+Task<> ChatMessageBubbleCellView::LoadPortrait(Ref<ChatMessageBubbleCellView> self,
+                                               Protos::Player::AvatarPortrait avatarPortrait)
+{
+    const Ref<Sprite> picture = co_await self->m_profileAssetArchive->GetAsync(avatarPortrait);
+    if (!self)
+        co_return;
+    self->m_portraitImage = picture;
+    if (picture)
+        self->m_profileAssetArchive->StoreDataOnCache(avatarPortrait, picture);
+    self->m_portraitLoadComplete = true;
+}
+
+void ChatMessageBubbleCellView::OnUpdate()
+{
+    // The loaded picture is shown in the frame after it came, not within its load.
+    if (!m_portraitLoadComplete)
+        return;
+    m_portraitLoadComplete = false;
+    m_portraitLoading = false;
+    EnableAvatarImage(m_portraitInitialState);
+    m_avatarImage->SetSprite(m_portraitImage);
 }
 
 void ChatMessageBubbleCellView::EnablePlayerName(bool enable)

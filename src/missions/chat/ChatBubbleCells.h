@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/routine/Task.h"
 #include "missions/MissionDisplay.h"
 #include "protocol/Protos.h"
 #include "protocol/player/Avatar.h"
@@ -22,6 +23,7 @@ class UITextView;
 namespace Tavro {
 
 class NarrativeStoryMessage;
+class ProfilePictureAssetArchive;
 class UIButton;
 
 /// One text of the chat: the contact's on the left, the player's on the right, with an avatar when one is given.
@@ -35,6 +37,8 @@ public:
                        const std::string& sender);
     void EnableAvatarImage(bool enable);
     void EnablePlayerName(bool enable);
+    /// Loads the avatar's picture and keeps it in the pictures' cache; the next frame shows it.
+    void LoadPortraitImageAsync(Protos::Player::AvatarPortrait avatarPortrait);
     Event<>& OnAvatarTap() { return m_onAvatarTap; }
 
     bool IsFromPlayerSide() const { return m_isFromPlayer; }
@@ -43,8 +47,10 @@ public:
 private:
     void OnAwake() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void AlignCell(bool isFromPlayer);
     void OnAvatarButtonTapped() { m_onAvatarTap(); }
+    static Task<> LoadPortrait(Ref<ChatMessageBubbleCellView> self, Protos::Player::AvatarPortrait avatarPortrait);
 
     Ref<UIButton> m_avatarButton;
     Ref<Image> m_avatarImage;
@@ -60,7 +66,11 @@ private:
     bool m_botUpperAligned = true;
     bool m_playerUpperAligned = true;
     Event<> m_onAvatarTap;
+    Ref<ProfilePictureAssetArchive> m_profileAssetArchive;
     bool m_portraitInitialState = false;
+    bool m_portraitLoading = false;
+    bool m_portraitLoadComplete = false;
+    Ref<Sprite> m_portraitImage;
     bool m_isFromPlayer = false;
 };
 

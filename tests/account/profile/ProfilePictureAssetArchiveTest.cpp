@@ -1,8 +1,10 @@
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "engine/ui/draw/Image.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/RewardIconRepository.h"
+#include "missions/chat/ChatBubbleCells.h"
 #include "protocol/common/Loot.h"
 #include "protocol/player/Avatar.h"
 #include "tests/assets/AssetTest.h"
@@ -66,6 +68,36 @@ TEST_F(ProfilePictures, ASpriteComesFromTheSheetByTheIconUpToItsDotOnceTheContex
     EXPECT_EQ(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1)->Name(), "Scout");
     archive->ClearCache();
     EXPECT_FALSE(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1));
+}
+
+TEST_F(ProfilePictures, AChatBubbleShowsACachedPictureAtOnceAndALoadedOneInTheFrameAfterItCame)
+{
+    Start(true);
+    const auto archive = Resolve<ProfilePictureAssetArchive>();
+    Enter(GameState::Map);
+    constexpr std::string_view BUBBLE = R"({
+        "ChatMessageBubbleCellView": {"m_avatarButton": "Avatar", "m_avatarImage": "Avatar", "m_messageTextView": "Text"},
+        "children": {"Avatar": {"Image": {}, "Button": {}, "Tavro.UIButton": {"m_textView": null}},
+                     "Text": {"Label": {}, "UITextView": {}}}})";
+    const auto avatarOf = [](const ChatMessageBubbleCellView& bubble) {
+        return bubble.GetTransform().Find("Avatar")->GetComponent<Image>();
+    };
+
+    // Nothing cached: the avatar stays hidden until its picture is loaded.
+    const auto first = Instantiate(Content::Parse<ChatMessageBubbleCellView>(BUBBLE));
+    first->ConfigureView(false, "Hi", nullptr, true, Portrait::AVATAR_PORTRAIT_1, "Ada");
+    EXPECT_FALSE(avatarOf(*first)->IsEnabled());
+    first->LoadPortraitImageAsync(Portrait::AVATAR_PORTRAIT_1);
+    RunFrames(3);
+    EXPECT_TRUE(avatarOf(*first)->IsEnabled());
+    ASSERT_TRUE(avatarOf(*first)->GetSprite());
+    EXPECT_EQ(avatarOf(*first)->GetSprite()->Name(), "Scout");
+    ASSERT_TRUE(archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1)) << "kept for the next bubble";
+
+    const auto second = Instantiate(Content::Parse<ChatMessageBubbleCellView>(BUBBLE));
+    second->ConfigureView(false, "Again", nullptr, true, Portrait::AVATAR_PORTRAIT_1, "Ada");
+    EXPECT_TRUE(avatarOf(*second)->IsEnabled());
+    EXPECT_EQ(avatarOf(*second)->GetSprite(), archive->GetDataFromCache(Portrait::AVATAR_PORTRAIT_1));
 }
 
 TEST_F(ProfilePictures, WithoutTheSheetTheWholeIconNamesALooseSprite)

@@ -76,7 +76,9 @@ void AcceptTheRequestOf(Journey& journey, std::string_view codename)
 
 void SeeTheNewFriend(Journey& journey, std::string_view codename)
 {
-    // The friends screen stays open; the service's next refresh of the list brings the new friend.
+    journey.Back();
+    journey.WaitFor("the hub closed", [] { return !IsTheHubOpen(); });
+    OpenTheFriends(journey);
     journey.WaitFor("the new friend listed", [&] { return ListsFriend(codename); });
     journey.RunSeconds(1);
     journey.Screenshot("new-friend-listed");

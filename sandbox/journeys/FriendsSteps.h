@@ -21,7 +21,7 @@ void OpenTheFriends(Journey& journey);
 bool ListsFriend(std::string_view codename);
 /// On the friends screen, the other's request is accepted and they are listed.
 void AcceptTheRequestOf(Journey& journey, std::string_view codename);
-/// The open friends screen comes to list the friend.
+/// The hub is closed and opened again on its friends tab, which then lists the friend.
 void SeeTheNewFriend(Journey& journey, std::string_view codename);
 
 } // namespace Sandbox::FriendsSteps

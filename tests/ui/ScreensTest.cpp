@@ -99,6 +99,24 @@ TEST_F(ScreensTest, AHeldBackKeyClosesOneScreen)
     EXPECT_TRUE(lower);
 }
 
+TEST_F(ScreensTest, AScreenThatIsClosingPassesTapsToTheOneItUncovers)
+{
+    const auto lower = Open();
+    const auto button = Instantiate(Content::Load<UIButton>("style/PrimaryButton"), Ref(&lower->GetTransform()));
+    int taps = 0;
+    button->OnTap() += Unowned([&] { ++taps; });
+    const auto upper = Window().Present(Content::Parse<DiaryScreen>(R"({"from": "@builtin/style/Modal",
+        "DiaryScreen": {}})"));
+    RunSeconds(FADE_SECONDS);
+    Tap(*button);
+    EXPECT_EQ(taps, 0) << "the modal's backdrop holds the taps while it is open";
+
+    upper->Dismiss();
+    Tap(*button);
+    EXPECT_TRUE(upper) << "still fading out";
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ScreensTest, TheBackKeyClimbsAsFarAsTheFlagsAllow)
 {
     const auto outer = Open(R"("m_allowAndroidBackDismiss": false)");

@@ -98,6 +98,10 @@ void UIViewController::Dismiss(bool animates, Callback<> onComplete)
 
 void UIViewController::HideAndDestroy(bool animates, Callback<> onComplete)
 {
+    // While it fades out, a closing screen would still swallow the taps meant for the one it uncovers.
+    const Ref<CanvasGroup> group = GetSceneObject().GetOrAddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    group->SetBlocksInput(false);
     ViewWillDisappear();
     Hide(animates, {this, [this, onComplete] {
                         onComplete();

@@ -1,6 +1,8 @@
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "di/Context.h"
+#include "engine/ports/Clipboard.h"
+#include "engine/ports/Ports.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/TextField.h"
@@ -9,6 +11,7 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Inventory.h"
 #include "social/guilds/IGuildsManager.h"
 #include "social/guilds/screens/GuildsViewController.h"
@@ -167,6 +170,34 @@ void InviteTheMember(Journey& journey, const std::string& codename)
     journey.Screenshot("invited");
 }
 
+/// From the invitation screen, the player copies the own friend code and asks the member, by the member's code, to be
+/// friends.
+void BefriendByCode(Journey& journey, const std::string& prime, const std::string& member)
+{
+    Server& server = journey.GetServer();
+    const std::string primeCode = server.GetAccount(prime)->Get<FriendshipState>().friendCode;
+    const std::string memberCode = server.GetAccount(member)->Get<FriendshipState>().friendCode;
+    journey.Expect(primeCode.size() == 12 && memberCode.size() == 12, "both players have friend codes");
+    journey.Tap("Manage");
+    journey.Tap("Invite a player");
+    journey.WaitFor("the invitation screen", IsOpen<Tavro::SearchGuildMemberViewController>);
+    journey.Tap("Copy my friend code");
+    journey.WaitForText("Your friend code was copied.");
+    journey.Expect(Engine::Ports::Find<Engine::IClipboard>()->Text()
+                       == primeCode.substr(0, 4) + "-" + primeCode.substr(4, 4) + "-" + primeCode.substr(8),
+                   "the own code on the clipboard, in groups of four");
+    TypeInto(journey, "Codename", memberCode);
+    journey.Tap("Befriend by code");
+    journey.WaitForText("Player found");
+    journey.Screenshot("member-found-by-code");
+    journey.Tap("Send request");
+    journey.WaitForText("Your friend request was sent.");
+    journey.Expect(server.GetAccount(member)->Get<FriendshipState>().incoming == std::vector{prime},
+                   "the member holds the request");
+    journey.Tap("SearchGuildMemberViewController (Clone)/View/SafeArea/Body/Cancel");
+    journey.WaitFor("the invitation screen closed", [] { return !IsOpen<Tavro::SearchGuildMemberViewController>(); });
+}
+
 void RenameRefused(Journey& journey)
 {
     journey.Tap("Guild");
@@ -232,12 +263,14 @@ void PlayPrime(Journey& journey)
     journey.Screenshot("roster");
     journey.EndSecondProcess();
 
+    BefriendByCode(journey, prime, AccountOf(server, MEMBER).value());
     RenameRefused(journey);
     LeaveTheGuild(journey, prime);
 }
 
 const Script SCRIPT("Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
-                    "other phone; a rename is refused, and the founder leaves",
+                    "other phone; from the invitation screen the founder copies the own friend code and asks the "
+                    "member by code to be friends; a rename is refused, and the founder leaves",
                     &PlayPrime);
 
 } // namespace

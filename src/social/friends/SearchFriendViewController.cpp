@@ -19,7 +19,7 @@
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
-#include "social/friends/FoundPlayerModalViewController.h"
+#include "social/friends/FriendCodeActions.h"
 #include "social/friends/ISocializablePlayer.h"
 #include "social/friends/ProfileQRScanViewController.h"
 #include "ui/controls/UIButton.h"
@@ -33,8 +33,6 @@ using Self = SearchFriendViewController;
 
 namespace {
 
-/// Friend codes are shown in groups of this many digits.
-constexpr int GROUP_LENGTH = 4;
 constexpr std::string_view DASH = "-";
 /// A copied code in its shown form has this many groups.
 constexpr size_t SHOWN_GROUPS = 3;
@@ -93,7 +91,7 @@ void SearchFriendViewController::ViewWillUnload()
 
 std::string SearchFriendViewController::Dashed(std::string_view code) const
 {
-    return Dashify(code, m_friendCodeLength, GROUP_LENGTH, DASH);
+    return FriendCodeActions::Dashed(code, m_friendCodeLength);
 }
 
 void SearchFriendViewController::ConfigureViews()
@@ -181,47 +179,33 @@ void SearchFriendViewController::OnSearchDone(const std::string& code,
         ShowToast(Localized("ID_FRIENDS_FRIEND_CODE_NOT_FOUND"), false);
         return;
     }
-    const std::string playerId = player->PlayerId();
-    Callback<> confirm{this, [this, code, playerId] {
-                           m_socialService->SendFriendInvite(
-                               code, playerId, {this, [this, playerId](bool success, const std::string& message) {
-                                                    ShowToast(message, success);
-                                                    // After a failure too, so that the outgoing invites reload.
-                                                    m_signalBus->Fire(DidFriendInviteSendSignal{.PlayerID = playerId});
-                                                }});
-                       }};
-    Present<FoundPlayerModalViewController>(
-        true, {this, [name = player->Codename(), confirm](FoundPlayerModalViewController& modal) {
-                   modal.Prepare(name, confirm);
-               }});
+    FriendCodeActions::OfferRequest(
+        *this, *m_socialService, code, *player,
+        {this, [this, playerId = player->PlayerId()](bool success, const std::string& message) {
+             ShowToast(message, success);
+             // After a failure too, so that the outgoing invites reload.
+             m_signalBus->Fire(DidFriendInviteSendSignal{.PlayerID = playerId});
+         }});
 }
 
 void SearchFriendViewController::ShowToast(const std::string& message, bool isSuccess)
 {
-    m_signalBus->Fire(
-        ShowUIToastSignal{.Message = message, .Type = isSuccess ? UIToastType::Success : UIToastType::Error});
+    FriendCodeActions::Toast(*m_signalBus, message, isSuccess);
 }
 
 void SearchFriendViewController::OnFriendCodeDidTap()
 {
-    if (Engine::IClipboard* clipboard = Engine::Ports::Find<Engine::IClipboard>())
-        clipboard->SetText(Dashed(m_socialService->FriendCode()));
-    ShowToast(Localized("ID_MESSAGE_FRIEND_CODE_COPIED"), true);
+    FriendCodeActions::CopyOwnCode(*m_socialService, *m_signalBus, m_friendCodeLength);
 }
 
 void SearchFriendViewController::OnChangeFriendCodeDidTap()
 {
-    Present<AlertModalViewController>(
-        true, AlertModalViewController::With({.Title = Localized("ID_TITLE_CHANGE_FRIEND_CODE_MODAL_TITLE"),
-                                              .Description = Localized("ID_TITLE_CHANGE_FRIEND_CODE_MODAL_DESCRIPTION"),
-                                              .IsDangerous = true,
-                                              .Callback = {this, [this] { m_socialService->RefreshFriendCode(); }}}));
+    FriendCodeActions::AskForNewCode(*this, *m_socialService);
 }
 
 void SearchFriendViewController::OnScanDidTap()
 {
-    m_permissionsManager->RequestPermissionIfNeeded(Permission::Camera,
-                                                    {this, [this] { Present<ProfileQRScanViewController>(true); }}, {});
+    FriendCodeActions::OpenScanner(*this, *m_permissionsManager);
 }
 
 void SearchFriendViewController::OnSignalFired(const FriendCodeDidUpdateSignal& signal)

@@ -1,11 +1,16 @@
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
 
 #include "core/localization/StringExtensions.h"
+#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/TextField.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/FriendCodeActions.h"
+#include "social/friends/ISocializablePlayer.h"
 #include "social/guilds/IGuildsManager.h"
 #include "social/settings/ISocialSettings.h"
 #include "ui/controls/UIButton.h"
@@ -44,8 +49,14 @@ void SearchGuildMemberViewController::Describe(TypeBuilder<SearchGuildMemberView
         .Field<&Self::m_playerCodeLabel>(Optional)
         .Inject(&Self::m_guildsManager)
         .Inject(&Self::m_socialSettings)
+        .Inject(&Self::m_socialService)
+        .Inject(&Self::m_permissionsManager)
         .Method<&Self::OnInviteDidTap>()
-        .Method<&Self::OnInputDidChange>();
+        .Method<&Self::OnInputDidChange>()
+        .Method<&Self::OnFriendCodeDidTap>()
+        .Method<&Self::OnChangeFriendCodeDidTap>()
+        .Method<&Self::OnScanDidTap>()
+        .Method<&Self::InviteFriend>();
 }
 
 void SearchGuildMemberViewController::ViewWillLoad()
@@ -93,13 +104,50 @@ void SearchGuildMemberViewController::OnInvited(const std::string& codename, con
     Dismiss();
 }
 
+void SearchGuildMemberViewController::OnFriendCodeDidTap()
+{
+    FriendCodeActions::CopyOwnCode(*m_socialService, *m_signalBus, m_friendCodeLength);
+}
+
+void SearchGuildMemberViewController::OnChangeFriendCodeDidTap()
+{
+    // No code is shown here, so the new one needs no listener.
+    FriendCodeActions::AskForNewCode(*this, *m_socialService);
+}
+
+void SearchGuildMemberViewController::OnScanDidTap()
+{
+    FriendCodeActions::OpenScanner(*this, *m_permissionsManager);
+}
+
+void SearchGuildMemberViewController::InviteFriend()
+{
+    const std::string code = Engine::Text::Replace(Sanitized(m_inputField->GetText()), "-", "");
+    m_socialService->SearchFriend(code, {this, [this, code](const std::shared_ptr<ISocializablePlayer>& player) {
+                                             OnFriendFound(code, player);
+                                         }});
+}
+
+void SearchGuildMemberViewController::OnFriendFound(const std::string& code,
+                                                    const std::shared_ptr<ISocializablePlayer>& player)
+{
+    if (!player) {
+        FriendCodeActions::Toast(*m_signalBus, Localized("ID_FRIENDS_FRIEND_CODE_NOT_FOUND"), false);
+        return;
+    }
+    FriendCodeActions::OfferRequest(*this, *m_socialService, code, *player,
+                                    {this, [this](bool success, const std::string& message) {
+                                         FriendCodeActions::Toast(*m_signalBus, message, success);
+                                     }});
+}
+
 Routine SearchGuildMemberViewController::ValidateAndDashifyAfterDelay(std::string text)
 {
     co_await EndOfFrame();
     m_inputField->SetCaret(m_inputField->GetText().size());
     std::erase(text, '-');
     m_dashlessContent = text;
-    m_inputField->SetTextSilently(Dashify(m_dashlessContent, m_friendCodeLength, 4, "-"));
+    m_inputField->SetTextSilently(FriendCodeActions::Dashed(m_dashlessContent, m_friendCodeLength));
     m_inputField->SetCaret(m_inputField->GetText().size());
 }
 

@@ -4,6 +4,8 @@
 #include "social/guilds/GuildResults.h"
 #include "ui/screens/UIViewController.h"
 
+#include <memory>
+
 namespace Engine {
 class TextField;
 }
@@ -15,7 +17,10 @@ class UITextView;
 namespace Tavro {
 
 class IGuildsManager;
+class ISocialService;
 class ISocialSettings;
+class ISocializablePlayer;
+class PermissionsManager;
 class UIButton;
 
 /// Where a guild member types another player's codename and invites that player into the guild. It says how the
@@ -26,6 +31,14 @@ public:
 
     void OnInviteDidTap();
     void OnInputDidChange(const std::string& text);
+    /// The player's own friend code, in groups of four, goes to the clipboard.
+    void OnFriendCodeDidTap();
+    /// Asks before the server gives the player a new friend code.
+    void OnChangeFriendCodeDidTap();
+    /// Opens the camera's code reader once the camera may be used.
+    void OnScanDidTap();
+    /// Looks up the friend code in the field and offers to send that player a friend request.
+    void InviteFriend();
     /// At the end of the frame, writes the typed code again in groups of four.
     Routine ValidateAndDashifyAfterDelay(std::string text);
     const std::string& DashlessContent() const { return m_dashlessContent; }
@@ -37,6 +50,7 @@ protected:
 
 private:
     void OnInvited(const std::string& codename, const InvitePlayerToGuildResult& result);
+    void OnFriendFound(const std::string& code, const std::shared_ptr<ISocializablePlayer>& player);
 
     Ref<Nerin::UITextView> m_inputLabel;
     Ref<Engine::TextField> m_inputField;
@@ -46,6 +60,8 @@ private:
     std::string m_dashlessContent;
     Ref<IGuildsManager> m_guildsManager;
     Ref<ISocialSettings> m_socialSettings;
+    Ref<ISocialService> m_socialService;
+    Ref<PermissionsManager> m_permissionsManager;
 };
 
 } // namespace Tavro

@@ -10,6 +10,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "social/friends/FriendListCellRowView.h"
 #include "social/friends/IFriend.h"
 #include "social/gifting/screens/GiftPostcardViewController.h"
 #include "social/gifting/screens/GiftingFriendsListViewController.h"
@@ -69,16 +70,17 @@ void SendAGift(Journey& journey, const std::string& account, const std::string& 
     const auto chooser = [] { return Scenes::FindComponent<Tavro::GiftingFriendsListViewController>(); };
     journey.WaitFor("the friends' gift state", [&] {
         for (const auto& cell : chooser()->CellViews())
-            if (cell && cell->Friend()->Codename() == FRIEND_NAME && cell->IsSelectable())
+            if (cell && cell->Friend()->Codename() == FRIEND_NAME && cell->Friend()->CanSendGift())
                 return true;
         return false;
     });
     journey.RunSeconds(1);
     for (const auto& cell : chooser()->CellViews()) {
-        if (cell && cell->Friend()->Codename() == FRIEND_NAME)
-            journey.TapAt(RectTransform::Of(cell->GetComponentInChildren<Tavro::UIButton>()->GetSceneObject())
-                              .ScreenRect()
-                              .Center());
+        if (!cell || cell->Friend()->Codename() != FRIEND_NAME)
+            continue;
+        for (const auto& button : cell->GetComponentsInChildren<Tavro::UIButton>())
+            if (button->ObjectName() == "Indicator")
+                journey.TapAt(RectTransform::Of(button->GetSceneObject()).ScreenRect().Center());
     }
     journey.Screenshot("friend-chosen");
     journey.Tap("Send gift");

@@ -1,6 +1,5 @@
 #include "social/gifting/screens/GiftingFriendsListViewController.h"
 
-#include "account/progression/PlayerPublicData.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
@@ -10,6 +9,7 @@
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
+#include "social/friends/FriendListCellRowView.h"
 #include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/IFriend.h"
 #include "social/gifting/IGiftingManager.h"
@@ -31,62 +31,6 @@ std::string Folded(std::string_view text)
 }
 
 } // namespace
-
-// A friend's row.
-
-void GiftingFriendCellView::Describe(TypeBuilder<GiftingFriendCellView>& type)
-{
-    using Cell = GiftingFriendCellView;
-    type.Field<&Cell::m_codenameTextView>()
-        .Field<&Cell::m_levelTextView>(Optional)
-        .Field<&Cell::m_statusTextView>(Optional)
-        .Field<&Cell::m_selectButton>()
-        .Field<&Cell::m_checkMark>(Optional)
-        .Field<&Cell::m_sentGiftMark>(Optional)
-        .Field<&Cell::m_levelText>(Optional)
-        .Field<&Cell::m_giftSentStatusTextID>(Optional);
-}
-
-void GiftingFriendCellView::OnAwake()
-{
-    m_selectButton->OnTap() += {this, &GiftingFriendCellView::OnTapped};
-}
-
-void GiftingFriendCellView::Configure(const std::shared_ptr<IFriend>& friendToShow)
-{
-    m_friend = friendToShow;
-    m_codenameTextView->SetText(friendToShow->Codename());
-    if (m_levelTextView) {
-        const auto& data = friendToShow->PublicData();
-        m_levelTextView->SetText(data ? Localized(m_levelText, {std::to_string(data->Level)}) : std::string());
-    }
-    const bool canSend = friendToShow->CanSendGift();
-    m_selectButton->SetDisabled(!canSend);
-    if (m_statusTextView)
-        m_statusTextView->SetText(canSend ? std::string() : Localized(m_giftSentStatusTextID));
-    if (m_sentGiftMark)
-        m_sentGiftMark->SetActive(friendToShow->FriendHasUnopenedGift());
-}
-
-bool GiftingFriendCellView::IsSelectable() const
-{
-    return m_friend && m_friend->CanSendGift();
-}
-
-void GiftingFriendCellView::SetChecked(bool isChecked)
-{
-    m_isChecked = isChecked;
-    if (m_checkMark)
-        m_checkMark->SetActive(isChecked);
-}
-
-void GiftingFriendCellView::OnTapped()
-{
-    if (IsSelectable())
-        OnSelectFriendTapped();
-}
-
-// The chooser.
 
 void GiftingFriendsListViewController::Describe(TypeBuilder<GiftingFriendsListViewController>& type)
 {
@@ -159,8 +103,8 @@ void GiftingFriendsListViewController::RebuildLayout()
 
 void GiftingFriendsListViewController::ShowFriends(const std::vector<std::shared_ptr<IFriend>>& shown)
 {
-    for (const Ref<GiftingFriendCellView>& cell :
-         m_listRootTransform->GetSceneObject().GetComponentsInChildren<GiftingFriendCellView>(true))
+    for (const Ref<FriendListCellRowView>& cell :
+         m_listRootTransform->GetSceneObject().GetComponentsInChildren<FriendListCellRowView>(true))
         Destroy(Ref<Object>(&cell->GetSceneObject()));
     m_cellViews.clear();
     m_cellViewsDict.clear();
@@ -169,10 +113,10 @@ void GiftingFriendsListViewController::ShowFriends(const std::vector<std::shared
     m_emptyListText->GetSceneObject().SetActive(m_friends.empty());
     m_listRootTransform->GetSceneObject().SetActive(!m_friends.empty());
     for (const std::shared_ptr<IFriend>& entry : shown) {
-        const Ref<GiftingFriendCellView> cell = m_viewFactory->Create<GiftingFriendCellView>(m_listRootTransform);
+        const Ref<FriendListCellRowView> cell = m_viewFactory->Create<FriendListCellRowView>(m_listRootTransform);
         if (!cell)
             continue;
-        cell->Configure(entry);
+        cell->Configure(entry, true);
         cell->SetOpacity(0);
         cell->OnSelectFriendTapped += {this, [this, cell] { UpdateSelectedFriendUI(cell); }};
         m_cellViews.push_back(cell);
@@ -190,7 +134,7 @@ void GiftingFriendsListViewController::ShowFriends(const std::vector<std::shared
 Routine GiftingFriendsListViewController::ShowCells()
 {
     co_await WaitSeconds(m_fadeInDelayTimeSec);
-    for (const Ref<GiftingFriendCellView>& cell : m_cellViews)
+    for (const Ref<FriendListCellRowView>& cell : m_cellViews)
         if (cell)
             cell->FadeIn(CELL_FADE_SECONDS);
 }
@@ -204,8 +148,8 @@ void GiftingFriendsListViewController::StopShowCellsCoroutine()
 void GiftingFriendsListViewController::Reconfigure(const std::shared_ptr<IFriend>& friendRecord)
 {
     // A reply that comes after the list was rebuilt touches only the rows still shown.
-    if (const Ref<GiftingFriendCellView>* cell = m_cellViewsDict.TryGet(friendRecord->PlayerId()); cell && *cell)
-        (*cell)->Configure(friendRecord);
+    if (const Ref<FriendListCellRowView>* cell = m_cellViewsDict.TryGet(friendRecord->PlayerId()); cell && *cell)
+        (*cell)->Configure(friendRecord, true);
 }
 
 void GiftingFriendsListViewController::OnFriendDetails(const GetFriendDetailsResult& result)
@@ -247,28 +191,28 @@ void GiftingFriendsListViewController::OnSearchButtonTapped()
     UpdateSelectedFriendUI(nullptr);
 }
 
-void GiftingFriendsListViewController::UpdateSelectedFriendUI(const Ref<GiftingFriendCellView>& cell)
+void GiftingFriendsListViewController::UpdateSelectedFriendUI(const Ref<FriendListCellRowView>& cell)
 {
     if (cell) {
         const std::string& tapped = cell->Friend()->PlayerId();
         const bool wasSelected = m_selectedFriend && m_selectedFriend->Friend()->PlayerId() == tapped;
-        for (const Ref<GiftingFriendCellView>& view : m_cellViews) {
+        for (const Ref<FriendListCellRowView>& view : m_cellViews) {
             if (!view)
                 continue;
             if (view->Friend()->PlayerId() != tapped) {
-                view->SetChecked(false);
+                view->UpdateSelectFriendView(false);
             } else if (wasSelected) {
                 m_selectedFriend = nullptr;
-                view->SetChecked(false);
+                view->UpdateSelectFriendView(false);
             } else {
                 m_selectedFriend = cell;
-                view->SetChecked(true);
+                view->UpdateSelectFriendView(true);
             }
         }
     } else {
-        for (const Ref<GiftingFriendCellView>& view : m_cellViews)
+        for (const Ref<FriendListCellRowView>& view : m_cellViews)
             if (view)
-                view->SetChecked(false);
+                view->UpdateSelectFriendView(false);
         m_selectedFriend = nullptr;
     }
     m_confirmButton->SetDisabled(!m_selectedFriend);

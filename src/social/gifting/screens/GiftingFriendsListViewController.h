@@ -6,7 +6,6 @@
 #include "signals/ISignalListener.h"
 #include "social/gifting/GiftingResults.h"
 #include "social/gifting/GiftingSignals.h"
-#include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
@@ -22,42 +21,11 @@ namespace Tavro {
 
 class IGiftingManager;
 class IGlobalGameFeatureGateSettings;
+class FriendListCellRowView;
 class ISocialService;
 class UIButton;
 class UIViewFactory;
 struct GetFriendDetailsResult;
-
-/// A friend in the gift's friend chooser: a friend who may not receive a gift now cannot be picked, and one who still
-/// holds the player's last gift is marked.
-class GiftingFriendCellView final : public Nerin::UIView {
-public:
-    static void Describe(TypeBuilder<GiftingFriendCellView>& type);
-
-    void Configure(const std::shared_ptr<IFriend>& friendToShow);
-    const std::shared_ptr<IFriend>& Friend() const { return m_friend; }
-    void SetChecked(bool isChecked);
-    bool IsChecked() const { return m_isChecked; }
-    bool IsSelectable() const;
-
-    Event<> OnSelectFriendTapped;
-
-protected:
-    void OnAwake() override;
-
-private:
-    void OnTapped();
-
-    std::shared_ptr<IFriend> m_friend;
-    Ref<Nerin::UITextView> m_codenameTextView;
-    Ref<Nerin::UITextView> m_levelTextView;
-    Ref<Nerin::UITextView> m_statusTextView;
-    Ref<UIButton> m_selectButton;
-    Ref<SceneObject> m_checkMark;
-    Ref<SceneObject> m_sentGiftMark;
-    std::string m_levelText = "ID_LABEL_GUILDS_MEMBER_LEVEL";
-    std::string m_giftSentStatusTextID = "ID_GIFTS_STATUS_GIFT_SENT";
-    bool m_isChecked = false;
-};
 
 /// The friend chooser at the end of the sending road: the player's friends with their gift state, searched by
 /// codename; the gift goes to the one picked.
@@ -74,8 +42,8 @@ public:
     void Dismiss() override;
     void OnSignalFired(const DidSendGiftSignal& signal) override;
 
-    const std::vector<Ref<GiftingFriendCellView>>& CellViews() const { return m_cellViews; }
-    void UpdateSelectedFriendUI(const Ref<GiftingFriendCellView>& cell);
+    const std::vector<Ref<FriendListCellRowView>>& CellViews() const { return m_cellViews; }
+    void UpdateSelectedFriendUI(const Ref<FriendListCellRowView>& cell);
 
 protected:
     void ViewWillLoad() override;
@@ -112,9 +80,9 @@ private:
     Ref<IGiftingManager> m_giftingManager;
     Ref<IGlobalGameFeatureGateSettings> m_gameFeatureGateSettings;
     std::vector<std::shared_ptr<IFriend>> m_friends;
-    std::vector<Ref<GiftingFriendCellView>> m_cellViews;
-    OrderedMap<std::string, Ref<GiftingFriendCellView>> m_cellViewsDict;
-    Ref<GiftingFriendCellView> m_selectedFriend;
+    std::vector<Ref<FriendListCellRowView>> m_cellViews;
+    OrderedMap<std::string, Ref<FriendListCellRowView>> m_cellViewsDict;
+    Ref<FriendListCellRowView> m_selectedFriend;
     GiftItem m_giftItem;
     RoutineHandle m_showCellViewsCoroutine;
 };

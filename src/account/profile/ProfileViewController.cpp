@@ -188,6 +188,16 @@ void ProfileViewController::UpdateAcceleratorPanel()
     m_xpAcceleratorInfoView->GetSceneObject().SetActive(isVisible);
 }
 
+void ProfileViewController::ConfigureHero(bool reset)
+{
+    if (!reset) {
+        ConfigureHero();
+        return;
+    }
+    m_buddyBotImage->GetSceneObject().SetActive(false);
+    m_buddyBotLevelText->SetText("1");
+}
+
 void ProfileViewController::ConfigureHero()
 {
     m_lumariParentObject->SetActive(m_showLumari);

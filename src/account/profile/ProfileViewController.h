@@ -85,6 +85,9 @@ public:
     void OnChangeCodenameDidConfirm(const std::string& newCodename);
 
     bool IsMyself() const { return !m_playerPublicData && !m_deployablePlayer; }
+    /// The robot panel, filled for the player shown; a reset empties it instead, while the profile is out of sight,
+    /// so that it is read afresh when it shows again.
+    void ConfigureHero(bool reset);
 
     void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
     void OnSignalFired(const CodenameDidChangeSignal& signal) override;

@@ -1,6 +1,7 @@
 #include "social/hub/SocialViewController.h"
 
 #include "account/ftue/PlayerTutorial.h"
+#include "account/profile/ProfileViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -38,6 +39,7 @@ void SocialViewController::Describe(TypeBuilder<SocialViewController>& type)
         .Field<&Self::m_selectedTabSelfID>()
         .Field<&Self::m_selectedTabFriendsID>()
         .Field<&Self::m_socialTabViewModels>()
+        .Field<&Self::m_profileViewController>()
         .Inject(&Self::m_giftingManager)
         .Inject(&Self::m_socialService);
 }
@@ -113,6 +115,7 @@ void SocialViewController::OnTabSelected(int index)
         return;
     m_selectedMode = m_socialTabViewModels[static_cast<size_t>(index)].Mode;
     ShowSelectedTitle();
+    m_profileViewController->ConfigureHero(m_selectedMode == Mode::Friends);
     ShowSelectedChild();
 }
 

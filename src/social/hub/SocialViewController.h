@@ -17,6 +17,7 @@ namespace Tavro {
 
 class IFriend;
 class IGiftingManager;
+class ProfileViewController;
 class ISocialService;
 class UILocalizedTextView;
 struct GetFriendsGiftDataResult;
@@ -66,6 +67,7 @@ private:
     std::string m_selectedTabSelfID = "ID_SOCIAL_PROFILE_TAB_SELF";
     std::string m_selectedTabFriendsID = "ID_SOCIAL_PROFILE_TAB_FRIENDS";
     std::vector<SocialTabViewModel> m_socialTabViewModels;
+    Ref<ProfileViewController> m_profileViewController;
     Ref<IGiftingManager> m_giftingManager;
     Ref<ISocialService> m_socialService;
     Mode m_selectedMode = Mode::Me;

@@ -5,6 +5,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/social/GiftRpc.h"
+#include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
@@ -89,7 +90,7 @@ Social::SendGiftOutProto SendGift(Call& call, const Social::SendGiftProto& reque
     const std::string& sender = call.account.Id();
     if (request.ReceiverId.empty())
         return {.Status = Status::ERROR_INVALID_RECEIVER_ID};
-    if (request.ReceiverId == sender)
+    if (request.ReceiverId == sender || !AreFriends(call.server, call.account, request.ReceiverId))
         return {.Status = Status::ERROR_RECEIVER_NOT_FRIEND};
     const int64_t giftId = request.GiftToSend.OrDefault().SendOnlyGiftId();
     const Social::SendOnlyGiftProto* gift = state.gifts.TryGet(giftId);

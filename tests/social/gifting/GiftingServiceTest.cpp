@@ -63,6 +63,9 @@ TEST_F(GiftingServiceTest, AGiftSentTravelsAsABoxThatTheFriendOpensForItsLootOnc
     ASSERT_TRUE(item.PoiGift && item.PoiGift->IsValid());
     EXPECT_FALSE(item.PoiGift->PoiTitle.empty());
 
+    const auto stranger =
+        Ask<SendGiftResult>([&](auto callback) { m_service->SendGift("not-a-friend", item, callback); });
+    EXPECT_EQ(stranger->Status, SendStatus::ERROR_RECEIVER_NOT_FRIEND) << "only friends receive gifts";
     const auto brisa = std::make_shared<Friend>("Brisa", "friend-brisa");
     const auto sent = Ask<SendGiftResult>([&](auto callback) { m_service->SendGift("friend-brisa", item, callback); });
     ASSERT_TRUE(sent);

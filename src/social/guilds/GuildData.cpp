@@ -1,14 +1,31 @@
 #include "social/guilds/GuildData.h"
 
 #include "core/util/TimeUtility.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "protocol/guild/GuildAvatar.h"
 #include "protocol/player/Avatar.h"
 
 namespace Tavro {
 
+namespace {
+
+/// A time from the server, or none for one that no date can hold: a member is not lost for a bad date.
+DateTime TimeOf(int64_t unixMilliseconds, const std::string& codename)
+{
+    try {
+        return TimeUtility::ToUTCTimeFromUnixMS(unixMilliseconds);
+    } catch (const Engine::OutOfRangeError&) {
+        LogWarning("The guild member {} has a time out of range: {}", codename, unixMilliseconds);
+        return {};
+    }
+}
+
+} // namespace
+
 GuildMemberData::GuildMemberData(const Protos::Common::ClientGuildMemberProto& member)
     : ID(member.MemberId)
-    , JoinTime(TimeUtility::ToUTCTimeFromUnixMS(member.JoinTimeMs))
+    , JoinTime(TimeOf(member.JoinTimeMs, member.PlayerCodename))
     , MemberName(member.PlayerCodename)
     , Level(member.PlayerLevel)
     , Role(member.Role)
@@ -17,7 +34,7 @@ GuildMemberData::GuildMemberData(const Protos::Common::ClientGuildMemberProto& m
 }
 
 GuildMemberData::GuildMemberData(const Protos::Common::ClientGuildMemberInviteProto& invite)
-    : InvitedTime(TimeUtility::ToUTCTimeFromUnixMS(invite.InviteSendTime))
+    : InvitedTime(TimeOf(invite.InviteSendTime, invite.PlayerCodename))
     , MemberName(invite.PlayerCodename)
     , Level(invite.PlayerLevel)
     , Portrait(invite.PlayerAvatar.OrDefault().Portrait)

@@ -7,6 +7,8 @@
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RPCTest.h"
 
+#include <limits>
+
 namespace Tavro {
 namespace {
 
@@ -97,6 +99,18 @@ TEST_F(GuildsManagerTest, AFetchedGuildBecomesTheCurrentOneWithThePlayersOwnEntr
     EXPECT_EQ(invite.InvitedTime.ToUnixMilliseconds(), 1000);
     EXPECT_EQ(m_manager->PlayerGuildData().Role, GuildRole::GUILD_ROLE_MODERATOR);
     EXPECT_EQ(m_manager->PlayerGuildData().ID, "id-Ada");
+
+    // A date no clock can hold loses the member nothing but that date.
+    ClientGuildProto odd = GuildNamed("Alpha", {{"Rook7", GuildRole::GUILD_ROLE_PRIME}});
+    odd.Roster[0].JoinTimeMs = std::numeric_limits<int64_t>::max();
+    odd.Invites[0].InviteSendTime = std::numeric_limits<int64_t>::min();
+    const GuildData read(odd);
+    ASSERT_EQ(read.GuildMemberData->size(), 1u);
+    EXPECT_EQ((*read.GuildMemberData)[0].MemberName, "Rook7");
+    EXPECT_EQ((*read.GuildMemberData)[0].JoinTime, DateTime());
+    ASSERT_EQ(read.GuildMemberInvitesData.size(), 1u);
+    EXPECT_EQ(read.GuildMemberInvitesData[0].InvitedTime, DateTime());
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "a time out of range"), 2);
 
     // Not in the roster: the empty entry.
     m_codename = "ada";

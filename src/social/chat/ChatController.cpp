@@ -1,5 +1,7 @@
 #include "social/chat/ChatController.h"
 
+#include "account/profile/ProfilePictureAssetArchive.h"
+
 #include "account/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
@@ -51,6 +53,7 @@ void ChatController::Describe(TypeBuilder<ChatController>& type)
         .Field<&Self::m_suspendedWarning>("suspendedWarning")
         .Field<&Self::m_messageInputField>("messageInputField")
         .Inject(&Self::m_player)
+        .Inject(&Self::m_portraits, Optional)
         .Inject(&Self::m_chatManager);
 }
 
@@ -247,6 +250,7 @@ Ref<RecycledCell> ChatController::GetCellView(RecyclingList& list, int dataIndex
     row->GetSceneObject().SetName("Message_" + std::to_string(dataIndex));
     const ChatDataPtr& entry = At(Entries(), dataIndex);
     row->SetPlayer(m_player);
+    row->SetPortraits(m_portraits);
     const float given = entry->CellHeight;
     row->SetData(entry, given == 0);
     m_needsResize |= std::abs(entry->CellHeight - given) > 0.5f;

@@ -10,7 +10,8 @@ class TextField;
 
 namespace Tavro {
 class IPlayerManager;
-}
+class ProfilePictureAssetArchive;
+} // namespace Tavro
 
 namespace Tavro::VeltrixChat {
 
@@ -91,6 +92,7 @@ private:
     Ref<SceneObject> m_suspendedWarning;
     Ref<TextField> m_messageInputField;
     Ref<IPlayerManager> m_player;
+    Ref<ProfilePictureAssetArchive> m_portraits;
     Ref<ChatManager> m_chatManager;
 
     Ref<IChatRpcService> m_chatRpcService;

@@ -1,6 +1,7 @@
 #include "social/chat/PlayerChatMessage.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/ProfilePictureAssetArchive.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +60,9 @@ void PlayerChatMessage::SetCellViewData()
                               m_messageData->ShowProfileImage, portrait,
                               PlayerChatMessageData::GetPlayerName(*m_messageData));
         bubble->EnablePlayerName(m_messageData->ShowProfileImage);
+        m_wantsAvatar = m_messageData->ShowProfileImage;
+        if (m_portraits)
+            ShowPortrait(this, portrait, m_messageData);
     }
     if (GetSceneObject().IsActiveInHierarchy())
         UpdateCellLayout();
@@ -84,8 +88,26 @@ void PlayerChatMessage::UpdateCellLayout()
     m_messageData->CellHeight = height;
 }
 
+Task<> PlayerChatMessage::ShowPortrait(Ref<PlayerChatMessage> row, Portrait portrait,
+                                       std::shared_ptr<PlayerChatMessageData> shown)
+{
+    Ref<Sprite> sprite = row->m_portraits->GetDataFromCache(portrait);
+    if (!sprite) {
+        const Ref<ProfilePictureAssetArchive> portraits = row->m_portraits;
+        sprite = co_await portraits->GetAsync(portrait);
+        if (sprite && portraits)
+            portraits->StoreDataOnCache(portrait, sprite);
+    }
+    // A row reused for another message meanwhile keeps that message's picture.
+    if (!row || !sprite || !row->m_avatarImage || row->m_messageData != shown)
+        co_return;
+    row->m_avatarImage->SetSprite(sprite);
+    row->EnableAvatarImage(row->m_wantsAvatar);
+}
+
 void PlayerChatMessage::EnableAvatarImage(bool enable)
 {
+    m_wantsAvatar = enable;
     // An avatar without a picture would show as a blank square.
     const bool hasPicture = m_avatarImage && m_avatarImage->ShownSprite();
     if (const auto bubble = CellView())

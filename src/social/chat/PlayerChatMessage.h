@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/Task.h"
+#include "protocol/player/AvatarFwd.h"
 #include "social/chat/ChatCellView.h"
 
 namespace Engine {
@@ -10,6 +12,7 @@ class LayoutElement;
 namespace Tavro {
 class IPlayerManager;
 class ChatMessageBubbleCellView;
+class ProfilePictureAssetArchive;
 } // namespace Tavro
 
 namespace Tavro::VeltrixChat {
@@ -29,9 +32,14 @@ public:
     bool IsPlayerMessage() const { return m_playerChatMessage; }
     /// The list's rows are copies that the container never sees, so the chat controller hands its player over.
     void SetPlayer(Ref<IPlayerManager> player) { m_player = std::move(player); }
+    /// Where the senders' avatar pictures come from; without it the rows show none.
+    void SetPortraits(Ref<ProfilePictureAssetArchive> portraits) { m_portraits = std::move(portraits); }
 
 private:
     Ref<ChatMessageBubbleCellView> CellView() const;
+    /// The sender's picture, once it is loaded, for the row if it still shows the same message.
+    static Task<> ShowPortrait(Ref<PlayerChatMessage> row, ::Corvane::SharedProtos::Player::AvatarPortrait portrait,
+                               std::shared_ptr<PlayerChatMessageData> shown);
 
     Ref<RectTransform> m_cellTransform;
     Ref<Image> m_avatarImage;
@@ -39,7 +47,10 @@ private:
     float m_cellSpacerHeight = 12;
     std::shared_ptr<PlayerChatMessageData> m_messageData;
     Ref<IPlayerManager> m_player;
+    Ref<ProfilePictureAssetArchive> m_portraits;
     bool m_playerChatMessage = false;
+    /// Whether the avatar should show, kept while its picture loads.
+    bool m_wantsAvatar = false;
 };
 
 } // namespace Tavro::VeltrixChat

@@ -21,7 +21,8 @@ const Server::Feature MENU_TAB_ICONS([](Server& server) {
           std::pair(Icon::MENU_TAB_ICON_BOUNTY_BOARD, "BountyBoard"),
           std::pair(Icon::MENU_TAB_ICON_DAILY_MISSIONS, "DailyMissions"),
           std::pair(Icon::MENU_TAB_ICON_MISSIONS, "Missions"), std::pair(Icon::MENU_TAB_ICON_CHAT, "Chat"),
-          std::pair(Icon::MENU_TAB_ICON_PROFILE_ME, "Me"), std::pair(Icon::MENU_TAB_ICON_PROFILE_FRIENDS, "Friends")})
+          std::pair(Icon::MENU_TAB_ICON_PROFILE_ME, "Me"), std::pair(Icon::MENU_TAB_ICON_PROFILE_FRIENDS, "Friends"),
+          std::pair(Icon::MENU_TAB_ICON_GUILD, "Guild"), std::pair(Icon::MENU_TAB_ICON_MANAGE_GUILD, "ManageGuild")})
         catalog->Set(EnumName(icon), &Template::SetMenuTabIconTemplate, {.Portrait = icon, .Icon = asset});
 });
 

@@ -5,6 +5,7 @@
 #include "inventory/rewards/LootBoxViewController.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Gifting.h"
 #include "sandbox/server/features/Inventory.h"
@@ -15,6 +16,7 @@
 #include "social/gifting/screens/GiftPostcardViewController.h"
 #include "social/gifting/screens/GiftingFriendsListViewController.h"
 #include "social/gifting/screens/GiftsModalViewController.h"
+#include "social/hub/SocialViewController.h"
 #include "ui/controls/UIButton.h"
 
 namespace Sandbox {
@@ -95,23 +97,35 @@ void SendAGift(Journey& journey, const std::string& account, const std::string& 
     journey.Screenshot("sent");
 }
 
-/// The friend's box waits among the player's gifts, and opening it grants its loot.
+/// The friend's box shows as a pip on the social hub's friends tab; the friend's row on the friends screen opens it,
+/// through its postcard, for its loot.
 void OpenTheFriendsGift(Journey& journey, const std::string& account)
 {
     Server& server = journey.GetServer();
     const int32_t kits = ServerKits(server, account);
-    journey.Tap("Gifts x2");
-    journey.WaitFor("the gift chooser", IsOpen<Tavro::GiftsModalViewController>);
-    journey.WaitForText(std::string(FRIEND_NAME) + " sent you a POI Gift");
+    journey.Tap("Hud/MapView/Profile");
+    journey.WaitFor("the social hub", IsOpen<Tavro::SocialViewController>);
+    journey.WaitFor("the friends tab's pip",
+                    [] { return Scenes::FindComponent<Tavro::SocialViewController>()->ShowsFriendsPip(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("pip");
+    journey.Tap("Friends");
+    journey.WaitForText("A gift for you");
     journey.RunSeconds(1);
     journey.Screenshot("received");
-    journey.Tap("Boxes/GiftBoxRow(Clone)/Open");
+    journey.Tap("Gift/Open");
+    journey.WaitFor("the postcard", IsOpen<Tavro::GiftPostcardViewController>);
+    journey.RunSeconds(1);
+    journey.Tap("GiftPostcard/View/SafeArea/Body/Confirm");
     journey.WaitFor("the gift's rewards", IsOpen<Tavro::LootBoxViewController>);
     journey.WaitFor("the loot granted", [&] { return ServerKits(server, account) == kits + 3; });
-    journey.RunSeconds(2);
-    journey.Screenshot("opened");
+    Geodes::CollectTheLoot(journey, "opened");
     journey.WaitFor("the kits in the bag", [&] {
         return Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(ItemType::ITEM_HEALTH_SMALL) == kits + 3;
+    });
+    journey.WaitFor("the pip gone", [] {
+        const auto hub = Scenes::FindComponent<Tavro::SocialViewController>();
+        return hub && !hub->ShowsFriendsPip();
     });
 }
 
@@ -127,12 +141,15 @@ void Play(Journey& journey)
         const auto gifts = Contexts::Root()->Resolve<Tavro::IInventory>()->SendOnlyGiftItems();
         return gifts && gifts->size() == 3;
     });
-    SendAGift(journey, account, place);
     OpenTheFriendsGift(journey, account);
+    journey.WaitFor("the postcard closed with the box", [] { return !IsOpen<Tavro::GiftPostcardViewController>(); });
+    journey.Back();
+    journey.WaitFor("the hub closed", [] { return !IsOpen<Tavro::SocialViewController>(); });
+    SendAGift(journey, account, place);
 }
 
-const Script SCRIPT("Sends a gift from the bag through its postcard and the friend chooser, and opens the box that a "
-                    "friend sent for its loot",
+const Script SCRIPT("Opens the box that a friend sent, shown by the social hub's pip, from the friend's row for its "
+                    "loot; then sends a gift from the bag through its postcard and the friend chooser",
                     &Play);
 
 } // namespace

@@ -11,12 +11,15 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Chat.h"
 #include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Inventory.h"
+#include "social/chat/ChatController.h"
 #include "social/guilds/IGuildsManager.h"
 #include "social/guilds/screens/GuildsViewController.h"
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
 
+#include <set>
 #include <thread>
 
 namespace Sandbox {
@@ -170,6 +173,71 @@ void InviteTheMember(Journey& journey, const std::string& codename)
     journey.Screenshot("invited");
 }
 
+/// The ids that the guild's chat shows, oldest first.
+std::vector<int64_t> ShownIds()
+{
+    std::vector<int64_t> ids;
+    const auto room = Scenes::FindComponent<Tavro::VeltrixChat::ChatController>();
+    if (!room || !room->MessageService())
+        return ids;
+    for (const auto& entry : room->MessageService()->DisplayedChatData()) {
+        if (const auto* message = dynamic_cast<const Tavro::VeltrixChat::PlayerChatMessageData*>(entry.get()))
+            ids.push_back(message->ChatMessageProto.MessageId);
+    }
+    return ids;
+}
+
+/// Twenty-five messages of the member wait in the guild's chat: its tab shows the newest ten, each pull past the
+/// oldest brings the next page, and the founder's own message reaches the guild's group.
+void ChatInTheGuild(Journey& journey, const std::string& member, const std::string& memberName)
+{
+    constexpr int MESSAGES = 25;
+    Server& server = journey.GetServer();
+    const std::string groupId = Guilds()->CurrentGuild()->ChatGroupID;
+    ChatGroup& group = EnsureChatGroup(*server.State<ChatRooms>(), groupId);
+    const int64_t now = server.Now().ToUnixMilliseconds();
+    for (int i = 1; i <= MESSAGES; ++i)
+        group.posts.push_back({.id = static_cast<int64_t>(group.posts.size()) + 1,
+                               .senderId = member,
+                               .senderName = memberName,
+                               .senderPortrait = 2,
+                               .content = "Message " + std::to_string(i),
+                               .timestampMs = now - (MESSAGES - i) * 60'000});
+    journey.Tap("Chat");
+    journey.WaitForText("Message 25");
+    journey.Expect(ShownIds().size() == 10, "a page of the newest messages");
+    journey.RunSeconds(1);
+    journey.Screenshot("guild-chat");
+    const auto list = [] {
+        return RectTransform::Of(*Scenes::FindComponent<Tavro::VeltrixChat::ChatController>()).ScreenRect().Center();
+    };
+    for (const size_t shown : {20, 25}) {
+        for (int pull = 0; pull < 4 && ShownIds().size() < shown; ++pull) {
+            journey.DragAt(list(), list() + Vector2{0, -400}, 0.4);
+            journey.RunSeconds(1.5);
+        }
+        journey.WaitFor("a page of history above", [&] { return ShownIds().size() == shown; });
+    }
+    const std::vector<int64_t> ids = ShownIds();
+    journey.Expect(ids.front() == 1 && ids.back() == MESSAGES && std::set(ids.begin(), ids.end()).size() == ids.size()
+                       && std::ranges::is_sorted(ids),
+                   "every message from the first on, once");
+    journey.Screenshot("guild-chat-history");
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        journey.DragAt(list(), list() + Vector2{0, 700}, 0.3);
+        journey.RunSeconds(1.5);
+    }
+    TypeInto(journey, "Room/Compose/Input", "Hello, guild");
+    journey.Tap("Room/Compose/Send");
+    journey.WaitFor("the post in the guild's group", [&] {
+        const auto& posts = server.State<ChatRooms>()->groups.at(groupId).posts;
+        return !posts.empty() && posts.back().content == "Hello, guild";
+    });
+    journey.WaitForText("Hello, guild");
+    journey.RunSeconds(1);
+    journey.Screenshot("guild-chat-posted");
+}
+
 /// From the invitation screen, the player copies the own friend code and asks the member, by the member's code, to be
 /// friends.
 void BefriendByCode(Journey& journey, const std::string& prime, const std::string& member)
@@ -263,15 +331,19 @@ void PlayPrime(Journey& journey)
     journey.Screenshot("roster");
     journey.EndSecondProcess();
 
+    ChatInTheGuild(journey, AccountOf(server, MEMBER).value(), member);
+    journey.Tap("Guild");
     BefriendByCode(journey, prime, AccountOf(server, MEMBER).value());
     RenameRefused(journey);
     LeaveTheGuild(journey, prime);
 }
 
-const Script SCRIPT("Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
-                    "other phone; from the invitation screen the founder copies the own friend code and asks the "
-                    "member by code to be friends; a rename is refused, and the founder leaves",
-                    &PlayPrime);
+const Script
+    SCRIPT("Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
+           "other phone; the guild's chat pages in the member's messages and takes the founder's; from the invitation "
+           "screen the founder copies the own friend code and asks the "
+           "member by code to be friends; a rename is refused, and the founder leaves",
+           &PlayPrime);
 
 } // namespace
 

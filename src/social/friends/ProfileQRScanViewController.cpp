@@ -13,6 +13,7 @@
 #include "signals/SignalBus.h"
 #include "social/ISocialService.h"
 #include "social/friends/FoundPlayerModalViewController.h"
+#include "social/friends/FriendCodeActions.h"
 #include "social/friends/ISocializablePlayer.h"
 #include "social/friends/camera/UIDeviceCameraController.h"
 #include "ui/kit/UITextView.h"
@@ -149,20 +150,13 @@ void ProfileQRScanViewController::OnSearchDone(const std::string& friendCode,
             ShowUIToastSignal{.Message = Localized("ID_FRIENDS_FRIEND_CODE_NOT_FOUND"), .Type = UIToastType::Error});
         return;
     }
-    const std::string playerId = player->PlayerId();
-    Callback<> confirm{this, [this, friendCode, playerId] {
-                           m_socialService->SendFriendInvite(
-                               friendCode, playerId,
-                               {this, [this](bool success, const std::string& message) {
-                                    m_signalBus->Fire(
-                                        ShowUIToastSignal{.Message = message,
-                                                          .Type = success ? UIToastType::Success : UIToastType::Error});
-                                }});
-                       }};
-    Present<FoundPlayerModalViewController>(
-        true, {this, [name = player->Codename(), confirm](FoundPlayerModalViewController& modal) {
-                   modal.Prepare(name, confirm);
-               }});
+    FriendCodeActions::OfferRequest(
+        *this, *m_socialService, friendCode, *player,
+        {this, [this, playerId = player->PlayerId()](bool success, const std::string& message) {
+             FriendCodeActions::Toast(*m_signalBus, message, success);
+             // As from the friend search under it: the friends screen then shows the request among those sent.
+             m_signalBus->Fire(DidFriendInviteSendSignal{.PlayerID = playerId});
+         }});
 }
 
 void ProfileQRScanViewController::OnSignalFired(const ViewControllerWillDisappearSignal& signal)

@@ -15,6 +15,7 @@
 #include "social/gifting/GiftingSignals.h"
 #include "social/gifting/VXGiftingService.h"
 #include "social/settings/SocialSettings.h"
+#include "social/web/SocialWebManager.h"
 
 namespace Tavro {
 
@@ -89,6 +90,7 @@ void SocialSystemInstaller::InstallBindings(Container& container)
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,
                    ProfilePictureDidChangeSignal, BirthdateDidChangeSignal, BirthdateChangeDidFailSignal,
                    DidFriendInviteSendSignal, GlobalTollakSettingsDidUpdateSignal>(container);
+    container.Bind<SocialWebManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

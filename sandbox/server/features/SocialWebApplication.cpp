@@ -6,6 +6,7 @@
 #include "protocol/platform/InternalAccountRpcClient.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/ServedSettings.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +135,12 @@ const Server::Feature SOCIAL_WEB_APPLICATION([](Server& server) {
     server.On<PlatformClientAction::GET_WEB_TOKEN_ACTION>(&GetWebToken);
     server.OnHttp("GET", std::string(SocialWebApplication::BACKEND_PATH) + "/embed/", &Backend);
     server.OnHttp("GET", SocialWebApplication::FRONTEND_PATH, &Frontend);
+    // Where the game finds the application: its global settings.
+    server.State<ServedSettings>()->values.TollakSettings.Mutable() = {
+        .FrontendUrl = server.HttpsOrigin() + SocialWebApplication::FRONTEND_PATH,
+        .BackendUrl = server.HttpsOrigin() + SocialWebApplication::BACKEND_PATH,
+        .ClientId = SocialWebApplication::CLIENT_ID,
+    };
 });
 
 } // namespace

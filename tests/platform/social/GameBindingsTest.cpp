@@ -36,7 +36,8 @@ protected:
 TEST_F(GameBindingsTest, TheGameSharesOneServiceWithItsClientSettings)
 {
     // The core and game-state installers' signals, which its settings and friends hear.
-    Declare<GlobalSocialSettingsDidUpdateSignal, GameStateDidChangeSignal, PushTokenReceivedSignal, LogoutSignal>();
+    Declare<GlobalSocialSettingsDidUpdateSignal, GlobalTollakSettingsDidUpdateSignal, GameStateDidChangeSignal,
+            PushTokenReceivedSignal, LogoutSignal>();
     Install(Content::Parse<SocialSystemInstaller>(
         R"({"SocialSystemInstaller": {"m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
     Connect();

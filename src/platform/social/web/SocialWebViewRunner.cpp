@@ -102,6 +102,8 @@ void SocialWebViewRunner::Initialize(Ref<Quarnix::IRpcManager> rpcManager, Ref<Q
         m_webRequestService = object.GetOrAddComponent<WebRequestService>();
     if (!m_nativeLocationProvider)
         m_nativeLocationProvider = object.GetOrAddComponent<NativeLocationProvider>();
+    if (!m_inputEventService)
+        m_inputEventService = GetComponent<InputEventService>();
     if (!m_parent)
         m_parent = &GetTransform();
 
@@ -113,7 +115,9 @@ void SocialWebViewRunner::Initialize(Ref<Quarnix::IRpcManager> rpcManager, Ref<Q
     m_clientSettingsService->Initialize(m_webRequestService, m_customBackendUrl);
     m_tollakAccountManager->Initialize(m_webRequestService, m_customBackendUrl, m_gameName);
 
-    const Ref<SceneObject> pingerObject = SceneObject::Create("LocationPinger");
+    // Beside the runner rather than under it, so that it pings while the runner is inactive, and in the runner's own
+    // scene, so that it lasts as long as the runner does.
+    const Ref<SceneObject> pingerObject = SceneObject::Create("LocationPinger", GetTransform().Parent());
     m_locationPinger = pingerObject->AddComponent<LocationPinger>();
     m_locationPinger->Initialize(m_deviceManager, m_nativeLocationProvider, m_webRequestService,
                                  m_tollakAccountManager.get(), m_clientSettingsService.get(), m_customBackendUrl,

@@ -79,6 +79,8 @@ public:
 
     void EnableInputEvents(bool enable);
     const Ref<SceneObject>& InputBlocker() const { return m_inputBlocker; }
+    /// For a service made without its template.
+    void SetInputBlocker(Ref<SceneObject> inputBlocker) { m_inputBlocker = std::move(inputBlocker); }
 
 private:
     Ref<SceneObject> m_inputBlocker;

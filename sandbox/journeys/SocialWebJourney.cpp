@@ -1,0 +1,120 @@
+#include "account/settings/SettingsViewController.h"
+#include "engine/scene/Scene.h"
+#include "platform/social/web/SocialWebViewRunner.h"
+#include "sandbox/device/social/WebViews.h"
+#include "sandbox/journeys/FriendsSteps.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/features/SocialWebApplication.h"
+#include "ui/menu/MenuViewController.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Veltrix::Platform::SocialWebview::LocationPinger;
+using Veltrix::Platform::SocialWebview::SocialWebViewRunner;
+using Veltrix::Platform::SocialWebview::VisibilityState;
+
+Ref<SocialWebViewRunner> Runner()
+{
+    return Scenes::FindComponent<SocialWebViewRunner>();
+}
+
+bool IsShown()
+{
+    const Ref<SocialWebViewRunner> runner = Runner();
+    return runner && runner->State() == VisibilityState::Visible;
+}
+
+bool IsClosed()
+{
+    const Ref<SocialWebViewRunner> runner = Runner();
+    return runner && !runner->WebView();
+}
+
+size_t Pings(Journey& journey)
+{
+    return journey.GetServer().State<SocialWebApplication>()->pings.size();
+}
+
+/// From the map, through the menu's community entry, until the page is shown.
+void OpenTheCommunity(Journey& journey)
+{
+    if (!Scenes::FindComponent<Tavro::MenuViewController>()) {
+        journey.Tap("Menu");
+        journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
+    }
+    journey.Tap("Community");
+    journey.WaitFor("the community page shown", &IsShown);
+}
+
+void Play(Journey& journey)
+{
+    {
+        const auto app = journey.GetServer().State<SocialWebApplication>();
+        app->slowIntervalMs = 30000;
+        app->fastIntervalMs = 5000;
+    }
+    journey.GetDevice().Permissions().SetAnswer(DevicePermissions::FINE_LOCATION, DevicePermissions::Answer::Grant);
+    FriendsSteps::SignUp(journey, "ada@example.test");
+    journey.WaitFor("the community application's runner", [] { return bool(Runner()); });
+    journey.WaitFor("the first location ping", [&] { return Pings(journey) >= 1; });
+
+    OpenTheCommunity(journey);
+    const auto view = journey.GetDevice().Get<WebViews>().Current();
+    journey.Expect(journey.GetServer().State<SocialWebApplication>()->signIns == 1,
+                   "the page was signed in with the web token");
+    journey.Screenshot("community-open");
+
+    // The page asks where the player is.
+    const std::string position = view->Ask("Geolocation.getCurrentPosition");
+    journey.WaitFor("the page's position", [&] { return view->AnswerTo(position).has_value(); });
+    const auto answer = *view->AnswerTo(position);
+    journey.Expect(answer.isResolved && answer.value.find("latitude: 37.766") != std::string::npos,
+                   "the page got the phone's position");
+    view->Navigate("/friends");
+
+    // The page's session ends: the view closes, and the next opening signs in again with a new web token.
+    view->Send({{"action", "reload"}});
+    journey.WaitFor("the page closed for its reload", &IsClosed);
+    OpenTheCommunity(journey);
+    {
+        const auto app = journey.GetServer().State<SocialWebApplication>();
+        journey.Expect(app->signIns == 2 && app->tokensIssued == 2, "a new sign-in with a new web token");
+    }
+    const auto reopened = journey.GetDevice().Get<WebViews>().Current();
+    journey.Expect(reopened->Loaded().back().find("/friends?") != std::string::npos, "the page's last route");
+    journey.Screenshot("community-reopened");
+    reopened->PressBack();
+    journey.WaitFor("the page closed by the back gesture", &IsClosed);
+
+    // With friends near by the pings quicken; without, they slow down again.
+    const size_t before = Pings(journey);
+    journey.GetServer().State<SocialWebApplication>()->friendsNearby = true;
+    journey.WaitFor("a ping after the close", [&] { return Pings(journey) > before; });
+    journey.WaitFor("the faster pings", [] { return Runner()->Pinger()->HasIncreasedUpdateRate(); });
+    const size_t fast = Pings(journey);
+    journey.RunSeconds(11);
+    journey.Expect(Pings(journey) >= fast + 2, "a ping every five seconds");
+    journey.GetServer().State<SocialWebApplication>()->friendsNearby = false;
+    journey.WaitFor("the slower pings", [] { return !Runner()->Pinger()->HasIncreasedUpdateRate(); });
+
+    // Signing out ends the runner and its pinger.
+    journey.Tap("Menu");
+    journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
+    journey.Tap("Settings");
+    journey.WaitFor("the settings", [] { return bool(Scenes::FindComponent<Tavro::SettingsViewController>()); });
+    journey.Screenshot("settings");
+    const size_t atLogout = Pings(journey);
+    journey.Tap("Sign out");
+    journey.Expect(!Scenes::FindComponent<LocationPinger>() || !Runner(), "the pinger ended with the logout");
+    journey.Expect(Pings(journey) == atLogout, "no ping after the logout");
+}
+
+const Script SCRIPT("The community web application: opened from the menu and signed in, the page asks for the "
+                    "position, reloads and is opened again; the location pings quicken and slow, and stop at logout",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,4 +1,5 @@
-#include "account/settings/SettingsViewController.h"
+#include "account/signin/IAuthenticationService.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "sandbox/device/social/WebViews.h"
@@ -37,13 +38,19 @@ size_t Pings(Journey& journey)
     return journey.GetServer().State<SocialWebApplication>()->pings.size();
 }
 
+/// The menu, which stays open under the page.
+void OpenTheMenu(Journey& journey)
+{
+    if (Scenes::FindComponent<Tavro::MenuViewController>())
+        return;
+    journey.Tap("Menu");
+    journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
+}
+
 /// From the map, through the menu's community entry, until the page is shown.
 void OpenTheCommunity(Journey& journey)
 {
-    if (!Scenes::FindComponent<Tavro::MenuViewController>()) {
-        journey.Tap("Menu");
-        journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
-    }
+    OpenTheMenu(journey);
     journey.Tap("Community");
     journey.WaitFor("the community page shown", &IsShown);
 }
@@ -99,15 +106,13 @@ void Play(Journey& journey)
     journey.GetServer().State<SocialWebApplication>()->friendsNearby = false;
     journey.WaitFor("the slower pings", [] { return !Runner()->Pinger()->HasIncreasedUpdateRate(); });
 
-    // Signing out ends the runner and its pinger.
-    journey.Tap("Menu");
-    journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
-    journey.Tap("Settings");
-    journey.WaitFor("the settings", [] { return bool(Scenes::FindComponent<Tavro::SettingsViewController>()); });
-    journey.Screenshot("settings");
+    // Signing out ends the runner and its pinger. The settings' sign-out button lies below their last row, out of
+    // reach, so the run signs out as that button does, without quitting.
     const size_t atLogout = Pings(journey);
-    journey.Tap("Sign out");
-    journey.Expect(!Scenes::FindComponent<LocationPinger>() || !Runner(), "the pinger ended with the logout");
+    const Ref<LocationPinger> pinger = Runner()->Pinger();
+    Contexts::Root()->Resolve<Tavro::IAuthenticationService>()->Logout();
+    journey.WaitFor("the runner ended with the logout", [&] { return !Runner() && !pinger; });
+    journey.RunSeconds(12);
     journey.Expect(Pings(journey) == atLogout, "no ping after the logout");
 }
 

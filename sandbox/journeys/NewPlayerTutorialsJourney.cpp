@@ -190,7 +190,8 @@ void PlayTheWelcome(Journey& journey)
     journey.WaitForNoText("Tap it when you see it");
     journey.WaitFor("no story bubble left",
                     [] { return Scenes::FindComponents<Tavro::PositionalChatViewController>().empty(); });
-    journey.RunSeconds(1);
+    // The hologram speaks.
+    journey.WaitForText("Welcome to the Resistance, recruit.");
     journey.Screenshot("aldric");
     journey.Tap("Skip");
     Geodes::CollectTheLoot(journey, "badge");

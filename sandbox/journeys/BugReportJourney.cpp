@@ -63,9 +63,19 @@ void Play(Journey& journey)
     journey.Expect(FiledIssues(journey) == 0, "nothing filed while the tracker refuses");
     journey.Expect(Sight::ShowsText(SEND) && Sight::ShowsText("Map café stays dark"), "the form kept, with its texts");
 
+    // The issue is filed but its picture refused: the form stays, and the next send attaches it to the same issue.
+    journey.GetServer().Inject(std::string(BugTracker::ISSUE_PATH) + "/CVB-1/attachments", Fault::Refuse(500),
+                               {.times = 1});
     journey.Tap(SEND);
-    journey.WaitForText("CVB-1");
+    journey.WaitForText("CVB-1 was filed, but its screenshot was not attached");
+    journey.RunSeconds(0.3);
+    journey.Screenshot("picture-refused");
+    journey.Expect(FiledIssues(journey) == 1 && Sight::ShowsText(SEND), "one issue, and the form kept");
+
+    journey.Tap(SEND);
+    journey.WaitForNoText(SEND);
     journey.Screenshot("filed");
+    journey.Expect(FiledIssues(journey) == 1, "no second issue for the picture");
     journey.WaitForNoText(SEND);
 
     const BugTracker::Issue issue = journey.GetServer().State<BugTracker>()->issues.at(0);

@@ -568,6 +568,11 @@ Vivur::GetVivurCombatRewardsOutProto Rewards(Call& call, const Vivur::GetVivurCo
 void PublishTemplates(Server& server)
 {
     auto catalog = server.State<TemplateCatalog>();
+    // The vivur's contact, from which the fight's screens take its name.
+    catalog->Set("CONTACT_CHARACTER_VIVUR_EVIL_BRENNIC", &Template::SetClientContactTemplate,
+                 {.Character = Character::CHARACTER_VIVUR_EVIL_BRENNIC,
+                  .DisplayName = VIVUR_DISPLAY_NAME,
+                  .Alignment = Protos::Common::Alignment::ALIGNMENT_NOCTURI});
     catalog->Set("VIVUR_COMBAT_KESTRIN", &Template::SetClientVivurCombatCharacterTemplate,
                  {.Character = FIGHTER,
                   .CombatCharacterDisplay =

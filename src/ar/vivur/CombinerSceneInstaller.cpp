@@ -11,6 +11,7 @@
 #include "ar/vivur/input/ChromaColorManager.h"
 #include "ar/vivur/input/CombinerARCameraController.h"
 #include "ar/vivur/input/CombinerInputManager.h"
+#include "ar/vivur/minimap/OffscreenIndicators.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
 #include "ar/vivur/space/ARGroundPlaneInput.h"
@@ -51,6 +52,7 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
         .Field<&Self::m_aRGroundPlaneInput>(Optional)
         .Field<&Self::m_airStrike>(Optional)
         .Field<&Self::m_peaShooter>(Optional)
+        .Field<&Self::m_offscreenIconArchive>(Optional)
         .Field<&Self::m_combinerInputManager>(Optional)
         .Field<&Self::m_chromaColorManager>(Optional)
         .Field<&Self::m_aRCameraController>(Optional);
@@ -75,6 +77,9 @@ void CombinerSceneInstaller::BindSpawnedObjects(Container& container)
 
 void CombinerSceneInstaller::InstallBindings(Container& container)
 {
+    container.Bind<OffscreenObjectManager>().AsOwnClass().Eager();
+    if (m_offscreenIconArchive)
+        container.BindInstance(m_offscreenIconArchive).AsOwnClass();
     container.BindValue(m_assetBundleName).WithId(std::string(VivurInjectIdName(VivurInjectID::AssetBundleName)));
     container.BindValue(m_gollomarAssetBundleName)
         .WithId(std::string(VivurInjectIdName(VivurInjectID::GollomarBundleName)));

@@ -11,6 +11,7 @@ class ARGroundPlaneInput;
 class ChromaColorManager;
 class CombinerARCameraController;
 class CombinerInputManager;
+class OffscreenIndicatorIconAssetArchive;
 class SerializableAssetContextConfiguration;
 class CombinerMainGameView;
 class CombinerSceneCamera;
@@ -43,6 +44,7 @@ private:
     Ref<SerializableAssetContextConfiguration> m_combinerProjectilePropConfiguration;
     Ref<SerializableAssetContextConfiguration> m_combinerEnemyConfiguration;
     Ref<SerializableAssetContextConfiguration> m_combinerStationConfiguration;
+    Ref<OffscreenIndicatorIconAssetArchive> m_offscreenIconArchive;
     Ref<CombinerInputManager> m_combinerInputManager;
     Ref<ChromaColorManager> m_chromaColorManager;
     Ref<CombinerARCameraController> m_aRCameraController;

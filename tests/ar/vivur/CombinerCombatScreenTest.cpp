@@ -76,7 +76,13 @@ protected:
               SignalType::Of<CombinerCombatDidInterruptCombinerSignal>(),
               SignalType::Of<CombinerCombatEndTimeDidChangeSignal>(),
               SignalType::Of<CombinerCombatDidSetProximityRequiredSignal>(),
-              SignalType::Of<VivurCombatPlayersDidWinSignal>(), SignalType::Of<VivurCombatPlayersDidLoseSignal>()})
+              SignalType::Of<VivurCombatPlayersDidWinSignal>(), SignalType::Of<VivurCombatPlayersDidLoseSignal>(),
+              // The log and the minimap on the screen.
+              SignalType::Of<VivurCombatSessionDidStartSignal>(), SignalType::Of<VivurCombatStateDidChangeSignal>(),
+              SignalType::Of<VivurCombatSessionDidLogSignal>(),
+              SignalType::Of<VivurCombatPlayerCharacterDidDieSignal>(), SignalType::Of<PlayerBoundsDidUpdateSignal>(),
+              SignalType::Of<VivurCombatPlayerMovementUpdatedSignal>(),
+              SignalType::Of<VivurCombatOrmekSessionDidUpdateSignal>()})
             Bus().AddSignalDeclaration(type);
         GetContainer().BindInstance<ICombinerSessionManager>(m_fights);
         // The screen's exit button leaves through the fight's states.

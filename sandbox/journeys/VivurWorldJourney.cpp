@@ -1,12 +1,20 @@
+#include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/hud/CombinerDebugPanelView.h"
+#include "ar/vivur/minimap/CombinerMinimapView.h"
+#include "ar/vivur/minimap/VivurCombatLogScrollView.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
+#include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerResultsViewController.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
+#include "ar/vivur/screens/StationViewControllerHandler.h"
+#include "ar/vivur/screens/StationViewControllers.h"
+#include "ar/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "core/state/GameState.h"
@@ -14,11 +22,13 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
 
 namespace Sandbox {
@@ -85,13 +95,56 @@ void HostTheFight(Journey& journey)
     journey.Tap("Host");
 }
 
-/// The room's set-up ends in the server's fight: the host starts it and the fight's state machine enters combat.
+/// The host maps the room alone, starts, and places the turret on the floor: the fight begins.
 void BeginTheFight(Journey& journey)
 {
-    bool started = false;
-    Fights()->StartCombat("0A1B", Unowned([&](const Tavro::StartVivurCombatResult&) { started = true; }));
-    journey.WaitFor("the server's fight", [&] { return started; });
-    InTheFight<Tavro::CombinerGameStateManager>()->SetState(Tavro::CombinerGameState::InCombat);
+    journey.WaitForText("Next");
+    journey.Tap("Next");
+    journey.Tap("Start mapping");
+    journey.WaitFor("the host's code", [] {
+        const auto screen = Scenes::FindComponent<Tavro::CombinerHostQRViewController>();
+        return screen && screen->CodeDisplay() && screen->CodeDisplay()->IsShowing();
+    });
+    journey.Tap("Start");
+    journey.WaitForText("Tap the floor");
+    // The floor is found a moment after the screen opens.
+    for (int tap = 0; tap < 5 && !Sight::ShowsText("Place turret"); ++tap) {
+        journey.RunSeconds(1);
+        journey.TapAt({270, 300});
+        journey.RunSeconds(1);
+    }
+    journey.WaitForText("Place turret");
+    journey.Tap("Place turret");
+    journey.WaitFor("the fight", [] {
+        const auto states = InTheFight<Tavro::CombinerGameStateManager>();
+        return states && states->CurrentStateID() == Tavro::CombinerGameState::InCombat && Fights()->Session();
+    });
+}
+
+/// Holds a finger on the object of that name for the seconds given.
+void Hold(Journey& journey, const std::string& name, double seconds)
+{
+    const std::optional<Rect> bounds = Sight::Bounds(name);
+    journey.Expect(bounds.has_value(), "the button to hold");
+    if (!bounds)
+        return;
+    InputFeed::TouchDown(bounds->Center());
+    journey.RunSeconds(seconds);
+    InputFeed::TouchUp(bounds->Center());
+    journey.RunFrames(2);
+}
+
+/// Shows the screen of the station, as when the player stands at it.
+template <class Screen>
+Ref<Screen> ManTheStation(Journey& journey, const Ref<Tavro::ICombinerStation>& station)
+{
+    const auto handler = Scenes::FindComponent<Tavro::StationViewControllerHandler>();
+    handler->DismissStationView();
+    journey.RunSeconds(0.5);
+    handler->DisplayStationView(Tavro::VivurCombatStationOccupiedStateDidChangeSignal(station));
+    journey.WaitFor("the station's screen", [] { return static_cast<bool>(Scenes::FindComponent<Screen>()); });
+    journey.RunSeconds(0.5);
+    return Scenes::FindComponent<Screen>();
 }
 
 Ref<Tavro::CombinerProjectile> AProjectileInTheAir()
@@ -169,11 +222,38 @@ void Play(Journey& journey)
     InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance()->CollectPickup();
     journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
 
-    // The shield station raises a bubble over the players.
-    const Ref<Tavro::PowerStation> shield = InTheFight<Tavro::StationObjectManager>()->SpawnedShieldStations().front();
-    shield->ActivateShield();
+    // The player walks up to the air-strike station: its screen shows the station's charge.
+    const auto stations = InTheFight<Tavro::StationObjectManager>();
+    journey.Tap("Proximity");
+    journey.RunSeconds(0.5);
+    ManTheStation<Tavro::AirStrikeStationViewController>(journey, stations->SpawnedAirStrikeStations().front());
+    journey.Screenshot("air-strike-station");
+
+    // At the shield station, holding the button for two seconds raises a bubble over the players.
+    const Ref<Tavro::PowerStation> shield = stations->SpawnedShieldStations().front();
+    ManTheStation<Tavro::PowerStationViewController>(journey, shield);
+    journey.Screenshot("shield-station");
+    Hold(journey, "Use", 2.3);
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
     journey.Screenshot("shield");
+
+    // With the rule off, the player's own turret shows wherever the player stands, with the shield and the strike.
+    journey.Tap("Proximity");
+    journey.WaitFor("the turret's screen",
+                    [] { return static_cast<bool>(Scenes::FindComponent<Tavro::TurretStationViewController>()); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("turret-station");
+
+    // The developers' panel shows the minimap; the log lists what happened.
+    const auto panel = Scenes::FindComponent<Tavro::CombinerDebugPanelView>();
+    panel->SetOpen();
+    journey.RunFrames(2);
+    journey.Tap("MinimapButton");
+    journey.RunSeconds(0.5);
+    journey.Expect(!Scenes::FindComponent<Tavro::CombinerMinimapView>()->Hidden(), "the minimap to show");
+    journey.Expect(!Scenes::FindComponent<Tavro::VivurCombatLogScrollView>()->Lines().empty(), "lines in the log");
+    journey.Screenshot("minimap-and-log");
+    panel->SetClosed();
 
     // Nobody shoots any more, and the fight's time runs out: the players lose.
     journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");

@@ -51,7 +51,8 @@ void CombinerCombatViewController::Describe(TypeBuilder<CombinerCombatViewContro
         .Inject(&Self::m_combinerSessionManager)
         .Inject(&Self::m_stationObjectManager, Optional)
         .Inject(&Self::m_reticleManager, Optional)
-        .Inject(&Self::m_signalBus);
+        .Inject(&Self::m_signalBus)
+        .Method<&Self::OnProximityRequiredToggled>();
 }
 
 void CombinerCombatViewController::ViewWillLoad()

@@ -27,11 +27,7 @@ const Script ADA_SIGNS_UP(Script::Stage{"ada-signs-up"}, &PlayAdaSigningUp);
 
 void PlayAdaAccepting(Journey& journey)
 {
-    journey.SetPatience(240);
-    journey.Launch();
-    FirstLaunch::WaitForTheMap(journey);
-    OpenTheFriends(journey);
-    AcceptTheRequestOf(journey, "Bo");
+    RelaunchAndAccept(journey, "Bo");
 }
 
 const Script ADA_ACCEPTS(Script::Stage{"ada-accepts"}, &PlayAdaAccepting);
@@ -69,11 +65,7 @@ void Play(Journey& journey)
     journey.WaitForText("Player found");
     journey.Expect(Sight::ShowsText("Ada"), "the found player named");
     journey.Screenshot("ada-found");
-    journey.Tap("Send request");
-    journey.WaitForText("Your friend request was sent.");
-    journey.Expect(server.GetAccount(AccountOf(server, ADA))->Get<FriendshipState>().incoming
-                       == std::vector{AccountOf(server, BO)},
-                   "the server holds Bo's request to Ada");
+    SendTheRequest(journey, BO, ADA);
     journey.Tap("SearchFriend/View/SafeArea/Close");
     journey.WaitForText("Requests sent");
     journey.RunSeconds(1);

@@ -4,6 +4,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/features/Friends.h"
 #include "social/friends/FriendListCellRowView.h"
 #include "social/friends/FriendsListViewController.h"
 #include "social/friends/IFriend.h"
@@ -72,6 +73,25 @@ void AcceptTheRequestOf(Journey& journey, std::string_view codename)
     journey.WaitForNoText("Friend requests");
     journey.RunSeconds(1);
     journey.Screenshot("request-accepted");
+}
+
+void SendTheRequest(Journey& journey, std::string_view fromUser, std::string_view toUser)
+{
+    journey.Tap("Send request");
+    journey.WaitForText("Your friend request was sent.");
+    Server& server = journey.GetServer();
+    journey.Expect(server.GetAccount(AccountOf(server, toUser))->Get<FriendshipState>().incoming
+                       == std::vector{AccountOf(server, fromUser)},
+                   "the server holds the request");
+}
+
+void RelaunchAndAccept(Journey& journey, std::string_view codename)
+{
+    journey.SetPatience(PATIENCE_SECONDS);
+    journey.Launch();
+    FirstLaunch::WaitForTheMap(journey);
+    OpenTheFriends(journey);
+    AcceptTheRequestOf(journey, codename);
 }
 
 void SeeTheNewFriend(Journey& journey, std::string_view codename)

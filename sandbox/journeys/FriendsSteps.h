@@ -21,6 +21,10 @@ void OpenTheFriends(Journey& journey);
 bool ListsFriend(std::string_view codename);
 /// On the friends screen, the other's request is accepted and they are listed.
 void AcceptTheRequestOf(Journey& journey, std::string_view codename);
+/// On the found player's modal, the request goes, and the server holds it.
+void SendTheRequest(Journey& journey, std::string_view fromUser, std::string_view toUser);
+/// The client starts again on this phone, and its friends screen accepts the other's request.
+void RelaunchAndAccept(Journey& journey, std::string_view codename);
 /// The hub is closed and opened again on its friends tab, which then lists the friend.
 void SeeTheNewFriend(Journey& journey, std::string_view codename);
 

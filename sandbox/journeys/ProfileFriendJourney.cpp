@@ -1,10 +1,8 @@
 #include "core/plugin/PluginSingleton.h"
 #include "engine/content/Content.h"
-#include "engine/ports/Folders.h"
 #include "engine/scene/Scene.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
-#include "sandbox/content/Authored.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/server/features/CrossGameSocial.h"
@@ -18,17 +16,6 @@ using Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController;
 using Entry = Veltrix::Platform::Protos::GetProfileResponse::Types::PlayerProfileDetailsProto;
 
 constexpr int64_t DAY_MS = 24 * 3600 * 1000;
-
-/// The module's text tables, where the application ships them on the phone.
-void ShipTheTables()
-{
-    const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
-    std::filesystem::create_directories(Folders::StreamingAssets() / tables);
-    for (const char* language : {"english.json", "german.json"})
-        std::filesystem::copy_file(Authored::StreamingFolder() / tables / language,
-                                   Folders::StreamingAssets() / tables / language,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
 
 /// Bo, a friend who plays Hexfield besides this game; the player also plays Tidemark.
 std::string MeetBo(Server& server, const std::string& player)
@@ -71,7 +58,6 @@ void Play(Journey& journey)
         return found == invites.end() ? std::vector<std::string>() : found->second;
     };
 
-    ShipTheTables();
     int removals = 0;
     const auto screen = PlaceTheProfile(bo, removals);
     journey.WaitForText("BoHex");

@@ -1,14 +1,12 @@
 #include "core/plugin/AuthSingleton.h"
 #include "core/plugin/PluginSingleton.h"
 #include "engine/content/Content.h"
-#include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/scene/Scene.h"
 #include "platform/accounts/tokens/TokenProviderService.h"
 #include "platform/accounts/tokens/TokenProviders.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/MyProfileScreen.h"
-#include "sandbox/content/Authored.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/CrossGameSocial.h"
@@ -26,17 +24,6 @@ auto WithState(Journey& journey, F use)
 {
     Server& server = journey.GetServer();
     return use(server.GetAccount(server.AccountIds().at(0))->Get<CrossGameSocialState>());
-}
-
-/// The module's text tables, where the application ships them on the phone.
-void ShipTheTables()
-{
-    const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
-    std::filesystem::create_directories(Folders::StreamingAssets() / tables);
-    for (const char* language : {"english.json", "german.json"})
-        std::filesystem::copy_file(Authored::StreamingFolder() / tables / language,
-                                   Folders::StreamingAssets() / tables / language,
-                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 /// The host's part: the screen goes over the game, with the game's sign-in and its providers' tokens.
@@ -65,7 +52,6 @@ void Play(Journey& journey)
     const auto tokens = std::make_shared<Veltrix::Platform::Auth::TokenProviderService>();
     tokens->RegisterTokenProviders({std::make_shared<Veltrix::Platform::Auth::FacebookTokenProvider>()});
 
-    ShipTheTables();
     const auto screen = PlaceTheProfile(tokens);
     journey.WaitForText("Bo and Cy invited you");
     journey.WaitFor("the invitation seen", [&] {

@@ -1,7 +1,6 @@
 #include "tests/platform/social/SocialFixture.h"
 
 #include "engine/content/Content.h"
-#include "engine/ports/Folders.h"
 #include "engine/ports/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -17,13 +16,10 @@
 #include "platform/social/screens/addressbook/ManualPermissionGuiController.h"
 #include "platform/social/screens/widgets/FullNameInput.h"
 #include "protocol/platform/PlatformSocial.h"
-#include "sandbox/content/Authored.h"
 #include "sandbox/device/social/PhoneContacts.h"
 #include "sandbox/server/features/AddressBook.h"
 #include "sandbox/server/features/CrossGameSocial.h"
 #include "sandbox/server/features/Friends.h"
-
-#include <filesystem>
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {
@@ -41,11 +37,6 @@ protected:
     void SetUp() override
     {
         SocialFixture::SetUp();
-        const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
-        std::filesystem::create_directories(Folders::StreamingAssets() / tables);
-        std::filesystem::copy_file(Sandbox::Authored::StreamingFolder() / tables / "english.json",
-                                   Folders::StreamingAssets() / tables / "english.json",
-                                   std::filesystem::copy_options::overwrite_existing);
         ada = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "ada");
         bo = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "bo");
         GetServer().GetAccount(ada)->Get<Sandbox::CrossGameSocialState>().accountSettings.FullName = "Ada Lovelace";

@@ -1,15 +1,11 @@
 #include "tests/platform/social/SocialFixture.h"
 
 #include "engine/content/Content.h"
-#include "engine/ports/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/social/screens/onboarding/OnboardingScreens.h"
 #include "platform/social/screens/widgets/MultipleDisplay.h"
 #include "protocol/platform/PlatformSocial.h"
-#include "sandbox/content/Authored.h"
 #include "sandbox/server/features/CrossGameSocial.h"
-
-#include <filesystem>
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {
@@ -33,11 +29,6 @@ protected:
     void SetUp() override
     {
         SocialFixture::SetUp();
-        const auto tables = std::filesystem::path("vyr-localization") / "crossgamesocial";
-        std::filesystem::create_directories(Folders::StreamingAssets() / tables);
-        std::filesystem::copy_file(Sandbox::Authored::StreamingFolder() / tables / "english.json",
-                                   Folders::StreamingAssets() / tables / "english.json",
-                                   std::filesystem::copy_options::overwrite_existing);
         ada = GetServer().EnsureAccount(Sandbox::UserAuthSource::PROVIDER, "ada");
     }
 

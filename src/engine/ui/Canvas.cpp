@@ -55,9 +55,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& type)
 {
     type.Field<&Canvas::m_space>("space")
         .Field<&Canvas::m_camera>("camera", Optional)
+        .Field<&Canvas::m_takesBoundCamera>("boundCamera")
         .Field<&Canvas::m_referenceSize>("referenceSize")
         .Field<&Canvas::m_order>("order")
-        .Field<&Canvas::m_overridesSorting>("overrideOrder");
+        .Field<&Canvas::m_overridesSorting>("overrideOrder")
+        .Inject(&Canvas::m_boundCamera, Optional);
 }
 
 std::span<Canvas* const> Canvas::All()
@@ -88,7 +90,9 @@ Ref<Camera> Canvas::GetCamera() const
     const Canvas& root = Root();
     if (root.m_space == CanvasSpace::Screen)
         return nullptr;
-    return root.m_camera ? root.m_camera : Camera::Main();
+    if (root.m_camera)
+        return root.m_camera;
+    return root.m_takesBoundCamera && root.m_boundCamera ? root.m_boundCamera : Camera::Main();
 }
 
 void Canvas::SetReferenceSize(Vector2 size)

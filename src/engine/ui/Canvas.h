@@ -41,9 +41,13 @@ public:
 
     CanvasSpace Space() const { return Root().m_space; }
     void SetSpace(CanvasSpace space);
-    /// Through which a world canvas is seen: the one set, or else the main camera. Empty for a screen canvas.
+    /// Through which a world canvas is seen: the one set, else the one its container binds if it takes that,
+    /// else the main camera. Empty for a screen canvas.
     Ref<Camera> GetCamera() const;
     void SetCamera(Ref<Camera> camera) { m_camera = std::move(camera); }
+    /// A template made at run time cannot name a camera of the scene it lands in; it can take the bound one.
+    bool TakesBoundCamera() const { return m_takesBoundCamera; }
+    void SetTakesBoundCamera(bool takes) { m_takesBoundCamera = takes; }
 
     Vector2 ReferenceSize() const { return m_referenceSize; }
     void SetReferenceSize(Vector2 size);
@@ -60,6 +64,8 @@ private:
 
     CanvasSpace m_space = CanvasSpace::Screen;
     Ref<Camera> m_camera;
+    Ref<Camera> m_boundCamera; ///< The container's, if it binds one.
+    bool m_takesBoundCamera = false;
     Vector2 m_referenceSize{540, 960};
     int m_order = 0;
     bool m_overridesSorting = false;

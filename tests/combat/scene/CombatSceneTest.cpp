@@ -1,5 +1,6 @@
 #include "combat/effects/popups/EffectPopup.h"
 #include "combat/effects/popups/EffectPopupController.h"
+#include "combat/views/hud/CombatantUIView.h"
 #include "core/options/GameOptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
@@ -7,9 +8,12 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/tarrow/effects/Effect.h"
 #include "sandbox/device/Device.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
+#include "ui/kit/UITextView.h"
+#include "ui/progress/UIProgressBarView.h"
 
 namespace Tavro {
 namespace {
@@ -26,6 +30,20 @@ protected:
         join->CombatLog = {Step("ada", Action::COMBAT_ACTION_JOIN_COMBAT, 1),
                            Step("npc", Action::COMBAT_ACTION_JOIN_COMBAT, 2)};
         Queue(join);
+    }
+
+    static Ref<CombatantUIView> LabelOf(const Ref<ICombatant>& combatant)
+    {
+        return combatant->Transform().GetSceneObject().GetComponentInChildren<CombatantUIView>();
+    }
+
+    static float HealthShownBy(const Ref<CombatantUIView>& label)
+    {
+        return label->GetTransform()
+            .Find("Face/Row/Health")
+            ->GetSceneObject()
+            .GetComponent<UIProgressBarView>()
+            ->Progress();
     }
 
     static std::string StateOf(const Ref<ICombatant>& combatant)
@@ -265,4 +283,60 @@ TEST_F(CombatSceneTest, EachSidesChangesPopUpFromItsSecondRecordAndAgainAfterANe
 }
 
 } // namespace
+TEST_F(CombatSceneTest, EachRobotCarriesItsNumbersOverItsHeadSeenThroughTheFightsCameraAndTurnedToIt)
+{
+    // The map's camera is the main one while a fight is shown; the labels must not be drawn through it.
+    Instantiate(Content::Parse(R"({"tag": "MainCamera", "position": [0, 50, 0], "Camera": {}})"));
+    Join();
+    PlayBack();
+    for (const bool isNPC : {false, true}) {
+        SCOPED_TRACE(isNPC ? "npc" : "ada");
+        const Ref<ICombatant> combatant = CombatantOf(isNPC);
+        const Ref<CombatantUIView> label = LabelOf(combatant);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetSceneObject().GetComponent<Engine::Canvas>()->GetCamera(), m_stage->camera);
+        EXPECT_GT(label->GetCanvasGroup().Alpha(), 0);
+
+        const Vector3 pelvis = combatant->Model()->PelvisBoneTransform()->Position();
+        const Vector3 head = combatant->Model()->HeadBoneTransform()->Position();
+        const Vector3 at = label->GetTransform().Position();
+        const float breath = 0.01f; // The idle loop moves the bones after the label has followed them.
+        EXPECT_NEAR(at.x, pelvis.x, breath);
+        EXPECT_NEAR(at.y, pelvis.y + std::abs(head.y - pelvis.y) + 0.75f, breath);
+        EXPECT_NEAR(at.z, pelvis.z, breath);
+
+        // Its face looks along the camera's view, about the upright only, so that it reads the right way round.
+        const Transform& face = *label->GetTransform().Find("Face");
+        const Vector3 away = (face.Position() - m_stage->camera->GetTransform().Position()).WithY(0).Normalized();
+        EXPECT_GT(Dot(face.Forward(), away), 0.999f);
+
+        const auto text = [&](std::string_view path) {
+            return label->GetTransform().Find(path)->GetSceneObject().GetComponent<Nerin::UITextView>()->GetText();
+        };
+        EXPECT_EQ(text("Face/Name"), combatant->Player().Character.DisplayName);
+        EXPECT_EQ(text("Face/Row/Armor/Value"), "0");
+        EXPECT_FLOAT_EQ(HealthShownBy(label), 1);
+    }
+}
+
+TEST_F(CombatSceneTest, ALabelsHealthBarRunsFromTheLastRecordToTheNewOne)
+{
+    Join();
+    PlayBack();
+    const Ref<CombatantUIView> label = LabelOf(CombatantOf(true));
+    ASSERT_TRUE(label);
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 100, 40));
+    RunSeconds(0.15);
+    EXPECT_GT(HealthShownBy(label), 0.45f);
+    EXPECT_LT(HealthShownBy(label), 0.95f);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(HealthShownBy(label), 0.4f);
+
+    // A record with the same health leaves the bar where it is.
+    m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 90, 40));
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(HealthShownBy(label), 0.4f);
+    EXPECT_EQ(TakeErrors("[NullObject]"), 0);
+}
+
 } // namespace Tavro

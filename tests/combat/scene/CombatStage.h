@@ -22,6 +22,7 @@
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "di/Container.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "sandbox/content/Authored.h"
@@ -111,8 +112,9 @@ private:
     Ref<Combatant> m_combatant;
 };
 
-/// The combat scene's playback and combatants over the robots' real combat models, in a root container: what a test
-/// or a benchmark plays fights on, writing the server's records itself.
+/// The combat scene's playback and combatants over the robots' real combat models, each with its label, and the
+/// fight's camera, in a root container: what a test or a benchmark plays fights on, writing the server's records
+/// itself.
 struct CombatStage {
     using State = Protos::CombatV2::CombatV2Proto_CombatState;
     using Action = Protos::CombatV2::CombatActionV2;
@@ -142,6 +144,8 @@ struct CombatStage {
         container.BindInstance(Content::Parse<CombatStatusEffectAssetArchive>(STATUS_EFFECTS)).InterfacesOnly();
         container.BindInstance(Content::Parse<CombatEffectPrefabAssetArchive>(HIT_EFFECTS)).InterfacesOnly();
         arena = Instantiate(Content::Parse<SceneObject>(ARENA));
+        camera = arena->GetComponentInChildren<Engine::Camera>();
+        container.BindInstance(camera);
         container.BindInstance(arena->GetComponentInChildren<CombatantSpawnManager>()).WithInterfaces().AsOwnClass();
         container.BindInstance(Content::Parse<Combatant>(COMBATANT)).OnlyFor<Combatant::FactoryImpl>();
         container.BindInstance(Ref<Transform>(&arena->GetTransform())).OnlyFor<Combatant::FactoryImpl>();
@@ -206,9 +210,11 @@ struct CombatStage {
     static constexpr std::string_view ARENA = R"({"CombatantSpawnManager": {}, "children": {
         "PlayerSlot": {"rotation": [0, 180, 0], "CombatantSpawnSlot": {"m_slotType": "Player"},
                        "children": {"TinkrelSlot": {"CombatantTinkrelSlot": {}}}},
-        "NPCSlot": {"position": [0, 0, 5], "CombatantSpawnSlot": {"m_slotType": "NPC"}}}})";
+        "NPCSlot": {"position": [0, 0, 5], "CombatantSpawnSlot": {"m_slotType": "NPC"}},
+        "Camera": {"position": [2, 3, -9], "rotation": [15, -10, 0], "Camera": {"fieldOfView": 45}}}})";
     static constexpr std::string_view COMBATANT =
-        R"({"ObjectContext": {}, "BundledCombatantInstaller": {"m_combatant": "."}, "Combatant": {}})";
+        R"({"ObjectContext": {}, "BundledCombatantInstaller": {"m_combatant": "."}, "Combatant": {},
+        "children": {"Label": {"from": "@scenes/combat-scene/CombatantLabel"}}})";
     static constexpr std::string_view COMPANION = R"({"ObjectContext": {}, "BundledTinkrelInstaller": {},
         "CombatantTinkrel": {}, "CombatantTinkrelAnimationController": {}})";
     static constexpr std::string_view HIT_EFFECTS = R"({"$type": "CombatEffectPrefabAssetArchive",
@@ -219,6 +225,7 @@ struct CombatStage {
     testing::NiceMock<MockPlayerManager> player;
     RecordingCombatManager combatManager;
     Ref<SceneObject> arena;
+    Ref<Engine::Camera> camera;
     Ref<CombatSessionManager> sessions;
     Ref<CombatActionManager> playback;
     Ref<CombatActionList> list;

@@ -84,13 +84,21 @@ TEST_F(ARComponentsTest, EditorSubstitutesRunWithOneFloorAndHostAtOnce)
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0]->Type(), ARHitTestResultType::ExistingPlaneUsingExtent);
 
+    // A listener added long after the start still hears that the session runs and that this phone hosts.
     EditorARNetworking networking(&session);
-    std::optional<ConnectedArgs> connected;
+    RunFrames(3);
+    int runs = 0;
     const Object listener;
-    networking.Networking()->Connected += {&listener, [&](const ConnectedArgs& args) { connected = args; }};
+    session.AddRan({&listener, [&] { ++runs; }});
+    EXPECT_EQ(runs, 1);
+    session.Run(IARWorldTrackingConfiguration{}, ARSessionRunOptions{});
+    EXPECT_EQ(runs, 2) << "a later run is heard as well";
+    std::vector<ConnectedArgs> connected;
+    networking.Networking()->AddConnected({&listener, [&](const ConnectedArgs& args) { connected.push_back(args); }});
     RunFrames();
-    ASSERT_TRUE(connected.has_value());
-    EXPECT_TRUE(connected->IsHost());
+    ASSERT_EQ(connected.size(), 1u) << "told once, at once";
+    EXPECT_TRUE(connected[0].IsHost());
+    EXPECT_EQ(connected[0].Self, networking.Networking()->Self());
     EXPECT_EQ(networking.Networking()->StageIdentifier(), session.StageIdentifier());
     EXPECT_TRUE(networking.Networking()->OtherPeers().empty());
 }

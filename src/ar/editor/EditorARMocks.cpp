@@ -2,7 +2,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Workers.h"
 
 namespace Tavro::AR::EditorMocks {
 
@@ -35,17 +34,24 @@ void EditorARSession::Run(const IARWorldTrackingConfiguration& configuration, AR
     Ran();
 }
 
+void EditorARSession::AddRan(Callback<void()> listener)
+{
+    Ran += listener;
+    if (State() == ARSessionState::Running && listener)
+        listener();
+}
+
 EditorMultipeerNetworking::EditorMultipeerNetworking(Guid stageIdentifier)
     : m_stageIdentifier(stageIdentifier)
     , m_self(std::make_shared<EditorPeer>(Guid::New(SharedRandom())))
 {
-    // Listeners are added right after it is made; the connection reaches them with the next posted steps.
-    MainThread::Post({this, &EditorMultipeerNetworking::AnnounceConnection});
 }
 
-void EditorMultipeerNetworking::AnnounceConnection()
+void EditorMultipeerNetworking::AddConnected(Callback<void(const ConnectedArgs&)> listener)
 {
-    Connected(ConnectedArgs{.Self = m_self, .Host = m_self});
+    Connected += listener;
+    if (IsConnected() && listener)
+        listener(ConnectedArgs{.Self = m_self, .Host = m_self});
 }
 
 EditorARNetworking::EditorARNetworking(Ref<IARSession> session)

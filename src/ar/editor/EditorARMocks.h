@@ -93,6 +93,8 @@ public:
     Veltrix::Ormek::RuntimeEnvironment Environment() const override { return Veltrix::Ormek::RuntimeEnvironment::Mock; }
     Veltrix::Ormek::ARSessionState State() const override { return Veltrix::Ormek::ARSessionState::Running; }
     std::shared_ptr<Veltrix::Ormek::IARMesh> Mesh() const override { return nullptr; }
+    /// Running from the start, so a listener hears at once that the session ran.
+    void AddRan(Callback<void()> listener) override;
     const Veltrix::Ormek::IARWorldTrackingConfiguration& Configuration() const { return m_configuration; }
 
 private:
@@ -121,10 +123,10 @@ public:
     void SendDataToArm(uint32_t, ByteView) override {}
     void Dispose() override {}
     bool IsDisposed() const override { return false; }
+    /// Connected from the start, so a listener learns at once that this phone is the host.
+    void AddConnected(Callback<void(const Veltrix::Ormek::ConnectedArgs&)> listener) override;
 
 private:
-    void AnnounceConnection();
-
     Guid m_stageIdentifier;
     Veltrix::Ormek::PeerPtr m_self;
 };

@@ -109,6 +109,8 @@ public:
     virtual ARSessionState State() const = 0;
     /// Null when the session meshes nothing.
     virtual std::shared_ptr<IARMesh> Mesh() const = 0;
+    /// Adds a listener of `Ran`; a session that runs from its creation also tells it at once.
+    virtual void AddRan(Callback<void()> listener) { Ran += std::move(listener); }
 
     Event<const std::shared_ptr<IARFrame>&> FrameUpdated;
     Event<const AnchorList&> AnchorsAdded;

@@ -143,6 +143,8 @@ public:
     virtual void SendDataToArm(uint32_t tag, ByteView data) = 0;
     virtual void Dispose() = 0;
     virtual bool IsDisposed() const = 0;
+    /// Adds a listener of `Connected`; a networking that is connected from its creation also tells it at once.
+    virtual void AddConnected(Callback<void(const ConnectedArgs&)> listener) { Connected += std::move(listener); }
 
     Event<const ConnectedArgs&> Connected;
     Event<> Disconnected;

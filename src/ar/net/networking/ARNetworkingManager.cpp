@@ -154,7 +154,7 @@ void ARNetworkingManager::Subscribe()
         m_multipeerNetworking->SessionResultReceivedFromArm +=
             {this, &ARNetworkingManager::OnSessionResultReceivedFromArm};
         m_multipeerNetworking->DataReceivedFromArm += {this, &ARNetworkingManager::OnDataReceivedFromArm};
-        m_multipeerNetworking->Connected += {this, &ARNetworkingManager::OnConnected};
+        m_multipeerNetworking->AddConnected({this, &ARNetworkingManager::OnConnected});
         m_multipeerNetworking->PeerAdded += {this, &ARNetworkingManager::OnPeerAdded};
         m_multipeerNetworking->PeerRemoved += {this, &ARNetworkingManager::OnPeerRemoved};
     }

@@ -5,6 +5,7 @@
 #include "companions/reveal/TinkrelInspectHelper.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +48,14 @@ constexpr std::string_view CARTRIDGE = R"({
     "children": {"Stand": {},
                  "Cartridge": {"TinkrelRevealCartridgeEventListener": {},
                                "Animator": {"graph": {"parameters": {"Open": "Trigger"}, "states": [{"name": "Closed"}]}}}}})";
+
+/// The companion standing in its cartridge: both take "Reveal", and an effect starts with them.
+constexpr std::string_view MODEL_REVEAL = R"({
+    "TinkrelRevealModel": {"m_cartridgeAnimator": "Cartridge", "m_tinkrelContainer": "Stand", "m_eventListener": "Cartridge",
+                           "m_effect": "Effect"},
+    "children": {"Stand": {}, "Effect": {"active": false},
+                 "Cartridge": {"TinkrelRevealCartridgeEventListener": {},
+                               "Animator": {"graph": {"parameters": {"Reveal": "Trigger"}, "states": [{"name": "Closed"}]}}}}})";
 
 /// Models that arrive when the test releases them, in the order asked for.
 class HeldTinkrelFactory final : public TinkrelFactory {
@@ -98,6 +107,7 @@ protected:
         Content::AddFile("Companion.json", COMPANION);
         Content::AddFile("Reveal.json", REVEAL);
         Content::AddFile("Cartridge.json", CARTRIDGE);
+        Content::AddFile("ModelReveal.json", MODEL_REVEAL);
         GetContainer().Bind<HeldTinkrelFactory>().As<TinkrelFactory>();
         Declare<TinkrelCollectionIntroSequenceDidFinishSignal, TinkrelCollectionDidFinishSignal,
                 TinkrelCollectionAnimationDidFinishSignal>();
@@ -153,6 +163,45 @@ TEST_F(TinkrelRevealTest, ACartridgeDestroyedWhileItsModelLoadsLeavesNoModel)
     factory->Release();
     RunFrames(2);
     EXPECT_TRUE(Models().empty());
+}
+
+TEST_F(TinkrelRevealTest, AModelRevealShowsItsCompanionUntilTheCartridgeHasTransformedAndThenSaysSo)
+{
+    auto& finished = Record<TinkrelCollectionAnimationDidFinishSignal>();
+    const Ref<TinkrelRevealModel> reveal = GetContainer().Instantiate(Content::Load<TinkrelRevealModel>("ModelReveal"));
+    reveal->Initialize(Protos::Tinkrel::Tinkrel(1000));
+    factory->Release();
+    RunFrames(1);
+    const Ref<CharacterModel> model = reveal->Model();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->GetSceneObject().IsActiveSelf()) << "standing in its cartridge from the start";
+    EXPECT_EQ(model->GetSceneObject().Layer(), 13);
+    EXPECT_NE(model->GetComponent<Engine::TimelinePlayer>()->State(), Engine::PlayState::Playing)
+        << "posed for inspection, not playing";
+
+    const Ref<Transform> cartridge = reveal->GetTransform().Find("Cartridge");
+    reveal->RevealCard();
+    EXPECT_TRUE(cartridge->GetSceneObject().GetComponent<Engine::Animator>()->GetBool(AnimatorName("Reveal")));
+    EXPECT_TRUE(model->Animator()->GetBool(AnimatorName("Reveal")));
+    EXPECT_TRUE(reveal->GetTransform().Find("Effect")->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(finished.empty()) << "the reveal ends with the cartridge's own event";
+
+    cartridge->GetSceneObject().GetComponent<TinkrelRevealCartridgeEventListener>()->OnCartridgeTransformedEvent();
+    EXPECT_FALSE(model->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(cartridge->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(TinkrelRevealTest, AModelRevealDestroyedWhileItsModelLoadsShowsNoModel)
+{
+    const Ref<TinkrelRevealModel> reveal = GetContainer().Instantiate(Content::Load<TinkrelRevealModel>("ModelReveal"));
+    reveal->Initialize(Protos::Tinkrel::Tinkrel(1000));
+    Destroy(&reveal->GetSceneObject());
+    RunFrames(1);
+    factory->Release();
+    RunFrames(2);
+    for (const Ref<CharacterModel>& model : Models())
+        EXPECT_FALSE(model->GetSceneObject().IsActiveInHierarchy());
 }
 
 TEST_F(TinkrelRevealTest, TheMapRevealPlaysItsPartsAndRewindsEverythingAfterTheDelay)

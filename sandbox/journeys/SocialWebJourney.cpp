@@ -1,5 +1,5 @@
-#include "account/signin/IAuthenticationService.h"
-#include "di/Context.h"
+#include "account/settings/SettingsViewController.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "sandbox/device/social/WebViews.h"
@@ -106,11 +106,18 @@ void Play(Journey& journey)
     journey.GetServer().State<SocialWebApplication>()->friendsNearby = false;
     journey.WaitFor("the slower pings", [] { return !Runner()->Pinger()->HasIncreasedUpdateRate(); });
 
-    // Signing out ends the runner and its pinger. The settings' sign-out button lies below their last row, out of
-    // reach, so the run signs out as that button does, without quitting.
+    // Signing out from the settings ends the runner and its pinger. The button is the list's last row, below the
+    // screen's edge until the list is scrolled. It also asks the application to quit, which the run does not do.
     const size_t atLogout = Pings(journey);
     const Ref<LocationPinger> pinger = Runner()->Pinger();
-    Contexts::Root()->Resolve<Tavro::IAuthenticationService>()->Logout();
+    OpenTheMenu(journey);
+    journey.Tap("Settings");
+    journey.WaitFor("the settings", [] { return bool(Scenes::FindComponent<Tavro::SettingsViewController>()); });
+    journey.Drag("Rows/RelicUnlocked", {0, 500}, 1.0);
+    journey.RunSeconds(1);
+    journey.Screenshot("settings-scrolled");
+    journey.Tap("Sign out");
+    journey.Expect(Application::IsQuitRequested(), "the application asked to quit after the sign-out");
     journey.WaitFor("the runner ended with the logout", [&] { return !Runner() && !pinger; });
     journey.RunSeconds(12);
     journey.Expect(Pings(journey) == atLogout, "no ping after the logout");

@@ -69,8 +69,10 @@ HttpReply Backend(Server& server, const HttpRequest& request)
 {
     const auto app = server.State<SocialWebApplication>();
     const auto token = app->webTokens.find(request.Field("t"));
-    if (token == app->webTokens.end() || server.Now() >= token->second)
+    if (token == app->webTokens.end() || server.Now() >= token->second) {
+        ++app->backendRefusals;
         return HttpReply::Status(401);
+    }
     const std::string endpoint = request.path.substr(std::string_view(SocialWebApplication::BACKEND_PATH).size());
     if (endpoint == "/embed/token_signin") {
         if (request.Field("GameName").empty())

@@ -36,6 +36,7 @@ struct SocialWebApplication {
     int tokensIssued = 0;
     int signIns = 0;
     int pagesServed = 0;
+    int backendRefusals = 0; ///< Backend requests refused for an unknown or expired web token.
     std::vector<Ping> pings;
     std::vector<std::string> registeredPushTokens;
     std::vector<std::string> unregisteredPushTokens;

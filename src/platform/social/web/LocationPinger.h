@@ -71,6 +71,8 @@ public:
 
     bool HasIncreasedUpdateRate() const { return m_hasIncreasedUpdateRate; }
     int64_t UpdateRateMs() const { return m_updateRateMs; }
+    /// A ping is on its way and its reply not yet handled.
+    bool IsSendingLocation() const { return m_isSendingLocation; }
 
 private:
     void RestartLoop();

@@ -303,7 +303,8 @@ TEST_F(SocialWebViewRunnerTest, AnUnauthorizedReplyForgetsTheToken)
     EXPECT_EQ(App()->tokensIssued, 1);
     App()->webTokens.clear(); // the backend no longer knows it
     runner->Pinger()->UpdateLocationIfAllowed();
-    RunSeconds(1);
+    // The refusal must be handled before the page opens, or the sign-in still carries the forgotten token.
+    ASSERT_TRUE(RunUntil([&] { return App()->backendRefusals == 1 && !runner->Pinger()->IsSendingLocation(); }));
     EXPECT_EQ(Pings(), 1u);
     Open();
     EXPECT_EQ(App()->tokensIssued, 2) << "the sign-in fetched a new token";

@@ -128,6 +128,8 @@ void CombatActionManager::AddCombatActions(const std::shared_ptr<Protos::CombatV
         AddStartActions(record, logs);
         break;
     case CombatState::PICK_MOVE:
+    // After a hand-played test animation the next card is a move again, not a record that plays nothing.
+    case CombatState::DEBUG_ANIMATION_TEST:
         AddMoveActions(record, logs, false);
         break;
     case CombatState::OPPONENT_PICK_MOVE:

@@ -14,6 +14,7 @@
 #include "combat/scene/CombatTimelines.h"
 #include "combat/screens/CombatUI.h"
 #include "combat/views/hud/StatusEffectView.h"
+#include "debug/combat/DebugCombatManager.h"
 #include "di/Container.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Camera.h"
@@ -103,6 +104,7 @@ void CombatPreviewInstaller::Describe(TypeBuilder<CombatPreviewInstaller>& type)
 
 void CombatPreviewInstaller::InstallBindings(Container& container)
 {
+    container.Bind<DebugCombatManager>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<CombatReactionAnimationHelper>();
     BindPlayback(container);
     BindCombatants(container);

@@ -124,7 +124,10 @@ TEST_F(ContactInviteTextTest, TheTwoPageOnboardingReportsTheTogglesValueAndTheAn
             "Visibility": {{"active": false, "RectTransform": {{}},
                 "Veltrix.Platform.CrossGameSocial.Internal.AbiVisibilityOnboardingTab": {{"m_learnMoreObject": "More",
                     "m_titleText": "Title", "m_descriptionText": "About", "m_abiVisibilitySetting": "Switch"}},
-                "children": {{"More": {{}}, "Title": {0}, "About": {0}, "Switch": {{"Toggle": {{}}}}}}}},
+                "children": {{"More": {{}}, "Title": {0}, "About": {0}, "Switch": {{
+                    "Toggle": {{"onValueChanged": [{{"target": ".", "method": "Toggle"}}]}},
+                    "Veltrix.Platform.CrossGameSocial.ToggleSettingWidget": {{"m_settingDescription": "Caption", "m_toggle": "."}},
+                    "children": {{"Caption": {0}}}}}}}}},
             "Permission": {{"active": false, "RectTransform": {{}},
                 "Veltrix.Platform.CrossGameSocial.Internal.AbiPermissionOnboardingTab": {{"m_content": "."}},
                 "Veltrix.Platform.CrossGameSocial.Internal.AbiPermissionOnboardingContent": {{"m_titleText": "Title",

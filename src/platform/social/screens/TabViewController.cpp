@@ -21,7 +21,9 @@ void TabViewController::Describe(TypeBuilder<TabViewController>& type)
 {
     type.Field<&TabViewController::m_scroller>("scroller")
         .Field<&TabViewController::m_selectedTabIndicator>("selectedTabIndicator")
-        .Field<&TabViewController::m_cellViewWidth>("cellViewWidth", Optional);
+        .Field<&TabViewController::m_cellViewWidth>("cellViewWidth", Optional)
+        .Method<&TabViewController::Next>()
+        .Method<&TabViewController::Back>();
 }
 
 void TabViewController::Initialize(std::vector<TabBlueprint> tabBlueprints, int startingTabIndex, float tabWidth)

@@ -10,6 +10,7 @@
 #include "platform/social/screens/InputEventService.h"
 #include "platform/social/screens/LocalizedText.h"
 #include "platform/social/screens/TabViewController.h"
+#include "platform/social/screens/widgets/PrivacySettings.h"
 
 #include <cmath>
 
@@ -118,11 +119,15 @@ void AbiVisibilityOnboardingTab::Initialize(const ServiceLocator& serviceLocator
     Localize(m_titleText, serviceLocator);
     Localize(m_descriptionText, serviceLocator);
     Localize(m_learnMoreText, serviceLocator);
-    // A page made again is set up again: it keeps one handler.
-    m_abiVisibilitySetting->ValueChanged -= {this, &AbiVisibilityOnboardingTab::OnOptInChanged};
-    m_abiVisibilitySetting->SetOnSilently(true);
-    m_abiVisibilitySetting->ValueChanged += {this, &AbiVisibilityOnboardingTab::OnOptInChanged};
+    m_abiVisibilitySetting->Initialize(serviceLocator, true, {this, &AbiVisibilityOnboardingTab::OnOptInChanged});
     Localize(m_abiVisibilitySettingNote, serviceLocator);
+}
+
+void AbiVisibilityOnboardingTab::OnOptInChanged(bool isOn)
+{
+    // Nothing is saved from this page, so the switch shows the choice at once.
+    m_abiVisibilitySetting->SetEnabled(isOn);
+    m_onOptInChanged(isOn);
 }
 
 void AbiVisibilityOnboardingTab::OnClickLearnMore()

@@ -4,13 +4,10 @@
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/screens/GuiController.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Veltrix::Platform::CrossGameSocial {
 class LocalizedText;
 class TabViewController;
+class ToggleSettingWidget;
 } // namespace Veltrix::Platform::CrossGameSocial
 
 namespace Veltrix::Platform::CrossGameSocial::Internal {
@@ -71,13 +68,13 @@ public:
     void OnClickLearnMore();
 
 private:
-    void OnOptInChanged(bool isOn) { m_onOptInChanged(isOn); }
+    void OnOptInChanged(bool isOn);
 
     Ref<LocalizedText> m_titleText;
     Ref<LocalizedText> m_descriptionText;
     Ref<LocalizedText> m_learnMoreText;
     Ref<SceneObject> m_learnMoreObject;
-    Ref<Toggle> m_abiVisibilitySetting;
+    Ref<ToggleSettingWidget> m_abiVisibilitySetting;
     Ref<LocalizedText> m_abiVisibilitySettingNote;
     std::string m_learnMoreLink;
     Callback<void(bool)> m_onOptInChanged;

@@ -1,0 +1,131 @@
+#include "engine/scene/Scene.h"
+#include "platform/social/contacts/AddressBookManager.h"
+#include "protocol/platform/PlatformSocial.h"
+#include "sandbox/device/DevicePermissions.h"
+#include "sandbox/device/social/PhoneContacts.h"
+#include "sandbox/journeys/FriendsSteps.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/AddressBook.h"
+#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/Friends.h"
+#include "social/friends/SearchFriendViewController.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace FriendsSteps;
+using Consent = Veltrix::Platform::Protos::SocialSettings_ConsentStatus;
+
+constexpr const char* ADA = "ada@example.test";
+constexpr const char* BO = "bo@example.test";
+
+AddressBookState& BookOf(Journey& journey, const char* user)
+{
+    Server& server = journey.GetServer();
+    return server.GetAccount(AccountOf(server, user))->Get<AddressBookState>();
+}
+
+void Play(Journey& journey)
+{
+    Server& server = journey.GetServer();
+    Name(server, ADA, "Ada");
+    Name(server, BO, "Bo");
+    BookOf(journey, BO).addresses = {"+15550002"};
+    SignUp(journey, ADA);
+    PhoneContacts& phone = journey.GetDevice().Get<PhoneContacts>();
+    phone.SetContacts({{"Bo Berg", {}, {"+15550002"}},
+                       {"Cy Castillo", {"cy@example.test"}, {}},
+                       {"Di Dunmore", {"di@example.test"}, {"+15550004", "+15550005"}},
+                       {"Ed Ekwueme", {}, {"+15550006"}}});
+    journey.GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, false);
+    journey.GetDevice().Permissions().SetAnswer(PhoneContacts::READ_CONTACTS, DevicePermissions::Answer::Grant);
+
+    // The friend search offers the import; the first import starts with the two-page onboarding.
+    OpenTheFriends(journey);
+    journey.Tap("Add friend");
+    journey.WaitFor("the search screen",
+                    [] { return bool(Scenes::FindComponent<Tavro::SearchFriendViewController>()); });
+    journey.Tap("AddressBook");
+    journey.WaitForText("Let friends find you");
+    journey.RunSeconds(1);
+    journey.Screenshot("onboarding-visibility");
+    journey.Tap("NextPage");
+    journey.WaitForText("Find friends from your contacts");
+    journey.RunSeconds(1);
+    journey.Screenshot("onboarding-permission");
+    journey.Tap("Continue");
+
+    // The system asks, the player allows, and the contacts load; with no full name yet the input comes first.
+    journey.WaitForText("Your full name");
+    const auto& dialogs = journey.GetDevice().Permissions().ShownDialogs();
+    journey.Expect(std::ranges::count(dialogs, PhoneContacts::READ_CONTACTS) == 1,
+                   fmt::format("the system asked once: {0}", fmt::join(dialogs, ",")));
+    const auto& settings = server.GetAccount(AccountOf(server, ADA))->Get<CrossGameSocialState>().accountSettings;
+    journey.Expect(settings.ContactListConsent == Consent::OPT_IN, "the visibility choice saved");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("full-name");
+    journey.Tap("Field");
+    journey.Type("Ada Lovelace");
+    journey.Tap("Save");
+    journey.WaitForNoText("Your full name");
+    journey.WaitFor("the new contacts dismissed", [&] { return BookOf(journey, ADA).dismissals == 1; });
+    journey.WaitForText("Bo Berg");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("contacts");
+
+    // Bo plays this game: a friend invite, then the row goes.
+    journey.Tap("Cell 0/Invite");
+    journey.WaitForText("Send Bo Berg a friend invite?");
+    journey.Tap("Send");
+    journey.WaitForText("Your invitation to Bo Berg is on its way.");
+    journey.Screenshot("friend-invited");
+    journey.Tap("OK");
+    journey.WaitForNoText("Bo Berg");
+    const auto& incoming = server.GetAccount(AccountOf(server, BO))->Get<FriendshipState>().incoming;
+    journey.Expect(std::ranges::find(incoming, AccountOf(server, ADA)) != incoming.end(), "Bo has Ada's request");
+
+    // Di has two numbers and an address: the player picks the address and sees the e-mail before it goes.
+    journey.Tap("Search/Field");
+    journey.Type("Di");
+    journey.WaitForNoText("Cy Castillo");
+    journey.Tap("Cell 0/Invite");
+    journey.WaitForText("Invite Di Dunmore");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("contact-method");
+    journey.Tap("di@example.test");
+    journey.Tap("Invite");
+    journey.WaitForText("E-mail Di Dunmore");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("email-invite");
+    journey.Tap("Send");
+    journey.WaitForText("Your invitation to Di Dunmore is on its way.");
+    journey.Tap("OK");
+    journey.WaitForNoText("Di Dunmore");
+    const auto& referrals = BookOf(journey, ADA).referrals;
+    journey.Expect(!referrals.empty() && referrals.back().method == "EMAIL"
+                       && referrals.back().contactInfo == "di@example.test",
+                   "the e-mail went to Di's address");
+
+    // Ed has one number: the invitation leaves as an SMS and his row stays.
+    journey.Tap("Search/Field");
+    for (int i = 0; i < 2; ++i)
+        journey.Press(Key::Backspace);
+    journey.Type("Ed");
+    journey.WaitForNoText("Cy Castillo");
+    journey.Tap("Cell 0/Invite");
+    journey.WaitFor("the SMS sent", [&] { return !phone.SentSms().empty(); });
+    journey.Expect(phone.SentSms().front().address == "+15550006", "the SMS went to Ed's number");
+    journey.RunSeconds(1);
+    journey.Screenshot("sms-invited");
+    journey.Expect(bool(Scenes::FindComponent<Veltrix::Platform::CrossGameSocial::AddressBookManager>()),
+                   "the import stays open");
+}
+
+const Script SCRIPT("A first import: the onboarding, the system's question, the full name, and three invitations",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

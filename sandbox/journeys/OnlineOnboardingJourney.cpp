@@ -1,0 +1,95 @@
+#include "core/plugin/PluginSingleton.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "foundation/logging/Log.h"
+#include "platform/plugin/IQuarnixPlugin.h"
+#include "platform/social/screens/onboarding/OnboardingScreens.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/CrossGameSocial.h"
+
+namespace Sandbox {
+
+namespace {
+
+using Veltrix::Platform::CrossGameSocial::OnlineOnboardingGuiController;
+using Consent = Veltrix::Platform::Protos::SocialSettings_ConsentStatus;
+using Tutorial = Veltrix::Platform::Protos::SocialSettings::Types::TutorialType;
+
+CrossGameSocialState& StateOf(Journey& journey)
+{
+    Server& server = journey.GetServer();
+    return server.GetAccount(server.AccountIds().at(0))->Get<CrossGameSocialState>();
+}
+
+/// The host's part: the screen goes over the game, and opens only when it has something to show. Whether it did
+/// is kept in `shown` once known.
+void PlaceTheOnboarding(std::shared_ptr<std::optional<bool>> shown, std::shared_ptr<bool> confirmed)
+{
+    const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
+        "Onboarding": {"from": "@builtin/crossgamesocial/OnlineOnboarding"}}})"));
+    const auto screen = overlay->GetComponentInChildren<OnlineOnboardingGuiController>();
+    const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
+    const auto destroy = Unowned([overlay] { Destroy(overlay.Get()); });
+    screen
+        ->Initialize(plugin->RpcManager(), plugin->DeviceManager(), nullptr, nullptr, "", "", {}, {}, {}, destroy, {},
+                     Unowned([confirmed] { *confirmed = true; }), {})
+        .OnSucceeded(Unowned([screen, overlay, shown](bool show) {
+            *shown = show;
+            if (show)
+                screen->Open();
+            else
+                Destroy(overlay.Get());
+        }))
+        .OnFailed(Unowned([shown](const Veltrix::Platform::Promises::Failure& failure) {
+            Veltrix::Platform::Debugging::Log::Error("The online onboarding failed: {0}", failure.Message());
+            *shown = false;
+        }));
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+
+    auto shown = std::make_shared<std::optional<bool>>();
+    auto confirmed = std::make_shared<bool>(false);
+    PlaceTheOnboarding(shown, confirmed);
+    journey.WaitFor("the host told", [&] { return shown->has_value(); });
+    journey.Expect(**shown, "the first time there is something to show");
+    journey.WaitForText("See who is playing");
+    journey.RunSeconds(1);
+    journey.Screenshot("online-status");
+    journey.Tap("Continue");
+    journey.WaitForText("Show when you are online?");
+    journey.RunSeconds(1);
+    journey.Screenshot("online-toggle");
+    journey.Tap("Show it");
+    journey.WaitFor("the answer heard", [&] { return *confirmed; });
+    journey.WaitForNoText("Show when you are online?");
+    journey.Expect(StateOf(journey).accountSettings.OnlineStatusConsent == Consent::OPT_IN, "the opt-in saved");
+    const auto& tutorials = StateOf(journey).playerSettings.CompletedTutorials;
+    journey.Expect(std::ranges::count(tutorials, Tutorial::ONLINE_STATUS_OVERVIEW) == 1
+                       && std::ranges::count(tutorials, Tutorial::ONLINE_STATUS_TOGGLE) == 1,
+                   "both onboardings completed");
+    journey.RunSeconds(1);
+    journey.Screenshot("back-on-map");
+
+    // When the host asks again, the onboarding is done, so nothing opens.
+    shown = std::make_shared<std::optional<bool>>();
+    PlaceTheOnboarding(shown, confirmed);
+    journey.WaitFor("the host told", [&] { return shown->has_value(); });
+    journey.Expect(!**shown, "the onboarding shows once");
+    journey.WaitForLog("All onboarding items in info completed or unsupported");
+    journey.RunSeconds(1);
+    journey.Expect(!Scenes::FindComponent<OnlineOnboardingGuiController>(), "no onboarding screen left");
+    journey.Screenshot("not-again");
+}
+
+const Script SCRIPT("The online-status onboarding, placed by the host over the map: shown once, the answer saved",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

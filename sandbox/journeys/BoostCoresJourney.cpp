@@ -119,8 +119,11 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("equipped");
 
-    // And comes out again.
+    // And comes out again. The core stands in its frame, which has closed around it, under its class's badge.
     TapOpenSocket(journey);
+    journey.WaitForText("Destroy");
+    journey.RunSeconds(1);
+    journey.Screenshot("core");
     journey.Tap("Destroy");
     journey.WaitForText("This cannot be undone.");
     journey.RunSeconds(0.5);

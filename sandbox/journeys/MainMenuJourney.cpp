@@ -5,7 +5,7 @@
 #include "account/profile/ProfileViewController.h"
 #include "account/settings/LicensesViewController.h"
 #include "account/settings/SettingsViewController.h"
-#include "characters/roster/BotsViewController_V2.h"
+#include "characters/roster/BotsViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/TextField.h"
@@ -67,9 +67,9 @@ void OpenTheMenu(Journey& journey)
     journey.WaitFor("the menu again", [] { return !IsOpen<Tavro::NewsFeedViewController>(); });
 
     journey.Tap("Robots");
-    journey.WaitFor("the roster from the menu", IsOpen<Tavro::BotsViewController_V2>);
+    journey.WaitFor("the roster from the menu", IsOpen<Tavro::BotsViewController>);
     journey.Back();
-    journey.WaitFor("the roster closed", [] { return !IsOpen<Tavro::BotsViewController_V2>(); });
+    journey.WaitFor("the roster closed", [] { return !IsOpen<Tavro::BotsViewController>(); });
     journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
     journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
 }

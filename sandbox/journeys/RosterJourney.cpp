@@ -2,14 +2,20 @@
 #include "characters/buddy/BuddyBot.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/models/CharacterModel.h"
+#include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/BotsViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
+#include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterGridView.h"
+#include "characters/screens/CharacterSelectViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "ui/menu/MenuViewController.h"
 
 namespace Sandbox {
 
@@ -73,6 +79,64 @@ void ConfigureTheViewAgainAndAgain(Journey& journey, Tavro::CharacterHalvorn& vi
     journey.WaitFor("Kestrin in the view", [&] { return Shown(view) == Character::CHARACTER_KESTRIN; });
 }
 
+Ref<Tavro::BotsViewController> SwitchRoster()
+{
+    return Scenes::FindComponent<Tavro::BotsViewController>();
+}
+
+Ref<Tavro::BotFocusedBotInfoCell> SwitchRosterCellOf(Character robot)
+{
+    for (const Ref<Tavro::BotFocusedBotInfoCell>& cell : SwitchRoster()->Cells()) {
+        if (cell->Character() == robot)
+            return cell;
+    }
+    return nullptr;
+}
+
+/// The menu's roster: a robot opens its older loadout, and its button switches the buddy through the picker.
+void SwitchTheBuddyFromTheMenusRoster(Journey& journey)
+{
+    journey.Tap("Menu");
+    journey.WaitFor("the menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
+    journey.RunSeconds(1);
+    journey.Tap("Robots");
+    journey.WaitFor("the menu's roster",
+                    [] { return SwitchRoster() && SwitchRosterCellOf(Character::CHARACTER_IRISA); });
+    journey.RunSeconds(1);
+    journey.Screenshot("switch-roster");
+
+    TapIn(journey, *SwitchRosterCellOf(Character::CHARACTER_IRISA), "Open");
+    journey.WaitFor("Irisa's older loadout", [] {
+        const auto loadout = Scenes::FindComponent<Tavro::BotLoadoutViewController>();
+        return loadout && loadout->BotHalvorn() && Shown(*loadout->BotHalvorn()) == Character::CHARACTER_IRISA;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("switch-roster-loadout");
+    journey.Tap("BotBoosts/View/SafeArea/Close");
+    journey.WaitFor("the menu's roster again",
+                    [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController>(); });
+
+    // The picker offers every robot but Brennic, the buddy; the first is Kestrin.
+    journey.Tap("Switch buddy");
+    journey.WaitFor("the picker", [] {
+        const auto picker = Scenes::FindComponent<Tavro::CharacterSelectViewController>();
+        return picker && picker->Cells().size() == 2;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("switch-picker");
+    journey.TapAt(RectTransform::Of(*Scenes::FindComponent<Tavro::CharacterSelectViewController>()->Cells().front())
+                      .ScreenRect()
+                      .Center());
+    const auto loadouts = Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>();
+    journey.WaitFor("Kestrin as the buddy again", [&] {
+        return loadouts->BuddyCharacter().Character == Character::CHARACTER_KESTRIN
+               && !Scenes::FindComponent<Tavro::CharacterSelectViewController>()
+               && SwitchRosterCellOf(Character::CHARACTER_KESTRIN);
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("switched");
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -100,10 +164,15 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("new-buddy");
+    journey.Tap("BotsViewController_V2 (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the roster closed", [] { return !Roster(); });
+    SwitchTheBuddyFromTheMenusRoster(journey);
 }
 
-const Script SCRIPT("Opens the roster from the map, a robot's loadout, and makes another robot the buddy from its cell",
-                    &Play);
+const Script SCRIPT(
+    "Opens the roster from the map, a robot's loadout, and makes another robot the buddy from its cell; then the "
+    "menu's roster, a robot's older loadout, and the buddy switched back through the picker",
+    &Play);
 
 } // namespace
 

@@ -48,6 +48,7 @@ public:
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;
 
     const std::vector<Ref<BotItemSlotView>>& ItemSlotViews() const { return m_itemSlotViews; }
+    const Ref<CharacterHalvorn>& BotHalvorn() const { return m_botHalvorn; }
 
 private:
     void ViewWillLoad() override;

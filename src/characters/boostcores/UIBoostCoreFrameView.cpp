@@ -9,10 +9,9 @@ namespace Tavro {
 void UIBoostCoreFrameView::Describe(TypeBuilder<UIBoostCoreFrameView>& type)
 {
     using Self = UIBoostCoreFrameView;
-    type.Field<&Self::m_image>()
-        .Field<&Self::m_animator>(Optional)
-        .Field<&Self::m_frameAssetArchive>(Optional)
-        .Field<&Self::m_identifier>(Optional);
+    // Without the frames' archive, where no icon archives are installed, the view stays reset.
+    type.Field<&Self::m_image>().Field<&Self::m_animator>(Optional).Field<&Self::m_identifier>(Optional).Inject(
+        &Self::m_frameAssetArchive, Optional);
 }
 
 void UIBoostCoreFrameView::Prepare(BoostCoreID identifier)

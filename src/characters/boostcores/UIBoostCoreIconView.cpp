@@ -10,10 +10,9 @@ namespace Tavro {
 void UIBoostCoreIconView::Describe(TypeBuilder<UIBoostCoreIconView>& type)
 {
     using Self = UIBoostCoreIconView;
-    type.Field<&Self::m_image>()
-        .Field<&Self::m_animator>(Optional)
-        .Field<&Self::m_classIconAssetArchive>(Optional)
-        .Field<&Self::m_class>(Optional);
+    // Without the class archive, where no icon archives are installed, the badge shows no picture.
+    type.Field<&Self::m_image>().Field<&Self::m_animator>(Optional).Field<&Self::m_class>(Optional).Inject(
+        &Self::m_classIconAssetArchive, Optional);
 }
 
 void UIBoostCoreIconView::Prepare(BoostCoreClass coreClass)

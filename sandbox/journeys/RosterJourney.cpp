@@ -11,6 +11,7 @@
 #include "characters/screens/CharacterGridView.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +113,15 @@ void SwitchTheBuddyFromTheMenusRoster(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("switch-roster-loadout");
+    // Left standing, the robot fidgets now and then.
+    journey.WaitFor("Irisa to fidget", [] {
+        const auto loadout = Scenes::FindComponent<Tavro::BotLoadoutViewController>();
+        const Ref<Tavro::CharacterModel> model = loadout->BotHalvorn()->ShownModel();
+        const Ref<Engine::Animator> animator = model ? model->GetComponentInChildren<Engine::Animator>() : nullptr;
+        return animator && animator->CurrentState().name.starts_with("Fidget");
+    });
+    journey.RunSeconds(0.4);
+    journey.Screenshot("switch-roster-fidget");
     journey.Tap("BotBoosts/View/SafeArea/Close");
     journey.WaitFor("the menu's roster again",
                     [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController>(); });

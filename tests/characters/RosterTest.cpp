@@ -6,12 +6,14 @@
 #include "characters/models/CharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
+#include "characters/roster/BotHealthBar.h"
 #include "characters/roster/BotsViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/CharacterModItemTemplates.h"
 #include "core/rpc/ServerTime.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
 #include "missions/chat/ContactViews.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
@@ -22,6 +24,7 @@
 #include "tests/support/MockNarrativeManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/progress/ProgressBarUIView.h"
 #include "ui/progress/UIProgressBarView_V2.h"
 
 namespace Tavro {
@@ -204,6 +207,41 @@ TEST_F(RosterTest, AContactsThreadRowIsAMissionRowForTheMissionHostAndGoesWithTh
     EXPECT_TRUE(roster->GetComponentsInChildren<CommsFocusedBotInfoCell>(true).empty());
     EXPECT_TRUE(roster->GetComponentsInChildren<MissionThreadCell>(true).empty());
     EXPECT_EQ(roster->Cells().size(), 3u) << "the robots' cells are made again";
+}
+
+TEST_F(RosterTest, TheHealthBarShowsTheRoundedHealthOverTheLevelsMaximumAndRepairsOnlyBelowIt)
+{
+    const CharacterLoadoutTemplate* torvik = Resolve<ICharacterLoadoutGameMasterTemplates>()->TryGetLoadout(TORVIK);
+    ASSERT_TRUE(torvik);
+    const auto bar = Place<BotHealthBar>(R"({"from": "@builtin/characters/HealthBar"})");
+    const auto& repair = *Find(*bar, "Repair")->GetComponent<UIButton>();
+    // Torvik is at level 3, whose maximum is 1000; halves round to even.
+    const struct {
+        float Health;
+        std::string Ratio;
+        bool CanRepair;
+    } cases[] = {{450.5f, "450/1000", true}, {999.5f, "1000/1000", false}, {0, "0/1000", true}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Health);
+        Loadouts().OnCharacterLoadoutUpdated({.Character = TORVIK, .Health = expected.Health});
+        ICharacterLoadoutManager::LoadoutPtr loadout;
+        ASSERT_TRUE(Loadouts().TryGetCharacterLoadout(TORVIK, loadout));
+        bar->ConfigureViews(*torvik, loadout);
+        EXPECT_EQ(Find(*bar, "Ratio")->GetComponent<Nerin::UITextView>()->GetText(), expected.Ratio);
+        EXPECT_EQ(repair.IsInteractable(), expected.CanRepair);
+    }
+
+    // Hidden, the bar offers no repair; shown again, it does as its health allows.
+    bar->ToggleHealthBars(false);
+    EXPECT_FALSE(repair.IsInteractable());
+    bar->ToggleHealthBars(true);
+    EXPECT_TRUE(repair.IsInteractable());
+
+    // A repair is chosen among the bag's potions.
+    Declare<ItemRecordDidUpdateSignal>();
+    Tap(repair);
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(Scenes::FindComponent<InventoryItemModalViewController>());
 }
 
 } // namespace

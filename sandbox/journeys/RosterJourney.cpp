@@ -32,13 +32,30 @@ Ref<Tavro::BotsViewController_V2> Roster()
     return Scenes::FindComponent<Tavro::BotsViewController_V2>();
 }
 
-Ref<Tavro::BotFocusedBotInfoCell_V2> CellOf(Character robot)
+Ref<Tavro::BotsViewController> SwitchRoster()
 {
-    for (const Ref<Tavro::BotFocusedBotInfoCell_V2>& cell : Roster()->Cells()) {
+    return Scenes::FindComponent<Tavro::BotsViewController>();
+}
+
+/// The roster's cell of the robot, in either roster.
+template <class Roster>
+auto CellIn(const Roster& roster, Character robot)
+{
+    for (const auto& cell : roster.Cells()) {
         if (cell->Character() == robot)
             return cell;
     }
-    return nullptr;
+    return std::remove_cvref_t<decltype(roster.Cells().front())>();
+}
+
+auto CellOf(Character robot)
+{
+    return CellIn(*Roster(), robot);
+}
+
+auto SwitchRosterCellOf(Character robot)
+{
+    return CellIn(*SwitchRoster(), robot);
 }
 
 /// Every cell's parts have the same names: a cell's part is tapped where it is.
@@ -78,20 +95,6 @@ void ConfigureTheViewAgainAndAgain(Journey& journey, Tavro::CharacterHalvorn& vi
     journey.WaitFor("the load to be tried again", [&] { return journey.Log().Count("CHARACTER_VELDA prefab") == 2; });
     view.Configure(Character::CHARACTER_KESTRIN, Tavro::CharacterModelUIState::Details);
     journey.WaitFor("Kestrin in the view", [&] { return Shown(view) == Character::CHARACTER_KESTRIN; });
-}
-
-Ref<Tavro::BotsViewController> SwitchRoster()
-{
-    return Scenes::FindComponent<Tavro::BotsViewController>();
-}
-
-Ref<Tavro::BotFocusedBotInfoCell> SwitchRosterCellOf(Character robot)
-{
-    for (const Ref<Tavro::BotFocusedBotInfoCell>& cell : SwitchRoster()->Cells()) {
-        if (cell->Character() == robot)
-            return cell;
-    }
-    return nullptr;
 }
 
 /// The menu's roster: a robot opens its older loadout, and its button switches the buddy through the picker.

@@ -48,7 +48,7 @@ public:
     Ref<IBeaconTemplates> BeaconTemplates() override { return nullptr; }
     Ref<IRaidTemplates> RaidTemplates() override { return nullptr; }
     Ref<ICostTemplates> CostTemplates() override { return nullptr; }
-    bool IsValid() const override { return true; }
+    bool IsValid() const override { return m_isValid; }
     std::shared_ptr<Quarnix::IActionRequest> MakeDownloadGMTsRequest(int64_t, int32_t,
                                                                      std::span<const int32_t>) override
     {
@@ -61,6 +61,8 @@ public:
     Tavro::CharacterModItemTemplates m_mods;
     Tavro::AvatarPortraitTemplates m_portraits;
     Tavro::CombinerCombatStationTemplates m_stations;
+    /// A download has completed in this run.
+    bool m_isValid = true;
 };
 
 } // namespace Tavro

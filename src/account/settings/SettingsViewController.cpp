@@ -15,6 +15,7 @@
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "debug/bugreporter/BugReporterManager.h"
+#include "debug/entry/DebugEntryViewController.h"
 #include "debug/location/DebugLocationProvider.h"
 #include "debug/location/TeleportViewController.h"
 #include "engine/base/Text.h"
@@ -130,6 +131,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::LaunchModelViewer>()
         .Method<&Self::ReportBug>()
         .Method<&Self::ShowTeleport>()
+        .Method<&Self::ShowDeveloperTools>()
         .Method<&Self::RecordDebugPreLoginEvent>()
         .Method<&Self::RequestDebugAldricAR>()
         .Method<&Self::RequestDebugARMoment>()
@@ -516,6 +518,11 @@ void SettingsViewController::ReportBug()
 void SettingsViewController::ShowTeleport()
 {
     Window()->Present<TeleportViewController>(true, {}, {this, [this] { Dismiss(); }});
+}
+
+void SettingsViewController::ShowDeveloperTools()
+{
+    Window()->Present<DebugEntryViewController>();
 }
 
 void SettingsViewController::RecordDebugPreLoginEvent()

@@ -60,6 +60,8 @@ public:
     void ReportBug();
     /// The teleporter; the settings close with it.
     void ShowTeleport();
+    /// The tools that the game's own flow does not reach.
+    void ShowDeveloperTools();
     void RecordDebugPreLoginEvent();
     void RequestDebugAldricAR();
     void RequestDebugARMoment();

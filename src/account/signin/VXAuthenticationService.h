@@ -43,6 +43,12 @@ public:
                                const std::vector<std::string>& permissions) override;
     void Logout() override;
 
+    /// The sign-in sources' tokens, for the cross-game screens that link accounts.
+    const std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService>& TokenProviderService() const
+    {
+        return m_tokenProviderService;
+    }
+
 private:
     void OnAwake() override;
 

@@ -1,0 +1,83 @@
+#include "account/settings/SettingsViewController.h"
+#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/FriendsSteps.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/features/Friends.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+
+void OpenTheDevelopersTools(Journey& journey)
+{
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    journey.Tap("Developer tools");
+    journey.WaitForText("Vivur fight by id");
+    journey.RunSeconds(0.5);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    Server& server = journey.GetServer();
+    const std::string player = server.AccountIds().at(0);
+    const std::string bo = FriendsSteps::AccountOf(server, "bo");
+    FriendsSteps::Name(server, "bo", "BoRiver");
+    server.GetAccount(bo)->Get<FriendshipState>().friends.push_back(player);
+    // Bo is the first friend, whose profile the tools open.
+    auto& friends = server.GetAccount(player)->Get<FriendshipState>().friends;
+    friends.insert(friends.begin(), bo);
+
+    OpenTheDevelopersTools(journey);
+    journey.Screenshot("tools");
+
+    // The player's own cross-game profile, over the tools until it is closed.
+    journey.Tap("Cross-game profile");
+    journey.WaitForText("Distance walked");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("own-profile");
+    journey.Tap("Close");
+    journey.WaitForNoText("Distance walked");
+    journey.WaitForText("Vivur fight by id");
+
+    // The first friend's.
+    journey.Tap("A friend's cross-game profile");
+    journey.WaitForText("BoRiver");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("friend-profile");
+    journey.Tap("Close");
+    journey.WaitForNoText("BoRiver");
+    journey.WaitForText("Vivur fight by id");
+
+    // A vivur fight by its id: the last three digits typed.
+    journey.Tap("Vivur fight by id");
+    journey.WaitForText("Start");
+    journey.RunSeconds(0.5);
+    for (const char* digit : {"Digit1", "Digit4", "Digit0", "Digit7"})
+        journey.Tap(digit);
+    journey.WaitForText("407");
+    journey.Screenshot("vivur-fight-id");
+    journey.Tap("Start");
+    journey.WaitFor("the fight's set-up under way with that id", [] {
+        const auto* context = Contexts::Root()->Resolve<Tavro::ICombinerSessionManager>()->Context();
+        return context && context->CombatID == "407" && context->IsDebug;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("vivur-fight-setup");
+}
+
+const Script SCRIPT("Opens each row of the developers' tools once: a vivur fight by a typed id, the cross-game "
+                    "profile and a friend's",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

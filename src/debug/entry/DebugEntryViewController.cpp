@@ -1,0 +1,95 @@
+#include "debug/entry/DebugEntryViewController.h"
+
+#include "account/signin/VXAuthenticationService.h"
+#include "ar/vivur/CombinerCombatContext.h"
+#include "core/plugin/AuthSingleton.h"
+#include "core/plugin/PluginSingleton.h"
+#include "debug/entry/DebugVivurCombatBootstrapViewController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/accounts/tokens/TokenProviderService.h"
+#include "platform/plugin/IQuarnixPlugin.h"
+#include "platform/social/screens/profile/FriendProfileScreen.h"
+#include "platform/social/screens/profile/MyProfileScreen.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/IFriend.h"
+
+namespace Tavro {
+
+namespace {
+
+using Self = DebugEntryViewController;
+using Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController;
+using Veltrix::Platform::CrossGameSocial::MyVeltrixProfileGuiController;
+
+/// The robot of the developers' vivur fights.
+constexpr Protos::Common::Character DEBUG_FIGHT_CHARACTER = Protos::Common::Character::CHARACTER_KESTRIN;
+
+/// A cross-game screen lives until it has closed.
+Callback<> DestroyWhenClosed(const Ref<SceneObject>& screen)
+{
+    return {screen.Get(), [object = screen.Get()] { Destroy(object); }};
+}
+
+} // namespace
+
+void DebugEntryViewController::Describe(TypeBuilder<DebugEntryViewController>& type)
+{
+    type.Field<&Self::m_overlay>()
+        .Field<&Self::m_ownProfileTemplate>()
+        .Field<&Self::m_friendProfileTemplate>()
+        .Inject(&Self::m_authenticationService, Optional)
+        .Inject(&Self::m_socialService, Optional)
+        .Inject(&Self::m_signalBus)
+        .Method<&Self::OpenVivurFightEntry>()
+        .Method<&Self::OpenOwnProfile>()
+        .Method<&Self::OpenFriendProfile>();
+}
+
+void DebugEntryViewController::OpenVivurFightEntry()
+{
+    Present<DebugVivurCombatBootstrapViewController>(
+        true, {this, [](DebugVivurCombatBootstrapViewController& entry) {
+                   entry.Prepare(CombinerCombatContext::GetDebugContext(DEBUG_FIGHT_CHARACTER));
+               }});
+}
+
+void DebugEntryViewController::OpenOwnProfile()
+{
+    const Ref<MyVeltrixProfileGuiController> profile = Instantiate(m_ownProfileTemplate, m_overlay);
+    const Ref<Quarnix::IQuarnixPlugin> plugin = PluginSingleton::Get();
+    const auto signIn = m_authenticationService.As<VXAuthenticationService>();
+    Ref<Veltrix::Platform::Auth::ITokenProviderService> tokens;
+    if (signIn && signIn->TokenProviderService())
+        tokens = Ref<Veltrix::Platform::Auth::ITokenProviderService>(signIn->TokenProviderService().get());
+    profile->Initialize(plugin->RpcManager(), plugin->DeviceManager(), AuthSingleton::Get(), tokens, CALLING_APP_KEY,
+                        {}, {}, {}, DestroyWhenClosed(Ref(&profile->GetSceneObject())), {});
+    profile->Open();
+}
+
+void DebugEntryViewController::OpenFriendProfile()
+{
+    if (!m_socialService)
+        return;
+    m_socialService->GetFriendsList(
+        true, {this, [this](const std::vector<std::shared_ptr<IFriend>>& friends) {
+                   if (friends.empty()) {
+                       m_signalBus->Fire(ShowUIToastSignal{.Message = NO_FRIENDS, .Type = UIToastType::Error});
+                       return;
+                   }
+                   PlaceFriendProfile(friends.front()->PlayerId());
+               }});
+}
+
+void DebugEntryViewController::PlaceFriendProfile(const std::string& playerId)
+{
+    const Ref<FriendVeltrixProfileGuiController> profile = Instantiate(m_friendProfileTemplate, m_overlay);
+    const Ref<Quarnix::IQuarnixPlugin> plugin = PluginSingleton::Get();
+    profile->Initialize(playerId, plugin->RpcManager(), plugin->DeviceManager(), CALLING_APP_KEY, {}, {}, {},
+                        DestroyWhenClosed(Ref(&profile->GetSceneObject())), {}, {});
+    profile->Open();
+}
+
+} // namespace Tavro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/screens/UIViewController.h"
+
+namespace Veltrix::Platform::CrossGameSocial {
+class FriendVeltrixProfileGuiController;
+class MyVeltrixProfileGuiController;
+} // namespace Veltrix::Platform::CrossGameSocial
+
+namespace Tavro {
+
+class IAuthenticationService;
+class ISocialService;
+class SignalBus;
+
+/// The developers' way into tools that have no place in the game's own flow: one row each, authored in the
+/// screen's layout, each calling one of the operations below.
+class DebugEntryViewController final : public UIViewController {
+public:
+    static void Describe(TypeBuilder<DebugEntryViewController>& type);
+
+    static constexpr const char* NO_FRIENDS = "There is no friend to show";
+    static constexpr const char* CALLING_APP_KEY = "cv";
+
+    void OpenVivurFightEntry();
+    /// The player's own cross-game profile, over this screen until it closes.
+    void OpenOwnProfile();
+    /// The first friend's cross-game profile.
+    void OpenFriendProfile();
+
+private:
+    void ConfigureViews() override {}
+    void PlaceFriendProfile(const std::string& playerId);
+
+    /// Where the cross-game screens go: above everything of the game.
+    Ref<Transform> m_overlay;
+    Ref<Veltrix::Platform::CrossGameSocial::MyVeltrixProfileGuiController> m_ownProfileTemplate;
+    Ref<Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController> m_friendProfileTemplate;
+
+    Ref<IAuthenticationService> m_authenticationService;
+    Ref<ISocialService> m_socialService;
+    Ref<SignalBus> m_signalBus;
+};
+
+} // namespace Tavro

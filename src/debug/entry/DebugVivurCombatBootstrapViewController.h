@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ar/vivur/CombinerCombatContext.h"
+#include "signals/ISignalListener.h"
+#include "ui/screens/UIViewController.h"
+
+namespace Nerin {
+class UITextView;
+}
+
+namespace Tavro {
+
+class ICombinerSessionManager;
+class IGameMasterTemplateService;
+class IGameStateManager;
+class UIButton;
+struct GameMasterTemplatesDidUpdateSignal;
+
+/// Starts the set-up of a vivur fight with a combat id typed in by hand, three digits, so that two phones can meet
+/// in the same fight without a map.
+class DebugVivurCombatBootstrapViewController final : public UIViewController,
+                                                      public ISignalListener<GameMasterTemplatesDidUpdateSignal> {
+public:
+    static void Describe(TypeBuilder<DebugVivurCombatBootstrapViewController>& type);
+
+    static constexpr const char* WAITING_TEXT = "Waiting for connection...";
+    static constexpr size_t ID_LENGTH = 3;
+
+    void Prepare(const CombinerCombatContext& combatContext, Callback<> onEnterTappedCallback = {});
+    /// The digit goes to the end; only the last three digits stay.
+    void AppendDigit(int digit);
+    void Start();
+    void Exit();
+
+    const CombinerCombatContext& CombatContext() const { return m_combatContext; }
+    std::string CombatID() const;
+
+private:
+    void ViewDidLoad() override;
+    void ViewWillUnload() override;
+    void ConfigureViews() override;
+    void OnSignalFired(const GameMasterTemplatesDidUpdateSignal&) override;
+    void ShowTemplatesReady();
+
+    Ref<Nerin::UITextView> m_combatIdText;
+    Ref<Nerin::UITextView> m_statusText;
+    Ref<UIButton> m_startButton;
+    Ref<UIButton> m_exitButton;
+    /// The button at index i types the digit i.
+    std::vector<Ref<UIButton>> m_numberButtons;
+
+    CombinerCombatContext m_combatContext = CombinerCombatContext::GetDebugContext(Protos::Common::Character{});
+    Callback<> m_onEnterTappedCallback;
+    bool m_isWaitingForTemplates = false;
+    Ref<ICombinerSessionManager> m_sessionManager;
+    Ref<IGameStateManager> m_gameStateManager;
+    Ref<IGameMasterTemplateService> m_templateService;
+};
+
+} // namespace Tavro

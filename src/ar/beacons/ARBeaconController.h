@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnAwake() override;
+    Animator& BeaconAnimator() { return *m_animator; }
 
 private:
     Ref<Animator> m_animator;

@@ -1,8 +1,8 @@
 #include "ar/vivur/CombinerMainGameView.h"
 
-#include "ar/beacons/ARBeaconController.h"
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/beacon/CombinerBeaconController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -37,8 +37,12 @@ void CombinerMainGameView::OnSignalFired(const CombinerGameStateDidChangeSignal&
 {
     if (signal.CurrentState == CombinerGameState::Initialize && m_combatGroup)
         m_combatGroup->SetActive(false);
-    if (signal.CurrentState == CombinerGameState::InCombat && m_combatGroup)
+    if (signal.CurrentState != CombinerGameState::InCombat)
+        return;
+    if (m_combatGroup)
         m_combatGroup->SetActive(true);
+    if (m_beaconInstance)
+        m_beaconInstance->PlacementConfirmed();
 }
 
 void CombinerMainGameView::OnSignalFired(const ARDidDetectHitTestSignal& signal)

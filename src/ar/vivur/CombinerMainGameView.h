@@ -10,7 +10,7 @@ class Camera;
 
 namespace Tavro {
 
-class ARBeaconController;
+class CombinerBeaconController;
 class CombinerGameStateManager;
 class IARNetworkingManager;
 class SignalBus;
@@ -32,18 +32,21 @@ public:
     void OnSignalFired(const ARDidDetectHitTestSignal& signal) override;
     void OnSignalFired(const VivurCombatDidPlaceTurretSignal& signal) override;
 
+    /// The beacon until the turret is placed; none before the view wakes, without a template, and after.
+    const Ref<CombinerBeaconController>& BeaconInstance() const { return m_beaconInstance; }
+
 protected:
     void OnAwake() override;
 
 private:
-    Ref<ARBeaconController> m_beaconPrefab;
+    Ref<CombinerBeaconController> m_beaconPrefab;
     Ref<SceneObject> m_combatGroup;
     Ref<SceneObject> m_setupGroup;
     Ref<SignalBus> m_signalBus;
     Ref<IARNetworkingManager> m_networkingManager;
     Ref<Engine::Camera> m_arCamera;
     Ref<CombinerGameStateManager> m_combinerStateManager;
-    Ref<ARBeaconController> m_beaconInstance;
+    Ref<CombinerBeaconController> m_beaconInstance;
 };
 
 } // namespace Tavro

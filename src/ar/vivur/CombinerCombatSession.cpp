@@ -230,8 +230,7 @@ void CombinerCombatSession::Describe(TypeBuilder<CombinerCombatSession>& type)
 {
     type.Inject(&CombinerCombatSession::m_signalBus)
         .Inject(&CombinerCombatSession::m_playerManager, Optional)
-        .Inject(&CombinerCombatSession::m_contactTemplates, Optional)
-        .Inject(&CombinerCombatSession::m_weakpointFactory, Optional);
+        .Inject(&CombinerCombatSession::m_playerFactory);
 }
 
 CombinerCombatSession::CombinerCombatSession(VivurCombatProto proto)
@@ -295,11 +294,7 @@ void CombinerCombatSession::UpdateLog(const VivurCombatProto& proto)
 
 std::shared_ptr<VivurCombatSessionPlayer> CombinerCombatSession::MakePlayer(const VivurCombatPlayerProto& proto)
 {
-    auto player = std::make_shared<VivurCombatSessionPlayer>(
-        proto,
-        VivurCombatSessionPlayer::Services{m_signalBus, m_playerManager, m_contactTemplates, m_weakpointFactory});
-    player->m_self = player;
-    return player;
+    return m_playerFactory->Create(proto);
 }
 
 void CombinerCombatSession::AddPlayer(const VivurCombatPlayerProto& proto)
@@ -449,6 +444,25 @@ void CombinerCombatSession::OnSignalFired(const CombinerCombatTimerDamagedSignal
     if (__builtin_sub_overflow(VivurTime::ToUnixMs(m_endTime), signal.TimeDamageMs, &endMs))
         endMs = signal.TimeDamageMs > 0 ? INT64_MIN : INT64_MAX;
     SetEndTime(VivurTime::FromUnixMs(endMs));
+}
+
+void VivurCombatSessionPlayerFactoryImpl::Describe(TypeBuilder<VivurCombatSessionPlayerFactoryImpl>& type)
+{
+    using Self = VivurCombatSessionPlayerFactoryImpl;
+    type.Inject(&Self::m_signalBus)
+        .Inject(&Self::m_playerManager, Optional)
+        .Inject(&Self::m_contactTemplates, Optional)
+        .Inject(&Self::m_weakpointFactory, Optional);
+}
+
+std::shared_ptr<VivurCombatSessionPlayer>
+VivurCombatSessionPlayerFactoryImpl::Create(const VivurCombatPlayerProto& proto)
+{
+    auto player = std::make_shared<VivurCombatSessionPlayer>(
+        proto,
+        VivurCombatSessionPlayer::Services{m_signalBus, m_playerManager, m_contactTemplates, m_weakpointFactory});
+    player->m_self = player;
+    return player;
 }
 
 void CombinerCombatSessionFactoryImpl::Describe(TypeBuilder<CombinerCombatSessionFactoryImpl>& type)

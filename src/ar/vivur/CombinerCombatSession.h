@@ -118,7 +118,23 @@ private:
     DateTime m_stunStop;
     std::weak_ptr<VivurCombatSessionPlayer> m_self;
 
-    friend class CombinerCombatSession;
+    friend class VivurCombatSessionPlayerFactoryImpl;
+};
+
+/// Makes a fight's player from the server's player message.
+class VivurCombatSessionPlayerFactory
+    : public IFactory<std::shared_ptr<VivurCombatSessionPlayer>(const Protos::Vivur::VivurCombatPlayerProto&)> {};
+
+class VivurCombatSessionPlayerFactoryImpl final : public VivurCombatSessionPlayerFactory {
+public:
+    static void Describe(TypeBuilder<VivurCombatSessionPlayerFactoryImpl>& type);
+    std::shared_ptr<VivurCombatSessionPlayer> Create(const Protos::Vivur::VivurCombatPlayerProto& proto) override;
+
+private:
+    Ref<SignalBus> m_signalBus;
+    Ref<IPlayerManager> m_playerManager;
+    Ref<IContactGameMasterTemplates> m_contactTemplates;
+    Ref<CombinerCombatWeakpointFactory> m_weakpointFactory;
 };
 
 /// One entry of the latest batch of the fight's log.
@@ -220,8 +236,7 @@ private:
 
     Ref<SignalBus> m_signalBus;
     Ref<IPlayerManager> m_playerManager;
-    Ref<IContactGameMasterTemplates> m_contactTemplates;
-    Ref<CombinerCombatWeakpointFactory> m_weakpointFactory;
+    Ref<VivurCombatSessionPlayerFactory> m_playerFactory;
 
     Protos::Vivur::VivurCombatProto m_rawProto;
     std::string m_combatID;

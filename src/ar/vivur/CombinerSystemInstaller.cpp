@@ -31,6 +31,7 @@ void CombinerSystemInstaller::InstallBindings(Container& container)
     container.Bind<Latency::LatencyCalculator>(m_maxLatencySamples).WithInterfaces();
     container.Bind<CombinerCombatSessionFactoryImpl>().As<CombinerCombatSessionFactory>();
     container.Bind<CombinerAnalyticsFactoryImpl>().As<CombinerAnalyticsFactory>();
+    container.Bind<VivurCombatSessionPlayerFactoryImpl>().As<VivurCombatSessionPlayerFactory>();
     container.Bind<CombinerCombatWeakpointFactoryImpl>().As<CombinerCombatWeakpointFactory>();
     DeclareSignals<
         VivurCombatOrmekSessionDidUpdateSignal, VivurCombatSessionDidStartSignal, VivurCombatSessionDidEndSignal,

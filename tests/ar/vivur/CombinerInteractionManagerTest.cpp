@@ -80,6 +80,7 @@ protected:
         GetContainer().Bind<CombinerCombatSessionFactoryImpl>().As<CombinerCombatSessionFactory>();
         GetContainer().Bind<CombinerAnalyticsFactoryImpl>().As<CombinerAnalyticsFactory>();
         GetContainer().Bind<CombinerCombatWeakpointFactoryImpl>().As<CombinerCombatWeakpointFactory>();
+        GetContainer().Bind<VivurCombatSessionPlayerFactoryImpl>().As<VivurCombatSessionPlayerFactory>();
         GetContainer().Bind<CombinerSessionManager>().WithInterfaces().AsOwnClass();
         GetContainer().Bind<VivurRoom::RoomNetworking>().WithInterfaces().AsOwnClass();
         GetContainer().Bind<CombinerP2PService>().WithInterfaces().AsOwnClass();

@@ -65,6 +65,7 @@ protected:
         GetContainer().Bind<CombinerCombatSessionFactoryImpl>().As<CombinerCombatSessionFactory>();
         GetContainer().Bind<CombinerAnalyticsFactoryImpl>().As<CombinerAnalyticsFactory>();
         GetContainer().Bind<CombinerCombatWeakpointFactoryImpl>().As<CombinerCombatWeakpointFactory>();
+        GetContainer().Bind<VivurCombatSessionPlayerFactoryImpl>().As<VivurCombatSessionPlayerFactory>();
         GetContainer().Bind<CombinerSessionManager>().WithInterfaces().AsOwnClass();
         Connect();
     }

@@ -35,6 +35,7 @@ protected:
         ON_CALL(m_playerManager, Codename()).WillByDefault(testing::ReturnRef(m_codename));
         GetContainer().BindInstance(Ref<IPlayerManager>(&m_playerManager));
         GetContainer().Bind<CombinerCombatWeakpointFactoryImpl>().As<CombinerCombatWeakpointFactory>();
+        GetContainer().Bind<VivurCombatSessionPlayerFactoryImpl>().As<VivurCombatSessionPlayerFactory>();
         SetServerMs(NOW_MS);
     }
     ~VivurFightTest() override { ServerTime::SetUTCNow({}); }

@@ -9,7 +9,7 @@
 namespace Tavro {
 
 /// Holds the named bundles as open from the start, and opens none.
-struct OpenBundles final : IAssetBundleManager, IAssetContextManager {
+struct OpenBundles : IAssetBundleManager, IAssetContextManager {
     bool HasDownloadedInitialRequiredBundles() const override { return true; }
     bool HasDownloadedAllRequiredBundles() const override { return true; }
     bool IsDownloading() const override { return false; }

@@ -6,6 +6,7 @@
 #include "ar/vivur/CombinerP2PService.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
+#include "ar/vivur/aiming/PlayerAttackManager.h"
 #include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
 #include "ar/vivur/input/ChromaColorManager.h"
@@ -21,6 +22,9 @@
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "ar/vivur/turrets/AirStrike.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "combat/archives/CombatArchives.h"
+#include "combat/effects/EffectFactory.h"
+#include "combat/effects/PrefabFactory.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/ARSignals.h"
@@ -51,8 +55,12 @@ void CombinerSceneInstaller::Describe(TypeBuilder<CombinerSceneInstaller>& type)
         .Field<&Self::m_combinerStationConfiguration>(Optional)
         .Field<&Self::m_aRGroundPlaneInput>(Optional)
         .Field<&Self::m_airStrike>(Optional)
-        .Field<&Self::m_peaShooter>(Optional)
+        .Field<&Self::m_peaShooterController>(Optional)
         .Field<&Self::m_offscreenIconArchive>(Optional)
+        .Field<&Self::m_statIconArchive>(Optional)
+        .Field<&Self::m_effectContainer>(Optional)
+        .Field<&Self::m_playerCombatManager>(Optional)
+        .Field<&Self::m_playerAimController>(Optional)
         .Field<&Self::m_combinerInputManager>(Optional)
         .Field<&Self::m_chromaColorManager>(Optional)
         .Field<&Self::m_aRCameraController>(Optional);
@@ -80,6 +88,12 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
     container.Bind<OffscreenObjectManager>().AsOwnClass().Eager();
     if (m_offscreenIconArchive)
         container.BindInstance(m_offscreenIconArchive).AsOwnClass();
+    if (m_statIconArchive)
+        container.BindInstance(m_statIconArchive).WithInterfaces().AsOwnClass();
+    if (m_effectContainer)
+        container.BindInstance(m_effectContainer).WithId(std::string(EffectFactory::GlobalEffectParentID));
+    container.Bind<EffectFactory>();
+    container.Bind<PrefabFactory>();
     container.BindValue(m_assetBundleName).WithId(std::string(VivurInjectIdName(VivurInjectID::AssetBundleName)));
     container.BindValue(m_gollomarAssetBundleName)
         .WithId(std::string(VivurInjectIdName(VivurInjectID::GollomarBundleName)));
@@ -96,8 +110,8 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
         container.BindInstance(m_uiWindow).AsOwnClass().Queued();
     if (m_airStrike)
         container.BindInstance(m_airStrike).AsOwnClass().Queued();
-    if (m_peaShooter)
-        container.BindInstance(m_peaShooter).AsOwnClass().Queued();
+    if (m_peaShooterController)
+        container.BindInstance(m_peaShooterController).AsOwnClass().Queued();
     if (m_mainGameView)
         container.BindInstance(m_mainGameView).AsOwnClass().Queued();
     BindSpawnedObjects(container);
@@ -145,6 +159,10 @@ void CombinerSceneInstaller::InstallBindings(Container& container)
         container.BindInstance(m_aRCameraController).AsOwnClass().Queued();
     if (m_aRGroundPlaneInput)
         container.BindInstance(m_aRGroundPlaneInput).AsOwnClass().Queued();
+    if (m_playerCombatManager)
+        container.BindInstance(m_playerCombatManager).AsOwnClass().Queued();
+    if (m_playerAimController)
+        container.BindInstance(m_playerAimController).AsOwnClass().Queued();
 }
 
 } // namespace Tavro

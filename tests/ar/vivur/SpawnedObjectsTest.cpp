@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/ar/vivur/VivurFightTest.h"
+#include "tests/support/OpenBundles.h"
 
 namespace Tavro {
 namespace {
@@ -268,6 +269,83 @@ TEST_F(SpawnedObjectsTest, TheManifestKeepsTheFirstTemplateOfAName)
     EXPECT_EQ(TakeLog(LogLevel::Warning, "PrefabManifest already contains key: CombinerProjectile"), 1);
     EXPECT_EQ(manifest.PrefabManifest().at("CombinerProjectile").Get(),
               static_cast<ISpawnableObjectMediator*>(first.Get()));
+}
+
+/// A spawnable template of another kind.
+class OtherMediator final : public SpawnableObjectMediator {
+public:
+    static void Describe(TypeBuilder<OtherMediator>& type) { type.NoMembers(); }
+    void OnSpawn() override {}
+    void OnDespawn() override {}
+};
+
+/// Hands out the templates that the test puts under "<bundle>/<name>"; one under a pending load waits for it.
+struct TemplateBundles final : OpenBundles {
+    Task<Ref<Object>> TryLoadAssetAsync(std::string bundle, std::string name, const Type&) override
+    {
+        const std::string path = bundle + "/" + name;
+        if (const auto waiting = pending.find(path); waiting != pending.end())
+            return waiting->second.ToTask();
+        TaskSource<Ref<Object>> source;
+        const auto found = templates.find(path);
+        source.SetResult(found == templates.end() ? nullptr : found->second);
+        return source.ToTask();
+    }
+
+    std::map<std::string, Ref<Object>> templates;
+    std::map<std::string, TaskSource<Ref<Object>>> pending;
+};
+
+TEST_F(SpawnedObjectsTest, TheManifestListsTheSessionsTemplatesOnceAllHaveLoadedAndTheServiceFindsThemByType)
+{
+    TemplateBundles bundles;
+    const Ref<TestMediator> projectile = SceneObject::CreateTemplate("Projectile")->AddComponent<TestMediator>();
+    const Ref<OtherMediator> pickup = SceneObject::CreateTemplate("Pickup")->AddComponent<OtherMediator>();
+    bundles.templates["combiners/prefabs/Projectile"] = projectile;
+    bundles.pending["combiners/prefabs/Pickup"];
+    GetContainer().BindInstance(Ref<IAssetBundleManager>(&bundles));
+    GetContainer()
+        .BindInstance(Content::Parse<CombinerARSessionSpawnableAssetArchive>(
+            R"({"$type": "CombinerARSessionSpawnableAssetArchive", "m_bindings": [
+            {"Key": "CombinerProjectile", "AssetBundleName": "combiners/prefabs", "AssetName": "Projectile"},
+            {"Key": "CombinerAmmoPickup", "AssetBundleName": "combiners/prefabs", "AssetName": "Pickup"}]})"))
+        .AsOwnClass()
+        .Queued();
+    GetContainer().Bind<SpawnableObjectsService>().WithInterfaces().AsOwnClass();
+    StartContainer();
+    const Ref<ISpawnableObjectsService> service = Resolve<ISpawnableObjectsService>();
+
+    const Task<std::shared_ptr<AddressablePrefabManifest>> generating = service->GenerateManifest();
+    EXPECT_TRUE(generating.IsRunning()) << "the manifest waits for the pickup's template";
+    EXPECT_EQ(service->GetMediator<TestMediator>("CombinerProjectile").Get(), projectile.Get())
+        << "a loaded template is there at once";
+    bundles.pending.at("combiners/prefabs/Pickup").SetResult(pickup);
+    ASSERT_TRUE(generating.HasSucceeded());
+    const auto& listed = generating.Result()->PrefabManifest();
+    ASSERT_EQ(listed.size(), 3u) << "every key, the unbound one too";
+    EXPECT_EQ(listed.at("CombinerProjectile").Get(), static_cast<ISpawnableObjectMediator*>(projectile.Get()));
+    EXPECT_EQ(listed.at("CombinerAmmoPickup").Get(), static_cast<ISpawnableObjectMediator*>(pickup.Get()));
+    EXPECT_FALSE(listed.at("CombinerCombatantPrototyper"));
+
+    EXPECT_EQ(service->GetMediator<OtherMediator>("CombinerAmmoPickup").Get(), pickup.Get());
+    EXPECT_EQ(service->GetMediator<SpawnableObjectMediator>("CombinerAmmoPickup").Get(), pickup.Get())
+        << "a base type finds it too";
+    EXPECT_FALSE(service->GetMediator<TestMediator>("Drone"));
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Manifest does not contain prefab with ID: Drone."), 1);
+    try {
+        service->GetMediator<TestMediator>("CombinerAmmoPickup");
+        ADD_FAILURE() << "a template of another type";
+    } catch (const ArgumentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Prefab assigned to prefabId \"CombinerAmmoPickup\" does not "
+                                                     "resolve to type"));
+    }
+
+    const Ref<TestMediator> copy =
+        service->InstantiateMediator<TestMediator>("CombinerProjectile", {1, 0, 2}, Quaternion::Identity());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.Get(), projectile.Get());
+    EXPECT_EQ(copy->GetTransform().Position(), (Vector3{1, 0, 2}));
+    EXPECT_EQ(copy->GetTransform().Parent()->GetSceneObject().Name(), "Spawned Objects");
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/hud/CombinerCombatViewController.h"
 #include "ar/vivur/hud/CombinerDealtDamageFeedbackView.h"
 #include "ar/vivur/hud/VivurPlayerStatsView.h"
+#include "ar/vivur/space/PlayerBoundsManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "tests/ar/vivur/HeldSession.h"
 #include "tests/ui/StageTest.h"
+#include "ui/controls/UIButton.h"
 
 namespace Tavro {
 namespace {
@@ -102,6 +107,24 @@ protected:
 
     CombinerDealtDamageFeedbackView& Flash() { return *m_flash; }
 
+    /// A part of the screen's layout by its name, also an inactive one.
+    static Ref<SceneObject> Named(const Component& root, std::string_view name)
+    {
+        for (const Ref<Transform>& transform : root.GetComponentsInChildren<Transform>(true)) {
+            if (transform->ObjectName() == name)
+                return transform->GetSceneObject();
+        }
+        return {};
+    }
+    template <class T>
+    Ref<T> Named(std::string_view name) const
+    {
+        const Ref<SceneObject> found = Named(*m_screen, name);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+
+    void Bounds(PlayerBoundsState state) { Bus().Fire(PlayerBoundsStateDidChangeSignal{state}); }
+
     HeldSession m_fights; ///< No session: the screen opens outside a fight.
     Ref<CombinerCombatViewController> m_screen;
     Ref<CombinerDealtDamageFeedbackView> m_flash;
@@ -157,6 +180,90 @@ TEST_F(CombinerCombatScreenTest, OnlyAFallOfTheLocalPlayersHealthFlashes)
     m_screen->GetSceneObject().SetActive(false);
     Hurt(me, 40);
     EXPECT_FALSE(Flash().IsFlashing()) << "nothing while the screen is inactive";
+}
+
+TEST_F(CombinerCombatScreenTest, TheAirStrikeLightsOnlyOnceTheVivurIsInterrupted)
+{
+    const Ref<UIButton> button = Named<UIButton>("AirStrike");
+    const Ref<SceneObject> attention = Named(*Named<UIButton>("AirStrike"), "Attention");
+    ASSERT_TRUE(button && attention);
+    EXPECT_FALSE(button->IsInteractable()) << "dark when the screen opens";
+    EXPECT_FALSE(attention->IsActiveSelf());
+    m_screen->OnAirStrikeLaunchButtonPressed();
+    RunFrames(2);
+    EXPECT_FALSE(button->IsInteractable()) << "a press without a station does nothing";
+
+    Bus().Fire(CombinerCombatDidInterruptCombinerSignal{DateTime::FromUnixMilliseconds(1'800'000'000'000)});
+    RunFrames(2);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(attention->IsActiveSelf()) << "the highlight shows with it";
+}
+
+TEST_F(CombinerCombatScreenTest, TheOutOfBoundsWarningFadesInOnceAndOutAgain)
+{
+    const Ref<Nerin::UIView> warning = Named<Nerin::UIView>("OutOfBounds");
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->Hidden());
+    Bounds(PlayerBoundsState::InBounds);
+    RunFrames(2);
+    EXPECT_TRUE(warning->Hidden()) << "in bounds while hidden changes nothing";
+
+    Bounds(PlayerBoundsState::OutOfBounds);
+    RunSeconds(0.1);
+    const float halfway = warning->Opacity();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    Bounds(PlayerBoundsState::OutOfBounds);
+    RunFrames(1);
+    EXPECT_GE(warning->Opacity(), halfway) << "a second warning does not start the fade again";
+    RunSeconds(0.2);
+    EXPECT_FALSE(warning->Hidden());
+    EXPECT_FLOAT_EQ(warning->Opacity(), 1);
+
+    Bounds(PlayerBoundsState::InBounds);
+    RunSeconds(0.3);
+    EXPECT_TRUE(warning->Hidden()) << "back in bounds it fades out";
+}
+
+TEST_F(CombinerCombatScreenTest, TheInstructionReturnsFiveSecondsAfterTheFingerLeavesAndTheReticleFollowsIt)
+{
+    const Ref<SceneObject> instruction = Named(*m_screen, "Instruction");
+    const Ref<ReticleController> reticle = Named<ReticleController>("Reticle");
+    ASSERT_TRUE(instruction && reticle);
+    const Vector2 finger = Screen::Size() / 2;
+    InputFeed::TouchDown(finger);
+    RunFrames(2);
+    EXPECT_FALSE(instruction->IsActiveSelf());
+    EXPECT_TRUE(reticle->ReticleIsVisible()) << "the reticle shows under a finger";
+    InputFeed::TouchUp(finger);
+    RunFrames(2);
+    EXPECT_FALSE(reticle->ReticleIsVisible());
+
+    RunSeconds(4.5);
+    EXPECT_FALSE(instruction->IsActiveSelf()) << "not before five idle seconds";
+    RunSeconds(1);
+    EXPECT_TRUE(instruction->IsActiveSelf());
+    InputFeed::TouchDown(finger);
+    RunFrames(2);
+    EXPECT_FALSE(instruction->IsActiveSelf()) << "a touch hides it at once";
+    InputFeed::TouchUp(finger);
+    RunSeconds(2);
+    EXPECT_FALSE(instruction->IsActiveSelf()) << "the idle time starts again";
+}
+
+TEST_F(CombinerCombatScreenTest, TheScreenStepsAsideWhileACommandViewShows)
+{
+    const Ref<CanvasGroup> group = m_screen->GetSceneObject().GetOrAddComponent<CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    Bus().Fire(VivurCombatCommandViewDidTapSignal{true});
+    RunFrames(1);
+    EXPECT_TRUE(m_screen->IsFading()) << "it hides with its animation";
+    RunSeconds(FADE_SECONDS + 0.2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    Bus().Fire(VivurCombatCommandViewDidTapSignal{false});
+    RunSeconds(FADE_SECONDS + 0.2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1) << "and shows again when the command view closes";
+    EXPECT_TRUE(m_screen->GetSceneObject().IsActiveSelf());
 }
 
 } // namespace

@@ -327,4 +327,15 @@ std::string CodenameOfPlayer(Server& server, const std::string& playerId)
     return AccountCodename(*server.GetAccount(playerId));
 }
 
+std::optional<std::string> AccountNamed(Server& server, const std::string& codename, const std::string& except)
+{
+    if (codename.empty())
+        return std::nullopt;
+    for (const std::string& id : server.AccountIds()) {
+        if (id != except && server.GetAccount(id)->Get<Protos::Player::ClientPlayerProto>().Codename == codename)
+            return id;
+    }
+    return std::nullopt;
+}
+
 } // namespace Sandbox

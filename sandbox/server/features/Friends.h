@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Server.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,7 @@ std::vector<std::string> FriendIdsOf(Server& server, Account& account);
 bool AreFriends(Server& server, Account& account, const std::string& playerId);
 /// The friend's codename, also of a scripted friend; empty for an unknown id.
 std::string CodenameOfPlayer(Server& server, const std::string& playerId);
+/// The id of the account that goes by that codename, other than `except`; none for an empty or unknown codename.
+std::optional<std::string> AccountNamed(Server& server, const std::string& codename, const std::string& except = {});
 
 } // namespace Sandbox

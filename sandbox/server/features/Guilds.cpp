@@ -11,6 +11,7 @@
 #include "protocol/social/Notification.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Chat.h"
+#include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Inbox.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
@@ -175,18 +176,6 @@ Guild::LeaveGuildOutProto LeaveGuild(Call& call, const Guild::LeaveGuildProto&)
     return {.Status = Status::SUCCESS};
 }
 
-/// The account of the player with this codename, if any.
-std::optional<std::string> AccountNamed(Call& call, const std::string& codename)
-{
-    if (codename.empty())
-        return std::nullopt;
-    for (const std::string& id : call.server.AccountIds()) {
-        if (id != call.account.Id() && CodenameOf(*call.server.GetAccount(id)) == codename)
-            return id;
-    }
-    return std::nullopt;
-}
-
 Guild::InvitePlayerToGuildOutProto InvitePlayer(Call& call, const Guild::InvitePlayerToGuildProto& request)
 {
     using Status = Guild::InvitePlayerToGuildOutProto::Types::Status;
@@ -195,7 +184,7 @@ Guild::InvitePlayerToGuildOutProto InvitePlayer(Call& call, const Guild::InviteP
         return {.Status = Status::ERROR_PLAYER_NOT_IN_GUILD};
     if (guild->Roster.size() + guild->Invites.size() >= MEMBER_LIMIT)
         return {.Status = Status::ERROR_GUILD_FULL};
-    const auto invitee = AccountNamed(call, request.Codename);
+    const auto invitee = AccountNamed(call.server, request.Codename, call.account.Id());
     if (!invitee)
         return {.Status = Status::ERROR_PLAYER_TO_INVITE_NOT_FOUND};
     auto account = call.server.GetAccount(*invitee);

@@ -3,12 +3,17 @@
 #include "engine/base/Enum.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/emote/EmoteRpc.h"
+#include "protocol/map/MapObjectDetails.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
+#include "protocol/platform/NotificationClient.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/raid/RaidRpc.h"
+#include "protocol/social/Notification.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/Inbox.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/TemplateCatalog.h"
@@ -327,6 +332,38 @@ Matchmaking::SetLobbyPlayerReadyOutProto SetReady(Call& call, const Matchmaking:
     return {.Result = Status::SUCCESS, .Lobby = Reply(*lobby, NowMs(call), request.LastSharedEmoteLogEntryId)};
 }
 
+/// The grid region that the sandbox's raids stand in.
+Protos::Map::ClientMapObjectProto HomeRegion()
+{
+    return MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+}
+
+/// Puts the invitation into the invitee's inbox, naming the inviter, the lobby and the raid's place, until the raid
+/// closes. A codename of no account (such as a scripted friend's) gets none.
+void SendInviteNotice(Call& call, RaidWorld& world, const SandboxLobby& lobby, const std::string& codename)
+{
+    using Variable = Protos::Social::NotificationVariable;
+    const std::optional<std::string> invitee = AccountNamed(call.server, codename, call.account.Id());
+    const Raid::ClientRaidInfoProto* raid = RaidAt(world, lobby.lobby.PoiId);
+    Protos::Map::ClientMapObjectProto region = HomeRegion();
+    if (!invitee || !raid || region.Id != lobby.lobby.PoiId)
+        return;
+    region.MutableGameRegion().Raid.Mutable().RaidInfo = *raid;
+    Protos::Map::ClientMapObjectDetailsProto details{.Id = region.Id, .Center = region.Center};
+    details.SetGameRegion({.ClientGameRegion = region.GameRegion().OrDefault()});
+    const Protos::Social::RaidLobbyInviteProto invite{.MapObjectDetails = std::move(details), .Lobby = lobby.lobby};
+    const int64_t now = NowMs(call);
+    Inbox::Post(
+        *call.server.GetAccount(*invitee),
+        {.NotificationId = fmt::format("raid-invite-{}-{}-{}", KeyOf(lobby.lobby.LobbyId), codename, now),
+         .Category = EnumName(Protos::Social::Notification::NOTIFICATION_RAID_LOBBY_INVITE),
+         .CreateTimestampMs = now,
+         .Variables = {{.Name = EnumName(Variable::NOTIFICATION_VARIABLE_CODENAME), .Literal = CodenameOf(call)},
+                       {.Name = EnumName(Variable::NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO),
+                        .ByteValue = invite.ToBytes()}},
+         .ExpireTimeMs = raid->RaidClosingMs});
+}
+
 Matchmaking::InvitePlayerToLobbyOutProto Invite(Call& call, const Matchmaking::InvitePlayerToLobbyProto& request)
 {
     using Status = Matchmaking::InvitePlayerToLobbyOutProto_Result;
@@ -345,6 +382,7 @@ Matchmaking::InvitePlayerToLobbyOutProto Invite(Call& call, const Matchmaking::I
     auto& invites = lobby->lobby.RemotePlayerInvites;
     if (std::ranges::find(invites, request.Codename) == invites.end())
         invites.push_back(request.Codename);
+    SendInviteNotice(call, *world, *lobby, request.Codename);
     return {.Result = Status::SUCCESS, .Lobby = Reply(*lobby, NowMs(call), request.LastSharedEmoteLogEntryId)};
 }
 
@@ -533,8 +571,7 @@ void Raids::Stock(Server& server)
         return;
     world->isStocked = true;
     const int64_t now = server.Now().ToUnixMilliseconds();
-    const Protos::Map::ClientMapObjectProto home =
-        MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const Protos::Map::ClientMapObjectProto home = HomeRegion();
     Raid::ClientRaidInfoProto raid{
         .RaidId = RAID_ID,
         .RaidStartMs = now - 10 * MINUTE_MS,

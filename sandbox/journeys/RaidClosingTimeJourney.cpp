@@ -16,11 +16,7 @@ void Play(Journey& journey)
     RaidSteps::PlayToTheRaid(journey);
     const DateTime closing = RaidSteps::TheRaid()->RaidData()->ClosingTime;
     RaidSteps::OpenPreRaid(journey);
-    journey.Tap("Make a private lobby");
-    journey.WaitForText("Use your daily raid pass?");
-    journey.Tap("Use pass");
-    journey.WaitForText("Your private lobby");
-    journey.Tap("OK");
+    RaidSteps::MakePrivateLobby(journey);
     journey.WaitForText("Ready 0/1");
 
     // Nobody gets ready, and the raid's closing time passes while the lobby waits.

@@ -18,15 +18,18 @@ Ref<Tavro::MapRegionRaidPOI> TheRaid()
     return poi && poi->RaidData() ? poi : nullptr;
 }
 
-void PlayToTheRaid(Journey& journey)
+void OpenRaids(Server& server)
 {
     // With beacons off the server marks the home region visited, and the client claims it at once. Raids open at a
     // level that a new player has not reached: this server opens them at once.
-    {
-        auto settings = journey.GetServer().State<ServedSettings>();
-        settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
-        settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
-    }
+    auto settings = server.State<ServedSettings>();
+    settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
+    settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
+}
+
+void PlayToTheRaid(Journey& journey)
+{
+    OpenRaids(journey.GetServer());
     ReachTheRaid(journey);
 }
 
@@ -49,6 +52,16 @@ void OpenPreRaid(Journey& journey)
 {
     journey.Tap("RegionInfo/Strip");
     journey.WaitForText("Join a team");
+}
+
+void MakePrivateLobby(Journey& journey)
+{
+    journey.Tap("Make a private lobby");
+    journey.WaitForText("Use your daily raid pass?");
+    journey.Tap("Use pass");
+    journey.WaitForText("Your private lobby");
+    journey.Tap("OK");
+    journey.WaitForNoText("Your private lobby");
 }
 
 } // namespace Sandbox::RaidSteps

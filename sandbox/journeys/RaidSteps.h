@@ -13,6 +13,8 @@ namespace Sandbox::RaidSteps {
 
 /// The raid's point of interest, once it holds the raid.
 Ref<Tavro::MapRegionRaidPOI> TheRaid();
+/// Has the server open raids to new players and leave the home region visited, as PlayToTheRaid does first.
+void OpenRaids(Server& server);
 /// Opens raids to a new player, plays to the map and waits until the home region is claimed and its raid stands in
 /// reach.
 void PlayToTheRaid(Journey& journey);
@@ -20,5 +22,7 @@ void PlayToTheRaid(Journey& journey);
 void ReachTheRaid(Journey& journey);
 /// Taps the raid's region, which opens the pre-raid screen.
 void OpenPreRaid(Journey& journey);
+/// From the pre-raid screen, a private lobby paid with the daily pass, once its code's notice is closed.
+void MakePrivateLobby(Journey& journey);
 
 } // namespace Sandbox::RaidSteps

@@ -3,6 +3,7 @@
 #include "account/profile/AvatarImageViews.h"
 #include "account/progression/PlayerPublicData.h"
 #include "characters/art/CharacterPrefabArchives.h"
+#include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,17 @@ void SetShown(const Ref<Engine::SceneObject>& object, bool isShown)
 {
     if (object)
         object->SetActive(isShown);
+}
+
+/// The caption's own text id would put its text back when the button first shows, so the id is what changes.
+void SetCaption(UIButton& button, std::string textID)
+{
+    const Ref<LocalizedTextMesh> localized =
+        button.TextView() ? button.TextView()->GetComponent<LocalizedTextMesh>() : nullptr;
+    if (localized)
+        localized->SetText(std::move(textID));
+    else
+        button.SetText(Localized(textID));
 }
 
 } // namespace
@@ -177,7 +189,7 @@ std::string FriendListCellRowView::AcceptButtonText() const
 
 void FriendListCellRowView::SetAcceptButtonText(std::string textID)
 {
-    m_acceptButton->SetText(Localized(textID));
+    SetCaption(*m_acceptButton, std::move(textID));
 }
 
 std::string FriendListCellRowView::DeclineButtonText() const
@@ -187,7 +199,7 @@ std::string FriendListCellRowView::DeclineButtonText() const
 
 void FriendListCellRowView::SetDeclineButtonText(std::string textID)
 {
-    m_declineButton->SetText(Localized(textID));
+    SetCaption(*m_declineButton, std::move(textID));
 }
 
 bool FriendListCellRowView::ShouldShowPendingActions() const

@@ -73,7 +73,7 @@ void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 void SocialSystemInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_socialSettings).InterfacesOnly().Eager().Queued();
-    container.Bind<VXSocialService>().WithInterfaces();
+    container.Bind<VXSocialService>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<CrossGameSocialService>().As<ICrossGameSocialService>().From(
         [](Container&) { return CrossGameSocialServiceFactory(PluginSingleton::Get()->RpcManager()).Create(); });
     container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
@@ -84,7 +84,7 @@ void SocialSystemInstaller::InstallBindings(Container& container)
             return owner.Instantiate(m_addressBookServicePrefab, Ref<Transform>(&GetTransform()));
         });
     container.Bind<GiftingManager>().WithInterfaces().AsOwnClass().Eager();
-    container.Bind<VXGiftingService>().WithInterfaces().Eager().OnlyFor<GiftingManager>();
+    container.Bind<VXGiftingService>().WithInterfaces().AsOwnClass().Eager().OnlyFor<GiftingManager>();
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,

@@ -104,7 +104,7 @@ void Play(Journey& journey)
     SendTheRequest(journey, BO, ADA);
     journey.Tap("ProfileQRScan/View/SafeArea/Close");
     journey.Tap("SearchFriend/View/SafeArea/Close");
-    journey.WaitForText("Requests sent");
+    journey.WaitForText("Your friends");
     journey.RunSeconds(1);
 
     journey.RunInSecondProcess(ADA_ACCEPTS, ADA_PHONE);

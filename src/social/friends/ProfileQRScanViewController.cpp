@@ -150,13 +150,10 @@ void ProfileQRScanViewController::OnSearchDone(const std::string& friendCode,
             ShowUIToastSignal{.Message = Localized("ID_FRIENDS_FRIEND_CODE_NOT_FOUND"), .Type = UIToastType::Error});
         return;
     }
-    FriendCodeActions::OfferRequest(
-        *this, *m_socialService, friendCode, *player,
-        {this, [this, playerId = player->PlayerId()](bool success, const std::string& message) {
-             FriendCodeActions::Toast(*m_signalBus, message, success);
-             // As from the friend search under it: the friends screen then shows the request among those sent.
-             m_signalBus->Fire(DidFriendInviteSendSignal{.PlayerID = playerId});
-         }});
+    FriendCodeActions::OfferRequest(*this, *m_socialService, friendCode, *player,
+                                    {this, [this](bool success, const std::string& message) {
+                                         FriendCodeActions::Toast(*m_signalBus, message, success);
+                                     }});
 }
 
 void ProfileQRScanViewController::OnSignalFired(const ViewControllerWillDisappearSignal& signal)

@@ -99,7 +99,11 @@ void ChatController::Initialize(const std::string& chatChannelId, Callback<void(
     m_chatManager->InitializeChat();
     m_chatRpcService = ChatManager::ChatRpcService();
     Unsubscribe();
+    const bool isReopened = m_chatMessageService != nullptr;
     m_chatMessageService = std::make_unique<ChatMessageService>();
+    // The rows of the room before go with its service, also when the new room has no message to replace them.
+    if (isReopened && m_scroller)
+        m_scroller->ReloadData();
     if (callback)
         callback(chatChannelId);
 }
@@ -259,6 +263,7 @@ Ref<RecycledCell> ChatController::GetCellView(RecyclingList& list, int dataIndex
 
 void ChatController::CellViewVisibilityChanged(RecycledCell& row)
 {
+    ChatManager::Log(fmt::format("CellViewVisibilityChanged {}", row.CellIndex()), {}, LogLevel::Verbose);
     if (row.IsShown())
         m_updateProfilePictureStates = true;
 }
@@ -419,8 +424,12 @@ void ChatController::ShowNetworkError()
 {
     ChatManager::Log("ShowNetworkError");
     SetShown(m_networkIssueWarning, true);
-    if (m_messageInputField)
-        m_messageInputField->GetLabel().SetColor(Color::Red());
+    if (!m_messageInputField)
+        return;
+    Label& label = m_messageInputField->GetLabel();
+    if (!m_inputTextColor)
+        m_inputTextColor = label.GetColor();
+    label.SetColor(Color::Red());
 }
 
 void ChatController::ShowSuspendedWarning()
@@ -434,12 +443,16 @@ void ChatController::HideWarnings()
     for (const auto* warning :
          {&m_cleanSpeakWarning, &m_rateLimitedWarning, &m_networkIssueWarning, &m_suspendedWarning})
         SetShown(*warning, false);
+    // The red of a network error goes with its warning, or every later post would look refused.
+    if (m_inputTextColor && m_messageInputField)
+        m_messageInputField->GetLabel().SetColor(*m_inputTextColor);
+    m_inputTextColor.reset();
 }
 
 void ChatController::HandleServerError(const std::string& method, std::optional<Code> code, const std::string& error)
 {
-    LogWarning("[{}] {} ErrorCode: {}", Time::FrameCount(), method, code ? EnumName(*code) : "");
     Code resulting = code.value_or(Code::UNKNOWN);
+    LogWarning("[{}] {} ErrorCode: {}", Time::FrameCount(), method, EnumName(resulting));
     if (error.find_first_not_of(" \t\r\n") != std::string::npos) {
         ChatManager::LogError(method, error);
         if (error.find(BANNED_TEXT) != std::string::npos)

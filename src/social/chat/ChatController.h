@@ -4,6 +4,8 @@
 #include "engine/ui/widgets/RecyclingList.h"
 #include "social/chat/ChatMessageService.h"
 
+#include <optional>
+
 namespace Engine {
 class TextField;
 }
@@ -105,6 +107,8 @@ private:
     bool m_isScrolling = false;
     /// A row measured itself to another height than the list gave it.
     bool m_needsResize = false;
+    /// The input's own text colour while a network error shows it red.
+    std::optional<Color> m_inputTextColor;
 };
 
 } // namespace Tavro::VeltrixChat

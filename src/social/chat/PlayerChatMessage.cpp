@@ -2,6 +2,7 @@
 
 #include "account/player/IPlayerManager.h"
 #include "account/profile/ProfilePictureAssetArchive.h"
+#include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -55,10 +56,10 @@ void PlayerChatMessage::SetCellViewData()
         const Portrait portrait =
             m_playerChatMessage ? m_player->AvatarPortrait() : Portrait(m_messageData->GetAvatarPortrait());
         const auto* message = m_messageData->ChatMessageProto.ChatMessage.Get();
-        // The text is shown as typed: markup in it, from whoever sent it, opens no tag.
+        // The text and the sender's name are shown as typed: markup in them, from whoever sent it, opens no tag.
         bubble->ConfigureView(m_playerChatMessage, message ? DisplayText(message->Content) : std::string(), nullptr,
                               m_messageData->ShowProfileImage, portrait,
-                              PlayerChatMessageData::GetPlayerName(*m_messageData));
+                              Sanitized(PlayerChatMessageData::GetPlayerName(*m_messageData)));
         bubble->EnablePlayerName(m_messageData->ShowProfileImage);
         m_wantsAvatar = m_messageData->ShowProfileImage;
         if (m_portraits)

@@ -143,6 +143,15 @@ TEST_F(RpcTest, TypedSendsEndInEveryCase)
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Invalid Id")));
 }
 
+TEST_F(RpcTest, ASendStillOpenWhenThePluginGoesLeavesNothingBehind)
+{
+    // The plugin and its manager go with the request unanswered; the leak checker judges what is left of the promise.
+    RpcHelper helper(rpc);
+    const auto future = helper.SendRpc<Note>(5, Note());
+    future.OnFailed(Unowned([](const Failure&) { FAIL() << "nothing answers it"; }));
+    EXPECT_FALSE(future.IsCompleted());
+}
+
 using RpcThreads = RpcTest;
 
 TEST_F(RpcThreads, CancelRacesReply)

@@ -54,12 +54,16 @@ Callback<> RpcHelper::Send(Rpc rpc, IPromise promise, Callback<void(Protocol::An
         promise.CompleteFailed(RpcException(requestId, RpcStatus::DispatchError));
         return nullptr;
     }
-    return Unowned([send = std::weak_ptr(send), promise, manager = m_rpcManager, requestId] {
-        if (const auto open = send.lock())
-            open->wasCancelled = true;
+    // The promise keeps this handler, so the handler reaches the promise only through the send: holding it as well
+    // kept an unanswered promise alive for ever. A send that is gone has been answered, or its manager has gone.
+    return Unowned([send = std::weak_ptr(send), manager = m_rpcManager, requestId] {
+        const auto open = send.lock();
+        if (!open)
+            return;
+        open->wasCancelled = true;
         if (manager)
             manager->Cancel(requestId);
-        promise.CompleteFailed(PromiseCancelledException());
+        open->promise.CompleteFailed(PromiseCancelledException());
     });
 }
 

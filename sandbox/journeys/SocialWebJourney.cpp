@@ -118,7 +118,16 @@ void Play(Journey& journey)
     journey.Screenshot("settings-scrolled");
     journey.Tap("Sign out");
     journey.Expect(Application::IsQuitRequested(), "the application asked to quit after the sign-out");
-    journey.WaitFor("the runner ended with the logout", [&] { return !Runner() && !pinger; });
+    // The sign-out also leaves for the sign-in scene. The logout must end the runner before that change takes the
+    // settings away, or the change would be what ended it.
+    bool endedBeforeTheSceneChanged = false;
+    journey.WaitFor("the runner ended with the logout", [&] {
+        if (Runner() || pinger)
+            return false;
+        endedBeforeTheSceneChanged = bool(Scenes::FindComponent<Tavro::SettingsViewController>());
+        return true;
+    });
+    journey.Expect(endedBeforeTheSceneChanged, "the logout, not the scene change, ended the runner");
     journey.RunSeconds(12);
     journey.Expect(Pings(journey) == atLogout, "no ping after the logout");
 }

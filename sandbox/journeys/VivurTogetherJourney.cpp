@@ -4,11 +4,13 @@
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/beacon/CombinerBeaconController.h"
 #include "ar/vivur/enemy/CombinerEnemy.h"
 #include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/stations/TurretController.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
@@ -70,6 +72,17 @@ size_t HumansInTheFight()
 constexpr Vector3 PEER_STEP{0.8f, 0, 3};
 /// How far above the finger the fight's reticle rides, as a share of the screen's height.
 constexpr float RETICLE_RAISE = 0.1f;
+
+/// Whether the fight's camera shows the point.
+bool InView(Vector3 point)
+{
+    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
+    if (!camera || !camera->Camera())
+        return false;
+    const Vector3 screen = camera->Camera()->WorldToScreenPoint(point);
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Engine::Screen::Width())
+           && screen.y <= static_cast<float>(Engine::Screen::Height());
+}
 
 /// This phone's drone, or the other phone's.
 Ref<Tavro::BlasterDroneController> Drone(bool own)
@@ -210,12 +223,25 @@ void PlayHost(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("host-turret");
     journey.TapAt({270, 300});
+    journey.WaitFor("the turret's beacon on the floor", [] {
+        const auto beacon = Scenes::FindComponent<Tavro::CombinerBeaconController>();
+        return beacon && beacon->GetSceneObject().IsActiveInHierarchy() && InView(beacon->GetTransform().Position());
+    });
     journey.RunSeconds(1);
     journey.Screenshot("host-beacon");
     journey.WaitForText("Place turret");
     journey.Tap("Place turret");
     journey.WaitFor("the fight", Patiently(InCombat));
+    journey.RunSeconds(0.4);
+    journey.Screenshot("host-beacon-shield");
+    journey.WaitFor("the beacon gone once the turret stands",
+                    Patiently([] { return !Scenes::FindComponent<Tavro::CombinerBeaconController>(); }));
     journey.WaitFor("the peer in the fight", Patiently([] { return HumansInTheFight() == 2; }));
+    journey.WaitFor("the placed turret in view", Patiently([] {
+                        const auto stations = FromTheFight<Tavro::StationObjectManager>();
+                        return stations && !stations->SpawnedTurretStations().empty()
+                               && InView(stations->SpawnedTurretStations().front()->GetTransform().Position());
+                    }));
     journey.RunSeconds(2);
     journey.Screenshot("host-in-combat");
     FireAtTheVivur(journey, "host-fires");

@@ -59,15 +59,7 @@ public:
 
     void AddOrUpdateCard(const std::string& templateId, const Protos::Settings::CombatCardV2TemplateProto& proto)
     {
-        m_cards[templateId] = {
-            .TemplateId = templateId,
-            .Card = proto.CombatCard,
-            .EnergyCost = proto.CombatCost.OrDefault().EnergyCost,
-            .Display = CombatCardDisplay(proto.CombatCardDisplay.OrDefault()),
-            .Behaviors = std::vector<CombatCardBehavior>(proto.Behaviors.begin(), proto.Behaviors.end()),
-            .PlayerAction = proto.PlayerAction,
-            .OpponentAction = proto.OpponentAction,
-        };
+        m_cards[templateId] = CombatCardData::FromTemplate(templateId, proto);
     }
 
 private:

@@ -23,6 +23,7 @@ public:
     static void Describe(TypeBuilder<PlayerChatMessage>& type);
 
     void SetData(const ChatDataPtr& data, bool calculateLayout) override;
+    const std::shared_ptr<PlayerChatMessageData>& MessageData() const { return m_messageData; }
     void SetCellViewData();
     /// Writes the row's measured height back into its entry.
     void UpdateCellLayout();

@@ -1,0 +1,109 @@
+#include "tests/support/RPCTest.h"
+
+#include "engine/ui/text/Label.h"
+#include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/widgets/TextField.h"
+#include "sandbox/server/features/Chat.h"
+#include "social/chat/ChatController.h"
+#include "social/chat/ChatManager.h"
+#include "social/chat/GuildChatViewController.h"
+#include "social/chat/PlayerChatMessage.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/ui/StageTest.h"
+
+namespace Tavro::VeltrixChat {
+namespace {
+
+using namespace ChatProtos;
+using Sandbox::ChatRooms;
+using testing::NiceMock;
+using testing::ReturnRef;
+
+constexpr const char* FIRST_GUILD = "guild-first";
+constexpr const char* SECOND_GUILD = "guild-second";
+
+/// The guild's chat tab on its authored room, against the sandbox's chat.
+class ChatScreenTest : public WithStage<Sandbox::SandboxTest> {
+protected:
+    ChatScreenTest()
+    {
+        Container& container = GetContainer();
+        InstallRPCManager(container);
+        ON_CALL(m_player, Codename).WillByDefault(ReturnRef(m_codename));
+        container.BindInstance<IPlayerManager>(m_player);
+        container.BindInstance(Instantiate(Content::Parse<ChatManager>(R"({"ChatManager": {}})")));
+        StartContainer();
+        SignIn();
+        {
+            auto rooms = GetServer().State<ChatRooms>();
+            auto& posts = Sandbox::EnsureChatGroup(*rooms, FIRST_GUILD).posts;
+            for (int id = 1; id <= 3; ++id)
+                posts.push_back({.id = id, .senderId = "bo", .senderName = "Bo", .content = fmt::format("m{}", id)});
+            Sandbox::EnsureChatGroup(*rooms, SECOND_GUILD);
+        }
+        m_screen = Place<GuildChatViewController>(R"({"GuildChatViewController": {"m_chatController": "Room",
+            "m_inputField": "Room/Compose/Input"}, "children": {"Room": {"from": "@builtin/social/chat/ChatRoom"}}})");
+        m_room = m_screen->GetComponentInChildren<ChatController>();
+    }
+
+    /// The contents of the message rows that the list shows.
+    std::vector<std::string> ShownRows() const
+    {
+        std::vector<std::string> shown;
+        for (const Ref<PlayerChatMessage>& row : m_screen->GetComponentsInChildren<PlayerChatMessage>()) {
+            const auto& data = row->MessageData();
+            const auto* message = data ? data->ChatMessageProto.ChatMessage.Get() : nullptr;
+            shown.push_back(message ? message->Content : std::string());
+        }
+        return shown;
+    }
+
+    void Open(const std::string& guild, size_t rows)
+    {
+        m_screen->ConfigureGuildChat(guild);
+        EXPECT_TRUE(RunUntil([&] {
+            const ChatMessageService* service = m_room->MessageService();
+            return service && service->InitialLoadChatHistoryCompleted && ShownRows().size() == rows;
+        })) << guild
+            << "\n"
+            << LogText();
+        RunFrames(2);
+    }
+
+    Label& InputText() const { return Find(*m_room, "Input")->GetComponent<TextField>()->GetLabel(); }
+
+    std::string m_codename = "ada";
+    NiceMock<MockPlayerManager> m_player;
+    Ref<GuildChatViewController> m_screen;
+    Ref<ChatController> m_room;
+};
+
+TEST_F(ChatScreenTest, AnotherGuildsEmptyRoomDropsTheOldRowsAndShowsItsFirstPush)
+{
+    Open(FIRST_GUILD, 3);
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{"m1", "m2", "m3"}));
+
+    Open(SECOND_GUILD, 0);
+    EXPECT_TRUE(ShownRows().empty()) << "no row of the first guild stays";
+
+    Sandbox::PostToChat(GetServer(), SECOND_GUILD, {.senderId = "bo", .senderName = "Bo", .content = "hello"});
+    EXPECT_TRUE(RunUntil([&] { return ShownRows() == std::vector<std::string>{"hello"}; })) << LogText();
+}
+
+TEST_F(ChatScreenTest, ANetworkErrorsRedGoesWithItsWarningAtTheNextPost)
+{
+    Open(FIRST_GUILD, 3);
+    const Color own = InputText().GetColor();
+    GetServer().Inject(Sandbox::ActionId(ChatAction::PROXY_CHAT_ACTION), Sandbox::Fault::Refuse(), {.times = 1});
+    m_room->OnSendMessage("lost");
+    ASSERT_TRUE(RunUntil([&] { return InputText().GetColor() == Color::Red(); })) << LogText();
+    EXPECT_TRUE(Find(*m_room, "Network")) << "the network warning shows";
+
+    m_room->OnSendMessage("sent");
+    EXPECT_TRUE(RunUntil([&] { return ShownRows().size() == 4; })) << LogText();
+    EXPECT_EQ(InputText().GetColor(), own);
+    EXPECT_FALSE(Find(*m_room, "Network"));
+}
+
+} // namespace
+} // namespace Tavro::VeltrixChat

@@ -7,9 +7,13 @@
 #include "ar/vivur/hud/CombinerDealtDamageFeedbackView.h"
 #include "ar/vivur/hud/VivurPlayerStatsView.h"
 #include "ar/vivur/space/PlayerBoundsManager.h"
+#include "ar/vivur/stations/CombinerStations.h"
+#include "ar/vivur/stations/StationObjectManager.h"
+#include "core/rpc/ServerTime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "tests/ar/vivur/HeldSession.h"
+#include "tests/support/RewardTemplates.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -68,6 +72,24 @@ private:
     std::map<int32_t, std::unique_ptr<CombinerCombatWeakpoint>> m_weakPoints;
 };
 
+/// Stands each station of the room as an air-strike station.
+class AirStrikeStations final : public CombinerStationFactory {
+public:
+    static void Describe(TypeBuilder<AirStrikeStations>& type) { type.Inject(&AirStrikeStations::m_container); }
+
+    Task<Ref<CombinerStation>> Create(std::shared_ptr<StationOrmekObjectInfo> info) override
+    {
+        const Ref<AirStrikeStation> station = m_container->AddComponent<AirStrikeStation>(*SceneObject::Create("Air"));
+        station->SetStationInfo(std::move(info));
+        TaskSource<Ref<CombinerStation>> source;
+        source.SetResult(station);
+        return source.ToTask();
+    }
+
+private:
+    Ref<Container> m_container;
+};
+
 class CombinerCombatScreenTest : public WithStage<PhoneTest> {
 protected:
     CombinerCombatScreenTest()
@@ -87,9 +109,16 @@ protected:
               SignalType::Of<VivurCombatSessionDidLogSignal>(),
               SignalType::Of<VivurCombatPlayerCharacterDidDieSignal>(), SignalType::Of<PlayerBoundsDidUpdateSignal>(),
               SignalType::Of<VivurCombatPlayerMovementUpdatedSignal>(),
-              SignalType::Of<VivurCombatOrmekSessionDidUpdateSignal>()})
+              SignalType::Of<VivurCombatOrmekSessionDidUpdateSignal>(),
+              // The air-strike station's.
+              SignalType::Of<VivurCombatPlayerActionDidStartSignal>(),
+              SignalType::Of<VivurCombatPlayerActionDidDealDamageSignal>()})
             Bus().AddSignalDeclaration(type);
         GetContainer().BindInstance<ICombinerSessionManager>(m_fights);
+        GetContainer().BindInstance(Ref<IGameMasterTemplateService>(&m_templates));
+        GetContainer().Bind<AirStrikeStations>().As<CombinerStationFactory>();
+        GetContainer().Bind<StationObjectManager>().WithInterfaces().AsOwnClass();
+        StartContainer();
         // The screen's exit button leaves through the fight's states.
         GetContainer().Bind<CombinerGameStateManager>().AsOwnClass();
         m_screen = Window().Present<CombinerCombatViewController>(false);
@@ -125,6 +154,23 @@ protected:
 
     void Bounds(PlayerBoundsState state) { Bus().Fire(PlayerBoundsStateDidChangeSignal{state}); }
 
+    /// An air-strike station stands whose next use is that many seconds from now.
+    void StandAirStrike(int64_t secondsToCharge)
+    {
+        const int64_t now = 1'800'000'000'000;
+        ServerTime::SetUTCNow(DateTime::FromUnixMilliseconds(now));
+        Protos::Vivur::VivurCombatOrmekSpawnedObjectProto object;
+        object.SpawnedObject.Mutable().ObjectId = "air";
+        object.SpawnedObjectType = VivurCombatOrmekSpawnedObjectProto_SpawnedObjectType::SPAWNED_OBJECT_TYPE_STATION;
+        object.SetStation({.Station = VivurCombatStation::VIVUR_COMBAT_STATION_AIR_STRIKE,
+                           .NextUseAvailableMs = now + secondsToCharge * 1000});
+        m_room.Apply({.OrmekSessionId = "room", .SpawnedObjects = {object}});
+        Bus().Fire(VivurCombatOrmekSessionDidUpdateSignal{m_room});
+        RunFrames(2);
+    }
+
+    RewardTemplates m_templates;
+    VivurCombatOrmekSession m_room;
     HeldSession m_fights; ///< No session: the screen opens outside a fight.
     Ref<CombinerCombatViewController> m_screen;
     Ref<CombinerDealtDamageFeedbackView> m_flash;
@@ -197,6 +243,14 @@ TEST_F(CombinerCombatScreenTest, TheAirStrikeLightsOnlyOnceTheVivurIsInterrupted
     RunFrames(2);
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_TRUE(attention->IsActiveSelf()) << "the highlight shows with it";
+
+    StandAirStrike(0);
+    ASSERT_TRUE(m_screen->AirStrikeStation());
+    EXPECT_TRUE(button->IsInteractable()) << "a charged station keeps it lit";
+    StandAirStrike(30);
+    EXPECT_FALSE(button->IsInteractable()) << "dark while the station charges";
+    EXPECT_FALSE(attention->IsActiveSelf());
+    ServerTime::SetUTCNow({});
 }
 
 TEST_F(CombinerCombatScreenTest, TheOutOfBoundsWarningFadesInOnceAndOutAgain)

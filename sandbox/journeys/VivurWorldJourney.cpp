@@ -17,11 +17,14 @@
 #include "ar/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/stations/TurretController.h"
+#include "ar/vivur/turrets/AirStrike.h"
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
@@ -163,6 +166,52 @@ const Tavro::StationOrmekObjectInfo& Turret()
     return Fights()->Session()->OrmekSession().Stations().at("station-turret");
 }
 
+/// The turret that stands in the room, and the muzzle flash it shows with each shot.
+Ref<ParticleSystem> TheTurretsShot()
+{
+    const auto stations = InTheFight<Tavro::StationObjectManager>();
+    for (const Ref<Tavro::TurretController>& turret : stations->SpawnedTurretStations())
+        if (turret && turret->StationInfo() && turret->StationInfo()->Handle().ObjectID == "station-turret")
+            for (const Ref<ParticleSystem>& effect : turret->GetComponentsInChildren<ParticleSystem>(true))
+                if (effect->GetSceneObject().Name() == "Shot")
+                    return effect;
+    return nullptr;
+}
+
+bool TheVivurIsStunned()
+{
+    const auto vivur = Fights()->Session()->TryGetEnemy();
+    return vivur && vivur->IsStunned();
+}
+
+/// The turret brings the vivur's weak point down, which stuns it: the air strike lights, and the player calls it in.
+void StunAndStrike(Journey& journey)
+{
+    const auto loop = InTheFight<Tavro::CombinerInteractionManager>();
+    const Ref<ParticleSystem> shot = TheTurretsShot();
+    journey.Expect(static_cast<bool>(shot), "the placed turret's muzzle flash");
+    for (int hit = 0; hit < 2 && shot; ++hit) {
+        loop->AttackCombiner(Turret(), 0, false);
+        journey.RunFrames(3);
+        journey.Expect(shot->ParticleCount() > 0, "the placed turret to fire");
+        if (hit == 0)
+            journey.Screenshot("turret-fires");
+        journey.RunSeconds(2.1);
+    }
+    journey.WaitFor("the vivur stunned", [] { return TheVivurIsStunned(); });
+    journey.WaitFor("the air strike to light", [] { return Sight::Bounds("AirStrike/Attention").has_value(); });
+    journey.Screenshot("air-strike-lit");
+    const auto craft = InTheFight<Tavro::AirStrike>();
+    const int32_t health = Fights()->Session()->TryGetEnemy()->Character().Stats().Health();
+    journey.Tap("AirStrike");
+    journey.WaitFor("the strike craft over the vivur",
+                    [&] { return craft->CurrentState() == Tavro::AirStrike::State::Attacking; });
+    journey.Screenshot("air-strike");
+    journey.WaitFor("the strike to hurt the vivur",
+                    [&] { return Fights()->Session()->TryGetEnemy()->Character().Stats().Health() < health; });
+    journey.Expect(!Sight::Bounds("AirStrike/Attention"), "the spent air strike to go dark");
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -221,6 +270,8 @@ void Play(Journey& journey)
     const int32_t ammoBefore = Ammo();
     InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance()->CollectPickup();
     journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
+
+    StunAndStrike(journey);
 
     // The player walks up to the air-strike station: its screen shows the station's charge.
     const auto stations = InTheFight<Tavro::StationObjectManager>();

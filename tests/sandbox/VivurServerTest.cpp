@@ -19,13 +19,17 @@ protected:
         return Ask<Method::START_VIVUR_COMBAT>(std::move(request));
     }
 
-    static VivurCombatActionPredictionProto StationUse(const std::string& station, int64_t startMs, bool attacks)
+    static VivurCombatActionPredictionProto StationUse(const std::string& station, int64_t startMs, bool attacks,
+                                                       bool atTheWeakPoint = false)
     {
         VivurCombatActionPredictionProto prediction{.Action = Action::VIVUR_COMBAT_ACTION_USE_STATION,
                                                     .StartMs = startMs};
         auto& use = prediction.MutableUseStation();
         use.TargetStation = VivurCombatTargetStationProto{.ObjectId = station};
-        if (attacks)
+        if (attacks && atTheWeakPoint)
+            use.MutableAttack().Target.Mutable().SetVivurWeakPoint(
+                VivurCombatVivurWeakPoint::VIVUR_COMBAT_VIVUR_WEAK_POINT_1);
+        else if (attacks)
             use.MutableAttack().Target.Mutable().SetVivur(true);
         else
             use.SetShield({});
@@ -48,9 +52,13 @@ TEST_F(VivurServerTest, AStartBringsTheVivurThePlayerAndTheRoom)
     const auto reply = Start();
     ASSERT_EQ(reply.Status, StartVivurCombatOutProto_Status::SUCCESS);
     const VivurCombatProto& combat = *reply.Combat;
-    ASSERT_EQ(combat.CombatLog.size(), 2u);
+    ASSERT_EQ(combat.CombatLog.size(), 3u);
     EXPECT_EQ(combat.CombatLog[0].PlayerIndex, -1);
-    const auto& join = combat.CombatLog[1].CombatAction->Join()->Player;
+    // The vivur names the play area at once, so a phone knows it before its fight's screen opens.
+    const auto& area = combat.CombatLog[1].CombatAction->AttackOutOfBounds()->Bounds;
+    EXPECT_LT(area->MinX, 0);
+    EXPECT_GT(area->MaxZ, 0);
+    const auto& join = combat.CombatLog[2].CombatAction->Join()->Player;
     EXPECT_EQ(join->PlayerIndex, 0);
     EXPECT_TRUE(join->Human()); // Under the account's codename, which a player who only signed in lacks.
     EXPECT_EQ(combat.Opponent->PlayerIndex, -1);
@@ -60,7 +68,7 @@ TEST_F(VivurServerTest, AStartBringsTheVivurThePlayerAndTheRoom)
     EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object.Enemy().Get() != nullptr; }), 1);
     EXPECT_TRUE(std::ranges::any_of(objects, [](const auto& o) { return o.SpawnedObject->ObjectId == "drone-0"; }));
     // A second start of the same fight by the same player adds nobody.
-    EXPECT_EQ(Start().Combat->CombatLog.size(), 2u);
+    EXPECT_EQ(Start().Combat->CombatLog.size(), 3u);
 }
 
 TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
@@ -69,7 +77,7 @@ TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
     const int64_t now = Start().Combat->ServerMs;
     const auto reply = Update({StationUse("station-turret", now, true), StationUse("station-turret", now + 1, true),
                                StationUse("station-shield", now, true), StationUse("nowhere", now, false)},
-                              2);
+                              3);
     ASSERT_EQ(reply.Status, UpdateVivurCombatOutProto_Status::SUCCESS);
     ASSERT_EQ(reply.Predictions.size(), 4u);
     EXPECT_EQ(reply.Predictions[0].PredictionStatus, PredictionStatus::SUCCESS);
@@ -79,12 +87,43 @@ TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
     EXPECT_EQ(reply.Predictions[3].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
     // The turret's use and the attack it stands for.
     ASSERT_EQ(reply.Combat->CombatLog.size(), 2u);
-    EXPECT_EQ(reply.Combat->CombatLog[0].LogIndex, 3);
-    EXPECT_EQ(reply.Combat->CombatLog[1].LogIndex, 4);
+    EXPECT_EQ(reply.Combat->CombatLog[0].LogIndex, 4);
+    EXPECT_EQ(reply.Combat->CombatLog[1].LogIndex, 5);
     EXPECT_EQ(reply.Combat->Opponent->Character->CombatStats.at(1), 90);
     // The vivur's next attack is scheduled, a volley of two; a cursor past the log is refused.
     EXPECT_EQ(reply.Combat->Opponent->Ai()->FutureActions.size(), 2u);
     EXPECT_EQ(Update({}, 99).Status, UpdateVivurCombatOutProto_Status::ERROR_INVALID_COMBAT_LOG_INDEX);
+}
+
+TEST_F(VivurServerTest, TheLastWeakPointDownStunsTheVivurForAWhile)
+{
+    SignIn();
+    const int64_t start = Start().Combat->ServerMs;
+    // The weak point takes two shots; the first leaves the vivur as it was.
+    auto reply = Update({StationUse("station-turret", start, true, true)}, 2);
+    EXPECT_EQ(reply.Combat->Opponent->Ai()->StunEndMs, 0);
+    const auto scheduled = reply.Combat->Opponent->Ai()->FutureActions.size();
+    ASSERT_GT(scheduled, 0u);
+    GetServer().AdvanceClock(Duration::FromSeconds(2));
+    const int64_t downMs = start + 2000;
+    reply = Update({StationUse("drone-0", downMs, true, true)}, 2);
+    ASSERT_EQ(reply.Predictions[0].PredictionStatus, PredictionStatus::SUCCESS);
+    const auto& ai = *reply.Combat->Opponent->Ai();
+    EXPECT_EQ(ai.StunStartMs, downMs);
+    EXPECT_GT(ai.StunEndMs, downMs);
+    EXPECT_EQ(ai.NumTimesAllWeakpointsDestroyed, 1);
+    EXPECT_EQ(ai.LastActionInterruptedMs, downMs);
+    // The attack it was winding up is called off and none starts during the stun.
+    EXPECT_TRUE(std::ranges::none_of(ai.FutureActions, [](const auto& action) { return action.Attack().Get(); }));
+    const int64_t stunEndMs = ai.StunEndMs;
+    const int32_t health = reply.Combat->Opponent->Character->CombatStats.at(1);
+    // While stunned a shot at the vivur does twice its damage; after the stun, its own.
+    GetServer().AdvanceClock(Duration::FromSeconds(2));
+    reply = Update({StationUse("station-turret", downMs + 2000, true)}, 2);
+    EXPECT_EQ(reply.Combat->Opponent->Character->CombatStats.at(1), health - 20);
+    GetServer().AdvanceClock(Duration::FromMilliseconds(static_cast<double>(stunEndMs - downMs)));
+    reply = Update({StationUse("station-turret", stunEndMs + 2000, true)}, 2);
+    EXPECT_EQ(reply.Combat->Opponent->Character->CombatStats.at(1), health - 30);
 }
 
 TEST_F(VivurServerTest, AFightThatRunsOutIsLostAndPaysOnce)

@@ -36,6 +36,8 @@ constexpr int32_t VIVUR_ATTACK_DAMAGE = 10;
 constexpr int32_t WEAK_POINT_HEALTH = 20;
 constexpr int32_t WEAK_POINT_DAMAGE_TO_VIVUR = 15;
 constexpr int64_t WEAK_POINT_RESPAWN_MS = 10'000;
+constexpr int64_t STUN_MS = 8'000;
+constexpr float STUN_DAMAGE_MULTIPLIER = 2;
 constexpr int64_t PROJECTILE_FLIGHT_MS = 6'000;
 constexpr int32_t PROJECTILE_HEALTH = 25;
 constexpr int64_t PROJECTILE_TIME_DAMAGE_MS = 3'000;
@@ -43,6 +45,7 @@ constexpr int32_t PROJECTILES_PER_VOLLEY = 2;
 constexpr int64_t AMMO_PICKUP_EVERY_MS = 30'000;
 constexpr int32_t AMMO_PICKUP_AMOUNT = 3;
 constexpr int64_t PLAYER_SHIELD_MS = 7'000;
+constexpr int32_t OUT_OF_BOUNDS_DAMAGE = 5;
 constexpr const char* VIVUR_OBJECT = "vivur";
 constexpr const char* VIVUR_DISPLAY_NAME = "Gollomar";
 
@@ -156,6 +159,13 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
     combat.Opponent = vivur;
     combat.Players["-1"] = vivur;
     AppendLog(fight, VIVUR_INDEX, JoinOf(vivur, now));
+    // The area the players keep to, around where they start and short of the stations: whoever leaves it is struck.
+    Vivur::VivurCombatActionProto outOfBounds{.CombatAction = Action::VIVUR_COMBAT_ACTION_ATTACK_OUT_OF_BOUNDS,
+                                              .ActionStartMs = now};
+    outOfBounds.SetAttackOutOfBounds(
+        {.Damage = OUT_OF_BOUNDS_DAMAGE,
+         .Bounds = Vivur::VivurCombatGroundBoundsProto{.MinX = -3, .MinZ = -2, .MaxX = 3, .MaxZ = 4}});
+    AppendLog(fight, VIVUR_INDEX, std::move(outOfBounds));
 
     auto& ormek = combat.VivurOrmek.Mutable();
     ormek.OrmekSessionId = combatId;
@@ -234,6 +244,12 @@ void LandProjectiles(SandboxVivurFight& fight, int64_t now)
     }
 }
 
+/// The stun window holds its ends out, as the phones read it.
+bool IsStunned(const Vivur::VivurCombatAIPlayerProto& ai, int64_t atMs)
+{
+    return ai.StunStartMs < atMs && atMs < ai.StunEndMs;
+}
+
 /// Brings a destroyed weak point back with full health once its time has come.
 void RespawnWeakPoints(SandboxVivurFight& fight, int64_t now)
 {
@@ -286,7 +302,7 @@ void Schedule(SandboxVivurFight& fight, int64_t now)
     const int64_t next = fight.combat.CombatStartMs + (elapsed / VIVUR_ATTACK_EVERY_MS + 1) * VIVUR_ATTACK_EVERY_MS;
     const bool scheduled = std::ranges::any_of(
         ai.FutureActions, [&](const Vivur::VivurCombatActionProto& action) { return action.ActionStartMs == next; });
-    if (!scheduled && next < fight.combat.CombatEndMs) {
+    if (!scheduled && next < fight.combat.CombatEndMs && !IsStunned(ai, next)) {
         Vivur::VivurCombatActionProto attack{.CombatAction = Action::VIVUR_COMBAT_ACTION_ATTACK, .ActionStartMs = next};
         Vivur::VivurCombatAttackActionProto hit{.AttackDamageMs = next + VIVUR_ATTACK_WIND_UP_MS,
                                                 .AttackEndMs = next + VIVUR_ATTACK_WIND_UP_MS + 500,
@@ -328,18 +344,42 @@ PredictionStatus Collect(SandboxVivurFight& fight, int32_t playerIndex,
     return PredictionStatus::SUCCESS;
 }
 
+/// With its last weak point destroyed the vivur is stunned: what it was winding up is interrupted, and it takes more
+/// damage until it recovers.
+void StunWhenAllWeakPointsAreDown(Vivur::VivurCombatAIPlayerProto& ai, int64_t atMs)
+{
+    const bool allDown = std::ranges::all_of(ai.VivurWeakPoint, [](const auto& entry) {
+        return entry.second.CombatStats.at(int32_t(Vivur::VivurCombatStat::VIVUR_COMBAT_STAT_CURRENT_HEALTH)) < 1;
+    });
+    if (!allDown || IsStunned(ai, atMs))
+        return;
+    ++ai.NumTimesAllWeakpointsDestroyed;
+    ai.LastActionInterruptedMs = atMs;
+    ai.StunStartMs = atMs;
+    ai.StunEndMs = atMs + STUN_MS;
+    ai.StunDamageMultiplier = STUN_DAMAGE_MULTIPLIER;
+    // An attack not yet dealt is called off; the next one comes after the stun.
+    std::erase_if(ai.FutureActions, [&](const Vivur::VivurCombatActionProto& action) {
+        const auto attack = action.Attack();
+        return attack && attack->AttackDamageMs > atMs;
+    });
+}
+
 /// What a station's shot does to what it aims at; false when it cannot be aimed at.
 bool Hit(SandboxVivurFight& fight, const Vivur::VivurCombatTargetProto& target, int32_t damage, int64_t atMs)
 {
     using Case = Vivur::VivurCombatTargetProto::TypeOneofCase;
     auto& vivur = fight.combat.Opponent.Mutable();
     int32_t& vivurHealth = HealthOf(vivur);
+    auto& ai = vivur.MutableAi();
     switch (target.TypeCase()) {
     case Case::Vivur:
+        if (IsStunned(ai, atMs))
+            damage = static_cast<int32_t>(static_cast<float>(damage) * ai.StunDamageMultiplier);
         vivurHealth = std::max(0, vivurHealth - damage);
         return true;
     case Case::VivurWeakPoint: {
-        auto& weakPoints = vivur.MutableAi().VivurWeakPoint;
+        auto& weakPoints = ai.VivurWeakPoint;
         const auto found = weakPoints.find(int32_t(target.VivurWeakPoint()));
         if (found == weakPoints.end())
             return false;
@@ -351,6 +391,7 @@ bool Hit(SandboxVivurFight& fight, const Vivur::VivurCombatTargetProto& target, 
         if (health < 1) {
             weakPoint.DestroyMs = atMs;
             vivurHealth = std::max(0, vivurHealth - weakPoint.DamageToVivurOnDestroy);
+            StunWhenAllWeakPointsAreDown(ai, atMs);
         }
         return true;
     }

@@ -10,6 +10,7 @@
 #include "ar/vivur/LatencyCalculator.h"
 #include "ar/vivur/VXCombinerCombatService.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
+#include "ar/vivur/aiming/AttackTarget.h"
 #include "ar/vivur/aiming/PlayerAttackManager.h"
 #include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
@@ -17,6 +18,7 @@
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/rpc/ServerTime.h"
 #include "core/rpc/VXTimeService.h"
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
@@ -253,6 +255,22 @@ TEST_F(CombinerInteractionManagerTest, AFingerOnTheVivurFiresTheOwnDroneAndSends
     hold(aside, true);
     EXPECT_FALSE(drone->IsFiring()) << "nothing under the reticle";
     EXPECT_EQ(shots(), 0);
+
+    // With the shared ammo spent the drone still fires at the vivur, but sends nothing; the server's next reply
+    // gives the ammo back.
+    const DateTime now = ServerTime::UTCNow();
+    const int32_t self = Fights()->Session()->LocalPlayer()->PlayerIndex();
+    while (Fights()->Session()->SharedState().AmmoCount > 0)
+        Bus().Fire(VivurCombatPlayerActionDidStartSignal{VivurCombatPlayerAction::Attack(
+            self, now, now, now, VivurCombatTarget{.Type = VivurCombatTarget::TargetType::Vivur}, 1, false, false,
+            std::nullopt)});
+    hold(middle, true);
+    EXPECT_TRUE(drone->IsFiring()) << "without ammo";
+    EXPECT_FALSE(attacks->TrySendAttackAction(*drone, vivur->GetComponent<AttackTarget>().Get()));
+    EXPECT_EQ(shots(), 0) << "without ammo";
+    EXPECT_TRUE(drone->IsCharged());
+    hold(aside, true);
+    ASSERT_TRUE(RunUntil([] { return Fights()->Session()->SharedState().AmmoCount > 0; }));
 
     // On the vivur the drone fires while the finger rests, and one shot goes out until the drone is charged again.
     hold(middle, true);

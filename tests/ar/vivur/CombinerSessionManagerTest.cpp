@@ -101,7 +101,7 @@ TEST_F(CombinerSessionManagerTest, AStartMakesTheSessionAndAsksForTheFightsScene
     ASSERT_TRUE(Fights()->Session());
     EXPECT_EQ(starts.size(), 1u);
     EXPECT_EQ(Fights()->Session()->Players().size(), 2u);
-    EXPECT_EQ(Fights()->Session()->LastLogIndex(), 2);
+    EXPECT_EQ(Fights()->Session()->LastLogIndex(), 3) << "two joins and the play area";
     EXPECT_EQ(Fights()->Context()->CombatID, "03E7");
     // The reply came while the fight's scene was in force: it is not asked for again.
     EXPECT_EQ(m_states.requests, 1);
@@ -127,7 +127,7 @@ TEST_F(CombinerSessionManagerTest, APollCarriesAStationUseAndItsEchoReturns)
     EXPECT_EQ(reply->RawProto->Predictions[0].PredictionStatus,
               VivurCombatActionPredictionOutProto_PredictionStatus::SUCCESS);
     session->Apply(*reply->CombatProto());
-    EXPECT_EQ(session->LastLogIndex(), 4) << "the use, and the attack it stands for";
+    EXPECT_EQ(session->LastLogIndex(), 5) << "the use, and the attack it stands for";
     EXPECT_EQ(session->TryGetEnemy()->Character().Stats().Health(), 90);
 }
 

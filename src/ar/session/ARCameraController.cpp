@@ -68,18 +68,23 @@ void ARCameraController::OnSessionInitialized(Ref<IARSession> session, bool)
         TextureType::Platform);
     m_cameraFeed->SetupCameraProjectionMatrixUpdates(m_camera->nearClip, m_camera->farClip);
 
-    m_previousTargetFrameRate = Screen::TargetFrameRate();
-    m_previousSleepTimeout = Screen::SleepTimeout();
-    m_hasAttached = true;
+    // Only the values from before the first session are kept: a later session would keep the ones the first one set,
+    // and leaving would then never let the phone sleep again.
+    if (!m_hasAttached) {
+        m_previousTargetFrameRate = Screen::TargetFrameRate();
+        m_previousSleepTimeout = Screen::SleepTimeout();
+        m_hasAttached = true;
+    }
     Screen::SetTargetFrameRate(static_cast<int>(m_cameraFeed->FrameRate()));
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
 
     m_camera->clear = CameraClear::SolidColor;
     m_camera->background = MISSING_PICTURE;
     BuildBackdrop();
-    if (m_arRenderingCamera && !m_renderTexture) {
+    if (const Ref<Camera> textureCamera = TextureCamera(); textureCamera && !m_renderTexture) {
         m_renderTexture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), DEPTH_BITS);
-        m_arRenderingCamera->targetTexture = m_renderTexture.get();
+        textureCamera->targetTexture = m_renderTexture.get();
+        OnRenderTextureChanged(m_renderTexture.get());
     }
     m_commandBufferInitialized = true;
     m_cameraFeed->FeedUpdated += {this, &ARCameraController::OnFeedUpdated};
@@ -96,9 +101,14 @@ void ARCameraController::BuildBackdrop()
     const Ref<MeshRenderer> renderer = m_backBufferDrawCommand->AddComponent<MeshRenderer>();
     renderer->primitive = Primitive::Quad;
     renderer->shadows = ShadowMode::Off;
-    const Ref<Material> material = renderer->OwnMaterial();
-    material->isUnlit = true;
-    material->isDoubleSided = true;
+    Ref<Material> material = PictureMaterial();
+    if (material) {
+        renderer->SetSharedMaterial(material);
+    } else {
+        material = renderer->OwnMaterial();
+        material->isUnlit = true;
+        material->isDoubleSided = true;
+    }
     material->queue = -1000;
     m_cameraFeed->WaitForVideoFence();
     material->texture = m_cameraFeed->VideoTextureBGRA();
@@ -106,8 +116,10 @@ void ARCameraController::BuildBackdrop()
 
 void ARCameraController::OnFeedUpdated()
 {
-    if (m_camera && m_cameraFeed)
-        m_camera->customProjection = m_cameraFeed->ProjectionTransform();
+    if (!m_camera || !m_cameraFeed)
+        return;
+    m_camera->customProjection = m_cameraFeed->ProjectionTransform();
+    OnProjectionFromFeed(*m_camera->customProjection);
 }
 
 void ARCameraController::OnSessionDeinitialized(Ref<IARSession>)
@@ -138,8 +150,10 @@ void ARCameraController::OnDestroy()
     }
     Detach();
     if (m_renderTexture) {
-        if (m_arRenderingCamera && m_arRenderingCamera->targetTexture.Get() == m_renderTexture.get())
-            m_arRenderingCamera->targetTexture = nullptr;
+        OnRenderTextureChanged(nullptr);
+        if (const Ref<Camera> textureCamera = TextureCamera();
+            textureCamera && textureCamera->targetTexture.Get() == m_renderTexture.get())
+            textureCamera->targetTexture = nullptr;
         Retire(std::move(m_renderTexture));
     }
 }

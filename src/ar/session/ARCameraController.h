@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ class IARSession;
 
 namespace Engine {
 class Camera;
+class Material;
 class RenderTexture;
 class SceneObject;
 class Texture;
@@ -35,6 +37,15 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    /// What the camera picture is drawn through; none draws it through a material of its own.
+    virtual Ref<Engine::Material> PictureMaterial() const { return nullptr; }
+    /// The camera that draws into the screen-sized texture, if any.
+    virtual Ref<Engine::Camera> TextureCamera() const { return m_arRenderingCamera; }
+    /// The screen-sized texture has been made and set as that camera's target; none when it is about to go.
+    virtual void OnRenderTextureChanged(Engine::RenderTexture*) {}
+    /// Called with each new projection of the feed, after the main camera has taken it.
+    virtual void OnProjectionFromFeed(const Matrix4&) {}
 
 private:
     /// The picture, far ahead of the camera and filling its view, drawn before any of the scene.

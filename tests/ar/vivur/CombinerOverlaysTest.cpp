@@ -5,6 +5,8 @@
 #include "ar/vivur/minimap/CombinerMinimapView.h"
 #include "ar/vivur/minimap/OffscreenIndicators.h"
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
+#include "ar/vivur/space/PlayerBoundsManager.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
@@ -191,6 +193,45 @@ TEST_F(CombinerOverlaysTest, TheMinimapDrawsEachImpactZoneOnceAndReusesItsMarker
     // The play space is as deep on the map as in the room.
     Bus().Fire(PlayerBoundsDidUpdateSignal{Engine::Bounds{{}, {4, 0.1f, 6}}});
     EXPECT_EQ(RectTransform::Of(*Find(*minimap, "PlaySpace")).SizeDelta(), Vector2(100, 150));
+}
+
+TEST_F(CombinerOverlaysTest, TheMinimapTakesThePlaySpaceTheServerNamedBeforeItOpened)
+{
+    const Ref<PlayerBoundsManager> bounds = GetContainer().Create<PlayerBoundsManager>();
+    GetContainer().BindInstance(bounds);
+    VivurCombatLogEntry entry;
+    entry.Action.Type = VivurCombatAction::VIVUR_COMBAT_ACTION_ATTACK_OUT_OF_BOUNDS;
+    VivurCombatGroundBoundsProto area{.MinX = -2, .MinZ = -3, .MaxX = 2, .MaxZ = 3};
+    entry.Action.OutOfBoundsInfo = VivurCombatOutOfBoundsInfo{.Damage = 5, .Bounds = ToBounds(&area)};
+    const std::vector<VivurCombatLogEntry> log{entry};
+    bounds->OnSignalFired(VivurCombatSessionDidLogSignal{log});
+
+    const auto minimap = Place<CombinerMinimapView>(R"({"from": "@builtin/vivur/Minimap"})");
+    EXPECT_EQ(RectTransform::Of(*Find(*minimap, "PlaySpace")).SizeDelta(), Vector2(100, 150));
+}
+
+TEST_F(CombinerOverlaysTest, OnAScreenTwiceTheCanvasSizeTheArrowsStillStandAtTheInsetBorder)
+{
+    const Vector2 before = Screen::Size();
+    Screen::SetSize(1080, 1920);
+    RunFrames(2);
+    const Ref<OffscreenObjectManager> objects = GetContainer().Create<OffscreenObjectManager>();
+    GetContainer().BindInstance(objects);
+    CreateComponent<OffscreenObject>();
+    const auto controller = Place<OffscreenIndicatorViewController>(
+        R"({"RectTransform": {}, "OffscreenIndicatorViewController": {"m_indicatorPrefab": "@builtin/vivur/OffscreenIndicator",
+            "m_indicatorContainer": "."}})");
+    ASSERT_EQ(controller->Indicators().size(), 1u);
+    const Ref<OffscreenIndicatorView> indicator = controller->Indicators().begin()->second;
+    float angle = 0;
+    const Vector2 border = indicator->BorderPoint({2000, 0}, angle);
+    EXPECT_FLOAT_EQ(border.x, 1080 / 2 - 60) << "the area is the screen's, in its pixels";
+    indicator->GetRectTransform().SetAnchoredPosition(border);
+    RunFrames(2);
+    const Vector2 shown = RectTransform::Of(*indicator).ScreenRect().Center();
+    EXPECT_NEAR(shown.x, 1080 - 60, 0.5) << "60 pixels in from the right edge, not off the screen";
+    EXPECT_NEAR(shown.y, 1920 / 2, 0.5);
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 TEST_F(CombinerOverlaysTest, AnIndicatorSitsWhereTheLineToItsTargetCrossesTheInsetArea)

@@ -3,6 +3,7 @@
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "ar/vivur/space/PlayerBoundsManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -75,7 +76,15 @@ void CombinerMinimapView::Describe(TypeBuilder<CombinerMinimapView>& type)
         .Field<&Self::m_impactPrefab>()
         .Field<&Self::m_impactZoneGroup>()
         .Field<&Self::m_scaleFactor>(Optional)
-        .Inject(&Self::m_sessionManager, Optional);
+        .Inject(&Self::m_sessionManager, Optional)
+        .Inject(&Self::m_playerBoundsManager, Optional);
+}
+
+void CombinerMinimapView::OnStart()
+{
+    // The server names the play space before the fight's screen opens, so the minimap takes what is known by then.
+    if (m_playerBoundsManager && m_playerBoundsManager->PlayerBounds())
+        SetPlayspaceBounds(*m_playerBoundsManager->PlayerBounds());
 }
 
 void CombinerMinimapView::Show()

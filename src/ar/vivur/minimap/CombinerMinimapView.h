@@ -22,6 +22,7 @@ class UITextView;
 namespace Tavro {
 
 class ICombinerSessionManager;
+class PlayerBoundsManager;
 struct PlayerBoundsDidUpdateSignal;
 struct VivurCombatOrmekSessionDidUpdateSignal;
 struct VivurCombatPlayerMovementUpdatedSignal;
@@ -85,6 +86,9 @@ public:
     void OnSignalFired(const VivurCombatPlayerMovementUpdatedSignal& signal) override;
     void OnSignalFired(const VivurCombatOrmekSessionDidUpdateSignal& signal) override;
 
+protected:
+    void OnStart() override;
+
 private:
     Ref<MinimapProjectileImpactView> GetImpactZone();
     Ref<MinimapProjectileImpactView> CreateNewImpactZone();
@@ -95,6 +99,7 @@ private:
     Ref<Transform> m_impactZoneGroup;
     float m_scaleFactor = 2;
     Ref<ICombinerSessionManager> m_sessionManager;
+    Ref<PlayerBoundsManager> m_playerBoundsManager;
     std::map<std::string, Ref<MinimapProjectileImpactView>> m_activeImpactZones;
     std::vector<Ref<MinimapProjectileImpactView>> m_inactiveImpactZonePool;
     std::map<std::string, Ref<MinimapPlayerView>> m_activePeers;

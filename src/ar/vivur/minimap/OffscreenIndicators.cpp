@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Image.h"
 
@@ -176,12 +177,30 @@ void OffscreenIndicatorViewController::Describe(TypeBuilder<OffscreenIndicatorVi
 
 void OffscreenIndicatorViewController::OnStart()
 {
+    UnscaleContainer();
     if (!m_offscreenObjectManager)
         return;
     m_offscreenObjectManager->OnObjectAdded += {this, &OffscreenIndicatorViewController::OnObjectAdded};
     m_offscreenObjectManager->OnObjectRemoved += {this, &OffscreenIndicatorViewController::OnObjectRemoved};
     for (const Ref<IOffscreenObject>& obj : m_offscreenObjectManager->Objects())
         OnObjectAdded(obj);
+}
+
+void OffscreenIndicatorViewController::OnUpdate()
+{
+    UnscaleContainer();
+}
+
+void OffscreenIndicatorViewController::UnscaleContainer()
+{
+    // Under a canvas scaled for a larger screen the arrows stood off the border by that scale.
+    const Ref<Engine::Canvas> canvas = GetComponentInParent<Engine::Canvas>();
+    if (!m_indicatorContainer || !canvas)
+        return;
+    const float scale = canvas->Root().ScaleFactor();
+    const Vector3 wanted = Vector3::One() * (scale > 0 ? 1 / scale : 1);
+    if (m_indicatorContainer->LocalScale() != wanted)
+        m_indicatorContainer->SetLocalScale(wanted);
 }
 
 void OffscreenIndicatorViewController::OnDestroy()

@@ -112,9 +112,13 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
+    /// The arrows stand in screen pixels from the screen's centre, so their container undoes the canvas's scale.
+    void UnscaleContainer();
+
     Ref<OffscreenIndicatorView> m_indicatorPrefab;
     Ref<Transform> m_indicatorContainer;
     Ref<OffscreenObjectManager> m_offscreenObjectManager;

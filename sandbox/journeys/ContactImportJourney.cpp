@@ -38,7 +38,8 @@ void Play(Journey& journey)
     phone.SetContacts({{"Bo Berg", {}, {"+15550002"}},
                        {"Cy Castillo", {"cy@example.test"}, {}},
                        {"Di Dunmore", {"di@example.test"}, {"+15550004", "+15550005"}},
-                       {"Ed Ekwueme", {}, {"+15550006"}}});
+                       {"Ed Ekwueme", {}, {"+15550006"}},
+                       {"\u0633\u0627\u0631\u0629 \u0623\u062d\u0645\u062f", {}, {"+15550007"}}}); // shaped in its row
     journey.GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, false);
     journey.GetDevice().Permissions().SetAnswer(PhoneContacts::READ_CONTACTS, DevicePermissions::Answer::Grant);
 
@@ -87,7 +88,7 @@ void Play(Journey& journey)
     journey.Expect(std::ranges::find(incoming, AccountOf(server, ADA)) != incoming.end(), "Bo has Ada's request");
 
     // Di has two numbers and an address: the player picks the address and sees the e-mail before it goes.
-    journey.Tap("Search/Field");
+    journey.Tap("Search/Icon"); // the icon puts the keyboard in the search field
     journey.Type("Di");
     journey.WaitForNoText("Cy Castillo");
     journey.Tap("Cell 0/Invite");

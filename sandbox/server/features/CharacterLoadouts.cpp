@@ -854,6 +854,18 @@ std::optional<CharacterLoadoutProto> SetRobotHealth(Server& server, Account& acc
     return *loadout;
 }
 
+namespace {
+
+/// A robot starts on its track at level 1, so that its level, XP and ranks have a record to read.
+void AddRobot(PlayerRobots& robots, const Robot& robot)
+{
+    robots.State().loadouts.insert_or_assign(int32_t(robot.character), MakeLoadout(robot, robots.NowMs()));
+    if (!robots.Inventory().State().progression.TryGet(int32_t(robot.track)))
+        robots.Inventory().SetProgression(robot.track, 1, 0);
+}
+
+} // namespace
+
 void StockRobots(Server& server, Account& account)
 {
     auto& state = account.Get<CharacterLoadoutsState>();
@@ -861,19 +873,26 @@ void StockRobots(Server& server, Account& account)
         return;
     state.isStocked = true;
     PlayerRobots robots(server, account);
-    for (Character character : FIRST_ROBOTS) {
-        const Robot& robot = *FindRobot(character);
-        state.loadouts.insert_or_assign(int32_t(character), MakeLoadout(robot, robots.NowMs()));
-        // A robot starts on its track at level 1, so that its level, XP and ranks have a record to read.
-        if (!robots.Inventory().State().progression.TryGet(int32_t(robot.track)))
-            robots.Inventory().SetProgression(robot.track, 1, 0);
-    }
+    for (Character character : FIRST_ROBOTS)
+        AddRobot(robots, *FindRobot(character));
     state.buddy = {.Exists = true, .Character = FIRST_ROBOTS[0]};
     for (const Core& core : CORES)
         robots.AddCore(MakeCore(state, core, robots.NowMs()));
     robots.Inventory().SetBalance(Currency::UPGRADE_POINT,
                                   robots.Inventory().Balance(Currency::UPGRADE_POINT) + STARTING_UPGRADE_POINTS);
     robots.PublishLoadouts();
+}
+
+bool UnlockRobot(Server& server, Account& account, Character character)
+{
+    StockRobots(server, account);
+    PlayerRobots robots(server, account);
+    const Robot* robot = FindRobot(character);
+    if (!robot || robots.Loadout(character))
+        return false;
+    AddRobot(robots, *robot);
+    robots.PublishLoadouts();
+    return true;
 }
 
 } // namespace Sandbox

@@ -33,6 +33,10 @@ inline constexpr const char* LOCKED_SOCKET = "SOCKET_LOCKED";
 /// Gives the player its first robots, once; the starting buddy is the first of them.
 void StockRobots(Server& server, Account& account);
 
+/// Adds a robot of the game to the player's, at level 1 on its track; false, changing nothing, for one unknown or
+/// already owned.
+bool UnlockRobot(Server& server, Account& account, Protos::Common::Character character);
+
 enum class RepairOutcome { Repaired, NotOwned, AtFullHealth };
 
 /// Gives a robot that much health back, up to its maximum at its level with its activated boost cores.

@@ -199,6 +199,7 @@ void InventoryState::Describe(TypeBuilder<InventoryState>& type)
 
 PlayerInventory::PlayerInventory(Server& server, Account& account)
     : m_server(server)
+    , m_account(account)
     , m_state(account.Get<InventoryState>())
 {
 }
@@ -379,6 +380,9 @@ LootProto PlayerInventory::Grant(const LootProto& loot)
             break;
         case Case::TinkrelV3Loot:
             GrantTinkrelShards(*this, item.TinkrelV3Loot()->Type, item.Count);
+            break;
+        case Case::CharacterLoadout:
+            UnlockRobot(m_server, m_account, item.CharacterLoadout());
             break;
         default:
             break; // Kept by the features that own them.

@@ -97,6 +97,7 @@ private:
     void Stamp(const std::string& key);
 
     Server& m_server;
+    Account& m_account;
     InventoryState& m_state;
 };
 

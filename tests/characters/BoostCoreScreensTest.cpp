@@ -2,13 +2,16 @@
 #include "characters/boostcores/CharacterModItemScrollView.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/screens/BotItemSlotView.h"
+#include "characters/screens/BotLoadoutViewController.h"
 #include "characters/sockets/CharacterSocketDetailsViewController.h"
 #include "characters/sockets/CharacterSocketRankHeader.h"
 #include "characters/sockets/CharacterSpecialAbilitySocketDetailsViewController.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "characters/templates/CharacterModItemSlotTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
+#include "core/rpc/ServerTime.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "store/IShopManager.h"
 #include "tests/characters/LoadoutScreenFixture.h"
@@ -269,6 +272,55 @@ TEST_F(BoostCoreScreensTest, AFragmentShowsItsUsesLeftAndAPipForEachUse)
     EXPECT_EQ(TextOf(*screen, "Left"), "ID_BOOST_FRAGMENT_USES_FORMATTER");
     EXPECT_EQ(Find(*screen, "Pips")->GetTransform().ChildCount(), 5);
     EXPECT_FALSE(Find(*screen, "Destroy")) << "from the bag the core can only be equipped";
+}
+
+TEST_F(BoostCoreScreensTest, TheOlderLoadoutPairsItsSocketsWithTheTemplatesAndOffersNoCoreThatIsInAnother)
+{
+    Instantiate(Content::Parse<DynamicStringTemplateInstaller>(R"({"DynamicStringTemplateInstaller": {}})"))
+        ->InstallBindings(GetContainer());
+    GetContainer().Bind<CharacterLoadoutCombatCardSlotGameMasterTemplates>().WithInterfaces();
+    GetContainer().Bind<ContactGameMasterTemplates>().WithInterfaces();
+    Declare<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
+    StartContainer();
+    ServerTime::SetUTCNow(GetServer().Now());
+    // Two sockets of the template; a third in the reply has none to pair with and is not shown.
+    Protos::Settings::CharacterLoadoutTemplateProto robot{.Character = ROBOT, .ProgressionTrackType = TRACK};
+    robot.ModItemSlotTemplateId = {"SOCKET", "SOCKET"};
+    robot.ModItemSlotActivationCost.resize(2);
+    Resolve<CharacterLoadoutGameMasterTemplates>()->AddOrUpdateLoadout(robot);
+    Protos::characterloadout::CharacterLoadoutProto loadout{.Character = ROBOT, .Health = 100};
+    loadout.ModItemSlot.push_back({.TemplateId = "SOCKET", .UnlockMs = 1, .ActivateMs = 1, .Level = 1});
+    auto& holding = loadout.ModItemSlot.emplace_back(Protos::characterloadout::CharacterModItemSlotProto{
+        .TemplateId = "SOCKET", .UnlockMs = 1, .ActivateMs = 1, .Level = 1});
+    holding.Item = ModItem{.Id = 1, .TemplateId = "CORE_B"};
+    loadout.ModItemSlot.push_back({.TemplateId = "SOCKET", .UnlockMs = 1, .ActivateMs = 1, .Level = 1});
+    Loadouts().OnCharacterLoadoutUpdated(loadout);
+
+    const auto screen = Window().Present<BotLoadoutViewController>(
+        true, Unowned([](BotLoadoutViewController& older) { older.Prepare(ROBOT); }));
+    RunSeconds(FADE_SECONDS);
+    const auto tabs = Find(*screen, "Tabs")->GetComponentsInChildren<UIButton>();
+    ASSERT_EQ(tabs.size(), 2u);
+    Tap(*tabs[1]);
+    RunFrames(2);
+    const auto& sockets = screen->ItemSlotViews();
+    ASSERT_EQ(sockets.size(), 2u);
+    EXPECT_FALSE(sockets[0]->Slot().HasItem());
+    ASSERT_TRUE(sockets[1]->Slot().HasItem());
+    EXPECT_EQ(sockets[1]->Slot().Item->Id, 1);
+
+    // The empty socket offers the bag's cores with a template, but not the one in the other socket.
+    Tap(*sockets[0]);
+    RunSeconds(FADE_SECONDS);
+    const auto selection = Scenes::FindComponent<CharacterModItemSelectionViewController>();
+    ASSERT_TRUE(selection);
+    std::vector<int64_t> listed;
+    for (const CharacterModItemDetails& details :
+         Find(*selection, "Cores")->GetComponent<CharacterModItemScrollView>()->Data())
+        listed.push_back(details.Item->Id);
+    EXPECT_THAT(listed, ElementsAre(3, 2));
+    ServerTime::SetUTCNow({});
+    TakeErrors("sprite: No asset template exists"); // The tabs' icons come with bundles that tests do not load.
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/CharacterLoadout.h"
+#include "characters/models/CharacterModelSettings.h"
 #include "characters/models/CharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotHealthBar.h"
 #include "characters/roster/BotsViewController.h"
 #include "characters/roster/BotsViewController_V2.h"
+#include "characters/screens/BotDetailsViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/CharacterModItemTemplates.h"
@@ -207,6 +209,37 @@ TEST_F(RosterTest, AContactsThreadRowIsAMissionRowForTheMissionHostAndGoesWithTh
     EXPECT_TRUE(roster->GetComponentsInChildren<CommsFocusedBotInfoCell>(true).empty());
     EXPECT_TRUE(roster->GetComponentsInChildren<MissionThreadCell>(true).empty());
     EXPECT_EQ(roster->Cells().size(), 3u) << "the robots' cells are made again";
+}
+
+TEST_F(RosterTest, ARobotsProfileShowsItsLevelAndMakesItTheBuddyOrPicksAnother)
+{
+    GetContainer().Bind<UICharacterPrefabArchive>().AsOwnClass();
+    GetContainer()
+        .BindInstance(Content::Parse<CharacterModelSettings>(R"({"$type": "CharacterModelSettings"})"))
+        .InterfacesOnly();
+    StartContainer();
+    Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = TORVIK});
+    const auto profile = Window().Present<BotDetailsViewController>(
+        true, Unowned([](BotDetailsViewController& details) { details.Prepare(IRISA, true); }));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(Find(*profile, "Name")->GetComponent<Nerin::UITextView>()->GetText(), "CHARACTER_IRISA");
+    EXPECT_EQ(Find(*profile, "Value")->GetComponent<Nerin::UITextView>()->GetText(), "1");
+    EXPECT_FALSE(Find(*profile, "Class")) << "a robot without a class shows no badge";
+
+    // The picker offers every robot of the player's but the buddy.
+    Tap(*profile, "ChangeBuddy");
+    RunSeconds(FADE_SECONDS);
+    const auto picker = Scenes::FindComponent<CharacterSelectViewController>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->Cells().size(), 2u) << "Irisa and the missions' host, not Torvik";
+    picker->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    Tap(*profile, "Buddy");
+    EXPECT_TRUE(RunUntil([&] {
+        return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>().buddy.Character == IRISA;
+    }));
+    TakeErrors("CHARACTER_IRISA prefab: No asset template exists"); // The test's robots have no models.
 }
 
 TEST_F(RosterTest, TheHealthBarShowsTheRoundedHealthOverTheLevelsMaximumAndRepairsOnlyBelowIt)

@@ -145,7 +145,17 @@ TEST_F(ContactInviteTextTest, TheTwoPageOnboardingReportsTheTogglesValueAndTheAn
     visibility->GetComponentInChildren<Toggle>()->SetOn(false);
     EXPECT_FALSE(screen->IsOptedInVisibility());
 
-    screen->GetComponentInChildren<TabViewController>()->Next();
+    // Back on the first page, made again, the switch shows the choice kept.
+    const auto tabs = screen->GetComponentInChildren<TabViewController>();
+    tabs->Next();
+    RunSeconds(1);
+    tabs->Back();
+    RunSeconds(1);
+    EXPECT_FALSE(
+        screen->GetComponentInChildren<AbiVisibilityOnboardingTab>()->GetComponentInChildren<Toggle>()->IsOn());
+    EXPECT_FALSE(screen->IsOptedInVisibility());
+
+    tabs->Next();
     RunSeconds(1);
     const auto content = screen->GetComponentInChildren<AbiPermissionOnboardingContent>();
     ASSERT_TRUE(content) << "the second page is made";

@@ -111,7 +111,7 @@ void AbiVisibilityOnboardingTab::Describe(TypeBuilder<AbiVisibilityOnboardingTab
 }
 
 void AbiVisibilityOnboardingTab::Initialize(const ServiceLocator& serviceLocator, const std::string& learnMoreLink,
-                                            Callback<void(bool)> onOptInChanged)
+                                            Callback<void(bool)> onOptInChanged, bool isOptedIn)
 {
     m_learnMoreLink = learnMoreLink;
     m_onOptInChanged = std::move(onOptInChanged);
@@ -119,7 +119,7 @@ void AbiVisibilityOnboardingTab::Initialize(const ServiceLocator& serviceLocator
     Localize(m_titleText, serviceLocator);
     Localize(m_descriptionText, serviceLocator);
     Localize(m_learnMoreText, serviceLocator);
-    m_abiVisibilitySetting->Initialize(serviceLocator, true, {this, &AbiVisibilityOnboardingTab::OnOptInChanged});
+    m_abiVisibilitySetting->Initialize(serviceLocator, isOptedIn, {this, &AbiVisibilityOnboardingTab::OnOptInChanged});
     Localize(m_abiVisibilitySettingNote, serviceLocator);
 }
 
@@ -166,8 +166,10 @@ void AbiFullOnboardingGuiController::Initialize(const ServiceLocator& serviceLoc
                         const Ref<AbiVisibilityOnboardingTab> tab = cell.As<AbiVisibilityOnboardingTab>();
                         if (!tab)
                             return Log::Error("Created tab was not correct type");
+                        // A page made again shows the choice kept, not the first one.
                         tab->Initialize(serviceLocator, link,
-                                        {this, [this](bool isOn) { m_isOptedInVisibility = isOn; }});
+                                        {this, [this](bool isOn) { m_isOptedInVisibility = isOn; }},
+                                        m_isOptedInVisibility);
                     }});
     tabs.push_back({m_abiPermissionPrefab, [this, serviceLocator, link](const Ref<RecycledCell>& cell) {
                         const Ref<AbiPermissionOnboardingTab> tab = cell.As<AbiPermissionOnboardingTab>();

@@ -62,9 +62,9 @@ class AbiVisibilityOnboardingTab final : public RecycledCell {
 public:
     static void Describe(TypeBuilder<AbiVisibilityOnboardingTab>& type);
 
-    /// The setting starts switched on.
+    /// The setting starts switched on; a page made again shows the choice kept so far.
     void Initialize(const ServiceLocator& serviceLocator, const std::string& learnMoreLink,
-                    Callback<void(bool)> onOptInChanged);
+                    Callback<void(bool)> onOptInChanged, bool isOptedIn = true);
     void OnClickLearnMore();
 
 private:

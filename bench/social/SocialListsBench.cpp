@@ -1,11 +1,20 @@
+#include "bench/game/JourneyFrames.h"
 #include "bench/support/Bounds.h"
 #include "engine/content/Content.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "protocol/player/ClientPlayer.h"
 #include "sandbox/content/Authored.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Friends.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/PlayerChatMessage.h"
+#include "social/friends/FriendsListViewController.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tavro {
 
@@ -115,9 +124,75 @@ void ChatStill(benchmark::State& state)
 }
 BENCHMARK(ChatStill);
 
+// The friends screen of the whole client, with that many friends besides the server's scripted ones.
+
+benchmark::State* s_friendsMeasured = nullptr;
+int s_friendCount = 0;
+
+Ref<FriendsListViewController> TheFriends()
+{
+    return Scenes::FindComponent<FriendsListViewController>();
+}
+
+/// Accounts of the server that the player is friends with, made before the player's own sign-up lists them.
+void AddFriends(Sandbox::Server& server, const std::string& player)
+{
+    for (int i = 0; i < s_friendCount; ++i) {
+        const std::string id = server.EnsureAccount("google", fmt::format("friend{:03}@example.test", i));
+        server.GetAccount(id)->Get<Protos::Player::ClientPlayerProto>().Codename = fmt::format("Friend{:03}", i);
+        server.GetAccount(id)->Get<Sandbox::FriendshipState>().friends.push_back(player);
+        server.GetAccount(player)->Get<Sandbox::FriendshipState>().friends.push_back(id);
+    }
+}
+
+/// Opens the hub's friends tab, and then scrolls its list a row's height each frame, down and back.
+void ScrollTheFriends(Sandbox::Journey& journey)
+{
+    Sandbox::Server& server = journey.GetServer();
+    journey.SetPatience(240);
+    Sandbox::FirstLaunch::PlayToTheMap(journey);
+    Sandbox::FirstLaunch::WaitForTheMap(journey);
+    AddFriends(server, server.AccountIds().at(0));
+    journey.Tap("Hud/MapView/Profile");
+    journey.Tap("Friends");
+    const auto rows = static_cast<size_t>(s_friendCount) + 4;
+    journey.WaitFor("a row for each friend", [&] { return TheFriends() && TheFriends()->FriendRows().size() == rows; });
+    journey.RunSeconds(2);
+    const Ref<ScrollRect> list = TheFriends()->GetComponentInChildren<ScrollRect>();
+    if (!list)
+        throw Error("The friends screen has no list");
+    constexpr int FRAMES_EACH_WAY = 30;
+    benchmark::State& state = *s_friendsMeasured;
+    int frame = 0;
+    for (auto _ : state) {
+        const float along = static_cast<float>(frame % FRAMES_EACH_WAY) / FRAMES_EACH_WAY;
+        list->SetNormalizedPosition(Axis::Vertical, frame++ / FRAMES_EACH_WAY % 2 == 0 ? 1 - along : along);
+        Sandbox::JourneyFrames::RunFrame(journey);
+    }
+    state.counters["rows"] = static_cast<double>(TheFriends()->FriendRows().size());
+}
+
+const Sandbox::Script FRIENDS_SCROLLED(Sandbox::Script::Stage{"friends"}, &ScrollTheFriends);
+
+/// Frames of the friends screen while its list scrolls: every friend has a row of its own, which each frame lays
+/// out and draws whether in view or not.
+void FriendsListScroll(benchmark::State& state)
+{
+    const TempFolder folder;
+    s_friendsMeasured = &state;
+    s_friendCount = static_cast<int>(state.range());
+    const auto failure =
+        Sandbox::Journey::Play(FRIENDS_SCROLLED, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
+    if (failure)
+        state.SkipWithError(failure->c_str());
+}
+BENCHMARK(FriendsListScroll)->Arg(20)->Arg(200)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
 const Bench::Bounds BOUNDS{
     Bench::RatioAtMost("ChatScroll/1000", "ChatScroll/100", 1.2),
     Bench::AllocatesNothing("ChatStill"),
+    // The screen makes a row per friend and reuses none, so the frames grow with the friends.
+    Bench::RatioShown("FriendsListScroll/200", "FriendsListScroll/20"),
 };
 
 } // namespace

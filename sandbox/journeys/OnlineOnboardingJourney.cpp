@@ -14,6 +14,7 @@ namespace Sandbox {
 namespace {
 
 using Veltrix::Platform::CrossGameSocial::OnlineOnboardingGuiController;
+using Veltrix::Platform::CrossGameSocial::StandaloneOnlineToggleGuiController;
 using Consent = Veltrix::Platform::Protos::SocialSettings_ConsentStatus;
 using Tutorial = Veltrix::Platform::Protos::SocialSettings::Types::TutorialType;
 
@@ -46,6 +47,19 @@ void PlaceTheOnboarding(std::shared_ptr<std::optional<bool>> shown, std::shared_
             Veltrix::Platform::Debugging::Log::Error("The online onboarding failed: {0}", failure.Message());
             *shown = false;
         }));
+}
+
+/// The host's part for the question alone: it opens at once.
+void PlaceTheQuestion(std::shared_ptr<bool> declined)
+{
+    const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
+        "Question": {"from": "@builtin/crossgamesocial/StandaloneOnlineToggle"}}})"));
+    const auto screen = overlay->GetComponentInChildren<StandaloneOnlineToggleGuiController>();
+    const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
+    screen->Initialize(plugin->RpcManager(), plugin->DeviceManager(), nullptr, "", {},
+                       Unowned([declined] { *declined = true; }), {}, {}, {},
+                       Unowned([overlay] { Destroy(overlay.Get()); }), {});
+    screen->Open();
 }
 
 void Play(Journey& journey)
@@ -85,9 +99,23 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Expect(!Scenes::FindComponent<OnlineOnboardingGuiController>(), "no onboarding screen left");
     journey.Screenshot("not-again");
+
+    // The question on its own always shows; a no is saved, and no onboarding is completed again.
+    const size_t completed = StateOf(journey).playerSettings.CompletedTutorials.size();
+    auto declined = std::make_shared<bool>(false);
+    PlaceTheQuestion(declined);
+    journey.WaitForText("Show when you are online?");
+    journey.RunSeconds(1);
+    journey.Screenshot("question-alone");
+    journey.Tap("Keep it hidden");
+    journey.WaitFor("the no heard", [&] { return *declined; });
+    journey.WaitForNoText("Show when you are online?");
+    journey.Expect(StateOf(journey).accountSettings.OnlineStatusConsent == Consent::OPT_OUT, "the opt-out saved");
+    journey.Expect(StateOf(journey).playerSettings.CompletedTutorials.size() == completed, "no onboarding completed");
 }
 
-const Script SCRIPT("The online-status onboarding, placed by the host over the map: shown once, the answer saved",
+const Script SCRIPT("The online-status onboarding, placed by the host over the map: shown once, the answer saved; "
+                    "the question alone saves a no",
                     &Play);
 
 } // namespace

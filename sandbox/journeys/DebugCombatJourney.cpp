@@ -85,7 +85,7 @@ void Play(Journey& journey)
     // The developers' settings lead to the tool, which opens on its chooser.
     Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
     for (int drags = 0; drags < 4 && !Sight::TapPoint("Combat animation debug"); ++drags)
-        journey.Drag("Rows/Tinkrels", {0, 500}, 1.0); // The last rows lie below the screen's edge.
+        journey.Drag("Rows/Teleport", {0, 500}, 1.0); // The last rows lie below the screen's edge.
     journey.Tap("Combat animation debug");
     journey.WaitFor("the combat animation tool", [] { return bool(Tool()); });
     // The settings stay open over the new scene until they are closed.

@@ -5,6 +5,8 @@
 #include "account/settings/LicensesViewController.h"
 #include "account/signin/IAuthenticationService.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
+#include "combat/core/ICombatManager.h"
+#include "combat/session/CombatContext.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/StringExtensions.h"
@@ -15,13 +17,18 @@
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "debug/bugreporter/BugReporterManager.h"
+#include "debug/combat/DebugCharacterSelectView.h"
 #include "debug/entry/DebugEntryViewController.h"
 #include "debug/location/DebugLocationProvider.h"
 #include "debug/location/TeleportViewController.h"
+#include "debug/map/DebugMapSpawns.h"
+#include "di/Context.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Slider.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/common/Language.h"
@@ -92,6 +99,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Field<&Self::m_lastServerTimestampButton>(Optional)
         .Field<&Self::m_debugCombatAnimationButton>(Optional)
         .Field<&Self::m_localPushNotificationTest>(Optional)
+        .Field<&Self::m_characterSelectView>(Optional)
         .Field<&Self::m_modelViewerMenuScene>(Optional)
         .Field<&Self::m_virtualJoystickButtonText>(Optional)
         .Field<&Self::m_statusEffectPopupsButtonText>(Optional)
@@ -120,6 +128,9 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Inject(&Self::m_preLoginTelemetryService, Optional)
         .Inject(&Self::m_mapSettings, Optional)
         .Inject(&Self::m_bugReporter, Optional)
+        .Inject(&Self::m_combatManager, Optional)
+        .Inject(&Self::m_combatContext, Optional)
+        .Inject(&Self::m_debugMapCharacterManager, Optional)
         .Method<&Self::ChangeToUnsetLanguage>()
         .Method<&Self::ChangeToEnglishLanguage>()
         .Method<&Self::ChangeToPseudolocLanguage>()
@@ -129,6 +140,9 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::ShowLicenses>()
         .Method<&Self::SignOut>()
         .Method<&Self::LaunchModelViewer>()
+        .Method<&Self::LaunchDebugCombat>()
+        .Method<&Self::SpawnDebugCharacter>()
+        .Method<&Self::ClearAllMapCharacters>()
         .Method<&Self::ReportBug>()
         .Method<&Self::ShowTeleport>()
         .Method<&Self::ShowDeveloperTools>()
@@ -176,6 +190,8 @@ void SettingsViewController::LoadDebugScreen()
         m_lastServerTimestampButton->OnTap() += {this, &Self::ToggleLastServerTimestamp};
     if (m_debugCombatAnimationButton)
         m_debugCombatAnimationButton->OnTap() += {this, &Self::SetCombatAnimationDebug};
+    if (m_characterSelectView)
+        m_characterSelectView->OnCharactersSelected += {this, &Self::OnCharactersSelected};
     if (m_localPushNotificationTest)
         m_localPushNotificationTest->OnTap() += {this, &Self::SendTestNotification};
 }
@@ -262,6 +278,8 @@ void SettingsViewController::ViewWillUnload()
             m_lastServerTimestampButton->OnTap() -= {this, &Self::ToggleLastServerTimestamp};
         if (m_debugCombatAnimationButton)
             m_debugCombatAnimationButton->OnTap() -= {this, &Self::SetCombatAnimationDebug};
+        if (m_characterSelectView)
+            m_characterSelectView->OnCharactersSelected -= {this, &Self::OnCharactersSelected};
         if (m_localPushNotificationTest)
             m_localPushNotificationTest->OnTap() -= {this, &Self::SendTestNotification};
         return;
@@ -671,6 +689,61 @@ void SettingsViewController::ToggleLastServerTimestamp()
 void SettingsViewController::SetCombatAnimationDebug()
 {
     m_gameStateManager->SetState(GameState::CombatAnimationDebug);
+}
+
+void SettingsViewController::LaunchDebugCombat()
+{
+    if (!m_characterSelectView)
+        return;
+    m_onCharacterSelectedAction = CharacterSelectAction::StartDebugCombat;
+    m_characterSelectView->ShowPlayerSelect(true);
+    m_characterSelectView->ShowNPCSelect(true);
+    m_characterSelectView->Show();
+}
+
+void SettingsViewController::SpawnDebugCharacter()
+{
+    if (!m_characterSelectView)
+        return;
+    m_onCharacterSelectedAction = CharacterSelectAction::SpawnDebugMapCharacter;
+    m_characterSelectView->ShowPlayerSelect(false);
+    m_characterSelectView->ShowNPCSelect(true);
+    m_characterSelectView->Show();
+}
+
+Ref<DebugMapCharacterManager> SettingsViewController::MapCharacterManager() const
+{
+    if (m_debugMapCharacterManager)
+        return m_debugMapCharacterManager;
+    // The window that presents this screen outlives the map's scene, whose container holds the spawner.
+    const Ref<Container> scene = Contexts::Of(Scenes::Active());
+    return scene ? scene->TryResolve<DebugMapCharacterManager>() : nullptr;
+}
+
+void SettingsViewController::ClearAllMapCharacters()
+{
+    if (const Ref<DebugMapCharacterManager> characters = MapCharacterManager())
+        characters->RemoveAllCharacters();
+    Assets::UnloadUnused();
+}
+
+void SettingsViewController::OnCharactersSelected(Protos::Common::Character player, Protos::Common::Character npc)
+{
+    switch (m_onCharacterSelectedAction) {
+    case CharacterSelectAction::SpawnDebugMapCharacter:
+        if (const Ref<DebugMapCharacterManager> characters = MapCharacterManager())
+            characters->AddCharacter(npc);
+        break;
+    case CharacterSelectAction::StartDebugCombat:
+        if (m_combatContext && m_combatManager) {
+            m_combatContext->PrepareDebugCombat(player, npc, false);
+            m_combatManager->StartCombat(m_combatContext, true, {});
+        }
+        break;
+    case CharacterSelectAction::None:
+        break;
+    }
+    Dismiss();
 }
 
 void SettingsViewController::SendTestNotification()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/scenes/SceneID.h"
+#include "protocol/Protos.h"
+#include "protocol/common/CharacterFwd.h"
 #include "ui/screens/UIViewController.h"
 
 #include <string>
@@ -16,6 +18,10 @@ class UITextView;
 namespace Tavro {
 
 class BugReporterManager;
+class CombatContext;
+class DebugCharacterSelectView;
+class DebugMapCharacterManager;
+class ICombatManager;
 class GameOptions;
 class IAuthenticationService;
 class IGameStateManager;
@@ -39,6 +45,9 @@ enum class UIIconType : int32_t;
 /// the service it belongs to, or a signal.
 class SettingsViewController final : public UIViewController {
 public:
+    /// What a confirmed choice in the character picker does.
+    enum class CharacterSelectAction : int32_t { None = 0, StartDebugCombat = 1, SpawnDebugMapCharacter = 2 };
+
     static void Describe(TypeBuilder<SettingsViewController>& type);
 
     /// The speaker that stands for a volume from 0 to 1.
@@ -56,6 +65,11 @@ public:
     void TogglePacewell(bool isOn);
 
     void LaunchModelViewer();
+    /// The picker with both lists; the chosen robots then fight the server's debug fight.
+    void LaunchDebugCombat();
+    /// The picker with the opponents only; the chosen one then stands on the map at the player.
+    void SpawnDebugCharacter();
+    void ClearAllMapCharacters();
     /// Leaves the settings, so that the report's screenshot shows the game, and opens the bug report form.
     void ReportBug();
     /// The teleporter; the settings close with it.
@@ -98,6 +112,8 @@ private:
     void SetVirtualJoystick(bool enable);
     void ToggleLastServerTimestamp();
     void SetCombatAnimationDebug();
+    void OnCharactersSelected(Protos::Common::Character player, Protos::Common::Character npc);
+    Ref<DebugMapCharacterManager> MapCharacterManager() const;
     void SendTestNotification();
     void WriteDebugCaptions();
     void WriteAutoPingCaptions();
@@ -131,6 +147,8 @@ private:
     Ref<UIButton> m_lastServerTimestampButton;
     Ref<UIButton> m_debugCombatAnimationButton;
     Ref<UIButton> m_localPushNotificationTest;
+    Ref<DebugCharacterSelectView> m_characterSelectView;
+    CharacterSelectAction m_onCharacterSelectedAction = CharacterSelectAction::None;
     SceneID m_modelViewerMenuScene{};
     Ref<Nerin::UITextView> m_virtualJoystickButtonText;
     Ref<Nerin::UITextView> m_statusEffectPopupsButtonText;
@@ -163,6 +181,9 @@ private:
     Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
     Ref<MapSettings> m_mapSettings;
     Ref<BugReporterManager> m_bugReporter;
+    Ref<ICombatManager> m_combatManager;
+    Ref<CombatContext> m_combatContext;
+    Ref<DebugMapCharacterManager> m_debugMapCharacterManager;
 };
 
 } // namespace Tavro

@@ -62,7 +62,7 @@ void MapInstaller::InstallBindings(Container& container)
     container.Bind<MapRegionRaidManager>().WithInterfaces().Eager();
     // A map authored without geodes, as a test's, spawns none.
     if (m_mapGeodePrefab) {
-        container.Bind<MapRegionGeodesManager>().WithInterfaces().Eager();
+        container.Bind<MapRegionGeodesManager>().WithInterfaces().AsOwnClass().Eager();
         container.BindInstance(m_mapGeodePrefab).OnlyFor<MapRegionGeodeFactoryImpl>();
         container.BindInstance(m_geodeParentTransform).OnlyFor<MapRegionGeodeFactoryImpl>();
         container.Bind<MapRegionGeodeFactoryImpl>().As<MapRegionGeodeFactory>();

@@ -2,6 +2,7 @@
 
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterFactory.h"
+#include "debug/map/DebugMapSpawns.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -45,6 +46,8 @@ void MapRegionsInstaller::InstallBindings(Container& container)
     container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
     container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();
     container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
+    container.Bind<DebugMapCharacterManager>().WithInterfaces().AsOwnClass();
+    container.Bind<DebugMapTinkrelManager>().WithInterfaces().AsOwnClass();
     BindPointsOfInterest(container);
     BindBeacons(container);
 }

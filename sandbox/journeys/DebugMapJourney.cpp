@@ -1,0 +1,83 @@
+#include "account/settings/SettingsViewController.h"
+#include "debug/combat/DebugCharacterSelectView.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "map/regions/characters/MapRegionCharacterManager.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_REGION = "DebugRegion";
+
+void OpenTheDevelopersSettings()
+{
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+}
+
+/// The test enemies that stand on the map now.
+size_t DebugCharactersOnTheMap()
+{
+    const Ref<Container> scene = Contexts::Of(Scenes::Active());
+    const auto characters = scene ? scene->TryResolve<Tavro::MapRegionCharacterManager>() : nullptr;
+    std::vector<std::shared_ptr<Tavro::IMapCharacterData>> infos;
+    if (!characters || !characters->TryGetRegionCharacterData(DEBUG_REGION, infos))
+        return 0;
+    return size_t(
+        std::ranges::count_if(infos, [&](const auto& info) { return bool(characters->TryGetCharacter(*info)); }));
+}
+
+/// Scrolls the settings' rows until the row can be tapped, and taps it: the last rows lie below the screen's edge.
+void TapRow(Journey& journey, std::string_view caption)
+{
+    for (int drags = 0; drags < 4 && !Sight::TapPoint(caption); ++drags)
+        journey.Drag("Rows/Teleport", {0, 500}, 1.0);
+    journey.Tap(caption);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+
+    // The settings' picker offers the opponents only; the chosen one comes to stand at the player.
+    OpenTheDevelopersSettings();
+    TapRow(journey, "Spawn map character");
+    journey.WaitForText("Choose the robots");
+    journey.RunSeconds(0.5);
+    journey.Expect(!Sight::ShowsText("Player"), "only the opponents' list is shown");
+    journey.Tap("CHARACTER_NOCTURI_SOLDIER");
+    journey.RunSeconds(0.6);
+    journey.Expect(Scenes::FindComponent<Tavro::DebugCharacterSelectView>()->SelectedNPC()
+                       == Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER,
+                   "the tapped opponent is chosen");
+    journey.Screenshot("picker");
+    journey.Tap("Spawn");
+    journey.WaitForNoText("Debug settings");
+    journey.WaitFor("the test enemy on the map", [] { return DebugCharactersOnTheMap() == 1; });
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1.5);
+    journey.Screenshot("spawned");
+
+    // Clearing takes it away.
+    OpenTheDevelopersSettings();
+    TapRow(journey, "Clear map characters");
+    journey.WaitFor("the test enemy gone", [] { return DebugCharactersOnTheMap() == 0; });
+    journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("cleared");
+}
+
+const Script SCRIPT("Spawns a test enemy at the player from the developers' settings, sees it on the map, and clears "
+                    "it",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

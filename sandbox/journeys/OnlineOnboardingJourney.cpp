@@ -13,6 +13,7 @@ namespace Sandbox {
 
 namespace {
 
+using Veltrix::Platform::CrossGameSocial::InitialOnboardingGuiController;
 using Veltrix::Platform::CrossGameSocial::OnlineOnboardingGuiController;
 using Veltrix::Platform::CrossGameSocial::StandaloneOnlineToggleGuiController;
 using Consent = Veltrix::Platform::Protos::SocialSettings_ConsentStatus;
@@ -46,6 +47,25 @@ void PlaceTheOnboarding(std::shared_ptr<std::optional<bool>> shown, std::shared_
         .OnFailed(Unowned([shown](const Veltrix::Platform::Promises::Failure& failure) {
             Veltrix::Platform::Debugging::Log::Error("The online onboarding failed: {0}", failure.Message());
             *shown = false;
+        }));
+}
+
+/// The host's part for the first-run overview, for a player who is no minor.
+void PlaceTheOverview(std::shared_ptr<std::optional<bool>> shown)
+{
+    const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
+        "Overview": {"from": "@builtin/crossgamesocial/InitialOnboarding"}}})"));
+    const auto screen = overlay->GetComponentInChildren<InitialOnboardingGuiController>();
+    const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
+    screen
+        ->Initialize(plugin->RpcManager(), plugin->DeviceManager(), {}, false, {}, {}, {},
+                     Unowned([overlay] { Destroy(overlay.Get()); }), {})
+        .OnSucceeded(Unowned([screen, overlay, shown](bool show) {
+            *shown = show;
+            if (show)
+                screen->Open();
+            else
+                Destroy(overlay.Get());
         }));
 }
 
@@ -112,10 +132,28 @@ void Play(Journey& journey)
     journey.WaitForNoText("Show when you are online?");
     journey.Expect(StateOf(journey).accountSettings.OnlineStatusConsent == Consent::OPT_OUT, "the opt-out saved");
     journey.Expect(StateOf(journey).playerSettings.CompletedTutorials.size() == completed, "no onboarding completed");
+
+    // The first-run overview of the family's features: "Got it" marks both seen, and it does not come again.
+    shown = std::make_shared<std::optional<bool>>();
+    PlaceTheOverview(shown);
+    journey.WaitFor("the host told", [&] { return shown->has_value(); });
+    journey.Expect(**shown, "the overview has something to show");
+    journey.WaitForText("Play together across our games");
+    journey.RunSeconds(1);
+    journey.Screenshot("overview");
+    journey.Tap("Got it");
+    journey.WaitForNoText("Play together across our games");
+    journey.Expect(std::ranges::count(tutorials, Tutorial::PROFILE) == 1
+                       && std::ranges::count(tutorials, Tutorial::CROSS_GAME_FRIEND_LIST) == 1,
+                   "both features marked seen");
+    shown = std::make_shared<std::optional<bool>>();
+    PlaceTheOverview(shown);
+    journey.WaitFor("the host told", [&] { return shown->has_value(); });
+    journey.Expect(!**shown, "the overview shows once");
 }
 
 const Script SCRIPT("The online-status onboarding, placed by the host over the map: shown once, the answer saved; "
-                    "the question alone saves a no",
+                    "the question alone saves a no; the first-run overview shows once",
                     &Play);
 
 } // namespace

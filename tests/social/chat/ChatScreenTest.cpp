@@ -105,5 +105,24 @@ TEST_F(ChatScreenTest, ANetworkErrorsRedGoesWithItsWarningAtTheNextPost)
     EXPECT_FALSE(Find(*m_room, "Network"));
 }
 
+TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)
+{
+    Open(FIRST_GUILD, 3);
+    const std::string name = "<b>Eve</b> & co";
+    // As it comes from a poster whose client escaped it.
+    const std::string content = "<i>hi</i> &amp; you";
+    Sandbox::PostToChat(GetServer(), FIRST_GUILD, {.senderId = "eve", .senderName = name, .content = content});
+    ASSERT_TRUE(RunUntil([&] { return ShownRows().size() == 4; })) << LogText();
+    RunFrames(2);
+
+    const auto rows = m_screen->GetComponentsInChildren<PlayerChatMessage>();
+    const auto eves = std::ranges::find_if(rows, [](const Ref<PlayerChatMessage>& row) {
+        return row->MessageData() && row->MessageData()->SenderId() == "eve";
+    });
+    ASSERT_NE(eves, rows.end());
+    EXPECT_EQ(Find(**eves, "Sender")->GetComponent<Label>()->PlainText(), name);
+    EXPECT_EQ(Find(**eves, "Text")->GetComponent<Label>()->PlainText(), "<i>hi</i> & you");
+}
+
 } // namespace
 } // namespace Tavro::VeltrixChat

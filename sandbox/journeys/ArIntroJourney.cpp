@@ -77,15 +77,11 @@ void Play(Journey& journey)
         return Contexts::Root()->Resolve<Tavro::IGameStateManager>()->CurrentState() == Tavro::GameState::AldricAR;
     });
     journey.WaitForText(INSTRUCTION);
-    // The chat, the missions and the menu stay open over the camera's view until the player closes them.
-    journey.Tap("MissionsViewController (Clone)/View/Foreground/Chat/View/SafeArea/Close");
-    journey.WaitFor("the chat to close", [] { return Scenes::FindComponents<Tavro::ChatViewController>().empty(); });
-    journey.Tap("MissionsViewController (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the missions to close",
-                    [] { return Scenes::FindComponents<Tavro::MissionsViewController>().empty(); });
-    if (!Scenes::FindComponents<Tavro::MenuViewController>().empty())
-        journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the menu to close", [] { return Scenes::FindComponents<Tavro::MenuViewController>().empty(); });
+    // The chat, the missions and the menu were the map's: they went with it.
+    journey.Expect(Scenes::FindComponents<Tavro::ChatViewController>().empty()
+                       && Scenes::FindComponents<Tavro::MissionsViewController>().empty()
+                       && Scenes::FindComponents<Tavro::MenuViewController>().empty(),
+                   "no screen of the map left over the camera's view");
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
         return planes && planes->PlaneCount() > 0;

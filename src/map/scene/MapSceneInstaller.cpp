@@ -23,6 +23,7 @@
 #include "map/space/MapInjectID.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -32,6 +33,7 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_camera>()
         .Field<&MapSceneInstaller::m_cameraController>()
         .Field<&MapSceneInstaller::m_mapCameraInputHandler>()
+        .Field<&MapSceneInstaller::m_mapUIWindow>()
         .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
         .Field<&MapSceneInstaller::m_deviceLocationTransform>()
@@ -70,6 +72,8 @@ void MapSceneInstaller::BindCamera(Container& container)
 {
     container.BindInstance(m_camera);
     container.BindInstance(m_cameraController);
+    // The map's screens open in the map's own window, so they close with the map when another scene replaces it.
+    container.BindInstance(m_mapUIWindow);
     container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
     container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
     container.Bind<Transform>()

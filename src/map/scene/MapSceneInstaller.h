@@ -15,6 +15,7 @@ class BuddyBotTinkrel;
 class DeviceLocationTransform;
 class EffectPopupController;
 class EffectPopupController_Map;
+class UIWindow;
 class MapAvatarController;
 class MapCameraController;
 class MapCameraInputHandler;
@@ -40,6 +41,7 @@ private:
     Ref<Camera> m_camera;
     Ref<MapCameraController> m_cameraController;
     Ref<MapCameraInputHandler> m_mapCameraInputHandler;
+    Ref<UIWindow> m_mapUIWindow;
     Ref<MapAvatarController> m_mapAvatarControllerPrefab;
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;

@@ -11,6 +11,7 @@
 #include "protocol/platform/ShimClientActions.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/device/gyroscope/DeviceGyroscope.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Journey.h"
 
@@ -123,14 +124,21 @@ void PlayHost(Journey& journey)
     TheSession()->Host();
     journey.WaitFor("the hosted session", Patiently([] { return TheNetworking()->IsMultipeerConnected(); }));
     journey.Expect(TheNetworking()->IsHost(), "the first phone hosts");
-    const std::unique_ptr<Tavro::ARSynchronizationBarcodeController> code =
-        TheScene()->Make<Tavro::ARSynchronizationBarcodeController>();
+    const Ref<Tavro::ARSynchronizationBarcodeController> code =
+        Scenes::FindComponent<Tavro::ARSynchronizationBarcodeController>();
     const auto display = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, CODE_PIXELS, CODE_PIXELS);
     code->SetDisplay(display, CODE_PIXELS / (SCREEN_SIDE / 0.0254f), 1080);
     Inbox inbox;
     inbox.Listen();
     TheScene()->Resolve<Tavro::IARSynchronizationManager>()->StartHosting();
-    journey.WaitFor("the host's code", [&] { return code->HasGeneratedMarker() && display->IsShowing(); });
+    // The phone still lies flat: the code is made but hidden until the host holds it up.
+    journey.WaitFor("the host's code", [&] { return code->HasGeneratedMarker(); });
+    journey.RunFrames(2);
+    journey.Expect(!display->IsShowing(), "no code shown while the phone lies flat");
+    DeviceGyroscope& gyroscope = journey.GetDevice().Get<DeviceGyroscope>();
+    journey.Expect(gyroscope.IsEnabled(), "the gyroscope measures while the code is up");
+    gyroscope.HoldAtPitch(85);
+    journey.WaitFor("the code shown on the upright phone", [&] { return display->IsShowing(); });
 
     // The host turns its screen to the joining phone.
     const GreyImage& picture = *display->Texture();

@@ -3,10 +3,14 @@
 #include "ar/net/networking/ARNetworkingSignals.h"
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/sync/ARSynchronizationBarcodeController.h"
+#include "ar/net/sync/IGyroscope.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/session/IARSessionManager.h"
+#include "engine/content/Content.h"
 #include "engine/ports/Ports.h"
+#include "engine/scene/SceneObject.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/device/gyroscope/DeviceGyroscope.h"
 #include "tests/support/SignalTest.h"
 
 namespace Tavro {
@@ -85,6 +89,12 @@ protected:
     }
     ~ARSynchronizationTest() override { sessions.session->Dispose(); }
 
+    Ref<ARSynchronizationBarcodeController> MakeHostsView(const char* authored = "{}")
+    {
+        const std::string object = std::string(R"({"ARSynchronizationBarcodeController": )") + authored + "}";
+        return Instantiate(Content::Parse<SceneObject>(object))->GetComponent<ARSynchronizationBarcodeController>();
+    }
+
     std::shared_ptr<Sandbox::SimulatedARPlatform> m_platform = std::make_shared<Sandbox::SimulatedARPlatform>();
     SharedSessionManager sessions;
     RecordingNetworkingManager networking;
@@ -136,7 +146,8 @@ TEST_F(ARSynchronizationTest, AJoiningPhoneScansOnceItFindsTheFloorAndStopsWhenS
 TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNoneWithoutOne)
 {
     Declare<ARDidGenerateMarkerMetadataSignal>();
-    const auto controller = GetContainer().Create<ARSynchronizationBarcodeController>();
+    Ports::Provide<IGyroscope>(nullptr);
+    const auto controller = MakeHostsView();
     const MarkerMetadata metadata{MarkerSource::Device, "03E7", ToBytes("Hello world."), nullptr};
 
     // A code that cannot be read back: the joining phones get no points rather than stale ones.
@@ -183,6 +194,41 @@ TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNo
         controller->UpdateAttitude(attitudeAt(pitch));
         EXPECT_EQ(display->IsShowing(), shows) << pitch;
     }
+}
+
+TEST_F(ARSynchronizationTest, TheHostsCodeShowsWhileTheGyroscopeFindsThePhoneHeldUpright)
+{
+    const MarkerMetadata metadata{MarkerSource::Device, "03E7", ToBytes("Hello world."), nullptr};
+    const auto gyroscope = std::make_shared<Sandbox::DeviceGyroscope>();
+    Ports::Provide<IGyroscope>(gyroscope);
+    const auto controller = MakeHostsView(R"({"m_gyroUpdateInterval": 0.02})");
+    const auto display = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, 400, 400);
+    controller->SetDisplay(display, 96, 1080);
+    gyroscope->HoldAtPitch(80);
+    RunFrames(2);
+    EXPECT_TRUE(gyroscope->IsEnabled());
+    EXPECT_FLOAT_EQ(gyroscope->UpdateInterval(), 0.02f);
+    EXPECT_FALSE(display->IsShowing()) << "no code made yet";
+
+    Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
+    RunFrames(2);
+    EXPECT_TRUE(display->IsShowing());
+    gyroscope->HoldAtPitch(10);
+    RunFrames(2);
+    EXPECT_FALSE(display->IsShowing()) << "lying flat, the code hides";
+    gyroscope->HoldAtPitch(88);
+    RunFrames(2);
+    EXPECT_TRUE(display->IsShowing()) << "held up again, it shows";
+
+    // A phone without a gyroscope cannot tell its tilt: the code it makes stays shown.
+    Ports::Provide<IGyroscope>(nullptr);
+    const auto withoutGyroscope = MakeHostsView();
+    const auto itsDisplay = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, 400, 400);
+    withoutGyroscope->SetDisplay(itsDisplay, 96, 1080);
+    RunFrames(2);
+    Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
+    RunFrames(2);
+    EXPECT_TRUE(itsDisplay->IsShowing());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ar/net/sync/ARSynchronizationBarcodeController.h"
 
 #include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/net/sync/IGyroscope.h"
+#include "engine/ports/Ports.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {
@@ -12,6 +14,22 @@ void ARSynchronizationBarcodeController::Describe(TypeBuilder<ARSynchronizationB
     using Self = ARSynchronizationBarcodeController;
     type.Field<&Self::m_gyroUpdateInterval>(Optional).Field<&Self::m_validGyroscopePitchAngleRange>(Optional).Inject(
         &Self::m_networkingManager);
+}
+
+void ARSynchronizationBarcodeController::OnStart()
+{
+    m_gyroscope = Engine::Ports::Find<IGyroscope>();
+    if (!m_gyroscope)
+        return;
+    m_gyroscope->SetEnabled(true);
+    m_gyroscope->SetUpdateInterval(m_gyroUpdateInterval);
+}
+
+void ARSynchronizationBarcodeController::OnUpdate()
+{
+    // Without a gyroscope the phone's tilt is unknown, and the code stays as it was made.
+    if (m_gyroscope)
+        UpdateAttitude(m_gyroscope->Attitude());
 }
 
 void ARSynchronizationBarcodeController::SetDisplay(std::shared_ptr<BarcodeDisplay> display, float dotsPerInch,

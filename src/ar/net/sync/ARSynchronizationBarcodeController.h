@@ -3,13 +3,16 @@
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/net/sync/BarcodeDisplay.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Component.h"
 #include "foundation/tarrow/values/Range.h"
 
 namespace Tavro {
 
+class IGyroscope;
+
 /// The host's view of its marker: makes the code when the marker metadata comes, and hands the physical positions of
-/// its points to the networking for alignment.
-class ARSynchronizationBarcodeController final : public virtual Object,
+/// its points to the networking for alignment. It shows the code only while the phone is held up to be filmed.
+class ARSynchronizationBarcodeController final : public Component,
                                                  public ISignalListener<ARDidGenerateMarkerMetadataSignal> {
 public:
     static void Describe(TypeBuilder<ARSynchronizationBarcodeController>& type);
@@ -26,7 +29,12 @@ public:
     void UpdateAttitude(Engine::Quaternion attitude);
     float GyroUpdateInterval() const { return m_gyroUpdateInterval; }
 
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
 private:
+    IGyroscope* m_gyroscope = nullptr; ///< none on a phone without one
     Ref<IARNetworkingManager> m_networkingManager;
     std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> m_display;
     float m_gyroUpdateInterval = 0.0167f; ///< seconds

@@ -1,0 +1,132 @@
+#include "ar/moments/ARMomentAssetOverrideArchive.h"
+#include "ar/moments/ARMomentController.h"
+#include "ar/moments/ARMomentDebugViewControllers.h"
+#include "ar/moments/ARMomentSceneManager.h"
+#include "ar/moments/ARMomentSystemService.h"
+#include "ar/moments/ClientArMomentTemplates.h"
+#include "ar/placement/IARHitTestController.h"
+#include "core/state/IGameStateManager.h"
+#include "engine/scene/Transform.h"
+#include "protocol/armoment/ArMoment.h"
+#include "signals/ARSignals.h"
+#include "tests/ui/StageTest.h"
+
+namespace Tavro {
+namespace {
+
+using Protos::ArMoment::ArMoment;
+
+/// Came from the map, and counts every change of state.
+struct CountedGameStates final : IGameStateManager {
+    GameState CurrentState() const override { return state; }
+    GameState PreviousState() const override { return GameState::Map; }
+    void SetState(GameState next) override
+    {
+        state = next;
+        changes.push_back(next);
+    }
+    void RevertToPreviousState() override {}
+    void CommitCurrentState() override {}
+    void ResetToMap() override { state = GameState::Map; }
+
+    GameState state = GameState::Map;
+    std::vector<GameState> changes;
+};
+
+/// The scene's hit tests, which the start screen switches on.
+struct SwitchedHitTests final : IARHitTestController {
+    ARHitTestType HitTestType() const override { return ARHitTestType::OnInput; }
+    void SetHitTestType(ARHitTestType) override {}
+    bool IsEnabled() const override { return isEnabled; }
+    void Toggle(bool enabled) override { isEnabled = enabled; }
+
+    bool isEnabled = false;
+};
+
+/// A moment's scene over the game's window and its open bundles: the scene's own archive gives Aldric's content and
+/// guide.
+class ARMomentSceneTest : public StageTest {
+protected:
+    ARMomentSceneTest()
+    {
+        GetContainer().Install<ARMomentSystemInstaller>();
+        GetContainer().BindInstance<IGameStateManager>(&m_states);
+        GetContainer().BindInstance<IARHitTestController>(&m_hitTests);
+        GetContainer().BindInstance(
+            Content::Parse<ARMomentAssetOverrideArchive>(R"({"$type": "ARMomentAssetOverrideArchive", "m_assets": [
+            {"ID": "AR_MOMENT_ALDRIC_BASIC", "Asset": {
+              "ControllerPrefab": {"name": "Aldric", "ARMomentController": {}},
+              "SetupPrefab": {"name": "Ring", "ARMomentSetupController": {}}}}]})"));
+        GetContainer().BindInstance(Ref<Transform>(&m_player->GetTransform())).WithId("PlayerTransform");
+        GetContainer().BindInstance(Ref<Transform>(&m_group->GetTransform())).WithId("ARMomentInstanceGrouping");
+        GetContainer().Bind<ARMomentControllerFactory>();
+        GetContainer().Bind<ARMomentSetupControllerFactory>();
+        for (const SignalType& signal :
+             {SignalType::Of<GameMasterTemplateDidUpdateSignal<IClientArMomentTemplates>>(),
+              SignalType::Of<ARDidDetectHitTestSignal>(), SignalType::Of<ARPlaneRenderingStateDidChangeSignal>(),
+              SignalType::Of<ARMomentInitializedSignal>(), SignalType::Of<ARMomentDidStartSignal>()})
+            Bus().AddSignalDeclaration(signal);
+    }
+
+    /// The scene starts its manager, which makes the guide and the content and opens the start screen.
+    Ref<ARMomentSceneManager> StartTheScene()
+    {
+        const Ref<ARMomentSceneManager> manager =
+            Instantiate(Content::Parse<SceneObject>(R"({"ARMomentSceneManager": {}})"))
+                ->GetComponent<ARMomentSceneManager>();
+        EXPECT_TRUE(RunUntil([] { return Scenes::FindComponent<ARMomentDebugBootstrapViewController>() != nullptr; }));
+        RunSeconds(FADE_SECONDS);
+        return manager;
+    }
+
+    Ref<ARMomentController> TheContent() const { return m_group->GetComponentInChildren<ARMomentController>(); }
+
+    void Hit(Vector3 position) { Bus().Fire(ARDidDetectHitTestSignal{.Position = position}); }
+
+    CountedGameStates m_states;
+    SwitchedHitTests m_hitTests;
+    Ref<SceneObject> m_player = SceneObject::Create("Player");
+    Ref<SceneObject> m_group = SceneObject::Create("Moments");
+};
+
+TEST_F(ARMomentSceneTest, AimsUntilEnteredThenIgnoresHitsAndLeavesOnceWhenTheContentEnds)
+{
+    ARMomentDefinition aldric;
+    aldric.Template.TemplateId = ArMoment::AR_MOMENT_ALDRIC_BASIC;
+    Resolve<IARMomentSystemService>()->InitializeARMoment(aldric);
+    m_states.changes.clear();
+    const Ref<ARMomentSceneManager> manager = StartTheScene();
+    ASSERT_TRUE(TheContent());
+    const Ref<ARMomentSetupController> guide = m_group->GetComponentInChildren<ARMomentSetupController>();
+    ASSERT_TRUE(guide);
+
+    Hit({1, 0, 2});
+    EXPECT_EQ(TheContent()->GetTransform().Position(), Vector3(1, 0, 2));
+    EXPECT_EQ(guide->GetTransform().Position(), Vector3(1, 0, 2));
+    EXPECT_TRUE(guide->IsPlacementValid());
+
+    manager->StartARMoment();
+    EXPECT_TRUE(manager->IsPlaying());
+    Hit({4, 0, 6});
+    EXPECT_EQ(TheContent()->GetTransform().Position(), Vector3(1, 0, 2)) << "the content stays where it was entered";
+
+    // Ending the playing content calls back into the ending: the game goes back to the map once.
+    manager->EndARMoment();
+    EXPECT_FALSE(manager->IsPlaying());
+    EXPECT_EQ(m_states.changes, std::vector<GameState>{GameState::Map});
+}
+
+TEST_F(ARMomentSceneTest, WithoutAnActiveMomentTheStartScreenStillOffersTheWayBack)
+{
+    StartTheScene();
+    EXPECT_EQ(TakeErrors("Initialization of ARMomentSceneManager failed: No active ARMoment definition"), 1);
+    EXPECT_FALSE(TheContent());
+    const Ref<ARMomentDebugBootstrapViewController> screen =
+        Scenes::FindComponent<ARMomentDebugBootstrapViewController>();
+    ASSERT_TRUE(screen);
+    Tap(*screen, "Exit");
+    EXPECT_EQ(m_states.changes, std::vector<GameState>{GameState::Map});
+}
+
+} // namespace
+} // namespace Tavro

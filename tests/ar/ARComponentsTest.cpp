@@ -3,7 +3,9 @@
 #include "ar/proximity/ARProximityController.h"
 #include "ar/sdk/ARLog.h"
 #include "ar/session/TavroARCapabilityHelper.h"
+#include "ar/shim/MockMirelle.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
+#include "ar/shim/Vector3ProtoSerializer.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "engine/base/Encoding.h"
 #include "engine/content/Content.h"
@@ -101,6 +103,13 @@ TEST_F(ARComponentsTest, EditorSubstitutesRunWithOneFloorAndHostAtOnce)
     EXPECT_EQ(connected[0].Self, networking.Networking()->Self());
     EXPECT_EQ(networking.Networking()->StageIdentifier(), session.StageIdentifier());
     EXPECT_TRUE(networking.Networking()->OtherPeers().empty());
+    Guid other;
+    other.bytes[15] = 2;
+    const auto one = std::make_shared<EditorPeer>(Guid{});
+    const auto two = std::make_shared<EditorPeer>(other);
+    const EditorOrmekReadOnlyCollection<PeerPtr> peers({one, two});
+    EXPECT_EQ(peers.Count(), 2u);
+    EXPECT_EQ(PeerList(peers.begin(), peers.end()), (PeerList{one, two}));
 }
 
 TEST_F(ARComponentsTest, OccupiedHandlerMeasuresAlongTheFloorAndTellsOnlyChanges)
@@ -149,6 +158,43 @@ TEST_F(ARComponentsTest, BeaconFacesAlongTheFloorAndLeavesWhenAsked)
     EXPECT_FALSE(beacon);
 }
 
+TEST_F(ARComponentsTest, TheShimsVectorTravelsAsThePlainBytesOfItsEncoding)
+{
+    using namespace Veltrix::Ormek::Serialization;
+    using Veltrix::Ormek::Networking::Mirelle::Vector3ProtoSerializer;
+    namespace Shim = Com::Veltrixproject::Mirelle::Shim;
+    const Shim::Vector3Proto vector{.X = 1, .Y = -2.5f, .Z = 3};
+    Bytes payload;
+    {
+        BinarySerializer writer(payload);
+        Vector3ProtoSerializer::Instance->Serialize(writer, vector);
+        EXPECT_THROW(Vector3ProtoSerializer::Instance->Serialize(writer, Shim::ClientDespawnObjectProto{}),
+                     InvalidCastError);
+    }
+    EXPECT_EQ(payload, vector.ToBytes()) << "no Base64 text";
+    BinaryDeserializer reader(payload);
+    Protocol::AnyMessage read = Vector3ProtoSerializer::Instance->Deserialize(reader);
+    EXPECT_EQ(read.As<Shim::Vector3Proto>(), vector);
+    EXPECT_TRUE(reader.Rest().empty()) << "the whole payload is taken";
+    const Bytes broken{0x0d, 0x00};
+    BinaryDeserializer brokenReader(broken);
+    EXPECT_THROW(Vector3ProtoSerializer::Instance->Deserialize(brokenReader), FormatError);
+
+    // What every item serializer of one class checks before its own steps run.
+    Bytes other;
+    BinarySerializer writer(other);
+    EXPECT_THROW(Vector3ProtoSerializer::Instance->Serialize(nullptr, &vector), ArgumentError);
+    EXPECT_THROW(Vector3ProtoSerializer::Instance->Serialize(&writer, nullptr), ArgumentError);
+    EXPECT_THROW(Vector3ProtoSerializer::Instance->DeserializeItem(nullptr), ArgumentError);
+    struct ReadsNothing final : BaseItemSerializer<Shim::Vector3Proto> {
+        void DoSerialize(BinarySerializer&, const Shim::Vector3Proto&) const override {}
+        std::optional<Shim::Vector3Proto> DoDeserialize(BinaryDeserializer&) const override { return {}; }
+    };
+    const Bytes anything{0};
+    BinaryDeserializer anyReader(anything);
+    EXPECT_THROW(ReadsNothing().Deserialize(anyReader), InvalidOperationError);
+}
+
 TEST_F(ARComponentsTest, KeyValueSpawnerMirrorsTheBackendsObjects)
 {
     using namespace Veltrix::Ormek::Networking::Mirelle;
@@ -193,6 +239,44 @@ TEST_F(ARComponentsTest, KeyValueSpawnerMirrorsTheBackendsObjects)
     RunFrames();
     EXPECT_FALSE(one);
     EXPECT_THROW(set("!ARObject-3", ToBytes("not Base64!")), FormatError);
+}
+
+TEST_F(ARComponentsTest, TheMockBackendSpawnsMovesAndRemovesObjectsOnItsNetworkings)
+{
+    using namespace Veltrix::Ormek::Networking::Mirelle;
+    MockMultipeerNetworking networking({});
+    KVServerAuthoritativeSpawner spawner(&networking);
+    const auto manifest = std::make_shared<AddressablePrefabManifest>();
+    manifest->RegisterPrefab("cube", SceneObject::CreateTemplate("Cube"));
+    spawner.LoadPrefabManifest(manifest);
+    const auto backend = Make<AR::EditorMocks::EditorMockMirelle>(R"({"EditorMockMirelle": {}})");
+    AR::EditorMocks::EditorMultipeerNetworking real({});
+    backend->RegisterNetworking(&real);
+    EXPECT_EQ(TakeErrors("Cannot register networking sessions that are not mock sessions"), 1);
+    backend->RegisterNetworking(&networking);
+    EXPECT_EQ(backend->Mock().RouterCount(), 1u);
+
+    backend->InvokeSpawnObject("cube", "one", {1, 0, 2}, {0, 90, 0});
+    ASSERT_TRUE(spawner.Find("one"));
+    EXPECT_EQ(spawner.Find("one")->GetTransform().Position(), (Vector3{1, 0, 2}));
+    backend->InvokeUpdateObjectPos("one", {3, 0, 4}, {});
+    EXPECT_EQ(spawner.Find("one")->GetTransform().Position(), (Vector3{3, 0, 4}));
+    backend->InvokeDespawnObject("one");
+    EXPECT_FALSE(spawner.Find("one"));
+    backend->InvokeSpawnObject("cube", "one", {0, 0, 1}, {});
+    EXPECT_TRUE(spawner.Find("one")) << "a removed id spawns again";
+
+    std::vector<uint32_t> statuses;
+    networking.SessionStatusReceivedFromArm += Unowned([&](uint32_t status) { statuses.push_back(status); });
+    backend->InvokeStartSessionMessage();
+    EXPECT_EQ(statuses, std::vector<uint32_t>{0});
+    networking.SendDataToArm(7, ToBytes("hi"));
+    EXPECT_EQ(TakeLog(LogLevel::Info, "with tag 7 and 2 bytes"), 1);
+
+    backend->UnregisterNetworking(&networking);
+    backend->InvokeDespawnObject("one");
+    EXPECT_TRUE(spawner.Find("one")) << "an unregistered networking hears nothing";
+    spawner.Dispose();
 }
 
 } // namespace

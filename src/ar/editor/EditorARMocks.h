@@ -8,6 +8,23 @@
 
 namespace Tavro::AR::EditorMocks {
 
+/// A collection that the substitutes hand out and nobody changes: its count and its items, in order.
+template <class T>
+class EditorOrmekReadOnlyCollection {
+public:
+    explicit EditorOrmekReadOnlyCollection(std::vector<T> items = {})
+        : m_items(std::make_shared<const std::vector<T>>(std::move(items)))
+    {
+    }
+
+    size_t Count() const { return m_items->size(); }
+    auto begin() const { return m_items->begin(); }
+    auto end() const { return m_items->end(); }
+
+private:
+    std::shared_ptr<const std::vector<T>> m_items;
+};
+
 class EditorPeer final : public Veltrix::Ormek::IPeer {
 public:
     explicit EditorPeer(Guid identifier)
@@ -112,7 +129,9 @@ public:
     bool IsConnected() const override { return true; }
     Veltrix::Ormek::PeerPtr Self() const override { return m_self; }
     Veltrix::Ormek::PeerPtr Host() const override { return m_self; }
-    Veltrix::Ormek::PeerList OtherPeers() const override { return {}; }
+    /// No list of every phone is kept: a session of its own has none.
+    const EditorOrmekReadOnlyCollection<Veltrix::Ormek::PeerPtr>* Peers() const { return nullptr; }
+    Veltrix::Ormek::PeerList OtherPeers() const override { return {m_otherPeers.begin(), m_otherPeers.end()}; }
     const Veltrix::Ormek::ICoordinatedClock* CoordinatedClock() const override { return nullptr; }
     void Join(ByteView) override {}
     void Leave() override {}
@@ -129,6 +148,7 @@ public:
 private:
     Guid m_stageIdentifier;
     Veltrix::Ormek::PeerPtr m_self;
+    EditorOrmekReadOnlyCollection<Veltrix::Ormek::PeerPtr> m_otherPeers;
 };
 
 /// An AR networking whose own phone is stable at once.

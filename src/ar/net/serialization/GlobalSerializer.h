@@ -4,6 +4,7 @@
 #include "protocol/runtime/AnyMessage.h"
 
 #include <memory>
+#include <optional>
 
 namespace Veltrix::Ormek::Serialization {
 
@@ -15,6 +16,53 @@ public:
     virtual void Serialize(BinarySerializer& serializer, Protocol::MessageView item) const = 0;
     /// Throws a FormatError for bytes that hold no such message.
     virtual Protocol::AnyMessage Deserialize(BinaryDeserializer& deserializer) const = 0;
+};
+
+/// An item serializer of one message class: it checks what it is handed and gives the class's own steps typed items.
+template <class T>
+class BaseItemSerializer : public IItemSerializer {
+public:
+    const Protocol::MessageType& DataType() const override { return T::TYPE; }
+
+    /// Throws an InvalidCastError for a message of another class.
+    void Serialize(BinarySerializer& serializer, Protocol::MessageView item) const final
+    {
+        if (&item.Type() != &T::TYPE)
+            throw Engine::InvalidCastError("A {} is not a {}", item.Type().FullName, T::TYPE.FullName);
+        Serialize(&serializer, static_cast<const T*>(item.Address()));
+    }
+
+    /// Throws an ArgumentError naming what is missing.
+    void Serialize(BinarySerializer* serializer, const T* item) const
+    {
+        if (!serializer)
+            throw Engine::ArgumentError("serializer");
+        if (!item)
+            throw Engine::ArgumentError("item");
+        DoSerialize(*serializer, *item);
+    }
+
+    Protocol::AnyMessage Deserialize(BinaryDeserializer& deserializer) const final
+    {
+        return Protocol::AnyMessage(DeserializeItem(&deserializer));
+    }
+
+    /// Throws an ArgumentError without a deserializer, and an InvalidOperationError when the class's own step reads
+    /// nothing.
+    T DeserializeItem(BinaryDeserializer* deserializer) const
+    {
+        if (!deserializer)
+            throw Engine::ArgumentError("deserializer");
+        std::optional<T> item = DoDeserialize(*deserializer);
+        if (!item)
+            throw Engine::InvalidOperationError(
+                "The ItemSerializer.Deserialize() returned null. This shouldn't happen.");
+        return std::move(*item);
+    }
+
+protected:
+    virtual void DoSerialize(BinarySerializer& serializer, const T& item) const = 0;
+    virtual std::optional<T> DoDeserialize(BinaryDeserializer& deserializer) const = 0;
 };
 
 /// A message as the Base64 text of its encoding, one byte a character, taking the whole payload.

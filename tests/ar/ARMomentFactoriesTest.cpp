@@ -1,4 +1,3 @@
-#include "ar/moments/ARMomentAssetOverrideArchive.h"
 #include "ar/moments/ARMomentController.h"
 #include "ar/moments/ARMomentSceneManager.h"
 #include "ar/moments/ARMomentSystemService.h"
@@ -7,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/armoment/ArMoment.h"
+#include "tests/ar/AldricMomentScene.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/OpenBundles.h"
 #include "tests/support/SignalTest.h"
@@ -24,15 +24,7 @@ protected:
         GetContainer().Install<ARMomentSystemInstaller>();
         GetContainer().Bind<TestGameStates>().WithInterfaces().AsOwnClass();
         GetContainer().Bind<OpenBundles>().WithInterfaces();
-        GetContainer().BindInstance(
-            Content::Parse<ARMomentAssetOverrideArchive>(R"({"$type": "ARMomentAssetOverrideArchive", "m_assets": [
-            {"ID": "AR_MOMENT_ALDRIC_BASIC", "Asset": {
-              "ControllerPrefab": {"name": "Aldric", "ARMomentController": {}},
-              "SetupPrefab": {"name": "Ring", "ARMomentSetupController": {}}}}]})"));
-        GetContainer().BindInstance(Ref<Transform>(&m_player->GetTransform())).WithId("PlayerTransform");
-        GetContainer().BindInstance(Ref<Transform>(&m_group->GetTransform())).WithId("ARMomentInstanceGrouping");
-        GetContainer().Bind<ARMomentControllerFactory>();
-        GetContainer().Bind<ARMomentSetupControllerFactory>();
+        BindAldricsMomentScene(GetContainer(), *m_player, *m_group);
         Declare<GameMasterTemplateDidUpdateSignal<IClientArMomentTemplates>>();
         StartContainer();
     }

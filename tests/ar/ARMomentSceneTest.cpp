@@ -1,4 +1,3 @@
-#include "ar/moments/ARMomentAssetOverrideArchive.h"
 #include "ar/moments/ARMomentController.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
 #include "ar/moments/ARMomentSceneManager.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "protocol/armoment/ArMoment.h"
 #include "signals/ARSignals.h"
+#include "tests/ar/AldricMomentScene.h"
 #include "tests/ui/StageTest.h"
 
 namespace Tavro {
@@ -52,15 +52,7 @@ protected:
         GetContainer().Install<ARMomentSystemInstaller>();
         GetContainer().BindInstance<IGameStateManager>(&m_states);
         GetContainer().BindInstance<IARHitTestController>(&m_hitTests);
-        GetContainer().BindInstance(
-            Content::Parse<ARMomentAssetOverrideArchive>(R"({"$type": "ARMomentAssetOverrideArchive", "m_assets": [
-            {"ID": "AR_MOMENT_ALDRIC_BASIC", "Asset": {
-              "ControllerPrefab": {"name": "Aldric", "ARMomentController": {}},
-              "SetupPrefab": {"name": "Ring", "ARMomentSetupController": {}}}}]})"));
-        GetContainer().BindInstance(Ref<Transform>(&m_player->GetTransform())).WithId("PlayerTransform");
-        GetContainer().BindInstance(Ref<Transform>(&m_group->GetTransform())).WithId("ARMomentInstanceGrouping");
-        GetContainer().Bind<ARMomentControllerFactory>();
-        GetContainer().Bind<ARMomentSetupControllerFactory>();
+        BindAldricsMomentScene(GetContainer(), *m_player, *m_group);
         for (const SignalType& signal :
              {SignalType::Of<GameMasterTemplateDidUpdateSignal<IClientArMomentTemplates>>(),
               SignalType::Of<ARDidDetectHitTestSignal>(), SignalType::Of<ARPlaneRenderingStateDidChangeSignal>(),

@@ -1,4 +1,5 @@
 #include "account/settings/SettingsViewController.h"
+#include "core/options/GameOptions.h"
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
@@ -72,6 +73,23 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.RunSeconds(1);
     journey.Screenshot("cleared");
+
+    // The camera's field of view follows its slider at once, and the reset brings the default back.
+    const auto options = Contexts::Root()->Resolve<Tavro::GameOptions>();
+    const float defaultFOV = options->DefaultOptions().FollowCameraFOV;
+    OpenTheDevelopersSettings();
+    TapRow(journey, "Map camera options");
+    journey.WaitForText("Follow field of view");
+    journey.RunSeconds(0.5);
+    journey.Drag("FollowFOV/Track/Handle", {80, 0}, 0.5);
+    journey.RunSeconds(0.5);
+    const float dragged = options->CurrentOptions().FollowCameraFOV;
+    journey.Expect(dragged > defaultFOV + 1, fmt::format("the slider set the field of view to {:.1f}", dragged));
+    journey.Expect(Sight::ShowsText(fmt::format("{:.1f}", dragged)), "the slider shows its value");
+    journey.Screenshot("camera-options");
+    journey.Tap("FollowFOV/Reset");
+    journey.RunSeconds(0.3);
+    journey.Expect(options->CurrentOptions().FollowCameraFOV == defaultFOV, "the reset brings the default back");
 }
 
 const Script SCRIPT("Spawns a test enemy at the player from the developers' settings, sees it on the map, and clears "

@@ -1,9 +1,12 @@
 #include "debug/map/DebugMapOptions.h"
 
 #include "core/options/GameOptions.h"
+#include "di/Context.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "map/camera/MapCameraInputHandler.h"
 #include "signals/DeviceSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
@@ -94,6 +97,50 @@ void DebugMapOptionsViewController::ConfigureViews()
         row.slider->Initialize(m_gameOptions->CurrentOptions().*field, m_gameOptions->DefaultOptions().*field,
                                {this, [this, field](float value) { m_gameOptions->CurrentOptions().*field = value; }});
     }
+}
+
+// The map camera's options.
+
+void DebugMapCameraOptionsViewController::Describe(TypeBuilder<DebugMapCameraOptionsViewController>& type)
+{
+    using Self = DebugMapCameraOptionsViewController;
+    type.Field<&Self::m_cameraOffset_x>()
+        .Field<&Self::m_cameraOffset_y>()
+        .Field<&Self::m_cameraOffset_z>()
+        .Field<&Self::m_followCameraFOV>()
+        .Field<&Self::m_panCameraFOV>()
+        .Inject(&Self::m_mapCameraInputHandler, Optional)
+        .Inject(&Self::m_gameOptions);
+}
+
+void DebugMapCameraOptionsViewController::ConfigureViews()
+{
+    // Presented by the window, this screen outlives the map's scene, whose container holds the camera's handler.
+    if (!m_mapCameraInputHandler)
+        if (const Ref<Container> scene = Contexts::Of(Scenes::Active()))
+            m_mapCameraInputHandler = scene->TryResolve<MapCameraInputHandler>();
+    if (!m_mapCameraInputHandler)
+        return;
+    using Options = GameOptions::Options;
+    using Offset = GameOptions::Offset;
+    const auto bind = [this](const Ref<DebugMapOptionSlider>& slider, auto field) {
+        slider->Initialize(field(m_gameOptions->CurrentOptions()), field(m_gameOptions->DefaultOptions()),
+                           {this, [this, field](float value) {
+                                field(m_gameOptions->CurrentOptions()) = value;
+                                m_mapCameraInputHandler->ResetCamera();
+                            }});
+    };
+    const auto member = [](auto Options::* field) {
+        return [field](auto& options) -> auto& { return options.*field; };
+    };
+    const auto offset = [](float Offset::* axis) {
+        return [axis](auto& options) -> auto& { return options.FollowerCameraOffset.*axis; };
+    };
+    bind(m_cameraOffset_x, offset(&Offset::x));
+    bind(m_cameraOffset_y, offset(&Offset::y));
+    bind(m_cameraOffset_z, offset(&Offset::z));
+    bind(m_followCameraFOV, member(&Options::FollowCameraFOV));
+    bind(m_panCameraFOV, member(&Options::PanCameraFOV));
 }
 
 // Permissions.

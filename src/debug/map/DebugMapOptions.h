@@ -12,6 +12,7 @@ class Slider;
 namespace Tavro {
 
 class GameOptions;
+class MapCameraInputHandler;
 class SignalBus;
 class UIButton;
 
@@ -50,6 +51,24 @@ private:
     Ref<DebugMapOptionSlider> m_avatarPositionSnapDistance;
     Ref<DebugMapOptionSlider> m_avatarAnimationRampUpDistance;
     Ref<DebugMapOptionSlider> m_avatarPositionUpdateSpeed;
+    Ref<GameOptions> m_gameOptions;
+};
+
+/// Sliders for the map camera's offset and fields of view in the local options; the camera takes each change at once.
+/// Without the map's camera input handler the sliders are left as they are.
+class DebugMapCameraOptionsViewController final : public UIViewController {
+public:
+    static void Describe(TypeBuilder<DebugMapCameraOptionsViewController>& type);
+
+private:
+    void ConfigureViews() override;
+
+    Ref<DebugMapOptionSlider> m_cameraOffset_x;
+    Ref<DebugMapOptionSlider> m_cameraOffset_y;
+    Ref<DebugMapOptionSlider> m_cameraOffset_z;
+    Ref<DebugMapOptionSlider> m_followCameraFOV;
+    Ref<DebugMapOptionSlider> m_panCameraFOV;
+    Ref<MapCameraInputHandler> m_mapCameraInputHandler;
     Ref<GameOptions> m_gameOptions;
 };
 

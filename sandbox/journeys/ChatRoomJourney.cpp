@@ -46,18 +46,25 @@ bool ShowsEachIdOnceUpTo(int64_t newest)
            && std::ranges::is_sorted(ids);
 }
 
+/// A message of one of the room's two regulars, each with a portrait of their own, in history and in pushes alike.
+ChatPost From(const std::string& sender, std::string content)
+{
+    return {.senderId = sender,
+            .senderName = sender,
+            .senderPortrait = sender == "Cy" ? 3 : 2,
+            .content = std::move(content)};
+}
+
 void SeedTheGroup(Journey& journey)
 {
     auto rooms = journey.GetServer().State<ChatRooms>();
     ChatGroup& group = EnsureChatGroup(*rooms, GROUP);
     for (int id = 1; id <= 25; ++id) {
         const std::string sender = id % 3 == 0 ? "Cy" : "Bo";
-        group.posts.push_back({.id = id,
-                               .senderId = sender,
-                               .senderName = sender,
-                               .senderPortrait = id % 3 == 0 ? 3 : 2,
-                               .content = "Message " + std::to_string(id),
-                               .timestampMs = 1'767'000'000'000 + id * 60'000});
+        ChatPost post = From(sender, "Message " + std::to_string(id));
+        post.id = id;
+        post.timestampMs = 1'767'000'000'000 + id * 60'000;
+        group.posts.push_back(std::move(post));
     }
 }
 
@@ -114,12 +121,12 @@ void TalkInTheRoom(Journey& journey)
     journey.WaitFor("the field emptied", [] { return InputText().empty(); });
     journey.WaitFor("the post in the room", [] { return ShowsEachIdOnceUpTo(26); });
     journey.WaitForText("Hello <b>room</b>");
-    PostToChat(journey.GetServer(), GROUP, {.senderId = "Bo", .senderName = "Bo", .content = "Welcome!"});
+    PostToChat(journey.GetServer(), GROUP, From("Bo", "Welcome!"));
     journey.WaitForText("Welcome!");
     // The server keeps the next message from the push, so the one after it shows a gap.
     journey.GetServer().State<ChatRooms>()->pushesToSkip = 1;
-    PostToChat(journey.GetServer(), GROUP, {.senderId = "Cy", .senderName = "Cy", .content = "Was I heard?"});
-    PostToChat(journey.GetServer(), GROUP, {.senderId = "Bo", .senderName = "Bo", .content = "After the gap"});
+    PostToChat(journey.GetServer(), GROUP, From("Cy", "Was I heard?"));
+    PostToChat(journey.GetServer(), GROUP, From("Bo", "After the gap"));
     journey.WaitForText("After the gap");
     journey.WaitFor("the skipped message filled in", [] { return ShowsEachIdOnceUpTo(29); });
     journey.WaitForText("Was I heard?");
@@ -135,7 +142,7 @@ void ComeBack(Journey& journey)
     journey.Tap("Open chat");
     journey.WaitFor("the chat room again", IsOpen<Tavro::VeltrixChat::PlayerChatViewController>);
     journey.WaitForText("After the gap");
-    PostToChat(journey.GetServer(), GROUP, {.senderId = "Cy", .senderName = "Cy", .content = "Heard once"});
+    PostToChat(journey.GetServer(), GROUP, From("Cy", "Heard once"));
     journey.WaitForText("Heard once");
     journey.RunSeconds(1);
     journey.Expect(ShowsEachIdOnceUpTo(30), "the push once, after a reopening");

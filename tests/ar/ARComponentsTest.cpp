@@ -5,6 +5,7 @@
 #include "ar/session/TavroARCapabilityHelper.h"
 #include "ar/shim/MockMirelle.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
+#include "ar/shim/ShimProtoSerializers.h"
 #include "ar/shim/Vector3ProtoSerializer.h"
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "engine/base/Encoding.h"
@@ -172,6 +173,10 @@ TEST_F(ARComponentsTest, TheShimsVectorTravelsAsThePlainBytesOfItsEncoding)
                      InvalidCastError);
     }
     EXPECT_EQ(payload, vector.ToBytes()) << "no Base64 text";
+    using Veltrix::Ormek::Networking::Mirelle::ServerProtoEncoder;
+    EXPECT_EQ(ServerProtoEncoder::ProtoToServerBytes(Bytes{0x08, 0x96, 0x01}), ToBytes("CJYB"))
+        << "as the shim's messages travel";
+    EXPECT_EQ(ServerProtoEncoder::ServerBytesToProto(ToBytes("CJYB")), (Bytes{0x08, 0x96, 0x01}));
     BinaryDeserializer reader(payload);
     Protocol::AnyMessage read = Vector3ProtoSerializer::Instance->Deserialize(reader);
     EXPECT_EQ(read.As<Shim::Vector3Proto>(), vector);

@@ -4,6 +4,7 @@
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
+#include "ar/shim/ShimProtoSerializers.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
@@ -139,13 +140,12 @@ namespace Shim = Com::Veltrixproject::Mirelle::Shim;
 
 namespace {
 
-/// As the shim's serializers write a message: the Base64 text of its encoding.
 template <class T>
-Bytes Written(const T& message)
+Bytes Written(const Serialization::IItemSerializer& serializer, const T& message)
 {
     Bytes bytes;
-    Serialization::BinarySerializer serializer(bytes);
-    Serialization::ProtobufItemSerializer(T::TYPE).Serialize(serializer, message);
+    Serialization::BinarySerializer writer(bytes);
+    serializer.Serialize(writer, message);
     return bytes;
 }
 
@@ -218,7 +218,7 @@ void EditorMockMirelle::InvokeSpawnObject(const std::string& prefabId, const std
 {
     Shim::ClientSpawnObjectProto spawn{.ObjectId = objectId, .PrefabId = prefabId};
     spawn.TransformData = Pose(position, rotation);
-    m_mockMirelle.SetKeyValuePair(ObjectKey(objectId), Written(spawn));
+    m_mockMirelle.SetKeyValuePair(ObjectKey(objectId), Written(*ClientSpawnObjectProtoSerializer::Instance, spawn));
 }
 
 void EditorMockMirelle::InvokeDespawnObject(const std::string& objectId)
@@ -231,7 +231,8 @@ void EditorMockMirelle::InvokeUpdateObjectPos(const std::string& objectId, Vecto
 {
     Shim::ClientUpdateObjectPositionProto update{.ObjectId = objectId};
     update.TransformData = Pose(position, rotation);
-    m_mockMirelle.SendMessageToClients(MirelleServerTags::UpdateObjectPositionServerTag, Written(update));
+    m_mockMirelle.SendMessageToClients(MirelleServerTags::UpdateObjectPositionServerTag,
+                                       Written(*ClientUpdatePositionProtoSerializer::Instance, update));
 }
 
 } // namespace Tavro::AR::EditorMocks

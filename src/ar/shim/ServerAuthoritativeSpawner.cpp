@@ -2,6 +2,7 @@
 
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/net/stream/IArmMessageStream.h"
+#include "ar/shim/ShimProtoSerializers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/platform/ShimClientActions.h"
@@ -48,9 +49,9 @@ T ReadWith(ByteView bytes)
 /// The registry ends with each run, so every spawner registers them again; a registration replaces the last.
 void RegisterShimSerializers()
 {
-    Serialization::GlobalSerializer::RegisterProtobuf<Shim::ClientSpawnObjectProto>();
-    Serialization::GlobalSerializer::RegisterProtobuf<Shim::ClientDespawnObjectProto>();
-    Serialization::GlobalSerializer::RegisterProtobuf<Shim::ClientUpdateObjectPositionProto>();
+    Serialization::GlobalSerializer::Register(ClientSpawnObjectProtoSerializer::Instance);
+    Serialization::GlobalSerializer::Register(ClientDespawnObjectProtoSerializer::Instance);
+    Serialization::GlobalSerializer::Register(ClientUpdatePositionProtoSerializer::Instance);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "foundation/tarrow/effects/Effect.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -55,10 +56,15 @@ void Play(Journey& journey)
     Geodes::OpenTheBox(journey);
 
     journey.WaitForText("Robot level up!");
-    journey.WaitFor("the robot to power up", [] {
+    // Halfway through its power-up, the robot's core throws sparks.
+    bool sawSparks = false;
+    journey.WaitFor("the robot to power up", [&] {
+        for (const Ref<Tarrow::Effect>& effect : Scenes::FindComponents<Tarrow::Effect>())
+            sawSparks = sawSparks || effect->GetSceneObject().Name().starts_with("HitSpark");
         const auto screens = Scenes::FindComponents<Tavro::BotLevelUpViewController>();
         return !screens.empty() && screens.front()->AnimationsAreComplete() && screens.front()->HasResult();
     });
+    journey.Expect(sawSparks, "sparks from the robot's core as it powered up");
     journey.RunSeconds(0.5);
     journey.Expect(std::ranges::any_of(Scenes::FindComponents<Tavro::BotLevelUpViewController>()
                                            .front()

@@ -123,12 +123,17 @@ void CameraPass::DrawItem(const Item& item)
     const Mesh& mesh = *item.mesh;
     const Material& material = *item.material;
     const RenderSettings& settings = RenderSettings::Current();
-    const Fill fill{.clip = m_area,
-                    .texture = material.texture.Get(),
-                    .testsDepth = true,
-                    .depthTolerance = m_camera.isOrthographic ? ORTHOGRAPHIC_TOLERANCE : PERSPECTIVE_TOLERANCE,
-                    .fogColor = settings.fogColor,
-                    .fogDensity = settings.fogDensity};
+    Fill fill{.clip = m_area,
+              .texture = material.texture.Get(),
+              .testsDepth = true,
+              .depthTolerance = m_camera.isOrthographic ? ORTHOGRAPHIC_TOLERANCE : PERSPECTIVE_TOLERANCE,
+              .fogColor = settings.fogColor,
+              .fogDensity = settings.fogDensity};
+    if (material.shader && !material.shader->keyedTexture.empty()) {
+        fill.keyed = material.GetTexture(material.shader->keyedTexture).Get();
+        fill.key = material.GetColor(material.shader->keyColor);
+        fill.keyTolerance = material.GetFloat(material.shader->keyTolerance);
+    }
     const Matrix4 toClip = m_worldToClip * item.toWorld;
     const float handedness = Math::Sign(item.toWorld.Determinant());
     const Ref<Shader>& replacement = m_camera.ReplacementShader();

@@ -131,6 +131,13 @@ Lanes Fogged(Lanes color, float distance, const Fill& fill)
     return color;
 }
 
+/// Whether the colours differ by no more than the tolerance in any of red, green and blue.
+bool IsNear(const Lanes& color, const Lanes& key, float tolerance)
+{
+    return std::fabs(color.x - key.x) <= tolerance && std::fabs(color.y - key.y) <= tolerance
+           && std::fabs(color.z - key.z) <= tolerance;
+}
+
 double EdgeAt(Vector2 low, Vector2 high, double y)
 {
     return low.x + (y - low.y) * (static_cast<double>(high.x) - low.x) / (static_cast<double>(high.y) - low.y);
@@ -179,6 +186,8 @@ void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c,
         return Lanes{at.uv.x * at.inverseW, at.uv.y * at.inverseW, at.inverseW, at.nearness};
     });
     const Sampler sampler(fill.texture);
+    const Sampler keyed(fill.keyed);
+    const Lanes key = ToLanes(fill.key) / 255;
     const Fill how = fill;
     for (int y = minY; y < maxY; ++y) {
         const double center = y + 0.5;
@@ -193,8 +202,13 @@ void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c,
                 continue;
             const float distance = 1 / here.z;
             Lanes color = tint.At(x, y) * distance;
-            if (sampler)
-                color *= sampler.At(here.x * distance, here.y * distance);
+            if (sampler) {
+                Lanes picture = sampler.At(here.x * distance, here.y * distance);
+                if (keyed && IsNear(picture, key, how.keyTolerance))
+                    picture = keyed.At((static_cast<float>(x) + 0.5f) / static_cast<float>(m_size.x),
+                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(m_size.y));
+                color *= picture;
+            }
             if (!(color.w >= 0.5f))
                 continue;
             if (how.fogDensity > 0)

@@ -24,6 +24,10 @@ struct Fill {
     float depthTolerance = 0;
     Color fogColor;
     float fogDensity = 0;
+    /// Shown, as it covers the target, where the texture's colour lies within the tolerance of the key.
+    const Texture* keyed = nullptr;
+    Color key;
+    float keyTolerance = 0;
 };
 
 /// Fills triangles into a texture. Triangles that share an edge leave no gap and cover no pixel twice.

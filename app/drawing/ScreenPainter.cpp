@@ -24,6 +24,14 @@ constexpr Color VIDEO_BACKGROUND{0.02f, 0.03f, 0.06f};
 constexpr Color VIDEO_PROGRESS{0.23f, 0.82f, 0.74f};
 constexpr float VIDEO_PROGRESS_PIXELS = 6;
 
+/// What a keying shader shows through its material's texture, if any.
+const Texture* KeyedTexture(const Material& material)
+{
+    return material.shader && !material.shader->keyedTexture.empty()
+               ? material.GetTexture(material.shader->keyedTexture).Get()
+               : nullptr;
+}
+
 /// Folds what a picture is drawn from into one number.
 class Print {
 public:
@@ -73,6 +81,7 @@ public:
             return;
         Add(material->color);
         AddTexture(material->texture.Get());
+        AddTexture(KeyedTexture(*material));
         Add(material->textureScale);
         Add(material->textureOffset);
         Add(material->queue);
@@ -168,8 +177,11 @@ std::set<const Texture*> ScreenPainter::ShownTextures() const
         shown.insert(batch.texture);
     for (const Ref<Renderer>& renderer : Scenes::FindComponents<Renderer>()) {
         for (const Ref<Material>& material : renderer->materials) {
-            if (material)
-                shown.insert(material->texture.Get());
+            if (!material)
+                continue;
+            shown.insert(material->texture.Get());
+            if (const Texture* keyed = KeyedTexture(*material))
+                shown.insert(keyed);
         }
     }
     return shown;

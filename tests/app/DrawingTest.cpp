@@ -107,6 +107,25 @@ TEST_F(DrawingTest, UiShowsARenderTextureAndBlendsWithoutSeams)
     }
 }
 
+TEST_F(DrawingTest, AKeyingShaderShowsAnotherCamerasPictureWhereItsTextureMatchesTheKey)
+{
+    Texture picture(2, 1);
+    picture.SetPixel(0, 0, Color{0.95f, 0.97f, 1});
+    picture.SetPixel(1, 0, Color::Red());
+    Content::AddFile("Room.png", AsText(Png::Encode(picture)));
+    Content::AddFile("Sky.json", R"({"$type": "RenderTexture", "size": [54, 96]})");
+    const Texture& screen = Paint(R"({"children": {
+        "Eye": {"position": [0, 0, -5], "Camera": {"cullingMask": ["Default"]}},
+        "SkyEye": {"position": [0, 0, -5], "Camera": {"background": "#3070d0", "cullingMask": [9], "targetTexture": "@builtin/Sky"}},
+        "Picture": {"scale": [3, 6, 1], "MeshRenderer": {"primitive": "Quad", "material": {
+            "texture": "@builtin/Room.png", "unlit": true, "colors": {"_Key": "#ffffff"}, "floats": {"_Tolerance": 0.1},
+            "textures": {"_Sky": "@builtin/Sky"},
+            "shader": {"keyedTexture": "_Sky", "keyColor": "_Key", "keyTolerance": "_Tolerance"}}}}}})");
+
+    EXPECT_EQ(screen.GetPixel(5, 48), Color::ParseHex("3070d0")) << "near enough the key: the other camera's picture";
+    EXPECT_EQ(screen.GetPixel(49, 48), Color::Red()) << "far from the key: the texture itself";
+}
+
 TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)
 {
     const Texture& halfway = Paint(R"({"children": {

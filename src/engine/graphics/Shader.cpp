@@ -6,7 +6,12 @@ namespace Engine {
 
 void Shader::Describe(TypeBuilder<Shader>& type)
 {
-    type.Field<&Shader::tags>().Field<&Shader::isUnlit>("unlit").Field<&Shader::isDoubleSided>("doubleSided");
+    type.Field<&Shader::tags>()
+        .Field<&Shader::keyedTexture>(Optional)
+        .Field<&Shader::keyColor>(Optional)
+        .Field<&Shader::keyTolerance>(Optional)
+        .Field<&Shader::isUnlit>("unlit")
+        .Field<&Shader::isDoubleSided>("doubleSided");
 }
 
 void ShaderVariantCollection::Describe(TypeBuilder<ShaderVariantCollection>& type)

@@ -13,6 +13,11 @@ public:
     static void Describe(TypeBuilder<Shader>& type);
 
     std::map<std::string, std::string> tags;
+    /// A keying shader shows, wherever the main texture's colour lies within the material's float `keyTolerance` of
+    /// its colour `keyColor`, the material's texture `keyedTexture` as it covers the screen. Empty: no keying.
+    std::string keyedTexture;
+    std::string keyColor;
+    std::string keyTolerance;
     bool isUnlit = false;
     bool isDoubleSided = false;
     bool isCompiled = false; ///< Set by a warm-up.

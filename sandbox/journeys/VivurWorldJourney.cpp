@@ -5,6 +5,7 @@
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
 #include "ar/vivur/hud/CombinerDebugPanelView.h"
+#include "ar/vivur/input/ChromaColorManager.h"
 #include "ar/vivur/minimap/CombinerMinimapView.h"
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
@@ -103,6 +104,9 @@ void BeginTheFight(Journey& journey)
 {
     journey.WaitForText("Next");
     journey.Tap("Next");
+    journey.WaitForText("Start mapping");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("host-set-up"); // The card leaves the room in view.
     journey.Tap("Start mapping");
     journey.WaitFor("the host's code", [] {
         const auto screen = Scenes::FindComponent<Tavro::CombinerHostQRViewController>();
@@ -305,6 +309,12 @@ void Play(Journey& journey)
     journey.Expect(!Scenes::FindComponent<Tavro::VivurCombatLogScrollView>()->Lines().empty(), "lines in the log");
     journey.Screenshot("minimap-and-log");
     panel->SetClosed();
+
+    // The sky's key is sampled from the wall of the room's picture, as a tap on a sampling prop does: the sky layer
+    // shows where the wall was.
+    Scenes::FindComponent<Tavro::ChromaColorManager>()->SampleColor({67, 230});
+    journey.RunFrames(3);
+    journey.Screenshot("sky");
 
     // Nobody shoots any more, and the fight's time runs out: the players lose.
     journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");

@@ -1,5 +1,6 @@
 #include "combat/screens/CombatResultsViewController.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "map/avatar/PlayerAvatarInfo.h"
@@ -13,7 +14,6 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
-#include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Spawns.h"
 #include "ui/progress/ProgressBarUIView.h"
@@ -68,11 +68,7 @@ void Play(Journey& journey)
     Server& server = journey.GetServer();
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    // The reactive map waits for its unlock.
-    const std::string account = server.AccountIds().at(0);
-    PlayerInventory(server, *server.GetAccount(account))
-        .SetFeatureUnlocked(Protos::Unlock::GameFeatureUnlock::GAME_FEATURE_UNLOCK_REACTIVE_MAP, true);
-    server.RequestSync(account);
+    // The server unlocks the reactive map with the player's first map query, after the map screen opened.
     journey.WaitFor("the reactive map to be on", [] { return Threats()->IsThreatEnabled(); });
     journey.WaitFor("the avatar's region and its threat", [] {
         const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
@@ -84,7 +80,10 @@ void Play(Journey& journey)
                        && before.MaxThreat == Regions::MAX_REGIONAL_THREAT,
                    "the avatar's region to start at half its threat");
     journey.RunSeconds(1);
+    journey.Expect(!Scenes::FindComponent<Tavro::MapRegionThreatUIView>()->Hidden(),
+                   "the threat bars to show once the unlock arrived");
     const float barBefore = ThreatBar()->Value();
+    const float ambientBefore = RenderSettings::Current().ambientIntensity;
     journey.Screenshot("before");
 
     // The enemy stands west of the phone, in the avatar's region, so that the win counts there.
@@ -123,7 +122,10 @@ void Play(Journey& journey)
     journey.Expect(Threats()->CurrentRegionPlayerThreatInfo().Threat == 0,
                    "the player's progress to start again once the threat eased");
     journey.WaitFor("the threat bar to follow", [&] { return ThreatBar() && ThreatBar()->Value() != barBefore; });
-    journey.RunSeconds(1);
+    // The calmer region's light warms and brightens the map as it eases.
+    journey.RunSeconds(2);
+    journey.Expect(RenderSettings::Current().ambientIntensity > ambientBefore,
+                   "the map's ambient light to brighten as the threat eases");
     journey.Screenshot("eased");
 }
 

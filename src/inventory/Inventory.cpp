@@ -4,6 +4,7 @@
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/ITinkrelService.h"
 #include "companions/TinkrelTemplate.h"
+#include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
@@ -235,6 +236,8 @@ void Inventory::OnFeatureUnlocksUpdated(const Common::GameFeatureUnlocksProto& p
 {
     for (const auto& [feature, unlocked] : proto.FeatureUnlocks)
         m_featureUnlocks.insert_or_assign(feature, unlocked);
+    // Views that opened before an unlock arrived show the feature once it does.
+    m_signalBus->Fire(FeatureUnlocksDidUpdateSignal{Ref<IInventory>(this)});
 }
 
 void Inventory::OnBeaconsUpdated(const Common::BeaconsProto& proto)

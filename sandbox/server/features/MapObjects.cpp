@@ -48,6 +48,7 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
     const bool isSpeeding = state->IsOverSpeedLimit(call.account.Id(), call.server.Now());
     // The query carries no position: the server goes by what the plugin last told it.
     if (const auto found = state->players.find(call.account.Id()); found != state->players.end()) {
+        Regions::UnlockReactiveMap(call);
         const int row = int(std::floor(found->second.latitude / MapObjects::REGION_DEGREES));
         const int column = int(std::floor(found->second.longitude / MapObjects::REGION_DEGREES));
         for (int i = -MapObjects::REGIONS_AROUND; i <= MapObjects::REGIONS_AROUND; ++i) {

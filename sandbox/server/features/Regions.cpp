@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace Sandbox {
 
@@ -563,7 +564,18 @@ void RegionsState::Describe(TypeBuilder<RegionsState>& type)
         .Field<&RegionsState::beacons>()
         .Field<&RegionsState::nextBeaconId>()
         .Field<&RegionsState::threatProgress>()
-        .Field<&RegionsState::threats>();
+        .Field<&RegionsState::threats>()
+        .Field<&RegionsState::isReactiveMapUnlocked>();
+}
+
+void Regions::UnlockReactiveMap(Call& call)
+{
+    // No tutorial unlocks the reactive map here: the regions' threat is open from the start.
+    if (std::exchange(call.account.Get<RegionsState>().isReactiveMapUnlocked, true))
+        return;
+    PlayerInventory(call.server, call.account)
+        .SetFeatureUnlocked(Protos::Unlock::GameFeatureUnlock::GAME_FEATURE_UNLOCK_REACTIVE_MAP, true);
+    call.server.RequestSync(call.account.Id());
 }
 
 std::string Regions::NameOf(const std::string& regionID)

@@ -26,6 +26,8 @@ struct RegionsState {
     OrderedMap<std::string, int32_t> threatProgress;
     /// By grid region id: the threat the player's wins have left there, where it has eased.
     OrderedMap<std::string, int32_t> threats;
+    /// Whether the player's reactive map has been unlocked.
+    bool isReactiveMapUnlocked = false;
 };
 
 namespace Regions {
@@ -57,6 +59,8 @@ struct ThreatTarget {
 
 /// Lays the player's own state of the region over the map's.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
+/// Unlocks the reactive map with the player's first look at the regions; the client learns it at the next sync.
+void UnlockReactiveMap(Call& call);
 /// The title that the region's details carry.
 std::string NameOf(const std::string& regionID);
 /// The path of a region's picture on the server.

@@ -5,6 +5,7 @@
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
+#include "map/regions/threat/MapRegionThreatUIView.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
@@ -74,6 +75,28 @@ TEST_F(RegionThreatTest, WhileOffEveryRegionIsNeutralAndTurningItOnReplaysWhatWa
     SetReactiveMap(false);
     EXPECT_EQ(regionSignals->back().ThreatInfo, RegionThreatInfo(50, 100));
     EXPECT_EQ(currentSignals->back().ThreatInfo, RegionThreatInfo(50, 100));
+}
+
+TEST_F(RegionThreatTest, TheBarsShowWhenTheUnlockArrivesAfterTheMapOpened)
+{
+    options->CurrentOptions().ReactiveMapEnabled = true;
+    const Ref<GlobalGameFeatureGateSettings> gates = Resolve<GlobalGameFeatureGateSettings>();
+    gates->SetFeatureLevelGate(FeatureGate::ReactiveMap, 0); // now it waits for the inventory's unlock
+    const auto view =
+        GetContainer().Instantiate(Content::Parse<MapRegionThreatUIView>(R"({"MapRegionThreatUIView": {}})"));
+    RunFrames(1);
+    ASSERT_TRUE(view->Hidden()) << "no unlock yet";
+
+    Bus().Fire(FeatureUnlocksDidUpdateSignal{nullptr});
+    EXPECT_TRUE(view->Hidden()) << "other unlocks show nothing";
+
+    gates->SetFeatureLevelGate(FeatureGate::ReactiveMap, 1);
+    Bus().Fire(FeatureUnlocksDidUpdateSignal{nullptr});
+    EXPECT_FALSE(view->Hidden()) << "the late unlock shows the bars";
+
+    SetReactiveMap(false);
+    Bus().Fire(FeatureUnlocksDidUpdateSignal{nullptr});
+    EXPECT_TRUE(view->Hidden()) << "a player who switched the reactive map off keeps it off";
 }
 
 TEST_F(RegionThreatTest, AFrozenRegionHoldsOnlyItsNewestThreatUntilItThaws)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/avatar/PlayerAvatarInfo.h"
@@ -46,7 +47,8 @@ protected:
         regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
         DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal, ReactiveMapSettingDidToggleSignal,
                        GlobalFeatureGateSettingsDidUpdateSignal, CombatDidJoinSignal, CombatDidFinishSignal,
-                       CombatDidLeaveSignal, GameStateDidChangeSignal>(container); // the root declares these
+                       CombatDidLeaveSignal, GameStateDidChangeSignal, FeatureUnlocksDidUpdateSignal>(
+            container); // the root declares these
     }
 
     void StartRegions()

@@ -1,5 +1,6 @@
 #include "map/regions/threat/MapRegionThreatUIView.h"
 
+#include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/options/GameOptions.h"
 #include "engine/animation/Animator.h"
@@ -26,11 +27,15 @@ void MapRegionThreatUIView::Describe(TypeBuilder<MapRegionThreatUIView>& type)
         .Inject(&MapRegionThreatUIView::m_featureGate);
 }
 
+bool MapRegionThreatUIView::IsReactiveMapOn() const
+{
+    return m_options->CurrentOptions().ReactiveMapEnabled
+           && m_featureGate->IsFeatureAvailable(FeatureGate::ReactiveMap);
+}
+
 void MapRegionThreatUIView::OnAwake()
 {
-    const bool isOn =
-        m_options->CurrentOptions().ReactiveMapEnabled && m_featureGate->IsFeatureAvailable(FeatureGate::ReactiveMap);
-    SetHidden(!isOn);
+    SetHidden(!IsReactiveMapOn());
 }
 
 void MapRegionThreatUIView::OnStart()
@@ -103,6 +108,16 @@ void MapRegionThreatUIView::OnSignalFired(const CurrentRegionPlayerThreatDidUpda
 void MapRegionThreatUIView::OnSignalFired(const ReactiveMapSettingDidToggleSignal& signal)
 {
     SetHidden(!signal.IsEnabled);
+}
+
+void MapRegionThreatUIView::OnSignalFired(const FeatureUnlocksDidUpdateSignal& /*signal*/)
+{
+    // An unlock that arrives after the map opened shows the bars at once, with the threat known by then.
+    if (!Hidden() || !IsReactiveMapOn())
+        return;
+    SetHidden(false);
+    SetRegionThreatProgress(m_threatManager->CurrentRegionThreatInfo());
+    SetRegionPlayerThreatProgress(m_threatManager->CurrentRegionPlayerThreatInfo(), false);
 }
 
 void MapRegionThreatUIView::OnSignalFired(const PlayerAvatarDidExitRegionSignal& /*signal*/)

@@ -17,6 +17,7 @@ class GameOptions;
 class IGlobalGameFeatureGateSettings;
 class MapRegionThreatManager;
 class ProgressBarUIView;
+struct FeatureUnlocksDidUpdateSignal;
 struct PlayerAvatarDidExitRegionSignal;
 struct ReactiveMapSettingDidToggleSignal;
 
@@ -26,6 +27,7 @@ class MapRegionThreatUIView final : public Nerin::UIView,
                                     public ISignalListener<CurrentRegionThreatDidUpdateSignal>,
                                     public ISignalListener<CurrentRegionPlayerThreatDidUpdateSignal>,
                                     public ISignalListener<ReactiveMapSettingDidToggleSignal>,
+                                    public ISignalListener<FeatureUnlocksDidUpdateSignal>,
                                     public ISignalListener<PlayerAvatarDidExitRegionSignal> {
 public:
     static void Describe(TypeBuilder<MapRegionThreatUIView>& type);
@@ -33,6 +35,7 @@ public:
     void OnSignalFired(const CurrentRegionThreatDidUpdateSignal& signal) override;
     void OnSignalFired(const CurrentRegionPlayerThreatDidUpdateSignal& signal) override;
     void OnSignalFired(const ReactiveMapSettingDidToggleSignal& signal) override;
+    void OnSignalFired(const FeatureUnlocksDidUpdateSignal& signal) override;
     void OnSignalFired(const PlayerAvatarDidExitRegionSignal& signal) override;
 
     void SetRegionThreatProgress(const RegionThreatInfo& info);
@@ -44,6 +47,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool IsReactiveMapOn() const;
     void OnPlayerBarFinished();
     void Trigger(const std::string& trigger);
 

@@ -78,6 +78,25 @@ TEST_F(CombinerARCameraTest, ThePictureIsDrawnThroughTheMaskWithTheSkyLayerInItA
     EXPECT_FALSE(sky->targetTexture);
 }
 
+TEST_F(CombinerARCameraTest, TheChromaManagerKeysTheMaterialThePictureIsDrawnThrough)
+{
+    Content::AddFile("Mask.json", R"({"$type": "Material", "unlit": true})");
+    const Ref<SceneObject> scene = Instantiate(Content::Parse<SceneObject>(R"({"children": {
+        "Camera": {"Camera": {}, "CombinerARCameraController": {"m_skyRenderingCamera": "/Sky", "m_maskingMaterial": "@builtin/Mask"}},
+        "Sky": {"Camera": {"depth": -1}},
+        "Chroma": {"ChromaColorManager": {"m_aRCamera": "/Camera", "m_skymat": "@builtin/Mask"}}}})"));
+    RunFrames();
+    const auto controller = scene->GetComponentInChildren<CombinerARCameraController>();
+    const auto session = RunningSession();
+    scene->GetComponentInChildren<ChromaColorManager>()->SampleColor({10, 10});
+    RunFrames(2);
+    const Ref<Material> mask = controller->MaskingMaterial();
+    EXPECT_TRUE(mask->GetTexture(ChromaColorManager::SKY_TEXTURE));
+    EXPECT_EQ(mask->GetColor(ChromaColorManager::CHROMA_COLOR), controller->VideoFrameTexture()->GetPixel(10, 10));
+    EXPECT_FLOAT_EQ(mask->GetFloat(ChromaColorManager::COLOR_SIMILARITY), 0.2f);
+    session->Dispose();
+}
+
 TEST_F(CombinerARCameraTest, LeavingAfterTwoSessionsLetsThePhoneSleepAgain)
 {
     const auto controller = Make();

@@ -3,8 +3,16 @@
 #include "map/regions/IVoronoiTileManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBus.h"
+
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
 
 namespace Sandbox {
 
@@ -18,6 +26,25 @@ Ref<Tavro::PlayerAvatarPositionTracker> TheTracker()
     const Ref<Container> map = FirstLaunch::TheMapsContext();
     return map ? map->TryResolve<Tavro::PlayerAvatarPositionTracker>() : nullptr;
 }
+
+/// What the avatar's crossings of region borders say, in order.
+struct Crossings final : Tavro::ISignalListener<Tavro::PlayerAvatarDidExitRegionSignal>,
+                         Tavro::ISignalListener<Tavro::PlayerAvatarWillEnterRegionSignal>,
+                         Tavro::ISignalListener<Tavro::PlayerAvatarDidEnterRegionSignal> {
+    void OnSignalFired(const Tavro::PlayerAvatarDidExitRegionSignal& signal) override
+    {
+        heard.push_back("exit " + signal.RegionID);
+    }
+    void OnSignalFired(const Tavro::PlayerAvatarWillEnterRegionSignal& signal) override
+    {
+        heard.push_back("will-enter " + signal.RegionID);
+    }
+    void OnSignalFired(const Tavro::PlayerAvatarDidEnterRegionSignal& signal) override
+    {
+        heard.push_back("did-enter " + signal.RegionID);
+    }
+    std::vector<std::string> heard;
+};
 
 std::string CurrentRegion()
 {
@@ -37,10 +64,22 @@ void Play(Journey& journey)
     const double north =
         (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.3) * MapObjects::REGION_DEGREES;
     const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    Crossings crossings;
+    const Ref<Tavro::SignalBus> bus = Geodes::TheMapsBus();
+    bus->AddListener<Tavro::PlayerAvatarDidExitRegionSignal>(crossings);
+    bus->AddListener<Tavro::PlayerAvatarWillEnterRegionSignal>(crossings);
+    bus->AddListener<Tavro::PlayerAvatarDidEnterRegionSignal>(crossings);
     journey.Walk(path, WALKING_METRES_PER_SECOND);
     const std::string next = MapObjects::RegionAt(north, DeviceLocation::HOME_LONGITUDE).Id;
     journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
+    journey.WaitFor("the entry to be told", [&] { return crossings.heard.size() >= 3; });
+    bus->RemoveListener<Tavro::PlayerAvatarDidExitRegionSignal>(crossings);
+    bus->RemoveListener<Tavro::PlayerAvatarWillEnterRegionSignal>(crossings);
+    bus->RemoveListener<Tavro::PlayerAvatarDidEnterRegionSignal>(crossings);
     journey.Expect(TheTracker()->PreviousRegionID() == home, "the home region to be the one left");
+    const std::vector<std::string> expected = {"exit " + home, "will-enter " + next, "did-enter " + next};
+    journey.Expect(crossings.heard == expected, "the border to be told as exit, will-enter, did-enter, not: "
+                                                    + fmt::format("{}", fmt::join(crossings.heard, ", ")));
     journey.Screenshot("next-region");
 }
 

@@ -519,7 +519,10 @@ void SettingsViewController::WriteAutoPingCaptions()
 
 void SettingsViewController::LaunchModelViewer()
 {
-    m_sceneManager->ChangeScene(m_modelViewerMenuScene);
+    // The viewer's scenes have a window of their own: the settings would stay over them.
+    const Ref<ISceneManager> sceneManager = m_sceneManager;
+    const SceneID menu = m_modelViewerMenuScene;
+    UIViewController::Dismiss(false, {sceneManager.Get(), [sceneManager, menu] { sceneManager->ChangeScene(menu); }});
 }
 
 void SettingsViewController::ReportBug()

@@ -6,6 +6,7 @@
 #include "engine/ports/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "signals/AssetSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {
@@ -129,7 +130,10 @@ Task<> AssetBundleManager::ReadFromDevice(std::string assetBundleName)
         co_return DownloadFailures::TellPlayer(*m_signalBus);
     }
     m_graph.RemoveBundle(assetBundleName); // One whose archive was closed behind our back.
-    m_graph.AddBundle(std::make_shared<AssetBundle>(archive, *m_assetManifest));
+    const auto bundle = std::make_shared<AssetBundle>(archive, *m_assetManifest);
+    m_graph.AddBundle(bundle);
+    // Those that list or use bundles as they come hear of each one opened.
+    m_signalBus->Fire(AssetBundleDidLoadSignal{bundle});
 }
 
 bool AssetBundleManager::IsNeeded(const std::string& assetBundleName) const

@@ -74,9 +74,11 @@ void ViewableModel::GatherAnimations()
     }
     if (!m_animator)
         m_animator = GetComponentInChildren<Animator>(true);
-    if (!m_animator || !m_animator->Controller())
+    // A controller of its own, or the graph authored on the animator.
+    const AnimatorGraph* graph = m_animator ? m_animator->Graph() : nullptr;
+    if (!graph)
         return;
-    for (const auto& [name, kind] : m_animator->Controller()->parameters)
+    for (const auto& [name, kind] : graph->parameters)
         if (kind == AnimatorParameterType::Trigger)
             m_animatorParameters.push_back(name);
 }

@@ -71,6 +71,9 @@ public:
     bool usesUnscaledTime = false;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
+    /// The controller's graph, or the animator's own; none without either.
+    const AnimatorGraph* Graph() const;
+
 private:
     struct Jump {
         size_t state = 0;
@@ -91,7 +94,6 @@ private:
     void OnDisable() override;
     void OnFrame();
 
-    const AnimatorGraph* Graph() const;
     const AnimatorState& StateOf(size_t layer) const;
     double Value(int32_t hash) const;
     void Build();

@@ -1,0 +1,76 @@
+#include "account/settings/SettingsViewController.h"
+#include "core/scenes/ISceneManager.h"
+#include "debug/modelviewer/ModelViewerScreens.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+
+bool InScene(Tavro::SceneID id)
+{
+    const auto scene = Contexts::Root()->Resolve<Tavro::ISceneManager>()->CurrentMainScene();
+    return scene && scene->ID == id;
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    journey.Tap("Model viewer");
+    journey.WaitFor("the model viewer's menu", [] { return InScene(Tavro::SceneID::ModelViewerMenu); });
+    journey.WaitForText("ui/characters");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("bundles");
+
+    // The robots' bundle, which the map loaded, further down.
+    journey.Drag("ui/robots", {0, 600}, 1.0);
+    journey.RunSeconds(0.5);
+    journey.WaitForText("characters/robots");
+    journey.Tap("characters/robots");
+    journey.WaitForText("View in AR");
+    journey.RunSeconds(1);
+    journey.Screenshot("model");
+    const auto viewer = Scenes::FindComponent<Tavro::ModelViewerViewController>();
+    journey.Expect(viewer && viewer->ModelInstance(), "the model turning in the 3-D view");
+    journey.Tap("Animations");
+    journey.RunSeconds(0.5);
+    journey.Expect(!viewer->IsShowingAnimationTriggers(), "the triggers hidden");
+    journey.Screenshot("triggers-hidden");
+
+    // In AR, and back to the standard view, where the same model opens again.
+    journey.Tap("View in AR");
+    journey.WaitFor("the AR viewer", [] { return InScene(Tavro::SceneID::ModelViewerAR); });
+    journey.WaitForText("Exit AR");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("ar");
+    journey.Tap("Close");
+    journey.WaitFor("the standard viewer", [] { return InScene(Tavro::SceneID::ModelViewerStandard); });
+    journey.WaitForText("View in AR");
+    journey.RunSeconds(1);
+    journey.Screenshot("back-from-ar");
+
+    // Closing the viewer forgets the model.
+    journey.Tap("Close");
+    journey.WaitForNoText("View in AR");
+    journey.Expect(!Contexts::Root()->Resolve<Tavro::IModelViewerStore>()->CurrentModel(), "the model forgotten");
+    journey.WaitForText("Model viewer");
+    journey.Screenshot("menu-again");
+}
+
+const Script SCRIPT("Opens the model viewer from the developers' settings, shows a robot turning with its animation "
+                    "triggers, switches to AR and comes back",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -18,6 +18,7 @@
 #include "social/guilds/IGuildsManager.h"
 #include "social/guilds/screens/GuildsViewController.h"
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
+#include "ui/menu/MenuViewController.h"
 
 #include <set>
 #include <thread>
@@ -187,6 +188,65 @@ std::vector<int64_t> ShownIds()
     return ids;
 }
 
+/// The guild's chat shows each id once, in order, up to `newest`.
+bool ShowsEachIdOnceUpTo(int64_t newest)
+{
+    const std::vector<int64_t> ids = ShownIds();
+    return !ids.empty() && ids.back() == newest && std::set(ids.begin(), ids.end()).size() == ids.size()
+           && std::ranges::is_sorted(ids);
+}
+
+/// The member's messages come in as they are pushed, one that the push missed is filled in, each shows once after
+/// the guild screen is closed and opened again, and a post over the rate limit keeps its text in the field.
+void HearTheGuild(Journey& journey, const std::string& member, const std::string& memberName)
+{
+    Server& server = journey.GetServer();
+    const std::string groupId = Guilds()->CurrentGuild()->ChatGroupID;
+    const auto from = [&](std::string content) {
+        return ChatPost{
+            .senderId = member, .senderName = memberName, .senderPortrait = 2, .content = std::move(content)};
+    };
+    const auto newest = [&] {
+        return static_cast<int64_t>(server.State<ChatRooms>()->groups.at(groupId).posts.size());
+    };
+    PostToChat(server, groupId, from("Welcome, founder"));
+    journey.WaitForText("Welcome, founder");
+    // The server keeps the next message from the push, so the one after it shows a gap.
+    server.State<ChatRooms>()->pushesToSkip = 1;
+    PostToChat(server, groupId, from("Missed by the push"));
+    PostToChat(server, groupId, from("After the gap"));
+    journey.WaitForText("After the gap");
+    journey.WaitFor("the skipped message filled in", [&] { return ShowsEachIdOnceUpTo(newest()); });
+    journey.WaitForText("Missed by the push");
+    journey.RunSeconds(1);
+    journey.Screenshot("guild-chat-pushed");
+
+    journey.Back();
+    journey.WaitFor("the guild screen closed", [] { return !IsOpen<Tavro::GuildsViewController>(); });
+    journey.RunSeconds(1);
+    if (IsOpen<Tavro::MenuViewController>()) {
+        journey.Tap("Guilds");
+        journey.WaitFor("the guild screen", IsOpen<Tavro::GuildsViewController>);
+    } else {
+        OpenTheGuilds(journey);
+    }
+    journey.Tap("Chat");
+    journey.WaitForText("After the gap");
+    PostToChat(server, groupId, from("Heard once"));
+    journey.WaitForText("Heard once");
+    journey.Expect(ShowsEachIdOnceUpTo(newest()), "the push once, after a reopening");
+
+    server.State<ChatRooms>()->rateLimitPosts = 0;
+    TypeInto(journey, "Room/Compose/Input", "Too fast");
+    journey.Tap("Room/Compose/Send");
+    journey.WaitForText("Slow down");
+    const auto input = Scenes::FindComponent<Tavro::VeltrixChat::ChatController>()->GetComponentInChildren<TextField>();
+    journey.Expect(input && input->GetText() == "Too fast", "the text kept after the rate limit");
+    journey.RunSeconds(1);
+    journey.Screenshot("guild-chat-rate-limited");
+    server.State<ChatRooms>()->rateLimitPosts = 5;
+}
+
 /// Twenty-five messages of the member wait in the guild's chat: its tab shows the newest ten, each pull past the
 /// oldest brings the next page, and the founder's own message reaches the guild's group.
 void ChatInTheGuild(Journey& journey, const std::string& member, const std::string& memberName)
@@ -332,18 +392,20 @@ void PlayPrime(Journey& journey)
     journey.EndSecondProcess();
 
     ChatInTheGuild(journey, AccountOf(server, MEMBER).value(), member);
+    HearTheGuild(journey, AccountOf(server, MEMBER).value(), member);
     journey.Tap("Guild");
     BefriendByCode(journey, prime, AccountOf(server, MEMBER).value());
     RenameRefused(journey);
     LeaveTheGuild(journey, prime);
 }
 
-const Script
-    SCRIPT("Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
-           "other phone; the guild's chat pages in the member's messages and takes the founder's; from the invitation "
-           "screen the founder copies the own friend code and asks the "
-           "member by code to be friends; a rename is refused, and the founder leaves",
-           &PlayPrime);
+const Script SCRIPT(
+    "Founds a guild with a picture, invites a player by codename, who accepts from the inbox on the "
+    "other phone; the guild's chat pages in the member's messages, takes the founder's, hears pushes and fills a "
+    "skipped one, shows each once after a reopening and keeps a rate-limited text; from the invitation "
+    "screen the founder copies the own friend code and asks the "
+    "member by code to be friends; a rename is refused, and the founder leaves",
+    &PlayPrime);
 
 } // namespace
 

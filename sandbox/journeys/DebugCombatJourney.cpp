@@ -112,6 +112,11 @@ void Play(Journey& journey)
     journey.Expect(tool.CardViewModels()[size_t(tool.CurrentCardIndex())].Card
                        == Protos::CombatV2::CombatCardV2::COMBAT_CARD_ATTACK,
                    "the list opens on the basic attack");
+    // The five test animations come first, under the largest card ids, then every card from the unset one.
+    const auto& cards = tool.CardViewModels();
+    journey.Expect(cards.size() > 6 && int32_t(cards[0].Card) == 2147483647 && int32_t(cards[4].Card) == 2147483643
+                       && cards[5].Card == Protos::CombatV2::CombatCardV2::COMBAT_CARD_UNSET,
+                   "the test animations are listed first, under ids of their own");
     journey.Screenshot("spawned");
 
     // The basic attack has no template here, so playing it does nothing.

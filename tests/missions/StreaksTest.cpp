@@ -12,6 +12,7 @@ namespace {
 using Protos::Mission::MissionProto;
 using State = MissionProto::Types::MissionState;
 constexpr const char* WIN_COMBAT = "MISSION_STREAKS_DAILY_WIN_COMBAT";
+constexpr const char* LOGIN = "MISSION_STREAKS_DAILY_LOGIN";
 
 TEST(Streaks, ARewardWaitsAtAReachedTierThatIsAvailableOrAtTheLastStepOnceWon)
 {
@@ -77,11 +78,11 @@ protected:
         bool isDone = false;
     };
 
-    TurnIn TryTurnIn()
+    TurnIn TryTurnIn(const char* streak = WIN_COMBAT)
     {
         TurnIn turnIn;
         Streaks().TryTurnInStreakMission(
-            WIN_COMBAT, Unowned([&](const std::vector<Reward>* rewards, bool wasMade) {
+            streak, Unowned([&](const std::vector<Reward>* rewards, bool wasMade) {
                 if (rewards)
                     turnIn.rewards = *rewards;
                 turnIn.wasMade = wasMade;
@@ -112,6 +113,31 @@ TEST_F(StreaksService, AWonFightLetsTheDailyStreakBeTurnedInOnceForItsRewards)
     EXPECT_EQ(inventory.Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL), 1);
 
     EXPECT_FALSE(TryTurnIn().wasMade);
+}
+
+TEST_F(StreaksService, EachDaysLoginIsCollectedOnceAndTheLastDayHandsOutTheStreaksOwnReward)
+{
+    Sandbox::Server& server = GetServer();
+    Sandbox::Account& account = *server.GetAccount(m_account);
+    Sandbox::PlayerInventory inventory(server, account);
+    EXPECT_FALSE(TryTurnIn(LOGIN).wasMade) << "no login counted yet";
+
+    Sandbox::RecordDailyLogin(server, account);
+    Sandbox::RecordDailyLogin(server, account); // The same day counts once.
+    const TurnIn first = TryTurnIn(LOGIN);
+    EXPECT_TRUE(first.wasMade && first.wasAnnounced);
+    EXPECT_EQ(inventory.Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL), 1);
+    EXPECT_FALSE(TryTurnIn(LOGIN).wasMade) << "the day is collected";
+
+    // Days two to six each bring their tier; the seventh is past the tiers and brings the streak's own reward.
+    for (int day = 2; day <= 7; ++day) {
+        server.AdvanceClock(Duration::FromSeconds(24 * 60 * 60));
+        Sandbox::RecordDailyLogin(server, account);
+        const TurnIn turnIn = TryTurnIn(LOGIN);
+        EXPECT_TRUE(turnIn.wasMade && turnIn.wasAnnounced) << "day " << day;
+    }
+    EXPECT_EQ(inventory.Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL), 21 + 14);
+    EXPECT_FALSE(TryTurnIn(LOGIN).wasMade) << "the streak is turned in";
 }
 
 } // namespace

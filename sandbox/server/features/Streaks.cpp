@@ -17,7 +17,10 @@ using MissionState = MissionProto::Types::MissionState;
 using TurnInStatus = TurnInMissionOutProto::Types::Status;
 
 constexpr const char* WIN_COMBAT_STREAK = "MISSION_STREAKS_DAILY_WIN_COMBAT";
+constexpr const char* LOGIN_STREAK = "MISSION_STREAKS_DAILY_LOGIN";
 constexpr int32_t STREAK_DAYS = 5;
+/// A week of logins: a reward for each of the first six days, and the streak's own reward on the seventh.
+constexpr int32_t LOGIN_STREAK_DAYS = 7;
 constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
 /// Each day's reward: repair kits, one more each day.
 constexpr auto DAILY_REWARD_ITEM = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
@@ -39,6 +42,45 @@ MissionDetailsProto WinCombatStreak(int64_t missionId)
                                    .Category = MissionCategory::MISSION_CATEGORY_STREAK};
     details.MissionDisplay = MissionDisplayProto{.MissionId = missionId, .Title = "ID_STREAK_WIN_COMBAT_TITLE"};
     return details;
+}
+
+MissionDetailsProto LoginStreak(int64_t missionId)
+{
+    MissionProgressionProto progression{.EndValue = LOGIN_STREAK_DAYS};
+    for (int32_t day = 1; day < LOGIN_STREAK_DAYS; ++day) {
+        Protos::Common::LootItemProto item{.Count = day};
+        item.SetItem(DAILY_REWARD_ITEM);
+        progression.RewardTiers.push_back(
+            {.RequiredProgress = day, .Reward = Protos::Common::LootProto{.LootItem = {item}}});
+    }
+    Protos::Common::LootItemProto grand{.Count = 2 * LOGIN_STREAK_DAYS};
+    grand.SetItem(DAILY_REWARD_ITEM);
+    MissionDetailsProto details;
+    details.Mission = MissionProto{.MissionTemplateId = LOGIN_STREAK,
+                                   .MissionId = missionId,
+                                   .State = MissionState::ACTIVE,
+                                   .SuccessProgressions = {progression},
+                                   .Reward = Protos::Common::LootProto{.LootItem = {grand}},
+                                   .Category = MissionCategory::MISSION_CATEGORY_STREAK};
+    details.MissionDisplay = MissionDisplayProto{.MissionId = missionId, .Title = "ID_STREAK_LOGIN_TITLE"};
+    return details;
+}
+
+/// Counts today's step of a streak, once a day; the step's reward then waits to be turned in.
+void CountTheDay(Server& server, MissionProto& mission)
+{
+    if (mission.SuccessProgressions.empty())
+        return;
+    MissionProgressionProto& progression = mission.SuccessProgressions.front();
+    const int64_t now = server.Now().ToUnixMilliseconds();
+    if (now < progression.NextUpdateMs || progression.CurrentValue >= progression.EndValue)
+        return;
+    if (size_t(progression.CurrentValue) < progression.RewardTiers.size())
+        progression.RewardTiers[size_t(progression.CurrentValue)].Available = true;
+    ++progression.CurrentValue;
+    progression.NextUpdateMs = now + DAY_MS;
+    if (progression.CurrentValue == progression.EndValue)
+        mission.State = MissionState::SUCCESS;
 }
 
 StreaksState& Stocked(Account& account)
@@ -90,13 +132,18 @@ TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)
     MissionProto& mission = details->Mission.Mutable();
     MissionProgressionProto& progression = mission.SuccessProgressions.front();
     const auto tier = std::ranges::find_if(progression.RewardTiers, &MissionRewardTierProto::Available);
-    if (tier == progression.RewardTiers.end())
-        return {.Status = TurnInStatus::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+    PlayerInventory inventory(call);
+    if (tier == progression.RewardTiers.end()) {
+        // A streak won past its last tier hands out its own reward.
+        if (mission.State != MissionState::SUCCESS || !mission.Reward)
+            return {.Status = TurnInStatus::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+        mission.State = MissionState::TURNED_IN;
+        return {.Status = TurnInStatus::SUCCESS, .Loot = inventory.Grant(*mission.Reward), .Mission = mission};
+    }
     tier->Available = false;
     tier->CollectedMs = call.server.Now().ToUnixMilliseconds();
     if (mission.State == MissionState::SUCCESS)
         mission.State = MissionState::TURNED_IN;
-    PlayerInventory inventory(call);
     return {.Status = TurnInStatus::SUCCESS, .Loot = inventory.Grant(tier->Reward.OrDefault()), .Mission = mission};
 }
 
@@ -114,20 +161,20 @@ void StreaksState::Describe(TypeBuilder<StreaksState>& type)
 
 void RecordCombatWin(Server& server, Account& account)
 {
-    for (MissionDetailsProto& details : Stocked(account).missions) {
-        MissionProto& mission = details.Mission.Mutable();
-        if (mission.MissionTemplateId != WIN_COMBAT_STREAK || mission.SuccessProgressions.empty())
-            continue;
-        MissionProgressionProto& progression = mission.SuccessProgressions.front();
-        const int64_t now = server.Now().ToUnixMilliseconds();
-        if (now < progression.NextUpdateMs || progression.CurrentValue >= progression.EndValue)
-            continue;
-        progression.RewardTiers.at(progression.CurrentValue).Available = true;
-        ++progression.CurrentValue;
-        progression.NextUpdateMs = now + DAY_MS;
-        if (progression.CurrentValue == progression.EndValue)
-            mission.State = MissionState::SUCCESS;
-    }
+    for (MissionDetailsProto& details : Stocked(account).missions)
+        if (details.Mission.OrDefault().MissionTemplateId == WIN_COMBAT_STREAK)
+            CountTheDay(server, details.Mission.Mutable());
+}
+
+void RecordDailyLogin(Server& server, Account& account)
+{
+    StreaksState& state = Stocked(account);
+    const auto found = std::ranges::find_if(state.missions, [](const MissionDetailsProto& details) {
+        return details.Mission.OrDefault().MissionTemplateId == LOGIN_STREAK;
+    });
+    MissionDetailsProto& streak =
+        found != state.missions.end() ? *found : state.missions.emplace_back(LoginStreak(state.nextMissionId++));
+    CountTheDay(server, streak.Mission.Mutable());
 }
 
 } // namespace Sandbox

@@ -15,6 +15,7 @@ void StreaksInstaller::InstallBindings(Container& container)
 {
     container.Bind<VXStreaksService>().WithInterfaces().Eager();
     container.Bind<StreaksManager>().WithInterfaces().Eager();
+    container.Bind<LoginBonusPresenter>().Eager();
 }
 
 } // namespace Tavro

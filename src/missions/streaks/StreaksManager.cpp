@@ -1,5 +1,6 @@
 #include "missions/streaks/StreaksManager.h"
 
+#include "account/ftue/IFTUEState.h"
 #include "account/messages/QueuedMessageManager.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
@@ -72,6 +73,19 @@ void StreaksManager::PresentLoginBonusView()
                   }});
          }},
         true);
+}
+
+void LoginBonusPresenter::Describe(TypeBuilder<LoginBonusPresenter>& type)
+{
+    type.Inject(&LoginBonusPresenter::m_streaksManager).Inject(&LoginBonusPresenter::m_ftueState, Optional);
+}
+
+void LoginBonusPresenter::OnSignalFired(const LoginDidSucceedSignal&)
+{
+    // A new player meets the streak once the first-time experience is over, not in the middle of it.
+    if (m_ftueState && m_ftueState->FTUEIsActive())
+        return;
+    m_streaksManager->PresentLoginBonusView();
 }
 
 void StreaksManager::GetStreaks(Callback<void(const GetStreaksResult&)> resultCallback)

@@ -3,9 +3,12 @@
 #include "inventory/rewards/Reward.h"
 #include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/IStreaksManager.h"
+#include "signals/ISignalListener.h"
+#include "signals/PlayerSignals.h"
 
 namespace Tavro {
 
+class IFTUEState;
 class IRPCManager;
 class QueuedMessageManager;
 class UIWindow;
@@ -65,6 +68,18 @@ private:
     Ref<IRPCManager> m_rpcManager;
     Ref<UIWindow> m_uiWindow;
     Ref<QueuedMessageManager> m_queuedMessageManager;
+};
+
+/// After each login outside the first-time experience, offers the login streak's reward when one waits.
+class LoginBonusPresenter final : public virtual Object, public ISignalListener<LoginDidSucceedSignal> {
+public:
+    static void Describe(TypeBuilder<LoginBonusPresenter>& type);
+
+    void OnSignalFired(const LoginDidSucceedSignal&) override;
+
+private:
+    Ref<StreaksManager> m_streaksManager;
+    Ref<IFTUEState> m_ftueState;
 };
 
 } // namespace Tavro

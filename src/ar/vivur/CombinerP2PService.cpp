@@ -3,6 +3,7 @@
 #include "ar/net/networking/ARNetworkingSignals.h"
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/serialization/GlobalSerializer.h"
+#include "ar/shim/Vector3ProtoSerializer.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
@@ -19,7 +20,8 @@ using Veltrix::Ormek::Serialization::GlobalSerializer;
 void RegisterCombinerPeerSerializers()
 {
     // Each time: the registry lives as long as the engine's run, and a new run starts it empty.
-    GlobalSerializer::RegisterProtobuf<Com::Veltrixproject::Mirelle::Shim::Vector3Proto>();
+    // The shim's vector keeps its own plain-bytes form; only the fight's messages travel as Base64 text.
+    GlobalSerializer::Register(Veltrix::Ormek::Networking::Mirelle::Vector3ProtoSerializer::Instance);
     GlobalSerializer::RegisterProtobuf<TurretPlacementProto>();
     GlobalSerializer::RegisterProtobuf<ScanCombinerProto>();
     GlobalSerializer::RegisterProtobuf<CombinerSessionStartProto>();

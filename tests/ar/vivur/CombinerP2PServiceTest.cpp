@@ -4,6 +4,7 @@
 #include "ar/net/serialization/BinarySerializer.h"
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/net/stream/ArmMessageStream.h"
+#include "ar/shim/Vector3ProtoSerializer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/ar/vivur/RoomNetworking.h"
 #include "tests/ar/vivur/VivurFightTest.h"
@@ -82,6 +83,17 @@ TEST_F(CombinerP2PServiceTest, AScanIsSentAndHeardHereOnce)
     EXPECT_EQ(TheRoom().sent, 1);
     TheRoom().Deliver(TheRoom().other, 200016, ScanCombinerProto{.TargetIds = {"c"}});
     EXPECT_EQ(scans, 3u);
+}
+
+TEST_F(CombinerP2PServiceTest, TheShimsVectorKeepsItsPlainSerializer)
+{
+    // Registering the fight's messages must not turn the shim's vector into Base64 text.
+    EXPECT_EQ(
+        Serialization::GlobalSerializer::TryGetItemSerializer(Com::Veltrixproject::Mirelle::Shim::Vector3Proto::TYPE),
+        Networking::Mirelle::Vector3ProtoSerializer::Instance);
+    const auto turret = Serialization::GlobalSerializer::TryGetItemSerializer(TurretPlacementProto::TYPE);
+    ASSERT_NE(turret, nullptr);
+    EXPECT_NE(dynamic_cast<const Serialization::ProtobufItemSerializer*>(turret.get()), nullptr);
 }
 
 } // namespace

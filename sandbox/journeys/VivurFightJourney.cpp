@@ -39,9 +39,10 @@ void Play(Journey& journey)
 
     // Leaving before the server has a fight: the server refuses the leave, and the way back to the map still ends
     // the set-up, so a second fight can begin.
+    // The refusal may come back before the confirmation shows, so it is expected before the tap.
+    journey.Log().ExpectError("Failed to leave vivur combat: ERROR_INVALID_COMBAT_ID");
     journey.Tap("Exit");
     journey.WaitForText("Confirm");
-    journey.Log().ExpectError("Failed to leave vivur combat: ERROR_INVALID_COMBAT_ID");
     journey.Tap("Confirm");
     journey.WaitFor("the map", [] { return CurrentState() == Tavro::GameState::Map; });
     journey.Expect(Fights()->Context() == nullptr, "the fight's set-up to have ended with its scene");

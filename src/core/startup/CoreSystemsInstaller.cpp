@@ -39,6 +39,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "map/regions/beacons/BeaconsInstaller.h"
+#include "missions/missions/MissionSystemInstaller.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
 #include "signals/DebugSignals.h"
@@ -88,6 +89,7 @@ void CoreSystemsInstaller::InstallBindings(Container& container)
     // Before the installer runs, so that every bus, also those of the scene contexts, flushes at this period.
     SignalBusInstaller::SetStaleSignalFlushPeriodSeconds(m_staleSignalFlushPeriodSeconds);
     container.Install<SignalBusInstaller>();
+    container.Install<MissionSystemInstaller>();
     BindServices(container);
     DeclareCoreSignals(container);
 }
@@ -128,7 +130,7 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<ModelViewerSignals::DidChooseModelSignal>();
     container.BindInstance(m_coroutineRunner);
     container.BindInstance(m_shopManager).WithInterfaces();
-    container.BindInstance(m_chatManager);
+    container.BindInstance(m_chatManager).Eager();
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
     BindLocalPushNotifications(container);

@@ -57,6 +57,17 @@ void Play(Journey& journey)
     journey.WaitForNoText("BoRiver");
     journey.WaitForText("Vivur fight by id");
 
+    // The online-status onboarding, closed by its question's answer.
+    journey.Tap("Online onboarding");
+    journey.WaitForText("See who is playing");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("online-onboarding");
+    journey.Tap("Continue");
+    journey.WaitForText("Show when you are online?");
+    journey.Tap("Show it");
+    journey.WaitForNoText("Show when you are online?");
+    journey.WaitForText("Vivur fight by id");
+
     // A vivur fight by its id: the last three digits typed.
     journey.Tap("Vivur fight by id");
     journey.WaitForText("Start");
@@ -75,7 +86,7 @@ void Play(Journey& journey)
 }
 
 const Script SCRIPT("Opens each row of the developers' tools once: a vivur fight by a typed id, the cross-game "
-                    "profile and a friend's",
+                    "profile, a friend's and the online onboarding",
                     &Play);
 
 } // namespace

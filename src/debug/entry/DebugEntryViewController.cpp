@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/accounts/tokens/TokenProviderService.h"
 #include "platform/plugin/IQuarnixPlugin.h"
+#include "platform/social/screens/onboarding/OnboardingScreens.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
 #include "platform/social/screens/profile/MyProfileScreen.h"
 #include "signals/SignalBus.h"
@@ -23,6 +24,7 @@ namespace {
 using Self = DebugEntryViewController;
 using Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController;
 using Veltrix::Platform::CrossGameSocial::MyVeltrixProfileGuiController;
+using Veltrix::Platform::CrossGameSocial::OnlineOnboardingGuiController;
 
 /// The robot of the developers' vivur fights.
 constexpr Protos::Common::Character DEBUG_FIGHT_CHARACTER = Protos::Common::Character::CHARACTER_KESTRIN;
@@ -40,12 +42,14 @@ void DebugEntryViewController::Describe(TypeBuilder<DebugEntryViewController>& t
     type.Field<&Self::m_overlay>()
         .Field<&Self::m_ownProfileTemplate>()
         .Field<&Self::m_friendProfileTemplate>()
+        .Field<&Self::m_onlineOnboardingTemplate>()
         .Inject(&Self::m_authenticationService, Optional)
         .Inject(&Self::m_socialService, Optional)
         .Inject(&Self::m_signalBus)
         .Method<&Self::OpenVivurFightEntry>()
         .Method<&Self::OpenOwnProfile>()
-        .Method<&Self::OpenFriendProfile>();
+        .Method<&Self::OpenFriendProfile>()
+        .Method<&Self::OpenOnlineOnboarding>();
 }
 
 void DebugEntryViewController::OpenVivurFightEntry()
@@ -90,6 +94,28 @@ void DebugEntryViewController::PlaceFriendProfile(const std::string& playerId)
     profile->Initialize(playerId, plugin->RpcManager(), plugin->DeviceManager(), CALLING_APP_KEY, {}, {}, {},
                         DestroyWhenClosed(Ref(&profile->GetSceneObject())), {}, {});
     profile->Open();
+}
+
+void DebugEntryViewController::OpenOnlineOnboarding()
+{
+    const Ref<OnlineOnboardingGuiController> onboarding = Instantiate(m_onlineOnboardingTemplate, m_overlay);
+    const Ref<Quarnix::IQuarnixPlugin> plugin = PluginSingleton::Get();
+    SceneObject* object = &onboarding->GetSceneObject();
+    const auto dismiss = [this, object](const char* message) {
+        Destroy(object);
+        m_signalBus->Fire(ShowUIToastSignal{.Message = message, .Type = UIToastType::Error});
+    };
+    onboarding
+        ->Initialize(plugin->RpcManager(), plugin->DeviceManager(), nullptr, nullptr, "", "", {}, {}, {},
+                     DestroyWhenClosed(Ref(object)), {}, {}, {})
+        .OnSucceeded({this,
+                      [onboarding, dismiss](bool show) {
+                          if (show)
+                              onboarding->Open();
+                          else
+                              dismiss(ONBOARDING_DONE);
+                      }})
+        .OnFailed({this, [dismiss](const Veltrix::Platform::Promises::Failure&) { dismiss(ONBOARDING_FAILED); }});
 }
 
 } // namespace Tavro

@@ -5,6 +5,7 @@
 namespace Veltrix::Platform::CrossGameSocial {
 class FriendVeltrixProfileGuiController;
 class MyVeltrixProfileGuiController;
+class OnlineOnboardingGuiController;
 } // namespace Veltrix::Platform::CrossGameSocial
 
 namespace Tavro {
@@ -20,6 +21,8 @@ public:
     static void Describe(TypeBuilder<DebugEntryViewController>& type);
 
     static constexpr const char* NO_FRIENDS = "There is no friend to show";
+    static constexpr const char* ONBOARDING_DONE = "The online onboarding has been seen";
+    static constexpr const char* ONBOARDING_FAILED = "The online onboarding could not open";
     static constexpr const char* CALLING_APP_KEY = "cv";
 
     void OpenVivurFightEntry();
@@ -27,6 +30,8 @@ public:
     void OpenOwnProfile();
     /// The first friend's cross-game profile.
     void OpenFriendProfile();
+    /// The online-status onboarding, when the player has not yet been through it.
+    void OpenOnlineOnboarding();
 
 private:
     void ConfigureViews() override {}
@@ -36,6 +41,7 @@ private:
     Ref<Transform> m_overlay;
     Ref<Veltrix::Platform::CrossGameSocial::MyVeltrixProfileGuiController> m_ownProfileTemplate;
     Ref<Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController> m_friendProfileTemplate;
+    Ref<Veltrix::Platform::CrossGameSocial::OnlineOnboardingGuiController> m_onlineOnboardingTemplate;
 
     Ref<IAuthenticationService> m_authenticationService;
     Ref<ISocialService> m_socialService;

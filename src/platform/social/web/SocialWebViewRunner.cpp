@@ -530,14 +530,18 @@ void SocialWebViewRunner::HandleConsoleFromJs(const WebViewMessage& message)
 
 bool SocialWebViewRunner::CanAnswer(const std::string& promiseId) const
 {
-    return m_webView && JsPromiseUtil::IsValidPromiseId(promiseId);
+    // An answer can come late (a position after the permission dialog): by then the view may show another site.
+    return m_webView && UriUtil::OriginOf(m_webView->Url()) == UriUtil::OriginOf(m_customFrontendUrlBase)
+           && JsPromiseUtil::IsValidPromiseId(promiseId);
 }
 
 void SocialWebViewRunner::Resolve(const std::string& promiseId, const std::string& value)
 {
     if (!CanAnswer(promiseId))
         return;
-    EvaluateJavaScriptWithLog(std::string(RESOLVER) + ".resolve(" + JsScript::Quote(promiseId) + ", " + value + ")");
+    // The value (a position, say) stays out of the log.
+    const std::string call = std::string(RESOLVER) + ".resolve(" + JsScript::Quote(promiseId);
+    EvaluateJavaScriptWithLog(call + ", " + value + ")", call + ", ...)");
 }
 
 void SocialWebViewRunner::HandlePromiseFailureToJs(const std::string& promiseId, const std::string& errorText)
@@ -556,7 +560,8 @@ void SocialWebViewRunner::LoadRoute(const std::string& route)
     if (route.empty())
         return Log::Error("Ignoring attempt to load null or empty route");
     Log::Verbose("WebView opening route: {0}", WithoutQuery(route));
-    EvaluateJavaScriptWithLog(std::string(DISPATCHER) + ".dispatch('navigate', " + JsScript::Quote(route) + ")");
+    const std::string call = std::string(DISPATCHER) + ".dispatch('navigate', ";
+    EvaluateJavaScriptWithLog(call + JsScript::Quote(route) + ")", call + JsScript::Quote(WithoutQuery(route)) + ")");
 }
 
 void SocialWebViewRunner::SendExternalNotification(const std::string& headerText, const std::string& messageText,
@@ -578,7 +583,12 @@ void SocialWebViewRunner::SendKeyboardEvent(ISocialWebView& view, const char* ev
 
 void SocialWebViewRunner::EvaluateJavaScriptWithLog(const std::string& script)
 {
-    Log::Verbose("Webview evaluate js string {0}", script);
+    EvaluateJavaScriptWithLog(script, script);
+}
+
+void SocialWebViewRunner::EvaluateJavaScriptWithLog(const std::string& script, const std::string& logged)
+{
+    Log::Verbose("Webview evaluate js string {0}", logged);
     m_webView->EvaluateJavaScript(script, {this, &SocialWebViewRunner::HandleEvaluateJavaScriptResponse});
 }
 

@@ -107,12 +107,15 @@ private:
     void HandleUrlChange(const WebViewMessage& message);
     void HandleConsoleFromJs(const WebViewMessage& message);
 
-    /// Whether an answer may still go to the page: a view is there and the id is valid.
+    /// Whether an answer may still go to the page: a view is there, on the application's own origin, and the id is
+    /// valid.
     bool CanAnswer(const std::string& promiseId) const;
     void Resolve(const std::string& promiseId, const std::string& value);
     void HandlePromiseFailureToJs(const std::string& promiseId, const std::string& errorText);
     void SendKeyboardEvent(ISocialWebView& view, const char* eventName);
     void EvaluateJavaScriptWithLog(const std::string& script);
+    /// Logs `logged`, the script without what the log must not hold.
+    void EvaluateJavaScriptWithLog(const std::string& script, const std::string& logged);
     void HandleEvaluateJavaScriptResponse(const std::optional<WebViewPayload>& payload);
 
     // Authored.

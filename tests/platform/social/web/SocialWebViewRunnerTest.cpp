@@ -111,6 +111,7 @@ TEST_F(SocialWebViewRunnerTest, ThePageGetsThePositionAndThePermissionStates)
     const auto view = Open();
     EXPECT_EQ(Await(view, view->Ask("Geolocation.getCurrentPosition")).value,
               "{coords: {latitude: 51.5000000, longitude: -0.1250000}}");
+    EXPECT_THAT(LogText(), Not(HasSubstr("latitude: "))) << "the answered position stays out of the script log";
     EXPECT_EQ(Await(view, view->Ask("Permissions.query", {{"name", "geolocation"}})).value, "{state: 'granted'}");
     EXPECT_EQ(Await(view, view->Ask("Permissions.query", {{"name", "notifications"}})).value, "{state: 'denied'}");
 
@@ -168,6 +169,24 @@ TEST_F(SocialWebViewRunnerTest, OnlyTheApplicationsOwnPagesMayUseTheBridge)
     const auto next = Open("@elsewhere.test/steal");
     EXPECT_THAT(next->Loaded().back(), testing::StartsWith(Frontend() + "?interopType=gamehost"));
     EXPECT_EQ(TakeErrors("Ignoring a route outside the web application"), 1);
+}
+
+TEST_F(SocialWebViewRunnerTest, ALateAnswerGoesOnlyToTheApplicationsPage)
+{
+    GetDevice().Location().MoveTo(51.5, -0.125);
+    GetDevice().Permissions().SetGranted(Sandbox::DevicePermissions::FINE_LOCATION, false);
+    GetDevice().Permissions().SetAnswer(Sandbox::DevicePermissions::FINE_LOCATION,
+                                        Sandbox::DevicePermissions::Answer::None);
+    const auto view = Open();
+    const std::string promiseId = view->Ask("Geolocation.getCurrentPosition");
+    RunFrames(5);
+    view->FollowLinkTo("https://elsewhere.test/page"); // while the permission dialog is open
+    GetDevice().Permissions().SetAnswer(Sandbox::DevicePermissions::FINE_LOCATION,
+                                        Sandbox::DevicePermissions::Answer::Grant);
+    RunFrames(20);
+    EXPECT_FALSE(view->AnswerTo(promiseId)) << "the other site gets no position";
+    for (const std::string& script : view->Scripts())
+        EXPECT_THAT(script, Not(HasSubstr("51.5")));
 }
 
 TEST_F(SocialWebViewRunnerTest, ReloadSignsInAfreshAndLogoutKeepsTheSession)

@@ -3,6 +3,7 @@
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -18,6 +19,18 @@ bool InScene(Tavro::SceneID id)
 {
     const auto scene = Contexts::Root()->Resolve<Tavro::ISceneManager>()->CurrentMainScene();
     return scene && scene->ID == id;
+}
+
+/// The viewer's copy is a model that shows: it has a visible mesh on the stage, and the triggers of its animator.
+bool ModelStands(const Tavro::ModelViewerViewController& viewer)
+{
+    const Ref<Tavro::ViewableModel>& model = viewer.ModelInstance();
+    if (!model || !model->GetSceneObject().IsActiveInHierarchy() || model->GetAnimationTriggers().empty())
+        return false;
+    for (const Ref<Engine::MeshRenderer>& mesh : model->GetComponentsInChildren<Engine::MeshRenderer>())
+        if (mesh->IsActiveAndEnabled() && mesh->color.a > 0)
+            return true;
+    return false;
 }
 
 void Play(Journey& journey)
@@ -41,7 +54,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("model");
     const auto viewer = Scenes::FindComponent<Tavro::ModelViewerViewController>();
-    journey.Expect(viewer && viewer->ModelInstance(), "the model turning in the 3-D view");
+    journey.Expect(viewer && ModelStands(*viewer), "a robot standing in the 3-D view, with its animator's triggers");
     journey.Tap("Animations");
     journey.RunSeconds(0.5);
     journey.Expect(!viewer->IsShowingAnimationTriggers(), "the triggers hidden");

@@ -24,11 +24,14 @@ using Viewer = ModelViewerViewController;
 
 constexpr float FADE_SECONDS = 0.2f;
 
-/// The first of the bundle's files that is a model template; none when it holds no template.
+constexpr std::string_view MODEL_ENDING = ".prefab";
+
+/// The first of the bundle's assets named as a model template; none when it holds no template. Any object would not
+/// do: a bundle's effects and props load as objects too, and show nothing that stands on a stage.
 std::optional<std::string> FirstModelName(const AssetBundle& bundle)
 {
     for (const std::string& name : bundle.GetAllAssetNames())
-        if (bundle.LoadAsset<SceneObject>(name))
+        if (name.ends_with(MODEL_ENDING))
             return name;
     return std::nullopt;
 }

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto reread = WebViewMessage::Parse(added);
     if (!reread || !reread->Argument("t"))
         std::abort();
-    UriUtil::WithoutValuesOf(text, {"t", "gcmToken"});
+    if (UriUtil::WithoutQuery(text).find_first_of("?#") != std::string::npos)
+        std::abort();
     UriUtil::OriginOf(text);
     if (UriUtil::EscapeUriString(text).find_first_of("\"{} &#?") != std::string::npos)
         std::abort();

@@ -44,12 +44,6 @@ namespace {
 constexpr const char* RESOLVER = "window.__TOLLAK_INTEROP_RESOLVER__";
 constexpr const char* DISPATCHER = "__TOLLAK_ACTION_DISPATCHER__";
 
-/// The address without its query and fragment, which may carry what is the player's own.
-std::string WithoutQuery(std::string_view url)
-{
-    return std::string(url.substr(0, url.find_first_of("?#")));
-}
-
 /// A route stays inside the web application: empty, or a path from its root. "//host" or "@host" would take the
 /// player, and the token, elsewhere.
 bool IsRouteInsideApplication(std::string_view route)
@@ -254,7 +248,7 @@ void SocialWebViewRunner::OpenTollak(const JwtContent& token, const TokenSignInR
         Log::Error("The web application's address is not where its pages are; closing");
         return CloseWebview();
     }
-    Log::Verbose("WebView opening URL for new session: {0}", WithoutQuery(url));
+    Log::Verbose("WebView opening URL for new session: {0}", UriUtil::WithoutQuery(url));
     m_webView->Load(url);
 }
 
@@ -265,7 +259,7 @@ void SocialWebViewRunner::OpenTollakAlreadyLoggedIn(const JwtContent& token)
         Log::Error("The web application's address is not where its pages are; closing");
         return CloseWebview();
     }
-    Log::Verbose("WebView opening URL for logged in user: {0}", WithoutQuery(url));
+    Log::Verbose("WebView opening URL for logged in user: {0}", UriUtil::WithoutQuery(url));
     m_webView->Load(url);
 }
 
@@ -512,7 +506,7 @@ void SocialWebViewRunner::HandleUrlChange(const WebViewMessage& message)
     const std::string* url = message.Argument("url");
     if (!url)
         return Log::Error("Route change message without its route");
-    Log::Verbose("New tollak url change: {0}", WithoutQuery(*url));
+    Log::Verbose("New tollak url change: {0}", UriUtil::WithoutQuery(*url));
     if (!url->empty())
         m_cachedRoute = *url;
 }
@@ -559,9 +553,10 @@ void SocialWebViewRunner::LoadRoute(const std::string& route)
         return Log::Error("Tried to open route when _webView is null");
     if (route.empty())
         return Log::Error("Ignoring attempt to load null or empty route");
-    Log::Verbose("WebView opening route: {0}", WithoutQuery(route));
+    Log::Verbose("WebView opening route: {0}", UriUtil::WithoutQuery(route));
     const std::string call = std::string(DISPATCHER) + ".dispatch('navigate', ";
-    EvaluateJavaScriptWithLog(call + JsScript::Quote(route) + ")", call + JsScript::Quote(WithoutQuery(route)) + ")");
+    EvaluateJavaScriptWithLog(call + JsScript::Quote(route) + ")",
+                              call + JsScript::Quote(UriUtil::WithoutQuery(route)) + ")");
 }
 
 void SocialWebViewRunner::SendExternalNotification(const std::string& headerText, const std::string& messageText,

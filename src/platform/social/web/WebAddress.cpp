@@ -128,19 +128,9 @@ std::string UriUtil::AddParameterToUnescapedUriString(std::string_view uri, std:
     return result + std::string(split.fragment);
 }
 
-std::string UriUtil::WithoutValuesOf(std::string_view uri, std::initializer_list<std::string_view> names)
+std::string UriUtil::WithoutQuery(std::string_view uri)
 {
-    const Split split = SplitUri(uri);
-    std::string result(split.head);
-    bool isFirst = true;
-    for (const std::string& part : Text::Split(split.query, '&', Text::EmptyParts::Remove)) {
-        const size_t equals = part.find('=');
-        const std::string name = Encoding::UnescapeForm(std::string_view(part).substr(0, equals));
-        result += isFirst ? '?' : '&';
-        isFirst = false;
-        result += std::find(names.begin(), names.end(), name) != names.end() ? part.substr(0, equals) + "=" : part;
-    }
-    return result + std::string(split.fragment);
+    return std::string(SplitUri(uri).head);
 }
 
 std::string UriUtil::OriginOf(std::string_view uri)

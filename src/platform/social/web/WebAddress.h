@@ -12,8 +12,8 @@ namespace Veltrix::Platform::SocialWebview::Internal {
 namespace UriUtil {
 /// Sets one query parameter, replacing every value of that name; a new name goes last. Values are form-encoded.
 std::string AddParameterToUnescapedUriString(std::string_view uri, std::string_view name, std::string_view value);
-/// The address with the values of the named query parameters left out, for the log.
-std::string WithoutValuesOf(std::string_view uri, std::initializer_list<std::string_view> names);
+/// The address without its query and fragment, for the log: they may carry the token, a position or a push token.
+std::string WithoutQuery(std::string_view uri);
 /// "scheme://host[:port]" in lower case; empty for text that is no absolute address with a host.
 std::string OriginOf(std::string_view uri);
 /// Escapes a text as a part of an address: all but letters, digits, "-._~" and ":,=/" is percent-encoded.

@@ -10,10 +10,11 @@ namespace Log = SocialWebviewLog;
 
 namespace {
 
-/// The address as the log and failure texts show it: without the token and the push token.
+/// The address as the log and failure texts show it. Its query is left out: besides the token and the push token it
+/// may carry the player's position.
 std::string Shown(const std::string& uri)
 {
-    return UriUtil::WithoutValuesOf(uri, {WebRequestService::TokenParamName, "gcmToken"});
+    return UriUtil::WithoutQuery(uri);
 }
 
 bool IsTokenSignIn(const std::string& uri)

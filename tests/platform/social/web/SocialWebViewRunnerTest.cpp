@@ -262,6 +262,8 @@ TEST_F(SocialWebViewRunnerTest, ThePingerQuickensSlowsAndStopsWhileTheViewIsOpen
         EXPECT_THAT(app->pings[0].clientInfo, HasSubstr(R"("Game":"CRVN")"));
         app->friendsNearby = true;
     }
+    EXPECT_THAT(LogText(), HasSubstr("Web request with endpoint: " + Backend() + "/embed/update_location\n"));
+    EXPECT_THAT(LogText(), Not(HasSubstr("latitude="))) << "the position stays out of the request log";
     RunSeconds(4.5);
     ASSERT_EQ(Pings(), 2u);
     EXPECT_TRUE(runner->Pinger()->HasIncreasedUpdateRate());

@@ -31,11 +31,14 @@ TEST_F(WebAddressTest, ParametersAreSetOnceEncodedAndLast)
     }
 }
 
-TEST_F(WebAddressTest, TheLogLeavesOutTheTokenAndThePushToken)
+TEST_F(WebAddressTest, TheLogLeavesOutTheQueryAndTheFragment)
 {
-    EXPECT_EQ(UriUtil::WithoutValuesOf("https://a.test/embed/register_token?gcmToken=secret&os=android&t=jwt",
-                                       {"t", "gcmToken"}),
-              "https://a.test/embed/register_token?gcmToken=&os=android&t=");
+    EXPECT_EQ(UriUtil::WithoutQuery("https://a.test/embed/register_token?gcmToken=secret&os=android&t=jwt"),
+              "https://a.test/embed/register_token");
+    EXPECT_EQ(UriUtil::WithoutQuery("https://a.test/embed/update_location?latitude=51.5#top"),
+              "https://a.test/embed/update_location");
+    EXPECT_EQ(UriUtil::WithoutQuery("https://a.test/page#a?b"), "https://a.test/page");
+    EXPECT_EQ(UriUtil::WithoutQuery("https://a.test/page"), "https://a.test/page");
 }
 
 TEST_F(WebAddressTest, OriginsNameTheHostThatServesThePage)

@@ -90,6 +90,7 @@ void CoreSystemsInstaller::InstallBindings(Container& container)
     SignalBusInstaller::SetStaleSignalFlushPeriodSeconds(m_staleSignalFlushPeriodSeconds);
     container.Install<SignalBusInstaller>();
     container.Install<MissionSystemInstaller>();
+    container.Install<BeaconsInstaller>();
     BindServices(container);
     DeclareCoreSignals(container);
 }
@@ -116,7 +117,6 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.BindInstance(m_transitionController).WithInterfaces();
     container.BindInstance(m_sceneStateManager).WithInterfaces().Eager();
     container.Install<GlobalSettingsInstaller>();
-    container.Install<BeaconsInstaller>();
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
     container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
     container.Bind<VXTinkrelService>().WithInterfaces().OnlyFor<Inventory>().Eager();

@@ -62,6 +62,7 @@ void QuarnixPlugin::Destroy()
 {
     LogApi::LogInfo("Stopping Quarnix.");
     m_onPlatformSyncRequested = nullptr;
+    m_rpcManager.Stop();
     PluginBindings::OnStop();
 }
 

@@ -152,6 +152,17 @@ TEST_F(RpcTest, ASendStillOpenWhenThePluginGoesLeavesNothingBehind)
     EXPECT_FALSE(future.IsCompleted());
 }
 
+TEST_F(RpcTest, ASendAfterThePluginStoppedIsNotSentAndIsNoError)
+{
+    // As a screen that closes at the quit may ask; the stopped native side would refuse it.
+    plugin.Destroy();
+    native.result = ApiError::PluginNotReady;
+    EXPECT_EQ(rpc.Send({Request(1), Request(2)}, 1, 1), 0);
+    EXPECT_THAT(native.batches, IsEmpty());
+    EXPECT_THAT(Outcomes(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 using RpcThreads = RpcTest;
 
 TEST_F(RpcThreads, CancelRacesReply)

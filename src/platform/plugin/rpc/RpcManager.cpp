@@ -88,6 +88,11 @@ int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, int32_t timeout
         LogApi::LogError("RPC : Cannot call Send with no requests!");
         return INVALID_RPC_ID;
     }
+    // A request made while the client quits is no fault: nobody waits for its answer, so it stays unanswered.
+    if (m_isStopped) {
+        LogApi::LogInfo("RPC : The plugin has stopped; a batch of {0} is not sent.", requests.size());
+        return INVALID_RPC_ID;
+    }
     const PackedBatch packed(requests);
     const int32_t id = RpcBindings::GenerateRpcId();
     if (id == INVALID_RPC_ID) {

@@ -28,6 +28,8 @@ public:
     int32_t Send(ActionRequestPtr request, int32_t timeoutMs, int32_t retryDelayMs) override;
     int32_t Send(std::vector<ActionRequestPtr> requests, int32_t timeoutMs, int32_t retryDelayMs) override;
     void Cancel(int32_t rpcId) override;
+    /// From now on nothing is sent: the plugin has stopped, and a screen that closes at the quit may still ask.
+    void Stop() { m_isStopped = true; }
 
 private:
     void AddPending(int32_t rpcId);
@@ -38,6 +40,7 @@ private:
 
     std::mutex m_pendingRequestsLock;
     std::unordered_set<int32_t> m_pendingRequests;
+    bool m_isStopped = false;
 };
 
 } // namespace Veltrix::Quarnix

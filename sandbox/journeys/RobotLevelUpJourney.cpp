@@ -1,13 +1,18 @@
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/animation/CharacterAnimationController.h"
 #include "characters/art/CharacterHalvorn.h"
+#include "characters/boostcores/CharacterModItemSelectionViewController.h"
+#include "characters/screens/BotItemSlotView.h"
 #include "characters/screens/BotLevelUpViewController.h"
+#include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/tarrow/effects/Effect.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
+#include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
@@ -113,9 +118,49 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("loadout");
+
+    // The levels' upgrade points pay for the first rank of the buddy's active socket, which level 3 now allows.
+    const auto upgradePoints = [&] {
+        return PlayerInventory(server, *server.GetAccount(accountId)).Balance(PlayerInventory::Currency::UPGRADE_POINT);
+    };
+    const int32_t pointsBefore = upgradePoints();
+    journey.Tap("Boost cores");
+    journey.WaitFor("the sockets", [] { return bool(BoostCores::LoadoutScreen()); });
+    journey.Tap("Cores");
+    journey.WaitFor("three sockets", [] { return BoostCores::LoadoutScreen()->ItemSlotViews().size() == 3; });
+    journey.RunSeconds(1);
+    journey.TapAt(RectTransform::Of(*BoostCores::LoadoutScreen()->ItemSlotViews()[1]).ScreenRect().Center());
+    journey.WaitFor("the boost cores",
+                    [] { return !Scenes::FindComponents<Tavro::CharacterModItemSelectionViewController>().empty(); });
+    journey.Tap("RankHeader/Upgrade");
+    journey.WaitForText("You have");
+    journey.RunSeconds(1);
+    journey.Screenshot("socket-rank");
+    journey.Tap("Upgrade");
+    journey.WaitForText("Rank 1");
+    journey.WaitFor("the rank to cost upgrade points", [&] { return upgradePoints() < pointsBefore; });
+    journey.RunSeconds(1);
+    journey.Screenshot("socket-ranked");
+    // Closing the rank's screen refreshes the loadouts, which shows the new rank on the socket.
+    journey.Back();
+    journey.WaitFor("the rank in the client", [] {
+        const auto sockets = BoostCores::LoadoutScreen()->ItemSlotViews();
+        return sockets.size() == 3 && sockets[1]->Slot().Level == 1;
+    });
+    // The player looks at the new rank before going back.
+    journey.RunSeconds(1);
+    journey.Back();
+    journey.WaitFor("the boost cores to close",
+                    [] { return Scenes::FindComponents<Tavro::CharacterModItemSelectionViewController>().empty(); });
+    journey.Tap("BotLoadoutViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the overview", [] { return !BoostCores::LoadoutScreen(); });
+    journey.RunSeconds(1);
 }
 
-const Script SCRIPT("Levels a robot up from a chest's XP: its pose, power-up and badge, then its rewards", &Play);
+const Script
+    SCRIPT("Levels a robot up from a chest's XP: its pose, power-up and badge, its rewards, then spends the upgrade "
+           "points on a socket's rank",
+           &Play);
 
 } // namespace
 

@@ -8,8 +8,14 @@
 #include "combat/precombat/PreCombatViewController.h"
 #include "combat/service/CombatServiceResults.h"
 #include "combat/session/CombatContext.h"
+#include "core/rpc/IRPCManager.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/screens/InventoryModalItemCell.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "protocol/map/MapObject.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Inventory.h"
 #include "signals/UISignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/combat/RecordingCombatManager.h"
@@ -120,6 +126,62 @@ TEST_F(PreCombatScreenTest, ASecondTapWhileStartingSendsNothingAndAFailureUnlock
     EXPECT_EQ(m_toasts->front().Type, UIToastType::Error);
     Tap(*screen->StartCombatButton());
     EXPECT_EQ(m_combatManager.starts.size(), 2u) << "and a new try";
+}
+
+TEST_F(PreCombatScreenTest, RepairOffersOnlyTheBagsPotionsAndTheChosenOneBringsTheBuddyBack)
+{
+    using Protos::Item::ItemType;
+    Declare<ItemRecordDidUpdateSignal>();
+    auto& uses = GetContainer().Create<SignalRecorder<ItemRecordDidUpdateSignal>>()->signals;
+    // Repair kits and a booster in the bag; only the kits are potions.
+    ItemGameMasterTemplates items;
+    for (const auto [type, category] : {std::pair(ItemType::ITEM_HEALTH_SMALL, ItemCategory::Potion),
+                                        std::pair(ItemType::ITEM_ACCELERATOR_XP_1, ItemCategory::XPAccelerator)}) {
+        ItemData data;
+        data.Name = EnumName(type);
+        data.Category = category;
+        items.SetItem(type, data);
+    }
+    Resolve<Inventory>()->OnSignalFired(GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>{Ref(&items)});
+    auto& account = *GetServer().GetAccount(m_account);
+    Sandbox::PlayerInventory bag(GetServer(), account);
+    bag.SetItems(ItemType::ITEM_HEALTH_SMALL, 1);
+    bag.SetItems(ItemType::ITEM_ACCELERATOR_XP_1, 1);
+    Sandbox::StockRobots(GetServer(), account);
+    ASSERT_TRUE(Sandbox::SetRobotHealth(GetServer(), account, KESTRIN, 0));
+    const auto refresh = [&] {
+        bool isRefreshed = false;
+        Resolve<IRPCManager>()->Send(
+            Resolve<VXInventoryService>()->MakeGetInventoryRequest(Unowned([&] { isRefreshed = true; })));
+        return RunUntil([&] { return isRefreshed; });
+    };
+    ASSERT_TRUE(refresh());
+    const int32_t kits = bag.Items(ItemType::ITEM_HEALTH_SMALL);
+
+    const auto screen = Open();
+    ASSERT_FALSE(screen->StartCombatButton()->IsInteractable());
+    Tap(*screen, "Repair");
+    RunSeconds(FADE_SECONDS);
+    const auto picker = Scenes::FindComponent<InventoryItemModalViewController>();
+    ASSERT_TRUE(picker);
+    const auto cells = picker->GetComponentsInChildren<InventoryModalItemCell>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells.front()->Record()->ItemType(), ItemType::ITEM_HEALTH_SMALL);
+    uses.clear();
+    Tap(*cells.front());
+    Tap(*picker, "Confirm");
+
+    // The kit goes to the buddy, from this screen; the server's repair comes back with the next delta.
+    ASSERT_FALSE(uses.empty());
+    EXPECT_EQ(uses.front().TargetCharacter, KESTRIN);
+    EXPECT_EQ(uses.front().ItemUsedLocation, ItemUsedLocation::PreCombatView);
+    ASSERT_TRUE(RunUntil([&] { return bag.Items(ItemType::ITEM_HEALTH_SMALL) == kits - 1; }));
+    EXPECT_EQ(bag.Items(ItemType::ITEM_ACCELERATOR_XP_1), 1);
+    EXPECT_GT(Sandbox::RobotHealthOf(GetServer(), account, KESTRIN)->health, 0);
+    ASSERT_TRUE(refresh());
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(screen->StartCombatButton()->IsInteractable());
+    EXPECT_FALSE(Scenes::FindComponent<InventoryItemModalViewController>()) << "the picker closed with the choice";
 }
 
 } // namespace

@@ -172,6 +172,34 @@ TEST_F(CombatSceneTest, TheReceiverReactsToAnAttackByWhatItLost)
     }
 }
 
+TEST_F(CombatSceneTest, WithoutTheReceiversEarlierRecordAnAttackPlaysNoReactionAndSaysSo)
+{
+    Join();
+    PlayBack();
+    const float healthShown = HealthShownBy(LabelOf(CombatantOf(true)));
+    // The record before the hit knows only the player, so the enemy has nothing to measure its loss against.
+    auto before = Message(State::PICK_MOVE, "ada");
+    before->Players.erase("npc");
+    m_sessions->SetPlayerStates(before);
+    auto hit = Message(State::OPPONENT_UPKEEP, "npc", 100, 70);
+    hit->CombatLog = {Step("ada", Action::COMBAT_ACTION_USE_CARD, 11)};
+    m_playback->AddCombatActions(hit);
+    std::vector<std::string> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        seen.push_back(StateOf(CombatantOf(true)));
+        return m_list->Count() == 0;
+    }));
+    for (const char* reaction : {"FullDamage", "FullBlock", "IncomingZeroAttack", "Defeat"})
+        EXPECT_THAT(seen, testing::Not(testing::Contains(reaction))) << reaction;
+    // Nor does the enemy's label run its health down from a health it never knew.
+    RunSeconds(1);
+    EXPECT_EQ(HealthShownBy(LabelOf(CombatantOf(true))), healthShown);
+    EXPECT_EQ(TakeErrors("[NullObject] Previous player (codename:npc) not found in the current combat session."), 1);
+    EXPECT_EQ(TakeErrors("[Null Object] Player previous around info does not exists! Unable to select approperiate "
+                         "combat animation"),
+              1);
+}
+
 TEST_F(CombatSceneTest, AStatusEffectShowsOnceWhileTheRecordHasItAndAnAutoReviveStays)
 {
     Join();

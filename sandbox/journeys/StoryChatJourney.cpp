@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "missions/chat/ChatBubbleCells.h"
 #include "missions/chat/ChatViewController.h"
+#include "missions/chat/ContactViews.h"
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/screens/MissionModalViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -45,6 +46,22 @@ std::vector<std::string> ChatBubbles()
     return texts;
 }
 
+/// Whether the map's chats button shows the flag: a new chat, or a completed mission.
+bool TheChatButtonShows(const char* flag)
+{
+    const auto buttons = Scenes::FindComponents<Tavro::ChatButtonView>();
+    if (buttons.empty())
+        return false;
+    const auto animator = buttons.front()->GetSceneObject().GetComponent<Engine::Animator>();
+    return animator && animator->GetBool(flag);
+}
+
+template <class Preview>
+size_t PortraitsOnTheMap()
+{
+    return Scenes::FindComponents<Preview>().size();
+}
+
 template <class Look>
 auto OnTheServer(Server& server, Look look)
 {
@@ -59,6 +76,11 @@ void Play(Journey& journey)
 
     // The inventory brings Aldric's thread, and a banner tells of it.
     journey.WaitForText(INCOMING);
+    journey.WaitFor("the chats button to mark a new chat, with Aldric's portrait beside it", [] {
+        return TheChatButtonShows("HasNewChat") && PortraitsOnTheMap<Tavro::ChatPreviewUIView>() == 1
+               && PortraitsOnTheMap<Tavro::MissionPreviewUIView>() == 0;
+    });
+    journey.Expect(!TheChatButtonShows("HasCompletedMission"), "no completed mission yet");
     journey.Screenshot("banner");
     journey.Tap(INCOMING);
     journey.WaitForText("Signal found. Is anyone out there?");
@@ -101,7 +123,12 @@ void Play(Journey& journey)
 
     // After a restart the phone's history is kept: the chat, opened from the menu, shows the same bubbles.
     journey.Restart();
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.WaitFor("Aldric's portrait among the map's missions, no longer among its chats", [] {
+        return PortraitsOnTheMap<Tavro::MissionPreviewUIView>() == 1
+               && PortraitsOnTheMap<Tavro::ChatPreviewUIView>() == 0;
+    });
+    journey.Screenshot("map-mission");
     journey.Tap("Menu");
     journey.Tap("Missions");
     journey.Tap("Chats");
@@ -125,6 +152,10 @@ void Play(Journey& journey)
     journey.Launch();
     FirstLaunch::WaitForTheMap(journey);
     journey.WaitForText(MISSION_DONE);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.WaitFor("the chats button to glow for the completed mission",
+                    [] { return TheChatButtonShows("HasCompletedMission"); });
+    journey.Screenshot("mission-done");
     journey.Tap(MISSION_DONE);
     journey.WaitForText("There is a supply crate near you.");
     journey.Expect(StoredMessages() == chatted, "the same messages, rebuilt from the server's choices");

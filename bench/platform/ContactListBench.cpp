@@ -109,17 +109,28 @@ void ContactListSearch(benchmark::State& state)
 }
 BENCHMARK(ContactListSearch)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-/// Scrolling recycles rows and computes no text.
+/// The rows' views under the list, those kept aside for reuse included.
+int64_t RowViews(const ContactList& list)
+{
+    return static_cast<int64_t>(list.scroller->GetComponentsInChildren<InvitableContactCellView>(true).size());
+}
+
+/// Scrolling recycles rows and computes no text. Eight rows fill the screen at the top; from the first step down, a
+/// ninth shows in part, and after its view no other is made.
 void ContactListScroll(benchmark::State& state)
 {
     ContactList list;
     list.Load(Contacts(state.range()));
     RecyclingList& recycling = *list.scroller->List();
+    recycling.SetScrollPosition(37);
+    list.runtime.RunFrame();
+    const int64_t views = RowViews(list);
     int64_t frame = 0;
     for (auto _ : state) {
         recycling.SetScrollPosition(float(frame++ % 400) * 37);
         list.runtime.RunFrame();
     }
+    state.counters["rows_made"] = static_cast<double>(RowViews(list) - views);
 }
 BENCHMARK(ContactListScroll)->Arg(500)->Arg(5000);
 
@@ -128,6 +139,7 @@ const Bench::Bounds BOUNDS{
     Bench::RatioAtMost("ContactListLoad/5000", "ContactListLoad/500", 12),
     Bench::RatioAtMost("ContactListSearch/5000", "ContactListSearch/500", 12),
     Bench::RatioAtMost("ContactListScroll/5000", "ContactListScroll/500", 1.2),
+    Bench::FigureAtMost("ContactListScroll/5000", "rows_made", 0),
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "platform/social/contacts/AddressBookManager.h"
+#include "platform/social/screens/addressbook/ContactListScroller.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "sandbox/device/DevicePermissions.h"
 #include "sandbox/device/social/PhoneContacts.h"
@@ -21,6 +22,31 @@ using Consent = Veltrix::Platform::Protos::SocialSettings_ConsentStatus;
 constexpr const char* ADA = "ada@example.test";
 constexpr const char* BO = "bo@example.test";
 
+/// The five contacts that the run invites or looks at, and forty more, as a phone's address book holds them: the
+/// names of the others hold neither "Di" nor "Ed", which the run searches for.
+std::vector<PhoneContacts::Contact> AddressBook()
+{
+    std::vector<PhoneContacts::Contact> contacts{
+        {"Bo Berg", {}, {"+15550002"}},
+        {"Cy Castillo", {"cy@example.test"}, {}},
+        {"Di Dunmore", {"di@example.test"}, {"+15550004", "+15550005"}},
+        {"Ed Ekwueme", {}, {"+15550006"}},
+        {"\u0633\u0627\u0631\u0629 \u0623\u062d\u0645\u062f", {}, {"+15550007"}}}; // shaped in its row
+    const char* const first[] = {"Fay", "Gus", "Hal", "Ivy", "Jo", "Kai", "Lou", "Max", "Nia", "Oz"};
+    const char* const last[] = {"Park", "Quinn", "Rowe", "Sato"};
+    int number = 100;
+    for (const char* surname : last) {
+        for (const char* name : first) {
+            std::vector<std::string> emails;
+            if (number % 3 == 0)
+                emails.push_back(fmt::format("{0}.{1}@example.test", name, surname));
+            contacts.push_back(
+                {fmt::format("{0} {1}", name, surname), std::move(emails), {fmt::format("+1555{0:04}", number++)}});
+        }
+    }
+    return contacts;
+}
+
 AddressBookState& BookOf(Journey& journey, const char* user)
 {
     Server& server = journey.GetServer();
@@ -35,11 +61,7 @@ void Play(Journey& journey)
     BookOf(journey, BO).addresses = {"+15550002"};
     SignUp(journey, ADA);
     PhoneContacts& phone = journey.GetDevice().Get<PhoneContacts>();
-    phone.SetContacts({{"Bo Berg", {}, {"+15550002"}},
-                       {"Cy Castillo", {"cy@example.test"}, {}},
-                       {"Di Dunmore", {"di@example.test"}, {"+15550004", "+15550005"}},
-                       {"Ed Ekwueme", {}, {"+15550006"}},
-                       {"\u0633\u0627\u0631\u0629 \u0623\u062d\u0645\u062f", {}, {"+15550007"}}}); // shaped in its row
+    phone.SetContacts(AddressBook());
     journey.GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, false);
     journey.GetDevice().Permissions().SetAnswer(PhoneContacts::READ_CONTACTS, DevicePermissions::Answer::Grant);
 
@@ -73,6 +95,10 @@ void Play(Journey& journey)
     journey.WaitForNoText("Your full name");
     journey.WaitFor("the new contacts dismissed", [&] { return BookOf(journey, ADA).dismissals == 1; });
     journey.WaitForText("Bo Berg");
+    journey.WaitFor("every contact of the phone in the list", [] {
+        const auto list = Scenes::FindComponent<Veltrix::Platform::CrossGameSocial::Internal::ContactListScroller>();
+        return list && list->AllContacts().size() == 45;
+    });
     journey.RunSeconds(0.5);
     journey.Screenshot("contacts");
 
@@ -120,6 +146,21 @@ void Play(Journey& journey)
     journey.Expect(phone.SentSms().front().address == "+15550006", "the SMS went to Ed's number");
     journey.RunSeconds(1);
     journey.Screenshot("sms-invited");
+
+    // The Arabic name, last in the list, is found by its number and stands shaped in its row.
+    journey.Tap("Search/Field");
+    for (int i = 0; i < 2; ++i)
+        journey.Press(Key::Backspace);
+    journey.Type("0007");
+    journey.WaitForNoText("Ed Ekwueme");
+    journey.WaitFor("one row, Sara's", [] {
+        const auto list = Scenes::FindComponent<Veltrix::Platform::CrossGameSocial::Internal::ContactListScroller>();
+        return list && list->DisplayedContacts().size() == 1
+               && list->DisplayedContacts().front().InvitableContactInfo().PhoneNumbers
+                      == std::vector<std::string>{"+15550007"};
+    });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("arabic-contact");
     journey.Expect(bool(Scenes::FindComponent<Veltrix::Platform::CrossGameSocial::AddressBookManager>()),
                    "the import stays open");
 }

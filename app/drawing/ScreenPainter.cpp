@@ -82,6 +82,11 @@ public:
         Add(material->color);
         AddTexture(material->texture.Get());
         AddTexture(KeyedTexture(*material));
+        // A keying shader shows another picture where the key matches: a new key or tolerance changes what shows.
+        if (material->shader && !material->shader->keyedTexture.empty()) {
+            Add(material->GetColor(material->shader->keyColor));
+            Add(material->GetFloat(material->shader->keyTolerance));
+        }
         Add(material->textureScale);
         Add(material->textureOffset);
         Add(material->queue);

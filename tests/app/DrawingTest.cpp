@@ -52,6 +52,9 @@ TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
         "Eye": {"position": [0, 1, -5], "Camera": {"cullingMask": ["Default"]}},
         "Box": {"position": [0, 1, 0], "MeshRenderer": {"primitive": "Cube", "material": {"color": "#ff0000"}}},
         "Unseen": {"layer": 9, "MeshRenderer": {"primitive": "Cube"}},
+        "Keyed": {"position": [0, 2, 0], "MeshRenderer": {"primitive": "Quad", "material": {
+            "colors": {"_Key": "#ffffff"}, "floats": {"_Tolerance": 0.1},
+            "shader": {"keyedTexture": "_Sky", "keyColor": "_Key", "keyTolerance": "_Tolerance"}}}},
         "Ui": {"Canvas": {}, "children": {"Badge": {"RectTransform": {"size": [10, 10]}, "Image": {}}}}}})"));
     RunFrames();
     ASSERT_TRUE(m_painter.PaintIfChanged());
@@ -67,6 +70,8 @@ TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
         [&] { find("Box")->GetComponent<MeshRenderer>()->SharedMaterial()->color = Color::Blue(); },
         [&] { find("Ui/Badge")->GetComponent<Image>()->SetColor(Color::Green()); },
         [&] { find("Eye")->GetComponent<Camera>()->background = Color::White(); },
+        [&] { find("Keyed")->GetComponent<MeshRenderer>()->SharedMaterial()->SetColor("_Key", Color::Red()); },
+        [&] { find("Keyed")->GetComponent<MeshRenderer>()->SharedMaterial()->SetFloat("_Tolerance", 0.3f); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         changes[i]();

@@ -2,12 +2,14 @@
 
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/driver/Journey.h"
 
 #include <cstdint>
 
 namespace Tavro {
+class BlasterDroneController;
 class CombinerGameStateManager;
 class ICombinerSessionManager;
 } // namespace Tavro
@@ -24,6 +26,12 @@ void PlaceTheVivur(Journey& journey);
 void OpenThePreFightScreen(Journey& journey);
 /// Starts the fight's set-up, which loads its scene and asks whether this phone hosts.
 void EnterTheFight(Journey& journey, bool asksForTheCamera);
+/// The host, alone, maps the room, starts the fight and places the turret on the floor: the fight begins.
+void MapTheRoomAndPlaceTheTurret(Journey& journey);
+/// This phone's drone, or another phone's; none before the drones are handed out.
+Ref<Tavro::BlasterDroneController> Drone(bool own);
+/// Where to rest the finger so that the fight's reticle, which rides above it, covers the point.
+Vector2 FingerUnder(Vector3 point);
 /// What the fight's scene binds as T, none outside the fight.
 template <class T>
 Ref<T> FromTheFight()

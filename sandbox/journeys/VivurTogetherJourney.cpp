@@ -70,9 +70,6 @@ size_t HumansInTheFight()
 
 /// Where the joining phone steps once the fight is on: ahead and to the right, where the host sees its drone.
 constexpr Vector3 PEER_STEP{0.8f, 0, 3};
-/// How far above the finger the fight's reticle rides, as a share of the screen's height.
-constexpr float RETICLE_RAISE = 0.1f;
-
 /// Whether the fight's camera shows the point.
 bool InView(Vector3 point)
 {
@@ -84,28 +81,12 @@ bool InView(Vector3 point)
            && screen.y <= static_cast<float>(Engine::Screen::Height());
 }
 
-/// This phone's drone, or the other phone's.
-Ref<Tavro::BlasterDroneController> Drone(bool own)
-{
-    const auto stations = FromTheFight<Tavro::StationObjectManager>();
-    if (!stations)
-        return nullptr;
-    for (const Ref<Tavro::BlasterDroneController>& drone : stations->SpawnedBlasterDrones())
-        if (drone && !drone->AssignedPlayerID().empty() && drone->IsOccupied() == own)
-            return drone;
-    return nullptr;
-}
-
 /// Where to rest the finger so that the reticle above it covers the vivur's chest.
 Vector2 FingerUnderTheVivur()
 {
     const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
-    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
     const Ref<Transform> chest = vivur ? vivur->GetTransform().Find("Rig/Chest") : nullptr;
-    if (!chest || !camera || !camera->Camera())
-        return {270, 600};
-    const Vector3 point = camera->Camera()->WorldToScreenPoint(chest->Position());
-    return {point.x, point.y - RETICLE_RAISE * static_cast<float>(Engine::Screen::Height())};
+    return chest ? FingerUnder(chest->Position()) : Vector2{270, 600};
 }
 
 /// The player rests a finger on the vivur until the drone's shot has gone out, and the screen shows it firing.

@@ -1,4 +1,3 @@
-#include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"
@@ -10,7 +9,6 @@
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
-#include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerResultsViewController.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "ar/vivur/screens/StationViewControllerHandler.h"
@@ -32,6 +30,7 @@
 #include "map/regions/titans/MapVivurManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
 
@@ -97,35 +96,6 @@ void HostTheFight(Journey& journey)
     journey.WaitFor("the fight's scene", [] { return static_cast<bool>(FightScene()); });
     journey.WaitForText("Host");
     journey.Tap("Host");
-}
-
-/// The host maps the room alone, starts, and places the turret on the floor: the fight begins.
-void BeginTheFight(Journey& journey)
-{
-    journey.WaitForText("Next");
-    journey.Tap("Next");
-    journey.WaitForText("Start mapping");
-    journey.RunSeconds(0.5);
-    journey.Screenshot("host-set-up"); // The card leaves the room in view.
-    journey.Tap("Start mapping");
-    journey.WaitFor("the host's code", [] {
-        const auto screen = Scenes::FindComponent<Tavro::CombinerHostQRViewController>();
-        return screen && screen->CodeDisplay() && screen->CodeDisplay()->IsShowing();
-    });
-    journey.Tap("Start");
-    journey.WaitForText("Tap the floor");
-    // The floor is found a moment after the screen opens.
-    for (int tap = 0; tap < 5 && !Sight::ShowsText("Place turret"); ++tap) {
-        journey.RunSeconds(1);
-        journey.TapAt({270, 300});
-        journey.RunSeconds(1);
-    }
-    journey.WaitForText("Place turret");
-    journey.Tap("Place turret");
-    journey.WaitFor("the fight", [] {
-        const auto states = InTheFight<Tavro::CombinerGameStateManager>();
-        return states && states->CurrentStateID() == Tavro::CombinerGameState::InCombat && Fights()->Session();
-    });
 }
 
 /// Holds a finger on the object of that name for the seconds given.
@@ -225,7 +195,7 @@ void Play(Journey& journey)
     // The new player's portrait has no picture in the sandbox's content.
     journey.Log().AllowError("Failed loading AVATAR_PORTRAIT_7 sprite: No asset template exists");
     HostTheFight(journey);
-    BeginTheFight(journey);
+    VivurFight::MapTheRoomAndPlaceTheTurret(journey);
 
     journey.WaitFor("the vivur in the room", [] {
         const auto enemies = InTheFight<Tavro::CombinerEnemyObjectManager>();

@@ -1,0 +1,144 @@
+#include "ar/vivur/CombinerCombatSession.h"
+#include "ar/vivur/CombinerGameStateManager.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/aiming/AttackTarget.h"
+#include "ar/vivur/enemy/CombinerEnemy.h"
+#include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/screens/CombinerResultsViewController.h"
+#include "ar/vivur/stations/BlasterDroneController.h"
+#include "ar/vivur/stations/StationObjectManager.h"
+#include "ar/vivur/turrets/AirStrike.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/VivurFight.h"
+#include "sandbox/journeys/driver/Sight.h"
+
+namespace Sandbox {
+
+namespace {
+
+using namespace VivurFight;
+
+/// The vivur as the fight's session knows it; none once the session has ended.
+auto TheVivur()
+{
+    const Tavro::CombinerCombatSession* session = Fights()->Session();
+    return session ? session->TryGetEnemy() : nullptr;
+}
+
+int32_t TheVivursHealth()
+{
+    const auto vivur = TheVivur();
+    return vivur ? vivur->Character().Stats().Health() : 0;
+}
+
+bool TheVivurIsStunned()
+{
+    const auto vivur = TheVivur();
+    return vivur && vivur->IsStunned();
+}
+
+bool InState(Tavro::CombinerGameState state)
+{
+    return FightStates() && FightStates()->CurrentStateID() == state;
+}
+
+/// The armour plate of the vivur that carries a weak point now, none while every weak point is down.
+Ref<Tavro::AttackTarget> TheWeakPoint()
+{
+    for (const Ref<Tavro::AttackTarget>& target : Scenes::FindComponents<Tavro::AttackTarget>())
+        if (target->WeakPointIndex() && target->WeakPointHealth().value_or(0) > 0)
+            return target;
+    return nullptr;
+}
+
+/// Where the finger rests for the reticle to cover that part of the vivur.
+Vector2 FingerOn(const std::string& part)
+{
+    const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
+    const Ref<Transform> found = vivur ? vivur->GetTransform().Find(part) : nullptr;
+    return found ? FingerUnder(found->Position()) : Vector2{270, 600};
+}
+
+/// The finger rests where the reticle covers the target and the drone fires each time it is charged, until the
+/// condition holds; the first shot is photographed.
+void ShootUntil(Journey& journey, Vector2 finger, const char* what, const Journey::Condition& until,
+                std::string_view screenshot)
+{
+    InputFeed::TouchDown(finger);
+    journey.WaitFor("the drone's first shot", [] {
+        const auto drone = Drone(true);
+        return drone && drone->IsFiring() && !drone->IsCharged();
+    });
+    journey.RunFrames(3);
+    journey.Screenshot(screenshot);
+    journey.WaitFor(what, until);
+    InputFeed::TouchUp(finger);
+    journey.RunFrames(2);
+}
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    PlaceTheVivur(journey);
+    // The new player's portrait has no picture in the sandbox's content.
+    journey.Log().AllowError("Failed loading AVATAR_PORTRAIT_7 sprite: No asset template exists");
+    // Once the vivur is down the fight has ended, and a poll that crosses the end is refused.
+    journey.Log().AllowError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
+    OpenThePreFightScreen(journey);
+    EnterTheFight(journey, true);
+    journey.Tap("Host");
+    MapTheRoomAndPlaceTheTurret(journey);
+
+    journey.WaitFor("the vivur in the room", [] {
+        const auto enemies = FromTheFight<Tavro::CombinerEnemyObjectManager>();
+        return enemies && enemies->TryGetObject("vivur");
+    });
+    journey.WaitFor("this phone's drone", [] { return Drone(true) != nullptr; });
+    journey.WaitFor("a weak point on the vivur", [] { return TheWeakPoint() != nullptr; });
+    journey.WaitFor("the placed turret", [] {
+        const auto stations = FromTheFight<Tavro::StationObjectManager>();
+        return stations && !stations->SpawnedTurretStations().empty();
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("in-combat");
+    const int32_t fullHealth = TheVivursHealth();
+
+    // The player holds the reticle on the glowing weak point: the drone's shots break it, and the vivur is stunned.
+    const std::string plate = TheWeakPoint()->GetSceneObject().Name();
+    ShootUntil(
+        journey, FingerOn("Rig/" + plate), "the vivur stunned", [] { return TheVivurIsStunned(); }, "weak-point-shot");
+    journey.Expect(TheVivursHealth() < fullHealth, "the broken weak point to hurt the vivur");
+
+    // Stunned, the vivur lets the air strike in: its button lights, and the craft flies over the vivur.
+    journey.WaitFor("the air strike to light", [] { return Sight::Bounds("AirStrike/Attention").has_value(); });
+    journey.Screenshot("stunned");
+    const int32_t beforeTheStrike = TheVivursHealth();
+    const auto craft = FromTheFight<Tavro::AirStrike>();
+    journey.Tap("AirStrike");
+    journey.WaitFor("the strike craft over the vivur",
+                    [&] { return craft->CurrentState() == Tavro::AirStrike::State::Attacking; });
+    journey.Screenshot("air-strike");
+    journey.WaitFor("the strike to hurt the vivur", [&] { return TheVivursHealth() < beforeTheStrike; });
+
+    // The drone's shots at the vivur's chest finish it: the players win.
+    ShootUntil(
+        journey, FingerOn("Rig/Chest"), "the win", [] { return InState(Tavro::CombinerGameState::Win); },
+        "finishing-shot");
+    journey.WaitFor("the results",
+                    [] { return static_cast<bool>(Scenes::FindComponent<Tavro::CombinerResultsViewController>()); });
+    journey.RunSeconds(1);
+    journey.Expect(Sight::ShowsText("Victory!"), "the win screen");
+    journey.Screenshot("won");
+}
+
+const Script SCRIPT("Hosts a vivur's fight alone and wins it: the drone breaks the weak point, the stunned vivur "
+                    "takes the air strike, and the drone's shots bring it down",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

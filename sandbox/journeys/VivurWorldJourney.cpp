@@ -24,11 +24,14 @@
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -39,6 +42,8 @@ namespace Sandbox {
 namespace {
 
 constexpr int64_t VIVUR = 402;
+/// The sky layer's background, as the fight's scene gives it.
+constexpr Color32 SKY{0x6f, 0xa8, 0xe8, 0xff};
 const std::vector<Spawns::Stop> STOPS = {
     {.offset = {.northMetres = 40, .eastMetres = 0}, .arriveSeconds = -1, .leaveSeconds = 3600},
 };
@@ -158,6 +163,51 @@ bool TheVivurIsStunned()
     return vivur && vivur->IsStunned();
 }
 
+/// Pixels of the screen that show the sky layer's own colour.
+size_t SkyPixels()
+{
+    Texture screen(1, 1);
+    if (!Engine::Screen::Capture(screen))
+        return 0;
+    return static_cast<size_t>(std::ranges::count(screen.Pixels(), SKY));
+}
+
+/// The sky's key is sampled from the wall of the room's picture, as a tap on a sampling prop does: the sky layer
+/// shows where the wall was, and stays for the rest of the fight.
+void ShowTheSky(Journey& journey)
+{
+    journey.Expect(SkyPixels() == 0, "no sky before the key is sampled");
+    Scenes::FindComponent<Tavro::ChromaColorManager>()->SampleColor({67, 230});
+    journey.RunFrames(3);
+    // The wall fills the picture above the floor, a fifth of the screen and more.
+    journey.Expect(SkyPixels() > static_cast<size_t>(Engine::Screen::Width() * Engine::Screen::Height() / 10),
+                   "the sky where the wall was");
+    journey.Screenshot("sky");
+}
+
+/// The player walks up to the first pickup on the floor, which the phone's trigger collects: the shared ammo rises.
+/// The sandbox's AR platform moves the room's picture with the phone but not the scene's camera, so the walk moves
+/// the camera as the phone's tracking does.
+void WalkIntoThePickup(Journey& journey)
+{
+    const Ref<Tavro::VivurAmmoPickup> pickup =
+        InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance();
+    const int32_t ammoBefore = Ammo();
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    Transform& phone = Camera::Main()->GetTransform();
+    const Matrix4 standing = platform.Room().PhonePose();
+    const Vector3 stand = phone.Position();
+    Vector3 step = pickup->GetTransform().Position() - stand;
+    step.y = 0;
+    platform.Room().SetPhonePose(Matrix4::Translate(step) * standing);
+    phone.SetPosition(stand + step);
+    journey.WaitFor("the pickup collected where the player walked", [&] { return pickup->HasBeenCollected(); });
+    journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
+    platform.Room().SetPhonePose(standing);
+    phone.SetPosition(stand);
+    journey.RunSeconds(0.5);
+}
+
 /// The turret brings the vivur's weak point down, which stuns it: the air strike lights, and the player calls it in.
 void StunAndStrike(Journey& journey)
 {
@@ -207,6 +257,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("vivur");
+    ShowTheSky(journey);
 
     // The vivur fires its first volley: two projectiles fly at the players.
     journey.WaitFor("a volley", [] { return static_cast<bool>(AProjectileInTheAir()); });
@@ -241,9 +292,7 @@ void Play(Journey& journey)
         const auto pickups = InTheFight<Tavro::VivurAmmoPickupObjectManager>();
         return pickups && !pickups->ObjectRecords().empty() && pickups->ObjectRecords().begin()->second->Instance();
     });
-    const int32_t ammoBefore = Ammo();
-    InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance()->CollectPickup();
-    journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
+    WalkIntoThePickup(journey);
 
     StunAndStrike(journey);
 
@@ -280,12 +329,6 @@ void Play(Journey& journey)
     journey.Screenshot("minimap-and-log");
     panel->SetClosed();
 
-    // The sky's key is sampled from the wall of the room's picture, as a tap on a sampling prop does: the sky layer
-    // shows where the wall was.
-    Scenes::FindComponent<Tavro::ChromaColorManager>()->SampleColor({67, 230});
-    journey.RunFrames(3);
-    journey.Screenshot("sky");
-
     // Nobody shoots any more, and the fight's time runs out: the players lose.
     journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
     journey.GetServer().SetNow(Fights()->Session()->EndTime() + Duration::FromSeconds(2));
@@ -299,10 +342,12 @@ void Play(Journey& journey)
     journey.Screenshot("lost");
 }
 
-const Script SCRIPT("Hosts a vivur's fight: the vivur fires, the turret shoots a projectile down, another lands, a "
-                    "refused shot, a pickup refills the ammo, the shield station shields the players, and the "
-                    "landings lose the fight",
-                    &Play);
+const Script
+    SCRIPT("Hosts a vivur's fight: the sky shows where the wall was, the vivur fires, the turret shoots a projectile "
+           "down, another lands, a "
+           "refused shot, walking into a pickup refills the ammo, the shield station shields the players, and the "
+           "landings lose the fight",
+           &Play);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ar/vivur/CombinerSceneInstaller.h"
 
+#include "ar/vivur/CombinerCombatTurretAimUpdate.h"
 #include "ar/vivur/CombinerGameStates.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/CombinerMainGameView.h"

@@ -6,6 +6,7 @@
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
+#include "account/player/PlayerStatsRecord.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"

@@ -18,6 +18,7 @@ class ISceneManager;
 class ISceneStateManager;
 class IVoronoiTileManager;
 struct AssetContextsReadySignal;
+struct AssetContextsSwitchingUpdateSignal;
 struct AssetContextsWillSwitchSignal;
 struct SceneDidFailLoadingSignal;
 struct SceneDidFinishLoadingSignal;
@@ -26,6 +27,7 @@ struct SceneDidFinishLoadingSignal;
 /// the screen meanwhile, and reverts the state if the scene fails to load.
 class SceneTransitionController final : public Component,
                                         public ISignalListener<AssetContextsWillSwitchSignal>,
+                                        public ISignalListener<AssetContextsSwitchingUpdateSignal>,
                                         public ISignalListener<AssetContextsReadySignal>,
                                         public ISignalListener<SceneDidFinishLoadingSignal>,
                                         public ISignalListener<SceneDidFailLoadingSignal> {
@@ -38,6 +40,8 @@ public:
     void OnSceneStartTriggerReached() { m_hasReachedSceneTriggerPoint = true; }
 
     void OnSignalFired(const AssetContextsWillSwitchSignal& signal) override;
+    /// The cover shows no progress.
+    void OnSignalFired(const AssetContextsSwitchingUpdateSignal&) override {}
     void OnSignalFired(const AssetContextsReadySignal& signal) override;
     void OnSignalFired(const SceneDidFinishLoadingSignal& signal) override;
     void OnSignalFired(const SceneDidFailLoadingSignal& signal) override;

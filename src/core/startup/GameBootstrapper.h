@@ -27,16 +27,21 @@ class ITelemetryManager;
 class PrivacyPolicyAndTOSManager;
 class UIWindow;
 enum class GameState : int32_t;
+struct LoginDidSucceedSignal;
 
 /// Takes the client, once a run, from the built root context to its first game state: the age gate, the login, the
 /// first bundles, the texts, the templates, fresh settings, the version check and the acceptance of the terms.
 /// A hard reset ends it wherever it waits: the reset gives up the open requests and takes the game to the map itself.
-class GameBootstrapper final : public IInitializable, public ISignalListener<GameStateDidHardResetSignal> {
+class GameBootstrapper final : public IInitializable,
+                               public ISignalListener<GameStateDidHardResetSignal>,
+                               public ISignalListener<LoginDidSucceedSignal> {
 public:
     static void Describe(TypeBuilder<GameBootstrapper>& type);
 
     void Initialize() override;
     void OnSignalFired(const GameStateDidHardResetSignal&) override { m_startGameRoutine.Stop(); }
+    /// The start-up routine polls the login instead.
+    void OnSignalFired(const LoginDidSucceedSignal&) override {}
 
     /// All that the game needs from the server has arrived.
     bool CanStartGame() const;

@@ -53,6 +53,7 @@ void Play(Journey& journey)
         return view && view->CurrentCharacter() == NEW_ROBOT && view->ShownModel();
     });
     journey.WaitForText("Torvik");
+    journey.WaitForText("A fighter built for close quarters"); // The robot's own description, from its contact.
     journey.RunSeconds(1);
     journey.Screenshot("unlock");
     journey.Expect(

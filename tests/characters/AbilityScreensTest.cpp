@@ -1,4 +1,5 @@
 #include "characters/abilities/SpecialAbilitiesLoadoutModals_V2.h"
+#include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 
@@ -33,7 +34,8 @@ protected:
         return CombatCard(card);
     }
 
-    /// Whether the modal offers the upgrade of a slot at the level, with the Quorite held.
+    /// Whether the modal offers the upgrade of a slot at the level, with the Quorite held. The page's slot view
+    /// shows its live button exactly then.
     bool Offers(int32_t slotLevel, int32_t quorite)
     {
         Resolve<VXInventoryService>()->OnQuoriteCountUpdated()(QuoriteType::QUORITE_PURE, quorite);
@@ -42,6 +44,14 @@ protected:
         slot.Level = slotLevel;
         const CharacterLoadoutCombatCardSlotViewModel data(ROBOT, slot, CardWithDisplay("ID_NOW"),
                                                            CardWithDisplay("ID_AFTER"), slotTemplate);
+        const auto view = Place<SpecialAbilitySlotUIView_V2>(R"({"from": "@builtin/characters/SpecialAbilitySlot"})");
+        view->SetAbility(data);
+        const auto shown = [&](std::string_view button) {
+            return view->GetTransform().Find(std::string(button))->GetSceneObject().IsActiveSelf();
+        };
+        const bool isLive = shown("Buttons/Upgrade");
+        EXPECT_NE(isLive, shown("Buttons/CantAfford"));
+        Destroy(view->GetSceneObject());
         const auto modal = Window().Present<SpecialAbilitiesLoadoutUpgradeModelViewController_V2>(
             true, Unowned([&](SpecialAbilitiesLoadoutUpgradeModelViewController_V2& screen) {
                 screen.Prepare(ROBOT, data);
@@ -50,11 +60,12 @@ protected:
         const bool offers = Find(*modal, "Upgrade") && !Find(*modal, "Unavailable");
         modal->Dismiss(false);
         RunFrames(2);
+        EXPECT_EQ(isLive, offers) << "the slot's button promises what the modal offers";
         return offers;
     }
 };
 
-TEST_F(AbilityScreensTest, TheUpgradeModalOffersOnlyARankThatTheRobotsLevelSupports)
+TEST_F(AbilityScreensTest, TheSlotAndItsModalOfferOnlyARankThatTheRobotsLevelSupports)
 {
     EXPECT_TRUE(Offers(1, 100));
     EXPECT_FALSE(Offers(1, 99)) << "short of the price";

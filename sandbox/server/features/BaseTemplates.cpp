@@ -46,6 +46,7 @@ void AddRobot(TemplateCatalog& catalog, const Robot& robot)
     catalog.Set("CONTACT_" + name, &Template::SetClientContactTemplate,
                 {.Character = robot.character,
                  .DisplayName = robot.name,
+                 .Description = "ID_" + name + "_DESC",
                  .AlternateMode = robot.mode,
                  .Alignment = robot.alignment,
                  .CharacterClass = robot.characterClass,

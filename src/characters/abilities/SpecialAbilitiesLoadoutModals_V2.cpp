@@ -51,10 +51,8 @@ bool SpecialAbilitiesLoadoutUpgradeModelViewController_V2::CanUpgrade() const
 {
     if (!m_specialAbilityData)
         return false;
-    const auto supported = m_progressionManager->TryGetCurrentlySupportedRank(m_character);
-    const int32_t level = m_specialAbilityData->Slot.Level;
     // Any supported rank would let a slot climb past what the robot's level allows: the level must stay below it.
-    return supported && level >= 0 && level < *supported
+    return SpecialAbilitySlotUIView_V2::RankAllows(*m_specialAbilityData, *m_progressionManager)
            && SpecialAbilitySlotUIView_V2::CanAfford(*m_specialAbilityData, *m_inventory);
 }
 

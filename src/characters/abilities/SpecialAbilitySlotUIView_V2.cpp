@@ -1,5 +1,6 @@
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 
+#include "account/progression/IPlayerProgressionManager.h"
 #include "combat/views/CombatCardView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -24,7 +25,8 @@ void SpecialAbilitySlotUIView_V2::Describe(TypeBuilder<SpecialAbilitySlotUIView_
         .Field<&Self::m_combatCardView>(Optional)
         .Field<&Self::m_upgradeLabel>(Optional)
         .Field<&Self::m_upgradeMaxLabel>(Optional)
-        .Inject(&Self::m_inventory);
+        .Inject(&Self::m_inventory)
+        .Inject(&Self::m_progressionManager);
 }
 
 void SpecialAbilitySlotUIView_V2::OnAwake()
@@ -50,12 +52,20 @@ bool SpecialAbilitySlotUIView_V2::CanAfford(const CharacterLoadoutCombatCardSlot
     return price && inventory.GetQuoriteAmount(Protos::Common::QuoriteType::QUORITE_PURE) >= *price;
 }
 
+bool SpecialAbilitySlotUIView_V2::RankAllows(const CharacterLoadoutCombatCardSlotViewModel& data,
+                                             const IPlayerProgressionManager& progression)
+{
+    const auto supported = progression.TryGetCurrentlySupportedRank(data.Character);
+    return supported && data.Slot.Level >= 0 && data.Slot.Level < *supported;
+}
+
 void SpecialAbilitySlotUIView_V2::SetAbility(const CharacterLoadoutCombatCardSlotViewModel& data)
 {
     m_abilityData = data;
     if (m_combatCardView)
         m_combatCardView->SetCard(data.Card, data.Slot.Level);
-    const bool canAfford = CanAfford(data, *m_inventory);
+    // The live button promises the upgrade, so it also waits for the rank that the upgrade's screen requires.
+    const bool canAfford = CanAfford(data, *m_inventory) && RankAllows(data, *m_progressionManager);
     const std::string label = Localized(data.UpgradePrice() ? m_upgradeLabel : m_upgradeMaxLabel);
     m_upgradePrice->SetText(data.UpgradePriceLabel());
     m_upgradePriceCantAfford->SetText(data.UpgradePriceLabel());

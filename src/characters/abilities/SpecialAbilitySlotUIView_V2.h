@@ -12,6 +12,7 @@ namespace Tavro {
 
 class CombatCardView;
 class IInventory;
+class IPlayerProgressionManager;
 class UIButton;
 
 /// One special ability of a robot: its card at the slot's level and the price of the next level.
@@ -22,6 +23,9 @@ public:
     void SetAbility(const CharacterLoadoutCombatCardSlotViewModel& data);
     /// Below the last level, while the player holds the pure Quorite it costs.
     static bool CanAfford(const CharacterLoadoutCombatCardSlotViewModel& data, const IInventory& inventory);
+    /// While the slot's level stays below the rank that the robot's level supports.
+    static bool RankAllows(const CharacterLoadoutCombatCardSlotViewModel& data,
+                           const IPlayerProgressionManager& progression);
 
     Event<int> OnDidTapUpgradeButton;
     Event<int> OnDidTapInfoButton;
@@ -35,6 +39,7 @@ private:
     void RaiseInfo() { OnDidTapInfoButton(m_index); }
 
     Ref<IInventory> m_inventory;
+    Ref<IPlayerProgressionManager> m_progressionManager;
     int m_index = 0; ///< The view's place in its page's list.
     Ref<UIButton> m_upgradeButton;
     Ref<Nerin::UITextView> m_upgradeButtonText;

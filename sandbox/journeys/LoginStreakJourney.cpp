@@ -36,6 +36,7 @@ void Play(Journey& journey)
     journey.Restart();
     FirstLaunch::WaitForTheMap(journey);
     journey.WaitForText("Day 1");
+    FirstLaunch::WaitForTheMapsScreen(journey); // the loading screen gone from behind it
     journey.WaitFor("the login streak's screen", [] {
         const auto screens = Scenes::FindComponents<Tavro::LoginStreaksViewController>();
         return !screens.empty() && !screens.front()->IsFading();

@@ -5,7 +5,10 @@
 #include "core/plugin/AuthSingleton.h"
 #include "core/plugin/PluginSingleton.h"
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"
+#include "debug/preview/HalvornPreview.h"
+#include "di/Context.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/accounts/tokens/TokenProviderService.h"
 #include "platform/plugin/IQuarnixPlugin.h"
@@ -16,6 +19,7 @@
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
 #include "social/friends/IFriend.h"
+#include "ui/screens/UIWindow.h"
 
 namespace Tavro {
 
@@ -49,7 +53,8 @@ void DebugEntryViewController::Describe(TypeBuilder<DebugEntryViewController>& t
         .Method<&Self::OpenVivurFightEntry>()
         .Method<&Self::OpenOwnProfile>()
         .Method<&Self::OpenFriendProfile>()
-        .Method<&Self::OpenOnlineOnboarding>();
+        .Method<&Self::OpenOnlineOnboarding>()
+        .Method<&Self::OpenHalvornPreview>();
 }
 
 void DebugEntryViewController::OpenVivurFightEntry()
@@ -116,6 +121,15 @@ void DebugEntryViewController::OpenOnlineOnboarding()
                               dismiss(ONBOARDING_DONE);
                       }})
         .OnFailed({this, [dismiss](const Veltrix::Platform::Promises::Failure&) { dismiss(ONBOARDING_FAILED); }});
+}
+
+void DebugEntryViewController::OpenHalvornPreview()
+{
+    // This window outlives the scene; the screens that the preview opens need the scene's services.
+    const Ref<Container> scene = Contexts::Of(Scenes::Active());
+    if (!scene)
+        return;
+    Window()->PresentWith<HalvornPreviewViewController>(*scene);
 }
 
 } // namespace Tavro

@@ -32,6 +32,8 @@ public:
     void OpenFriendProfile();
     /// The online-status onboarding, when the player has not yet been through it.
     void OpenOnlineOnboarding();
+    /// The preview of the screens with a 3-D robot, over the scene that is open, whose services those screens use.
+    void OpenHalvornPreview();
 
 private:
     void ConfigureViews() override {}

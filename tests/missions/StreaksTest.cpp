@@ -38,6 +38,18 @@ TEST(Streaks, ARewardWaitsAtAReachedTierThatIsAvailableOrAtTheLastStepOnceWon)
         EXPECT_EQ(StreaksManager::AreRewardsAvailable(&streak), row.waits) << row.current << " of " << row.end;
     }
     EXPECT_FALSE(StreaksManager::AreRewardsAvailable(nullptr));
+
+    // A reply with fewer tiers than steps: nothing waits at a step past them, however available the others are.
+    Protos::Mission::MissionProgressionProto shortOfTiers{.CurrentValue = 4, .EndValue = 5};
+    shortOfTiers.RewardTiers.resize(3);
+    for (auto& tier : shortOfTiers.RewardTiers)
+        tier.Available = true;
+    MissionDetails streak(7);
+    streak.Mission =
+        Mission(MissionProto{.MissionId = 7, .State = State::ACTIVE, .SuccessProgressions = {shortOfTiers}});
+    EXPECT_FALSE(StreaksManager::AreRewardsAvailable(&streak));
+    streak.Mission->Proto.SuccessProgressions.front().CurrentValue = 3;
+    EXPECT_TRUE(StreaksManager::AreRewardsAvailable(&streak)) << "the last tier given";
 }
 
 TEST(Streaks, ADailyBonusWithoutLootOrTextsHasNoRewardsAndAbsentTexts)

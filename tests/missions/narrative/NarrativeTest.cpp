@@ -27,6 +27,7 @@
 #include "signals/TutorialSignals.h"
 #include "tests/assets/AssetTest.h"
 #include "tests/missions/ink/StoryTranscript.h"
+#include "tests/support/MockTelemetryManager.h"
 
 namespace Tavro {
 namespace {
@@ -71,6 +72,7 @@ protected:
         container.Bind<VXInventoryService>().WithInterfaces();
         container.Bind<Inventory>().WithInterfaces();
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        container.BindInstance<ITelemetryManager>(m_telemetry);
         const Placement uninjected{.preparation = [](std::span<const Ref<SceneObject>>) {}};
         const auto narrative = Instantiate(Content::Load<SceneObject>("narrative/Narrative"), uninjected);
         narrative->GetComponent<NarrativeSystemInstaller>()->InstallBindings(container);
@@ -139,6 +141,7 @@ protected:
         change(GetServer(), *account);
     }
 
+    testing::NiceMock<MockTelemetryManager> m_telemetry;
     std::vector<ChatDidSendMessageSignal>* m_sent = nullptr;
     std::vector<ChatDidProvideChoicesSignal>* m_choices = nullptr;
     std::vector<ContactThreadDidEndSignal>* m_ends = nullptr;
@@ -185,6 +188,19 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
         EXPECT_EQ(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.State,
                   Protos::Contact::ContactThreadProto::Types::ContactThreadState::COMPLETED);
     });
+}
+
+TEST_F(NarrativeTest, TheChoiceShownAndTheAnswerGoToTelemetryUnderTheThreadsTemplateWithoutItsPrefix)
+{
+    {
+        const testing::InSequence inOrder;
+        EXPECT_CALL(m_telemetry, ChatChoiceStartTriggered("FIRST_CONTACT", THREAD, 0, false));
+        EXPECT_CALL(m_telemetry, ChatChoiceEndTriggered("FIRST_CONTACT", THREAD, 0, 1, false));
+    }
+    Open();
+    PlayUntil([&] { return !m_choices->empty(); });
+    ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
+    EXPECT_EQ(Manager().CurrentChoiceIndex(), 1) << "the next choice is the thread's second";
 }
 
 TEST_F(NarrativeTest, TheFirstFightsTutorialThreadIsMadeOnceAndItsStoryWaitsForEachTurnOfTheFight)

@@ -1,6 +1,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/runtime/Time.h"
+#include "signals/AssetSignals.h"
 #include "tests/assets/AssetTest.h"
 
 namespace Tavro {
@@ -32,6 +33,7 @@ protected:
 TEST_F(BundleLoading, CallersShareOneOpeningAndADependencyOpensFirst)
 {
     Launch();
+    const auto& opened = Record<AssetBundleDidLoadSignal>();
     BundleNames answers;
     const auto note = [&](std::string who) { return Unowned([&answers, who](auto) { answers.push_back(who); }); };
     const auto first = Bundles().LoadAssetBundleAsync("props", note("first"));
@@ -45,6 +47,10 @@ TEST_F(BundleLoading, CallersShareOneOpeningAndADependencyOpensFirst)
     EXPECT_TRUE(Finish(dependency));
     EXPECT_FALSE(Finish(unknown));
     EXPECT_THAT(answers, ElementsAre("unknown", "dependency", "first", "second"));
+    BundleNames announced;
+    for (const AssetBundleDidLoadSignal& signal : opened)
+        announced.push_back(signal.Bundle ? signal.Bundle->Name() : "none");
+    EXPECT_THAT(announced, ElementsAre("base", "props")) << "each opening is announced once, when it is done";
     EXPECT_THAT(Bundles().LoadedAssetBundleNames(), ElementsAre("base", "props"));
     EXPECT_TRUE(Bundles().TryLoadAsset<Transform>("props", "Prop"));
     EXPECT_EQ(Bundles().TryGetAssetBundleNameFromShortName("ops"), "props");
@@ -56,11 +62,18 @@ TEST_F(BundleLoading, EveryWaiterIsAnsweredWhenAnOpeningFailsAndALaterRequestTri
     Download();
     Damage("props");
     GetServer().Inject(PathOf("props"), Fault::Refuse(404));
+    const auto& opened = Record<AssetBundleDidLoadSignal>();
     const auto first = Bundles().LoadAssetBundleAsync("props");
     const auto second = Bundles().LoadAssetBundleAsync("props");
 
     EXPECT_FALSE(Finish(first));
     EXPECT_FALSE(Finish(second));
+    const auto announcedProps = [&] {
+        return std::ranges::count_if(opened, [](const AssetBundleDidLoadSignal& signal) {
+            return !signal.Bundle || signal.Bundle->Name() == "props";
+        });
+    };
+    EXPECT_EQ(announcedProps(), 0) << "a bundle that did not open is not announced";
     EXPECT_EQ(TakeErrors("Failed to get the bundle 'props'"), 1);
     EXPECT_THAT(Toasts(), SizeIs(1));
     EXPECT_FALSE(Resolve<IAssetBundleHistoryManager>()->CachedInfo().contains("props"));
@@ -68,6 +81,7 @@ TEST_F(BundleLoading, EveryWaiterIsAnsweredWhenAnOpeningFailsAndALaterRequestTri
 
     GetServer().ClearFaults();
     EXPECT_TRUE(Finish(Bundles().LoadAssetBundleAsync("props")));
+    EXPECT_EQ(announcedProps(), 1);
 }
 
 TEST_F(BundleLoading, ARequestedBundleJumpsTheQueueAndOneThatFailsIsAnswered)

@@ -1,3 +1,4 @@
+#include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "ar/vivur/CombinerCombatContext.h"
 #include "characters/loadout/CharacterLoadout.h"
@@ -165,6 +166,12 @@ TEST_F(DebugManagersTest, TheMockProgressionAnswersFromTheTemplatesWithFixedValu
                               Unowned([&](const LevelUpTrackResult& result) { levelled = result; }));
     ASSERT_TRUE(levelled);
     EXPECT_TRUE(levelled->DidSucceed());
+    EXPECT_FALSE(progression->TryGetRequiredUpgradePointsForLevel(Track::PLAYER_PROGRESSION_TRACK_FIGHTER, 1));
+    int answers = 0;
+    const auto empty = Unowned([&](const LevelUpResult& result) { answers += result.Rewards.empty() ? 1 : 0; });
+    progression->LevelUpPlayer(empty);
+    progression->LevelUpAll(empty);
+    EXPECT_EQ(answers, 2) << "both answered at once, with nothing granted";
 }
 
 TEST_F(DebugManagersTest, TheLocalLobbiesFindTheirPlayersAndLeavingAlwaysAnswers)

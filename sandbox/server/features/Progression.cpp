@@ -53,6 +53,28 @@ std::optional<Protos::Settings::PlayerProgressionTemplateProto> TrackTemplate(Se
     }
 }
 
+/// Raises the track to the level that its XP reaches, crediting each level gained; what each level granted.
+std::vector<Protos::Common::LevelUpRewardsProto>
+GrantLevels(PlayerInventory& inventory, const Protos::Settings::PlayerProgressionTemplateProto& progression,
+            PlayerProgressionTrackType track)
+{
+    std::vector<Protos::Common::LevelUpRewardsProto> granted;
+    const auto* record = inventory.State().progression.TryGet(int32_t(track));
+    if (!record)
+        return granted;
+    int32_t level = std::max(record->Level, 1);
+    const int64_t xp = record->CurrentXp;
+    // Entry k of the requirements reaches level k + 2.
+    while (level - 1 < std::ssize(progression.RequiredXp) && xp >= progression.RequiredXp[size_t(level - 1)]) {
+        ++level;
+        CreditUpgradePoints(inventory, progression, level);
+        granted.push_back({.Level = level, .Rewards = inventory.Grant(LevelLoot()), .Track = track});
+    }
+    if (!granted.empty())
+        inventory.SetProgression(track, level, xp);
+    return granted;
+}
+
 LevelUpTrackOutProto LevelUpTrack(Call& call, const LevelUpTrackProto& request)
 {
     const auto progression = TrackTemplate(call.server, request.Track);
@@ -62,25 +84,38 @@ LevelUpTrackOutProto LevelUpTrack(Call& call, const LevelUpTrackProto& request)
         return {.Status = Status::ERROR_TRACK_DISABLED};
 
     PlayerInventory inventory(call);
-    const auto* record = inventory.State().progression.TryGet(int32_t(request.Track));
-    if (!record)
-        return {.Status = Status::ERROR_NO_NEW_REWARDS};
-    int32_t level = std::max(record->Level, 1);
-    const int64_t xp = record->CurrentXp;
-    LevelUpTrackOutProto reply{.Status = Status::SUCCESS};
-    // Entry k of the requirements reaches level k + 2.
-    while (level - 1 < std::ssize(progression->RequiredXp) && xp >= progression->RequiredXp[size_t(level - 1)]) {
-        ++level;
-        CreditUpgradePoints(inventory, *progression, level);
-        reply.Rewards.push_back({.Level = level, .Rewards = inventory.Grant(LevelLoot()), .Track = request.Track});
-    }
+    LevelUpTrackOutProto reply{.Status = Status::SUCCESS,
+                               .Rewards = GrantLevels(inventory, *progression, request.Track)};
     if (reply.Rewards.empty())
         return {.Status = Status::ERROR_NO_NEW_REWARDS};
-    inventory.SetProgression(request.Track, level, xp);
     return reply;
 }
 
-const Server::Feature PROGRESSION([](Server& server) { server.On<Method::LEVEL_UP_TRACK>(&LevelUpTrack); });
+/// Every enabled track that the player has, or only the player's own, each raised as far as its XP reaches.
+LevelUpOutProto LevelUp(Call& call, const LevelUpProto& request)
+{
+    using LevelUpStatus = LevelUpOutProto::Types::Status;
+    PlayerInventory inventory(call);
+    std::vector<PlayerProgressionTrackType> tracks;
+    for (const auto& [track, record] : inventory.State().progression)
+        tracks.push_back(PlayerProgressionTrackType(track));
+    LevelUpOutProto reply{.Status = LevelUpStatus::SUCCESS};
+    for (const PlayerProgressionTrackType track : tracks) {
+        const auto progression = TrackTemplate(call.server, track);
+        if (!progression || !progression->Enabled || (request.OnlyPlayerTracks && !progression->IsPlayer()))
+            continue;
+        for (auto& level : GrantLevels(inventory, *progression, track))
+            reply.Rewards.push_back(std::move(level));
+    }
+    if (reply.Rewards.empty())
+        return {.Status = LevelUpStatus::ERROR_NO_NEW_REWARDS};
+    return reply;
+}
+
+const Server::Feature PROGRESSION([](Server& server) {
+    server.On<Method::LEVEL_UP_TRACK>(&LevelUpTrack);
+    server.On<Method::LEVEL_UP>(&LevelUp);
+});
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 namespace Tavro {
 
+struct LevelUpResult;
 struct LevelUpTrackResult;
 
 /// Where the player stands on one track. Amounts of XP are totals.
@@ -62,9 +63,16 @@ public:
     /// The upgrade points granted on reaching the level, counted from 1.
     virtual std::optional<int32_t>
     TryGetAcquiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;
+    /// The track's requirement for the level, as a count of points; none beyond the track's levels.
+    virtual std::optional<int32_t>
+    TryGetRequiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;
     /// Asks the server to grant the levels that the track's XP reaches.
     virtual void LevelUpTrack(Protos::Player::PlayerProgressionTrackType trackType,
                               Callback<void(const LevelUpTrackResult&)> callback) = 0;
+    /// The same for the player's own tracks.
+    virtual void LevelUpPlayer(Callback<void(const LevelUpResult&)> callback) = 0;
+    /// The same for every track.
+    virtual void LevelUpAll(Callback<void(const LevelUpResult&)> callback) = 0;
 };
 
 } // namespace Tavro

@@ -1,5 +1,6 @@
 #include "account/progression/PlayerProgressionManager.h"
 
+#include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
@@ -112,6 +113,28 @@ std::optional<int32_t> PlayerProgressionManager::TryGetAcquiredUpgradePointsForL
     if (!data || level < 1 || level > std::ssize(data->Levels))
         return std::nullopt;
     return data->Levels[size_t(level - 1)].UpgradePointsAcquired;
+}
+
+std::optional<int32_t> PlayerProgressionManager::TryGetRequiredUpgradePointsForLevel(Track trackType,
+                                                                                     int32_t level) const
+{
+    const PlayerProgressionData* data =
+        m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionData(trackType) : nullptr;
+    if (!data || level < 1 || level > std::ssize(data->Levels) || level > std::ssize(data->RequiredXPs))
+        return std::nullopt;
+    return static_cast<int32_t>(data->RequiredXPs[size_t(level - 1)]);
+}
+
+void PlayerProgressionManager::LevelUp(bool onlyPlayerTracks, Callback<void(const LevelUpResult&)> callback)
+{
+    // Without a connection there is nothing to ask, as with a request that never comes back.
+    if (!m_rpcManager)
+        return;
+    m_rpcManager->Send<Protos::Method::LEVEL_UP>(Protos::Player::LevelUpProto{.OnlyPlayerTracks = onlyPlayerTracks},
+                                                 {this, [callback](const Protos::Player::LevelUpOutProto& reply) {
+                                                      if (callback)
+                                                          callback(LevelUpResult(reply));
+                                                  }});
 }
 
 void PlayerProgressionManager::LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback)

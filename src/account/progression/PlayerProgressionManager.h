@@ -29,7 +29,10 @@ public:
     std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character character) const override;
     std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(Track trackType, int32_t level) const override;
+    std::optional<int32_t> TryGetRequiredUpgradePointsForLevel(Track trackType, int32_t level) const override;
     void LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback) override;
+    void LevelUpPlayer(Callback<void(const LevelUpResult&)> callback) override { LevelUp(true, std::move(callback)); }
+    void LevelUpAll(Callback<void(const LevelUpResult&)> callback) override { LevelUp(false, std::move(callback)); }
 
     /// The player's own track.
     void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
@@ -42,6 +45,7 @@ private:
         int64_t XP = 0;
     };
 
+    void LevelUp(bool onlyPlayerTracks, Callback<void(const LevelUpResult&)> callback);
     /// The robot's loadout template, for a robot with progression.
     const CharacterLoadoutTemplate* TryGetRankedTemplate(Protos::Common::Character character) const;
 

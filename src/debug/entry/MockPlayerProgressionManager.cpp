@@ -1,5 +1,6 @@
 #include "debug/entry/MockPlayerProgressionManager.h"
 
+#include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
 
 namespace Tavro {
@@ -45,6 +46,18 @@ void MockPlayerProgressionManager::LevelUpTrack(Protos::Player::PlayerProgressio
 {
     if (callback)
         callback(LevelUpTrackResult(LevelUpTrackResult::Status::SUCCESS));
+}
+
+void MockPlayerProgressionManager::LevelUpPlayer(Callback<void(const LevelUpResult&)> callback)
+{
+    if (callback)
+        callback(LevelUpResult());
+}
+
+void MockPlayerProgressionManager::LevelUpAll(Callback<void(const LevelUpResult&)> callback)
+{
+    if (callback)
+        callback(LevelUpResult());
 }
 
 } // namespace Tavro

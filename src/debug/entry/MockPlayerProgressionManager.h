@@ -31,8 +31,16 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<int32_t> TryGetRequiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType,
+                                                               int32_t) const override
+    {
+        return std::nullopt;
+    }
     void LevelUpTrack(Protos::Player::PlayerProgressionTrackType trackType,
                       Callback<void(const LevelUpTrackResult&)> callback) override;
+    /// An empty result at once: there is no server to grant anything.
+    void LevelUpPlayer(Callback<void(const LevelUpResult&)> callback) override;
+    void LevelUpAll(Callback<void(const LevelUpResult&)> callback) override;
 
 private:
     Ref<IPlayerGameMasterTemplates> m_playerTemplates;

@@ -1,5 +1,6 @@
 #include "account/progression/PlayerProgressionManager.h"
 #include "account/player/PlayerGameMasterTemplates.h"
+#include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "sandbox/server/features/Inventory.h"
@@ -87,6 +88,26 @@ TEST_F(PlayerProgressionManagerTest, GrantsEveryLevelThatTheXpReachesOnce)
     EXPECT_EQ(TakeErrors("ERROR_NO_NEW_REWARDS"), 1);
 }
 
+TEST_F(PlayerProgressionManagerTest, RaisesThePlayersTracksOrEveryTrack)
+{
+    SetRobot(1, 700);
+    const auto ask = [this](void (PlayerProgressionManager::*levelUp)(Callback<void(const LevelUpResult&)>)) {
+        std::optional<LevelUpResult> result;
+        (Manager().*levelUp)(Unowned([&](const LevelUpResult& reply) { result = reply; }));
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        return result.value_or(LevelUpResult());
+    };
+
+    // The robot's track is not the player's own.
+    EXPECT_EQ(ask(&PlayerProgressionManager::LevelUpPlayer).ResultStatus, LevelUpResult::Status::ERROR_NO_NEW_REWARDS);
+    const LevelUpResult all = ask(&PlayerProgressionManager::LevelUpAll);
+    ASSERT_TRUE(all.DidSucceed());
+    ASSERT_EQ(all.Rewards.size(), 2u);
+    EXPECT_EQ(all.Rewards[1].Level, 3);
+    EXPECT_EQ(all.Rewards[1].TrackType, ROBOT_TRACK);
+    EXPECT_EQ(ask(&PlayerProgressionManager::LevelUpAll).ResultStatus, LevelUpResult::Status::ERROR_NO_NEW_REWARDS);
+}
+
 TEST_F(PlayerProgressionManagerTest, AnswersAnUnsetTrackAtOnce)
 {
     bool answered = false;
@@ -109,6 +130,11 @@ TEST_F(PlayerProgressionManagerTest, ReadsLevelsAndUpgradePointsFromTheTrack)
     EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 3), 1);
     EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 0), std::nullopt);
     EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 5), std::nullopt);
+    // Read from the requirements, where both tables have the level.
+    EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 1), 200);
+    EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 3), 1200);
+    EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 4), std::nullopt);
+    EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 0), std::nullopt);
 }
 
 TEST_F(PlayerProgressionManagerTest, MeasuresTheWayToTheNextRank)

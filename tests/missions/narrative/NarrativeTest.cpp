@@ -253,6 +253,31 @@ TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeni
     EXPECT_EQ(Stored().back(), "Good. My name is Aldric. I keep watch over this district.");
 }
 
+TEST_F(NarrativeTest, AMissionCardQueuedWhenTheChatClosesShowsOnceAsItOpensAgainAndStartsTheMission)
+{
+    const auto missionState = [this] {
+        std::optional<MissionState> state;
+        OnServer([&](Sandbox::Server&, Sandbox::Account& account) {
+            if (const auto* mission = account.Get<Sandbox::NarrativeState>().missions.TryGet(MISSION))
+                state = mission->State;
+        });
+        return state;
+    };
+    Open();
+    PlayUntil([&] { return !m_choices->empty(); });
+    ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
+    // The answer's lines are queued, the mission's card behind a line still to be typed.
+    Stories().PauseStory(THREAD);
+    RunSeconds(5);
+    ASSERT_NE(missionState(), MissionState::ACTIVE) << "the closed chat started no mission";
+
+    Open();
+    PlayUntil([&] { return missionState() == MissionState::ACTIVE; });
+    RunSeconds(5);
+    EXPECT_EQ(std::ranges::count(Stored(), "ID_MESSAGES_MISSION_OFFERED"), 1) << "the card is stored once";
+    EXPECT_TRUE(History().TakeUnrunCommands(THREAD).empty()) << "nothing is kept to run once more";
+}
+
 TEST_F(NarrativeTest, ARefusedChoiceIsDeliveredAndChangesNothing)
 {
     Open();

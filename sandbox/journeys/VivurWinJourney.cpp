@@ -8,10 +8,16 @@
 #include "ar/vivur/stations/BlasterDroneController.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "ar/vivur/turrets/AirStrike.h"
+#include "core/state/GameState.h"
+#include "core/state/IGameStateManager.h"
+#include "di/Context.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "protocol/core/Rpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
 
@@ -133,10 +139,33 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Expect(Sight::ShowsText("Victory!"), "the win screen");
     journey.Screenshot("won");
+
+    // The win's rewards come in a box; as it opens, their experience lifts the new player to level 2. Once they are
+    // collected the player is back on the map.
+    journey.Tap("Continue");
+    Geodes::OpenTheBox(journey);
+    journey.WaitForText("Level up!");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("level-up");
+    journey.Tap("Continue");
+    journey.WaitFor("the level-up screen gone", [] { return !Sight::ShowsText("Level up!"); });
+    journey.WaitForText("Collect");
+    journey.WaitFor("every reward to be revealed", [] {
+        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+    });
+    journey.Screenshot("rewards");
+    journey.Tap("Collect");
+    journey.WaitFor("the map", [] {
+        return Contexts::Root()->Resolve<Tavro::IGameStateManager>()->CurrentState() == Tavro::GameState::Map;
+    });
+    FirstLaunch::WaitForTheMap(journey);
+    journey.Expect(journey.GetServer().Count(Protos::Method::GET_VIVUR_COMBAT_REWARDS) == 1, "the rewards asked once");
 }
 
 const Script SCRIPT("Hosts a vivur's fight alone and wins it: the drone breaks the weak point, the stunned vivur "
-                    "takes the air strike, and the drone's shots bring it down",
+                    "takes the air strike, the drone's shots bring it down, and the rewards are collected on the way "
+                    "back to the map",
                     &Play);
 
 } // namespace

@@ -85,6 +85,9 @@ constexpr int32_t WIN_ROBOT_XP = 100;
 constexpr int32_t WIN_QUORITE = 30;
 /// What a lost fight still gives: a little XP.
 constexpr int32_t LOSS_PLAYER_XP = 25;
+/// A raid team-mate's card on the enemy deals at least this much, and up to this much more.
+constexpr int32_t TEAMMATE_DAMAGE = 24;
+constexpr int TEAMMATE_DAMAGE_SPREAD = 13;
 constexpr const char* ENEMY_CARD_BUNDLE = CARD_BUNDLE;
 /// The model, portrait and icon of every enemy.
 constexpr const char* ENEMY_MODEL = "Skarra";
@@ -589,6 +592,25 @@ public:
             m_combat.combat.CombatState = State::LEAVE_COMBAT;
     }
 
+    /// A raid team-mate's card on the enemy, which the shared log tells the player. The enemy's fall ends the fight
+    /// in the team's favour.
+    void StrikeFromTeammate(const CombatV2::CombatPlayerV2Proto& teammate, const CombatV2::CombatCardV2Proto& card)
+    {
+        auto& enemy = EnemyPlayer().Character.Mutable();
+        const int32_t before = Get(enemy, Stat::COMBAT_STAT_CURRENT_HEALTH);
+        Hurt(enemy, TEAMMATE_DAMAGE + Roll(TEAMMATE_DAMAGE_SPREAD), false);
+        const int32_t after = Get(enemy, Stat::COMBAT_STAT_CURRENT_HEALTH);
+        auto& log = m_combat.combat.SharedCombatLog;
+        log.push_back({.CombatPlayer = teammate,
+                       .CombatAction = Action::COMBAT_ACTION_USE_CARD,
+                       .CombatCard = card,
+                       .Id = log.empty() ? 1 : log.back().Id + 1,
+                       .SharedCombatLogMetdata = CombatV2::SharedCombatLogMetadataProto{.DeltaHealth = after - before},
+                       .CharacterStatsBeforeCombatAction = teammate.Character.OrDefault().CombatStats});
+        if (after <= 0)
+            m_combat.combat.CombatResult = Result::COMBAT_RESULT_WIN;
+    }
+
     /// A scripted deck keeps its order.
     void Deal(CombatPile& pile, bool isNpc, bool shuffles = true)
     {
@@ -912,10 +934,12 @@ std::vector<CombatV2::CombatCardV2Proto> TutorialDeck()
 }
 
 /// The combat as a reply carries it: the log entries and emotes after the client's cursors.
-CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryId, int64_t lastEmoteId = 0)
+CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryId, int64_t lastEmoteId = 0,
+                              int64_t lastSharedLogEntryId = 0)
 {
     CombatV2::CombatV2Proto reply = combat.combat;
     std::erase_if(reply.CombatLog, [&](const auto& entry) { return entry.Id <= lastLogEntryId; });
+    std::erase_if(reply.SharedCombatLog, [&](const auto& entry) { return entry.Id <= lastSharedLogEntryId; });
     std::erase_if(reply.SharedEmoteLog, [&](const auto& entry) { return entry.Id <= lastEmoteId; });
     return reply;
 }
@@ -924,7 +948,8 @@ CombatV2::CombatV2Proto After(const SandboxCombat& combat, int64_t lastLogEntryI
 template <class Request>
 CombatV2::CombatV2Proto AfterCursors(const SandboxCombat& combat, const Request& request)
 {
-    return After(combat, request.LastCombatLogEntryId, request.LastSharedEmoteLogEntryId);
+    return After(combat, request.LastCombatLogEntryId, request.LastSharedEmoteLogEntryId,
+                 request.LastSharedCombatLogEntryId);
 }
 
 CombatsState& Combats(Call& call)
@@ -994,6 +1019,8 @@ CombatV2::JoinNpcCombatV2OutProto StartFight(Call& call, const CombatV2::JoinNpc
     const std::string codename = CodenameOf(call);
     combat.combat.Players[codename] = Combatant(codename, false, *mine, int32_t(std::lround(health->health)),
                                                 health->maximum, PlayerUltimate(loadout));
+    if (const auto* raid = request.RaidParams().Get())
+        combat.combat.Players[codename].RaidAutorevivesRemaining = Raids::AutoRevivesOf(call, *raid);
     combat.combat.Players[ENEMY_CODENAME] =
         Combatant(ENEMY_CODENAME, true, *foe, foe->MaxHealth, foe->MaxHealth, std::nullopt);
     const bool isTutorial = type == Type::COMBAT_TYPE_TUTORIAL_STANDARD;
@@ -1007,6 +1034,67 @@ CombatV2::JoinNpcCombatV2OutProto StartFight(Call& call, const CombatV2::JoinNpc
     combat.combat.CombatState = State::UPKEEP;
     combat.combat.ActivePlayer = codename;
     return {.Result = Status::SUCCESS, .Combat = After(combat, 0)};
+}
+
+// Raid team-mates.
+
+/// A scripted team-mate as a raid fight shows it: its robot at the team-mate's level, with the health it brought.
+CombatV2::CombatPlayerV2Proto TeammatePlayer(Call& call, const RaidTeammate& teammate)
+{
+    const std::optional<Robot> robot = RobotOf(teammate.character);
+    const int32_t levelHealth = robot ? robot->health + 20 * (std::max(teammate.robotLevel, 1) - 1) : 0;
+    const auto numbers = CombatTemplateOf(call, "COMBAT_" + EnumName(teammate.character));
+    CombatV2::CombatPlayerV2Proto player =
+        Combatant(teammate.codename, false, numbers.value_or(Protos::Settings::ClientCombatCharacterV2TemplateProto{}),
+                  teammate.health, std::max(teammate.health, levelHealth), std::nullopt);
+    player.RaidAutorevivesRemaining = RaidWorld::AUTO_REVIVES;
+    return player;
+}
+
+/// The card that a team-mate plays: the first of its robot's deck, at its robot's level.
+CombatV2::CombatCardV2Proto TeammateCard(const RaidTeammate& teammate)
+{
+    const RobotCard* card = FindRobotCard(teammate.character, 0);
+    if (!card)
+        return {};
+    return WireCard(SpecOf(*card, std::max(teammate.robotLevel, 1)), 0,
+                    Source([](auto& s) { s.SetIsCharacterDefaultDeck(true); }));
+}
+
+/// The team-mates still fighting the floor on which the player fainted, who has neither left nor taken its rewards;
+/// none when the fight is over for everyone.
+std::vector<RaidTeammate> TeamFightingOn(Call& call, const SandboxCombat& combat)
+{
+    const auto* raid = combat.join.RaidParams().Get();
+    if (!raid || combat.hasLeft || combat.hasCollectedRewards || combat.combat.CombatState != State::END_COMBAT
+        || combat.combat.CombatResult != Result::COMBAT_RESULT_LOSE)
+        return {};
+    return Raids::TeamOf(call, *raid);
+}
+
+/// Once the player has fainted on a raid's floor, the team-mates fight on: at each of the player's polls the next of
+/// them in turn strikes the enemy, until the enemy is down and the floor is the team's.
+void CarryTheFloor(Call& call, SandboxCombat& combat)
+{
+    const std::vector<RaidTeammate> team = TeamFightingOn(call, combat);
+    if (team.empty())
+        return;
+    const RaidTeammate& striker = team[combat.combat.SharedCombatLog.size() % team.size()];
+    Fight(combat).StrikeFromTeammate(TeammatePlayer(call, striker), TeammateCard(striker));
+}
+
+/// A robot that fainted on the raid's last floor comes back for this one, with a share of its health, while the
+/// player has automatic revives left.
+void ReviveForTheFloor(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& raid,
+                       const std::string& playerTemplate)
+{
+    const std::optional<Character> robot = CharacterOfTemplate(playerTemplate);
+    const std::optional<RobotHealth> health =
+        robot ? RobotHealthOf(call.server, call.account, *robot) : std::optional<RobotHealth>();
+    if (!health || health->health >= 1)
+        return;
+    if (const std::optional<int32_t> revived = Raids::TakeAutoRevive(call, raid, health->maximum))
+        SetRobotHealth(call.server, call.account, *robot, float(*revived));
 }
 
 // The handlers.
@@ -1055,6 +1143,7 @@ CombatV2::JoinNpcCombatV2OutProto Join(Call& call, const CombatV2::JoinNpcCombat
         if (!floor.enemy)
             return {.Result = floor.refusal};
         playerTemplate = floor.playerTemplate;
+        ReviveForTheFloor(call, *request.RaidParams(), playerTemplate);
         enemy = floor.enemy->Character;
         type = Type::COMBAT_TYPE_RAID;
         break;
@@ -1105,9 +1194,10 @@ TutorialJoin(Call& call, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto& r
 CombatV2::GetCombatV2OutProto Poll(Call& call, const CombatV2::GetCombatV2Proto& request)
 {
     using Status = CombatV2::GetCombatV2OutProto_Result;
-    const SandboxCombat* combat = FindCombat(call, request.CombatId);
+    SandboxCombat* combat = FindCombat(call, request.CombatId);
     if (!combat)
         return {.Result = Status::ERROR_INVALID_COMBAT_ID};
+    CarryTheFloor(call, *combat);
     return {.Result = Status::SUCCESS, .Combat = AfterCursors(*combat, request)};
 }
 
@@ -1237,7 +1327,8 @@ Protos::Emote::SendRaidEmoteOutProto SendEmote(Call& call, const Protos::Emote::
     if (combat->hasLeft)
         return {.Status = Status::ERROR_PLAYER_NOT_PART_OF_COMBAT};
     const auto* raid = combat->join.RaidParams().Get();
-    if (!raid || combat->combat.CombatState == State::END_COMBAT)
+    // A fainted player waits with the team, and may still cheer it on.
+    if (!raid || (combat->combat.CombatState == State::END_COMBAT && TeamFightingOn(call, *combat).empty()))
         return {.Status = Status::ERROR_INVALID_COMBAT_STATE, .Combat = AfterCursors(*combat, request)};
     if (request.Emote == Emote::EMOTE_TYPE_UNSET || !Engine::IsDefined(request.Emote))
         return {.Status = Status::ERROR_INVALID_EMOTE_TYPE, .Combat = AfterCursors(*combat, request)};

@@ -19,6 +19,7 @@
 #include "sandbox/server/features/TemplateCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Sandbox {
 namespace {
@@ -35,6 +36,8 @@ constexpr int64_t MINUTE_MS = 60'000;
 constexpr int32_t RAID_WIN_XP = 600;
 constexpr int32_t RAID_WIN_QUORITE = 120;
 constexpr int32_t RAID_LOSS_XP = 100;
+/// The raid settings' template, which the base templates add.
+constexpr const char* RAID_SETTINGS_TEMPLATE = "RAID_SETTINGS";
 
 /// The floors: two Nocturi, then a boss.
 struct FloorSpec {
@@ -652,21 +655,56 @@ int32_t Raids::TeammateHealth(std::string_view codename)
     return found == std::end(TEAMMATES) ? 0 : found->health;
 }
 
-std::vector<std::string> Raids::TeammatesOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)
+std::vector<RaidTeammate> Raids::TeamOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)
 {
     auto world = call.server.State<RaidWorld>();
     for (auto& [regionId, raid] : world->raids) {
         if (raid.RaidId != params.RaidId)
             continue;
-        SandboxLobby* lobby = FindLobby(*world, StandingOf(*world, call, raid).metadata.LobbyId);
-        if (!lobby)
-            return {};
-        std::vector<std::string> codenames;
-        for (const RaidTeammate& teammate : lobby->teammates)
-            codenames.push_back(teammate.codename);
-        return codenames;
+        const SandboxLobby* lobby = FindLobby(*world, StandingOf(*world, call, raid).metadata.LobbyId);
+        return lobby ? lobby->teammates : std::vector<RaidTeammate>{};
     }
     return {};
+}
+
+std::vector<std::string> Raids::TeammatesOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)
+{
+    std::vector<std::string> codenames;
+    for (const RaidTeammate& teammate : TeamOf(call, params))
+        codenames.push_back(teammate.codename);
+    return codenames;
+}
+
+int32_t Raids::AutoRevivesOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)
+{
+    auto world = call.server.State<RaidWorld>();
+    for (auto& [regionId, raid] : world->raids)
+        if (raid.RaidId == params.RaidId)
+            return StandingOf(*world, call, raid).metadata.AutoRevivesRemaining;
+    return 0;
+}
+
+std::optional<int32_t> Raids::TakeAutoRevive(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params,
+                                             int32_t maximumHealth)
+{
+    const std::optional<TemplateCatalog::Template> settings =
+        call.server.State<TemplateCatalog>()->TryGet(RAID_SETTINGS_TEMPLATE);
+    const float share = settings && settings->ClientRaidSettingsTemplate()
+                            ? settings->ClientRaidSettingsTemplate()->AutoRevivePercentage
+                            : 0;
+    auto world = call.server.State<RaidWorld>();
+    for (auto& [regionId, raid] : world->raids) {
+        if (raid.RaidId != params.RaidId)
+            continue;
+        RaidStanding& standing = StandingOf(*world, call, raid);
+        const auto health = int32_t(std::floor(float(maximumHealth) * share));
+        if (!standing.hasStarted || standing.metadata.DefeatedEnemyCount == 0
+            || standing.metadata.AutoRevivesRemaining < 1 || health < 1)
+            return std::nullopt;
+        --standing.metadata.AutoRevivesRemaining;
+        return health;
+    }
+    return std::nullopt;
 }
 
 } // namespace Sandbox

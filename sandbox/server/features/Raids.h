@@ -90,7 +90,16 @@ void OnFloorEnded(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidP
 /// The health that a scripted team-mate brings into the raid.
 int32_t TeammateHealth(std::string_view codename);
 /// The scripted team-mates of the lobby in which the player started that raid, in the lobby's order.
+std::vector<RaidTeammate> TeamOf(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params);
+/// Their codenames.
 std::vector<std::string> TeammatesOf(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params);
+/// The automatic revives that the player has left in that raid.
+int32_t AutoRevivesOf(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params);
+/// Spends one of the player's automatic revives on a robot that fainted on an earlier floor of that raid, and gives
+/// the health it comes back with: the whole part of the raid settings' share of its maximum. None when the player has
+/// no revive left, or the raid has no earlier floor.
+std::optional<int32_t> TakeAutoRevive(Call& call, const Protos::CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params,
+                                      int32_t maximumHealth);
 
 } // namespace Raids
 

@@ -27,13 +27,9 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     const int32_t before = Shop::ServerRereviv(journey);
-    // The bag asks the shop for its catalogue, which the offer prices its pass from when it opens.
-    journey.Tap("Bag");
-    journey.WaitForText("Rereviv");
-    journey.Tap("InventoryViewController (Clone)/View/SafeArea/Close");
-    journey.RunSeconds(1);
 
-    // The offer that a raid makes to a player without a pass, as the raid's screens present it.
+    // The offer that a raid makes to a player without a pass, as the raid's screens present it. No screen has asked
+    // the shop for its catalogue yet: the offer prices its pass once the catalogue comes.
     Di::Contexts::Root()->Resolve<Tavro::UIWindow>()->Present<Tavro::OutOfRaidPassesViewController>(true);
     journey.WaitForText("No raid pass");
     journey.WaitForText(std::to_string(PASS_PRICE));

@@ -463,7 +463,8 @@ bool Pay(RaidWorld& world, Call& call)
         return true;
     }
     PlayerInventory inventory(call);
-    return inventory.TakeItems(Protos::Item::ItemType::ITEM_RAID_BUSTER, 1);
+    // The raid pass that the shop sells and the pre-raid screen counts.
+    return inventory.TakeItems(Protos::Item::ItemType::ITEM_PASS, 1);
 }
 
 Raid::StartRaidOutProto Start(Call& call, const Raid::StartRaidProto& request)

@@ -56,14 +56,19 @@ std::string OutOfRaidPassesViewController::RaidPassSku() const
 void OutOfRaidPassesViewController::ConfigureViews()
 {
     m_shopManager->RefreshStore(true);
-    if (const std::string sku = RaidPassSku(); !sku.empty())
-        m_priceTextView->SetText(std::to_string(m_shopManager->GetCostOfPremiumCurrencyItem(sku)));
+    ShowPrice();
     m_passIconImageView->SetImage(ItemType::ITEM_PASS);
     for (const Ref<CurrencyImageView>& view : m_premiumCurrencyImageViews) {
         if (view)
             view->SetImage(Currency::REREVIV);
     }
     ShowBalance();
+}
+
+void OutOfRaidPassesViewController::ShowPrice()
+{
+    if (const std::string sku = RaidPassSku(); !sku.empty())
+        m_priceTextView->SetText(std::to_string(m_shopManager->GetCostOfPremiumCurrencyItem(sku)));
 }
 
 void OutOfRaidPassesViewController::ShowBalance()

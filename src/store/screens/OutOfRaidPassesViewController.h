@@ -18,11 +18,14 @@ class UIButton;
 
 /// Offers a raid pass for Rereviv to a player who has none, and the Rereviv packs to one who cannot afford it.
 class OutOfRaidPassesViewController final : public UIViewController,
-                                            public ISignalListener<ShopBalancesDidUpdateSignal> {
+                                            public ISignalListener<ShopBalancesDidUpdateSignal>,
+                                            public ISignalListener<ShopDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<OutOfRaidPassesViewController>& type);
 
     void OnSignalFired(const ShopBalancesDidUpdateSignal&) override { ShowBalance(); }
+    // A catalogue that arrives after the screen opened still prices the pass, which would otherwise show no price.
+    void OnSignalFired(const ShopDidUpdateSignal&) override { ShowPrice(); }
 
 private:
     void ViewDidLoad() override;
@@ -32,6 +35,7 @@ private:
     std::string RaidPassSku() const;
     void OnBuyPassTapped();
     void ShowBalance();
+    void ShowPrice();
     void OnPurchaseResult(Veltrix::Platform::InAppPurchases::PurchaseResult result);
 
     Ref<UIButton> m_buyPassButton;

@@ -88,7 +88,8 @@ void JoinPrivateLobbyViewController::OnJoined(const JoinLobbyResult& result)
     if (result.DidSucceed()) {
         PresentRaidLobby(*this, ParentViewController(), result.Lobby, m_raidData);
     } else if (result.Result == Result::ERROR_EXISTING_LOBBY_NOT_FOUND) {
-        m_window->Present<AlertModalViewController>(
+        // Over the keypad, which would otherwise stand in front of the notice and take its taps.
+        Present<AlertModalViewController>(
             true, AlertModalViewController::With({.Title = Localized(m_lobbyNotFoundAlertTitleID),
                                                   .Description = Localized(m_lobbyNotFoundAlertDescID),
                                                   .HideConfirmButton = true,

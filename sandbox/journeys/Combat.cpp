@@ -37,13 +37,6 @@ Ref<Tavro::CombatViewController> Screen()
     return Scenes::FindComponent<Tavro::CombatViewController>();
 }
 
-std::optional<Tavro::CombatPlayer> LocalPlayer()
-{
-    const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
-    const auto session = sessions ? sessions->Session() : nullptr;
-    return session ? session->GetNonNPCPlayer(0) : std::nullopt;
-}
-
 bool IsHandReady()
 {
     const auto screen = Screen();
@@ -77,6 +70,13 @@ bool IsOver()
 static bool IsTipShown()
 {
     return bool(Scenes::FindComponent<Tavro::ModalIconViewController>());
+}
+
+std::optional<Tavro::CombatPlayer> LocalPlayer()
+{
+    const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
+    const auto session = sessions ? sessions->Session() : nullptr;
+    return session ? session->GetNonNPCPlayer(0) : std::nullopt;
 }
 
 bool IsInFight()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "combat/core/CombatPlayer.h"
 #include "protocol/Protos.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "protocol/common/Character.h"
 #include "sandbox/journeys/driver/Journey.h"
+
+#include <optional>
 
 // A fight as the player plays it, for the journeys that fight.
 
@@ -27,6 +30,8 @@ void PlayToAFight(Journey& journey, bool takesScreenshots);
 /// Plays the player's turns until the fight ends, and gives the number of turns played.
 int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots);
 bool IsInFight();
+/// The player's side of the running fight, as the session last applied it.
+std::optional<Tavro::CombatPlayer> LocalPlayer();
 /// The fight's state as the screen last applied it.
 Protos::CombatV2::CombatV2Proto_CombatState ScreenState();
 

@@ -1,6 +1,4 @@
 #include "account/player/IPlayerManager.h"
-#include "combat/screens/CombatViewController.h"
-#include "combat/session/CombatSessionManager.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
@@ -16,7 +14,6 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
-#include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/progress/ProgressBarUIView.h"
 
 #include <cmath>
@@ -28,13 +25,6 @@ namespace {
 Ref<Tavro::RaidManager> Raids()
 {
     return Contexts::Root()->Resolve<Tavro::RaidManager>();
-}
-
-std::optional<Tavro::CombatPlayer> LocalPlayer()
-{
-    const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
-    const auto session = sessions ? sessions->Session() : nullptr;
-    return session ? session->GetNonNPCPlayer(0) : std::nullopt;
 }
 
 void Play(Journey& journey)
@@ -49,22 +39,14 @@ void Play(Journey& journey)
     journey.WaitForText("Wren");
 
     journey.SetPatience(90);
-    journey.WaitFor("the first floor's fight", [] { return Combat::IsInFight(); });
-    journey.WaitFor("the first turn", [] {
-        const auto screen = Scenes::FindComponent<Tavro::CombatViewController>();
-        return screen && screen->CurrentState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE;
-    });
-    journey.RunSeconds(0.5);
-    if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
-        journey.WaitForText("Your ultimate");
-        journey.Tap("Got it");
-    }
+    RaidSteps::WaitForTheFirstTurn(journey);
 
     // The player only recharges, so the robot faints on the first floor while Wren and Osk still stand.
     Combat::FightToTheEnd(journey, Combat::Style::Recharge, false);
     journey.WaitForText("Your robot has fainted");
     journey.WaitForText("Revive next floor");
-    journey.Expect(LocalPlayer() && LocalPlayer()->RemainingAutoReviveCount == 1, "one automatic revive left");
+    journey.Expect(Combat::LocalPlayer() && Combat::LocalPlayer()->RemainingAutoReviveCount == 1,
+                   "one automatic revive left");
     journey.WaitFor("the revive awaited", [] {
         const auto raids = Raids();
         return raids && raids->IsAwaitingRevive();
@@ -110,17 +92,15 @@ void Play(Journey& journey)
 
     journey.WaitFor("the next floor's fight", [] {
         const auto raids = Raids();
-        return Combat::IsInFight() && raids && raids->CurrentEnemyIndex() == 1 && LocalPlayer()
-               && LocalPlayer()->Character.Stats.Health > 0;
+        return Combat::IsInFight() && raids && raids->CurrentEnemyIndex() == 1 && Combat::LocalPlayer()
+               && Combat::LocalPlayer()->Character.Stats.Health > 0;
     });
-    const std::optional<Tavro::CombatPlayer> revived = LocalPlayer();
+    const std::optional<Tavro::CombatPlayer> revived = Combat::LocalPlayer();
     journey.Expect(revived->Character.Stats.Health == revived->Character.Stats.MaxHealth / 2,
                    "the robot back at half its health on the second floor");
     journey.Expect(revived->RemainingAutoReviveCount == 0, "the revive spent");
-    journey.WaitFor("the second floor's first turn", [] {
-        const auto screen = Scenes::FindComponent<Tavro::CombatViewController>();
-        return screen && screen->CurrentState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE;
-    });
+    journey.WaitFor("the second floor's first turn",
+                    [] { return Combat::ScreenState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE; });
     journey.RunSeconds(1);
     journey.Screenshot("floor-2");
 }

@@ -2,7 +2,6 @@
 #include "account/profile/ProfileViewController.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "combat/screens/CombatViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
@@ -22,7 +21,6 @@
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/Raids.h"
-#include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/progress/ProgressBarUIView.h"
 
 #include <algorithm>
@@ -68,17 +66,7 @@ void Play(Journey& journey)
 
     // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
     journey.SetPatience(90);
-    journey.WaitFor("the first floor's fight", [] { return Combat::IsInFight(); });
-    journey.WaitFor("the first turn", [] {
-        const auto screen = Scenes::FindComponent<Tavro::CombatViewController>();
-        return screen && screen->CurrentState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE;
-    });
-    journey.RunSeconds(0.5);
-    // A player's first turn explains the ultimate, once.
-    if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
-        journey.WaitForText("Your ultimate");
-        journey.Tap("Got it");
-    }
+    RaidSteps::WaitForTheFirstTurn(journey);
     // The team-mates' robots stand behind the player's.
     journey.WaitFor("both team-mates' robots behind the fight", [] {
         const auto installer = Scenes::FindComponent<Tavro::RaidInstaller>();

@@ -3,12 +3,15 @@
 #include "engine/scene/Scene.h"
 #include "map/regions/RegionState.h"
 #include "map/regions/state/RegionStateManager.h"
+#include "protocol/combatv2/CombatV2.h"
 #include "raid/map/MapRegionRaidPOI.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
+#include "ui/modals/MultipageAlertModalViewController.h"
 
 namespace Sandbox::RaidSteps {
 
@@ -62,6 +65,18 @@ void MakePrivateLobby(Journey& journey)
     journey.WaitForText("Your private lobby");
     journey.Tap("OK");
     journey.WaitForNoText("Your private lobby");
+}
+
+void WaitForTheFirstTurn(Journey& journey)
+{
+    journey.WaitFor("the first floor's fight", [] { return Combat::IsInFight(); });
+    journey.WaitFor("the first turn",
+                    [] { return Combat::ScreenState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE; });
+    journey.RunSeconds(0.5);
+    if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
+        journey.WaitForText("Your ultimate");
+        journey.Tap("Got it");
+    }
 }
 
 } // namespace Sandbox::RaidSteps

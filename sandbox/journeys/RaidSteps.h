@@ -24,5 +24,7 @@ void ReachTheRaid(Journey& journey);
 void OpenPreRaid(Journey& journey);
 /// From the pre-raid screen, a private lobby paid with the daily pass, once its code's notice is closed.
 void MakePrivateLobby(Journey& journey);
+/// From the lobby to the first floor's first turn, past the ultimate's tip that a player's first turn shows once.
+void WaitForTheFirstTurn(Journey& journey);
 
 } // namespace Sandbox::RaidSteps

@@ -46,8 +46,9 @@ std::string StockGifts(Server& server, const std::string& account)
     const auto held = server.GetAccount(account);
     Gifting::GiveGift(server, *held, whereabouts.latitude, whereabouts.longitude);
     Gifting::GiveGift(server, *held, whereabouts.latitude, whereabouts.longitude);
-    const auto neighbour =
-        Gifting::GiveGift(server, *held, whereabouts.latitude + MapObjects::REGION_DEGREES, whereabouts.longitude);
+    const auto [northLatitude, northLongitude] =
+        MapObjects::CentreOf(MapObjects::NorthOf(MapObjects::CellAt(whereabouts.latitude, whereabouts.longitude)));
+    const auto neighbour = Gifting::GiveGift(server, *held, northLatitude, northLongitude);
     Gifting::ReceiveBox(server, *held, FRIEND_ID, neighbour.GiftItem.OrDefault());
     return Regions::NameOf(MapObjects::RegionAt(whereabouts.latitude, whereabouts.longitude).Id);
 }

@@ -60,17 +60,17 @@ void Play(Journey& journey)
     journey.WaitFor("the avatar in its home region", [&] { return CurrentRegion() == home; });
     journey.Screenshot("home-region");
 
-    // North across the border into the next region, at a walk.
-    const double north =
-        (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.3) * MapObjects::REGION_DEGREES;
-    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    // North across the border into the next cell, at a walk, to its centre.
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t northCell = MapObjects::NorthOf(homeCell);
+    const std::pair<double, double> path[] = {MapObjects::CentreOf(homeCell), MapObjects::CentreOf(northCell)};
     Crossings crossings;
     const Ref<Tavro::SignalBus> bus = Geodes::TheMapsBus();
     bus->AddListener<Tavro::PlayerAvatarDidExitRegionSignal>(crossings);
     bus->AddListener<Tavro::PlayerAvatarWillEnterRegionSignal>(crossings);
     bus->AddListener<Tavro::PlayerAvatarDidEnterRegionSignal>(crossings);
     journey.Walk(path, WALKING_METRES_PER_SECOND);
-    const std::string next = MapObjects::RegionAt(north, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string next = MapObjects::Region(northCell).Id;
     journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
     journey.WaitFor("the entry to be told", [&] { return crossings.heard.size() >= 3; });
     bus->RemoveListener<Tavro::PlayerAvatarDidExitRegionSignal>(crossings);

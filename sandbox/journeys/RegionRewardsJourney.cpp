@@ -17,8 +17,6 @@
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/ServedSettings.h"
 
-#include <cmath>
-
 namespace Sandbox {
 
 namespace {
@@ -53,18 +51,13 @@ void Play(Journey& journey)
     journey.WaitFor("the home region claimed", [&] { return StateOf(home) == Tavro::RegionState::Claimed; });
 
     // North into a region still covered: one batch reveals and claims it.
-    const double north =
-        (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.4) * MapObjects::REGION_DEGREES;
-    const std::string next = MapObjects::RegionAt(north, DeviceLocation::HOME_LONGITUDE).Id;
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t northCell = MapObjects::NorthOf(homeCell);
+    const std::string next = MapObjects::Region(northCell).Id;
     journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
     const int claims = journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION);
     // Up to its signal post at the centre, near enough to collect what it holds.
-    const double centreLatitude =
-        (std::floor(DeviceLocation::HOME_LATITUDE / MapObjects::REGION_DEGREES) + 1.5) * MapObjects::REGION_DEGREES;
-    const double centreLongitude =
-        (std::floor(DeviceLocation::HOME_LONGITUDE / MapObjects::REGION_DEGREES) + 0.5) * MapObjects::REGION_DEGREES;
-    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE},
-                                              {centreLatitude, centreLongitude}};
+    const std::pair<double, double> path[] = {MapObjects::CentreOf(homeCell), MapObjects::CentreOf(northCell)};
     journey.Walk(path, WALKING_METRES_PER_SECOND);
     journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
     journey.WaitFor("the region to the north claimed", [&] { return StateOf(next) == Tavro::RegionState::Claimed; });

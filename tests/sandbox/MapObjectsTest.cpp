@@ -5,6 +5,10 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "tests/support/SandboxTest.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Sandbox {
 namespace {
 
@@ -45,6 +49,49 @@ TEST_F(MapObjectsTest, BringsTheRegionsAroundWhereThePhoneIsAndFlagsAFastPlayer)
     EXPECT_FALSE(Query().front().IsPlayerOverSpawnSpeedLimit);
     GetDevice().Location().MoveBy(0, 5);
     EXPECT_FALSE(Query().front().IsPlayerOverSpawnSpeedLimit) << "walking pace";
+}
+
+TEST_F(MapObjectsTest, EachRegionIsARealCellWithItsCornersClockwise)
+{
+    SignIn();
+    const auto reply = Ask<Method::GET_MAP_OBJECTS>({});
+    ASSERT_EQ(reply.S2Cells.size(), reply.Entities.size());
+    const uint64_t home = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    EXPECT_TRUE(std::ranges::any_of(reply.S2Cells, [&](const auto& cell) { return cell.S2CellId == home; }));
+    for (size_t i = 0; i < reply.S2Cells.size(); ++i) {
+        const ClientMapObjectProto region = ClientMapObjectProto::Parse(reply.Entities[i].Payload);
+        ASSERT_EQ(MapObjects::CellOf(region.Id), reply.S2Cells[i].S2CellId) << region.Id;
+        EXPECT_EQ(reply.S2Cells[i].EntityKey, std::vector<std::string>{region.Id});
+        // The cell holds its own centre, and its outline turns clockwise seen from above (a negative area with
+        // longitude as x and latitude as y).
+        EXPECT_EQ(MapObjects::CellAt(region.Center->LatDegrees, region.Center->LngDegrees), reply.S2Cells[i].S2CellId);
+        const auto& corners = region.GameRegion()->Vertices;
+        ASSERT_EQ(corners.size(), 4u);
+        double twiceArea = 0;
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const auto& a = corners[k];
+            const auto& b = corners[(k + 1) % corners.size()];
+            twiceArea += a.LngDegrees * b.LatDegrees - b.LngDegrees * a.LatDegrees;
+        }
+        EXPECT_LT(twiceArea, 0) << region.Id;
+    }
+
+    // The cell to the north shares an edge with home and lies north of it.
+    const uint64_t north = MapObjects::NorthOf(home);
+    EXPECT_GT(MapObjects::CentreOf(north).first, MapObjects::CentreOf(home).first);
+    EXPECT_EQ(MapObjects::RegionAt(MapObjects::CentreOf(north).first, MapObjects::CentreOf(north).second).Id,
+              MapObjects::Region(north).Id);
+}
+
+TEST_F(MapObjectsTest, OnlyAnIdOfACellAtTheRegionsLevelNamesARegion)
+{
+    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    EXPECT_TRUE(MapObjects::CellOf(home));
+    const std::string token = home.substr(std::string("region/").size());
+    for (const std::string& id :
+         std::vector<std::string>{"region/", "region/zz", "region/1/2", "region/" + token + "0", "cell/" + token,
+                                  "region/" + token.substr(0, token.size() - 1), "region/X"})
+        EXPECT_FALSE(MapObjects::CellOf(id)) << id;
 }
 
 } // namespace

@@ -8,7 +8,13 @@
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Relics.h"
 
+#include <s2/s2cell.h>
+#include <s2/s2cell_id.h>
+#include <s2/s2latlng.h>
+
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Sandbox {
 
@@ -35,6 +41,25 @@ void HearPosition(Call& call, double latitude, double longitude)
     player = {latitude, longitude, now, player.metresPerSecond};
 }
 
+/// The cell and the rings of cells around it, each cell once, in the order of their ids.
+std::set<S2CellId> CellsAround(S2CellId centre)
+{
+    std::set<S2CellId> cells = {centre};
+    std::vector<S2CellId> ring = {centre};
+    for (int i = 0; i < MapObjects::REGIONS_AROUND; ++i) {
+        std::vector<S2CellId> next;
+        for (const S2CellId cell : ring) {
+            std::vector<S2CellId> neighbours;
+            cell.AppendAllNeighbors(MapObjects::REGION_LEVEL, &neighbours);
+            for (const S2CellId neighbour : neighbours)
+                if (cells.insert(neighbour).second)
+                    next.push_back(neighbour);
+        }
+        ring = std::move(next);
+    }
+    return cells;
+}
+
 void Add(MapQueryResponseProto& reply, ClientMapObjectProto object, bool isSpeeding)
 {
     object.IsPlayerOverSpawnSpeedLimit = isSpeeding;
@@ -49,16 +74,13 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
     // The query carries no position: the server goes by what the plugin last told it.
     if (const auto found = state->players.find(call.account.Id()); found != state->players.end()) {
         Regions::UnlockReactiveMap(call);
-        const int row = int(std::floor(found->second.latitude / MapObjects::REGION_DEGREES));
-        const int column = int(std::floor(found->second.longitude / MapObjects::REGION_DEGREES));
-        for (int i = -MapObjects::REGIONS_AROUND; i <= MapObjects::REGIONS_AROUND; ++i) {
-            for (int j = -MapObjects::REGIONS_AROUND; j <= MapObjects::REGIONS_AROUND; ++j) {
-                ClientMapObjectProto region = MapObjects::RegionAt((row + i + 0.5) * MapObjects::REGION_DEGREES,
-                                                                   (column + j + 0.5) * MapObjects::REGION_DEGREES);
-                Regions::Apply(call, region);
-                Raids::Apply(call, region);
-                Add(reply, std::move(region), isSpeeding);
-            }
+        for (const S2CellId cell :
+             CellsAround(S2CellId(MapObjects::CellAt(found->second.latitude, found->second.longitude)))) {
+            ClientMapObjectProto region = MapObjects::Region(cell.id());
+            Regions::Apply(call, region);
+            Raids::Apply(call, region);
+            reply.S2Cells.push_back({.S2CellId = cell.id(), .EntityKey = {region.Id}});
+            Add(reply, std::move(region), isSpeeding);
         }
     }
     for (const auto& [id, object] : state->extras)
@@ -85,22 +107,58 @@ Protos::Map::RegionClass ClassOf(const std::string& regionId)
 
 } // namespace
 
-ClientMapObjectProto MapObjects::RegionAt(double latitude, double longitude)
+uint64_t MapObjects::CellAt(double latitude, double longitude)
 {
-    const double south = std::floor(latitude / REGION_DEGREES) * REGION_DEGREES;
-    const double west = std::floor(longitude / REGION_DEGREES) * REGION_DEGREES;
-    const double north = south + REGION_DEGREES;
-    const double east = west + REGION_DEGREES;
+    return S2CellId(S2LatLng::FromDegrees(latitude, longitude)).parent(REGION_LEVEL).id();
+}
+
+std::optional<uint64_t> MapObjects::CellOf(std::string_view regionId)
+{
+    constexpr std::string_view PREFIX = "region/";
+    if (!regionId.starts_with(PREFIX))
+        return std::nullopt;
+    regionId.remove_prefix(PREFIX.size());
+    const S2CellId cell = S2CellId::FromToken(absl::string_view(regionId.data(), regionId.size()));
+    // A token names its cell one way only: "region/89" and "region/8900" are not both a region.
+    if (!cell.is_valid() || cell.level() != REGION_LEVEL || cell.ToToken() != regionId)
+        return std::nullopt;
+    return cell.id();
+}
+
+ClientMapObjectProto MapObjects::Region(uint64_t id)
+{
+    const S2Cell cell{S2CellId(id)};
+    const S2LatLng centre(cell.GetCenter());
     ClientMapObjectProto region{
-        .Id = fmt::format("region/{:.0f}/{:.0f}", south / REGION_DEGREES, west / REGION_DEGREES),
-        .Center = VertexProto{.LatDegrees = (south + north) / 2, .LngDegrees = (west + east) / 2}};
-    // Clockwise seen from above, as the client's cells read an outline.
-    region.SetGameRegion(ClientGameRegionMapObjectProto{.Vertices = {{.LatDegrees = south, .LngDegrees = west},
-                                                                     {.LatDegrees = north, .LngDegrees = west},
-                                                                     {.LatDegrees = north, .LngDegrees = east},
-                                                                     {.LatDegrees = south, .LngDegrees = east}}});
+        .Id = "region/" + S2CellId(id).ToToken(),
+        .Center = VertexProto{.LatDegrees = centre.lat().degrees(), .LngDegrees = centre.lng().degrees()}};
+    // The cell's corners run counter-clockwise seen from above; the client's cells read an outline clockwise.
+    ClientGameRegionMapObjectProto game;
+    for (int k = 3; k >= 0; --k) {
+        const S2LatLng corner(cell.GetVertex(k));
+        game.Vertices.push_back({.LatDegrees = corner.lat().degrees(), .LngDegrees = corner.lng().degrees()});
+    }
+    region.SetGameRegion(std::move(game));
     region.MutableGameRegion().RegionClass = ClassOf(region.Id);
     return region;
+}
+
+ClientMapObjectProto MapObjects::RegionAt(double latitude, double longitude)
+{
+    return Region(CellAt(latitude, longitude));
+}
+
+uint64_t MapObjects::NorthOf(uint64_t id)
+{
+    S2CellId neighbours[4];
+    S2CellId(id).GetEdgeNeighbors(neighbours);
+    return std::ranges::max(neighbours, {}, [](S2CellId cell) { return cell.ToLatLng().lat().radians(); }).id();
+}
+
+std::pair<double, double> MapObjects::CentreOf(uint64_t id)
+{
+    const S2LatLng centre = S2CellId(id).ToLatLng();
+    return {centre.lat().degrees(), centre.lng().degrees()};
 }
 
 bool MapObjects::IsOverSpeedLimit(const std::string& accountId, DateTime now) const

@@ -5,10 +5,14 @@
 #include "protocol/Protos.h"
 #include "protocol/map/MapObject.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-// The map objects around each player: a grid of square regions wherever the phone is, and how fast it moves.
+// The map objects around each player: the S2 cells around wherever the phone is, each a region, and how fast it moves.
 
 namespace Sandbox {
 
@@ -20,8 +24,9 @@ struct MapObjects {
     static constexpr double SPAWN_SPEED_LIMIT_METRES_PER_SECOND = 10;
     /// A player heard at the same place for this long is no longer moving.
     static constexpr double STANDING_STILL_SECONDS = 10;
-    /// The side of a region in degrees, both ways, and how many regions on each side of the player's a query brings.
-    static constexpr double REGION_DEGREES = 0.002;
+    /// The S2 level of the cells that are regions (about 250 m across), and how many rings of cells around the
+    /// player's a query brings.
+    static constexpr int REGION_LEVEL = 15;
     static constexpr int REGIONS_AROUND = 2;
 
     struct Whereabouts {
@@ -31,13 +36,23 @@ struct MapObjects {
         double metresPerSecond = 0; ///< From the move before.
     };
 
-    /// The grid region that the place lies in: its id, centre and corners.
+    /// The id of the region's cell that the place lies in.
+    static uint64_t CellAt(double latitude, double longitude);
+    /// The cell of a region's id, "region/<cell token>"; none for an id that names no region's cell.
+    static std::optional<uint64_t> CellOf(std::string_view regionId);
+    /// The region of a cell: its id, centre and corners.
+    static Protos::Map::ClientMapObjectProto Region(uint64_t cell);
+    /// The region that the place lies in.
     static Protos::Map::ClientMapObjectProto RegionAt(double latitude, double longitude);
+    /// Of the four cells that share an edge with this one, the one whose centre lies furthest north.
+    static uint64_t NorthOf(uint64_t cell);
+    /// The cell's centre, latitude and longitude in degrees.
+    static std::pair<double, double> CentreOf(uint64_t cell);
     bool IsOverSpeedLimit(const std::string& accountId, DateTime now) const;
 
     /// By account id; only for players who signed in since the server started.
     std::map<std::string, Whereabouts> players;
-    /// Objects that every query brings, besides the grid.
+    /// Objects that every query brings, besides the cells.
     OrderedMap<std::string, Protos::Map::ClientMapObjectProto> extras;
 };
 

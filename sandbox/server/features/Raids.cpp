@@ -335,7 +335,7 @@ Matchmaking::SetLobbyPlayerReadyOutProto SetReady(Call& call, const Matchmaking:
     return {.Result = Status::SUCCESS, .Lobby = Reply(*lobby, NowMs(call), request.LastSharedEmoteLogEntryId)};
 }
 
-/// The grid region that the sandbox's raids stand in.
+/// The cell region that the sandbox's raids stand in.
 Protos::Map::ClientMapObjectProto HomeRegion()
 {
     return MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);

@@ -16,9 +16,10 @@
 #include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/ServedSettings.h"
 
+#include <s2/s2cell_id.h>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace Sandbox {
@@ -33,40 +34,19 @@ constexpr std::string_view PICTURE_PREFIX = "/regions/pictures/";
 /// A cartridge stays installed this long.
 constexpr int64_t CARTRIDGE_MS = 2 * 60 * 60 * 1000;
 
-/// The names that the sandbox's regions go by, picked by the region's place in its grid.
+/// The names that the sandbox's regions go by, picked by the place of its cell.
 constexpr std::array<std::string_view, 8> NAMES = {
     "Signal Post Market", "The Old Mint", "Ferry Steps",  "Union Lookout",
     "Cable Car Turn",     "Mission Arch", "Harbour Gate", "Telegraph Rise",
 };
 
-/// The row and column of a grid region's id, "region/<row>/<column>".
-std::optional<std::pair<int, int>> ParseRegionId(std::string_view id)
-{
-    constexpr std::string_view PREFIX = "region/";
-    if (!id.starts_with(PREFIX))
-        return std::nullopt;
-    id.remove_prefix(PREFIX.size());
-    const size_t slash = id.find('/');
-    if (slash == std::string_view::npos)
-        return std::nullopt;
-    int row = 0;
-    int column = 0;
-    const auto [rowEnd, rowError] = std::from_chars(id.data(), id.data() + slash, row);
-    const auto [columnEnd, columnError] = std::from_chars(id.data() + slash + 1, id.data() + id.size(), column);
-    if (rowError != std::errc() || columnError != std::errc() || rowEnd != id.data() + slash
-        || columnEnd != id.data() + id.size())
-        return std::nullopt;
-    return std::pair{row, column};
-}
-
-/// The grid region of that id, as the map query shows it to the player; none for an id that names no region.
+/// The cell region of that id, as the map query shows it to the player; none for an id that names no region.
 std::optional<ClientMapObjectProto> FindRegion(Call& call, const std::string& id)
 {
-    const auto cell = ParseRegionId(id);
+    const auto cell = MapObjects::CellOf(id);
     if (!cell)
         return std::nullopt;
-    ClientMapObjectProto region = MapObjects::RegionAt((cell->first + 0.5) * MapObjects::REGION_DEGREES,
-                                                       (cell->second + 0.5) * MapObjects::REGION_DEGREES);
+    ClientMapObjectProto region = MapObjects::Region(*cell);
     Regions::Apply(call, region);
     return region;
 }
@@ -98,7 +78,7 @@ std::optional<Reply> Refusal(Call& call, const std::string& id, std::optional<Cl
     return std::nullopt;
 }
 
-/// A region the map shows beside the grid, such as an enemy's own; none for a grid region or an unknown id.
+/// A region the map shows beside the cells, such as an enemy's own; none for a cell region or an unknown id.
 std::optional<ClientMapObjectProto> FindExtra(Call& call, const std::string& id)
 {
     const auto extras = call.server.State<MapObjects>();
@@ -107,8 +87,8 @@ std::optional<ClientMapObjectProto> FindExtra(Call& call, const std::string& id)
     return std::nullopt;
 }
 
-/// The id of the grid region that holds the region's centre: a region beside the grid shares its threat.
-std::string GridRegionOf(const ClientMapObjectProto& region)
+/// The id of the cell region that holds the region's centre: a region beside the cells shares its threat.
+std::string CellRegionOf(const ClientMapObjectProto& region)
 {
     const VertexProto& centre = region.Center.OrDefault();
     return MapObjects::RegionAt(centre.LatDegrees, centre.LngDegrees).Id;
@@ -124,16 +104,23 @@ Visibility VisibilityOf(const ClientMapObjectProto& region)
     return region.GameRegion().OrDefault().RegionVisibility;
 }
 
+/// By the cell's place on its face of the sphere, so that no two cells side by side share a name.
 size_t NameIndex(const std::string& id)
 {
-    const auto cell = ParseRegionId(id).value_or(std::pair{0, 0});
-    return static_cast<size_t>(std::abs(cell.first * 3 + cell.second)) % NAMES.size();
+    const auto cell = MapObjects::CellOf(id);
+    if (!cell)
+        return 0;
+    int i = 0;
+    int j = 0;
+    S2CellId(*cell).ToFaceIJOrientation(&i, &j, nullptr);
+    const int size = S2CellId::GetSizeIJ(MapObjects::REGION_LEVEL);
+    return static_cast<size_t>((i / size) * 3 + j / size) % NAMES.size();
 }
 
 /// The player's wins towards easing the threat where the region lies.
 int32_t ThreatProgress(Call& call, const ClientMapObjectProto& region)
 {
-    const int32_t* progress = call.account.Get<RegionsState>().threatProgress.TryGet(GridRegionOf(region));
+    const int32_t* progress = call.account.Get<RegionsState>().threatProgress.TryGet(CellRegionOf(region));
     return progress ? *progress : 0;
 }
 
@@ -176,7 +163,7 @@ Protos::Common::LootProto PoiLoot()
 GetMapObjectDetailsOutProto GetDetails(Call& call, const GetMapObjectDetailsProto& request)
 {
     using Status = GetMapObjectDetailsOutProto::Types::Status;
-    // A region beside the grid, such as an enemy's own, has its details too; only grid regions are played.
+    // A region beside the cells, such as an enemy's own, has its details too; only cell regions are played.
     std::optional<ClientMapObjectProto> region = FindExtra(call, request.MapObjectId);
     if (!region) {
         if (auto refused = Refusal<GetMapObjectDetailsOutProto>(call, request.MapObjectId, region,
@@ -374,7 +361,7 @@ SetDeployable(Call& call, const Protos::Deployable::SetDeployableObjectProto& re
 UpdateRegionalThreatOutProto UpdateThreat(Call& call, const UpdateRegionalThreatProto& request)
 {
     using Status = UpdateRegionalThreatOutProto::Types::Status;
-    // An enemy's own region stands for the grid region it lies in. Fights ease the threat of any region, claimed
+    // An enemy's own region stands for the cell region it lies in. Fights ease the threat of any region, claimed
     // or not.
     std::optional<ClientMapObjectProto> region = FindExtra(call, request.MapObjectId);
     if (region) {
@@ -385,17 +372,17 @@ UpdateRegionalThreatOutProto UpdateThreat(Call& call, const UpdateRegionalThreat
                                                                     Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE)) {
         return *refused;
     }
-    const std::string grid = GridRegionOf(*region);
+    const std::string cell = CellRegionOf(*region);
     RegionsState& state = call.account.Get<RegionsState>();
-    const int32_t* progress = state.threatProgress.TryGet(grid);
+    const int32_t* progress = state.threatProgress.TryGet(cell);
     if (!progress || *progress < call.server.State<Regions::ThreatTarget>()->wins)
         return {.Status = Status::ERROR_INSUFFICIENT_PLAYER_PROGRESS};
-    const int32_t* threat = state.threats.TryGet(grid);
+    const int32_t* threat = state.threats.TryGet(cell);
     const int32_t before = threat ? *threat : Regions::MAX_REGIONAL_THREAT / 2;
-    state.threats.insert_or_assign(grid, std::max(0, before - Regions::THREAT_EASED));
-    state.threatProgress.insert_or_assign(grid, 0);
-    // The reply names the grid region whose threat fell, with its new threat and the player's fresh progress.
-    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, grid))};
+    state.threats.insert_or_assign(cell, std::max(0, before - Regions::THREAT_EASED));
+    state.threatProgress.insert_or_assign(cell, 0);
+    // The reply names the cell region whose threat fell, with its new threat and the player's fresh progress.
+    return {.Status = Status::SUCCESS, .ClientMapObject = DetailsOf(call, *FindRegion(call, cell))};
 }
 
 Protos::LocalStory::StartLocalStoryOutProto StartLocalStory(Call& call,
@@ -527,7 +514,7 @@ Protos::Beacon::UpdateBeaconRewardsOutProto UpdateBeacons(Call& call, const Prot
 HttpReply Picture(Server&, const HttpRequest& request)
 {
     const std::string id = request.path.substr(PICTURE_PREFIX.size());
-    if (!ParseRegionId(id))
+    if (!MapObjects::CellOf(id))
         return HttpReply::Status(404);
     Texture picture(64, 40);
     const float hue = static_cast<float>(NameIndex(id)) / NAMES.size();
@@ -596,9 +583,9 @@ void Regions::RecordWin(Call& call, const std::string& regionID)
     if (!region)
         return;
     auto& progress = call.account.Get<RegionsState>().threatProgress;
-    const std::string grid = GridRegionOf(*region);
-    const int32_t* before = progress.TryGet(grid);
-    progress.insert_or_assign(grid, (before ? *before : 0) + 1);
+    const std::string cell = CellRegionOf(*region);
+    const int32_t* before = progress.TryGet(cell);
+    progress.insert_or_assign(cell, (before ? *before : 0) + 1);
 }
 
 // The server tells the client of its beacons through the inventory.

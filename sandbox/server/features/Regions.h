@@ -22,9 +22,9 @@ struct RegionsState {
     /// The beacons the player has put in regions, by id.
     OrderedMap<int64_t, Protos::Beacon::BeaconProto> beacons;
     int64_t nextBeaconId = 1;
-    /// By grid region id: the fights won there since its threat last eased.
+    /// By cell region id: the fights won there since its threat last eased.
     OrderedMap<std::string, int32_t> threatProgress;
-    /// By grid region id: the threat the player's wins have left there, where it has eased.
+    /// By cell region id: the threat the player's wins have left there, where it has eased.
     OrderedMap<std::string, int32_t> threats;
     /// Whether the player's reactive map has been unlocked.
     bool isReactiveMapUnlocked = false;
@@ -65,8 +65,8 @@ void UnlockReactiveMap(Call& call);
 std::string NameOf(const std::string& regionID);
 /// The path of a region's picture on the server.
 std::string PicturePath(const std::string& regionID);
-/// A won fight against an enemy of that region (the enemy's own or a grid region) counts towards easing the threat
-/// of the grid region it stands in.
+/// A won fight against an enemy of that region (the enemy's own or a cell region) counts towards easing the threat
+/// of the cell region it stands in.
 void RecordWin(Call& call, const std::string& regionID);
 /// Has the next inventory delta carry the player's beacons as they now are.
 void PublishBeacons(Server& server, Account& account);

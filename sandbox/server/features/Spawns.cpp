@@ -20,7 +20,7 @@ using namespace Protos::Map;
 
 constexpr double METRES_PER_DEGREE = 111320;
 /// Half the side of a spawn's own square region, in metres: an enemy's hugs it, so that the player's avatar stands
-/// in the grid's region; a titan's stops are wide enough to be crossed.
+/// in the cell's region; a titan's stops are wide enough to be crossed.
 constexpr double ENEMY_REGION_HALF_METRES = 10;
 constexpr double TITAN_REGION_HALF_METRES = 30;
 constexpr int64_t SPAWN_MINUTES = 60;

@@ -9,7 +9,7 @@
 
 // What stands and walks in the map's regions besides their relics: enemies standing in a region, patrols that walk
 // a path of regions, one stop in each, and titans that do the same on a longer schedule. Each is put on the map of
-// every client as a region of its own, revealed, beside the grid.
+// every client as a region of its own, revealed, beside the cells.
 
 namespace Sandbox {
 

@@ -61,6 +61,8 @@ protected:
     void SetUp() override
     {
         InstallMap(R"("m_mapAreaRadius": 500)");
+        // The phone stands 5 km away, so that none of the server's own cells lies under the test's squares.
+        GetDevice().Location().MoveBy(0, 5000);
         Declare<GameStateDidHardResetSignal>();
         // The avatar stands where the test puts it; it never wakes.
         const Ref<SceneObject> object = SceneObject::Create("Avatar");

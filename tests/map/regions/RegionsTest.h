@@ -22,7 +22,7 @@
 
 namespace Tavro {
 
-/// The map with its regions, against the sandbox's server: the grid of regions around home, each covered at first.
+/// The map with its regions, against the sandbox's server: the cells around home, each covered at first.
 class RegionsTest : public MapSpaceTest {
 protected:
     /// The region that the phone stands in at home.

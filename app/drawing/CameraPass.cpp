@@ -73,6 +73,27 @@ void CameraPass::Draw()
         if (line.view == LineView::Game)
             DrawLine(line);
     }
+    for (const Ref<Material>& effect : m_camera.Effects()) {
+        if (effect)
+            DrawEffect(*effect);
+    }
+}
+
+const Texture* CameraPass::OutlinedTexture(const Material& effect)
+{
+    if (!effect.shader || effect.shader->outlineOf.empty())
+        return nullptr;
+    const std::string& name = effect.shader->outlineOf;
+    const Ref<Texture> own = effect.GetTexture(name);
+    return own ? own.Get() : ShaderProperties::Global().GetTexture(name).Get();
+}
+
+/// Only an outlining shader is run as an effect; any other draws nothing here.
+void CameraPass::DrawEffect(const Material& effect)
+{
+    if (const Texture* outlined = OutlinedTexture(effect))
+        m_rasterizer.DrawOutline(m_area, *outlined, effect.GetColor(effect.shader->outlineColor),
+                                 effect.GetFloat(effect.shader->outlineThreshold));
 }
 
 void CameraPass::Collect(const SceneObject& object, const Matrix4& parentToWorld)
@@ -138,6 +159,10 @@ void CameraPass::DrawItem(const Item& item)
     const float handedness = Math::Sign(item.toWorld.Determinant());
     const Ref<Shader>& replacement = m_camera.ReplacementShader();
     const bool isUnlit = replacement ? replacement->isUnlit : material.IsUnlit();
+    // A colour read from a vector is data for other shaders: it is drawn as it stands.
+    const bool isColorVector = material.shader && !material.shader->colorVector.empty();
+    if (isColorVector)
+        fill.fogDensity = 0;
     const int layer = item.renderer->GetSceneObject().Layer();
 
     const std::span<const int> indices = mesh.Part(item.part);
@@ -157,7 +182,10 @@ void CameraPass::DrawItem(const Item& item)
             continue;
 
         Color shade = material.color * item.renderer->color;
-        if (!isUnlit)
+        if (isColorVector) {
+            const Vector4 value = material.GetVector(material.shader->colorVector);
+            shade = Color(value.x, value.y, value.z, 1);
+        } else if (!isUnlit)
             shade =
                 shade
                 * LightOn((world[0] + world[1] + world[2]) / 3, normal / std::copysign(normal.Length(), facing), layer);

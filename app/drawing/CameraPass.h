@@ -16,6 +16,8 @@ public:
     CameraPass(const Camera& camera, Rasterizer& rasterizer);
 
     void Draw();
+    /// The texture that an effect outlines, if it is an outlining one.
+    static const Texture* OutlinedTexture(const Material& effect);
 
 private:
     /// One part of a renderer's mesh.
@@ -47,6 +49,7 @@ private:
     bool Shows(const Material& material) const;
     void DrawItem(const Item& item);
     void DrawLine(const DebugLine& line);
+    void DrawEffect(const Material& effect);
     Color LightOn(Vector3 point, Vector3 normal, int layer) const;
     void DrawClipped(const std::array<ClipCorner, 3>& triangle, const Fill& fill);
     Corner Project(const ClipCorner& corner) const;

@@ -143,6 +143,9 @@ double EdgeAt(Vector2 low, Vector2 high, double y)
     return low.x + (y - low.y) * (static_cast<double>(high.x) - low.x) / (static_cast<double>(high.y) - low.y);
 }
 
+/// How many of the texture's pixels wide an outline is.
+constexpr int OUTLINE_TEXELS = 2;
+
 } // namespace
 
 void Rasterizer::SetTarget(Texture& target)
@@ -227,6 +230,36 @@ void Rasterizer::DrawPicture(const Fill& fill)
     };
     DrawTriangle(corner({0, 0}), corner({0, 1}), corner({1, 1}), fill);
     DrawTriangle(corner({0, 0}), corner({1, 1}), corner({1, 0}), fill);
+}
+
+void Rasterizer::DrawOutline(Rect area, const Texture& texture, Color color, float threshold)
+{
+    const Vector2Int size = texture.Size();
+    if (size.x <= 0 || size.y <= 0 || !(color.a > 0))
+        return;
+    const std::span<const Color32> texels = texture.Pixels();
+    const float least = threshold * 255;
+    const auto isInside = [&](int x, int y) {
+        return static_cast<float>(texels[std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1)].r)
+               >= least;
+    };
+    const Lanes paint = ToLanes(color);
+    const int left = PixelFrom(area.x, 0, m_size.x);
+    const int right = PixelFrom(area.XMax(), left, m_size.x);
+    for (int y = PixelFrom(area.y, 0, m_size.y); y < PixelFrom(area.YMax(), 0, m_size.y); ++y) {
+        const int v = static_cast<int>((static_cast<float>(y) + 0.5f - area.y) / area.height * size.y);
+        for (int x = left; x < right; ++x) {
+            const int u = static_cast<int>((static_cast<float>(x) + 0.5f - area.x) / area.width * size.x);
+            if (!isInside(u, v))
+                continue;
+            bool isEdge = false;
+            for (int d = 1; d <= OUTLINE_TEXELS && !isEdge; ++d)
+                isEdge = !isInside(u - d, v) || !isInside(u + d, v) || !isInside(u, v - d) || !isInside(u, v + d);
+            Color32& pixel = m_pixels[y * m_size.x + x];
+            if (isEdge)
+                pixel = Pack(paint.w >= OPAQUE ? paint : Over(Unpack(pixel), paint));
+        }
+    }
 }
 
 } // namespace Host

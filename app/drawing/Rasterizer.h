@@ -40,6 +40,9 @@ public:
     void DrawTriangle(const Corner& a, const Corner& b, const Corner& c, const Fill& fill);
     /// Stretches the fill's texture over its clip rectangle.
     void DrawPicture(const Fill& fill);
+    /// Over the area, which the texture covers, paints the colour along the inner edge of the texture's areas whose
+    /// red reaches the threshold (from 0 to 1).
+    void DrawOutline(Rect area, const Texture& texture, Color color, float threshold);
 
 private:
     std::span<Color32> m_pixels;

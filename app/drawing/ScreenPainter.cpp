@@ -90,6 +90,19 @@ public:
         Add(material->textureScale);
         Add(material->textureOffset);
         Add(material->queue);
+        if (material->shader && !material->shader->colorVector.empty())
+            Add(material->GetVector(material->shader->colorVector));
+    }
+
+    /// An effect counts by its colour and threshold and by what it outlines.
+    void AddEffect(const Material& effect)
+    {
+        Add(static_cast<const void*>(&effect));
+        AddTexture(CameraPass::OutlinedTexture(effect));
+        if (!effect.shader)
+            return;
+        Add(effect.GetColor(effect.shader->outlineColor));
+        Add(effect.GetFloat(effect.shader->outlineThreshold));
     }
 
     /// Only what the camera draws or what lights counts, where it stands in the world.
@@ -189,6 +202,13 @@ std::set<const Texture*> ScreenPainter::ShownTextures() const
                 shown.insert(keyed);
         }
     }
+    // What a camera's effect outlines counts as shown while that camera paints.
+    for (const Ref<Camera>& camera : Camera::All()) {
+        for (const Ref<Material>& effect : camera->Effects()) {
+            if (const Texture* outlined = effect ? CameraPass::OutlinedTexture(*effect) : nullptr)
+                shown.insert(outlined);
+        }
+    }
     return shown;
 }
 
@@ -211,6 +231,10 @@ uint64_t ScreenPainter::ViewPrint(const Camera& camera)
     print.Add(camera.background);
     print.Add(camera.cullingMask);
     print.AddTexture(camera.ReplacedImage().Get());
+    for (const Ref<Material>& effect : camera.Effects()) {
+        if (effect)
+            print.AddEffect(*effect);
+    }
     for (const Ref<SceneObject>& root : Scenes::AllRoots())
         print.AddObject(*root, camera);
     print.AddAll(DebugLines::OfThisFrame());

@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Png.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/draw/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -129,6 +130,54 @@ TEST_F(DrawingTest, AKeyingShaderShowsAnotherCamerasPictureWhereItsTextureMatche
 
     EXPECT_EQ(screen.GetPixel(5, 48), Color::ParseHex("3070d0")) << "near enough the key: the other camera's picture";
     EXPECT_EQ(screen.GetPixel(49, 48), Color::Red()) << "far from the key: the texture itself";
+}
+
+TEST_F(DrawingTest, AnOutliningEffectDrawsTheEdgeOfAreasThatAnotherCameraWroteFromAVector)
+{
+    Content::AddFile("Cells.json", R"({"$type": "RenderTexture", "size": [54, 96]})");
+    Content::AddFile("shaders/Test/Outline.json", R"({"$type": "Shader", "outlineOf": "_Cells",
+        "outlineColor": "_Line", "outlineThreshold": "_Threshold"})");
+    const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
+        "Eye": {"position": [0, 0, -5], "Camera": {"background": "#008000", "cullingMask": ["Default"]}},
+        "CellEye": {"position": [0, 0, -5], "Camera": {"depth": -1, "background": "#00000000", "cullingMask": [9],
+                                                        "targetTexture": "@builtin/Cells"}},
+        "Cell": {"layer": 9, "scale": [2, 2, 1], "MeshRenderer": {"primitive": "Quad", "material": {
+            "color": "#00000000", "vectors": {"_Mask": [1, 0.5, 0, 0]}, "shader": {"colorVector": "_Mask"}}}}}})"));
+    const Ref<Texture> cells = Content::Load<Texture>("Cells");
+    ShaderProperties::Global().SetTexture("_Cells", cells);
+    const Ref<Material> effect = CreateAsset<Material>();
+    effect->shader = Shader::Find("Test/Outline");
+    ASSERT_TRUE(effect->shader);
+    effect->SetColor("_Line", Color::White());
+    effect->SetFloat("_Threshold", 0.7f);
+    const Ref<Camera> eye = scene->GetTransform().Find("Eye")->GetComponent<Camera>();
+    eye->AddEffect(effect);
+    eye->AddEffect(effect);
+    ASSERT_EQ(eye->Effects().size(), 1u);
+    RunFrames();
+    // The cell camera is painted only because the effect shows its texture.
+    const Texture* screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen);
+
+    EXPECT_EQ(cells->GetPixel(27, 48), Color::ParseHex("ff8000")) << "the vector, opaque, in place of the clear colour";
+    EXPECT_EQ(screen->GetPixel(27, 48), Color::ParseHex("008000")) << "inside the area";
+    EXPECT_EQ(screen->GetPixel(5, 48), Color::ParseHex("008000")) << "outside it";
+    int edge = 0;
+    for (int x = 0; x < 27; ++x)
+        edge += screen->GetPixel(x, 48) == Color::White();
+    EXPECT_GE(edge, 1) << "the outline along the area's left edge";
+    EXPECT_LE(edge, 3) << "a thin line";
+
+    // A red below the threshold is not outlined; a removed effect draws nothing.
+    effect->SetFloat("_Threshold", 1.f + 1.f / 255);
+    RunFrames();
+    screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen) << "a changed effect paints again";
+    for (int x = 0; x < 54; ++x)
+        EXPECT_NE(screen->GetPixel(x, 48), Color::White()) << x;
+    eye->RemoveEffect(effect.Get());
+    EXPECT_TRUE(eye->Effects().empty());
+    EXPECT_FALSE(Shader::Find("Test/None"));
 }
 
 TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)

@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 
 #include "engine/base/ProcessWide.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Screen.h"
@@ -50,6 +51,17 @@ std::vector<Ref<Camera>> Camera::All()
     std::vector<Ref<Camera>> cameras = s_cameras->enabled;
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     return cameras;
+}
+
+void Camera::AddEffect(Ref<Material> effect)
+{
+    if (effect && std::ranges::find(m_effects, effect) == m_effects.end())
+        m_effects.push_back(std::move(effect));
+}
+
+void Camera::RemoveEffect(const Material* effect)
+{
+    std::erase_if(m_effects, [&](const Ref<Material>& each) { return !each || each.Get() == effect; });
 }
 
 std::vector<Ref<Camera>> Camera::TakeUnpainted()

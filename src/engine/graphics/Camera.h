@@ -10,11 +10,14 @@
 
 namespace Engine {
 
+class Material;
 class RenderTexture;
 class Shader;
 class Texture;
 
 enum class CameraClear { SolidColor, Depth, Nothing };
+/// Whether an effect reads the camera's depth; the host keeps a depth for every camera in any case.
+enum class DepthTextureMode { None, Depth };
 
 /// Looks along its object's forward axis. An enabled camera renders every frame, any camera when asked to.
 /// Screen points are in pixels and viewport points from 0 to 1, both from the lower left, with z the
@@ -60,6 +63,11 @@ public:
     /// What PostProcess put in place of the last rendered image, if anything.
     const Ref<Texture>& ReplacedImage() const { return m_replacedImage; }
 
+    /// Full-screen effects, drawn in order over what the camera saw: each material with its shader's first pass.
+    void AddEffect(Ref<Material> effect);
+    void RemoveEffect(const Material* effect);
+    const std::vector<Ref<Material>>& Effects() const { return m_effects; }
+
     Event<> PreRender;
     /// A handler may set the texture to show in place of what the camera saw.
     Event<Ref<Texture>&> PostProcess;
@@ -77,6 +85,7 @@ public:
     LayerMask cullingMask = LayerMask::All();
     bool allowsHdr = true;
     Ref<RenderTexture> targetTexture;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
 private:
     void OnEnable() override;
@@ -85,6 +94,7 @@ private:
     Ref<Shader> m_replacementShader;
     std::string m_replacementTag;
     Ref<Texture> m_replacedImage;
+    std::vector<Ref<Material>> m_effects;
     int64_t m_renderCount = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/Shader.h"
 
+#include "engine/content/Content.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Engine {
@@ -10,8 +11,17 @@ void Shader::Describe(TypeBuilder<Shader>& type)
         .Field<&Shader::keyedTexture>(Optional)
         .Field<&Shader::keyColor>(Optional)
         .Field<&Shader::keyTolerance>(Optional)
+        .Field<&Shader::colorVector>(Optional)
+        .Field<&Shader::outlineOf>(Optional)
+        .Field<&Shader::outlineColor>(Optional)
+        .Field<&Shader::outlineThreshold>(Optional)
         .Field<&Shader::isUnlit>("unlit")
         .Field<&Shader::isDoubleSided>("doubleSided");
+}
+
+Ref<Shader> Shader::Find(std::string_view name)
+{
+    return name.empty() ? nullptr : Content::Load<Shader>(std::string("shaders/").append(name));
 }
 
 void ShaderVariantCollection::Describe(TypeBuilder<ShaderVariantCollection>& type)

@@ -11,6 +11,9 @@ namespace Engine {
 class Shader final : public Asset {
 public:
     static void Describe(TypeBuilder<Shader>& type);
+    /// The built-in shader of that name, such as "Map/Outline" for the file "shaders/Map/Outline.json"; empty if
+    /// there is none.
+    static Ref<Shader> Find(std::string_view name);
 
     std::map<std::string, std::string> tags;
     /// A keying shader shows, wherever the main texture's colour lies within the material's float `keyTolerance` of
@@ -18,6 +21,14 @@ public:
     std::string keyedTexture;
     std::string keyColor;
     std::string keyTolerance;
+    /// A surface takes its colour, opaque and neither lit nor fogged, from the material's vector of that name.
+    std::string colorVector;
+    /// As a camera's effect, the shader outlines the areas of the texture `outlineOf` (the material's, or else the
+    /// global one) whose red reaches the material's float `outlineThreshold`, in its colour `outlineColor`, over
+    /// what the camera saw.
+    std::string outlineOf;
+    std::string outlineColor;
+    std::string outlineThreshold;
     bool isUnlit = false;
     bool isDoubleSided = false;
     bool isCompiled = false; ///< Set by a warm-up.

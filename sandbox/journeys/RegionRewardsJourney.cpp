@@ -1,10 +1,13 @@
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
+#include "engine/routine/Task.h"
 #include "engine/scene/Scene.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
+#include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/RegionState.h"
+#include "map/regions/cells/VoronoiTile.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/state/RegionStateManager.h"
@@ -16,6 +19,8 @@
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/ServedSettings.h"
+
+#include <array>
 
 namespace Sandbox {
 
@@ -56,11 +61,36 @@ void Play(Journey& journey)
     const std::string next = MapObjects::Region(northCell).Id;
     journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
     const int claims = journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION);
-    // Up to its signal post at the centre, near enough to collect what it holds.
-    const std::pair<double, double> path[] = {MapObjects::CentreOf(homeCell), MapObjects::CentreOf(northCell)};
-    journey.Walk(path, WALKING_METRES_PER_SECOND);
+    // The cell's mask blends into claimed over several frames (its red is the claimed part), as the map shows it.
+    const auto cell = [&] {
+        const Ref<Container> map = FirstLaunch::TheMapsContext();
+        const auto tiles = map ? map->TryResolve<Tavro::IVoronoiTileManager>() : nullptr;
+        return tiles ? tiles->TryGetTile(next).As<Tavro::VoronoiTile>() : nullptr;
+    };
+    int blending = 0;
+    const auto sample = [&] {
+        const auto tile = cell();
+        blending += tile && tile->CurrentStateMask().x > 0 && tile->CurrentStateMask().x < 1;
+    };
+    // Up to its signal post at the centre, near enough to collect what it holds, looking at the cell on every frame.
+    journey.Walk(std::array{MapObjects::CentreOf(homeCell)}, WALKING_METRES_PER_SECOND);
+    const auto [northLatitude, northLongitude] = MapObjects::CentreOf(northCell);
+    const Task<> walk = journey.GetDevice().Location().WalkTo(northLatitude, northLongitude, WALKING_METRES_PER_SECOND);
+    journey.WaitFor("the phone at the centre of the region to the north", [&] {
+        sample();
+        return !walk.IsRunning();
+    });
     journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
-    journey.WaitFor("the region to the north claimed", [&] { return StateOf(next) == Tavro::RegionState::Claimed; });
+    journey.WaitFor("the region to the north claimed", [&] {
+        sample();
+        return StateOf(next) == Tavro::RegionState::Claimed;
+    });
+    journey.WaitFor("its cell's mask claimed", [&] {
+        sample();
+        const auto tile = cell();
+        return tile && tile->CurrentStateMask() == Vector4(1, 1, 1, 0);
+    });
+    journey.Expect(blending >= 2, fmt::format("the mask to blend over frames, not jump ({} between)", blending));
     journey.Expect(journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION) == claims + 1, "one claim");
 
     // The strip names the region and shows its picture; a tap opens its details.

@@ -1,0 +1,119 @@
+#include "characters/buddy/IBuddyBotModel.h"
+#include "map/avatar/MapAvatarFollower.h"
+#include "map/followers/MapFollowerAnimationController.h"
+#include "map/followers/MapTinkrelFollower.h"
+#include "tests/map/MapRig.h"
+
+namespace Tavro {
+namespace {
+
+/// A buddy whose model has not loaded: the followers' animation reads 0 and writes nothing.
+struct UnloadedBuddy final : IBuddyBotModel {
+    Ref<CharacterModel> GetCharacterModel() const override { return nullptr; }
+};
+
+constexpr std::string_view COMPANION = R"({"MapTinkrelFollower": {"m_mapFollowerAnimationController": "."},
+                                           "MapTinkrelAnimationController": {}})";
+constexpr std::string_view BUDDY = R"({"MapAvatarFollower": {"m_mapFollowerAnimationController": "."},
+                                       "MapFollowerAnimationController": {}})";
+
+Vector3 Flat(Vector3 v)
+{
+    return {v.x, 0, v.z};
+}
+
+class FollowersTest : public MapRigTest {
+protected:
+    void SetUp() override
+    {
+        MapRigTest::SetUp();
+        Declare<TinkrelWillAssembleSignal, TinkrelWillMingleSignal, DidBuddyBotThreatenSignal>();
+        Content::AddFile("Companion.json", COMPANION);
+        Content::AddFile("Buddy.json", BUDDY);
+        GetContainer().BindInstance(buddyModel).WithInterfaces();
+        StartRig();
+    }
+
+    /// A companion at the place, following the leader, beside one other companion.
+    Ref<MapTinkrelFollower> Companion(Vector3 at, const Ref<SceneObject>& leader, const Ref<SceneObject>& other)
+    {
+        const Ref<MapTinkrelFollower> companion =
+            GetContainer().Instantiate(Content::Load<MapTinkrelFollower>("Companion"));
+        companion->GetTransform().SetPosition(at);
+        companion->SetTargets({&leader->GetTransform(), &companion->GetTransform(), &other->GetTransform()}, 1);
+        return companion;
+    }
+
+    Ref<UnloadedBuddy> buddyModel = GetContainer().Create<UnloadedBuddy>();
+};
+
+TEST_F(FollowersTest, ACompanionTooCloseToTheLeaderOrAnotherStepsOutToItsDistanceAndNoFurther)
+{
+    struct Case {
+        const char* what;
+        Vector3 leader;
+        Vector3 other;
+        Vector3 expected; ///< Where the companion, starting at the origin, stands after a frame.
+        bool fades;
+    };
+    const Case cases[] = {
+        {"0.5 from another: out to 1", {3.5f, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}, false},
+        {"0.95 from another: stays", {3.5f, 0, 0}, {0, 0, 0.95f}, {}, false},
+        {"2.5 from the leader: out to 3, and the walk fades", {2.5f, 0, 0}, {0, 0, -2}, {-0.5f, 0, 0}, true},
+        {"2.95 from the leader: stays", {2.95f, 0, 0}, {0, 0, -2}, {}, false},
+        {"height does not count", {0, 1, 2.5f}, {0, 0, -2}, {0, 0, -0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        const Ref<SceneObject> leader = Marker("Leader", c.leader);
+        const Ref<SceneObject> other = Marker("Other", c.other);
+        const Ref<MapTinkrelFollower> companion = Companion({}, leader, other);
+        RunFrames(1);
+        EXPECT_LT(Distance(companion->GetTransform().Position(), c.expected), 1e-4f) << c.what;
+        EXPECT_EQ(companion->IsPushedAnimationEnabled(), c.fades) << c.what;
+        EXPECT_EQ(companion->CurrentState(), MapTinkrelState::Idle) << c.what;
+    }
+}
+
+TEST_F(FollowersTest, ACompanionCalledToAPointIgnoresTheBuddysThreat)
+{
+    const Ref<SceneObject> leader = Marker("Leader", {2, 0, 0});
+    const Ref<SceneObject> point = Marker("Point", {0, 0, 10});
+    const Ref<MapTinkrelFollower> called = Companion({}, leader, Marker("Other", {0, 0, -2}));
+    RunFrames(1);
+
+    // Every companion hears the call; a second one restarts nothing.
+    Bus().Fire(TinkrelWillAssembleSignal{&point->GetTransform()});
+    ASSERT_EQ(called->CurrentState(), MapTinkrelState::Distracted);
+    EXPECT_EQ(called->CurrentTarget(), &point->GetTransform());
+    EXPECT_EQ(called->TargetRadius(), 1);
+    Bus().Fire(TinkrelWillAssembleSignal{&point->GetTransform()});
+    EXPECT_EQ(called->CurrentState(), MapTinkrelState::Distracted);
+
+    // Only a companion that is not on its way to a point turns to the threat.
+    const Ref<MapTinkrelFollower> idle = Companion({-2, 0, 0}, leader, Marker("Another", {-2, 0, -2}));
+    RunFrames(1);
+    ASSERT_EQ(idle->CurrentState(), MapTinkrelState::Idle);
+    Bus().Fire(DidBuddyBotThreatenSignal{{5, 0, 5}});
+    EXPECT_EQ(called->CurrentState(), MapTinkrelState::Distracted);
+    EXPECT_EQ(idle->CurrentState(), MapTinkrelState::ReactThreatening);
+}
+
+TEST_F(FollowersTest, TheBuddyInTheAvatarsWayStepsAsideAcrossTheCamerasLineOfSight)
+{
+    const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
+    buddy->GetTransform().SetPosition({1, 0, 0.5f});
+    RunFrames(1);
+
+    ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+    const Vector3 aside = Flat(buddy->TargetPosition() - avatar->AvatarPosition());
+    EXPECT_NEAR(aside.Length(), 10, 1e-3f) << "as far as the roaming area reaches";
+    const Vector3 sight = Flat(Vector3{1, 0, 0.5f} - cameraController->CameraPosition()).Normalized();
+    EXPECT_NEAR(Dot(aside.Normalized(), sight), 0, 0.05f) << "across the camera's line of sight";
+
+    // Once out of the way and inside its roaming area, it rests.
+    RunSeconds(5);
+    EXPECT_FALSE(buddy->IsInAvoidanceArea());
+}
+
+} // namespace
+} // namespace Tavro

@@ -1,6 +1,7 @@
 #include "account/settings/SettingsViewController.h"
 #include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "debug/entry/DebugEntryViewController.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -68,6 +69,16 @@ void Play(Journey& journey)
     journey.WaitForNoText("Show when you are online?");
     journey.WaitForText("Vivur fight by id");
 
+    // A relic picked from the list, in a navigation stack that closes with the choice.
+    journey.Tap("Relic picker");
+    journey.WaitForText("QUORITE GEODE PINK");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("relic-picker");
+    journey.Tap("QUORITE GEODE PINK");
+    journey.WaitForLog(std::string(Tavro::DebugEntryViewController::RELIC_CHOSEN) + " RELIC_QUORITE_GEODE_PINK");
+    journey.WaitForNoText("Pick a relic");
+    journey.WaitForText("Vivur fight by id");
+
     // A vivur fight by its id: the last three digits typed.
     journey.Tap("Vivur fight by id");
     journey.WaitForText("Start");
@@ -86,7 +97,7 @@ void Play(Journey& journey)
 }
 
 const Script SCRIPT("Opens each row of the developers' tools once: a vivur fight by a typed id, the cross-game "
-                    "profile, a friend's and the online onboarding",
+                    "profile, a friend's, the online onboarding and the relic picker",
                     &Play);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "account/settings/LicensesViewController.h"
 #include "account/signin/IAuthenticationService.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
+#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/vivur/ICombinerSessionManager.h"
 #include "combat/core/ICombatManager.h"
 #include "combat/session/CombatContext.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
@@ -121,6 +123,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Inject(&Self::m_sceneManager)
         .Inject(&Self::m_gameFeatureGateSettings)
         .Inject(&Self::m_permissionsManager)
+        .Inject(&Self::m_combinerSessionManager, Optional)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_localPushNotificationManager)
         .Inject(&Self::m_authenticationService)
@@ -147,6 +150,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::ShowTeleport>()
         .Method<&Self::ShowDeveloperTools>()
         .Method<&Self::RecordDebugPreLoginEvent>()
+        .Method<&Self::RequestDebugCombinerARCombat>()
         .Method<&Self::RequestDebugAldricAR>()
         .Method<&Self::RequestDebugARMoment>()
         .Method<&Self::ToggleFTUE>()
@@ -550,6 +554,19 @@ void SettingsViewController::RecordDebugPreLoginEvent()
 {
     if (m_preLoginTelemetryService)
         m_preLoginTelemetryService->RecordPlayerLogin(AuthStatus::Authorized, static_cast<AuthProvider>(0));
+}
+
+void SettingsViewController::RequestDebugCombinerARCombat()
+{
+    m_permissionsManager->RequestPermissionIfNeeded(
+        Permission::Camera,
+        {this,
+         [this] {
+             if (m_combinerSessionManager)
+                 m_combinerSessionManager->StartSetup(
+                     CombinerCombatContext::GetDebugContext(Protos::Common::Character::CHARACTER_KESTRIN));
+         }},
+        {});
 }
 
 void SettingsViewController::RequestDebugAldricAR()

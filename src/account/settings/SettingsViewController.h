@@ -22,6 +22,7 @@ class CombatContext;
 class DebugCharacterSelectView;
 class DebugMapCharacterManager;
 class ICombatManager;
+class ICombinerSessionManager;
 class GameOptions;
 class IAuthenticationService;
 class IGameStateManager;
@@ -77,6 +78,8 @@ public:
     /// The tools that the game's own flow does not reach.
     void ShowDeveloperTools();
     void RecordDebugPreLoginEvent();
+    /// A vivur fight of the developers', set up in AR once the camera may be used.
+    void RequestDebugCombinerARCombat();
     void RequestDebugAldricAR();
     void RequestDebugARMoment();
     void ToggleFTUE();
@@ -184,6 +187,7 @@ private:
     Ref<ICombatManager> m_combatManager;
     Ref<CombatContext> m_combatContext;
     Ref<DebugMapCharacterManager> m_debugMapCharacterManager;
+    Ref<ICombinerSessionManager> m_combinerSessionManager;
 };
 
 } // namespace Tavro

@@ -5,8 +5,11 @@
 #include "core/plugin/AuthSingleton.h"
 #include "core/plugin/PluginSingleton.h"
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"
+#include "debug/entry/FakeInventorySelectionViewController.h"
 #include "debug/preview/HalvornPreview.h"
 #include "di/Context.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +22,7 @@
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
 #include "social/friends/IFriend.h"
+#include "ui/navigation/MainNavigationController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -54,6 +58,7 @@ void DebugEntryViewController::Describe(TypeBuilder<DebugEntryViewController>& t
         .Method<&Self::OpenOwnProfile>()
         .Method<&Self::OpenFriendProfile>()
         .Method<&Self::OpenOnlineOnboarding>()
+        .Method<&Self::OpenRelicPicker>()
         .Method<&Self::OpenHalvornPreview>();
 }
 
@@ -121,6 +126,23 @@ void DebugEntryViewController::OpenOnlineOnboarding()
                               dismiss(ONBOARDING_DONE);
                       }})
         .OnFailed({this, [dismiss](const Veltrix::Platform::Promises::Failure&) { dismiss(ONBOARDING_FAILED); }});
+}
+
+void DebugEntryViewController::OpenRelicPicker()
+{
+    Window()->Present<MainNavigationController>(
+        true, {this, [this](MainNavigationController& navigation) {
+                   navigation.SetShouldShowDismissButton(true);
+                   navigation.SetInitialViewController<FakeInventorySelectionViewController>(
+                       {this, [this, stack = Ref(&navigation)](FakeInventorySelectionViewController& picker) {
+                            picker.OnSelectRelic() +=
+                                {this, [stack](FakeInventorySelectionViewController::Relic relic) {
+                                     LogInfo("{} {}", RELIC_CHOSEN, EnumName(relic));
+                                     if (stack)
+                                         stack->Dismiss();
+                                 }};
+                        }});
+               }});
 }
 
 void DebugEntryViewController::OpenHalvornPreview()

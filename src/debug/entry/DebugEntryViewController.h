@@ -24,6 +24,7 @@ public:
     static constexpr const char* ONBOARDING_DONE = "The online onboarding has been seen";
     static constexpr const char* ONBOARDING_FAILED = "The online onboarding could not open";
     static constexpr const char* CALLING_APP_KEY = "cv";
+    static constexpr const char* RELIC_CHOSEN = "The relic picker chose";
 
     void OpenVivurFightEntry();
     /// The player's own cross-game profile, over this screen until it closes.
@@ -32,6 +33,8 @@ public:
     void OpenFriendProfile();
     /// The online-status onboarding, when the player has not yet been through it.
     void OpenOnlineOnboarding();
+    /// The relic picker in a navigation stack of its own; the chosen relic is logged and the stack closes.
+    void OpenRelicPicker();
     /// The preview of the screens with a 3-D robot, over the scene that is open, whose services those screens use.
     void OpenHalvornPreview();
 

@@ -1,0 +1,41 @@
+#include "account/settings/SettingsViewController.h"
+#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/vivur/ICombinerSessionManager.h"
+#include "di/Context.h"
+#include "engine/content/Content.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "ui/screens/UIWindow.h"
+
+namespace Sandbox {
+
+namespace {
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+
+void Play(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    journey.WaitForText("Vivur fight in AR");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("settings");
+    journey.Tap("Vivur fight in AR");
+    journey.WaitForText("Your camera");
+    journey.Tap("Confirm");
+    // The developers' fight: Kestrin, no combat id yet, set up once the camera may be used.
+    journey.WaitFor("a debug vivur fight being set up with Kestrin", [] {
+        const auto* context = Contexts::Root()->Resolve<Tavro::ICombinerSessionManager>()->Context();
+        return context && context->IsDebug && context->CombatID.empty()
+               && context->PlayerCharacter == Protos::Common::Character::CHARACTER_KESTRIN;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("setup");
+}
+
+const Script SCRIPT("Starts the developers' vivur fight in AR from the developers' settings", &Play);
+
+} // namespace
+
+} // namespace Sandbox

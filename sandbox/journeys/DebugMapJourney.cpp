@@ -36,8 +36,9 @@ size_t DebugCharactersOnTheMap()
 /// Scrolls the settings' rows until the row can be tapped, and taps it: the last rows lie below the screen's edge.
 void TapRow(Journey& journey, std::string_view caption)
 {
+    // The list itself, as any row may have gone off the screen after the first drag.
     for (int drags = 0; drags < 4 && !Sight::TapPoint(caption); ++drags)
-        journey.Drag("Rows/Teleport", {0, 500}, 1.0);
+        journey.Drag("Body/List", {0, 500}, 1.0);
     journey.Tap(caption);
 }
 

@@ -17,7 +17,6 @@ using namespace Veltrix::Ormek;
 
 namespace {
 
-constexpr const char* DEFAULT_DBOW_URL = "https://storage.corvane.example/ar/dbow_b50_l3.bin";
 /// Host identifiers are four hexadecimal digits, 0000 to 03E7.
 constexpr int MAX_SESSION_NUMBER = 999;
 

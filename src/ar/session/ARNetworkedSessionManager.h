@@ -27,6 +27,7 @@ class ARNetworkedSessionManager final : public Component,
 public:
     /// Where the relocalisation vocabulary is downloaded from; a setting of the build.
     static constexpr const char* DBOW_URL_SETTING = "ar.dbowUrl";
+    static constexpr const char* DEFAULT_DBOW_URL = "https://storage.corvane.example/ar/dbow_b50_l3.bin";
 
     static void Describe(TypeBuilder<ARNetworkedSessionManager>& type);
 

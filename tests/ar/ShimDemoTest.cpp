@@ -1,0 +1,121 @@
+#include "ar/net/stream/ArmMessageStream.h"
+#include "ar/shim/MockMirelle.h"
+#include "ar/shim/ServerAuthoritativeSpawner.h"
+#include "ar/shim/demo/DemoServerAuthoritativeSpawner.h"
+#include "ar/shim/demo/ShimDemoHandler.h"
+#include "engine/base/Encoding.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "protocol/platform/ShimClientActions.h"
+#include "tests/support/ContainerTest.h"
+
+namespace Tavro {
+namespace {
+
+using namespace Veltrix::Ormek::Networking::Mirelle;
+namespace Shim = Com::Veltrixproject::Mirelle::Shim;
+
+/// A demonstration spawner on a stream over a mock networking, with the backend that speaks to it.
+class ShimDemoTest : public ContainerTest {
+protected:
+    ShimDemoTest()
+    {
+        m_backend.RegisterNetworking(&m_networking);
+        m_manifest->RegisterPrefab("cube", SceneObject::CreateTemplate("Cube"));
+    }
+    ~ShimDemoTest() override
+    {
+        m_backend.Dispose();
+        m_stream.Dispose();
+    }
+
+    /// As the backend sends it: the Base64 text of the encoding.
+    template <class T>
+    void Send(uint32_t tag, const T& message)
+    {
+        m_backend.SendMessageToClients(tag, ToBytes(Encoding::ToBase64(message.ToBytes())));
+    }
+
+    MockMultipeerNetworking m_networking{{}};
+    ArmMessageStream m_stream{&m_networking};
+    MockMirelleBase m_backend;
+    std::shared_ptr<AddressablePrefabManifest> m_manifest = std::make_shared<AddressablePrefabManifest>();
+};
+
+TEST_F(ShimDemoTest, SpawnerMirrorsTheBackendsSpawnsAndDespawns)
+{
+    Demo::ServerAuthoritativeSpawner spawner(&m_stream);
+    std::vector<std::string> told;
+    spawner.DidSpawnObject += Unowned([&](Ref<SceneObject> object) { told.push_back("spawned " + object->Name()); });
+    spawner.WillDespawnObject +=
+        Unowned([&](Ref<SceneObject> object) { told.push_back("despawning " + object->Name()); });
+    Shim::ClientSpawnObjectProto placed{.ObjectId = "one", .PrefabId = "cube"};
+    placed.TransformData = Shim::TransformDataProto{};
+    placed.TransformData->Position = Shim::Vector3Proto{.X = 1, .Y = 0, .Z = 2};
+    placed.TransformData->RotationEuler = Shim::Vector3Proto{.X = 0, .Y = 90, .Z = 0};
+
+    Send(Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG, placed);
+    EXPECT_EQ(TakeErrors("Got a spawn message, but have not loaded a manifest"), 1);
+    spawner.LoadPrefabManifest(m_manifest);
+    Send(Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG, placed);
+    const Ref<SceneObject> one = spawner.Find("one");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->GetTransform().Position(), (Vector3{1, 0, 2}));
+    EXPECT_NEAR(one->GetTransform().Rotation().ToEuler().y, 90, 1e-3);
+    Send(Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG, placed);
+    EXPECT_EQ(TakeErrors("Object of id one has already been spawned"), 1);
+
+    Send(Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG,
+         Shim::ClientSpawnObjectProto{.ObjectId = "bare", .PrefabId = "cube"});
+    ASSERT_TRUE(spawner.Find("bare"));
+    EXPECT_EQ(spawner.Find("bare")->GetTransform().Position(), Vector3{}) << "no transform: at the origin";
+
+    Send(Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG,
+         Shim::ClientSpawnObjectProto{.ObjectId = "two", .PrefabId = "sphere"});
+    EXPECT_EQ(TakeErrors("Manifest does not contain prefab with ID: sphere"), 1);
+    EXPECT_FALSE(spawner.Find("two"));
+
+    Send(Demo::ServerAuthoritativeSpawner::DESPAWN_OBJECT_PROTO_TAG, Shim::ClientDespawnObjectProto{.ObjectId = "one"});
+    RunFrames();
+    EXPECT_FALSE(one) << "destroyed";
+    EXPECT_FALSE(spawner.Find("one"));
+    Send(Demo::ServerAuthoritativeSpawner::DESPAWN_OBJECT_PROTO_TAG, Shim::ClientDespawnObjectProto{.ObjectId = "one"});
+    EXPECT_EQ(TakeErrors("Object of id one has not been spawned, or has been despawned already"), 1);
+    EXPECT_EQ(told, (std::vector<std::string>{"spawned Cube(Clone)", "spawned Cube(Clone)", "despawning Cube(Clone)"}));
+}
+
+TEST_F(ShimDemoTest, SpawnerHearsOnlyTheBackendAndWritesPlainBytes)
+{
+    Demo::ServerAuthoritativeSpawner spawner(&m_stream);
+    spawner.LoadPrefabManifest(m_manifest);
+    const Shim::ClientSpawnObjectProto placed{.ObjectId = "one", .PrefabId = "cube"};
+    m_networking.PeerDataReceived(
+        {.Peer = m_networking.Self(),
+         .Tag = Demo::ServerAuthoritativeSpawner::SPAWN_OBJECT_PROTO_TAG,
+         .Data = std::make_shared<const Bytes>(ToBytes(Encoding::ToBase64(placed.ToBytes())))});
+    EXPECT_FALSE(spawner.Find("one")) << "a peer may not spawn";
+
+    Bytes written;
+    {
+        Veltrix::Ormek::Serialization::BinarySerializer writer(written);
+        Demo::ClientSpawnObjectProtoSerializer::Instance->Serialize(writer, placed);
+    }
+    EXPECT_EQ(written, placed.ToBytes()) << "written raw, though read as Base64";
+}
+
+TEST(ShimDemoHandlerTest, SessionIdentifiersAreHexadecimalPairs)
+{
+    using Demo::ShimDemoHandler;
+    EXPECT_EQ(ShimDemoHandler::DecodeHex("00aF10"), (Bytes{0x00, 0xAF, 0x10}));
+    EXPECT_EQ(ShimDemoHandler::DecodeHex(ShimDemoHandler::DEFAULT_SESSION_ID).size(), 16u);
+    try {
+        ShimDemoHandler::DecodeHex("ABC");
+        ADD_FAILURE() << "an odd count of digits";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), "The binary key cannot have an odd number of digits");
+    }
+    EXPECT_THROW(ShimDemoHandler::DecodeHex("0G"), FormatError);
+}
+
+} // namespace
+} // namespace Tavro

@@ -68,7 +68,7 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
     m_isDequeuing = false;
     m_skipTypingBreather = false;
     m_lastMessage = m_composer->Compose(m_story->RawStory().CurrentText(), m_story.get());
-    RunUnrunCommands();
+    RequeueUnrunCommands();
     if (m_story->HasEnded()) {
         EndStory();
         return;
@@ -88,11 +88,18 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
     m_signalBus->Fire(ChatDidSendMessageSignal{std::move(first)});
 }
 
-void NarrativeStoryDispatcher::RunUnrunCommands()
+void NarrativeStoryDispatcher::RequeueUnrunCommands()
 {
-    // The commands that a closed chat had queued but not reached yet are run now, as the chat opens again.
-    for (const NarrativeStoryCommand& command : m_historyManager->TakeUnrunCommands(m_story->ThreadID()))
-        m_commandHandler->Execute(*m_story, command);
+    // The commands that a closed chat had queued but not reached yet go back into the queue in their order, so each
+    // runs as its turn comes and a pause among them still waits for its action. They stay kept until they have run.
+    const std::vector<NarrativeStoryCommand> kept = m_historyManager->TakeUnrunCommands(m_story->ThreadID());
+    const DeferredHistoryWrites once(*m_historyManager);
+    for (const NarrativeStoryCommand& command : kept) {
+        m_historyManager->KeepUnrunCommand(m_story->ThreadID(), command);
+        m_messagesQueue.push_back(std::make_shared<NarrativeStoryMessage>(
+            std::string(), false, NarrativeStoryMessageType::None,
+            command.CommandType() == NarrativeStoryCommandType::AwaitAction, command));
+    }
 }
 
 std::string NarrativeStoryDispatcher::ContinueLine()

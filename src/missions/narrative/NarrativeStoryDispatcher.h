@@ -62,7 +62,7 @@ private:
     void PresentChoices();
     void ToggleTypingAudio(bool isTyping);
     void PlayChatSound();
-    void RunUnrunCommands();
+    void RequeueUnrunCommands();
 
     Ref<SignalBus> m_signalBus;
     Ref<NarrativeSettings> m_settings;

@@ -107,6 +107,17 @@ protected:
         Stories().StartStory(Details());
         ASSERT_TRUE(RunUntil([&] { return Stories().TryGetDispatcher(THREAD) != nullptr; }));
     }
+    /// The first fight's tutorial thread, as the fight asks for it.
+    ContactThreadDetailsPtr TutorialDetails()
+    {
+        ContactThreadDetailsPtr details;
+        InventoryService().GetTutorialContactThreadsRequest(
+            PlayerTutorialType::Combat, Unowned([&](const ContactThreadDetails* got) {
+                details = got ? std::make_shared<const ContactThreadDetails>(*got) : nullptr;
+            }));
+        EXPECT_TRUE(RunUntil([&] { return details != nullptr; }));
+        return details;
+    }
     void PlayUntil(const std::function<bool()>& condition) { ASSERT_TRUE(RunUntil(condition, 60)); }
 
     UpdateContactThreadResult Choose(int32_t index)
@@ -203,39 +214,59 @@ TEST_F(NarrativeTest, TheChoiceShownAndTheAnswerGoToTelemetryUnderTheThreadsTemp
     EXPECT_EQ(Manager().CurrentChoiceIndex(), 1) << "the next choice is the thread's second";
 }
 
+/// The first fight's tutorial story pauses for these in turn: the enemy's entrance, the player's swipes, each side's
+/// turn, the end.
+constexpr NarrativeStoryCommandArgument TUTORIAL_TURNS[] = {
+    NarrativeStoryCommandArgument::CorvielCombatIntro, NarrativeStoryCommandArgument::CombatSwipeRight,
+    NarrativeStoryCommandArgument::NocturiTurn,        NarrativeStoryCommandArgument::PlayerTurn,
+    NarrativeStoryCommandArgument::CombatSwipeLeft,    NarrativeStoryCommandArgument::NocturiTurn,
+    NarrativeStoryCommandArgument::PlayerTurn,         NarrativeStoryCommandArgument::CombatSwipeRight,
+    NarrativeStoryCommandArgument::NocturiTurn,        NarrativeStoryCommandArgument::PlayerTurn,
+    NarrativeStoryCommandArgument::FinishCorviel,      NarrativeStoryCommandArgument::CorvielDefeat,
+    NarrativeStoryCommandArgument::CorvielFlyAway,     NarrativeStoryCommandArgument::EndFTUECombat};
+
 TEST_F(NarrativeTest, TheFirstFightsTutorialThreadIsMadeOnceAndItsStoryWaitsForEachTurnOfTheFight)
 {
-    using Argument = NarrativeStoryCommandArgument;
-    const auto ask = [&] {
-        ContactThreadDetailsPtr details;
-        InventoryService().GetTutorialContactThreadsRequest(
-            PlayerTutorialType::Combat, Unowned([&](const ContactThreadDetails* got) {
-                details = got ? std::make_shared<const ContactThreadDetails>(*got) : nullptr;
-            }));
-        EXPECT_TRUE(RunUntil([&] { return details != nullptr; }));
-        return details;
-    };
-    const ContactThreadDetailsPtr details = ask();
+    const ContactThreadDetailsPtr details = TutorialDetails();
     ASSERT_TRUE(details);
     EXPECT_EQ(details->ThreadID, Sandbox::TUTORIAL_COMBAT_THREAD_ID);
-    EXPECT_EQ(ask()->ThreadID, Sandbox::TUTORIAL_COMBAT_THREAD_ID) << "the same thread again";
+    EXPECT_EQ(TutorialDetails()->ThreadID, Sandbox::TUTORIAL_COMBAT_THREAD_ID) << "the same thread again";
 
-    // The fight answers each pause in turn: the enemy's entrance, the player's swipes, each side's turn, the end.
+    // The fight answers each pause in turn.
     auto& awaits = Record<NarrativeDidBeginAwaitingActionSignal>();
     Stories().StartStory(details);
-    const Argument turns[] = {Argument::CorvielCombatIntro, Argument::CombatSwipeRight, Argument::NocturiTurn,
-                              Argument::PlayerTurn,         Argument::CombatSwipeLeft,  Argument::NocturiTurn,
-                              Argument::PlayerTurn,         Argument::CombatSwipeRight, Argument::NocturiTurn,
-                              Argument::PlayerTurn,         Argument::FinishCorviel,    Argument::CorvielDefeat,
-                              Argument::CorvielFlyAway,     Argument::EndFTUECombat};
-    for (size_t i = 0; i < std::size(turns); ++i) {
+    for (size_t i = 0; i < std::size(TUTORIAL_TURNS); ++i) {
         PlayUntil([&] { return awaits.size() > i; });
-        ASSERT_EQ(awaits[i].AwaitAction, turns[i]) << "pause " << i;
-        Resolve<SignalBus>()->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = turns[i]});
+        ASSERT_EQ(awaits[i].AwaitAction, TUTORIAL_TURNS[i]) << "pause " << i;
+        Resolve<SignalBus>()->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = TUTORIAL_TURNS[i]});
     }
     PlayUntil([&] { return !m_ends->empty(); });
-    EXPECT_EQ(awaits.size(), std::size(turns));
+    EXPECT_EQ(awaits.size(), std::size(TUTORIAL_TURNS));
     EXPECT_EQ(std::ranges::count(Shown(), "It's weak. Finish it!"), 1);
+}
+
+TEST_F(NarrativeTest, ATutorialStoryClosedAfterItsFirstActionWaitsForEachLaterActionInTurnWhenItOpensAgain)
+{
+    const ContactThreadDetailsPtr details = TutorialDetails();
+    ASSERT_TRUE(details);
+    auto& awaits = Record<NarrativeDidBeginAwaitingActionSignal>();
+    Stories().StartStory(details);
+    PlayUntil([&] { return !awaits.empty(); });
+    Resolve<SignalBus>()->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = TUTORIAL_TURNS[0]});
+    RunFrames(2);
+    Stories().PauseStory(details->ThreadID);
+
+    Stories().StartStory(details);
+    PlayUntil([&] { return Stories().TryGetDispatcher(details->ThreadID) != nullptr; });
+    for (size_t i = 1; i < std::size(TUTORIAL_TURNS); ++i) {
+        PlayUntil([&] { return awaits.size() > i; });
+        RunFrames(10);
+        ASSERT_EQ(awaits.size(), i + 1) << "the reopened story waits for one action at a time";
+        ASSERT_EQ(awaits[i].AwaitAction, TUTORIAL_TURNS[i]) << "pause " << i;
+        Resolve<SignalBus>()->Fire(NarrativeActionWasTakenSignal{.NarrativeCommand = TUTORIAL_TURNS[i]});
+    }
+    PlayUntil([&] { return !m_ends->empty(); });
+    EXPECT_TRUE(History().TakeUnrunCommands(details->ThreadID).empty()) << "every kept command has run";
 }
 
 TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeningShowsItFromTheHistory)

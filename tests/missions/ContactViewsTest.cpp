@@ -144,6 +144,38 @@ TEST_F(ContactViewsTest, APortraitWigglesOnceForTwoCallsWhileItsWiggleWaits)
     EXPECT_FALSE(portrait->IsWiggleWaiting());
 }
 
+TEST_F(ContactViewsTest, EveryEightSecondsTheMissionsWiggleAndThenTheChatsOneAfterAnother)
+{
+    using enum ContactConversationState;
+    AddContact(Character::CHARACTER_TORVIK,
+               {Thread(ActiveMission, Pool::CONTACT_THREAD_POOL_STORY, MissionState::ACTIVE)}, true);
+    AddContact(Character::CHARACTER_IRISA,
+               {Thread(ActiveMission, Pool::CONTACT_THREAD_POOL_STORY, MissionState::ACTIVE)}, true);
+    AddContact(Character::CHARACTER_SKARRA, {Thread(Active)});
+    const Ref<NarrativePreviewUIView> previews = PlacePreviews();
+    // In stack order; the stack draws its first element on top.
+    const auto missions = Find(*previews, "Missions")->GetComponent<MissionPreviewFannedLayoutGroup>()->Elements();
+    const Ref<ChatPreviewUIView> chat = Find(*previews, "Chats")->GetComponentInChildren<ChatPreviewUIView>();
+    ASSERT_EQ(missions.size(), 2u);
+    ASSERT_TRUE(chat);
+    const auto waiting = [&] {
+        return std::vector<bool>{missions[0]->IsWiggleWaiting(), missions[1]->IsWiggleWaiting(),
+                                 chat->IsWiggleWaiting()};
+    };
+
+    RunSeconds(7.8);
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, false, false})) << "no wave before eight seconds";
+    // The wave starts at 8 s: the first mission at once, the second 0.3 s later, the chat 0.3 s after that.
+    RunSeconds(0.35);
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, true, true}));
+    RunSeconds(0.3);
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, false, true}));
+    RunSeconds(0.3);
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, false, false}));
+    RunSeconds(7.3);
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, true, true})) << "the next wave, eight seconds on";
+}
+
 TEST_F(ContactViewsTest, TheChatsButtonMarksANewChatAndACompletedStoryMission)
 {
     bool hasNew = true;

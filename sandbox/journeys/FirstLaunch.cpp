@@ -1,5 +1,9 @@
 #include "sandbox/journeys/FirstLaunch.h"
 
+#include "account/ftue/FTUEManager.h"
+#include "account/safety/SafetyReminderManager.h"
+#include "account/safety/SafetyReminderViewController.h"
+#include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
@@ -155,10 +159,40 @@ void WaitForTheTown(Journey& journey)
     journey.WaitForNoText(LOADING_TITLE);
 }
 
+bool IsTheMapActive()
+{
+    const Ref<Container> root = Contexts::Root();
+    const auto states = root ? root->TryResolve<Tavro::ISceneStateManager>() : nullptr;
+    return states && states->GetSceneState(Tavro::SceneID::Map) == Tavro::SceneState::Active;
+}
+
+void AcknowledgeTheSafetyReminder(Journey& journey)
+{
+    const auto acknowledge = [](Journey& self) {
+        self.RunSeconds(FADE_SECONDS);
+        self.Screenshot("safety-reminder");
+        self.Tap(SAFETY_ACKNOWLEDGE);
+        self.WaitFor("the safety reminder to close", [] {
+            return std::ranges::none_of(
+                Scenes::FindComponents<Tavro::SafetyReminderViewController>(),
+                [](const auto& screen) { return screen->GetSceneObject().IsActiveInHierarchy(); });
+        });
+    };
+    journey.WhenInTheWay(
+        "the safety reminder", [] { return Sight::TapPoint(SAFETY_ACKNOWLEDGE).has_value(); }, acknowledge);
+    journey.WaitFor("the map's intro to end", &IsTheMapActive);
+    const Ref<Container> root = Contexts::Root();
+    const auto reminder = root ? root->TryResolve<Tavro::SafetyReminderManager>() : nullptr;
+    const auto tutorials = root ? root->TryResolve<Tavro::FTUEManager>() : nullptr;
+    if (reminder && !reminder->HasAcknowledgedSafetyReminder() && !(tutorials && tutorials->FTUEIsActive()))
+        acknowledge(journey);
+}
+
 void WaitForTheMapsScreen(Journey& journey)
 {
     WaitForTheMap(journey);
     WaitForTheTown(journey);
+    AcknowledgeTheSafetyReminder(journey);
     journey.WaitFor("the map's screen", [] {
         const auto screens = Scenes::FindComponents<Tavro::MapViewController>();
         return !screens.empty() && screens.front()->GetSceneObject().IsActiveInHierarchy()
@@ -214,6 +248,7 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");
     WaitForTheTown(journey);
+    AcknowledgeTheSafetyReminder(journey);
     Picture(journey, takesScreenshots, "map");
 }
 

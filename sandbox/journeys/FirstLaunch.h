@@ -27,6 +27,8 @@ inline constexpr const char* CONFIRM = "Confirm";
 inline constexpr const char* TIP_CONFIRM = "FTUE Modals/IconModal/Body/Confirm";
 inline constexpr const char* PAGED_TIP_NEXT = "FTUE Modals/MultipageAlert/Pager/Next";
 inline constexpr const char* PAGED_TIP_CONFIRM = "FTUE Modals/MultipageAlert/Buttons/Confirm";
+/// The safety reminder's button, over the map once a run when its intro ends.
+inline constexpr const char* SAFETY_ACKNOWLEDGE = "I understand";
 /// A view of 500 metres wants rings 0 to 3 around its centre.
 inline constexpr size_t TILES_IN_VIEW = 45;
 
@@ -47,7 +49,13 @@ Ref<Tavro::MapTileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
-/// Back on the map as the player sees it: the map's state, the town drawn and the map's screen shown.
+/// The map has played its intro: its camera and input are unlocked.
+bool IsTheMapActive();
+/// Waits for the map's intro to end and acknowledges the safety reminder that then comes up, unless a tutorial keeps
+/// it back; from then on the reminder is acknowledged whenever it stands in a wait's way, as after a restart.
+void AcknowledgeTheSafetyReminder(Journey& journey);
+/// Back on the map as the player sees it: the map's state, the town drawn, the intro over, the safety reminder
+/// acknowledged and the map's screen shown.
 void WaitForTheMapsScreen(Journey& journey);
 
 } // namespace Sandbox::FirstLaunch

@@ -217,6 +217,7 @@ void Play(Journey& journey)
 
     FirstLaunch::WaitForTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
+    FirstLaunch::AcknowledgeTheSafetyReminder(journey);
     journey.Expect(!Sight::ShowsText("Tap it when you see it"), "the real map clear of the tutorial's bubble");
     journey.Screenshot("map");
 }

@@ -22,6 +22,7 @@
 #include "ui/kit/UIRootView.h"
 #include "ui/kit/UIView.h"
 #include "ui/kit/halvorn/HalvornParts.h"
+#include "ui/menu/MenuSettings.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIPrefabPool.h"
 #include "ui/screens/UIViewController.h"
@@ -59,6 +60,7 @@ void UISystemInstaller::Describe(TypeBuilder<UISystemInstaller>& type)
         .Field<&UISystemInstaller::m_topRootView>()
         .Field<&UISystemInstaller::m_halvornSceneManager>()
         .Field<&UISystemInstaller::m_prefabPool>()
+        .Field<&UISystemInstaller::m_menuSettings>()
         .Field<&UISystemInstaller::m_viewControllerDismissalThrottleSecond>()
         .Field<&UISystemInstaller::m_globalViewControllers>()
         .Field<&UISystemInstaller::m_topViewControllers>()
@@ -74,6 +76,7 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_halvornSceneManager).Eager();
     container.BindInstance(m_window).Eager();
     container.BindInstance(m_prefabPool).WithInterfaces().Eager();
+    container.BindInstance(m_menuSettings).WithInterfaces().Eager();
     container.BindValue(m_viewControllerDismissalThrottleSecond).OnlyFor<IUIManager>();
     container.Bind<UIWindowProxy>().WithInterfaces().Eager();
     container.BindInstance(m_jitOptions);

@@ -16,6 +16,7 @@ namespace Tavro {
 class EmojiManager;
 class FTUEModalManager;
 class JITOptionsArchive;
+class MenuSettings;
 class MessagePriorities;
 class UIPrefabPool;
 class UIViewController;
@@ -36,6 +37,7 @@ private:
     Ref<Nerin::UIRootView> m_topRootView;
     Ref<Nerin::HalvornSceneManager> m_halvornSceneManager;
     Ref<UIPrefabPool> m_prefabPool;
+    Ref<MenuSettings> m_menuSettings;
     Ref<MessagePriorities> m_messagePriorities;
     Ref<JITOptionsArchive> m_jitOptions;
     Ref<FTUEModalManager> m_ftueModalManager; ///< Only where the player is signed in.

@@ -160,6 +160,14 @@ void ChangeASetting(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("settings");
 
+    // The developers' switches open from the foot of the player's settings, over them.
+    journey.Drag("Rows/RelicUnlocked", {0, 500}, 1.0);
+    journey.Tap("Developer settings");
+    journey.WaitForText("Developer tools");
+    journey.Tap("Close");
+    journey.WaitForNoText("Developer tools");
+    journey.Expect(IsOpen<Tavro::SettingsViewController>(), "the player's settings under the developers' switches");
+
     journey.Tap("Licences");
     journey.WaitFor("the licences", IsOpen<Tavro::LicensesViewController>);
     journey.WaitForText("1/3");

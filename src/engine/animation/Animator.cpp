@@ -71,6 +71,7 @@ void Animator::Reset()
 {
     m_isStepValid = false;
     m_values.clear();
+    SeedParameters();
     for (Layer& layer : m_layers) {
         layer.state.reset();
         layer.jump.reset();
@@ -90,6 +91,7 @@ void Animator::SetController(Ref<AnimatorController> controller)
 {
     Reset();
     m_controller = std::move(controller);
+    m_values.clear(); // The new graph's parameters are seeded as it is built.
     m_layers.clear();
     for (auto& behaviour : std::exchange(m_behaviours, {}))
         Retire(std::move(behaviour));
@@ -156,6 +158,18 @@ void Animator::Build()
             for (const Prototype<StateBehaviour>& prototype : state.behaviours)
                 copies.emplace_back(m_behaviours.emplace_back(prototype.Make()).get());
         }
+    }
+    SeedParameters();
+}
+
+void Animator::SeedParameters()
+{
+    const AnimatorGraph* graph = Graph();
+    if (!graph)
+        return;
+    for (const auto& [name, type] : graph->parameters) {
+        const auto authored = graph->defaults.find(name);
+        m_values.try_emplace(Hash(name), authored == graph->defaults.end() ? 0.0 : double(authored->second));
     }
 }
 

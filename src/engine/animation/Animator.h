@@ -97,6 +97,8 @@ private:
     const AnimatorState& StateOf(size_t layer) const;
     double Value(int32_t hash) const;
     void Build();
+    /// Gives each of the graph's parameters its entry, so that setting one on a steady frame allocates nothing.
+    void SeedParameters();
 
     // These give false once a callback has reset the animator or ended it.
     bool AdvanceLayer(size_t layer, float seconds);

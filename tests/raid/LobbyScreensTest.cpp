@@ -3,12 +3,15 @@
 #include "account/progression/PlayerProgressionManager.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/TextField.h"
 #include "raid/lobby/LobbyPlayerInviteCell.h"
 #include "raid/lobby/LobbyPlayerInviteViewController.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/ILobby.h"
+#include "raid/preraid/JoinPrivateLobbyViewController.h"
+#include "raid/widgets/LobbyCodeUIView.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
@@ -22,6 +25,7 @@
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/modals/AlertModalViewController.h"
 
 namespace Tavro {
 namespace {
@@ -187,6 +191,45 @@ TEST_F(LobbyScreensTest, TheLobbyPollsAgainOnlyAnIntervalAfterEachReply)
     const int sent = GetServer().Count(Method::GET_LOBBY) - before;
     EXPECT_GE(sent, 2);
     EXPECT_LE(sent, 3);
+}
+
+TEST_F(LobbyScreensTest, TheKeypadKeepsTheLastThreeValuesAndAWrongCodeShowsTheNoticeAndMayBeTriedAgain)
+{
+    const Protos::Map::ClientMapObjectProto region =
+        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+    const MapObjectInfo poi(region.Id, VertexProtoExtensions::ToLatLng(*region.Center));
+    const auto keypad = Window().Present<JoinPrivateLobbyViewController>(
+        false, {m_matchmaking.Get(), [poi](JoinPrivateLobbyViewController& screen) {
+                    screen.Prepare(Protos::Common::Character::CHARACTER_KESTRIN, poi, {});
+                }});
+    ASSERT_TRUE(keypad);
+    RunFrames(2);
+    const auto enter = Find(*keypad, "Enter")->GetComponent<UIButton>();
+    const auto shown = [&] {
+        std::vector<int32_t> values;
+        for (const char* cell : {"One", "Two", "Three"})
+            values.push_back(Find(*keypad, cell)->GetComponent<PrivateLobbyCodeCell>()->Value());
+        return values;
+    };
+    const int32_t untouched = shown()[2];
+    EXPECT_FALSE(enter->IsInteractable());
+    Tap(*keypad, "K4");
+    Tap(*keypad, "K1");
+    EXPECT_EQ(shown(), (std::vector<int32_t>{4, 1, untouched}));
+    EXPECT_FALSE(enter->IsInteractable());
+    // A fourth value pushes out the oldest.
+    Tap(*keypad, "K7");
+    Tap(*keypad, "K2");
+    EXPECT_EQ(shown(), (std::vector<int32_t>{1, 7, 2}));
+    ASSERT_TRUE(enter->IsInteractable());
+
+    const int sent = GetServer().Count(Method::JOIN_LOBBY);
+    Tap(*enter);
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindComponent<AlertModalViewController>() != nullptr; }));
+    EXPECT_EQ(GetServer().Count(Method::JOIN_LOBBY), sent + 1);
+    TakeErrors("ERROR_EXISTING_LOBBY_NOT_FOUND");
+    EXPECT_TRUE(enter->IsInteractable());
+    EXPECT_EQ(shown(), (std::vector<int32_t>{1, 7, 2}));
 }
 
 } // namespace

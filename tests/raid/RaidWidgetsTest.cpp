@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/raid/Raid.h"
+#include "raid/widgets/RaidLevelScrollView.h"
 #include "raid/widgets/RaidLevelsView.h"
 #include "tests/ui/StageTest.h"
 
@@ -52,6 +53,36 @@ TEST_F(RaidWidgets, TheRowOfFloorsMarksTheFloorsUpToTheCurrentOneBeatenAndJoinsA
         EXPECT_EQ(IsShown(button, "Ahead"), index > 2);
         EXPECT_EQ(button.IsFinal(), index == 3);
         EXPECT_EQ(IsShown(button, "Connector"), index != 3);
+    }
+}
+
+TEST_F(RaidWidgets, TheArcOfFloorsKeepsEveryFloorOnItsOwnSideHoweverManyFloorsTheRaidHas)
+{
+    // The authored arc leaves room for five floors; a longer raid must still keep each floor on its side, in order.
+    const Ref<RaidLevelScrollView> arc = Place<RaidLevelScrollView>(R"({"from": "@builtin/raids/FloorArc"})");
+    const float middle = Find(*arc, "Middle")->GetTransform().Position().x;
+    const float left = Find(*arc, "Left")->GetTransform().Position().x;
+    const float right = Find(*arc, "Right")->GetTransform().Position().x;
+    for (const int current : {0, 3, 7}) {
+        SCOPED_TRACE(current);
+        arc->Configure(Floors(7), current);
+        const auto& views = arc->LevelViews();
+        ASSERT_EQ(views.size(), 8u);
+        float previous = left - 1;
+        for (int index = 0; index < 8; ++index) {
+            SCOPED_TRACE(index);
+            const float x = views[size_t(index)]->GetTransform().Position().x;
+            EXPECT_GE(x, left - 0.5f);
+            EXPECT_LE(x, right + 0.5f);
+            EXPECT_GE(x, previous - 0.5f);
+            if (index < current)
+                EXPECT_LE(x, middle + 0.5f);
+            else if (index > current)
+                EXPECT_GE(x, middle - 0.5f);
+            else
+                EXPECT_NEAR(x, middle, 0.5f);
+            previous = x;
+        }
     }
 }
 

@@ -206,7 +206,9 @@ void RaidLevelScrollView::SetScrollPosition(float position)
         } else {
             view->GetTransform().SetSiblingIndex(index);
         }
-        const float bound = 1 - m_levelOverlapOffsetAmount * static_cast<float>(depth);
+        // A raid with more floors than the overlap leaves room for stacks its deepest badges in the middle, behind the
+        // current one, rather than crossing over to the wrong side.
+        const float bound = std::max(0.f, 1 - m_levelOverlapOffsetAmount * static_cast<float>(depth));
         view->GetTransform().SetPosition(ArcPosition((std::clamp(diff, -bound, bound) + 1) / 2));
         view->SetSelectedLevelOffset(diff);
     }

@@ -15,7 +15,13 @@ void LocalARSessionManager::Describe(TypeBuilder<LocalARSessionManager>& type)
         .Field<&Self::m_enabledLightEstimation>(Optional)
         .Field<&Self::m_enabledAutoFocus>(Optional)
         .Field<&Self::m_planeDetection>(Optional)
-        .Inject(&Self::m_signalBus);
+        .Inject(&Self::m_signalBus)
+        .Inject(&Self::m_outAnySessionDidInitialize, Optional);
+}
+
+void SceneARSessionManager::Describe(TypeBuilder<SceneARSessionManager>& type)
+{
+    type.NoMembers();
 }
 
 void GenericARSessionManager::Describe(TypeBuilder<GenericARSessionManager>& type)
@@ -45,6 +51,8 @@ void LocalARSessionManager::Join()
     configuration->IsSharedExperienceEnabled = false;
     m_arSession->Run(*configuration, ARSessionRunOptions::None);
     m_signalBus->Fire(ARSessionDidInitializeSignal{.Session = m_arSession.get()});
+    if (m_outAnySessionDidInitialize)
+        m_outAnySessionDidInitialize->Dispatch(m_arSession.get());
 }
 
 void LocalARSessionManager::OnDestroy()

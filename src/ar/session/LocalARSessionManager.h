@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ar/ARSignals.h"
 #include "ar/sdk/ARTypes.h"
 #include "ar/session/IARSessionManager.h"
 #include "engine/scene/Component.h"
 #include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
+#include "signals/SceneSignals.h"
 
 #include <memory>
 
@@ -13,7 +15,8 @@ namespace Tavro {
 class SignalBus;
 
 /// Runs a world-tracking session of this phone alone, made at the first start and reused by later ones, and says so
-/// with ARSessionDidInitializeSignal. Disposed with the component.
+/// with ARSessionDidInitializeSignal and to the placers through ARSignals::AnySessionDidInitialize. Disposed with the
+/// component.
 class LocalARSessionManager : public Component, public IARSessionManager {
 public:
     static void Describe(TypeBuilder<LocalARSessionManager>& type);
@@ -31,6 +34,7 @@ private:
     bool m_enabledAutoFocus = true;
     Veltrix::Ormek::PlaneDetection m_planeDetection = Veltrix::Ormek::PlaneDetection::Horizontal;
     Ref<SignalBus> m_signalBus;
+    Ref<ARSignals::AnySessionDidInitialize> m_outAnySessionDidInitialize;
     std::shared_ptr<Veltrix::Ormek::IARSession> m_arSession;
 };
 
@@ -46,6 +50,18 @@ class AldricARSessionManager final : public LocalARSessionManager, public ISigna
 public:
     static void Describe(TypeBuilder<AldricARSessionManager>& type);
     void OnSignalFired(const AldricARInitializedSignal&) override { Join(); }
+};
+
+/// The session of a scene that is in AR from its start, such as the model viewer's: run once the scene has loaded,
+/// when everything in it that waits for a session is listening.
+class SceneARSessionManager final : public LocalARSessionManager, public ISignalListener<SceneDidFinishLoadingSignal> {
+public:
+    static void Describe(TypeBuilder<SceneARSessionManager>& type);
+    void OnSignalFired(const SceneDidFinishLoadingSignal&) override
+    {
+        if (!Session())
+            Join();
+    }
 };
 
 } // namespace Tavro

@@ -280,6 +280,8 @@ void ModelViewerViewController::OnObjectPlaced(const Ref<SceneObject>& placed)
     if (!model)
         return;
     m_modelInstance = model;
+    // As on the stage: the copy woke before its animator was whole.
+    m_modelInstance->GatherAnimations();
     BuildTriggerButtons();
     ToggleAnimationTriggers();
 }

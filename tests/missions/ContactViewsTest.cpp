@@ -1,4 +1,5 @@
 #include "missions/chat/ContactViews.h"
+#include "assets/archives/IAssetGameMasterTemplates.h"
 #include "engine/animation/Animator.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactThread.h"
@@ -35,7 +36,7 @@ protected:
         Bus().AddSignalDeclaration<NarrativeMissionsDidUpdateSignal>();
         Bus().AddSignalDeclaration<NarrativeThreadsDidUpdateSignal>();
         Bus().AddSignalDeclaration<ContactThreadDidEndSignal>();
-        Bus().AddSignalDeclaration<GameMasterTemplatesDidUpdateSignal>();
+        Bus().AddSignalDeclaration<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>();
         StartContainer();
         ON_CALL(m_narrative, GetAllContactDataDetails(_)).WillByDefault([this](const auto& callback) {
             callback(m_contacts);
@@ -126,6 +127,12 @@ TEST_F(ContactViewsTest, TheStacksHoldThreeOfEachAtMostAndShowTheirEmptyViewsWhe
     RunFrames();
     EXPECT_EQ(Shown(*previews, "Missions"), 0);
     EXPECT_TRUE(IsShown(*previews, "NoMissions"));
+
+    // New asset templates configure the stacks again too.
+    AddContact(robots[1], {Thread(Active)});
+    Bus().Fire(GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>{});
+    RunFrames();
+    EXPECT_EQ(Shown(*previews, "Chats"), 1);
 }
 
 TEST_F(ContactViewsTest, APortraitWigglesOnceForTwoCallsWhileItsWiggleWaits)

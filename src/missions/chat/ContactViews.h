@@ -25,6 +25,7 @@ class UITextView;
 namespace Tavro {
 
 class CharacterPortraitArchive;
+class IAssetGameMasterTemplates;
 class ContactDataDetails;
 class INarrativeManager;
 class NarrativeSettings;
@@ -86,11 +87,12 @@ public:
 };
 
 /// The two stacks of contacts who have something to say: those with an active mission and those with an open chat.
-class NarrativePreviewUIView final : public Nerin::UIView,
-                                     public ISignalListener<NarrativeMissionsDidUpdateSignal>,
-                                     public ISignalListener<NarrativeThreadsDidUpdateSignal>,
-                                     public ISignalListener<ContactThreadDidEndSignal>,
-                                     public ISignalListener<GameMasterTemplatesDidUpdateSignal> {
+class NarrativePreviewUIView final
+    : public Nerin::UIView,
+      public ISignalListener<NarrativeMissionsDidUpdateSignal>,
+      public ISignalListener<NarrativeThreadsDidUpdateSignal>,
+      public ISignalListener<ContactThreadDidEndSignal>,
+      public ISignalListener<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>> {
 public:
     static void Describe(TypeBuilder<NarrativePreviewUIView>& type);
 
@@ -98,7 +100,10 @@ public:
     void OnSignalFired(const NarrativeMissionsDidUpdateSignal&) override { ConfigureViews(); }
     void OnSignalFired(const NarrativeThreadsDidUpdateSignal&) override { ConfigureViews(); }
     void OnSignalFired(const ContactThreadDidEndSignal&) override { ConfigureViews(); }
-    void OnSignalFired(const GameMasterTemplatesDidUpdateSignal&) override { ConfigureViews(); }
+    void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>&) override
+    {
+        ConfigureViews();
+    }
 
 private:
     void OnStart() override;

@@ -6,7 +6,15 @@
 #include "upload/binding/Rates.h"
 #include "upload/service/GcsSignedUrlUploadService.h"
 
+#include <array>
 #include <atomic>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define CORVANE_ALLOCATION_HOOKS 1
+#endif
+#endif
 
 namespace Ormek::Drovan {
 namespace {
@@ -156,6 +164,101 @@ TEST_F(UploadServiceThreads, FailsAndLeavesNothingWhenAChunkCannotBeFetchedOrSto
     EXPECT_TRUE(Objects().empty()) << "the parts written before are deleted";
 
     EXPECT_THROW(Start("room.bin", 0), Engine::ArgumentError);
+}
+
+#ifdef CORVANE_ALLOCATION_HOOKS
+/// Watches the blocks of at least a chunk's size while an upload runs. The service's message buffer for a chunk
+/// starts at the chunk's size plus the builder's initial size, which tells it apart from the library's copies; the
+/// blocks made while the service holds that buffer are the copies of that chunk (the storage keeps the parts written
+/// before, which are no copies of it).
+struct ChunkBlocks {
+    static constexpr size_t SLOTS = 64;
+    static inline std::atomic<bool> watching{false};
+    static inline std::atomic<size_t> chunkSize{0};
+    static inline std::array<std::atomic<const volatile void*>, SLOTS> blocks{};
+    static inline std::array<std::atomic<int>, SLOTS> holds{}; ///< the hold the block was made in, 0 for none
+    static inline std::array<std::atomic<bool>, SLOTS> ownBuffer{};
+    static inline std::atomic<int> alive{0};
+    static inline std::atomic<int> ownAlive{0};
+    static inline std::atomic<int> ownMade{0};    ///< also the number of the current hold
+    static inline std::atomic<int> mostCopies{0}; ///< of one chunk alive at once, the service's buffer included
+
+    static void OnAllocate(const volatile void* block, size_t size)
+    {
+        if (!watching || size < chunkSize)
+            return;
+        const size_t own = chunkSize + GcsSignedUrlUploadService::FLAT_BUFFER_INITIAL_SIZE;
+        const bool isOwn = size >= own && size < own + 64;
+        for (size_t slot = 0; slot < SLOTS; ++slot) {
+            const volatile void* empty = nullptr;
+            if (!blocks[slot].compare_exchange_strong(empty, block))
+                continue;
+            ownBuffer[slot] = isOwn;
+            ++alive;
+            if (isOwn) {
+                ++ownAlive;
+                holds[slot] = ++ownMade;
+            } else {
+                holds[slot] = ownAlive > 0 ? ownMade.load() : 0;
+            }
+            if (const int hold = holds[slot]; hold > 0) {
+                int copies = 0;
+                for (size_t other = 0; other < SLOTS; ++other)
+                    copies += blocks[other].load() && holds[other] == hold;
+                int most = mostCopies;
+                while (copies > most && !mostCopies.compare_exchange_weak(most, copies)) {}
+            }
+            return;
+        }
+    }
+
+    static void OnFree(const volatile void* block)
+    {
+        if (!block || alive == 0)
+            return;
+        for (size_t slot = 0; slot < SLOTS; ++slot) {
+            const volatile void* expected = block;
+            if (blocks[slot].load() == block) {
+                if (ownBuffer[slot])
+                    --ownAlive;
+                holds[slot] = 0;
+                if (blocks[slot].compare_exchange_strong(expected, nullptr))
+                    --alive;
+                return;
+            }
+        }
+    }
+};
+#endif
+
+TEST_F(UploadServiceThreads, ALargeUploadHoldsEachChunkAtMostTwiceAndHandsItOverWithoutACopy)
+{
+#ifndef CORVANE_ALLOCATION_HOOKS
+    GTEST_SKIP() << "The allocation hooks come with the sanitizer builds";
+#else
+    constexpr int CHUNKS = 4;
+    constexpr size_t CHUNK = 1'000'003;
+    const Bytes file = WriteFile("room.bin", CHUNK * CHUNKS);
+    static const bool installed =
+        __sanitizer_install_malloc_and_free_hooks(ChunkBlocks::OnAllocate, ChunkBlocks::OnFree);
+    ASSERT_TRUE(installed);
+    ChunkBlocks::chunkSize = CHUNK;
+    ChunkBlocks::watching = true;
+    const auto session = Start("room.bin", CHUNKS);
+    const bool ended = RunToEnd(*session);
+    ChunkBlocks::watching = false;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(outcome.finished, 1) << outcome.messages;
+    EXPECT_EQ(Objects().at("captures/scans/room.bin"), file);
+
+    // One buffer per chunk, never grown, and none left once the chunk was handed over.
+    EXPECT_EQ(ChunkBlocks::ownMade, CHUNKS);
+    EXPECT_EQ(ChunkBlocks::ownAlive, 0);
+    // While the service holds a chunk, the only other copy is the one the library keeps: a read into a second
+    // buffer, a grown builder or a copy on the hand-over would make a third.
+    EXPECT_LE(ChunkBlocks::mostCopies, 2);
+    EXPECT_GE(ChunkBlocks::mostCopies, 1);
+#endif
 }
 
 TEST(GcsInfoProvider, StripsOneLeadingSlash)

@@ -3,10 +3,14 @@
 #include "ar/net/scanning/ThrottledARFrameMarkerScanner.h"
 #include "ar/sdk/ARFactories.h"
 #include "engine/ports/Ports.h"
+#include "engine/runtime/Time.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <mutex>
+#include <set>
 
 namespace Tavro::QRScanning {
 namespace {
@@ -92,6 +96,63 @@ TEST_F(MarkerScannerThreads, DecodesTheCameraOnItsThreadAndHandsTheResultToTheMa
         EXPECT_EQ(results.size(), background ? 1u : results.size());
         scanner.Stop();
         EXPECT_EQ(scanner.Status(), MarkerScannerStatus::Paused);
+        scanner.Dispose();
+    }
+}
+
+/// Finds nothing, and notes each image it was given.
+class RecordingParser final : public IMarkerParser {
+public:
+    std::optional<ParserResult> Decode(std::span<const uint32_t> pixels, int width, int height) override
+    {
+        const std::lock_guard guard(lock);
+        ++decodes;
+        if (MainThread::IsCurrent())
+            frames.push_back(Engine::Time::FrameCount());
+        storage.insert(pixels.data());
+        EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
+        return std::nullopt;
+    }
+
+    std::mutex lock;
+    size_t decodes = 0;
+    std::vector<int64_t> frames; ///< of the decodes on the main thread
+    std::set<const uint32_t*> storage;
+};
+
+TEST_F(MarkerScannerThreads, GrabsOneFrameInFiveAndDecodesIntoOneReusedBuffer)
+{
+    for (const bool background : {false, true}) {
+        SessionOnlyNetworking networking(session.get());
+        MarkerScannerSettings settings;
+        settings.ScannerBackgroundThread = background;
+        settings.ScannerDecodeInterval = background ? 0.01f : 0;
+        const auto parser = std::make_shared<RecordingParser>();
+        ThrottledARFrameMarkerScanner scanner(&networking, settings, parser);
+        scanner.Scan();
+        if (background)
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    const std::lock_guard guard(parser->lock);
+                    return parser->decodes >= 4;
+                },
+                20));
+        else
+            RunFrames(45);
+        scanner.Stop();
+        const std::lock_guard guard(parser->lock);
+        ASSERT_GE(parser->decodes, 4u) << background;
+        if (!background) {
+            // On the main thread each grab is decoded at once: never closer than five rendered frames, and at the
+            // first camera frame after them.
+            constexpr int EVERY = ThrottledARFrameMarkerScanner::NUM_FRAMES_PER_PARSE;
+            EXPECT_GE(parser->frames.size(), 6u);
+            for (size_t index = 1; index < parser->frames.size(); ++index) {
+                EXPECT_GE(parser->frames[index] - parser->frames[index - 1], EVERY);
+                EXPECT_LT(parser->frames[index] - parser->frames[index - 1], 2 * EVERY);
+            }
+        }
+        EXPECT_EQ(parser->storage.size(), 1u) << "every decode of one image size reads the same pixel buffer";
         scanner.Dispose();
     }
 }

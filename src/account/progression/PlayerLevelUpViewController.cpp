@@ -1,29 +1,96 @@
 #include "account/progression/PlayerLevelUpViewController.h"
 
+#include "account/player/IPlayerGameMasterTemplates.h"
+#include "account/player/IPlayerManager.h"
 #include "account/progression/IPlayerProgressionManager.h"
+#include "core/audio/AudioAssetManager.h"
+#include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "signals/SignalBus.h"
+#include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
-#include "ui/views/UILocalizedTextView.h"
 
 namespace Tavro {
 
+using Track = Protos::Player::PlayerProgressionTrackType;
+
 void PlayerLevelUpViewController::Describe(TypeBuilder<PlayerLevelUpViewController>& type)
 {
-    type.Inject(&PlayerLevelUpViewController::m_progressionManager);
-}
-
-void PlayerLevelUpViewController::Prepare(Protos::Player::PlayerProgressionTrackType track,
-                                          LevelUpCompletion onComplete)
-{
-    m_track = track;
-    SetCompletion(std::move(onComplete), LootBoxRewardType::PlayerLevelUp);
+    using Self = PlayerLevelUpViewController;
+    type.Field<&Self::m_collectRewardsButton>(Optional)
+        .Field<&Self::m_nameTextView>(Optional)
+        .Field<&Self::m_currentLevelTextView>(Optional)
+        .Field<&Self::m_nextLevelTextView>(Optional)
+        .Field<&Self::m_levelUpAudioEvent>()
+        .Inject(&Self::m_progressionManager)
+        .Inject(&Self::m_playerManager)
+        .Inject(&Self::m_playerTemplates)
+        .Inject(&Self::m_audioAssetManager, Optional);
 }
 
 void PlayerLevelUpViewController::ConfigureViews()
 {
-    m_titleText->SetText("ID_TITLE_PLAYER_LEVEL_UP");
-    const auto info = m_progressionManager->TryGetProgressionInfo(m_track);
-    m_detailText->SetText(info ? std::to_string(info->CurrentLevel + 1) : std::string());
+    const auto info = m_progressionManager->TryGetProgressionInfo(Track::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    if (!info)
+        return;
+    if (m_nameTextView)
+        m_nameTextView->SetText(m_playerManager->Codename());
+    if (m_currentLevelTextView)
+        m_currentLevelTextView->SetText(std::to_string(info->CurrentLevel));
+    if (m_nextLevelTextView)
+        m_nextLevelTextView->SetText(std::to_string(info->EffectiveLevelFromXP()));
+}
+
+void PlayerLevelUpViewController::ViewDidLoad()
+{
+    UIViewController::ViewDidLoad();
+    if (m_audioAssetManager)
+        m_audioAssetManager->PlayOneTimeEvent(m_levelUpAudioEvent);
+    m_progressionManager->LevelUpPlayer({this, &PlayerLevelUpViewController::OnLevelUpResult});
+    if (m_collectRewardsButton) {
+        m_collectRewardsButton->SetInteractable(false);
+        m_collectRewardsButton->OnTap() += {this, &PlayerLevelUpViewController::OnCollectTapped};
+    }
+}
+
+void PlayerLevelUpViewController::ViewWillUnload()
+{
+    if (m_collectRewardsButton)
+        m_collectRewardsButton->OnTap().RemoveAllOf(*this);
+    UIViewController::ViewWillUnload();
+}
+
+void PlayerLevelUpViewController::OnLevelUpResult(const LevelUpResult& result)
+{
+    // A failed level-up still lets the player collect what the reply carries.
+    if (!result.DidSucceed())
+        m_signalBus->Fire(ShowUIToastSignal{EnumName(result.ResultStatus), UIToastType::Error});
+    m_result = result;
+    if (m_collectRewardsButton)
+        m_collectRewardsButton->SetInteractable(true);
+}
+
+bool PlayerLevelUpViewController::IsPlayerTrack(Track track) const
+{
+    const PlayerProgressionData* data = m_playerTemplates->TryGetProgressionData(track);
+    return data && data->IsPlayer;
+}
+
+void PlayerLevelUpViewController::OnCollectTapped()
+{
+    m_collectRewardsButton->SetInteractable(false);
+    std::vector<Reward> rewards;
+    if (m_result) {
+        for (const ProgressionRewards& level : m_result->Rewards) {
+            if (IsPlayerTrack(level.TrackType))
+                rewards.insert(rewards.end(), level.Rewards.begin(), level.Rewards.end());
+        }
+    }
+    // Handed back once: the screen goes on fading after the first tap.
+    if (const LevelUpCompletion onComplete = std::exchange(m_onCompleteCallback, {}))
+        onComplete(LootBoxRewardType::PlayerLevelUp, std::move(rewards), std::nullopt);
+    Dismiss();
 }
 
 } // namespace Tavro

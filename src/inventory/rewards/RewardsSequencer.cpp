@@ -116,8 +116,7 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
         m_pendingTrackLevelUps.pop_front();
         if (track == Track::PLAYER_PROGRESSION_TRACK_DEFAULT) {
             m_uiWindow->Present<PlayerLevelUpViewController>(
-                true,
-                {this, [this, track](PlayerLevelUpViewController& screen) { screen.Prepare(track, Completion()); }});
+                true, {this, [this](PlayerLevelUpViewController& screen) { screen.Prepare(Completion()); }});
         } else {
             const Ref<Nerin::Halvorn> halvorn = m_current.characterHalvorn;
             m_uiWindow->Present<BotLevelUpViewController>(

@@ -76,7 +76,8 @@ protected:
     SpawnedObjectsTest()
     {
         Content::AddFile("test/vivur/Projectile.json", PROJECTILE);
-        Content::AddFile("test/vivur/Pickup.json", R"({"VivurAmmoPickup": {}})");
+        Content::AddFile("test/vivur/Pickup.json",
+                         R"({"VivurAmmoPickup": {}, "children": {"Crate": {"SphereCollider": {"radius": 0.2}}}})");
         m_projectileFactory = GetContainer().Create<ProjectileFactory>("test/vivur/Projectile");
         m_pickupFactory = GetContainer().Create<PickupFactory>("test/vivur/Pickup");
         GetContainer().BindInstance(Ref<CombinerProjectileFactory>(m_projectileFactory));
@@ -249,6 +250,28 @@ TEST_F(SpawnedObjectsTest, APickupThatThisPhoneCollectsGoesAtOnceAndOneCollected
     RunFrames(1);
     EXPECT_FALSE(m_pickups->TryGetObjectRecord("ammo"));
     EXPECT_FALSE(pickup);
+}
+
+TEST_F(SpawnedObjectsTest, ThePhonesTriggerCollectsThePickupItMeetsAndNothingElse)
+{
+    Update({Pickup("ammo")});
+    const Ref<VivurAmmoPickup> pickup = m_pickups->TryGetObject("ammo");
+    ASSERT_TRUE(pickup);
+    const Ref<SceneObject> stage = Instantiate(Content::Parse<SceneObject>(R"({"children": {
+      "Phone": {"SphereCollider": {"isTrigger": true, "radius": 0.3},
+                "CombinerPickupCollectionHandler": {"m_trigger": "."}},
+      "Wall": {"BoxCollider": {}}}})"));
+    Transform& phone = *stage->GetTransform().Find("Phone");
+    const Vector3 crate = pickup->GetTransform().Position();
+    stage->GetTransform().Find("Wall")->SetPosition(crate + Vector3{0, 0, 5});
+
+    phone.SetPosition(crate + Vector3{0, 0, 5});
+    RunFrames(2);
+    EXPECT_FALSE(pickup->HasBeenCollected());
+
+    phone.SetPosition(crate);
+    RunFrames(1);
+    EXPECT_TRUE(pickup->HasBeenCollected());
 }
 
 /// A spawnable template of the session.

@@ -202,9 +202,14 @@ TEST_F(SceneTransitionTest, StatesChangeTheirScenesAgainAndAgainWithNothingLeftO
 {
     // The scene that the game starts in has loaded before anything watched; it counts as settled all the same.
     RunFrames();
-    const auto& sceneStates = *Resolve<ISceneStateManager>();
+    auto& sceneStates = *Resolve<ISceneStateManager>();
     EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Active);
     Enter(GameState::Map);
+    // The map's intro holds it until the loading screen starts the intro and the scene's own listener ends it.
+    EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Loading);
+    sceneStates.TryStartIntro();
+    EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Intro);
+    sceneStates.SetSceneState(SceneID::Map, SceneState::Active);
     EXPECT_EQ(sceneStates.CurrentSceneState(), SceneState::Active);
     EXPECT_EQ(Scenes::Active().Name(), "Map");
     EXPECT_THAT(States().committed, ElementsAre(GameState::Map));

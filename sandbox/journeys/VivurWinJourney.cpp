@@ -90,10 +90,6 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     PlaceTheVivur(journey);
-    // The new player's portrait has no picture in the sandbox's content.
-    journey.Log().AllowError("Failed loading AVATAR_PORTRAIT_7 sprite: No asset template exists");
-    // Once the vivur is down the fight has ended, and a poll that crosses the end is refused.
-    journey.Log().AllowError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
     OpenThePreFightScreen(journey);
     EnterTheFight(journey, true);
     journey.Tap("Host");

@@ -242,8 +242,6 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, VIVUR,
                         STOPS);
-    // The new player's portrait has no picture in the sandbox's content.
-    journey.Log().AllowError("Failed loading AVATAR_PORTRAIT_7 sprite: No asset template exists");
     HostTheFight(journey);
     VivurFight::MapTheRoomAndPlaceTheTurret(journey);
 
@@ -330,7 +328,6 @@ void Play(Journey& journey)
     panel->SetClosed();
 
     // Nobody shoots any more, and the fight's time runs out: the players lose.
-    journey.Log().ExpectError("Failed to update vivur combat: ERROR_COMBAT_HAS_ENDED");
     journey.GetServer().SetNow(Fights()->Session()->EndTime() + Duration::FromSeconds(2));
     journey.WaitFor("the loss", [] {
         const auto states = InTheFight<Tavro::CombinerGameStateManager>();

@@ -131,9 +131,17 @@ TEST_F(VivurServerTest, AFightThatRunsOutIsLostAndPaysOnce)
     SignIn();
     Start();
     GetServer().AdvanceClock(Duration::FromMinutes(6));
-    const auto ended = Update({}, 2);
-    EXPECT_EQ(ended.Status, UpdateVivurCombatOutProto_Status::ERROR_COMBAT_HAS_ENDED);
+    // The first poll after the end brings the result as any reply does; the phone stops there, so a poll after
+    // that one is refused, still with the final state.
+    const auto ended = Update({StationUse("drone-0", GetServer().Now().ToUnixMilliseconds(), true)}, 2);
+    EXPECT_EQ(ended.Status, UpdateVivurCombatOutProto_Status::SUCCESS);
+    EXPECT_EQ(ended.Combat->CombatState, VivurCombatState::VIVUR_COMBAT_STATE_END);
     EXPECT_EQ(ended.Combat->CombatResult, VivurCombatResult::VIVUR_COMBAT_RESULT_LOSE);
+    ASSERT_EQ(ended.Predictions.size(), 1u);
+    EXPECT_EQ(ended.Predictions[0].PredictionStatus, PredictionStatus::ERROR_INVALID_COMBAT_ACTION);
+    const auto after = Update({}, 2);
+    EXPECT_EQ(after.Status, UpdateVivurCombatOutProto_Status::ERROR_COMBAT_HAS_ENDED);
+    EXPECT_EQ(after.Combat->CombatResult, VivurCombatResult::VIVUR_COMBAT_RESULT_LOSE);
     GetVivurCombatRewardsProto rewards{.VivurId = 7, .CombatId = "03E7", .MapObjectId = "region"};
     const auto paid = Ask<Method::GET_VIVUR_COMBAT_REWARDS>(rewards);
     EXPECT_EQ(paid.Status, GetVivurCombatRewardsOutProto_Status::SUCCESS);

@@ -72,6 +72,7 @@ struct SandboxVivurFight {
     std::map<std::string, int32_t> members; ///< Account id to player index.
     std::set<std::string> left;
     std::set<std::string> collected;
+    std::set<std::string> toldOfTheEnd;              ///< Members whose reply has carried the fight's final state.
     std::map<std::string, int32_t> projectileHealth; ///< Of each projectile in the air.
     std::set<std::string> landed;                    ///< Projectiles whose landing has cost the fight its time.
     int32_t nextLogIndex = 1;
@@ -543,7 +544,9 @@ Vivur::UpdateVivurCombatOutProto Update(Call& call, const Vivur::UpdateVivurComb
         return {.Status = Status::ERROR_INVALID_COMBAT_LOG_INDEX};
     const int64_t now = NowMs(call);
     Judge(*fight, now);
-    if (IsOver(*fight))
+    // A phone learns of an end it did not bring about from its next poll, answered with the final state and result
+    // like any other; only a poll made after that one is refused, since the phone stops polling at the result.
+    if (IsOver(*fight) && !fight->toldOfTheEnd.insert(call.account.Id()).second)
         return {.Status = Status::ERROR_COMBAT_HAS_ENDED, .Combat = ReplyOf(*fight, request.LastCombatLogIndex, now)};
     Vivur::UpdateVivurCombatOutProto reply{.Status = Status::SUCCESS};
     for (const auto& prediction : request.Predictions)

@@ -28,6 +28,10 @@ void OpenThePreFightScreen(Journey& journey);
 void EnterTheFight(Journey& journey, bool asksForTheCamera);
 /// The host, alone, maps the room, starts the fight and places the turret on the floor: the fight begins.
 void MapTheRoomAndPlaceTheTurret(Journey& journey);
+/// From the map, with the town shown: places the vivur, hosts its fight and shows its code to a second phone, which
+/// signs up in its own process ("vivur-fight/peer"), reads the code and joins. The host places the turret; each phone
+/// fires at the vivur and sees the other's drone fire. Ends in the fight, once the second phone's process has ended.
+void HostWithAPeer(Journey& journey);
 /// This phone's drone, or another phone's; none before the drones are handed out.
 Ref<Tavro::BlasterDroneController> Drone(bool own);
 /// Where to rest the finger so that the fight's reticle, which rides above it, covers the point.

@@ -1,238 +1,24 @@
-#include "ar/net/networking/IARNetworkingManager.h"
-#include "ar/net/sync/BarcodeDisplay.h"
-#include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/CombinerGameStateManager.h"
-#include "ar/vivur/CombinerSceneCamera.h"
-#include "ar/vivur/ICombinerSessionManager.h"
-#include "ar/vivur/beacon/CombinerBeaconController.h"
-#include "ar/vivur/enemy/CombinerEnemy.h"
-#include "ar/vivur/screens/CombinerHostQRViewController.h"
-#include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
-#include "ar/vivur/stations/BlasterDroneController.h"
-#include "ar/vivur/stations/StationObjectManager.h"
-#include "ar/vivur/stations/TurretController.h"
-#include "di/Container.h"
-#include "di/Context.h"
-#include "engine/graphics/Camera.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Transform.h"
 #include "sandbox/device/accounts/SignInSdks.h"
-#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/VivurFight.h"
-#include "sandbox/journeys/driver/Sight.h"
-
-#include <thread>
 
 namespace Sandbox {
 
 namespace {
 
-using namespace VivurFight;
-using namespace Veltrix::Ormek;
-
-/// The host's screen, in metres: a phone's, with the code filling most of its width.
-constexpr float SCREEN_SIDE = 0.06f;
-/// Where the joining phone holds its camera: a hand's breadth before the host's screen.
-constexpr float JOINER_DISTANCE = 0.1f;
-
-/// The other process plays in real time; a wait gives it the time to answer.
-Journey::Condition Patiently(Journey::Condition condition)
+void Play(Journey& journey)
 {
-    return [condition = std::move(condition)] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        return condition();
-    };
-}
-
-Ref<Tavro::IARNetworkingManager> TheNetworking()
-{
-    return FromTheFight<Tavro::IARNetworkingManager>();
-}
-
-bool InCombat()
-{
-    return FightStates() && FightStates()->CurrentStateID() == Tavro::CombinerGameState::InCombat
-           && Fights()->Session() != nullptr;
-}
-
-size_t HumansInTheFight()
-{
-    size_t humans = 0;
-    if (const auto session = Fights()->Session()) {
-        for (const auto& [index, player] : session->Players())
-            humans += player->IsHuman() ? 1 : 0;
-    }
-    return humans;
-}
-
-/// Where the joining phone steps once the fight is on: ahead and to the right, where the host sees its drone.
-constexpr Vector3 PEER_STEP{0.8f, 0, 3};
-/// Whether the fight's camera shows the point.
-bool InView(Vector3 point)
-{
-    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
-    if (!camera || !camera->Camera())
-        return false;
-    const Vector3 screen = camera->Camera()->WorldToScreenPoint(point);
-    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Engine::Screen::Width())
-           && screen.y <= static_cast<float>(Engine::Screen::Height());
-}
-
-/// Where to rest the finger so that the reticle above it covers the vivur's chest.
-Vector2 FingerUnderTheVivur()
-{
-    const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
-    const Ref<Transform> chest = vivur ? vivur->GetTransform().Find("Rig/Chest") : nullptr;
-    return chest ? FingerUnder(chest->Position()) : Vector2{270, 600};
-}
-
-/// The player rests a finger on the vivur until the drone's shot has gone out, and the screen shows it firing.
-void FireAtTheVivur(Journey& journey, std::string_view screenshot)
-{
-    journey.WaitFor("this phone's drone", Patiently([] { return Drone(true) != nullptr; }));
-    const Vector2 finger = FingerUnderTheVivur();
-    InputFeed::TouchDown(finger);
-    journey.WaitFor("the drone's shot sent", Patiently([] {
-                        const auto drone = Drone(true);
-                        return drone && drone->IsFiring() && !drone->IsCharged();
-                    }));
-    journey.RunFrames(3);
-    journey.Screenshot(screenshot);
-    InputFeed::TouchUp(finger);
-    journey.RunFrames(2);
-    journey.Expect(!Drone(true)->IsFiring(), "the drone stops once the finger lifts");
-}
-
-/// The other phone's drone fires a burst for the shot that phone sent.
-void SeeTheOtherPhoneFire(Journey& journey, std::string_view screenshot)
-{
-    journey.WaitFor("the other phone's drone firing", Patiently([] {
-                        const auto drone = Drone(false);
-                        return drone && drone->IsFiring();
-                    }));
-    journey.RunFrames(2);
-    journey.Screenshot(screenshot);
-}
-
-/// Each phone's player signs up, reaches the map and opens the vivur's fight.
-void EnterAsPlayer(Journey& journey, const std::string& player)
-{
+    // Under two processes the sign-up takes longer than one alone.
     journey.SetPatience(300);
-    journey.GetDevice().Get<GoogleSignIn>().user = player;
+    journey.GetDevice().Get<GoogleSignIn>().user = "host@example.test";
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-}
-
-void PlayPeer(Journey& journey)
-{
-    EnterAsPlayer(journey, "peer@example.test");
-    OpenThePreFightScreen(journey);
-    EnterTheFight(journey, true);
-    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
-    const Matrix4 standing = platform.Room().PhonePose();
-    platform.Room().SetPhonePose(standing * Matrix4::Translate({0, 0, -JOINER_DISTANCE}));
-    journey.Tap("Join");
-    journey.WaitForText("Ready");
-    journey.RunSeconds(1);
-    journey.Screenshot("peer-set-up");
-    journey.Tap("Ready");
-    journey.WaitFor("the host's code read from the camera", Patiently([] {
-                        const auto screen = Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>();
-                        return TheNetworking() && TheNetworking()->IsMultipeerConnected() && screen;
-                    }));
-    journey.WaitFor("this phone aligned with the host",
-                    Patiently([] { return Sight::ShowsText("Waiting for the host") || InCombat(); }));
-    journey.Screenshot("peer-waiting");
-    // Read and aligned, the player lowers the phone and looks at the room again.
-    platform.Room().SetPhonePose(standing);
-    journey.WaitFor("the host's turret and the fight", Patiently(InCombat));
-    journey.WaitFor("the set-up screen gone",
-                    Patiently([] { return !Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>(); }));
-    journey.Expect(HumansInTheFight() == 2, "both phones in one fight");
-    platform.Room().SetPhonePose(standing * Matrix4::Translate(PEER_STEP));
-    journey.RunSeconds(2);
-    journey.Screenshot("peer-in-combat");
-    // The host shoots first; this phone sees the host's drone fire, then shoots back.
-    SeeTheOtherPhoneFire(journey, "peer-sees-the-host-fire");
-    FireAtTheVivur(journey, "peer-fires");
-    journey.RunSeconds(3);
-}
-
-const Script PEER(Script::Stage{"peer"}, &PlayPeer);
-
-void PlayHost(Journey& journey)
-{
-    EnterAsPlayer(journey, "host@example.test");
-    PlaceTheVivur(journey);
-    OpenThePreFightScreen(journey);
-    EnterTheFight(journey, true);
-    journey.Tap("Host");
-    journey.WaitForText("Next");
-    journey.RunSeconds(1);
-    journey.Screenshot("host-set-up");
-    journey.Tap("Next");
-    journey.Tap("Start mapping");
-    journey.WaitFor("the host's code", [] {
-        const auto screen = Scenes::FindComponent<Tavro::CombinerHostQRViewController>();
-        return screen && screen->CodeDisplay() && screen->CodeDisplay()->IsShowing();
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("host-code");
-
-    // The host turns its screen to the joining phone.
-    const GreyImage& picture = *Scenes::FindComponent<Tavro::CombinerHostQRViewController>()->CodeDisplay()->Texture();
-    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
-    platform.HoldUpScreen(
-        {platform.Room().PhonePose(), {SCREEN_SIDE, SCREEN_SIDE}, picture.Width, picture.Height, picture.Pixels});
-    journey.StartInSecondProcess(PEER, "peer");
-    journey.WaitFor("the joining phone ready", Patiently([] {
-                        const auto networking = TheNetworking();
-                        const std::string self = networking->SelfData().ID();
-                        for (const auto& [id, peer] : networking->PeerData()) {
-                            if (id.ToString() != self && peer.State == PeerState::Stable)
-                                return !Sight::ShowsText("Players ready");
-                        }
-                        return false;
-                    }));
-    journey.Screenshot("host-with-a-peer");
-    journey.SetPatience(60);
-    journey.Tap("Start");
-    journey.WaitForText("Tap the floor");
-    journey.RunSeconds(1);
-    journey.Screenshot("host-turret");
-    journey.TapAt({270, 300});
-    journey.WaitFor("the turret's beacon on the floor", [] {
-        const auto beacon = Scenes::FindComponent<Tavro::CombinerBeaconController>();
-        return beacon && beacon->GetSceneObject().IsActiveInHierarchy() && InView(beacon->GetTransform().Position());
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("host-beacon");
-    journey.WaitForText("Place turret");
-    journey.Tap("Place turret");
-    journey.WaitFor("the fight", Patiently(InCombat));
-    journey.RunSeconds(0.4);
-    journey.Screenshot("host-beacon-shield");
-    journey.WaitFor("the beacon gone once the turret stands",
-                    Patiently([] { return !Scenes::FindComponent<Tavro::CombinerBeaconController>(); }));
-    journey.WaitFor("the peer in the fight", Patiently([] { return HumansInTheFight() == 2; }));
-    journey.WaitFor("the placed turret in view", Patiently([] {
-                        const auto stations = FromTheFight<Tavro::StationObjectManager>();
-                        return stations && !stations->SpawnedTurretStations().empty()
-                               && InView(stations->SpawnedTurretStations().front()->GetTransform().Position());
-                    }));
-    journey.RunSeconds(2);
-    journey.Screenshot("host-in-combat");
-    FireAtTheVivur(journey, "host-fires");
-    SeeTheOtherPhoneFire(journey, "host-sees-the-peer-fire");
-    journey.EndSecondProcess();
+    VivurFight::HostWithAPeer(journey);
 }
 
 const Script SCRIPT("Two phones fight one vivur: the host's code read by the other's camera joins it, the host places "
                     "the turret, and both enter the same fight",
-                    &PlayHost);
+                    &Play);
 
 } // namespace
 

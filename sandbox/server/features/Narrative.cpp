@@ -1,12 +1,16 @@
 #include "sandbox/server/features/Narrative.h"
 
+#include "core/util/GeoMath.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/contact/ContactRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Relics.h"
 #include "sandbox/server/features/TemplateCatalog.h"
+
+#include <numbers>
 
 namespace Sandbox {
 
@@ -293,6 +297,40 @@ const StoredThread* ThreadOfMission(const NarrativeState& state, int64_t mission
     return nullptr;
 }
 
+/// The supply crate lies a short walk ahead of where the phone stands, and stays for a day.
+constexpr double CRATE_METRES = 20;
+constexpr double CRATE_BEARING = -std::numbers::pi / 8; // From north, a little to the east.
+constexpr int64_t CRATE_SPAWN_POINT = 1;
+constexpr int64_t CRATE_SPAWN_CYCLE = 1;
+constexpr auto CRATE = Protos::Relic::Relic::RELIC_CHEST_TYPE_1;
+
+/// Lays the first story's crate near the phone while its mission is active, once: a collected crate is not laid again.
+void PlaceTheSupplyCrate(Call& call, double latitude, double longitude)
+{
+    const MissionProto* mission = call.account.Get<NarrativeState>().missions.TryGet(FIRST_CONTACT_MISSION_ID);
+    if (!mission || mission->State != MissionState::ACTIVE)
+        return;
+    const std::string regionId = SupplyCrateRegionId(call.account.Id());
+    auto map = call.server.State<RelicMap>();
+    if (map->Region(regionId))
+        return;
+    const auto at = Tavro::GeoMath::GetOffsetLocation({latitude, longitude}, Tavro::Length::FromMeters(CRATE_METRES),
+                                                      CRATE_BEARING);
+    const Protos::Map::VertexProto place{.LatDegrees = at.Latitude, .LngDegrees = at.Longitude};
+    Protos::Map::RelicMapObjectProto crate{.RelicSpawnpointId = CRATE_SPAWN_POINT,
+                                           .Relic = CRATE,
+                                           .SpawnStartMs = call.server.Now().AddMinutes(-1).ToUnixMilliseconds(),
+                                           .SpawnEndMs = call.server.Now().AddDays(1).ToUnixMilliseconds(),
+                                           .SpawnCycle = CRATE_SPAWN_CYCLE};
+    crate.SetChest({.ChestType = Protos::Relic::ChestType::CHEST_TYPE_1});
+    crate.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = place};
+    Protos::Map::ClientMapObjectProto region{.Id = regionId, .Center = place};
+    region.SetGameRegion(Protos::Map::ClientGameRegionMapObjectProto{
+        .Relics = {crate}, .RegionVisibility = Protos::Map::RegionVisibility::REGION_VISIBILITY_REVEALED});
+    map->storyMissions[regionId] = FIRST_CONTACT_MISSION_ID;
+    map->SetRegion(call.server, region);
+}
+
 StartMissionOutProto StartMission(Call& call, const StartMissionProto& request)
 {
     using Status = StartMissionOutProto::Types::Status;
@@ -308,6 +346,15 @@ StartMissionOutProto StartMission(Call& call, const StartMissionProto& request)
         return {.Status = Status::ERROR_MISSION_ALREADY_STARTED};
     mission->State = MissionState::ACTIVE;
     Publish(call.server, call.account);
+    if (request.MissionId == FIRST_CONTACT_MISSION_ID) {
+        const auto heard = [&]() -> std::optional<std::pair<double, double>> {
+            auto pedometer = call.server.State<Pedometer>();
+            const auto found = pedometer->lastHeard.find(call.account.Id());
+            return found == pedometer->lastHeard.end() ? std::nullopt : std::optional(found->second);
+        }();
+        if (heard)
+            PlaceTheSupplyCrate(call, heard->first, heard->second);
+    }
     StartMissionOutProto reply{.Status = Status::SUCCESS, .Mission = *mission};
     if (thread)
         reply.ContactThreadDetails = DetailsOf(state, *thread);
@@ -417,6 +464,8 @@ const Server::Feature NARRATIVE([](Server& server) {
     server.On<Method::START_MISSION>(&StartMission);
     server.On<Method::DISMISS_MISSION>(&DismissMission);
     server.On<Method::TUTORIAL_ADD_CONTACT_THREAD>(&AddTutorialThread);
+    // A mission started before the phone was first heard gets its crate at the first position heard.
+    server.OnPosition(&PlaceTheSupplyCrate);
 });
 
 } // namespace
@@ -435,6 +484,11 @@ void NarrativeState::Describe(TypeBuilder<NarrativeState>& type)
         .Field<&NarrativeState::threads>()
         .Field<&NarrativeState::missions>()
         .Field<&NarrativeState::displays>();
+}
+
+std::string SupplyCrateRegionId(const std::string& accountId)
+{
+    return "supply-crate-" + accountId;
 }
 
 void StockStories(Server& server, Account& account)

@@ -35,6 +35,10 @@ struct NarrativeState {
 constexpr int64_t FIRST_CONTACT_THREAD_ID = 1;
 constexpr int64_t FIRST_CONTACT_MISSION_ID = 9001;
 
+/// The first story's mission sends the player to a supply crate a few steps away: its map region, one for each account.
+/// Collecting the crate completes the mission.
+std::string SupplyCrateRegionId(const std::string& accountId);
+
 /// The daily missions' contact and today's mission, which a journey completes.
 constexpr int64_t DAILY_MISSIONS_THREAD_ID = 2;
 constexpr int64_t DAILY_MISSION_ID = 9101;

@@ -5,6 +5,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/relic/RelicRpc.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "sandbox/server/features/Tinkrels.h"
 
@@ -83,6 +84,8 @@ CollectRelicOutProto Collect(Call& call, const CollectRelicProto& request)
     relic->RelicCollected = true;
     const RelicItemProto item = inventory.AddRelic(ItemOf(*relic, now));
     map->SetRegion(call.server, *region);
+    if (const int64_t* mission = map->storyMissions.TryGet(request.GameRegionId))
+        SucceedStoryMission(call.server, call.account, *mission);
     return {.Status = CollectStatus::SUCCESS, .NewRelicItem = item};
 }
 

@@ -29,6 +29,8 @@ struct RelicMap {
     int failOpenings = 0;
     /// By Relic: the pure Quorite that collecting one costs. A kind without an entry is free.
     OrderedMap<int32_t, int32_t> collectQuorite;
+    /// By region: the story mission that collecting a relic there completes.
+    OrderedMap<std::string, int64_t> storyMissions;
 };
 
 /// The geode that shows the first of the sandbox's companions.

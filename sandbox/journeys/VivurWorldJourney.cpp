@@ -3,8 +3,8 @@
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
+#include "ar/vivur/enemy/CombinerFlyingShips.h"
 #include "ar/vivur/hud/CombinerDebugPanelView.h"
-#include "ar/vivur/input/ChromaColorManager.h"
 #include "ar/vivur/minimap/CombinerMinimapView.h"
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
@@ -27,6 +27,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/regions/titans/MapVivurManager.h"
@@ -172,12 +173,22 @@ size_t SkyPixels()
     return static_cast<size_t>(std::ranges::count(screen.Pixels(), SKY));
 }
 
-/// The sky's key is sampled from the wall of the room's picture, as a tap on a sampling prop does: the sky layer
-/// shows where the wall was, and stays for the rest of the fight.
+/// The player taps the ships that hover in the sky: the key is sampled from the room's picture at the tap's point,
+/// which lies on the wall, so the sky layer shows where the wall was, and stays for the rest of the fight.
 void ShowTheSky(Journey& journey)
 {
     journey.Expect(SkyPixels() == 0, "no sky before the key is sampled");
-    Scenes::FindComponent<Tavro::ChromaColorManager>()->SampleColor({67, 230});
+    const auto ships = Scenes::FindComponent<Tavro::CombinerFlyingShips>();
+    journey.Expect(static_cast<bool>(ships), "the ships in the sky");
+    if (!ships)
+        return;
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreenPoint(ships->GetSceneObject().GetComponent<Collider>()->WorldBounds().center);
+    journey.Expect(onScreen.z > 0 && onScreen.x > 0 && onScreen.x < static_cast<float>(Engine::Screen::Width())
+                       && onScreen.y > 0 && onScreen.y < static_cast<float>(Engine::Screen::Height()),
+                   "the ships in view");
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitForLog("Sampled color: #");
     journey.RunFrames(3);
     // The wall fills the picture above the floor, a fifth of the screen and more.
     journey.Expect(SkyPixels() > static_cast<size_t>(Engine::Screen::Width() * Engine::Screen::Height() / 10),

@@ -1,10 +1,13 @@
 #include "account/settings/SettingsViewController.h"
+#include "ar/placement/ARObjectPlacer.h"
 #include "core/scenes/ISceneManager.h"
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "ui/screens/UIWindow.h"
@@ -60,12 +63,36 @@ void Play(Journey& journey)
     journey.Expect(!viewer->IsShowingAnimationTriggers(), "the triggers hidden");
     journey.Screenshot("triggers-hidden");
 
-    // In AR, and back to the standard view, where the same model opens again.
+    // In AR the room shows through; a tap on the floor places the model there, with its triggers.
     journey.Tap("View in AR");
     journey.WaitFor("the AR viewer", [] { return InScene(Tavro::SceneID::ModelViewerAR); });
     journey.WaitForText("Exit AR");
     journey.RunSeconds(0.5);
     journey.Screenshot("ar");
+    const auto placer = Scenes::FindComponent<Tavro::ARObjectPlacer>();
+    // The floor is found a moment after the session starts; a tap before that meets nothing and places nothing.
+    for (int tap = 0; tap < 5 && !placer->PlacedObject(); ++tap) {
+        journey.RunSeconds(1);
+        journey.TapAt({270, 300});
+        journey.RunFrames(3);
+    }
+    journey.Expect(static_cast<bool>(placer->PlacedObject()), "the model placed on the floor");
+    const auto arViewer = Scenes::FindComponent<Tavro::ModelViewerViewController>();
+    journey.WaitFor("the placed model as the viewer's model", [&] {
+        return arViewer && arViewer->ModelInstance()
+               && &arViewer->ModelInstance()->GetSceneObject() == placer->PlacedObject().Get();
+    });
+    journey.Expect(ModelStands(*arViewer), "the placed robot standing in the room, with its animator's triggers");
+    journey.WaitForText(arViewer->ModelInstance()->GetAnimationTriggers().front());
+    // The robot is life-sized: the player steps back and holds the phone up to see it whole. The sandbox's AR
+    // platform moves the room's picture with the phone but not the scene's camera, so the step moves both.
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    const Matrix4 stepBack = Matrix4::Trs({0, 1.4f, -1.2f}, Quaternion::Euler(12, 0, 0), Vector3::One());
+    platform.Room().SetPhonePose(stepBack);
+    Camera::Main()->GetTransform().SetPosition(stepBack.Position());
+    Camera::Main()->GetTransform().SetRotation(Quaternion::Euler(12, 0, 0));
+    journey.RunSeconds(0.5);
+    journey.Screenshot("placed");
     journey.Tap("Close");
     journey.WaitFor("the standard viewer", [] { return InScene(Tavro::SceneID::ModelViewerStandard); });
     journey.WaitForText("View in AR");
@@ -81,7 +108,7 @@ void Play(Journey& journey)
 }
 
 const Script SCRIPT("Opens the model viewer from the developers' settings, shows a robot turning with its animation "
-                    "triggers, switches to AR and comes back",
+                    "triggers, places it on the room's floor in AR and comes back",
                     &Play);
 
 } // namespace

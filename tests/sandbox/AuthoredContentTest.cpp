@@ -1,13 +1,17 @@
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleFile.h"
+#include "engine/reflect/Fields.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
 #include "signals/SignalBusInstaller.h"
 #include "tests/support/EngineTest.h"
 
+#include <map>
 #include <set>
 
 namespace Sandbox {
@@ -30,6 +34,91 @@ TEST_F(AuthoredContentThreads, EveryTemplateAndAssetLoads)
         for (const std::string& name : source->AssetNames())
             EXPECT_NO_THROW(source->Load<Object>(name));
     }
+    StopEngine();
+}
+
+/// The fields in which each of the models' animation components names a parameter that it writes.
+const std::map<std::string, std::vector<std::string>, std::less<>> PARAMETER_FIELDS{
+    {"AnimationFidgetRandomizer", {"m_fidgetIndexHandle", "m_fidgetTriggerHandle"}},
+    {"AnimatorStateSwitch", {"m_isActiveAnimParamName"}},
+    {"AnimatorLookAtController",
+     {"m_lookYawAngleParamHandle", "m_lookPitchAngleParamHandle", "m_lookFactorParamHandle"}},
+    {"CharacterAnimatorLookAtController",
+     {"m_lookYawAngleParamHandle", "m_lookPitchAngleParamHandle", "m_lookFactorParamHandle"}},
+    {"CombatCharacterAnimationController",
+     {"m_skipIntroTriggerName", "m_resetTriggerName", "m_healthAnimatorParamName", "m_combatDataParamName"}},
+};
+
+/// A parameter's name as a field holds it: a plain string, or a handle's.
+std::string ParameterName(const Json& field)
+{
+    return field.IsString() ? field.AsString() : field["m_name"].AsString();
+}
+
+/// The parameters that a component writes: those its fields name, and those its animations' options set.
+std::vector<std::string> WrittenParameters(const Component& component, const Json& fields)
+{
+    std::vector<std::string> names;
+    if (const auto found = PARAMETER_FIELDS.find(TypeOf(component).Name()); found != PARAMETER_FIELDS.end()) {
+        for (const std::string& field : found->second)
+            names.push_back(ParameterName(fields[field]));
+    }
+    if (const Json* animations = fields.Find("m_animations"); animations && animations->IsArray()) {
+        for (const Json& animation : animations->AsArray()) {
+            if (const Json* options = animation.Find("m_options"); options && options->IsArray()) {
+                for (const Json& option : options->AsArray())
+                    names.push_back(option["Name"].AsString());
+            }
+        }
+    }
+    return names;
+}
+
+/// The animator a component writes to: the one its field names, or else the first on its object or below it.
+Ref<Animator> WrittenAnimator(const Component& component)
+{
+    const void* complete = dynamic_cast<const void*>(&component);
+    for (const Type::Part& part : TypeOf(component).Parts(complete)) {
+        for (const FieldInfo& field : part.type->Describe().fields) {
+            if (field.name != "m_animator" || !field.ops->getTarget)
+                continue;
+            if (Ref<Object> target = field.ops->getTarget(field.In(part.In(const_cast<void*>(complete)))))
+                return target.As<Animator>();
+        }
+    }
+    return component.GetComponentInChildren<Animator>(true);
+}
+
+TEST_F(AuthoredContentThreads, EveryModelsAnimationComponentsWriteOnlyParametersTheirGraphDeclares)
+{
+    // A parameter that the graph lacks gets its entry only when it is first set: an idle robot's first fidget
+    // would allocate on a steady frame, and no transition could ever read it.
+    World world(GetRuntime(), Folder());
+    const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
+    std::vector<std::string> undeclared;
+    int written = 0;
+    for (const Ref<BundleArchive>& bundle : bundles) {
+        for (const std::string& name : bundle->AssetNames()) {
+            const auto object = bundle->Load<Object>(name).As<SceneObject>();
+            if (!object)
+                continue;
+            for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(true)) {
+                const Json fields = WriteFields(TypeOf(*component), dynamic_cast<const void*>(component.Get()));
+                const std::vector<std::string> parameters = WrittenParameters(*component, fields);
+                if (parameters.empty())
+                    continue;
+                const Ref<Animator> animator = WrittenAnimator(*component);
+                ASSERT_TRUE(animator) << name << ": " << TypeOf(*component).Name() << " has no animator";
+                for (const std::string& parameter : parameters) {
+                    ++written;
+                    if (!animator->HasParameter(parameter))
+                        undeclared.push_back(name + ": " + TypeOf(*component).Name() + " writes " + parameter);
+                }
+            }
+        }
+    }
+    EXPECT_GT(written, 0);
+    EXPECT_THAT(undeclared, testing::IsEmpty());
     StopEngine();
 }
 

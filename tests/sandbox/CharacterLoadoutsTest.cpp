@@ -97,32 +97,53 @@ protected:
     std::string m_accountId;
 };
 
-TEST_F(CharacterLoadoutsTest, ACardSlotsRankCostsItsPointsAndItsQuorite)
+TEST_F(CharacterLoadoutsTest, ASpecialAbilitysRankTakesOnlyTheQuoriteItsScreenShows)
 {
+    // The specials' upgrade offers a rank to a player who can pay its Quorite, whatever points they hold.
     SetLevel(11); // Ranks up to 3.
     Bag().SetQuorite(QuoriteType::QUORITE_PURE, 25);
-    const int32_t points = Bag().Balance(Currency::UPGRADE_POINT);
+    Bag().SetBalance(Currency::UPGRADE_POINT, 0);
     const CharacterCombatCardSlot slot = UpgradableSlot();
 
     const auto raised = RaiseCardSlot(slot, 2);
     ASSERT_EQ(raised.Status, AllocateStatus::SUCCESS);
-    EXPECT_EQ(Items(*raised.Cost), (std::vector<std::pair<bool, int32_t>>{{false, 1}, {true, 10}}));
-    EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), points - 1);
+    EXPECT_EQ(Items(*raised.Cost), (std::vector<std::pair<bool, int32_t>>{{true, 10}}));
+    EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), 0);
     EXPECT_EQ(Bag().Quorite(QuoriteType::QUORITE_PURE), 15);
     EXPECT_EQ(CardSlotLevel(slot), 2);
 
     // The next rank wants 20 Quorite, which the bag lacks: it is refused with its price, and nothing is taken.
     const auto refused = RaiseCardSlot(slot, 3);
     EXPECT_EQ(refused.Status, AllocateStatus::ERROR_INSUFFICIENT_FUNDS);
-    EXPECT_EQ(Items(*refused.Cost), (std::vector<std::pair<bool, int32_t>>{{false, 2}, {true, 20}}));
-    EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), points - 1);
+    EXPECT_EQ(Items(*refused.Cost), (std::vector<std::pair<bool, int32_t>>{{true, 20}}));
     EXPECT_EQ(Bag().Quorite(QuoriteType::QUORITE_PURE), 15);
     EXPECT_EQ(CardSlotLevel(slot), 2);
+}
 
-    // A socket's rank is priced in points alone.
+TEST_F(CharacterLoadoutsTest, ACompanionSocketsAndABoostCoreSocketsRanksTakeOnlyTheirPoints)
+{
+    SetLevel(11);
+    Bag().SetQuorite(QuoriteType::QUORITE_PURE, 25);
+    const int32_t points = Bag().Balance(Currency::UPGRADE_POINT);
+    const CharacterCombatCardSlot companions = CardSlotsOf(KestrinRobot()).at(0);
+
+    const auto raised = RaiseCardSlot(companions, 2);
+    ASSERT_EQ(raised.Status, AllocateStatus::SUCCESS);
+    EXPECT_EQ(Items(*raised.Cost), (std::vector<std::pair<bool, int32_t>>{{false, 1}}));
+    EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), points - 1);
+    EXPECT_EQ(CardSlotLevel(companions), 2);
+
     ASSERT_EQ(RaiseSocket(OPEN_SOCKET, 1).Status, AllocateStatus::SUCCESS);
-    EXPECT_EQ(Bag().Quorite(QuoriteType::QUORITE_PURE), 15);
     EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), points - 2);
+    EXPECT_EQ(Bag().Quorite(QuoriteType::QUORITE_PURE), 25);
+
+    // Without the points the companion's next rank is refused, with its price, whatever Quorite the bag holds.
+    Bag().SetBalance(Currency::UPGRADE_POINT, 1);
+    const auto refused = RaiseCardSlot(companions, 3);
+    EXPECT_EQ(refused.Status, AllocateStatus::ERROR_INSUFFICIENT_FUNDS);
+    EXPECT_EQ(Items(*refused.Cost), (std::vector<std::pair<bool, int32_t>>{{false, 2}}));
+    EXPECT_EQ(Bag().Balance(Currency::UPGRADE_POINT), 1);
+    EXPECT_EQ(CardSlotLevel(companions), 2);
 }
 
 TEST_F(CharacterLoadoutsTest, ASocketTakesOnlyCoresWhoseRarityItsRankHasReached)

@@ -138,7 +138,7 @@ int32_t PointsFrom(int32_t level)
     return std::max(level, 1);
 }
 
-/// What raising a card slot from a level costs: its points and 10 pure Quorite a level.
+/// What a card slot's template lists for the step up from a level: its points and 10 pure Quorite a level.
 CostProto CardRankUpCost(int32_t level)
 {
     return Price({Points(PointsFrom(level)), PureQuorite(10 * level)});
@@ -155,6 +155,13 @@ constexpr size_t ULTIMATE_CARDS = ROBOT_ULTIMATE_CARDS;
 bool IsReplaceable(CharacterCombatCardSlot slot)
 {
     return int32_t(slot) % 100 < 20;
+}
+
+/// What raising a card slot from a level takes, as the screens that sell it price it: a companion's socket its
+/// points, a special ability its pure Quorite.
+CostProto CardRankUpCharge(CharacterCombatCardSlot slot, int32_t level)
+{
+    return IsReplaceable(slot) ? Price({Points(PointsFrom(level))}) : Price({PureQuorite(10 * level)});
 }
 
 // The templates.
@@ -698,13 +705,17 @@ AllocateCharacterUpgradePointsOutProto Allocate(Call& call, const AllocateCharac
 
     if (level && target > robots.SupportedRank(request.Character))
         return {.Status = Status::ERROR_CHARACTER_RANK_TOO_LOW};
-    const int32_t points = replacement ? REPLACEMENT_UNLOCK_POINTS : PointsFrom(*level);
-    // A rank costs the whole price that its template shows, Quorite and all, not its points alone.
-    const CostProto cost = replacement                                     ? Price({Points(points)})
-                           : allocation.TypeCase() == Case::CombatCardSlot ? CardRankUpCost(*level)
-                                                                           : SocketRankUpCost(*level);
+    // A special ability's rank is sold for the Quorite that its screen shows and asks for: charging its points
+    // too would refuse an upgrade that the screen offered to a player without them.
+    const CostProto cost = replacement ? Price({Points(REPLACEMENT_UNLOCK_POINTS)})
+                           : allocation.TypeCase() == Case::CombatCardSlot
+                               ? CardRankUpCharge(allocation.CombatCardSlot()->CharacterCombatCardSlot, *level)
+                               : SocketRankUpCost(*level);
     if (!robots.Pay(cost))
         return {.Status = Status::ERROR_INSUFFICIENT_FUNDS, .Cost = cost};
+    int32_t points = 0;
+    for (const auto& item : cost.CostItem)
+        points += item.Currency() == Currency::UPGRADE_POINT ? item.Count : 0;
     robots.SpendPoints(request.Character, points);
     if (replacement)
         *replacement = true;

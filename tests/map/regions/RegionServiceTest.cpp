@@ -179,7 +179,7 @@ TEST_F(RegionServiceTest, ARefusedUpgradeRestoresTheLevelAndTimeUnlessTheServerR
     EXPECT_EQ(unknown, FortifyMapRegionResult::FortificationStatus::Unset);
 }
 
-TEST_F(RegionServiceTest, ARefusedCollectionLeavesTheRewardsAvailable)
+TEST_F(RegionServiceTest, ARefusedCollectionTakesBackItsTimeAndDoesNotLookCollected)
 {
     ServerTime::SetUTCNow(GetServer().Now()); // as the time service keeps it
     ClaimHome();

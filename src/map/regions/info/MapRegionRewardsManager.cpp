@@ -98,7 +98,7 @@ void MapRegionRewardsManager::CollectRegionRewards(const std::string& regionID,
                      regionID, RegionRewardsData(CollectionTimeOf(
                                    details->GameRegion()->ClientGameRegion.OrDefault().LastCollectionMs)));
              } else if (!result.DidSucceed() && hadRecord) {
-                 // Nothing was collected: the rewards are as available as they were before the try.
+                 // A refused collection must not look collected: take back the time stamped for the try.
                  if (RegionRewardsData* record = m_regionRewardsData.TryGet(regionID))
                      record->LastCollectionTime = timeBefore;
              }

@@ -10,10 +10,13 @@
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
+#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
+#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/draw/Drawable.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/IInventory.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
@@ -21,9 +24,21 @@
 #include "protocol/player/Avatar.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/Friend.h"
+#include "social/friends/FriendCodeActions.h"
 #include "social/friends/IFriend.h"
+#include "social/friends/IFriendInvite.h"
+#include "social/friends/ISocializablePlayer.h"
+#include "social/gifting/GiftBox.h"
+#include "social/gifting/GiftingResults.h"
+#include "social/gifting/IGiftingManager.h"
+#include "social/gifting/SendGiftTexts.h"
+#include "social/gifting/screens/GiftPostcardViewController.h"
+#include "social/gifting/screens/GiftsModalViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
 
@@ -42,14 +57,27 @@ void ProfileStatRowCell::Describe(TypeBuilder<ProfileStatRowCell>& type)
     type.Field<&ProfileStatRowCell::m_titleText>().Field<&ProfileStatRowCell::m_valueText>();
 }
 
-void ProfileStatRowCell::SetTitle(std::string title)
+void ProfileStatRowCell::Title(std::string title)
 {
     m_titleText->SetText(std::move(title));
 }
 
-void ProfileStatRowCell::SetValue(std::string value)
+void ProfileStatRowCell::Value(std::string value)
 {
     m_valueText->SetText(std::move(value));
+}
+
+void ProfileSocialActionButton::Describe(TypeBuilder<ProfileSocialActionButton>& type)
+{
+    type.Field<&ProfileSocialActionButton::m_defaultColor>().Field<&ProfileSocialActionButton::m_dangerousColor>();
+}
+
+void ProfileSocialActionButton::Configure(std::string text, bool isDangerous, bool disabled)
+{
+    SetText(std::move(text));
+    if (const Ref<Drawable> graphic = TargetGraphic())
+        graphic->SetColor(isDangerous ? m_dangerousColor : m_defaultColor);
+    SetDisabled(disabled);
 }
 
 void ProfileViewController::Describe(TypeBuilder<ProfileViewController>& type)
@@ -70,11 +98,32 @@ void ProfileViewController::Describe(TypeBuilder<ProfileViewController>& type)
         .Field<&ProfileViewController::m_statsRoot>()
         .Field<&ProfileViewController::m_statsContainer>(Optional)
         .Field<&ProfileViewController::m_statViewModels>()
+        .Field<&ProfileViewController::m_actionsRoot>()
+        .Field<&ProfileViewController::m_actionButtonTemplate>()
         .Field<&ProfileViewController::m_qrCodeButton>(Optional)
         .Field<&ProfileViewController::m_xpAcceleratorInfoView>(Optional)
         .Field<&ProfileViewController::m_contentRectTransform>(Optional)
         .Field<&ProfileViewController::m_tabHeaderHeight>()
+        .Field<&ProfileViewController::m_removeFriendTitle>(Optional)
+        .Field<&ProfileViewController::m_removeFriendDescriptionFormatter>(Optional)
+        .Field<&ProfileViewController::m_sendGiftButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_openGiftButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_removeFriendButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_declineFriendButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_addFriendButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_cancelButtonTextID>(Optional)
+        .Field<&ProfileViewController::m_declineInviteTitle>(Optional)
+        .Field<&ProfileViewController::m_declineInviteBodyFormatter>(Optional)
+        .Field<&ProfileViewController::m_giftSentTextID>(Optional)
+        .Field<&ProfileViewController::m_failedSendGiftTextID>(Optional)
+        .Field<&ProfileViewController::m_cannotPayCostTextID>(Optional)
+        .Field<&ProfileViewController::m_invalidReceiverIDTextID>(Optional)
+        .Field<&ProfileViewController::m_receiverNotFriendTextID>(Optional)
+        .Field<&ProfileViewController::m_invalidGiftTextID>(Optional)
+        .Field<&ProfileViewController::m_receiverHasUnopenedGiftTextID>(Optional)
         .Field<&ProfileViewController::m_characterClassNameTextID>()
+        .Field<&ProfileViewController::m_giftingDisabledTitle>(Optional)
+        .Field<&ProfileViewController::m_giftingDisabledDescription>(Optional)
         .Inject(&ProfileViewController::m_playerManager)
         .Inject(&ProfileViewController::m_inventory)
         .Inject(&ProfileViewController::m_loadoutManager)
@@ -85,8 +134,13 @@ void ProfileViewController::Describe(TypeBuilder<ProfileViewController>& type)
         // The classes' emblems are optional art: without them the robot shows no class icon.
         .Inject(&ProfileViewController::m_classIconArchive, Optional)
         .Inject(&ProfileViewController::m_viewFactory)
+        .Inject(&ProfileViewController::m_socialService)
+        .Inject(&ProfileViewController::m_giftingManager)
+        .Inject(&ProfileViewController::m_featureGateSettings)
+        .Inject(&ProfileViewController::m_permissionsManager)
         .Method<&ProfileViewController::OnPortraitChangeTapped>()
-        .Method<&ProfileViewController::OnCodenameChangeTapped>();
+        .Method<&ProfileViewController::OnCodenameChangeTapped>()
+        .Method<&ProfileViewController::OnQrCodeTapped>();
 }
 
 void ProfileViewController::Prepare(const std::shared_ptr<IFriend>& otherPlayer, PlayerSocialFriendStatus friendStatus,
@@ -96,6 +150,14 @@ void ProfileViewController::Prepare(const std::shared_ptr<IFriend>& otherPlayer,
     m_playerPublicData = otherPlayer ? otherPlayer->PublicData() : std::nullopt;
     m_friendStatus = friendStatus;
     m_showLumari = showLumari;
+    UpdateAcceleratorPanel();
+}
+
+void ProfileViewController::Prepare(const std::shared_ptr<IFriendInvite>& invite, PlayerSocialFriendStatus friendStatus)
+{
+    m_invite = invite;
+    m_playerPublicData = invite ? invite->PublicData() : std::nullopt;
+    m_friendStatus = friendStatus;
     UpdateAcceleratorPanel();
 }
 
@@ -115,10 +177,11 @@ void ProfileViewController::OnChangeCodenameDidConfirm(const std::string& newCod
 void ProfileViewController::ConfigureViews()
 {
     ConfigureCodename();
+    ConfigureFriendActions();
     ConfigureStats();
     if (m_qrCodeButton)
         m_qrCodeButton->GetSceneObject().SetActive(IsMyself());
-    if (m_deployablePlayer && !IsMyself() && !m_playerPublicData) {
+    if (m_deployablePlayer) {
         m_playerManager->GetPlayerGlobalSummary(m_deployablePlayer->Codename, m_deployablePlayer->LatLng,
                                                 m_deployablePlayer->MapObjectID,
                                                 {this, &ProfileViewController::OnSummary});
@@ -153,10 +216,10 @@ void ProfileViewController::ConfigureCodename()
         m_codenameText->SetText(m_playerManager->Codename());
     else if (m_deployablePlayer)
         m_codenameText->SetText(m_deployablePlayer->Codename);
-    else if (m_otherPlayer)
+    else if (m_otherPlayer && !m_otherPlayer->Codename().empty())
         m_codenameText->SetText(m_otherPlayer->Codename());
     else
-        m_codenameText->SetText("");
+        m_codenameText->SetText(m_invite ? m_invite->Player().Codename() : std::string());
     m_codenameChangeButton->GetSceneObject().SetActive(IsMyself());
 }
 
@@ -308,8 +371,8 @@ void ProfileViewController::ConfigureStats()
             value = stats->Social.GiftsSent;
             break;
         }
-        row->SetTitle(model.StatNameStringID);
-        row->SetValue(std::to_string(value));
+        row->Title(model.StatNameStringID);
+        row->Value(std::to_string(value));
     }
 }
 
@@ -329,6 +392,199 @@ void ProfileViewController::OnCodenameChangeTapped()
     const std::string codename = m_playerManager->Codename();
     Present<PlayerCodenameRequestViewController>(
         true, {this, [codename](PlayerCodenameRequestViewController& screen) { screen.ConfigureData(codename); }});
+}
+
+void ProfileViewController::OnQrCodeTapped()
+{
+    if (IsMyself())
+        FriendCodeActions::OpenScanner(*this, *m_permissionsManager);
+}
+
+void ProfileViewController::ConfigureFriendActions()
+{
+    for (const Ref<ProfileSocialActionButton>& button : m_actionButtons)
+        if (button)
+            Destroy(Ref<Object>(&button->GetSceneObject()));
+    m_actionButtons.clear();
+    // The template may sit among the buttons it makes: it only lends its look.
+    m_actionButtonTemplate->GetSceneObject().SetActive(false);
+    if (!IsMyself())
+        AddFriendActions();
+    m_actionsRoot->GetSceneObject().SetActive(!m_actionButtons.empty());
+    Relayout();
+}
+
+void ProfileViewController::AddFriendActions()
+{
+    switch (m_friendStatus) {
+    case PlayerSocialFriendStatus::OutgoingInvite:
+        AddAction(m_cancelButtonTextID, true, false, &ProfileViewController::OnDeclineInviteTapped);
+        break;
+    case PlayerSocialFriendStatus::IncomingInvite:
+        AddAction(m_addFriendButtonTextID, false, false, &ProfileViewController::OnAcceptInviteTapped);
+        AddAction(m_declineFriendButtonTextID, true, false, &ProfileViewController::OnDeclineInviteTapped);
+        break;
+    case PlayerSocialFriendStatus::Friends: {
+        AddAction(m_sendGiftButtonTextID, false, !CanSendGift(), &ProfileViewController::OnSendGiftTapped);
+        const bool hasUnopenedGift =
+            m_otherPlayer && std::ranges::any_of(m_otherPlayer->GiftBoxes(), [](const std::shared_ptr<IGiftBox>& box) {
+                return box && !box->HasOpened();
+            });
+        if (hasUnopenedGift)
+            AddAction(m_openGiftButtonTextID, false, false, &ProfileViewController::OnOpenGiftTapped);
+        AddAction(m_removeFriendButtonTextID, true, false, &ProfileViewController::OnRemoveFriendTapped);
+        break;
+    }
+    case PlayerSocialFriendStatus::None:
+        break;
+    }
+}
+
+void ProfileViewController::AddAction(const std::string& textID, bool isDangerous, bool disabled,
+                                      void (ProfileViewController::*action)())
+{
+    const Ref<ProfileSocialActionButton> button =
+        Instantiate(m_actionButtonTemplate, Ref(&m_actionsRoot->GetTransform()));
+    button->GetSceneObject().SetActive(true);
+    button->Configure(Localized(textID), isDangerous, disabled);
+    button->OnTap() += {this, [this, action] { (this->*action)(); }};
+    m_actionButtons.push_back(button);
+}
+
+bool ProfileViewController::CanSendGift() const
+{
+    if (!m_otherPlayer || !m_otherPlayer->CanSendGift() || m_otherPlayer->FriendHasUnopenedGift())
+        return false;
+    const std::shared_ptr<const std::vector<GiftItem>> gifts = m_inventory->SendOnlyGiftItems();
+    return gifts && !gifts->empty();
+}
+
+void ProfileViewController::OnSendGiftTapped()
+{
+    if (!m_otherPlayer)
+        return;
+    if (m_featureGateSettings->IsGiftsFeatureDisabled()) {
+        OnAccessingDisabledFeatureModal(m_giftingDisabledTitle, m_giftingDisabledDescription);
+        return;
+    }
+    Present<GiftsModalViewController>(true, {this, [this](GiftsModalViewController& modal) {
+                                                 modal.Prepare(true, GiftsModalPresentLocation::PlayerProfile);
+                                                 modal.OnSelectGift() += {this, &ProfileViewController::SendGift};
+                                             }});
+}
+
+void ProfileViewController::SendGift(const GiftItem& giftItem)
+{
+    if (m_otherPlayer)
+        m_giftingManager->SendGift(m_otherPlayer->PlayerId(), giftItem, {this, &ProfileViewController::OnGiftSent});
+}
+
+void ProfileViewController::OnGiftSent(const SendGiftResult& result)
+{
+    ToastSendGiftResult(*m_signalBus, result,
+                        {m_giftSentTextID, m_invalidReceiverIDTextID, m_invalidGiftTextID, m_receiverNotFriendTextID,
+                         m_cannotPayCostTextID, m_failedSendGiftTextID, m_receiverHasUnopenedGiftTextID});
+}
+
+void ProfileViewController::OnOpenGiftTapped()
+{
+    if (!m_otherPlayer)
+        return;
+    const std::shared_ptr<IFriend> sender = m_otherPlayer;
+    Present<GiftPostcardViewController>(
+        true, {this, [sender](GiftPostcardViewController& card) { card.Prepare(sender, false); }});
+}
+
+void ProfileViewController::OnRemoveFriendTapped()
+{
+    if (!m_otherPlayer)
+        return;
+    const std::string playerId = m_otherPlayer->PlayerId();
+    // The alert shows its texts as given, so the title's key is looked up here.
+    AlertModalViewController::Options options{
+        .Title = Localized(m_removeFriendTitle),
+        .Description = Localized(m_removeFriendDescriptionFormatter, {m_otherPlayer->Codename()}),
+        .IsDangerous = true,
+        .Callback = {this, [this, playerId] {
+                         m_socialService->RemoveFriend(
+                             playerId,
+                             {this, [this](bool success, const std::string& message) {
+                                  m_signalBus->Fire(ShowUIToastSignal{
+                                      .Message = message, .Type = success ? UIToastType::Success : UIToastType::Error});
+                                  if (success)
+                                      Dismiss();
+                              }});
+                     }}};
+    Present<AlertModalViewController>(true, AlertModalViewController::With(std::move(options)));
+}
+
+void ProfileViewController::OnAcceptInviteTapped()
+{
+    if (!m_invite)
+        return;
+    m_socialService->AcceptFriendInvite(m_invite->Player().PlayerId(),
+                                        {this, [this](bool success, const std::string&) {
+                                             OnInviteAnswered(success, PlayerSocialFriendStatus::Friends);
+                                         }});
+}
+
+void ProfileViewController::OnDeclineInviteTapped()
+{
+    if (!m_invite)
+        return;
+    const std::string playerId = m_invite->Player().PlayerId();
+    const bool isOutgoing = m_friendStatus == PlayerSocialFriendStatus::OutgoingInvite;
+    AlertModalViewController::Options options{
+        .Title = Localized(m_declineInviteTitle),
+        .Description = Localized(m_declineInviteBodyFormatter, {m_invite->Player().Codename()}),
+        .IsDangerous = true,
+        .Callback = {this, [this, playerId, isOutgoing] {
+                         const SocialActionCallback done{this, [this](bool success, const std::string&) {
+                                                             OnInviteAnswered(success, PlayerSocialFriendStatus::None);
+                                                         }};
+                         // An invite the player sent is withdrawn; declining is for one the player received.
+                         if (isOutgoing)
+                             m_socialService->CancelFriendInvite(playerId, done);
+                         else
+                             m_socialService->DeclineFriendInvite(playerId, done);
+                     }}};
+    Present<AlertModalViewController>(true, AlertModalViewController::With(std::move(options)));
+}
+
+void ProfileViewController::OnInviteAnswered(bool success, PlayerSocialFriendStatus answeredStatus)
+{
+    // An answered invite is gone: its buttons would only ask the server again. An accepted one leaves a friend.
+    if (success && m_invite) {
+        m_friendStatus = answeredStatus;
+        if (answeredStatus == PlayerSocialFriendStatus::Friends)
+            m_otherPlayer = std::make_shared<Friend>(m_invite->Player().Codename(), m_invite->Player().PlayerId(),
+                                                     m_invite->PublicData());
+    }
+    ConfigureFriendActions();
+}
+
+void ProfileViewController::OnSignalFired(const DidOpenGiftSignal&)
+{
+    if (!IsMyself())
+        ConfigureFriendActions();
+}
+
+void ProfileViewController::OnSignalFired(const DidSendGiftSignal&)
+{
+    if (!IsMyself())
+        ConfigureFriendActions();
+}
+
+void ProfileViewController::OnSignalFired(const SendOnlyGiftsDidUpdateSignal&)
+{
+    if (!IsMyself())
+        ConfigureFriendActions();
+}
+
+void ProfileViewController::OnSignalFired(const GlobalFeatureGateSettingsDidUpdateSignal& signal)
+{
+    if (signal.FeatureGate == FeatureGate::Gifts)
+        ConfigureFriendActions();
 }
 
 void ProfileViewController::OnSignalFired(const PlayerProgressionDidUpdateSignal&)

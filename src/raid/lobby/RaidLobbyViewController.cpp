@@ -1,6 +1,7 @@
 #include "raid/lobby/RaidLobbyViewController.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/ProfileViewController.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -12,6 +13,7 @@
 #include "raid/emotes/EmoteLogEntry.h"
 #include "raid/flow/RaidManager.h"
 #include "raid/matchmaking/ILobby.h"
+#include "raid/matchmaking/LobbyFriend.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/records/RaidPlayer.h"
 #include "raid/service/RaidServiceResults.h"
@@ -227,6 +229,14 @@ void RaidLobbyViewController::LeaveAfterExpiry()
     m_leavingLobby = true;
     m_matchmakingManager->LeaveLobby({});
     DismissRecursively();
+}
+
+void RaidLobbyViewController::OnPlayerTapped(const LobbyPlayer& player)
+{
+    const auto member = std::make_shared<LobbyFriend>(player);
+    Present<ProfileViewController>(true, {this, [member](ProfileViewController& profile) {
+                                              profile.Prepare(member, PlayerSocialFriendStatus::None, true);
+                                          }});
 }
 
 void RaidLobbyViewController::OnEditLoadoutTapped(const LobbyPlayer& player)

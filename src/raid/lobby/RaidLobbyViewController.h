@@ -72,6 +72,7 @@ protected:
     void OnEventExpired() override;
     void OnCountdownStarted() override;
     void OnEditLoadoutTapped(const LobbyPlayer& player) override;
+    void OnPlayerTapped(const LobbyPlayer& player) override;
     int32_t CurrentLevelIndex() const override { return 0; }
     std::vector<RaidEnemyData> Enemies() const override { return m_raidData.RaidEnemies; }
     LobbyUISettings ComputeSettings(const ILobby* lobby) const override;

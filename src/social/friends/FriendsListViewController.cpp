@@ -21,7 +21,6 @@
 #include "raid/preraid/MapPreRaidViewController.h"
 #include "signals/SignalBus.h"
 #include "social/ISocialService.h"
-#include "social/friends/Friend.h"
 #include "social/friends/FriendListCellRowView.h"
 #include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/IFriend.h"
@@ -278,16 +277,13 @@ void FriendsListViewController::OnFriendDidTap(const Ref<FriendListCellRowView>&
     for (const Ref<FriendListCellRowView>& cell : m_cellViews)
         if (cell)
             cell->FadeOut(ROW_FADE_SECONDS);
-    // The profile knows a player as a friend record; an invite's player becomes one, with the invite's public data.
-    std::shared_ptr<IFriend> shown = row->Friend();
-    bool showsBuddy = true;
-    if (const std::shared_ptr<IFriendInvite>& invite = row->FriendInvite()) {
-        shown =
-            std::make_shared<Friend>(invite->Player().Codename(), invite->Player().PlayerId(), invite->PublicData());
-        showsBuddy = false;
-    }
-    Present<ProfileViewController>(true, {this, [shown, status, showsBuddy](ProfileViewController& profile) {
-                                              profile.Prepare(shown, status, showsBuddy);
+    const std::shared_ptr<IFriend> shown = row->Friend();
+    const std::shared_ptr<IFriendInvite> invite = row->FriendInvite();
+    Present<ProfileViewController>(true, {this, [shown, invite, status](ProfileViewController& profile) {
+                                              if (invite)
+                                                  profile.Prepare(invite, status);
+                                              else
+                                                  profile.Prepare(shown, status, true);
                                           }});
 }
 

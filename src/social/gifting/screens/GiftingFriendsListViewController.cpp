@@ -13,6 +13,7 @@
 #include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/IFriend.h"
 #include "social/gifting/IGiftingManager.h"
+#include "social/gifting/SendGiftTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/Relayout.h"
 #include "ui/kit/UITextView.h"
@@ -232,36 +233,12 @@ void GiftingFriendsListViewController::OnConfirmButtonTapped()
 
 void GiftingFriendsListViewController::OnSent(const SendGiftResult& result)
 {
-    std::string textID;
-    switch (result.Status) {
-    case SendStatus::SUCCESS:
+    // The chooser closes as the gift is announced.
+    if (result.Status == SendStatus::SUCCESS)
         m_selectedFriend = nullptr;
-        m_signalBus->Fire(ShowUIToastSignal{.Message = Localized(m_giftSentTextID), .Type = UIToastType::Success});
-        m_signalBus->Fire(DidSendGiftSignal{});
-        return;
-    case SendStatus::ERROR_INVALID_RECEIVER_ID:
-        textID = m_invalidReceiverIDTextID;
-        break;
-    case SendStatus::ERROR_INVALID_GIFT_TO_SEND:
-        textID = m_invalidGiftTextID;
-        break;
-    case SendStatus::ERROR_RECEIVER_NOT_FRIEND:
-        textID = m_receiverNotFriendTextID;
-        break;
-    case SendStatus::ERROR_CANNOT_PAY_COST:
-        textID = m_cannotPayCostTextID;
-        break;
-    case SendStatus::ERROR_SEND_FAILED:
-        textID = m_failedSendGiftTextID;
-        break;
-    case SendStatus::ERROR_RECEIVER_HAS_UNOPENED_GIFT:
-        textID = m_receiverHasUnopenedGiftTextID;
-        break;
-    default:
-        break;
-    }
-    m_signalBus->Fire(
-        ShowUIToastSignal{.Message = textID.empty() ? std::string() : Localized(textID), .Type = UIToastType::Error});
+    ToastSendGiftResult(*m_signalBus, result,
+                        {m_giftSentTextID, m_invalidReceiverIDTextID, m_invalidGiftTextID, m_receiverNotFriendTextID,
+                         m_cannotPayCostTextID, m_failedSendGiftTextID, m_receiverHasUnopenedGiftTextID});
 }
 
 void GiftingFriendsListViewController::Dismiss()

@@ -1,0 +1,418 @@
+#include "account/notifications/InboxNotification.h"
+#include "account/profile/ProfilePictureAssetArchive.h"
+#include "account/profile/ProfileViewController.h"
+#include "account/progression/AvatarPortraitTemplates.h"
+#include "account/progression/PlayerDataUtility.h"
+#include "account/progression/XpAcceleratorBoost.h"
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/archives/IconArchives.h"
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
+#include "characters/models/CharacterSettings.h"
+#include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "core/localization/StringExtensions.h"
+#include "core/permissions/IPermissionsProvider.h"
+#include "core/permissions/PermissionsManager.h"
+#include "core/rpc/IRPCManager.h"
+#include "engine/ui/draw/Drawable.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
+#include "protocol/platform/PlatformSocial.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/features/Gifting.h"
+#include "signals/SettingsSignals.h"
+#include "signals/UISignals.h"
+#include "social/ISocialService.h"
+#include "social/friends/FriendInvite.h"
+#include "social/friends/GetFriendDetailsResult.h"
+#include "social/friends/IFriend.h"
+#include "social/gifting/GiftBox.h"
+#include "social/gifting/GiftingResults.h"
+#include "social/gifting/IGiftingManager.h"
+#include "social/gifting/screens/GiftsModalViewController.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/SignalTest.h"
+#include "ui/modals/AlertModalViewController.h"
+
+namespace Tavro {
+
+namespace {
+
+using testing::_;
+using testing::NiceMock;
+using testing::Return;
+using testing::ReturnRefOfCopy;
+using SendStatus = Protos::Social::SendGiftOutProto::Types::Status;
+using Status = PlayerSocialFriendStatus;
+
+class MockSocialService : public ISocialService {
+public:
+    MOCK_METHOD(const std::string&, FriendCode, (), (const, override));
+    MOCK_METHOD(void, RefreshFriendCode, (), (override));
+    MOCK_METHOD(void, SearchFriend, (const std::string&, SearchFriendCallback), (override));
+    MOCK_METHOD(void, GetFriendsList, (bool, FriendsListCallback), (override));
+    MOCK_METHOD(void, GetFriendDetails, (std::vector<std::shared_ptr<IFriend>>, FriendDetailsCallback), (override));
+    MOCK_METHOD(void, SendFriendInvite, (const std::string&, const std::string&, SocialActionCallback), (override));
+    MOCK_METHOD(void, RemoveFriend, (const std::string&, SocialActionCallback), (override));
+    MOCK_METHOD(void, GetIncomingFriendInvites, (FriendInvitesCallback), (override));
+    MOCK_METHOD(void, GetOutgoingFriendInvites, (FriendInvitesCallback), (override));
+    MOCK_METHOD(void, AcceptFriendInvite, (const std::string&, SocialActionCallback), (override));
+    MOCK_METHOD(void, DeclineFriendInvite, (const std::string&, SocialActionCallback), (override));
+    MOCK_METHOD(void, CancelFriendInvite, (const std::string&, SocialActionCallback), (override));
+    MOCK_METHOD(void, MarkMessageRead, (const InboxNotification&), (override));
+    MOCK_METHOD(void, MarkMessagesRead, (const std::vector<InboxNotification>&), (override));
+    MOCK_METHOD(std::shared_ptr<Quarnix::IActionRequest>, GetNotificationInbox, (), (override));
+};
+
+class MockGiftingManager : public IGiftingManager {
+public:
+    MOCK_METHOD(void, GetSendOnlyGiftsDisplayInfo, (SendOnlyGiftsDisplayInfoCallback), (override));
+    MOCK_METHOD(void, GetFriendsGiftData, (std::vector<std::shared_ptr<IFriend>>, FriendsGiftDataCallback), (override));
+    MOCK_METHOD(void, OpenGift, (uint64_t, const std::string&, OpenGiftCallback), (override));
+    MOCK_METHOD(void, SendGift, (const std::string&, const GiftItem&, SendGiftCallback), (override));
+};
+
+/// A phone on which the player allowed everything.
+class AllowedPermissions final : public IPermissionsProvider {
+public:
+    bool IsAuthorized(Permission) const override { return true; }
+    PermissionStatus GetPermissionStatus(Permission) const override { return PermissionStatus::Authorized; }
+    void RequestPermission(Permission, PermissionCallback done) override { done(PermissionStatus::Authorized); }
+};
+
+/// A friend as the gifting service last described it.
+class TestFriend final : public IFriend {
+public:
+    TestFriend(bool canSendGift, bool hasUnopenedGift, int unopenedBoxes)
+        : m_canSendGift(canSendGift)
+        , m_hasUnopenedGift(hasUnopenedGift)
+    {
+        for (int box = 0; box < unopenedBoxes; ++box)
+            m_boxes.push_back(std::make_shared<GiftBox>());
+    }
+
+    const std::string& Codename() const override { return m_codename; }
+    const std::string& PlayerId() const override { return m_playerId; }
+    bool CanSendGift() const override { return m_canSendGift; }
+    bool FriendHasUnopenedGift() const override { return m_hasUnopenedGift; }
+    const std::vector<std::shared_ptr<IGiftBox>>& GiftBoxes() const override { return m_boxes; }
+    bool IsOnline() const override { return true; }
+    const std::optional<PlayerPublicData>& PublicData() const override { return m_publicData; }
+    const std::optional<Tavro::BuddyCharacter>& BuddyCharacter() const override { return m_buddy; }
+    void UpdateGiftData(const Corvane::SharedProtos::Social::FriendGiftDataProto&) override {}
+    void UpdateFriendDetails(const Veltrix::Platform::Protos::FriendDetailsProto&) override {}
+
+private:
+    std::string m_codename = "Brisa";
+    std::string m_playerId = "player-brisa";
+    bool m_canSendGift;
+    bool m_hasUnopenedGift;
+    std::vector<std::shared_ptr<IGiftBox>> m_boxes;
+    std::optional<PlayerPublicData> m_publicData = PlayerPublicData();
+    std::optional<Tavro::BuddyCharacter> m_buddy;
+};
+
+/// A label as the screen shows it.
+std::string T(const std::string& textID)
+{
+    return Localized(textID);
+}
+
+std::shared_ptr<IFriendInvite> InviteFrom(const std::string& codename, bool isIncoming)
+{
+    const Veltrix::Platform::Protos::PlayerSummaryProto player{.PlayerId = "player-" + codename, .Codename = codename};
+    if (isIncoming)
+        return std::make_shared<FriendInvite>(
+            Veltrix::Platform::Protos::IncomingFriendInviteDisplayProto{.Player = player});
+    return std::make_shared<FriendInvite>(
+        Veltrix::Platform::Protos::OutgoingFriendInviteDisplayProto{.Player = player});
+}
+
+/// The profile screen on its authored layout, over the sandbox's bag, with the social and gifting services
+/// scripted.
+class ProfileScreenTest : public LoadoutScreenFixture {
+protected:
+    struct Shown {
+        std::string Text;
+        bool IsDangerous;
+        bool Disabled;
+        bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& shown, std::ostream* out)
+        {
+            *out << shown.Text << (shown.IsDangerous ? " (dangerous)" : "") << (shown.Disabled ? " (disabled)" : "");
+        }
+    };
+
+    ProfileScreenTest()
+    {
+        Container& container = GetContainer();
+        container.BindInstance<IPlayerManager>(Ref(&m_player));
+        container.BindInstance<ISocialService>(Ref(&m_social));
+        container.BindInstance<IGiftingManager>(Ref(&m_gifting));
+        container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
+        container.BindInstance<IPermissionsProvider>(m_permissions);
+        container.Bind<PlayerDataUtility>();
+        container.Bind<BuddyCharacterDataUtility>();
+        container.Bind<PermissionsManager>().WithInterfaces();
+        // Portraits stay blank: no bundle of pictures is on the phone.
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration"})"))
+            .AsOwnClass();
+        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        container.Bind<CharacterPortraitArchive>().AsOwnClass();
+        container.BindInstance<IAvatarPortraitTemplates>(m_portraits);
+        container.Bind<ProfilePictureAssetArchive>().WithInterfaces();
+        container.BindInstance(Content::Load<InventoryItemIconAssetArchive>("inventory/InventoryItemIcons"))
+            .AsOwnClass();
+        Declare<DidOpenGiftSignal, DidSendGiftSignal, SendOnlyGiftsDidUpdateSignal, CodenameDidChangeSignal,
+                ProfilePictureDidChangeSignal, GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>,
+                GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>,
+                GlobalFeatureGateSettingsDidUpdateSignal>();
+        ON_CALL(m_player, Codename()).WillByDefault(ReturnRefOfCopy(std::string("Ada")));
+        ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
+        m_toasts = GetContainer().Create<SignalRecorder<ShowUIToastSignal>>();
+        m_sent = GetContainer().Create<SignalRecorder<DidSendGiftSignal>>();
+    }
+
+    /// The player holds one gift to send, as the server's bag says.
+    GiftItem StockAGift()
+    {
+        Sandbox::Gifting::GiveGift(GetServer(), *GetServer().GetAccount(m_account),
+                                   Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+        bool isApplied = false;
+        Resolve<IRPCManager>()->Send(
+            Resolve<VXInventoryService>()->MakeGetInventoryRequest(Unowned([&] { isApplied = true; })));
+        EXPECT_TRUE(RunUntil([&] { return isApplied; }));
+        const auto gifts = Resolve<IInventory>()->SendOnlyGiftItems();
+        EXPECT_TRUE(gifts && gifts->size() == 1);
+        return gifts && !gifts->empty() ? gifts->front() : GiftItem{};
+    }
+
+    template <class Prepare>
+    Ref<ProfileViewController> Open(Prepare prepare)
+    {
+        const auto screen = Window().Present<ProfileViewController>(true, Unowned(prepare));
+        RunSeconds(FADE_SECONDS);
+        return screen;
+    }
+
+    Ref<ProfileViewController> OpenFriend(const std::shared_ptr<IFriend>& shown, Status status = Status::Friends)
+    {
+        return Open([&](ProfileViewController& profile) { profile.Prepare(shown, status, true); });
+    }
+
+    Ref<ProfileViewController> OpenInvite(const std::shared_ptr<IFriendInvite>& invite, Status status)
+    {
+        return Open([&](ProfileViewController& profile) { profile.Prepare(invite, status); });
+    }
+
+    static std::vector<Shown> ButtonsOf(const ProfileViewController& screen)
+    {
+        std::vector<Shown> shown;
+        for (const Ref<ProfileSocialActionButton>& button : screen.ActionButtons()) {
+            const Color colour = button->TargetGraphic()->GetColor();
+            shown.push_back({button->GetText(), colour.r > 0.8f && colour.g < 0.3f, button->Disabled()});
+        }
+        return shown;
+    }
+
+    ~ProfileScreenTest() override { TakeErrors("sprite: No asset template exists"); } // No pictures in tests.
+
+    void TapAction(const ProfileViewController& screen, const std::string& text)
+    {
+        for (const Ref<ProfileSocialActionButton>& button : screen.ActionButtons()) {
+            if (button->GetText() == text) {
+                Tap(*button);
+                RunSeconds(FADE_SECONDS);
+                return;
+            }
+        }
+        FAIL() << "no action " << text;
+    }
+
+    static Ref<AlertModalViewController> OpenAlert() { return Scenes::FindComponent<AlertModalViewController>(); }
+
+    NiceMock<MockPlayerManager> m_player;
+    AvatarPortraitTemplates m_portraits;
+    AllowedPermissions m_permissions;
+    XpAcceleratorBoost m_boost;
+    NiceMock<MockSocialService> m_social;
+    NiceMock<MockGiftingManager> m_gifting;
+    Ref<SignalRecorder<ShowUIToastSignal>> m_toasts;
+    Ref<SignalRecorder<DidSendGiftSignal>> m_sent;
+};
+
+TEST_F(ProfileScreenTest, EachStandingHasItsActionsInOrder)
+{
+    // With nothing in the bag to send, the gift waits; the two boxes from her get one button.
+    const Ref<ProfileViewController> emptyBag = OpenFriend(std::make_shared<TestFriend>(true, false, 2));
+    EXPECT_EQ(ButtonsOf(*emptyBag), (std::vector<Shown>{{T("ID_BUTTON_SEND_GIFT"), false, true},
+                                                        {T("ID_BUTTON_OPEN_GIFT"), false, false},
+                                                        {T("ID_BUTTON_REMOVE_FRIEND"), true, false}}));
+    emptyBag->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    StockAGift();
+    const auto incoming = InviteFrom("Osk", true);
+    const auto outgoing = InviteFrom("Wren", false);
+    struct Case {
+        std::string what;
+        std::function<Ref<ProfileViewController>()> open;
+        std::vector<Shown> buttons;
+    };
+    const std::vector<Case> cases = {
+        {"a friend who can take a gift",
+         [&] { return OpenFriend(std::make_shared<TestFriend>(true, false, 0)); },
+         {{T("ID_BUTTON_SEND_GIFT"), false, false}, {T("ID_BUTTON_REMOVE_FRIEND"), true, false}}},
+        {"a friend with two unopened boxes who still holds the player's gift",
+         [&] { return OpenFriend(std::make_shared<TestFriend>(true, true, 2)); },
+         {{T("ID_BUTTON_SEND_GIFT"), false, true},
+          {T("ID_BUTTON_OPEN_GIFT"), false, false},
+          {T("ID_BUTTON_REMOVE_FRIEND"), true, false}}},
+        {"a friend the server bars from gifts",
+         [&] { return OpenFriend(std::make_shared<TestFriend>(false, false, 0)); },
+         {{T("ID_BUTTON_SEND_GIFT"), false, true}, {T("ID_BUTTON_REMOVE_FRIEND"), true, false}}},
+        {"a raid companion",
+         [&] { return OpenFriend(std::make_shared<TestFriend>(true, false, 0), Status::None); },
+         {}},
+        {"an invite received",
+         [&] { return OpenInvite(incoming, Status::IncomingInvite); },
+         {{T("ID_BUTTON_ADD_FRIEND"), false, false}, {T("ID_BUTTON_DECLINE_FRIEND_INVITE"), true, false}}},
+        {"an invite sent",
+         [&] { return OpenInvite(outgoing, Status::OutgoingInvite); },
+         {{T("ID_BUTTON_CANCEL"), true, false}}},
+        {"the player's own", [&] { return Open([](ProfileViewController&) {}); }, {}},
+    };
+    for (const Case& entry : cases) {
+        const Ref<ProfileViewController> screen = entry.open();
+        EXPECT_EQ(ButtonsOf(*screen), entry.buttons) << entry.what;
+        screen->Dismiss();
+        RunSeconds(FADE_SECONDS);
+    }
+}
+
+TEST_F(ProfileScreenTest, AnInviteShowsTheOtherPlayerNotTheOwnProfile)
+{
+    const Ref<ProfileViewController> screen = OpenInvite(InviteFrom("Osk", true), Status::IncomingInvite);
+    EXPECT_FALSE(screen->IsMyself());
+    EXPECT_TRUE(Find(*screen, "Codename")) << "the codename view is there";
+    EXPECT_EQ(Find(*screen, "Codename")->GetComponent<Nerin::UITextView>()->GetText(), "Osk");
+    EXPECT_FALSE(Find(*screen, "Rename")) << "only the own codename can change";
+}
+
+TEST_F(ProfileScreenTest, ARefusedGiftSaysWhyAndASentOneIsAnnounced)
+{
+    const GiftItem gift = StockAGift();
+    const Ref<ProfileViewController> screen = OpenFriend(std::make_shared<TestFriend>(true, false, 0));
+    std::vector<SendStatus> replies = {SendStatus::ERROR_RECEIVER_HAS_UNOPENED_GIFT, SendStatus::SUCCESS};
+    EXPECT_CALL(m_gifting, SendGift("player-brisa", gift, _))
+        .Times(2)
+        .WillRepeatedly([&](const std::string&, const GiftItem&, SendGiftCallback done) {
+            const SendStatus status = replies.front();
+            replies.erase(replies.begin());
+            done(SendGiftResult{.Status = status});
+        });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TapAction(*screen, T("ID_BUTTON_SEND_GIFT"));
+        const Ref<GiftsModalViewController> gifts = Scenes::FindComponent<GiftsModalViewController>();
+        ASSERT_TRUE(gifts) << "the gift chooser opens";
+        gifts->OnSelectGift()(gift);
+        RunFrames(2);
+        gifts->Dismiss();
+        RunSeconds(FADE_SECONDS);
+    }
+    const auto& toasts = m_toasts->signals;
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0].Type, UIToastType::Error);
+    EXPECT_EQ(toasts[0].Message, T("ID_GIFTS_ERROR_RECEIVER_HAS_UNOPENED_GIFT"));
+    EXPECT_EQ(toasts[1].Type, UIToastType::Success);
+    EXPECT_EQ(toasts[1].Message, T("ID_GIFTS_TITLE_GIFT_SENT"));
+    EXPECT_EQ(m_sent->signals.size(), 1u) << "only the gift that went is announced";
+}
+
+TEST_F(ProfileScreenTest, WithGiftsSwitchedOffSendingExplainsAndOpensNoChooser)
+{
+    StockAGift();
+    const Ref<ProfileViewController> screen = OpenFriend(std::make_shared<TestFriend>(true, false, 0));
+    Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Gifts, true);
+    EXPECT_CALL(m_gifting, SendGift).Times(0);
+    TapAction(*screen, T("ID_BUTTON_SEND_GIFT"));
+    EXPECT_FALSE(Scenes::FindComponent<GiftsModalViewController>());
+    ASSERT_TRUE(OpenAlert()) << "the feature's notice";
+}
+
+TEST_F(ProfileScreenTest, RemovingAFriendAsksFirstAndClosesOnlyWhenItWorked)
+{
+    const Ref<ProfileViewController> screen = OpenFriend(std::make_shared<TestFriend>(true, false, 0));
+    std::vector<bool> replies = {false, true};
+    EXPECT_CALL(m_social, RemoveFriend("player-brisa", _))
+        .Times(2)
+        .WillRepeatedly([&](const std::string&, SocialActionCallback done) {
+            const bool success = replies.front();
+            replies.erase(replies.begin());
+            done(success, success ? "Friend removed." : "That player is not your friend.");
+        });
+
+    TapAction(*screen, T("ID_BUTTON_REMOVE_FRIEND"));
+    ASSERT_TRUE(OpenAlert()) << "asked first";
+    OpenAlert()->OnConfirm();
+    RunSeconds(FADE_SECONDS);
+    const auto& toasts = m_toasts->signals;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].Type, UIToastType::Error);
+    EXPECT_EQ(toasts[0].Message, "That player is not your friend.");
+    EXPECT_TRUE(screen && screen->GetSceneObject().IsActiveInHierarchy()) << "a failure leaves the profile open";
+
+    TapAction(*screen, T("ID_BUTTON_REMOVE_FRIEND"));
+    ASSERT_TRUE(OpenAlert());
+    OpenAlert()->OnConfirm();
+    RunSeconds(FADE_SECONDS);
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[1].Type, UIToastType::Success);
+    EXPECT_EQ(toasts[1].Message, "Friend removed.");
+    EXPECT_FALSE(Scenes::FindComponent<ProfileViewController>()) << "the former friend's profile closes";
+}
+
+TEST_F(ProfileScreenTest, AnInviteSentIsWithdrawnAndOneReceivedAcceptedOrDeclined)
+{
+    EXPECT_CALL(m_social, CancelFriendInvite("player-Wren", _)).WillOnce([](auto, SocialActionCallback done) {
+        done(true, "");
+    });
+    EXPECT_CALL(m_social, DeclineFriendInvite("player-Wren", _)).Times(0);
+    const Ref<ProfileViewController> sent = OpenInvite(InviteFrom("Wren", false), Status::OutgoingInvite);
+    TapAction(*sent, T("ID_BUTTON_CANCEL"));
+    ASSERT_TRUE(OpenAlert()) << "asked first";
+    OpenAlert()->OnConfirm();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(ButtonsOf(*sent).empty()) << "a withdrawn invite leaves nothing to answer";
+    sent->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    EXPECT_CALL(m_social, AcceptFriendInvite("player-Osk", _)).WillOnce([](auto, SocialActionCallback done) {
+        done(true, "");
+    });
+    const Ref<ProfileViewController> received = OpenInvite(InviteFrom("Osk", true), Status::IncomingInvite);
+    TapAction(*received, T("ID_BUTTON_ADD_FRIEND"));
+    EXPECT_EQ(received->FriendStatus(), Status::Friends);
+    EXPECT_EQ(ButtonsOf(*received), (std::vector<Shown>{{T("ID_BUTTON_SEND_GIFT"), false, true},
+                                                        {T("ID_BUTTON_REMOVE_FRIEND"), true, false}}))
+        << "the new friend's actions";
+    received->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    EXPECT_CALL(m_social, DeclineFriendInvite("player-Kai", _)).WillOnce([](auto, SocialActionCallback done) {
+        done(false, "");
+    });
+    const Ref<ProfileViewController> refused = OpenInvite(InviteFrom("Kai", true), Status::IncomingInvite);
+    TapAction(*refused, T("ID_BUTTON_DECLINE_FRIEND_INVITE"));
+    ASSERT_TRUE(OpenAlert());
+    OpenAlert()->OnConfirm();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(ButtonsOf(*refused).size(), 2u) << "a decline that failed leaves the invite to answer";
+}
+
+} // namespace
+} // namespace Tavro

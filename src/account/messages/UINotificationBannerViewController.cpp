@@ -74,6 +74,9 @@ void UIBannerToast::Show(const Toast& toast, float totalDisplayTime)
 void UIBannerToast::Hide()
 {
     m_signalBus->Fire(ViewControllerWillUnloadSignal{m_uiNotificationBannerViewController});
+    // A hidden banner has gone as any screen goes: what waits for a screen to close, such as a level-up held
+    // back under the banner, hears it.
+    m_signalBus->Fire(ViewControllerDidUnloadSignal{m_uiNotificationBannerViewController});
     if (m_animator)
         m_animator->SetBool(AnimatorName(m_isShowingAnimName), false);
     else

@@ -8,6 +8,7 @@
 #include "ui/screens/UIWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tavro {
 
@@ -28,20 +29,30 @@ void ProgressionMonitorViewController::ViewDidLoad()
     Flush();
 }
 
+// The bus calls the newest listener first, so the progression manager may not have stored a report's record when
+// the monitor hears it: the report is judged by its own record and the flush waits for the next update, when the
+// manager and the sequencer read the new XP.
 void ProgressionMonitorViewController::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
 {
     if (!signal.LevelUpIsReady)
         return;
     Enqueue(signal.Track);
-    Flush();
+    m_flushIsDue = true;
 }
 
 void ProgressionMonitorViewController::OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal)
 {
-    if (!m_progressionManager->CanLevelUp(signal.TrackType))
+    const PlayerProgressionData* data = m_playerTemplates->TryGetProgressionData(signal.TrackType);
+    if (!data || !PlayerProgressionInfo{*data, signal.XP, signal.Level}.CanLevelUp())
         return;
     Enqueue(signal.TrackType);
-    Flush();
+    m_flushIsDue = true;
+}
+
+void ProgressionMonitorViewController::OnUpdate()
+{
+    if (std::exchange(m_flushIsDue, false))
+        Flush();
 }
 
 void ProgressionMonitorViewController::OnSignalFired(const ViewControllerDidUnloadSignal&)

@@ -45,6 +45,7 @@ public:
 private:
     void ViewDidLoad() override;
     void ConfigureViews() override {}
+    void OnUpdate() override;
 
     void Enqueue(Track track);
     void EnqueueOutstanding();
@@ -59,6 +60,8 @@ private:
     /// The screens over which a sequence may start, by the name of their exact type.
     std::vector<std::string> m_interruptibleViewTypes = {"MapViewController"};
     std::deque<Track> m_pendingProgressionSequences;
+    /// A track was reported: the flush waits for the next update, once every listener has heard the report.
+    bool m_flushIsDue = false;
 };
 
 } // namespace Tavro

@@ -1,3 +1,4 @@
+#include "account/messages/UINotificationBannerViewController.h"
 #include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "account/progression/ProgressionMonitorViewController.h"
@@ -172,6 +173,110 @@ TEST_F(ProgressionMonitorTest, OnlyTheListedScreensLetASequenceStartAndOneStarts
     EXPECT_TRUE(IsShown<PlayerLevelUpViewController>()) << "the first in the templates' order";
     EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(KESTRIN_TRACK)) << "the robot waits its turn";
     SetProgress(KESTRIN_TRACK, 2, 300);
+}
+
+TEST_F(ProgressionMonitorTest, ReportsHeardOnTheBusStartTheLevelUpWithTheReportedXP)
+{
+    const auto monitor = PlaceMonitor();
+    // Nothing feeds the progression first: it hears the reports after the monitor, as on the map.
+    Bus().Fire(PlayerProgressionDidUpdateSignal{
+        .CurrentXP = 250, .CurrentLevel = 1, .LevelUpIsReady = true, .Track = OWN_TRACK});
+    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN_TRACK, 1, 300});
+    EXPECT_TRUE(SequenceStarted());
+    EXPECT_TRUE(IsShown<PlayerLevelUpViewController>());
+    EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(KESTRIN_TRACK))
+        << "the robot's report is judged by the XP it carries";
+    SetProgress(KESTRIN_TRACK, 2, 300);
+}
+
+TEST_F(ProgressionMonitorTest, ALevelUpDueUnderABannerStartsWhenTheBannerHides)
+{
+    Declare<LocalizationStringBundlesDidUpdateSignal, BaseAssetBundlesDidDownloadSignal,
+            FTUEAssetBundlesDidDownloadSignal, NotificationsShouldHideSignal, NotificationToastDidShow>();
+    const auto banner =
+        Place<UINotificationBannerViewController>(R"({"from": "@builtin/messages/NotificationBanner"})");
+    const auto monitor = PlaceMonitor();
+    // As the banner shows a toast whose turn has come.
+    Bus().Fire(ViewControllerDidLoadSignal{banner});
+    banner->Banner()->Show({.Id = "hello", .Message = "Hello"}, 1);
+    Bus().Fire(PlayerProgressionDidUpdateSignal{
+        .CurrentXP = 250, .CurrentLevel = 1, .LevelUpIsReady = true, .Track = OWN_TRACK});
+    RunFrames(2);
+    EXPECT_FALSE(Resolve<RewardsSequencer>()->SequenceIsInProgress()) << "the banner is on top";
+    EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(OWN_TRACK));
+
+    RunSeconds(1.2);
+    ASSERT_FALSE(banner->Banner()->IsShowing());
+    EXPECT_TRUE(SequenceStarted()) << "the banner's hiding lets the level-up start";
+    EXPECT_TRUE(IsShown<PlayerLevelUpViewController>());
+}
+
+/// The player's level-up screen against the server's reply.
+class PlayerLevelUpScreenTest : public ProgressionMonitorTest {
+protected:
+    using Status = Protos::Player::LevelUpOutProto::Types::Status;
+
+    /// The server grants a level on each track, with a reward for each.
+    void AnswerLevelUp(Status status)
+    {
+        GetServer().On<Protos::Method::LEVEL_UP>(
+            [this, status](Sandbox::Call&, const Protos::Player::LevelUpProto& request) {
+                m_onlyPlayerTracks.push_back(request.OnlyPlayerTracks);
+                Protos::Player::LevelUpOutProto reply{.Status = status};
+                for (const auto& [track, amount] : {std::pair{KESTRIN_TRACK, 7}, std::pair{OWN_TRACK, 3}}) {
+                    auto& level = reply.Rewards.emplace_back();
+                    level.Level = 2;
+                    level.Track = track;
+                    Protos::Common::LootItemProto quorite{.Count = amount};
+                    quorite.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+                    level.Rewards.Mutable().LootItem.push_back(quorite);
+                }
+                return reply;
+            });
+    }
+
+    /// Opens the screen and taps Continue once the server has answered; gives the amounts handed back.
+    std::optional<std::vector<int32_t>> Collect()
+    {
+        SetProgress(OWN_TRACK, 1, 250);
+        const auto screen = Place<PlayerLevelUpViewController>(R"({"from": "@builtin/rewards/PlayerLevelUp"})");
+        std::optional<std::vector<int32_t>> collected;
+        screen->Prepare(Unowned([&collected](LootBoxRewardType type, std::optional<std::vector<Reward>> rewards,
+                                             std::optional<std::vector<ProgressionReward>> progression) {
+            EXPECT_EQ(type, LootBoxRewardType::PlayerLevelUp);
+            EXPECT_FALSE(progression);
+            auto& amounts = collected.emplace();
+            for (const Reward& reward : rewards.value_or(std::vector<Reward>{}))
+                amounts.push_back(reward.Amount());
+        }));
+        RunSeconds(0.5);
+        EXPECT_TRUE(screen->CollectRewardsButton()->IsInteractable()) << "once the server has answered";
+        Tap(*screen->CollectRewardsButton());
+        RunSeconds(FADE_SECONDS);
+        EXPECT_FALSE(IsShown<PlayerLevelUpViewController>());
+        return collected;
+    }
+
+    std::vector<bool> m_onlyPlayerTracks;
+};
+
+TEST_F(PlayerLevelUpScreenTest, AReplyForThePlayerAndARobotHandsBackThePlayersRewardsOnly)
+{
+    AnswerLevelUp(Status::SUCCESS);
+    const auto& toasts = GetContainer().Create<SignalRecorder<ShowUIToastSignal>>()->signals;
+    EXPECT_EQ(Collect(), (std::vector<int32_t>{3}));
+    EXPECT_EQ(m_onlyPlayerTracks, (std::vector<bool>{true})) << "one request, for the player's tracks";
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(PlayerLevelUpScreenTest, AFailedLevelUpShowsItsStatusAndStillLetsThePlayerCollect)
+{
+    AnswerLevelUp(Status::ERROR_INVENTORY_FULL);
+    const auto& toasts = GetContainer().Create<SignalRecorder<ShowUIToastSignal>>()->signals;
+    EXPECT_EQ(Collect(), (std::vector<int32_t>{3})) << "what the failed reply carries";
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].Message, "ERROR_INVENTORY_FULL");
+    EXPECT_EQ(toasts[0].Type, UIToastType::Error);
 }
 
 } // namespace

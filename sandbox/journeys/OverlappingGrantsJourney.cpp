@@ -59,6 +59,12 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Server& server = journey.GetServer();
+    Geodes::PlaceAChest(server, ChestLoot());
+    Geodes::RevealTheChest(journey);
+    Geodes::TapTheChest(journey);
+    // The XP comes while the chest's box is open, so that the box's own sequence finds the level-up: on the map the
+    // progression monitor would start it at once.
+    journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     {
         auto account = server.GetAccount(server.AccountIds().at(0));
         PlayerInventory(server, *account).SetProgression(Track::PLAYER_PROGRESSION_TRACK_DEFAULT, 1, XP_FOR_LEVEL_TWO);
@@ -66,10 +72,6 @@ void Play(Journey& journey)
     const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
     journey.WaitFor("the player's XP to reach the client",
                     [&] { return progression->CanLevelUp(Track::PLAYER_PROGRESSION_TRACK_DEFAULT); });
-
-    Geodes::PlaceAChest(server, ChestLoot());
-    Geodes::RevealTheChest(journey);
-    Geodes::TapTheChest(journey);
     Geodes::OpenTheBox(journey);
 
     journey.WaitForText("Level up!");

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/tarrow/effects/Effect.h"
+#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
 #include "sandbox/journeys/BoostCores.h"
@@ -47,6 +48,12 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Server& server = journey.GetServer();
+    Geodes::PlaceAChest(server, ChestLoot());
+    Geodes::RevealTheChest(journey);
+    Geodes::TapTheChest(journey);
+    // The XP comes while the chest's box is open, so that the box's own sequence finds the level-up: on the map the
+    // progression monitor would start it at once.
+    journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     const std::string accountId = server.AccountIds().at(0);
     {
         auto account = server.GetAccount(accountId);
@@ -54,10 +61,6 @@ void Play(Journey& journey)
     }
     const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
     journey.WaitFor("the robot's XP to reach the client", [&] { return progression->CanLevelUp(ROBOT_TRACK); });
-
-    Geodes::PlaceAChest(server, ChestLoot());
-    Geodes::RevealTheChest(journey);
-    Geodes::TapTheChest(journey);
     Geodes::OpenTheBox(journey);
 
     journey.WaitForText("Robot level up!");

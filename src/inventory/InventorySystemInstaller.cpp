@@ -4,9 +4,6 @@
 
 #include "account/ftue/FTUEManager.h"
 #include "account/player/PlayerManager.h"
-#include "account/progression/PlayerDataUtility.h"
-#include "account/progression/PlayerProgressionManager.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
@@ -50,9 +47,6 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();
     container.BindInstance(m_tinkrelSettings).WithInterfaces().Queued();
-    container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
-    container.Bind<BuddyCharacterDataUtility>(); // The buddy's progress, for the experience bar.
-    container.Bind<PlayerDataUtility>();         // The player's own progress, for the experience bar.
     container.Bind<RewardsSequencer>().Eager();
     container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();

@@ -2,6 +2,7 @@
 
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/PlayerProgressionManager.h"
+#include "account/progression/VXProgressionService.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
@@ -42,6 +43,7 @@ protected:
         container.Bind<Inventory>().WithInterfaces();
         container.Bind<PlayerGameMasterTemplates>().WithInterfaces();
         container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        container.Bind<VXProgressionService>().WithInterfaces();
         container.Bind<PlayerProgressionManager>().WithInterfaces();
         Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
             ->InstallBindings(container);

@@ -26,6 +26,9 @@ struct PlayerProgressionInfo {
             ++level;
         }
     }
+    /// Two above the table's last level: the highest level reached is one less.
+    int32_t MaxLevel() const { return static_cast<int32_t>(Template.RequiredXPs.size()) + 2; }
+    bool IsMaxlevel() const { return CurrentLevel >= MaxLevel(); }
     /// Beyond the table it is what the player has.
     int64_t RequirementOf(int32_t level) const { return Template.TryGetRequiredXPForLevel(level).value_or(CurrentXP); }
     /// The recorded XP reaches the next level, which the server grants once it is asked to.
@@ -49,6 +52,10 @@ public:
     /// Of a robot's track; none for a robot without one.
     virtual std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const = 0;
     virtual bool CanLevelUp(Protos::Player::PlayerProgressionTrackType trackType) const = 0;
+    /// Of a robot's track; false for a robot without one.
+    virtual bool CanLevelUp(Protos::Common::Character character) const = 0;
+    /// The templates have the track and mark it as the player's own.
+    virtual bool IsPlayerTrack(Protos::Player::PlayerProgressionTrackType trackType) const = 0;
 
     /// 0 for a robot without progression.
     virtual int32_t GetCurrentLevel(Protos::Common::Character character) const = 0;

@@ -1,6 +1,5 @@
 #include "account/progression/PlayerLevelUpViewController.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/player/IPlayerManager.h"
 #include "account/progression/IPlayerProgressionManager.h"
 #include "core/audio/AudioAssetManager.h"
@@ -25,7 +24,6 @@ void PlayerLevelUpViewController::Describe(TypeBuilder<PlayerLevelUpViewControll
         .Field<&Self::m_levelUpAudioEvent>()
         .Inject(&Self::m_progressionManager)
         .Inject(&Self::m_playerManager)
-        .Inject(&Self::m_playerTemplates)
         .Inject(&Self::m_audioAssetManager, Optional);
 }
 
@@ -71,19 +69,13 @@ void PlayerLevelUpViewController::OnLevelUpResult(const LevelUpResult& result)
         m_collectRewardsButton->SetInteractable(true);
 }
 
-bool PlayerLevelUpViewController::IsPlayerTrack(Track track) const
-{
-    const PlayerProgressionData* data = m_playerTemplates->TryGetProgressionData(track);
-    return data && data->IsPlayer;
-}
-
 void PlayerLevelUpViewController::OnCollectTapped()
 {
     m_collectRewardsButton->SetInteractable(false);
     std::vector<Reward> rewards;
     if (m_result) {
         for (const ProgressionRewards& level : m_result->Rewards) {
-            if (IsPlayerTrack(level.TrackType))
+            if (m_progressionManager->IsPlayerTrack(level.TrackType))
                 rewards.insert(rewards.end(), level.Rewards.begin(), level.Rewards.end());
         }
     }

@@ -14,7 +14,6 @@ class UITextView;
 namespace Tavro {
 
 class AudioAssetManager;
-class IPlayerGameMasterTemplates;
 class IPlayerManager;
 class IPlayerProgressionManager;
 class UIButton;
@@ -35,7 +34,6 @@ private:
     void ConfigureViews() override;
     void OnLevelUpResult(const LevelUpResult& result);
     void OnCollectTapped();
-    bool IsPlayerTrack(Protos::Player::PlayerProgressionTrackType track) const;
 
     Ref<UIButton> m_collectRewardsButton;
     Ref<Nerin::UITextView> m_nameTextView;
@@ -45,7 +43,6 @@ private:
 
     Ref<IPlayerProgressionManager> m_progressionManager;
     Ref<IPlayerManager> m_playerManager;
-    Ref<IPlayerGameMasterTemplates> m_playerTemplates;
     Ref<AudioAssetManager> m_audioAssetManager;
 
     std::optional<LevelUpResult> m_result;

@@ -1,11 +1,10 @@
 #include "account/progression/PlayerProgressionManager.h"
 
+#include "account/progression/IProgressionService.h"
 #include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "core/rpc/IRPCManager.h"
-#include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {
@@ -14,7 +13,7 @@ void PlayerProgressionManager::Describe(TypeBuilder<PlayerProgressionManager>& t
 {
     type.Inject(&PlayerProgressionManager::m_playerGameMasterTemplates, Optional)
         .Inject(&PlayerProgressionManager::m_loadoutTemplates, Optional)
-        .Inject(&PlayerProgressionManager::m_rpcManager, Optional);
+        .Inject(&PlayerProgressionManager::m_progressionService, Optional);
 }
 
 void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
@@ -50,6 +49,19 @@ bool PlayerProgressionManager::CanLevelUp(Track trackType) const
 {
     const auto info = TryGetProgressionInfo(trackType);
     return info && info->CanLevelUp();
+}
+
+bool PlayerProgressionManager::CanLevelUp(Protos::Common::Character character) const
+{
+    const auto info = TryGetProgressionInfo(character);
+    return info && info->CanLevelUp();
+}
+
+bool PlayerProgressionManager::IsPlayerTrack(Track trackType) const
+{
+    const PlayerProgressionData* data =
+        m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionData(trackType) : nullptr;
+    return data && data->IsPlayer;
 }
 
 int32_t PlayerProgressionManager::GetCurrentLevel(Protos::Common::Character character) const
@@ -128,32 +140,18 @@ std::optional<int32_t> PlayerProgressionManager::TryGetRequiredUpgradePointsForL
 void PlayerProgressionManager::LevelUp(bool onlyPlayerTracks, Callback<void(const LevelUpResult&)> callback)
 {
     // Without a connection there is nothing to ask, as with a request that never comes back.
-    if (!m_rpcManager)
-        return;
-    m_rpcManager->Send<Protos::Method::LEVEL_UP>(Protos::Player::LevelUpProto{.OnlyPlayerTracks = onlyPlayerTracks},
-                                                 {this, [callback](const Protos::Player::LevelUpOutProto& reply) {
-                                                      if (callback)
-                                                          callback(LevelUpResult(reply));
-                                                  }});
+    if (m_progressionService)
+        m_progressionService->LevelUp(onlyPlayerTracks, std::move(callback));
 }
 
 void PlayerProgressionManager::LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback)
 {
-    using Status = LevelUpTrackResult::Status;
-    if (trackType == Track::PLAYER_PROGRESSION_TRACK_UNSET || !m_rpcManager) {
+    if (!m_progressionService) {
         if (callback)
-            callback(LevelUpTrackResult(Status::ERROR_INVALID_TRACK));
+            callback(LevelUpTrackResult(LevelUpTrackResult::Status::ERROR_INVALID_TRACK));
         return;
     }
-    m_rpcManager->Send<Protos::Method::LEVEL_UP_TRACK>(
-        Protos::Player::LevelUpTrackProto{.Track = trackType},
-        {this, [trackType, callback](const Protos::Player::LevelUpTrackOutProto& reply) {
-             const LevelUpTrackResult result(reply);
-             if (!result.DidSucceed())
-                 LogError("Failed levelling up track {}: {}", trackType, reply.Status);
-             if (callback)
-                 callback(result);
-         }});
+    m_progressionService->LevelUpTrack(trackType, std::move(callback));
 }
 
 } // namespace Tavro

@@ -8,7 +8,7 @@
 namespace Tavro {
 
 class ICharacterLoadoutGameMasterTemplates;
-class IRPCManager;
+class IProgressionService;
 struct CharacterLoadoutTemplate;
 
 /// Keeps the level and XP of every track as the inventory reports them, and judges them by the level tables.
@@ -23,6 +23,8 @@ public:
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Track trackType) const override;
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const override;
     bool CanLevelUp(Track trackType) const override;
+    bool CanLevelUp(Protos::Common::Character character) const override;
+    bool IsPlayerTrack(Track trackType) const override;
     int32_t GetCurrentLevel(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetMaxRank(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character character) const override;
@@ -52,7 +54,7 @@ private:
     OrderedMap<Track, Record> m_records;
     Ref<IPlayerGameMasterTemplates> m_playerGameMasterTemplates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
-    Ref<IRPCManager> m_rpcManager;
+    Ref<IProgressionService> m_progressionService;
 };
 
 } // namespace Tavro

@@ -18,8 +18,9 @@ public:
     TryGetProgressionInfo(Protos::Player::PlayerProgressionTrackType trackType) const override;
     std::optional<PlayerProgressionInfo> TryGetProgressionInfo(Protos::Common::Character character) const override;
     bool CanLevelUp(Protos::Player::PlayerProgressionTrackType) const override { return true; }
+    bool CanLevelUp(Protos::Common::Character) const override { return true; }
     /// The templates have the track and mark it as the player's own.
-    bool IsPlayerTrack(Protos::Player::PlayerProgressionTrackType trackType) const;
+    bool IsPlayerTrack(Protos::Player::PlayerProgressionTrackType trackType) const override;
 
     int32_t GetCurrentLevel(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetMaxRank(Protos::Common::Character) const override { return 5; }

@@ -2,6 +2,7 @@
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
+#include "account/progression/VXProgressionService.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "sandbox/server/features/Inventory.h"
 #include "tests/support/RPCTest.h"
@@ -36,6 +37,7 @@ protected:
         Declare<PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
         GetContainer().Bind<PlayerGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+        GetContainer().Bind<VXProgressionService>().WithInterfaces();
         GetContainer().Bind<PlayerProgressionManager>().WithInterfaces();
         m_account = Connect();
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(RobotTrack());

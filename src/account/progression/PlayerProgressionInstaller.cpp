@@ -1,0 +1,25 @@
+#include "account/progression/PlayerProgressionInstaller.h"
+
+#include "account/progression/PlayerDataUtility.h"
+#include "account/progression/PlayerProgressionManager.h"
+#include "account/progression/VXProgressionService.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tavro {
+
+void PlayerProgressionInstaller::Describe(TypeBuilder<PlayerProgressionInstaller>& type)
+{
+    type.NoMembers();
+}
+
+void PlayerProgressionInstaller::InstallBindings(Container& container)
+{
+    container.Bind<VXProgressionService>().WithInterfaces();
+    container.Bind<PlayerProgressionManager>().WithInterfaces().Eager();
+    container.Bind<PlayerDataUtility>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<BuddyCharacterDataUtility>().WithInterfaces().AsOwnClass().Eager();
+}
+
+} // namespace Tavro

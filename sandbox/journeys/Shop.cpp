@@ -1,20 +1,49 @@
 #include "sandbox/journeys/Shop.h"
 
 #include "engine/scene/Scene.h"
+#include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/features/Inventory.h"
 #include "store/screens/ShopViewController.h"
+#include "ui/menu/MenuViewController.h"
 
 namespace Sandbox::Shop {
+
+namespace {
+
+void WaitForTheGoods(Journey& journey)
+{
+    journey.WaitFor("the shop's goods", [] {
+        const auto shop = Scenes::FindComponent<Tavro::ShopViewController>();
+        return shop && !shop->Cells().empty();
+    });
+}
+
+} // namespace
 
 void OpenFromTheMap(Journey& journey)
 {
     journey.WaitForText("Patrol");
     journey.Tap("Hud/MapView/View/SafeArea/Patrol");
     journey.Tap("Get more");
-    journey.WaitFor("the shop's goods", [] {
-        const auto shop = Scenes::FindComponent<Tavro::ShopViewController>();
-        return shop && !shop->Cells().empty();
-    });
+    WaitForTheGoods(journey);
+}
+
+void OpenFromTheMenu(Journey& journey)
+{
+    journey.Tap("Menu");
+    journey.WaitFor("the main menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
+    journey.Tap("Shop");
+    WaitForTheGoods(journey);
+}
+
+void CloseToTheMap(Journey& journey)
+{
+    journey.WaitForNoText("Purchased!"); // the toast lies over the close button
+    journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the shop closed", [] { return !Scenes::FindComponent<Tavro::ShopViewController>(); });
+    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu closed", [] { return !Scenes::FindComponent<Tavro::MenuViewController>(); });
+    FirstLaunch::WaitForTheMapsScreen(journey);
 }
 
 int32_t ServerRereviv(Journey& journey)

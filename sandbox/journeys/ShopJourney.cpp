@@ -14,16 +14,28 @@ namespace {
 
 using Veltrix::Platform::Iap::Protos::IapAction;
 
-constexpr int32_t STARTING_REREVIV = 5;
 constexpr int32_t SMALL_PACK = 100;
 constexpr int32_t PASS_PRICE = 50;
+
+std::string Balance(int32_t rereviv)
+{
+    return fmt::format("Balance: {} Rereviv", rereviv);
+}
+
+int32_t PassesInTheBag()
+{
+    return Di::Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(Protos::Item::ItemType::ITEM_PASS);
+}
 
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Shop::OpenFromTheMap(journey);
-    journey.WaitForText("Balance: 5 Rereviv");
+    const int32_t before = Shop::ServerRereviv(journey);
+    const int32_t passes = PassesInTheBag();
+    const int consumed = journey.GetDevice().Get<PhoneStore>().ConsumedPurchases();
+    Shop::OpenFromTheMenu(journey);
+    journey.WaitForText(Balance(before));
     journey.WaitForText("Raid Pass");
     journey.WaitForText("50 Rereviv");
     journey.RunSeconds(1);
@@ -41,28 +53,25 @@ void Play(Journey& journey)
     journey.Screenshot("packs");
     Shop::Buy(journey, "rereviv.pack.100");
     journey.WaitForText("Purchased!");
-    journey.WaitForText("Balance: 105 Rereviv");
-    journey.Expect(Shop::ServerRereviv(journey) == STARTING_REREVIV + SMALL_PACK, "the server to credit the pack");
-    journey.Expect(journey.GetDevice().Get<PhoneStore>().ConsumedPurchases() == 1, "the store to consume the payment");
+    journey.WaitForText(Balance(before + SMALL_PACK));
+    journey.Expect(Shop::ServerRereviv(journey) == before + SMALL_PACK, "the server to credit the pack");
+    journey.Expect(journey.GetDevice().Get<PhoneStore>().ConsumedPurchases() == consumed + 1,
+                   "the store to consume the payment");
     journey.Screenshot("pack-bought");
 
     // Now the pass: the server takes its price, and the bag gets it.
     journey.Tap("Items");
     Shop::Buy(journey, "shop.raidpass.1");
-    journey.WaitForText("Balance: 55 Rereviv");
-    journey.Expect(Shop::ServerRereviv(journey) == STARTING_REREVIV + SMALL_PACK - PASS_PRICE,
+    journey.WaitForText(Balance(before + SMALL_PACK - PASS_PRICE));
+    journey.Expect(Shop::ServerRereviv(journey) == before + SMALL_PACK - PASS_PRICE,
                    "the server to take the pass's price");
-    journey.WaitFor("the pass in the bag", [] {
-        return Di::Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(Protos::Item::ItemType::ITEM_PASS)
-               == 1;
-    });
+    journey.WaitFor("the pass in the bag", [&] { return PassesInTheBag() == passes + 1; });
     journey.Screenshot("pass-bought");
-    journey.WaitForNoText("Purchased!"); // the toast lies over the close button
-    journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
+    Shop::CloseToTheMap(journey);
 
     journey.Tap("Bag");
     journey.WaitForText("Rereviv");
-    journey.WaitForText("x55");
+    journey.WaitForText(fmt::format("x{}", before + SMALL_PACK - PASS_PRICE));
     journey.RunSeconds(1);
     journey.Screenshot("bag");
 }

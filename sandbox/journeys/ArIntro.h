@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sandbox/journeys/driver/Journey.h"
+
+#include <cstdint>
+
+// Aldric's transmission: a chat that changes the scene to his AR intro, which ends with the guardian's badge.
+
+namespace Sandbox::ArIntro {
+
+/// The server starts Aldric's transmission, as a game event would; the next inventory delta brings its chat. Returns
+/// the thread's id. The screen stays as it was.
+int64_t SendTheTransmission(Server& server);
+/// Starts on the map's screen with the transmission sent. Opens its chat from the menu, which changes the scene to the
+/// AR intro; finds the floor, places the transmission on it, enters, watches it and collects the badge. The badge's
+/// tutorial, and the welcome's when it is still open, are completed on the server. Ends on the map's screen.
+void PlayTheTransmission(Journey& journey, int64_t transmission);
+
+} // namespace Sandbox::ArIntro

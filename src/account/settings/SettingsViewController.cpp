@@ -39,6 +39,7 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/addressbook/AddressBookService.h"
 #include "social/chat/PlayerChatViewController.h"
 #include "telemetry/ITelemetryService.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
@@ -134,6 +135,7 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Inject(&Self::m_combatManager, Optional)
         .Inject(&Self::m_combatContext, Optional)
         .Inject(&Self::m_debugMapCharacterManager, Optional)
+        .Inject(&Self::m_addressBookService, Optional)
         .Method<&Self::ChangeToUnsetLanguage>()
         .Method<&Self::ChangeToEnglishLanguage>()
         .Method<&Self::ChangeToPseudolocLanguage>()
@@ -147,9 +149,10 @@ void SettingsViewController::Describe(TypeBuilder<SettingsViewController>& type)
         .Method<&Self::SpawnDebugCharacter>()
         .Method<&Self::ClearAllMapCharacters>()
         .Method<&Self::ReportBug>()
-        .Method<&Self::ShowTeleport>()
+        .Method<&Self::LaunchTeleporter>()
         .Method<&Self::ShowDeveloperTools>()
         .Method<&Self::RecordDebugPreLoginEvent>()
+        .Method<&Self::ImportAddressBookDebug>()
         .Method<&Self::RequestDebugCombinerARCombat>()
         .Method<&Self::RequestDebugAldricAR>()
         .Method<&Self::RequestDebugARMoment>()
@@ -540,7 +543,7 @@ void SettingsViewController::ReportBug()
         parent->Dismiss();
 }
 
-void SettingsViewController::ShowTeleport()
+void SettingsViewController::LaunchTeleporter()
 {
     Window()->Present<TeleportViewController>(true, {}, {this, [this] { Dismiss(); }});
 }
@@ -554,6 +557,12 @@ void SettingsViewController::RecordDebugPreLoginEvent()
 {
     if (m_preLoginTelemetryService)
         m_preLoginTelemetryService->RecordPlayerLogin(AuthStatus::Authorized, static_cast<AuthProvider>(0));
+}
+
+void SettingsViewController::ImportAddressBookDebug()
+{
+    if (m_addressBookService)
+        m_addressBookService->OpenAddressBook();
 }
 
 void SettingsViewController::RequestDebugCombinerARCombat()

@@ -17,6 +17,7 @@ class UITextView;
 
 namespace Tavro {
 
+class AddressBookService;
 class BugReporterManager;
 class CombatContext;
 class DebugCharacterSelectView;
@@ -74,10 +75,11 @@ public:
     /// Leaves the settings, so that the report's screenshot shows the game, and opens the bug report form.
     void ReportBug();
     /// The teleporter; the settings close with it.
-    void ShowTeleport();
+    void LaunchTeleporter();
     /// The tools that the game's own flow does not reach.
     void ShowDeveloperTools();
     void RecordDebugPreLoginEvent();
+    void ImportAddressBookDebug();
     /// A vivur fight of the developers', set up in AR once the camera may be used.
     void RequestDebugCombinerARCombat();
     void RequestDebugAldricAR();
@@ -188,6 +190,7 @@ private:
     Ref<CombatContext> m_combatContext;
     Ref<DebugMapCharacterManager> m_debugMapCharacterManager;
     Ref<ICombinerSessionManager> m_combinerSessionManager;
+    Ref<AddressBookService> m_addressBookService;
 };
 
 } // namespace Tavro

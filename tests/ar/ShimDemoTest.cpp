@@ -1,17 +1,23 @@
 #include "ar/net/stream/ArmMessageStream.h"
+#include "ar/sdk/IARNetworking.h"
+#include "ar/sdk/IOrmekPlatform.h"
 #include "ar/shim/MockMirelle.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
 #include "ar/shim/demo/DemoServerAuthoritativeSpawner.h"
 #include "ar/shim/demo/ShimDemoHandler.h"
 #include "engine/base/Encoding.h"
+#include "engine/content/Content.h"
+#include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/platform/ShimClientActions.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Tavro {
 namespace {
 
+using namespace Veltrix::Ormek;
 using namespace Veltrix::Ormek::Networking::Mirelle;
 namespace Shim = Com::Veltrixproject::Mirelle::Shim;
 
@@ -101,6 +107,60 @@ TEST_F(ShimDemoTest, SpawnerHearsOnlyTheBackendAndWritesPlainBytes)
         Demo::ClientSpawnObjectProtoSerializer::Instance->Serialize(writer, placed);
     }
     EXPECT_EQ(written, placed.ToBytes()) << "written raw, though read as Base64";
+}
+
+/// The AR networking over the demonstration's mock networking; only the networking is used.
+class MockARNetworking final : public IARNetworking {
+public:
+    explicit MockARNetworking(std::shared_ptr<IMultipeerNetworking> networking)
+        : m_networking(std::move(networking))
+    {
+    }
+    Ref<IMultipeerNetworking> Networking() const override { return m_networking.get(); }
+    Ref<IARSession> ARSession() const override { return nullptr; }
+    PeerState LocalPeerState() const override { return PeerState::Unknown; }
+    void SetTargetPoseLatency(int64_t) override {}
+    void InitializeForMarkerScanning(std::span<const Vector3>) override {}
+    void ScanForMarker(MarkerScanOption, Callback<void(const MarkerMetadata&)>, Ref<IMarkerScanner>,
+                       Ref<IMarkerMetadataDeserializer>) override
+    {
+    }
+    void Dispose() override {}
+
+private:
+    std::shared_ptr<IMultipeerNetworking> m_networking;
+};
+
+TEST_F(ShimDemoTest, JoinedHandlerLogsWhatTheBackendSends)
+{
+    const auto platform = std::make_shared<Sandbox::SimulatedARPlatform>();
+    const auto networking = std::make_shared<MockMultipeerNetworking>(Guid{});
+    platform->SetNetworkingMakers(
+        [&](RuntimeEnvironment, const ServerConfiguration&, const Guid&) { return networking; },
+        [](Ref<IARSession>, std::shared_ptr<IMultipeerNetworking> multipeer) {
+            return std::make_shared<MockARNetworking>(std::move(multipeer));
+        });
+    Ports::Provide<IOrmekPlatform>(platform);
+    const Ref<Demo::ShimDemoHandler> handler = Instantiate(Content::Parse<SceneObject>(R"({
+      "ShimDemoHandler": {"m_cubePrefab": {"name": "Cube"}, "m_spherePrefab": {"name": "Sphere"}, "m_button": "Send",
+                          "ConnectionInfo": "Info", "PeerCount": "Peers"},
+      "children": {"Send": {"Image": {}, "Button": {}},
+                   "Info": {"Label": {"text": ""}, "UITextView": {}}, "Peers": {"Label": {"text": ""}, "UITextView": {}}}
+    })"))
+                                                   ->GetComponent<Demo::ShimDemoHandler>();
+    handler->Join();
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Joining session with id: "), 1);
+
+    m_backend.RegisterNetworking(networking.get());
+    m_backend.SendStatusToClients(0);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Got a status from arm"), 1);
+    m_backend.SendResultToClients(0, {});
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Got a result from arm"), 1);
+    m_backend.SendMessageToClients(7, ToBytes("abc"));
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Got data with tag: 7 with length: 3"), 1);
+    m_backend.UnregisterNetworking(networking.get());
+    Destroy(Ref<Object>(&handler->GetSceneObject()));
+    RunFrames();
 }
 
 TEST(ShimDemoHandlerTest, SessionIdentifiersAreHexadecimalPairs)

@@ -152,6 +152,8 @@ public:
     Event<const PeerRemovedArgs&> PeerRemoved;
     Event<const PeerDataReceivedArgs&> PeerDataReceived;
     Event<const DataReceivedFromArmArgs&> DataReceivedFromArm;
+    /// The backend's status of the session.
+    Event<uint32_t> SessionStatusReceivedFromArm;
     Event<const SessionResultReceivedFromArmArgs&> SessionResultReceivedFromArm;
     Event<const PersistentKeyValueUpdatedArgs&> PersistentKeyValueUpdated;
     Event<Ref<IMultipeerNetworking>> Deinitialized;

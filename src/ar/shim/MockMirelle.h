@@ -39,7 +39,6 @@ public:
 
     /// The sending phone, the tag and the data.
     Event<const PeerPtr&, uint32_t, ByteView> ArmDataReceivedFromClient;
-    Event<uint32_t> SessionStatusReceivedFromArm;
 
 private:
     Guid m_stageIdentifier;

@@ -90,6 +90,7 @@ void ShimDemoHandler::AttachDebugLoggers()
         {this, [](const DataReceivedFromArmArgs& args) {
              LogInfo("Got data with tag: {} with length: {}", args.Tag, args.Data ? args.Data->size() : 0);
          }};
+    m_networking->SessionStatusReceivedFromArm += {this, [](uint32_t) { LogInfo("Got a status from arm"); }};
     m_networking->SessionResultReceivedFromArm +=
         {this, [](const SessionResultReceivedFromArmArgs&) { LogInfo("Got a result from arm"); }};
     m_networking->Connected += {this, [this](const ConnectedArgs&) {

@@ -1,3 +1,4 @@
+#include "ar/net/indicators/ARPeerIndicators.h"
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/stream/IArmMessageStream.h"
 #include "ar/net/sync/ARSynchronization.h"
@@ -29,6 +30,8 @@ constexpr float SCREEN_SIDE = 0.06f;
 constexpr int CODE_PIXELS = 360;
 /// Where the joining phone holds its camera: a hand's breadth before the host's screen.
 constexpr float JOINER_DISTANCE = 0.1f;
+/// Where the joiner crouches once aligned, in the room's frame: out on the floor before the host's camera.
+constexpr Vector3 IN_FRONT_OF_THE_HOST{0.3f, 0.8f, 2.4f};
 
 Ref<Tavro::ARNetworkedSessionManager> TheSession()
 {
@@ -114,6 +117,11 @@ void PlayJoiner(Journey& journey)
     journey.Expect(inbox.objects.front() == "from the host", "the host's message as it was sent");
     journey.Screenshot("joiner-synced");
     TheScene()->Resolve<Tavro::IARSynchronizationManager>()->Stop();
+    // Aligned, the player walks out in front of the host and crouches there, facing it, until the host has seen
+    // this phone's marker.
+    platform.Room().SetPhonePose(Matrix4::Trs(IN_FRONT_OF_THE_HOST, Quaternion::Euler(0, 180, 0), Vector3::One()));
+    journey.WaitFor("the host to see this phone", Patiently([&] { return inbox.objects.size() > 1; }));
+    journey.Expect(inbox.objects.back() == "seen by the host", "the host's word that it saw this phone");
 }
 
 const Script JOINER(Script::Stage{"joiner"}, &PlayJoiner);
@@ -159,13 +167,22 @@ void PlayHost(Journey& journey)
     journey.Expect(inbox.objects.front() == "from the joiner", "the joiner's message as it was sent");
     TheNetworking()->BroadcastToPeers(ClientSpawnObjectProto{.ObjectId = "from the host"}, false,
                                       TransportType::ReliableOrdered);
+    // The joiner walks out in front of this phone: its marker follows it there.
+    journey.WaitFor("the joiner's marker where the joiner stands", Patiently([] {
+                        const auto marker = Scenes::FindComponent<Tavro::BillboardedARPeerIndicator>();
+                        return marker && marker->GetSceneObject().IsActiveInHierarchy()
+                               && Distance(marker->GetTransform().Position(), IN_FRONT_OF_THE_HOST) < 0.3f;
+                    }));
+    journey.RunSeconds(0.5);
     journey.Screenshot("host-with-a-peer");
+    TheNetworking()->BroadcastToPeers(ClientSpawnObjectProto{.ObjectId = "seen by the host"}, false,
+                                      TransportType::ReliableOrdered);
     journey.EndSecondProcess();
     journey.WaitFor("the joiner gone", Patiently([] { return TheNetworking()->PeerData().size() == 1; }));
 }
 
 const Script SCRIPT("Two phones meet in one AR room: the host's code read by the other's camera joins and aligns it, "
-                    "and poses and messages go both ways",
+                    "poses and messages go both ways, and the host sees a marker where the other phone stands",
                     &PlayHost);
 
 } // namespace

@@ -83,7 +83,7 @@ void ChangeThePortrait(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("profile");
 
-    journey.Tap("Pages/Me/View/SafeArea/Body/Header/Portrait");
+    journey.Tap("Pages/Me/View/SafeArea/Body/Header/Portrait/Change");
     journey.WaitFor("the portraits", IsOpen<Tavro::ProfilePictureSelectViewController>);
     journey.WaitFor("four unlocked portraits",
                     [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 4; });

@@ -1,12 +1,26 @@
+#include "account/profile/ProfileViewController.h"
 #include "core/plugin/PluginSingleton.h"
+#include "di/Context.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/FriendsSteps.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/CrossGameSocial.h"
 #include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/Gifting.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Regions.h"
+#include "social/friends/FriendListCellRowView.h"
+#include "social/friends/FriendsListViewController.h"
+#include "social/friends/IFriend.h"
+#include "social/friends/ProfileQRScanViewController.h"
+#include "social/gifting/screens/GiftPostcardViewController.h"
+#include "social/gifting/screens/GiftsModalViewController.h"
+#include "social/hub/SocialViewController.h"
 
 namespace Sandbox {
 
@@ -16,6 +30,134 @@ using Veltrix::Platform::CrossGameSocial::FriendVeltrixProfileGuiController;
 using Entry = Veltrix::Platform::Protos::GetProfileResponse::Types::PlayerProfileDetailsProto;
 
 constexpr int64_t DAY_MS = 24 * 3600 * 1000;
+/// One of the scripted friends of the social back end.
+constexpr const char* BRISA_ID = "friend-brisa";
+constexpr const char* BRISA = "Brisa";
+
+template <class T>
+bool IsOpen()
+{
+    return bool(Scenes::FindComponent<T>());
+}
+
+/// The profile shown on top, of another player.
+Ref<Tavro::ProfileViewController> OthersProfile()
+{
+    for (const Ref<Tavro::ProfileViewController>& profile : Scenes::FindComponents<Tavro::ProfileViewController>())
+        if (profile->GetSceneObject().IsActiveInHierarchy() && !profile->IsMyself())
+            return profile;
+    return {};
+}
+
+/// A gift from the region the player stands in, and its name.
+std::string StockAGift(Server& server, const std::string& player)
+{
+    const auto whereabouts = server.State<MapObjects>()->players.at(player);
+    Gifting::GiveGift(server, *server.GetAccount(player), whereabouts.latitude, whereabouts.longitude);
+    return Regions::NameOf(MapObjects::RegionAt(whereabouts.latitude, whereabouts.longitude).Id);
+}
+
+/// Osk, who asked to be the player's friend.
+std::string MeetOsk(Server& server, const std::string& player)
+{
+    const std::string osk = FriendsSteps::AccountOf(server, "osk");
+    FriendsSteps::Name(server, "osk", "OskVale");
+    server.GetAccount(osk)->Get<FriendshipState>().outgoing.push_back(player);
+    server.GetAccount(player)->Get<FriendshipState>().incoming.push_back(osk);
+    return osk;
+}
+
+/// From the friends list, Brisa's profile; its gift button goes through the gift chooser and the postcard to her.
+void SendAGiftFromTheProfile(Journey& journey, const std::string& player, const std::string& place)
+{
+    Server& server = journey.GetServer();
+    FriendsSteps::OpenTheFriends(journey);
+    journey.WaitFor("Brisa's gift state", [] {
+        const auto list = Scenes::FindComponent<Tavro::FriendsListViewController>();
+        if (!list)
+            return false;
+        for (const Ref<Tavro::FriendListCellRowView>& row : list->FriendRows())
+            if (row && row->Friend() && row->Friend()->Codename() == BRISA && row->Friend()->CanSendGift())
+                return true;
+        return false;
+    });
+    journey.RunSeconds(1);
+    journey.Tap(BRISA);
+    journey.WaitFor("Brisa's profile", [] { return bool(OthersProfile()); });
+    journey.WaitForText("Send gift");
+    journey.WaitForText("Remove friend");
+    journey.RunSeconds(1);
+    journey.Screenshot("friends-profile");
+
+    journey.Tap("Send gift");
+    journey.WaitFor("the gift chooser", IsOpen<Tavro::GiftsModalViewController>);
+    journey.WaitForText(place + " x1");
+    journey.RunSeconds(1);
+    journey.Tap(place + " x1");
+    journey.WaitFor("the postcard", IsOpen<Tavro::GiftPostcardViewController>);
+    journey.RunSeconds(1);
+    journey.Screenshot("profile-postcard");
+    journey.Tap("GiftPostcard/View/SafeArea/Body/Confirm");
+    journey.WaitForText("Gift sent!");
+    journey.WaitFor("the gift screens closed", [] {
+        return !IsOpen<Tavro::GiftPostcardViewController>() && !IsOpen<Tavro::GiftsModalViewController>();
+    });
+    journey.Expect(server.GetAccount(player)->Get<GiftingState>().sent.contains(BRISA_ID),
+                   "the box on its way to Brisa");
+    journey.Expect(bool(OthersProfile()), "the profile stays");
+    journey.WaitFor("the gift button waiting for Brisa to open it", [] {
+        const auto profile = OthersProfile();
+        return profile && !profile->ActionButtons().empty() && profile->ActionButtons().front()->Disabled();
+    });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("gift-sent");
+    journey.Back();
+    journey.WaitFor("Brisa's profile closed", [] { return !OthersProfile(); });
+}
+
+/// Osk's invite opens in the invite's profile, which accepts it and then offers what a friend's does.
+void AcceptAnInviteFromTheProfile(Journey& journey, const std::string& player, const std::string& osk)
+{
+    Server& server = journey.GetServer();
+    journey.WaitForText("OskVale");
+    journey.RunSeconds(1);
+    journey.Tap("OskVale");
+    journey.WaitFor("Osk's profile", [] { return bool(OthersProfile()); });
+    journey.WaitForText("Decline");
+    journey.RunSeconds(1);
+    journey.Screenshot("invite-profile");
+    journey.Tap("Add friend");
+    journey.WaitFor("the friendship made", [&] { return AreFriends(server, *server.GetAccount(player), osk); });
+    journey.WaitForText("Remove friend");
+    journey.WaitForNoText("Decline");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("invite-accepted");
+    journey.Back();
+    journey.WaitFor("Osk's profile closed", [] { return !OthersProfile(); });
+    journey.WaitFor("Osk listed as a friend", [] { return FriendsSteps::ListsFriend("OskVale"); });
+}
+
+/// The player's own profile, on the hub's other tab, opens the code scanner once the camera may be used.
+void ScanFromTheOwnProfile(Journey& journey)
+{
+    journey.WhenInTheWay(
+        "the camera's prompt", [] { return Sight::ShowsText("Your camera"); },
+        [](Journey& self) {
+            self.Tap("Confirm");
+            self.WaitForNoText("Your camera");
+        });
+    journey.Tap("Me");
+    journey.WaitForText("Scan a friend code");
+    journey.Tap("Scan a friend code");
+    journey.ClearTheWay();
+    journey.WaitFor("the QR code screen", IsOpen<Tavro::ProfileQRScanViewController>);
+    journey.RunSeconds(1);
+    journey.Screenshot("own-scanner");
+    journey.Tap("ProfileQRScan/View/SafeArea/Close");
+    journey.WaitFor("the scanner closed", [] { return !IsOpen<Tavro::ProfileQRScanViewController>(); });
+    journey.Back();
+    journey.WaitFor("the hub closed", [] { return !IsOpen<Tavro::SocialViewController>(); });
+}
 
 /// Bo, a friend who plays Hexfield besides this game; the player also plays Tidemark.
 std::string MeetBo(Server& server, const std::string& player)
@@ -51,6 +193,17 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheMapsScreen(journey);
     Server& server = journey.GetServer();
     const std::string player = server.AccountIds().at(0);
+    journey.WaitFor("the player on the map", [&] { return server.State<MapObjects>()->players.contains(player); });
+    const std::string place = StockAGift(server, player);
+    const std::string osk = MeetOsk(server, player);
+    journey.WaitFor("the gift in the bag", [] {
+        const auto gifts = Contexts::Root()->Resolve<Tavro::IInventory>()->SendOnlyGiftItems();
+        return gifts && gifts->size() == 1;
+    });
+    SendAGiftFromTheProfile(journey, player, place);
+    AcceptAnInviteFromTheProfile(journey, player, osk);
+    ScanFromTheOwnProfile(journey);
+
     const std::string bo = MeetBo(server, player);
     const auto sent = [&] {
         const auto invites = server.GetAccount(player)->Get<CrossGameSocialState>().sentInvites;
@@ -105,8 +258,10 @@ void Play(Journey& journey)
     journey.Screenshot("back-on-the-map");
 }
 
-const Script SCRIPT("A friend's cross-game profile, placed by the game as its host: a game invitation sent, a nickname "
-                    "given in the friend's settings, and the friend removed",
+const Script SCRIPT("A friend's profile sends her a gift, an invite's profile accepts it and the own profile opens the "
+                    "code scanner; then a friend's cross-game "
+                    "profile, placed by the game as its host: a game invitation sent, a nickname given in the friend's "
+                    "settings, and the friend removed",
                     &Play);
 
 } // namespace

@@ -481,6 +481,11 @@ void ProfileViewController::SendGift(const GiftItem& giftItem)
 
 void ProfileViewController::OnGiftSent(const SendGiftResult& result)
 {
+    // The friend now holds the player's gift, which only the server's gift data tells: until it comes, the gift
+    // button would offer a sending the server refuses.
+    if (result.Status == Protos::Social::SendGiftOutProto::Types::Status::SUCCESS && m_otherPlayer)
+        m_giftingManager->GetFriendsGiftData(
+            {m_otherPlayer}, {this, [this](const GetFriendsGiftDataResult&) { ConfigureFriendActions(); }});
     ToastSendGiftResult(*m_signalBus, result,
                         {m_giftSentTextID, m_invalidReceiverIDTextID, m_invalidGiftTextID, m_receiverNotFriendTextID,
                          m_cannotPayCostTextID, m_failedSendGiftTextID, m_receiverHasUnopenedGiftTextID});

@@ -102,6 +102,7 @@ public:
     const std::optional<Tavro::BuddyCharacter>& BuddyCharacter() const override { return m_buddy; }
     void UpdateGiftData(const Corvane::SharedProtos::Social::FriendGiftDataProto&) override {}
     void UpdateFriendDetails(const Veltrix::Platform::Protos::FriendDetailsProto&) override {}
+    void SetHasUnopenedGift(bool hasUnopenedGift) { m_hasUnopenedGift = hasUnopenedGift; }
 
 private:
     std::string m_codename = "Brisa";
@@ -306,7 +307,8 @@ TEST_F(ProfileScreenTest, AnInviteShowsTheOtherPlayerNotTheOwnProfile)
 TEST_F(ProfileScreenTest, ARefusedGiftSaysWhyAndASentOneIsAnnounced)
 {
     const GiftItem gift = StockAGift();
-    const Ref<ProfileViewController> screen = OpenFriend(std::make_shared<TestFriend>(true, false, 0));
+    const auto held = std::make_shared<TestFriend>(true, false, 0);
+    const Ref<ProfileViewController> screen = OpenFriend(held);
     std::vector<SendStatus> replies = {SendStatus::ERROR_RECEIVER_HAS_UNOPENED_GIFT, SendStatus::SUCCESS};
     EXPECT_CALL(m_gifting, SendGift("player-brisa", gift, _))
         .Times(2)
@@ -314,6 +316,12 @@ TEST_F(ProfileScreenTest, ARefusedGiftSaysWhyAndASentOneIsAnnounced)
             const SendStatus status = replies.front();
             replies.erase(replies.begin());
             done(SendGiftResult{.Status = status});
+        });
+    // After the gift went, the friend's gift data is asked for afresh, and the gift button waits.
+    EXPECT_CALL(m_gifting, GetFriendsGiftData(testing::SizeIs(1), _))
+        .WillOnce([&](std::vector<std::shared_ptr<IFriend>>, FriendsGiftDataCallback done) {
+            held->SetHasUnopenedGift(true);
+            done(GetFriendsGiftDataResult{.Status = GetFriendsGiftDataResultStatus::Success});
         });
     for (int attempt = 0; attempt < 2; ++attempt) {
         TapAction(*screen, T("ID_BUTTON_SEND_GIFT"));
@@ -331,6 +339,7 @@ TEST_F(ProfileScreenTest, ARefusedGiftSaysWhyAndASentOneIsAnnounced)
     EXPECT_EQ(toasts[1].Type, UIToastType::Success);
     EXPECT_EQ(toasts[1].Message, T("ID_GIFTS_TITLE_GIFT_SENT"));
     EXPECT_EQ(m_sent->signals.size(), 1u) << "only the gift that went is announced";
+    EXPECT_EQ(ButtonsOf(*screen).front(), (Shown{T("ID_BUTTON_SEND_GIFT"), false, true}));
 }
 
 TEST_F(ProfileScreenTest, WithGiftsSwitchedOffSendingExplainsAndOpensNoChooser)

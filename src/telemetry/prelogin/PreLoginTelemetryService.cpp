@@ -23,6 +23,8 @@
 #include "telemetry/prelogin/PreLoginTelemetryRecorder.h"
 #include "telemetry/prelogin/PreLoginTelemetryStorage.h"
 
+#include <utility>
+
 namespace Tavro {
 
 namespace {
@@ -83,6 +85,7 @@ void PreLoginTelemetryService::RecordAgeGateResult(bool minor, DateTime dob)
     };
     Record(AGE_GATE_RESULT, std::move(wrapper));
     m_preAgeGateTelemetryRecorder->Flush(Scope::PRE_AGE_GATE);
+    m_hasAskedAgeGate = true;
 }
 
 void PreLoginTelemetryService::RecordSizzleVideoComplete(bool didSkip)
@@ -98,7 +101,9 @@ void PreLoginTelemetryService::RecordSizzleVideoComplete(bool didSkip)
 
 void PreLoginTelemetryService::RecordPlayerLogin(AuthStatus authStatus, AuthProvider accountType)
 {
-    m_isNewPlayer = m_ftueManager->FTUEIsActive();
+    // The player's tutorials are not known before the login, so the first-time experience alone misses a first
+    // launch: the age gate is asked only on a device that has never completed a sign-in.
+    m_isNewPlayer = m_ftueManager->FTUEIsActive() || std::exchange(m_hasAskedAgeGate, false);
     PreLoginTrackingPandexproto wrapper;
     wrapper.CvPlayerLoginProto = CorvanePlayerLoginProto{
         .Success = authStatus == AuthStatus::Authorized,

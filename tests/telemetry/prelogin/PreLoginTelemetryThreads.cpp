@@ -160,6 +160,36 @@ TEST_F(PreLoginTelemetryThreads, ALoginEndsTheIdAndTheCountAndTheServerJoinsTheI
     EXPECT_EQ(Preferences::GetInt(PreLoginTelemetryService::PREF_KEY_PRE_LOGIN_NUM_STARTS), 1);
 }
 
+TEST_F(PreLoginTelemetryThreads, ALoginAfterTheAgeGateIsANewPlayersEvenBeforeTheTutorialsAreKnown)
+{
+    // Before the login the player's tutorials are unknown, so the first-time experience may well read as inactive.
+    Resolve<FixedFTUEState>()->isActive = false;
+    const auto logins = [this] {
+        std::vector<std::string> names;
+        for (const ClientTelemetryBatchProto& batch : Server()->batches) {
+            if (batch.TelemetryScopeId != Scope::PRE_LOGIN)
+                continue;
+            for (const auto& event : batch.Events) {
+                const auto wrapper = PreLoginTrackingPandexproto::Parse(event.EncodedMessage);
+                if (wrapper.CvPlayerLoginProto)
+                    names.push_back(wrapper.PreLoginMetadata->MethodName);
+            }
+        }
+        return names;
+    };
+    const auto login = [&](size_t count) {
+        m_service->RecordPlayerLogin(AuthStatus::Authorized, AuthProvider::Google);
+        EXPECT_TRUE(RunUntil([&] { return logins().size() == count; }));
+    };
+
+    m_service->RecordAppLaunch();
+    m_service->RecordAgeGateResult(false, DateTime(1990, 5, 17));
+    login(1);
+    login(2);
+    EXPECT_THAT(logins(), ElementsAre("NEW_PLAYER_LOGIN", "RETURNING_PLAYER_LOGIN"))
+        << "the age gate comes before a device's first sign-in only";
+}
+
 TEST_F(PreLoginTelemetryThreads, QuickFlushesSendEveryRecordOnceAndTheLastBatchesKeepTheirScope)
 {
     GetServer().Inject(PreloginTelemetryState::PATH, Fault::Delay(0.5));

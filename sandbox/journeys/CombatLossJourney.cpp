@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 
 #include <algorithm>
 
@@ -13,7 +14,18 @@ namespace {
 /// A fight in which the player only recharges, loses, and is back on the map once the defeat has been shown.
 void Play(Journey& journey)
 {
-    Combat::PlayToAFight(journey, false);
+    FirstLaunch::PlayToTheMap(journey);
+    // The buddy comes into the fight worn down to a fifth of its health, so that the enemy wins in a few turns.
+    {
+        Server& server = journey.GetServer();
+        const auto account = server.GetAccount(server.AccountIds().at(0)); // locked until the block ends
+        constexpr auto BUDDY = Protos::Common::Character::CHARACTER_KESTRIN;
+        const std::optional<RobotHealth> health = RobotHealthOf(server, *account, BUDDY);
+        journey.Expect(health.has_value(), "the new player to own the buddy");
+        SetRobotHealth(server, *account, BUDDY, float(health->maximum) / 5);
+    }
+    Combat::OpenPreCombat(journey);
+    Combat::StartFight(journey, false);
     Combat::FightToTheEnd(journey, Combat::Style::Recharge, false);
     journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
     journey.WaitForText("Defeat");

@@ -3,6 +3,7 @@
 #include "account/ftue/FTUEManager.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
+#include "core/plugin/PluginSingleton.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
@@ -12,6 +13,9 @@
 #include "map/meshes/MapTileManager.h"
 #include "map/scene/MapInstaller.h"
 #include "map/screen/MapViewController.h"
+#include "map/tiles/decode/MapTileFeature.h"
+#include "map/tiles/pipeline/ITileStreamService.h"
+#include "map/tiles/pipeline/MapTile.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 namespace Sandbox::FirstLaunch {
@@ -19,6 +23,9 @@ namespace Sandbox::FirstLaunch {
 namespace {
 
 constexpr int MOST_TIP_PAGES = 10;
+/// A tip comes up a moment after the screen that it explains.
+constexpr double TIP_SECONDS = 3;
+constexpr double LOOK_SECONDS = 0.1;
 
 /// A new player meets each tip once, over whatever screen is up: the journey reads it and confirms it.
 void ConfirmTheTips(Journey& journey)
@@ -102,6 +109,18 @@ void BackClosesTheYears(Journey& journey)
 
 } // namespace
 
+bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text)
+{
+    const auto isShown = [&] { return Sight::ShowsText(text) && Sight::TapPoint(TIP_CONFIRM).has_value(); };
+    for (double waited = 0; waited < TIP_SECONDS && !isShown(); waited += LOOK_SECONDS)
+        journey.RunSeconds(LOOK_SECONDS);
+    if (!isShown())
+        return false;
+    journey.Tap(TIP_CONFIRM);
+    journey.WaitFor("the tip to close", [] { return !Sight::TapPoint(TIP_CONFIRM); });
+    return true;
+}
+
 void ChooseBirthYear(Journey& journey, std::string_view year)
 {
     journey.Tap("Date/Year");
@@ -157,6 +176,18 @@ void WaitForTheTown(Journey& journey)
     journey.Expect(SunsOverTheMap() == 1, "one sun over the map, not " + std::to_string(SunsOverTheMap()));
     // The loading screen gives way to the map once the map has resolved.
     journey.WaitForNoText(LOADING_TITLE);
+}
+
+bool AreBuildingsShown()
+{
+    namespace Feature = Veltrix::Platform::Maps::Feature;
+    for (const auto& [id, tile] : Tavro::PluginSingleton::GetPlatformTileStreamService().ActiveTiles()) {
+        auto buildings =
+            tile->GetTileData<Feature::BuildingFeature>(Feature::FeatureKind::ANY, Feature::MapLayer::BUILDINGS);
+        if (buildings.begin() != buildings.end())
+            return true;
+    }
+    return false;
 }
 
 bool IsTheMapActive()

@@ -32,6 +32,8 @@ inline constexpr const char* SAFETY_ACKNOWLEDGE = "I understand";
 /// A view of 500 metres wants rings 0 to 3 around its centre.
 inline constexpr size_t TILES_IN_VIEW = 45;
 
+/// Waits a moment for a tip shown once with that text, and confirms it if it comes; gives whether it came.
+bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text);
 /// Picks a year on the age gate's list, dragging it until the year is in reach.
 void ChooseBirthYear(Journey& journey, std::string_view year);
 /// From the splash to the map: an adult's date, a Google sign-in, both acceptances and the location.
@@ -49,6 +51,8 @@ Ref<Tavro::MapTileManager> TheMapsTileManager();
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
+/// A tile shown on the map holds buildings, as a city's tiles do.
+bool AreBuildingsShown();
 /// The map has played its intro: its camera and input are unlocked.
 bool IsTheMapActive();
 /// Waits for the map's intro to end and acknowledges the safety reminder that then comes up, unless a tutorial keeps

@@ -1,7 +1,9 @@
 #include "sandbox/journeys/Combat.h"
 
+#include "account/progression/XpBoostBar.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/precombat/PreCombatViewController.h"
+#include "combat/screens/CombatResultsViewController.h"
 #include "combat/screens/CombatViewController.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/ICombatSession.h"
@@ -10,12 +12,19 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
+#include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/characters/MapCharacter.h"
+#include "missions/streaks/StreaksMissionContainerCell.h"
+#include "missions/streaks/StreaksProgressModalViewController.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/map/MapObjectRpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/Server.h"
 #include "sandbox/server/features/Spawns.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
@@ -31,6 +40,9 @@ constexpr const char* HAND = "CombatScreen/View/SafeArea/Hand";
 constexpr int64_t FIRST_SPAWN_POINT = 900;
 /// Far enough across the hand for the chooser to take the swipe.
 constexpr float SWIPE_PIXELS = 200;
+/// The sandbox's daily win streak runs over five days.
+constexpr size_t STREAK_DAYS = 5;
+constexpr auto REPAIR_KIT = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
 
 Ref<Tavro::CombatViewController> Screen()
 {
@@ -57,6 +69,11 @@ bool IsTappable(const Tavro::MapCharacter& enemy)
 {
     const Ref<Collider> collider = enemy.GetComponent<Collider>();
     return !enemy.IsHidden() && collider && collider->IsEnabled();
+}
+
+int32_t RepairKits()
+{
+    return Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(REPAIR_KIT);
 }
 
 bool IsOver()
@@ -197,6 +214,48 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
         journey.Expect(turns < 80, "the fight ends within 80 turns");
     }
     return turns;
+}
+
+Tally CountBeforeTheFight(Journey& journey)
+{
+    return {.repairKits = RepairKits(), .missionsTurnedIn = journey.GetServer().Count(Protos::Method::TURN_IN_MISSION)};
+}
+
+void CollectTheRewards(Journey& journey, const Tally& before)
+{
+    journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
+    journey.WaitForText("Victory!");
+    // The bars fill in layers and the counters count up with the last one, so the picture waits for both to settle.
+    journey.WaitFor("both XP counters to count up to what the fight gave", [] {
+        const auto bars = Scenes::FindComponents<Tavro::XpBoostBar>();
+        return bars.size() == 2 && std::ranges::all_of(bars, [](const Ref<Tavro::XpBoostBar>& bar) {
+                   return bar->IsComplete() && bar->ShownXp() != "0";
+               });
+    });
+    journey.Screenshot("victory");
+    journey.Tap("Collect");
+    journey.WaitForText("Combat rewards");
+    journey.Expect(journey.GetServer().Count(Protos::Method::TURN_IN_MISSION) > before.missionsTurnedIn,
+                   "the daily win streak was turned in");
+    journey.WaitForText("Win a fight every day");
+    journey.WaitFor("the streak's bar with today's win", [] {
+        const auto rewards = Scenes::FindComponent<Tavro::RewardsViewController>();
+        const auto bar =
+            rewards ? rewards->StreaksProgressModal()->GetComponentInChildren<Tavro::StreaksMissionContainerCell>()
+                    : nullptr;
+        return bar && bar->Notches().size() == STREAK_DAYS;
+    });
+    // One kit is the fight's loot, the other the streak's reward for its first day: the screen shows both as one row.
+    journey.WaitFor("the won and the streak's repair kits in the bag",
+                    [&] { return RepairKits() == before.repairKits + 2; });
+    const auto details = journey.GetServer().Received<Protos::Method::GET_MAP_OBJECT_DETAILS>();
+    journey.Expect(
+        std::ranges::any_of(details, [](const auto& request) { return request.MapObjectId.starts_with("enemy-"); }),
+        "the rewards asked for the details of the enemy's region");
+    journey.RunSeconds(1);
+    journey.Screenshot("rewards");
+    journey.Tap("Collect");
+    journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !IsInFight(); });
 }
 
 } // namespace Sandbox::Combat

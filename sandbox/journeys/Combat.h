@@ -30,6 +30,15 @@ void PlayToAFight(Journey& journey, bool takesScreenshots);
 /// Plays the player's turns until the fight ends, and gives the number of turns played.
 int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots);
 bool IsInFight();
+/// What a won fight's rewards add to, counted before it starts.
+struct Tally {
+    int32_t repairKits = 0;
+    int missionsTurnedIn = 0;
+};
+Tally CountBeforeTheFight(Journey& journey);
+/// From the end of a won fight, the day's first win, to the map: the results with the player's and the buddy's XP,
+/// then the rewards with the daily win streak, whose first day adds a repair kit to the fight's own.
+void CollectTheRewards(Journey& journey, const Tally& before);
 /// The player's side of the running fight, as the session last applied it.
 std::optional<Tavro::CombatPlayer> LocalPlayer();
 /// The fight's state as the screen last applied it.

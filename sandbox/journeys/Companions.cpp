@@ -1,7 +1,9 @@
 #include "sandbox/journeys/Companions.h"
 
 #include "characters/models/CharacterModel.h"
+#include "companions/collection/TinkrelCollectionViewController.h"
 #include "companions/collection/TinkrelMapCollectionViewController.h"
+#include "companions/reveal/TinkrelReveal.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
+#include "map/screen/MapViewController.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
@@ -205,6 +208,64 @@ void TapTheCompanionOfAPricedGeode(Journey& journey)
     journey.RunSeconds(1);
     TapTheCompanionInItsGeode(journey);
     journey.WaitForText("Your first companion");
+}
+
+} // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+namespace {
+
+Ref<Tavro::TinkrelReveal> TheReveal()
+{
+    const auto reveals = Scenes::FindComponents<Tavro::TinkrelReveal>();
+    return reveals.empty() ? nullptr : reveals.front();
+}
+
+bool IsKeepOrRecycleOpen()
+{
+    return !Scenes::FindComponents<Tavro::TinkrelCollectionViewController>().empty();
+}
+
+bool IsTheMapsScreenShown()
+{
+    const auto screens = Scenes::FindComponents<Tavro::MapViewController>();
+    return !screens.empty() && screens.front()->GetSceneObject().IsActiveInHierarchy();
+}
+
+} // namespace
+
+void Reveal(Journey& journey, Kind kind)
+{
+    const int32_t shards = ShardsOnServer(journey, kind);
+    Geodes::PingTheChest(journey);
+    Geodes::TapTheChest(journey);
+    journey.WaitFor("the companion on the reveal's stage", [] { return TheReveal() && TheReveal()->TinkrelModel(); });
+    journey.Expect(IsKeepOrRecycleOpen(), "the keep-or-recycle screen over the stage");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("intro");
+    // The screen shows the companion only once its emote has played.
+    journey.WaitForText("Keep");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("keep-or-recycle");
+    journey.WaitFor("the geode's shard in the bag on the server",
+                    [&] { return ShardsOnServer(journey, kind) == shards + 1; });
+}
+
+void Keep(Journey& journey)
+{
+    journey.Drag("Choice", {360, 0}, 0.4);
+    journey.WaitFor("the screen to close", [] { return !IsKeepOrRecycleOpen(); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("kept");
+    journey.WaitFor("the stage to be cleared", [] { return !TheReveal()->TinkrelModel(); });
+    journey.WaitFor("the map's screen again", &IsTheMapsScreenShown);
+}
+
+void RevealAndKeep(Journey& journey, Kind kind)
+{
+    Reveal(journey, kind);
+    Keep(journey);
 }
 
 } // namespace Sandbox::Companions

@@ -62,3 +62,16 @@ bool CollectionCardShown(std::string_view path);
 void TapTheCompanionOfAPricedGeode(Journey& journey);
 
 } // namespace Sandbox::Companions
+
+namespace Sandbox::Companions {
+
+/// From the map, with a free companion geode placed beside the phone: a ping reveals it and a tap opens it. The
+/// companion plays its reveal on the stage under the keep-or-recycle screen, and the geode's shard of that kind is in
+/// the bag on the server. Ends on that screen.
+void Reveal(Journey& journey, Kind kind);
+/// From the keep-or-recycle screen: a swipe keeps the companion. Ends on the map's screen, the stage cleared.
+void Keep(Journey& journey);
+/// Both.
+void RevealAndKeep(Journey& journey, Kind kind);
+
+} // namespace Sandbox::Companions

@@ -6,14 +6,13 @@
 #include "inventory/rewards/RewardsViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 
 namespace Sandbox {
 
 namespace {
-
-using Track = Protos::Player::PlayerProgressionTrackType;
 
 /// More than the 500 that the second level takes.
 constexpr int64_t XP_FOR_LEVEL_TWO = 600;
@@ -22,8 +21,7 @@ constexpr int64_t XP_FOR_LEVEL_TWO = 600;
 Protos::Common::LootProto ChestLoot()
 {
     Protos::Common::LootProto loot;
-    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 30})
-        .SetXpTrack(Track::PLAYER_PROGRESSION_TRACK_DEFAULT);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 30}).SetXpTrack(Rewards::PLAYER_TRACK);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
         .SetCharacterLoadout(Protos::Common::Character::CHARACTER_IRISA);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
@@ -43,55 +41,40 @@ Tavro::LootBoxViewControllerOptions SecondGrant(int& completions)
             Tavro::LootBoxRewardType::Mission};
 }
 
-void Collect(Journey& journey, std::string_view screenshot)
-{
-    journey.WaitFor("the rewards to be revealed", [] {
-        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot(screenshot);
-    journey.Tap("Collect");
-}
-
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Server& server = journey.GetServer();
-    Geodes::PlaceAChest(server, ChestLoot());
-    Geodes::RevealTheChest(journey);
-    Geodes::TapTheChest(journey);
+    Rewards::TapAChest(journey, ChestLoot());
     // The XP comes while the chest's box is open, so that the box's own sequence finds the level-up: on the map the
     // progression monitor would start it at once.
-    journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     {
         auto account = server.GetAccount(server.AccountIds().at(0));
-        PlayerInventory(server, *account).SetProgression(Track::PLAYER_PROGRESSION_TRACK_DEFAULT, 1, XP_FOR_LEVEL_TWO);
+        PlayerInventory(server, *account).SetProgression(Rewards::PLAYER_TRACK, 1, XP_FOR_LEVEL_TWO);
     }
+    const int32_t level = Rewards::LevelOnServer(journey, Rewards::PLAYER_TRACK);
     const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
     journey.WaitFor("the player's XP to reach the client",
-                    [&] { return progression->CanLevelUp(Track::PLAYER_PROGRESSION_TRACK_DEFAULT); });
+                    [&] { return progression->CanLevelUp(Rewards::PLAYER_TRACK); });
     Geodes::OpenTheBox(journey);
 
     journey.WaitForText("Level up!");
     int secondCompletions = 0;
     const auto sequencer = Contexts::Root()->Resolve<Tavro::RewardsSequencer>();
     sequencer->StartSequence(SecondGrant(secondCompletions), {}, nullptr);
-    journey.RunSeconds(0.5);
-    journey.Screenshot("level-up");
-    journey.Tap("Continue");
+    Rewards::PlayTheLevelUp(journey, level, "level-up");
     journey.WaitForText("New robot!");
     journey.RunSeconds(0.5);
     journey.Screenshot("new-robot");
     journey.Tap("Continue");
     journey.Expect(secondCompletions == 0, "the second grant to wait for the first");
-    Collect(journey, "first-rewards");
+    Rewards::CollectTheRewards(journey, "first-rewards");
     journey.WaitFor("the chest's box to close",
                     [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
 
     journey.WaitForText("Rereviv");
-    Collect(journey, "second-rewards");
+    Rewards::CollectTheRewards(journey, "second-rewards");
     journey.WaitFor("the rewards screen to close",
                     [] { return Scenes::FindComponents<Tavro::RewardsViewController>().empty(); });
     journey.Expect(secondCompletions == 1, "the second grant's completion to run once");

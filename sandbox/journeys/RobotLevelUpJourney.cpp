@@ -1,21 +1,18 @@
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/animation/CharacterAnimationController.h"
 #include "characters/art/CharacterHalvorn.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/screens/BotItemSlotView.h"
-#include "characters/screens/BotLevelUpViewController.h"
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/tarrow/effects/Effect.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
 #include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 
@@ -48,12 +45,9 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Server& server = journey.GetServer();
-    Geodes::PlaceAChest(server, ChestLoot());
-    Geodes::RevealTheChest(journey);
-    Geodes::TapTheChest(journey);
+    Rewards::TapAChest(journey, ChestLoot());
     // The XP comes while the chest's box is open, so that the box's own sequence finds the level-up: on the map the
     // progression monitor would start it at once.
-    journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     const std::string accountId = server.AccountIds().at(0);
     {
         auto account = server.GetAccount(accountId);
@@ -62,43 +56,14 @@ void Play(Journey& journey)
     const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
     journey.WaitFor("the robot's XP to reach the client", [&] { return progression->CanLevelUp(ROBOT_TRACK); });
     Geodes::OpenTheBox(journey);
-
-    journey.WaitForText("Robot level up!");
-    // Halfway through its power-up, the robot's core throws sparks.
-    bool sawSparks = false;
-    journey.WaitFor("the robot to power up", [&] {
-        for (const Ref<Tarrow::Effect>& effect : Scenes::FindComponents<Tarrow::Effect>())
-            sawSparks = sawSparks || effect->GetSceneObject().Name().starts_with("HitSpark");
-        const auto screens = Scenes::FindComponents<Tavro::BotLevelUpViewController>();
-        return !screens.empty() && screens.front()->AnimationsAreComplete() && screens.front()->HasResult();
-    });
-    journey.Expect(sawSparks, "sparks from the robot's core as it powered up");
-    journey.RunSeconds(0.5);
-    journey.Expect(std::ranges::any_of(Scenes::FindComponents<Tavro::BotLevelUpViewController>()
-                                           .front()
-                                           ->GetComponentsInChildren<Tavro::CharacterHalvorn>(),
-                                       [](const auto& view) { return bool(view->GetTargetInstance()); }),
-                   "the robot to stand on the level-up screen itself");
-    const auto controllers = Scenes::FindComponents<Tavro::CharacterAnimationController>();
-    journey.Expect(std::ranges::any_of(controllers,
-                                       [](const auto& heard) {
-                                           return heard->LastBegun() == "LevelUpActivate"
-                                                  && heard->LastEnded() == "LevelUpActivate";
-                                       }),
-                   "the robot's model to hear its power-up begin and end");
-    journey.Screenshot("level-up");
+    Rewards::WatchTheRobotLevelUp(journey, "level-up");
     journey.Expect(
         progression->TryGetProgressionInfo(ROBOT_TRACK)->CurrentLevel == 3
             || server.GetAccount(accountId)->Get<InventoryState>().progression.TryGet(int32_t(ROBOT_TRACK))->Level == 3,
         "the server to grant both levels");
     journey.Tap("Collect");
 
-    journey.WaitFor("the rewards to be revealed", [] {
-        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("rewards");
+    Rewards::WaitForTheRewards(journey, "rewards");
     const auto cells = Scenes::FindComponents<Tavro::LootBoxRewardCell>();
     // The levels' points are the level-up's own cell; the chest's are loot, in a cell of their own.
     journey.Expect(std::ranges::count_if(cells, [](const auto& cell) { return bool(cell->ProgressionReward()); }) == 1

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/Protos.h"
+#include "protocol/common/Loot.h"
+#include "protocol/player/PlayerProgression.h"
+#include "sandbox/journeys/driver/Journey.h"
+
+// Chests, level-ups and their rewards, for the journeys that open them.
+
+namespace Sandbox::Rewards {
+
+using Track = Protos::Player::PlayerProgressionTrackType;
+
+inline constexpr Track PLAYER_TRACK = Track::PLAYER_PROGRESSION_TRACK_DEFAULT;
+
+/// The track's level as the server keeps it; 0 before its first.
+int32_t LevelOnServer(Journey& journey, Track track);
+/// From the map: a chest with the loot beside the phone, revealed and tapped. Ends as its box comes up, still shut.
+void TapAChest(Journey& journey, const Protos::Common::LootProto& loot);
+/// The same, and the box opened. Ends in the box's sequence, as its first screen comes up. A level-up that is due
+/// once the box opens plays in its sequence; one due before plays on the map, before the chest is tapped.
+void OpenAChest(Journey& journey, const Protos::Common::LootProto& loot);
+/// In a rewards sequence, from the player's "Level up!" on: its picture, then Continue, and the server holds the
+/// player one level above `levelBefore`. Ends where the sequence goes on.
+void PlayTheLevelUp(Journey& journey, int32_t levelBefore, std::string_view screenshot);
+/// In a rewards sequence, from the robot's level-up on: the robot stands on the screen and powers up, its core
+/// throwing sparks, heard begun and ended by its model. Ends on that screen, its rewards still to collect.
+void WatchTheRobotLevelUp(Journey& journey, std::string_view screenshot);
+/// On a rewards screen: once every reward is revealed, its picture. Ends on that screen.
+void WaitForTheRewards(Journey& journey, std::string_view screenshot);
+/// The same, then Collect.
+void CollectTheRewards(Journey& journey, std::string_view screenshot);
+
+} // namespace Sandbox::Rewards

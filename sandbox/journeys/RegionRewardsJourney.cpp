@@ -1,49 +1,13 @@
-#include "di/Container.h"
 #include "engine/graphics/Camera.h"
-#include "engine/routine/Task.h"
 #include "engine/scene/Scene.h"
-#include "inventory/rewards/LootBoxViewController.h"
-#include "inventory/rewards/RewardsViewController.h"
-#include "map/avatar/PlayerAvatarPositionTracker.h"
-#include "map/regions/IVoronoiTileManager.h"
-#include "map/regions/RegionState.h"
-#include "map/regions/cells/VoronoiTile.h"
-#include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/poi/MapRegionPOI.h"
-#include "map/regions/state/RegionStateManager.h"
-#include "protocol/core/Rpc.h"
-#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/journeys/Geodes.h"
-#include "sandbox/journeys/driver/Journey.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Regions.h"
+#include "sandbox/journeys/RegionSteps.h"
 #include "sandbox/server/features/ServedSettings.h"
-
-#include <array>
 
 namespace Sandbox {
 
 namespace {
-
-constexpr double WALKING_METRES_PER_SECOND = 6;
-
-Tavro::RegionState StateOf(const std::string& regionID)
-{
-    const Ref<Container> map = FirstLaunch::TheMapsContext();
-    const auto states = map ? map->TryResolve<Tavro::RegionStateManager>() : nullptr;
-    Tavro::RegionState state = Tavro::RegionState::None;
-    if (states)
-        states->TryGetRegionState(regionID, state);
-    return state;
-}
-
-std::string CurrentRegion()
-{
-    const Ref<Container> map = FirstLaunch::TheMapsContext();
-    const auto tracker = map ? map->TryResolve<Tavro::PlayerAvatarPositionTracker>() : nullptr;
-    return tracker && tracker->CurrentRegionID() ? *tracker->CurrentRegionID() : std::string();
-}
 
 void Play(Journey& journey)
 {
@@ -52,80 +16,17 @@ void Play(Journey& journey)
     journey.GetServer().State<ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
-    journey.WaitFor("the home region claimed", [&] { return StateOf(home) == Tavro::RegionState::Claimed; });
 
     // North into a region still covered: one batch reveals and claims it.
-    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
-    const uint64_t northCell = MapObjects::NorthOf(homeCell);
-    const std::string next = MapObjects::Region(northCell).Id;
-    journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
-    const int claims = journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION);
-    // The cell's mask blends into claimed over several frames (its red is the claimed part), as the map shows it.
-    const auto cell = [&] {
-        const Ref<Container> map = FirstLaunch::TheMapsContext();
-        const auto tiles = map ? map->TryResolve<Tavro::IVoronoiTileManager>() : nullptr;
-        return tiles ? tiles->TryGetTile(next).As<Tavro::VoronoiTile>() : nullptr;
-    };
-    int blending = 0;
-    const auto sample = [&] {
-        const auto tile = cell();
-        blending += tile && tile->CurrentStateMask().x > 0 && tile->CurrentStateMask().x < 1;
-    };
-    // Up to its signal post at the centre, near enough to collect what it holds, looking at the cell on every frame.
-    journey.Walk(std::array{MapObjects::CentreOf(homeCell)}, WALKING_METRES_PER_SECOND);
-    const auto [northLatitude, northLongitude] = MapObjects::CentreOf(northCell);
-    const Task<> walk = journey.GetDevice().Location().WalkTo(northLatitude, northLongitude, WALKING_METRES_PER_SECOND);
-    journey.WaitFor("the phone at the centre of the region to the north", [&] {
-        sample();
-        return !walk.IsRunning();
-    });
-    journey.WaitFor("the avatar in the region to the north", [&] { return CurrentRegion() == next; });
-    journey.WaitFor("the region to the north claimed", [&] {
-        sample();
-        return StateOf(next) == Tavro::RegionState::Claimed;
-    });
-    journey.WaitFor("its cell's mask claimed", [&] {
-        sample();
-        const auto tile = cell();
-        return tile && tile->CurrentStateMask() == Vector4(1, 1, 1, 0);
-    });
-    journey.Expect(blending >= 2, fmt::format("the mask to blend over frames, not jump ({} between)", blending));
-    journey.Expect(journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION) == claims + 1, "one claim");
-
-    // The strip names the region and shows its picture; a tap opens its details.
-    journey.WaitForText(Regions::NameOf(next));
+    const std::string next = RegionSteps::ClaimTheRegionToTheNorth(journey);
     journey.RunSeconds(1);
     journey.Screenshot("strip");
-    journey.Tap("RegionInfo/Strip");
-    journey.WaitForText("Amplified region"); // The details' tip, the first time they open.
-    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
-    journey.WaitForText("A place where robots gather");
+    // A tap on the strip opens its details.
+    journey.Expect(RegionSteps::OpenTheDetails(journey, next), "the details' tip, the first time they open");
     journey.RunSeconds(1);
     journey.Screenshot("details");
-
-    // Collecting opens a loot box with what the point of interest gave.
-    journey.Tap("Collect rewards");
-    Geodes::OpenTheBox(journey, true);
-    journey.WaitFor("every reward to be revealed", [] {
-        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("rewards");
-    journey.Tap("Collect");
-    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
-    journey.Expect(journey.GetServer().Count(Protos::Method::COLLECT_POI_REWARD) == 1, "one collection");
-
-    // Back on the details, the countdown to the next collection runs.
-    journey.WaitForText("Next rewards in 04:");
-    journey.Screenshot("countdown");
-    journey.Tap("Close");
-    journey.WaitFor("the strip back", [] {
-        const auto views = Scenes::FindComponents<Tavro::MapRegionDetailsViewController>();
-        return views.empty();
-    });
-    journey.WaitForText(Regions::NameOf(next));
+    RegionSteps::CollectTheRewards(journey);
+    RegionSteps::CloseTheDetails(journey, next);
 
     // A tap on the region's signal post opens its details as well.
     const auto posts = Scenes::FindComponents<Tavro::MapRegionPOI>();
@@ -136,11 +37,15 @@ void Play(Journey& journey)
     journey.WaitForText("A place where robots gather");
     journey.RunSeconds(1);
     journey.Screenshot("details-from-post");
-    journey.Tap("Close");
+    RegionSteps::CloseTheDetails(journey, next);
+
+    RegionSteps::WalkHome(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("home");
 }
 
 const Script SCRIPT("Walks into a covered region, which is revealed and claimed, opens its details from the strip and "
-                    "collects its rewards; a tap on its signal post opens them again",
+                    "collects its rewards; a tap on its signal post opens them again, and the player walks home",
                     &Play);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "protocol/Protos.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Inventory.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
@@ -25,6 +26,9 @@ namespace Sandbox {
 
 namespace {
 
+using Inventory::ClientCount;
+using Inventory::ServerCount;
+using Inventory::ServerHealth;
 using Protos::Item::ItemType;
 using Protos::Relic::RelicUnlockerType;
 
@@ -32,42 +36,8 @@ constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
 constexpr auto MEDIUM_KIT = ItemType::ITEM_HEALTH_MEDIUM;
 constexpr auto LARGE_KIT = ItemType::ITEM_HEALTH_LARGE;
 constexpr float MEDIUM_KIT_HEALTH = 250;
-constexpr auto BUDDY = Protos::Common::Character::CHARACTER_KESTRIN;
-/// Where a tap meets the buddy's model, above its feet, in world units.
-constexpr float BUDDY_HEIGHT = 2.4f;
+constexpr auto BUDDY = Inventory::BUDDY;
 constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
-
-int32_t ClientCount(ItemType type)
-{
-    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
-    return inventory->GetItemAmount(type);
-}
-
-/// The buddy walks beside the avatar, and a tap on it opens its loadout.
-void OpenTheBuddysLoadout(Journey& journey)
-{
-    const auto buddy = [] { return Scenes::FindComponent<Tavro::BuddyBot>(); };
-    journey.WaitFor("the buddy on the map", [&] { return buddy() && buddy()->GetCharacterModel(); });
-    journey.RunSeconds(3);
-    const Vector3 onScreen =
-        Camera::Main()->WorldToScreenPoint(buddy()->GetTransform().Position() + Vector3{0, BUDDY_HEIGHT, 0});
-    journey.TapAt({onScreen.x, onScreen.y});
-    journey.WaitFor("the buddy's loadout",
-                    [] { return bool(Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>()); });
-    journey.RunSeconds(1);
-}
-
-int32_t ServerCount(Server& server, const std::string& account, ItemType type)
-{
-    const auto held = server.GetAccount(account);
-    return PlayerInventory(server, *held).Items(type);
-}
-
-float ServerHealth(Server& server, const std::string& account, Protos::Common::Character character)
-{
-    const auto held = server.GetAccount(account);
-    return held->Get<CharacterLoadoutsState>().loadouts.at(int32_t(character)).Health;
-}
 
 void Play(Journey& journey)
 {
@@ -100,7 +70,7 @@ void Play(Journey& journey)
     journey.WaitFor("the drawer to hide again", [&] { return !drawer()->IsShowing(); });
 
     // The bag on the map opens what the server gave the new player.
-    journey.Tap("Bag");
+    Inventory::OpenTheBag(journey);
     journey.WaitForText(SMALL_KIT_CELL);
     journey.WaitForText("Pure Quorite x250");
     journey.RunSeconds(1);
@@ -142,7 +112,7 @@ void Play(Journey& journey)
     journey.Screenshot("refused");
     journey.Expect(ClientCount(SMALL_KIT) == 3, "the refused kits to count again");
     journey.WaitFor("the client to hear the server's count", [] { return ClientCount(SMALL_KIT) == 1; });
-    journey.Expect(ServerCount(server, account, SMALL_KIT) == 1, "the server to keep its one kit");
+    journey.Expect(ServerCount(journey, SMALL_KIT) == 1, "the server to keep its one kit");
 
     // The last one goes: at once on the screen, and on the server.
     journey.RunSeconds(1);
@@ -153,7 +123,7 @@ void Play(Journey& journey)
     journey.WaitForText("Discard items?");
     journey.Tap("Confirm");
     journey.WaitFor("the kit to go at once", [] { return ClientCount(SMALL_KIT) == 0; });
-    journey.WaitFor("the server to take it", [&] { return ServerCount(server, account, SMALL_KIT) == 0; });
+    journey.WaitFor("the server to take it", [&] { return ServerCount(journey, SMALL_KIT) == 0; });
     journey.Screenshot("discarded");
     journey.Back();
     journey.WaitForNoText("Restores 100 health.");
@@ -161,7 +131,7 @@ void Play(Journey& journey)
     journey.Screenshot("kits-after");
 
     // A kit used from its details asks which robot to repair, and the server gives that robot the kit's health back.
-    const float healthBefore = ServerHealth(server, account, BUDDY);
+    const float healthBefore = ServerHealth(journey, BUDDY);
     journey.Tap("Repair Kit x2");
     journey.WaitForText("Restores 250 health.");
     journey.RunSeconds(1);
@@ -176,8 +146,8 @@ void Play(Journey& journey)
     journey.WaitForText("+250");
     journey.Screenshot("heal-popup");
     journey.WaitFor("the server to repair the robot",
-                    [&] { return ServerHealth(server, account, BUDDY) == healthBefore + MEDIUM_KIT_HEALTH; });
-    journey.Expect(ServerCount(server, account, MEDIUM_KIT) == 1, "the server to take the kit");
+                    [&] { return ServerHealth(journey, BUDDY) == healthBefore + MEDIUM_KIT_HEALTH; });
+    journey.Expect(ServerCount(journey, MEDIUM_KIT) == 1, "the server to take the kit");
     journey.WaitFor("the picker to close",
                     [] { return !Scenes::FindComponent<Tavro::CharacterSelectViewController>(); });
     journey.RunSeconds(0.5);
@@ -236,29 +206,12 @@ void Play(Journey& journey)
     journey.WaitForNoText("Cartridge decoder x3");
 
     // A kit repairs the buddy from its loadout: the client counts it spent at once, and so does the server.
-    OpenTheBuddysLoadout(journey);
-    journey.WaitForText("Your robot"); // The loadout's tip, the first time it opens.
-    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
-    journey.Tap("Buttons/Heal");
-    journey.WaitForText("Large Repair Kit");
-    journey.RunSeconds(0.5);
-    journey.Tap("Large Repair Kit");
-    journey.Screenshot("repair");
-    journey.Tap("Buttons/Use");
-    journey.WaitFor("the kit to go at once", [] { return ClientCount(LARGE_KIT) == 0; });
-    journey.WaitFor("the server to take it", [&] { return ServerCount(server, account, LARGE_KIT) == 0; });
-    // The loadout opened over the map, so the map's popups show what the kit gave.
-    journey.WaitFor("the repair's popup", [] {
-        return std::ranges::any_of(Scenes::FindComponents<Tavro::EffectPopup>(), [](const auto& popup) {
-            return popup->GetSceneObject().IsActiveInHierarchy() && !popup->Text().empty();
-        });
-    });
+    journey.Expect(Inventory::OpenTheBuddysLoadout(journey), "the loadout's tip, the first time it opens");
+    Inventory::RepairTheBuddy(journey, LARGE_KIT, "repair");
     journey.Screenshot("repair-popup");
 
     // Before a fight, the repair button offers the kits left in the first generation's picker.
-    journey.Tap("BotLoadoutViewController_V2 (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the loadout to close",
-                    [] { return !Scenes::FindComponent<Tavro::BotLoadoutViewController_V2>(); });
+    Inventory::CloseTheLoadout(journey);
     Combat::OpenPreCombat(journey);
     journey.Tap("Buttons/Repair");
     journey.WaitFor("the kit picker",

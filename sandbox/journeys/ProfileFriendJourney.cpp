@@ -4,14 +4,17 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
+#include "inventory/rewards/LootBoxViewController.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/FriendsSteps.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/CrossGameSocial.h"
 #include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Gifting.h"
+#include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
 #include "social/friends/FriendListCellRowView.h"
@@ -49,11 +52,13 @@ Ref<Tavro::ProfileViewController> OthersProfile()
     return {};
 }
 
-/// A gift from the region the player stands in, and its name.
-std::string StockAGift(Server& server, const std::string& player)
+/// A gift from the region the player stands in, and a box from Brisa with the same; gives the region's name.
+std::string StockGifts(Server& server, const std::string& player)
 {
     const auto whereabouts = server.State<MapObjects>()->players.at(player);
-    Gifting::GiveGift(server, *server.GetAccount(player), whereabouts.latitude, whereabouts.longitude);
+    const auto gift =
+        Gifting::GiveGift(server, *server.GetAccount(player), whereabouts.latitude, whereabouts.longitude);
+    Gifting::ReceiveBox(server, *server.GetAccount(player), BRISA_ID, gift.GiftItem.OrDefault());
     return Regions::NameOf(MapObjects::RegionAt(whereabouts.latitude, whereabouts.longitude).Id);
 }
 
@@ -67,8 +72,9 @@ std::string MeetOsk(Server& server, const std::string& player)
     return osk;
 }
 
-/// From the friends list, Brisa's profile; its gift button goes through the gift chooser and the postcard to her.
-void SendAGiftFromTheProfile(Journey& journey, const std::string& player, const std::string& place)
+/// From the friends list, Brisa's profile; her box opens from it, for its loot, and its gift button sends one
+/// through the gift chooser and the postcard to her.
+void GiftsFromTheProfile(Journey& journey, const std::string& player, const std::string& place)
 {
     Server& server = journey.GetServer();
     FriendsSteps::OpenTheFriends(journey);
@@ -85,9 +91,26 @@ void SendAGiftFromTheProfile(Journey& journey, const std::string& player, const 
     journey.Tap(BRISA);
     journey.WaitFor("Brisa's profile", [] { return bool(OthersProfile()); });
     journey.WaitForText("Send gift");
+    journey.WaitForText("Open gift");
     journey.WaitForText("Remove friend");
     journey.RunSeconds(1);
     journey.Screenshot("friends-profile");
+
+    const int32_t kits =
+        PlayerInventory(server, *server.GetAccount(player)).Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    journey.Tap("Open gift");
+    journey.WaitFor("Brisa's postcard", IsOpen<Tavro::GiftPostcardViewController>);
+    journey.RunSeconds(1);
+    journey.Tap("GiftPostcard/View/SafeArea/Body/Confirm");
+    journey.WaitFor("the gift's rewards", IsOpen<Tavro::LootBoxViewController>);
+    journey.WaitFor("the loot granted", [&] {
+        return PlayerInventory(server, *server.GetAccount(player)).Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL)
+               > kits;
+    });
+    Geodes::CollectTheLoot(journey, "brisas-gift");
+    journey.WaitFor("the postcard closed", [] { return !IsOpen<Tavro::GiftPostcardViewController>(); });
+    journey.WaitForNoText("Open gift");
+    journey.Expect(bool(OthersProfile()), "back on Brisa's profile");
 
     journey.Tap("Send gift");
     journey.WaitFor("the gift chooser", IsOpen<Tavro::GiftsModalViewController>);
@@ -194,13 +217,13 @@ void Play(Journey& journey)
     Server& server = journey.GetServer();
     const std::string player = server.AccountIds().at(0);
     journey.WaitFor("the player on the map", [&] { return server.State<MapObjects>()->players.contains(player); });
-    const std::string place = StockAGift(server, player);
+    const std::string place = StockGifts(server, player);
     const std::string osk = MeetOsk(server, player);
     journey.WaitFor("the gift in the bag", [] {
         const auto gifts = Contexts::Root()->Resolve<Tavro::IInventory>()->SendOnlyGiftItems();
         return gifts && gifts->size() == 1;
     });
-    SendAGiftFromTheProfile(journey, player, place);
+    GiftsFromTheProfile(journey, player, place);
     AcceptAnInviteFromTheProfile(journey, player, osk);
     ScanFromTheOwnProfile(journey);
 
@@ -258,7 +281,8 @@ void Play(Journey& journey)
     journey.Screenshot("back-on-the-map");
 }
 
-const Script SCRIPT("A friend's profile sends her a gift, an invite's profile accepts it and the own profile opens the "
+const Script SCRIPT("A friend's profile opens her box and sends her a gift, an invite's profile accepts it and the own "
+                    "profile opens the "
                     "code scanner; then a friend's cross-game "
                     "profile, placed by the game as its host: a game invitation sent, a nickname given in the friend's "
                     "settings, and the friend removed",

@@ -481,11 +481,6 @@ void ProfileViewController::SendGift(const GiftItem& giftItem)
 
 void ProfileViewController::OnGiftSent(const SendGiftResult& result)
 {
-    // The friend now holds the player's gift, which only the server's gift data tells: until it comes, the gift
-    // button would offer a sending the server refuses.
-    if (result.Status == Protos::Social::SendGiftOutProto::Types::Status::SUCCESS && m_otherPlayer)
-        m_giftingManager->GetFriendsGiftData(
-            {m_otherPlayer}, {this, [this](const GetFriendsGiftDataResult&) { ConfigureFriendActions(); }});
     ToastSendGiftResult(*m_signalBus, result,
                         {m_giftSentTextID, m_invalidReceiverIDTextID, m_invalidGiftTextID, m_receiverNotFriendTextID,
                          m_cannotPayCostTextID, m_failedSendGiftTextID, m_receiverHasUnopenedGiftTextID});
@@ -571,13 +566,23 @@ void ProfileViewController::OnInviteAnswered(bool success, PlayerSocialFriendSta
 void ProfileViewController::OnSignalFired(const DidOpenGiftSignal&)
 {
     if (!IsMyself())
-        ConfigureFriendActions();
+        RefreshGiftActions();
 }
 
 void ProfileViewController::OnSignalFired(const DidSendGiftSignal&)
 {
     if (!IsMyself())
-        ConfigureFriendActions();
+        RefreshGiftActions();
+}
+
+void ProfileViewController::RefreshGiftActions()
+{
+    ConfigureFriendActions();
+    // A gift sent or opened changes what the friend's record says only once the server's gift data comes; until
+    // then the buttons would offer a sending or an opening that the server refuses.
+    if (m_otherPlayer && m_friendStatus == PlayerSocialFriendStatus::Friends)
+        m_giftingManager->GetFriendsGiftData(
+            {m_otherPlayer}, {this, [this](const GetFriendsGiftDataResult&) { ConfigureFriendActions(); }});
 }
 
 void ProfileViewController::OnSignalFired(const SendOnlyGiftsDidUpdateSignal&)

@@ -161,6 +161,7 @@ private:
     void OnAcceptInviteTapped();
     void OnDeclineInviteTapped();
     void OnInviteAnswered(bool success, PlayerSocialFriendStatus answeredStatus);
+    void RefreshGiftActions();
     static Task<> ShowPortrait(Ref<ProfileViewController> screen, Protos::Player::AvatarPortrait portrait);
     static Task<> ShowRobot(Ref<ProfileViewController> screen, Protos::Common::Character character);
 

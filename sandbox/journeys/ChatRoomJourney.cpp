@@ -139,6 +139,9 @@ void ComeBack(Journey& journey)
     journey.Tap("PlayerChatViewController (Clone)/View/SafeArea/Close");
     journey.WaitFor("the room closed", [] { return !IsOpen<Tavro::VeltrixChat::PlayerChatViewController>(); });
     journey.RunSeconds(1);
+    // The settings closed behind the room, down to the menu.
+    journey.Tap("Settings");
+    journey.WaitFor("the settings again", IsOpen<Tavro::SettingsViewController>);
     journey.Tap("Open chat");
     journey.WaitFor("the chat room again", IsOpen<Tavro::VeltrixChat::PlayerChatViewController>);
     journey.WaitForText("After the gap");

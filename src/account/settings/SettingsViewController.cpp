@@ -436,7 +436,12 @@ void SettingsViewController::ShowLicenses()
 
 void SettingsViewController::LaunchChatScreen()
 {
-    Window()->Present<VeltrixChat::PlayerChatViewController>(true);
+    Window()->Present<VeltrixChat::PlayerChatViewController>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
+}
+
+void SettingsViewController::CloseWithoutAnimation()
+{
+    UIViewController::Dismiss(false);
 }
 
 void SettingsViewController::LaunchHelpshift()
@@ -545,7 +550,7 @@ void SettingsViewController::ReportBug()
 
 void SettingsViewController::LaunchTeleporter()
 {
-    Window()->Present<TeleportViewController>(true, {}, {this, [this] { Dismiss(); }});
+    Window()->Present<TeleportViewController>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
 }
 
 void SettingsViewController::ShowDeveloperTools()

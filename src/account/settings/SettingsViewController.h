@@ -116,6 +116,8 @@ private:
     void SetPacewell(bool enable);
     void SetVirtualJoystick(bool enable);
     void ToggleLastServerTimestamp();
+    /// Once the screen it opened is shown; a parent stays open.
+    void CloseWithoutAnimation();
     void SetCombatAnimationDebug();
     void OnCharactersSelected(Protos::Common::Character player, Protos::Common::Character npc);
     Ref<DebugMapCharacterManager> MapCharacterManager() const;

@@ -130,6 +130,17 @@ void Container::IndexNewBindings()
     }
 }
 
+std::vector<Container::Contract> Container::Contracts()
+{
+    IndexNewBindings();
+    std::vector<Contract> contracts;
+    for (const Binding& binding : m_bindings) {
+        for (const Type* contract : binding.contracts)
+            contracts.push_back({.type = contract, .id = binding.id, .consumers = binding.consumers});
+    }
+    return contracts;
+}
+
 std::span<Binding* const> Container::BindingsOf(const Type& contract)
 {
     IndexNewBindings();

@@ -89,6 +89,25 @@ public:
         return all;
     }
 
+    /// The same for a contract known only at run time, such as one that Contracts gives.
+    std::vector<Supplied> ResolveAll(const Type& contract, const Query& query = {})
+    {
+        return ResolveList(contract, query);
+    }
+
+    // Reading the rows, for checks of content.
+
+    /// What one of this container's own rows answers to.
+    struct Contract {
+        const Type* type = nullptr;
+        std::string_view id;
+        std::span<const Type* const> consumers; ///< Empty for all.
+    };
+
+    /// Each contract of this container's own rows, in their order, with the interfaces that the rows add. Valid
+    /// until more is bound.
+    std::vector<Contract> Contracts();
+
     // Injecting what is not bound.
 
     /// Fills the object's fields, runs its AfterInject steps, and raises ObjectInjected.

@@ -1,4 +1,5 @@
 #include "di/Context.h"
+#include "di/Installer.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -6,6 +7,7 @@
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleFile.h"
 #include "engine/reflect/Fields.h"
+#include "map/regions/details/RegionDetails.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
 #include "signals/SignalBusInstaller.h"
@@ -169,6 +171,15 @@ std::vector<std::string> BundledScenes()
     return scenes;
 }
 
+/// A scene that the game loads over another finds that one's context.
+Scene& LoadAsTheGameDoes(const std::string& name)
+{
+    if (name != "GeodeInteraction.scene")
+        return Scenes::Load(name);
+    Scenes::Load("Map.scene");
+    return Scenes::Load(name, SceneLoadMode::Additive);
+}
+
 TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
 {
     // Each scene is injected as it loads: a missing binding throws, and a listener of an undeclared signal is
@@ -186,11 +197,7 @@ TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
         const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
         if (joinsTheRoot)
             Scenes::EnsureRoot();
-        // A scene that the game loads over another finds that one's context.
-        if (name == "GeodeInteraction.scene")
-            EXPECT_NO_THROW(Scenes::Load("Map.scene"));
-        EXPECT_NO_THROW(
-            Scenes::Load(name, name == "GeodeInteraction.scene" ? SceneLoadMode::Additive : SceneLoadMode::Single));
+        EXPECT_NO_THROW(LoadAsTheGameDoes(name));
         RunFrames(2);
         // Loaded with no moment chosen, the AR moment's scene says so and offers its controls alone.
         if (name == "ARMoment.scene")
@@ -228,6 +235,141 @@ TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
         }
     }
     EXPECT_THAT(undeclared, testing::IsEmpty());
+}
+
+/// What the game binds into a template's own context as it copies the template.
+void SetUpAsTheGameCopies(std::string_view templateName, Container& container)
+{
+    if (templateName == "RemoteRegion")
+        container.BindValue(Tavro::RegionDetails{});
+}
+
+/// The scene whose context copies each template that brings a context of its own.
+const std::map<std::string, std::string, std::less<>> TEMPLATE_SCENES{
+    {"Robot", "Map.scene"},
+    {"RemoteRegion", "Map.scene"},
+    {"Combatant", "Combat.scene"},
+    {"CombatantTinkrel", "Combat.scene"},
+    {"debug/HalvornPreview", "Map.scene"},
+};
+
+/// The tour's stage is the game's UI with no game behind it: the UI's model factories stand over archives that only
+/// the game binds, and no screen of the tour shows a model.
+bool IsLeftOutOfTheStage(std::string_view fault)
+{
+    return fault.starts_with("tour/UiTour ")
+           && (fault.find("Nothing is bound as Tavro.UICharacterPrefabArchive,") != fault.npos
+               || fault.find("Nothing is bound as Tavro.UITinkrelPrefabArchive,") != fault.npos);
+}
+
+/// Asks the container for every contract of its own rows, as a consumer that each row answers. Gives a line for
+/// each contract that cannot be made, or that gives less than its rows.
+std::vector<std::string> ResolveEveryContract(Container& container, const std::string& where)
+{
+    std::vector<std::string> faults;
+    const std::vector<Container::Contract> contracts = container.Contracts();
+    for (const Container::Contract& contract : contracts) {
+        const Query query{.id = contract.id,
+                          .source = InjectSource::Local,
+                          .consumer = contract.consumers.empty() ? nullptr : contract.consumers.front()};
+        const auto answers = [&](const Container::Contract& row) {
+            return row.type == contract.type && row.id == query.id
+                   && (row.consumers.empty()
+                       || std::ranges::find(row.consumers, query.consumer) != row.consumers.end());
+        };
+        const auto rows = std::ranges::count_if(contracts, answers);
+        try {
+            const auto made = std::ssize(container.ResolveAll(*contract.type, query));
+            if (made != rows)
+                faults.push_back(fmt::format("{}: {} of {} rows of {} give something", where, made, rows,
+                                             contract.type->FullName()));
+        } catch (const std::exception& error) {
+            faults.push_back(fmt::format("{}: {}", where, error.what()));
+        }
+    }
+    return faults;
+}
+
+struct Template {
+    std::string name;
+    Ref<ContentSource> source;
+};
+
+/// The templates that bring contexts of their own, which the game builds only when it copies them.
+std::vector<Template> TemplatesWithContexts(const std::vector<Ref<ContentSource>>& sources)
+{
+    std::vector<Template> templates;
+    for (const Ref<ContentSource>& source : sources) {
+        for (const std::string& name : source->AssetNames()) {
+            const ContentFile& file = *source->FindFile(name);
+            const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+            if (file.IsJson() && !file.IsScene() && text.find("ObjectContext") != std::string_view::npos)
+                templates.push_back({name, source});
+        }
+    }
+    return templates;
+}
+
+TEST_F(AuthoredContentThreads, EveryContractOfEveryAuthoredContextResolves)
+{
+    // A lazy row that nothing asks for is never made, so a binding that it lacks shows only when some screen or
+    // fight first asks. Each scene loads as the game loads it; then every context in it, the root's, and each
+    // template's own below the scene that copies it, makes all that it binds.
+    World world(GetRuntime(), Folder());
+    std::vector<std::string> faults;
+    std::set<std::string> templatesBuilt;
+    std::set<std::string> unplaced; // Templates with a context that no scene here is said to copy.
+    const auto check = [&](const std::string& scene, bool joinsTheRoot) {
+        SCOPED_TRACE(scene);
+        RestartEngine();
+        world.Attach(GetRuntime());
+        std::vector<Ref<ContentSource>> sources{Content::BuiltIn()};
+        std::ranges::copy(Authored::OpenAllBundles(), std::back_inserter(sources));
+        if (joinsTheRoot)
+            Scenes::EnsureRoot();
+        Scene& loaded = LoadAsTheGameDoes(scene);
+        RunFrames(2);
+        if (scene == "ARMoment.scene")
+            TakeErrors("No active ARMoment definition");
+
+        for (const Ref<Di::Context>& context : Scenes::FindComponents<Di::Context>(true)) {
+            if (const Ref<Container> container = context->GetContainer())
+                std::ranges::move(ResolveEveryContract(*container, scene + " " + context->GetSceneObject().Path()),
+                                  std::back_inserter(faults));
+        }
+        for (const Template& original : TemplatesWithContexts(sources)) {
+            const auto owner = TEMPLATE_SCENES.find(original.name);
+            if (owner == TEMPLATE_SCENES.end()) {
+                unplaced.insert(original.name);
+                continue;
+            }
+            if (owner->second != scene)
+                continue;
+            templatesBuilt.insert(original.name);
+            const auto asset = original.source->Load<SceneObject>(original.name);
+            for (const Ref<Di::ObjectContext>& context : asset->GetComponentsInChildren<Di::ObjectContext>(true)) {
+                Container container{Di::Contexts::Of(loaded)};
+                SetUpAsTheGameCopies(original.name, container);
+                for (const Ref<IInstaller>& installer : context->GetSceneObject().GetComponents<IInstaller>())
+                    container.Install(*installer);
+                container.Build();
+                std::ranges::move(ResolveEveryContract(container, scene + " " + original.name),
+                                  std::back_inserter(faults));
+            }
+        }
+        RunFrames(2);
+        EXPECT_EQ(TakeErrors("not declared"), 0);
+    };
+    for (const std::string& scene : std::vector<std::string>(Content::Settings().scenes))
+        check(scene, false);
+    for (const std::string& scene : BundledScenes())
+        check(scene, true);
+    StopEngine();
+
+    std::erase_if(faults, &IsLeftOutOfTheStage);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(unplaced, testing::IsEmpty());
+    EXPECT_EQ(templatesBuilt.size(), TEMPLATE_SCENES.size());
 }
 
 } // namespace

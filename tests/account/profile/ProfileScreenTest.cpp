@@ -26,6 +26,7 @@
 #include "social/friends/FriendInvite.h"
 #include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/IFriend.h"
+#include "social/friends/SocializablePlayer.h"
 #include "social/gifting/GiftBox.h"
 #include "social/gifting/GiftingResults.h"
 #include "social/gifting/IGiftingManager.h"
@@ -112,6 +113,18 @@ private:
     std::vector<std::shared_ptr<IGiftBox>> m_boxes;
     std::optional<PlayerPublicData> m_publicData = PlayerPublicData();
     std::optional<Tavro::BuddyCharacter> m_buddy;
+};
+
+/// An invite whose player's public data has not come.
+class BareInvite final : public IFriendInvite {
+public:
+    bool IsIncoming() const override { return true; }
+    const ISocializablePlayer& Player() const override { return m_player; }
+    const std::optional<PlayerPublicData>& PublicData() const override { return m_publicData; }
+
+private:
+    SocializablePlayer m_player{"Osk", "player-Osk", false};
+    std::optional<PlayerPublicData> m_publicData;
 };
 
 /// A label as the screen shows it.
@@ -297,7 +310,7 @@ TEST_F(ProfileScreenTest, EachStandingHasItsActionsInOrder)
 
 TEST_F(ProfileScreenTest, AnInviteShowsTheOtherPlayerNotTheOwnProfile)
 {
-    const Ref<ProfileViewController> screen = OpenInvite(InviteFrom("Osk", true), Status::IncomingInvite);
+    const Ref<ProfileViewController> screen = OpenInvite(std::make_shared<BareInvite>(), Status::IncomingInvite);
     EXPECT_FALSE(screen->IsMyself());
     EXPECT_TRUE(Find(*screen, "Codename")) << "the codename view is there";
     EXPECT_EQ(Find(*screen, "Codename")->GetComponent<Nerin::UITextView>()->GetText(), "Osk");

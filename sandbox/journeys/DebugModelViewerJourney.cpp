@@ -4,7 +4,6 @@
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
@@ -84,13 +83,9 @@ void Play(Journey& journey)
     });
     journey.Expect(ModelStands(*arViewer), "the placed robot standing in the room, with its animator's triggers");
     journey.WaitForText(arViewer->ModelInstance()->GetAnimationTriggers().front());
-    // The robot is life-sized: the player steps back and holds the phone up to see it whole. The sandbox's AR
-    // platform moves the room's picture with the phone but not the scene's camera, so the step moves both.
-    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
-    const Matrix4 stepBack = Matrix4::Trs({0, 1.4f, -1.2f}, Quaternion::Euler(12, 0, 0), Vector3::One());
-    platform.Room().SetPhonePose(stepBack);
-    Camera::Main()->GetTransform().SetPosition(stepBack.Position());
-    Camera::Main()->GetTransform().SetRotation(Quaternion::Euler(12, 0, 0));
+    // The robot is life-sized: the player steps back and holds the phone up to see it whole.
+    journey.GetDevice().Get<SimulatedARPlatform>().Room().SetPhonePose(
+        Matrix4::Trs({0, 1.4f, -1.2f}, Quaternion::Euler(12, 0, 0), Vector3::One()));
     journey.RunSeconds(0.5);
     journey.Screenshot("placed");
     journey.Tap("Close");

@@ -197,25 +197,20 @@ void ShowTheSky(Journey& journey)
 }
 
 /// The player walks up to the first pickup on the floor, which the phone's trigger collects: the shared ammo rises.
-/// The sandbox's AR platform moves the room's picture with the phone but not the scene's camera, so the walk moves
-/// the camera as the phone's tracking does.
+/// The scene's camera moves with the phone, as its tracking tells.
 void WalkIntoThePickup(Journey& journey)
 {
     const Ref<Tavro::VivurAmmoPickup> pickup =
         InTheFight<Tavro::VivurAmmoPickupObjectManager>()->ObjectRecords().begin()->second->Instance();
     const int32_t ammoBefore = Ammo();
     SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
-    Transform& phone = Camera::Main()->GetTransform();
     const Matrix4 standing = platform.Room().PhonePose();
-    const Vector3 stand = phone.Position();
-    Vector3 step = pickup->GetTransform().Position() - stand;
+    Vector3 step = pickup->GetTransform().Position() - Camera::Main()->GetTransform().Position();
     step.y = 0;
     platform.Room().SetPhonePose(Matrix4::Translate(step) * standing);
-    phone.SetPosition(stand + step);
     journey.WaitFor("the pickup collected where the player walked", [&] { return pickup->HasBeenCollected(); });
     journey.WaitFor("the ammo of the pickup", [&] { return Ammo() > ammoBefore; });
     platform.Room().SetPhonePose(standing);
-    phone.SetPosition(stand);
     journey.RunSeconds(0.5);
 }
 

@@ -1,9 +1,11 @@
 #include "sandbox/device/ar/SimulatedARSession.h"
 
 #include "engine/base/Random.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +167,12 @@ void SimulatedARSession::Run(const IARWorldTrackingConfiguration& configuration,
     if ((static_cast<int32_t>(options) & static_cast<int32_t>(ARSessionRunOptions::ResetTracking)) != 0)
         m_framesRunning = 0;
     m_state = ARSessionState::Running;
+    if (!m_trackedCamera && Engine::Camera::Main()) {
+        m_trackedCamera = Engine::Camera::Main();
+        m_cameraStartPosition = m_trackedCamera->GetTransform().Position();
+        m_cameraStartRotation = m_trackedCamera->GetTransform().Rotation();
+        m_phoneStartPose = m_phoneFollowedPose = m_room->PhonePose();
+    }
     Ran();
 }
 
@@ -188,12 +196,27 @@ void SimulatedARSession::Dispose()
 
 void SimulatedARSession::OnFrame()
 {
-    if (m_state != ARSessionState::Running || Time::FrameCount() % FRAME_INTERVAL != 0)
+    if (m_state != ARSessionState::Running)
+        return;
+    FollowThePhone();
+    if (Time::FrameCount() % FRAME_INTERVAL != 0)
         return;
     ++m_framesRunning;
     TrackSurfaces();
     Capture();
     FrameUpdated(m_frame);
+}
+
+void SimulatedARSession::FollowThePhone()
+{
+    const Matrix4& pose = m_room->PhonePose();
+    if (!m_trackedCamera || pose == m_phoneFollowedPose)
+        return;
+    m_phoneFollowedPose = pose;
+    // The camera stands where the scene placed it; the phone's moves since then move it alike.
+    Transform& camera = m_trackedCamera->GetTransform();
+    camera.SetPosition(m_cameraStartPosition + (pose.Position() - m_phoneStartPose.Position()));
+    camera.SetRotation(pose.Rotation() * m_phoneStartPose.Rotation().Inverse() * m_cameraStartRotation);
 }
 
 void SimulatedARSession::TrackSurfaces()

@@ -5,8 +5,9 @@
 #include "sandbox/device/ar/SimulatedRoom.h"
 
 namespace Engine {
+class Camera;
 class Texture;
-}
+} // namespace Engine
 
 namespace Sandbox {
 
@@ -62,6 +63,8 @@ public:
 
 private:
     void OnFrame();
+    /// Moves the scene's camera as the phone has moved since the session first ran, as the phone's tracking does.
+    void FollowThePhone();
     void TrackSurfaces();
     void Capture();
 
@@ -74,6 +77,12 @@ private:
     std::vector<Color32> m_picture;
     int m_framesRunning = 0;
     int m_runCount = 0;
+    /// The scene's camera when the session first ran, and the phone's pose then and at the last frame.
+    Ref<Engine::Camera> m_trackedCamera;
+    Vector3 m_cameraStartPosition;
+    Quaternion m_cameraStartRotation;
+    Matrix4 m_phoneStartPose;
+    Matrix4 m_phoneFollowedPose;
     bool m_isDisposed = false;
 };
 

@@ -22,6 +22,7 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
         .Field<&MapCharactersInstaller::m_patrolParentTransform>(Optional)
         .Field<&MapCharactersInstaller::m_vivurLocations>(Optional)
         .Field<&MapCharactersInstaller::m_mapVivurManager>(Optional)
+        .Field<&MapCharactersInstaller::m_mapPatrolsManager>(Optional)
         .Field<&MapCharactersInstaller::m_localStoryNPCPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional)
@@ -48,6 +49,9 @@ void MapCharactersInstaller::InstallBindings(Container& container)
         container.BindInstance(m_patrolParentTransform).OnlyFor<MapPatrolCharacterObjectFactoryImpl>();
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
     container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
+    // Unbound, a tapped patrol was found nowhere and opened no fight.
+    if (m_mapPatrolsManager)
+        container.BindInstance(m_mapPatrolsManager).AsOwnClass();
     container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
     // The map's reactions to a tapped vivur look it up here.
     if (m_mapVivurManager)

@@ -9,6 +9,7 @@ class LocalStoryNPC;
 class MapCharacter;
 class MapRegionDecoratorObject;
 class RegionDecoratorVisualsAssetArchive;
+class MapEnemyPatrolsManager;
 class MapVivurManager;
 class VivurLocations;
 
@@ -30,6 +31,8 @@ private:
     /// The regions where vivurs appear; none are known without it.
     Ref<VivurLocations> m_vivurLocations;
     Ref<MapVivurManager> m_mapVivurManager;
+    /// The walking patrols, which a tapped patrol is looked up in.
+    Ref<MapEnemyPatrolsManager> m_mapPatrolsManager;
     /// The character of a region's local story; no story stands on the map without one.
     Ref<LocalStoryNPC> m_localStoryNPCPrefab;
     /// The deposit on regions that raids may come to, and its looks; no decorations without both.

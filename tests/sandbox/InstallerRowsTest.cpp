@@ -1,0 +1,312 @@
+#include "di/Context.h"
+#include "engine/content/SceneLoading.h"
+#include "sandbox/World.h"
+#include "sandbox/content/Authored.h"
+#include "tests/support/EngineTest.h"
+
+namespace Sandbox {
+namespace {
+
+using InstallerRowsThreads = EngineTest;
+
+/// One row that an installer must have made in a context: what it answers to, or the class of what it gives.
+struct Row {
+    std::string_view context;
+    std::string_view bound;
+    std::string_view id = {};
+    std::string_view onlyFor = {}; ///< A consumer that the row is kept for.
+};
+
+constexpr std::string_view ROOT = "root";
+constexpr std::string_view MAP = "Map.scene";
+constexpr std::string_view COMBAT = "Combat.scene";
+constexpr std::string_view COMBAT_PREVIEW = "CombatAnimationPreview.scene";
+constexpr std::string_view VIVUR = "CombinerAR.scene";
+constexpr std::string_view THE_VIVUR = "CombinerAR.scene Vivur";
+/// Any context of the scenes above, for an archive that a feature binds where it is used.
+constexpr std::string_view ANY = "any";
+
+// clang-format off
+const Row ROWS[] = {
+    // The core installer.
+    {ROOT, "TaskScheduler"}, {ROOT, "ScheduledTickableManager"}, {ROOT, "VXAuthenticationService"},
+    {ROOT, "VXTinkrelService", {}, "Inventory"}, {ROOT, "VXAssetBundleService"}, {ROOT, "AssetBundleHistoryManager"},
+    {ROOT, "AssetBundleDownloadProgress"}, {ROOT, "AssetBundleManager"}, {ROOT, "AssetAvailabilityUtility"},
+    {ROOT, "FTUEAssetContext"}, {ROOT, "SerializableAssetContextConfiguration", {}, "FTUEAssetContext"},
+    {ROOT, "AlwaysLoadedAssetContext"}, {ROOT, "SerializableAssetContextConfiguration", {}, "AlwaysLoadedAssetContext"},
+    {ROOT, "AssetBundleDeliveryConfig"}, {ROOT, "PreloadableAssetBundleConfig"}, {ROOT, "LocalizationManager"},
+    {ROOT, "LocalizationDataStore", {}, "LocalizationManager"}, {ROOT, "LocalPushNotificationManager"},
+    {ROOT, "LocalPushNotificationDataStore"}, {ROOT, "LocalPushNotificationArchive"},
+    {ROOT, "AndroidLocalPushNotificationHandler", {}, "LocalPushNotificationManager"}, {ROOT, "AgeGateManager"},
+    {ROOT, "AssetBundleDataStore"}, {ROOT, "VXTimeService"}, {ROOT, "BuildNumber"}, {ROOT, "BuildInfo"},
+    {ROOT, "ShaderCollectionManager"}, {ROOT, "EditorAssetSourceSetter"}, {ROOT, "AssetSource"}, {ROOT, "GameOptions"},
+    {ROOT, "HapticManager"}, {ROOT, "FTUEManager"}, {ROOT, "PostFtueCombatCharacterManager"}, {ROOT, "ChatManager"},
+    {ROOT, "ModelViewerStore"}, {ROOT, "SceneManager"}, {ROOT, "SceneTransitionController"}, {ROOT, "SceneStateManager"},
+    {ROOT, "IGlobalSettingsService"}, {ROOT, "IGlobalMapSettings"}, {ROOT, "IGlobalInventorySettings"},
+    {ROOT, "IGlobalSocialSettings"}, {ROOT, "IGlobalStringBundleSettings"}, {ROOT, "IGlobalPrivacyPolicySettings"},
+    {ROOT, "IGlobalTermsOfUseSettings"}, {ROOT, "IGlobalClientVersionSettings"},
+    {ROOT, "IGlobalClientFtueVersionsSettings"}, {ROOT, "IGlobalBeaconSettings"},
+    {ROOT, "IGlobalConnectivityMonitorSettings"}, {ROOT, "GlobalGameFeatureGateSettings"},
+    {ROOT, "PrivacyPolicyAndTOSManager"}, {ROOT, "SafetyReminderManager"}, {ROOT, "GameBootstrapper"},
+    {ROOT, "VXMatchmakingService"}, {ROOT, "MatchmakingManager"}, {ROOT, "PrefabFactory"}, {ROOT, "EffectFactory"},
+    {ROOT, "MainCameraProxy"}, {ROOT, "ShopManager"}, {ROOT, "CoroutineRunner"}, {ROOT, "ApplicationFocusManager"},
+    {ROOT, "TavroBundledSpriteAtlasManager"},
+
+    // The UI's installer.
+    {ROOT, "UIManager"}, {ROOT, "HalvornSceneManager"}, {ROOT, "UIWindow"}, {ROOT, "UIPrefabPool"},
+    {ROOT, "MenuSettings"}, {ROOT, "RewardsSequencer"}, {ROOT, "float", {}, "IUIManager"}, {ROOT, "RewardIconRepository"},
+    {ROOT, "UIWindowProxy"}, {ROOT, "JITOptionsArchive"}, {ROOT, "FTUEModalManager"},
+    {ROOT, "CharacterFactory", {}, "UIViewController"}, {ROOT, "CharacterGridView.Factory"},
+    {ROOT, "TinkrelFactory", {}, "TinkrelRevealCartridge"}, {ROOT, "UIViewFactory"}, {ROOT, "UIProps.Factory"},
+    {ROOT, "EmojiManager"}, {ROOT, "QueuedMessageManager"}, {ROOT, "MessagePriorities", {}, "QueuedMessageManager"},
+
+    // The archives' installer.
+    {ROOT, "CombatCharacterPrefabArchive"}, {ROOT, "MapCharacterPrefabArchive"}, {ROOT, "RaidPOICharacterPrefabArchive"},
+    {ROOT, "UICharacterPrefabArchive"}, {ROOT, "RaidBackgroundCharacterPrefabArchive"}, {ROOT, "CharacterPortraitArchive"},
+    {ROOT, "TinkrelPrefabArchive"}, {ROOT, "UITinkrelPrefabArchive"}, {ROOT, "MapTinkrelPrefabArchive"},
+    {ROOT, "TinkrelPortraitArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "CombatCharacterPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "MapCharacterPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "RaidPOICharacterPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "UICharacterPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "RaidBackgroundCharacterPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "CharacterPortraitArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "TinkrelPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "UITinkrelPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "MapTinkrelPrefabArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "TinkrelPortraitArchive"},
+    {ROOT, "SerializableAssetContextConfiguration", {}, "ProfilePictureAssetArchive"},
+    {ROOT, "TinkrelSizedPortraitArchive<(Tavro.TinkrelPortraitType)1>"},
+    {ROOT, "TinkrelSizedPortraitArchive<(Tavro.TinkrelPortraitType)0>"}, {ROOT, "ProfilePictureAssetArchive"},
+    {ROOT, "GuildProfilePictureAssetArchive"}, {ROOT, "RaidEmoteAssetArchive"}, {ROOT, "LootBoxPrefabArchive"},
+    {ROOT, "NarrativeStoryArchive"}, {ROOT, "CombatStatusEffectAssetArchive"}, {ROOT, "CombatEffectPrefabAssetArchive"},
+    {ROOT, "CharacterModelSettings"}, {ROOT, "CombinerARSessionSpawnableAssetArchive"}, {ROOT, "RewardIconAssetArchive"},
+    {ROOT, "TinkrelRelicPrefabAssetArchive"},
+    {ROOT, "ModItemSlotRestrictionIconAssetArchive"}, {ROOT, "ModItemIconAssetArchive"},
+    {ROOT, "CombatCardComposableImageAssetArchive"}, {ROOT, "XPIconArchive"}, {ROOT, "MenuTabIconAssetArchive"},
+    {ROOT, "CombatCardComposableIconImageAssetArchive"}, {ROOT, "TinkrelRevealCartridgeAssetArchive"},
+    {ROOT, "TinkrelRevealModelAssetArchive"}, {ROOT, "BotOrvanisNameArchive"}, {ROOT, "FTUEAssetArchive"},
+    {ROOT, "JITModalBannerAssetsArchive"}, {ROOT, "SkyboxAssetArchive"}, {ROOT, "BountyBoardFrameAssetArchive"},
+    {ROOT, "BountyBoardCharacterIconAssetArchive"}, {ROOT, "BountyBoardMissionIconAssetArchive"},
+    {ROOT, "CurrencyIconAssetArchive"}, {ROOT, "CharacterUnlockRewardIconAssetArchive"},
+    {ROOT, "BountyBoardSplashImageAssetArchive"}, {ROOT, "EnemyCharacterImageArchive"},
+    {ROOT, "PairedRelicUnlockerPrefabArchive"}, {ROOT, "UnpairedRelicUnlockerPrefabArchive"},
+    {ROOT, "RelicEncryptedCartridgePrefabArchive"}, {ROOT, "RelicEncryptedCartridgeRevealPrefabArchive"},
+    {ROOT, "BeaconVisualsAssetArchive"},
+    {ROOT, "CharacterPortraitAssetArchive"}, {ROOT, "UIPropsAssetArchive"}, {ROOT, "BundledSpriteAtlasArchive"},
+    {ROOT, "UIViewControllerAssetArchive"}, {ROOT, "UIViewAssetArchive"},
+    {ROOT, "TinkrelFactoryImpl<Tavro.TinkrelPrefabArchive>"}, {ROOT, "MapTinkrelFactoryImpl"},
+    {ROOT, "LootBoxFactoryImpl"},
+    {ROOT, "PairedRelicUnlockerFactoryImpl"}, {ROOT, "UnpairedRelicUnlockerFactoryImpl"},
+    {ROOT, "RelicEncryptedCartridgePairedFactoryImpl"}, {ROOT, "RelicEncryptedCartridgeRevealFactoryImpl"},
+
+    // The archives that the Parts list, wherever a feature binds them.
+    {ANY, "BoostCoreFrameAssetArchive"}, {ANY, "CombatStatIconAssetArchive"},
+    {ANY, "CombatStatusEffectIconAssetArchive"}, {ANY, "TinkrelAffinityIconArchive"}, {ANY, "TinkrelClassIconArchive"},
+    {ANY, "TinkrelMetalIconArchive"}, {ANY, "TinkrelZodiacIconArchive"}, {ANY, "OffscreenIndicatorIconAssetArchive"},
+    {ANY, "ResourceDrawerIconAssetArchive"}, {ANY, "BoostCoreClassIconAssetArchive"},
+    {ANY, "BoostCoreSlotIconAssetArchive"}, {ANY, "BotUpgradePointIconArchive"}, {ANY, "InventoryItemIconAssetArchive"},
+    {ANY, "RankIconAssetArchive"}, {ANY, "UIIconAssetArchive"}, {ANY, "RelicIconAssetArchive"},
+    {ANY, "RelicPairedIconAssetArchive"}, {ANY, "RelicUnlockerIconAssetArchive"}, {ANY, "CombatInfoToastAssetArchive"},
+    {ANY, "CombinerEnemyAssetArchive"}, {ANY, "CombinerProjectileAssetArchive"}, {ANY, "CombinerProjectilePropAssetArchive"},
+    {ANY, "CombinerStationAssetArchive"}, {ANY, "VivurAmmoPickupAssetArchive"},
+
+    // The combat's installer.
+    {ROOT, "CombatSessionManager"}, {ROOT, "CombatManager"}, {ROOT, "CombatPosition"}, {ROOT, "VXRaidService"},
+    {ROOT, "RaidManager"}, {ROOT, "VXCombatService", {}, "CombatManager"}, {ROOT, "CombatContext"},
+
+    // The vivur fight's installers.
+    {ROOT, "VXCombinerCombatService", {}, "CombinerInteractionManager"}, {ROOT, "CombinerSessionManager"},
+    {ROOT, "ILatencyCalculator"}, {ROOT, "CombinerCombatSessionFactory"}, {ROOT, "CombinerAnalyticsFactory"},
+    {ROOT, "VivurCombatSessionPlayerFactory"}, {ROOT, "CombinerCombatWeakpointFactory"},
+    {VIVUR, "OffscreenObjectManager"}, {VIVUR, "OffscreenIndicatorIconAssetArchive"},
+    {VIVUR, "CombatStatIconAssetArchive"}, {VIVUR, "Transform", "GlobalEffectParent"}, {VIVUR, "EffectFactory"},
+    {VIVUR, "PrefabFactory"}, {VIVUR, "basic_string", "VivurInjectID.AssetBundleName"},
+    {VIVUR, "basic_string", "VivurInjectID.GollomarBundleName"}, {VIVUR, "basic_string", "VivurInjectID.PrefabsBundleName"},
+    {VIVUR, "CombinerP2PService", {}, "CombinerInteractionManager"}, {VIVUR, "VivurCombatActionHandler"},
+    {VIVUR, "CombinerCombatDamageHandler"}, {VIVUR, "CombinerInteractionManager"}, {VIVUR, "AirStrike"},
+    {VIVUR, "PeaShooterController"}, {VIVUR, "GroundPlaneManager"}, {VIVUR, "PlayerBoundsManager"},
+    {VIVUR, "ReticleManager"}, {VIVUR, "UIWindow"}, {VIVUR, "CombinerMainGameView"},
+    {VIVUR, "VivurAmmoPickupObjectManager"}, {VIVUR, "CombinerProjectileObjectManager"},
+    {VIVUR, "CombinerEnemyObjectManager"}, {VIVUR, "StationObjectManager"}, {VIVUR, "CombinerSceneCamera"},
+    {VIVUR, "CombinerGameStateManager"}, {VIVUR, "InitializeCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "ARSetupCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "HostCombatSetupCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "InCombatCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "WinCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "LoseCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "LeaveCombinerGameState", {}, "CombinerGameStateManager"},
+    {VIVUR, "VivurAmmoPickupAssetArchive"}, {VIVUR, "CombinerProjectileAssetArchive"},
+    {VIVUR, "CombinerProjectilePropAssetArchive"}, {VIVUR, "CombinerEnemyAssetArchive"},
+    {VIVUR, "CombinerStationAssetArchive"},
+    {VIVUR, "SerializableAssetContextConfiguration", {}, "VivurAmmoPickupAssetArchive"},
+    {VIVUR, "SerializableAssetContextConfiguration", {}, "CombinerProjectileAssetArchive"},
+    {VIVUR, "SerializableAssetContextConfiguration", {}, "CombinerProjectilePropAssetArchive"},
+    {VIVUR, "SerializableAssetContextConfiguration", {}, "CombinerEnemyAssetArchive"},
+    {VIVUR, "SerializableAssetContextConfiguration", {}, "CombinerStationAssetArchive"},
+    {VIVUR, "CombinerInputManager"}, {VIVUR, "ChromaColorManager"}, {VIVUR, "CombinerARCameraController"},
+    {VIVUR, "ARGroundPlaneInput"}, {VIVUR, "PlayerAttackManager"}, {VIVUR, "PlayerAimController"},
+    {THE_VIVUR, "Vazuvave"},
+
+    // The narrative's installer.
+    {ROOT, "NarrativePollRunner", {}, "NarrativeManager"}, {ROOT, "NarrativeInkLoader"}, {ROOT, "NarrativeStoryManager"},
+    {ROOT, "VXNarrativeService", {}, "NarrativeManager"}, {ROOT, "VXNarrativeService", {}, "NarrativeStoryManager"},
+    {ROOT, "VXNarrativeService", {}, "NarrativePollRunner"}, {ROOT, "NarrativeManager"}, {ROOT, "NarrativeSettings"},
+    {ROOT, "NarrativeStoryHistoryDataStore"}, {ROOT, "NarrativeStoryHistoryManager"}, {ROOT, "ContactDataFactory"},
+    {ROOT, "NarrativeStoryDispatcher.Pool", {}, "NarrativeStoryManager"}, {ROOT, "INarrativeStoryCommandManager"},
+    {ROOT, "NarrativeCommandHandler"}, {ROOT, "NarrativeStoryMessageComposer"},
+
+    // The map's installers.
+    {MAP, "MapSettings"}, {MAP, "MapCharacter"}, {MAP, "MapParentObjects"}, {MAP, "Transform", "MapTileParent"},
+    {MAP, "Transform", "LocalStoryNPCParent"}, {MAP, "MapRegionDetailsManager"}, {MAP, "int", "MapViewID"},
+    {MAP, "LatLng", {}, "MapManager"}, {MAP, "MapManager"}, {MAP, "MapEntityManager"}, {MAP, "VoronoiMeshProvider"},
+    {MAP, "VoronoiTileManager"}, {MAP, "PingMeshProvider"}, {MAP, "RegionStateManager"}, {MAP, "MapRegionPOIManager"},
+    {MAP, "MapRegionFortificationManager"}, {MAP, "MapRegionRewardsManager"}, {MAP, "MapRegionRaidManager"},
+    {MAP, "MapRegionCharacterManager"}, {MAP, "MapRegionGeodesManager"}, {MAP, "BeaconMapObjectManager"},
+    {MAP, "IMapRegionCartridgesManager"}, {MAP, "MapRegionSocialActivityManager"}, {MAP, "IMapViewStateController"},
+    {MAP, "DebugMapCharacterManager"}, {MAP, "DebugMapTinkrelManager"}, {MAP, "MapRegionThreatManager"},
+    {MAP, "MapRegionThreatCombatVictoryFeedbackManager"}, {MAP, "MapPingManager"}, {MAP, "MapPingableManager"},
+    {MAP, "VXMapRegionService"}, {MAP, "MapRegionPOIPool"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
+    {MAP, "Transform", {}, "MapRegionGeodeFactoryImpl"}, {MAP, "MapRegionGeodeFactory"}, {MAP, "GeodeVisualsFactory"},
+    {MAP, "RelicVisualsFactory"}, {MAP, "Transform", {}, "MapCharacterFactoryImpl"}, {MAP, "MapCharacterFactory"},
+    {MAP, "CharacterFactoryImpl<Tavro.MapCharacterPrefabArchive>"}, {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl"},
+    {MAP, "MapVivurManager"}, {MAP, "MapVivurCharacterDataFactory"}, {MAP, "MapEnemyPatrolsManager"},
+    {MAP, "MapEnemyPatrolDataFactory"}, {MAP, "CharacterFactory", {}, "MapRegionRaidPOI"},
+    {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl"}, {MAP, "BeaconMapObjectFactory"},
+    {MAP, "PlayerSpeedLimitManager"}, {MAP, "MapRegionDecoratorObjectFactory"}, {MAP, "MapRegionDecoratorObjectManager"},
+    {MAP, "MapRegionDecoratorVisualsFactory"},
+    // The map binds the archives and factories of its own objects itself.
+    {MAP, "RelicPrefabAssetArchive"}, {MAP, "RegionDecoratorVisualsAssetArchive"},
+    {MAP, "MapPatrolCharacterObjectFactoryImpl"},
+    {MAP, "Camera"}, {MAP, "Transform", "CameraTargetTransform"}, {MAP, "Transform", "CameraRotationTargetTransform"},
+    {MAP, "MapCameraController"}, {MAP, "UIWindow"}, {MAP, "LocalStoryNPC"}, {MAP, "MapAvatarController"},
+    {MAP, "MapPingRenderer"}, {MAP, "Transform", {}, "MapPingRenderer"}, {MAP, "BuddyBotManager"},
+    {MAP, "LocalStoryNPCManager"}, {MAP, "MapCameraInputHandler"}, {MAP, "MapInteractionManager"},
+    {MAP, "MapGeodeAcquisitionInteractionFlow"}, {MAP, "PlayerAvatarPositionTracker"},
+    {MAP, "BuddyBot.Factory"}, {MAP, "BuddyBotTinkrel.Factory"}, {MAP, "TinkrelRevealCartridge.Factory"},
+    {MAP, "TinkrelRevealModel.Factory"}, {MAP, "EffectPopupController"}, {MAP, "EffectPopupController_Map"},
+    {MAP, "RemoteRegionManager"}, {MAP, "SceneObject", {}, "RemoteRegionFactory"},
+    {MAP, "Transform", {}, "RemoteRegionFactory"}, {MAP, "RemoteRegionFactory"},
+    {MAP, "ITileBuilder"}, {MAP, "MapTile"}, {MAP, "MapTileManager"}, {MAP, "PrefabPool"},
+
+    // The combat scene's and the combat preview's installers.
+    {COMBAT, "CombatActionManager"}, {COMBAT, "CombatReactionAnimationHelper"}, {COMBAT, "CombatActionList"},
+    {COMBAT, "CombatUI"}, {COMBAT, "CombatantsManager"}, {COMBAT, "CombatantSpawnManager"},
+    {COMBAT, "CombatantTimelineBindings"}, {COMBAT, "CombatTimelineProcessor"}, {COMBAT, "StatusEffectView"},
+    {COMBAT, "CombatStatIconAssetArchive"}, {COMBAT, "Combatant", {}, "Combatant.FactoryImpl"},
+    {COMBAT, "Transform", {}, "Combatant.FactoryImpl"}, {COMBAT, "Combatant.Factory"}, {COMBAT, "CombatantTinkrel"},
+    {COMBAT, "CharacterFactoryImpl<Tavro.CombatCharacterPrefabArchive>"}, {COMBAT, "StatusEffectView.Factory"},
+    {COMBAT, "EffectPopupController"},
+    {COMBAT_PREVIEW, "DebugCombatManager"}, {COMBAT_PREVIEW, "CombatActionManager"},
+    {COMBAT_PREVIEW, "CombatReactionAnimationHelper"}, {COMBAT_PREVIEW, "CombatActionList"}, {COMBAT_PREVIEW, "CombatUI"},
+    {COMBAT_PREVIEW, "CombatantsManager"}, {COMBAT_PREVIEW, "CombatantSpawnManager"},
+    {COMBAT_PREVIEW, "CombatantTimelineBindings"}, {COMBAT_PREVIEW, "CombatTimelineProcessor"},
+    {COMBAT_PREVIEW, "StatusEffectView"}, {COMBAT_PREVIEW, "Combatant", {}, "Combatant.FactoryImpl"},
+    {COMBAT_PREVIEW, "Transform", {}, "Combatant.FactoryImpl"}, {COMBAT_PREVIEW, "Combatant.Factory"},
+    {COMBAT_PREVIEW, "CombatantTinkrel"}, {COMBAT_PREVIEW, "CharacterFactoryImpl<Tavro.CombatCharacterPrefabArchive>"},
+    {COMBAT_PREVIEW, "StatusEffectView.Factory"},
+};
+// clang-format on
+
+/// Rows whose authored data the game does not have yet: archives and assets that no content holds, so that their
+/// consumers, which take them as optional, show nothing there. Once one is authored, its row moves above.
+// clang-format off
+const Row NOT_YET_AUTHORED[] = {
+    {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"}, {MAP, "RaidHatAssetArchive"},
+    {MAP, "RegionBadges"},
+    {ANY, "CharacterClassIconArchive"}, {ANY, "RegionClassIconAssetArchive"}, {ANY, "CharacterModItemIconAssetArchive"},
+    {ANY, "CharacterModItemInnerIconAssetArchive"}, {ANY, "PrivateLobbyCodeIconAssetArchive"},
+    {ANY, "CharacterLargePortraitIconAssetArchive"}, {ANY, "XpAcceleratorIconArchive"},
+};
+// clang-format on
+
+/// "Tavro.MapCharacter.Factory" is "MapCharacter.Factory", "Factory" and itself; a class template is also known
+/// without its arguments.
+bool IsNamed(std::string_view full, std::string_view name)
+{
+    const auto matches = [name](std::string_view candidate) {
+        return candidate == name || (candidate.ends_with(name) && candidate[candidate.size() - name.size() - 1] == '.');
+    };
+    return matches(full) || matches(full.substr(0, full.find('<')));
+}
+
+/// What one row of a context answers to, and the class of what it gave.
+struct Entry {
+    std::string contract;
+    std::string made;
+    std::string id;
+    std::vector<std::string> consumers;
+};
+
+std::vector<Entry> EntriesOf(Container& container)
+{
+    std::vector<Entry> entries;
+    for (const Container::Contract& contract : container.Contracts()) {
+        Entry& entry = entries.emplace_back(Entry{contract.type->FullName(), {}, std::string(contract.id), {}});
+        for (const Type* consumer : contract.consumers)
+            entry.consumers.push_back(consumer->FullName());
+        const Query query{.id = contract.id,
+                          .source = InjectSource::Local,
+                          .consumer = contract.consumers.empty() ? nullptr : contract.consumers.front()};
+        for (const Supplied& supplied : container.ResolveAll(*contract.type, query)) {
+            if (supplied.object)
+                entry.made = TypeOf(*supplied.object).FullName();
+        }
+    }
+    return entries;
+}
+
+bool Holds(const std::vector<Entry>& entries, const Row& row)
+{
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+        return (IsNamed(entry.contract, row.bound) || (!entry.made.empty() && IsNamed(entry.made, row.bound)))
+               && entry.id == row.id
+               && (row.onlyFor.empty() || std::ranges::any_of(entry.consumers, [&](const std::string& c) {
+                       return IsNamed(c, row.onlyFor);
+                   }));
+    });
+}
+
+TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
+{
+    World world(GetRuntime(), Folder());
+    std::map<std::string, std::vector<Entry>, std::less<>> contexts;
+    for (const std::string_view scene : {MAP, COMBAT, COMBAT_PREVIEW, VIVUR}) {
+        RestartEngine();
+        world.Attach(GetRuntime());
+        const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
+        Scenes::EnsureRoot();
+        Scenes::Load(scene);
+        RunFrames(2);
+        for (const Ref<Di::Context>& context : Scenes::FindComponents<Di::Context>(true)) {
+            const Ref<Container> container = context->GetContainer();
+            if (!container)
+                continue;
+            std::string name = container == Di::Contexts::Root() ? std::string(ROOT)
+                               : &TypeOf(*context) == &TypeOf<Di::SceneContext>()
+                                   ? std::string(scene)
+                                   : fmt::format("{} {}", scene, context->GetSceneObject().Path());
+            std::vector<Entry> entries = EntriesOf(*container);
+            std::ranges::copy(entries, std::back_inserter(contexts[std::string(ANY)]));
+            contexts[name] = std::move(entries);
+        }
+    }
+    StopEngine();
+
+    const auto missing = [&](std::span<const Row> rows) {
+        std::vector<std::string> lines;
+        for (const Row& row : rows) {
+            const auto context = contexts.find(row.context);
+            if (context == contexts.end() || !Holds(context->second, row))
+                lines.push_back(fmt::format("{}: {}{}{}", row.context, row.bound,
+                                            row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
+                                            row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor)));
+        }
+        return lines;
+    };
+    EXPECT_THAT(missing(ROWS), testing::IsEmpty());
+    EXPECT_EQ(missing(NOT_YET_AUTHORED).size(), std::size(NOT_YET_AUTHORED));
+}
+
+} // namespace
+} // namespace Sandbox

@@ -1,6 +1,8 @@
 #include "sandbox/journeys/Combat.h"
 
+#include "account/progression/PlayerLevelUpViewController.h"
 #include "account/progression/XpBoostBar.h"
+#include "characters/screens/BotLevelUpViewController.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "combat/screens/CombatResultsViewController.h"
@@ -24,6 +26,8 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/journeys/Rewards.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Spawns.h"
 #include "ui/modals/ModalIconViewController.h"
@@ -43,6 +47,9 @@ constexpr float SWIPE_PIXELS = 200;
 /// The sandbox's daily win streak runs over five days.
 constexpr size_t STREAK_DAYS = 5;
 constexpr auto REPAIR_KIT = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
+/// The buddy's and the player's.
+constexpr int MOST_LEVEL_UPS = 2;
+constexpr const char* ROBOT_LEVEL_UP_COLLECT = "BotLevelUpViewController (Clone)/View/SafeArea/Body/Buttons/Collect";
 
 Ref<Tavro::CombatViewController> Screen()
 {
@@ -223,6 +230,7 @@ Tally CountBeforeTheFight(Journey& journey)
 
 void CollectTheRewards(Journey& journey, const Tally& before)
 {
+    const int32_t playerLevel = Rewards::LevelOnServer(journey, Rewards::PLAYER_TRACK);
     journey.WaitFor("the results", [] { return bool(Scenes::FindComponent<Tavro::CombatResultsViewController>()); });
     journey.WaitForText("Victory!");
     // The bars fill in layers and the counters count up with the last one, so the picture waits for both to settle.
@@ -234,6 +242,22 @@ void CollectTheRewards(Journey& journey, const Tally& before)
     });
     journey.Screenshot("victory");
     journey.Tap("Collect");
+    // The fight's XP may bring the buddy's or the player's next level, which plays before the rewards.
+    const auto isRobotLevelUpShown = [] { return bool(Scenes::FindComponent<Tavro::BotLevelUpViewController>()); };
+    const auto isPlayerLevelUpShown = [] { return bool(Scenes::FindComponent<Tavro::PlayerLevelUpViewController>()); };
+    for (int levelUps = 0; levelUps < MOST_LEVEL_UPS && !Sight::ShowsText("Combat rewards"); ++levelUps) {
+        journey.WaitFor("the rewards or a level-up", [&] {
+            return Sight::ShowsText("Combat rewards") || isRobotLevelUpShown() || isPlayerLevelUpShown();
+        });
+        if (isRobotLevelUpShown()) {
+            Rewards::WatchTheRobotLevelUp(journey, "robot-level-up");
+            journey.Tap(ROBOT_LEVEL_UP_COLLECT);
+            journey.WaitFor("the robot's level-up to close", [&] { return !isRobotLevelUpShown(); });
+        } else if (isPlayerLevelUpShown()) {
+            Rewards::PlayTheLevelUp(journey, playerLevel, "level-up");
+            journey.WaitFor("the player's level-up to close", [&] { return !isPlayerLevelUpShown(); });
+        }
+    }
     journey.WaitForText("Combat rewards");
     journey.Expect(journey.GetServer().Count(Protos::Method::TURN_IN_MISSION) > before.missionsTurnedIn,
                    "the daily win streak was turned in");

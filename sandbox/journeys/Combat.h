@@ -37,7 +37,8 @@ struct Tally {
 };
 Tally CountBeforeTheFight(Journey& journey);
 /// From the end of a won fight, the day's first win, to the map: the results with the player's and the buddy's XP,
-/// then the rewards with the daily win streak, whose first day adds a repair kit to the fight's own.
+/// then any level-up of the buddy or the player that the fight's XP brings, then the rewards with the daily win streak,
+/// whose first day adds a repair kit to the fight's own.
 void CollectTheRewards(Journey& journey, const Tally& before);
 /// The player's side of the running fight, as the session last applied it.
 std::optional<Tavro::CombatPlayer> LocalPlayer();

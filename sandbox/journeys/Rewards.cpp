@@ -1,8 +1,10 @@
 #include "sandbox/journeys/Rewards.h"
 
+#include "account/progression/IPlayerProgressionManager.h"
 #include "characters/animation/CharacterAnimationController.h"
 #include "characters/art/CharacterHalvorn.h"
 #include "characters/screens/BotLevelUpViewController.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "foundation/tarrow/effects/Effect.h"
 #include "inventory/rewards/LootBoxViewController.h"
@@ -29,6 +31,15 @@ int32_t LevelOnServer(Journey& journey, Track track)
     const auto& progression = server.GetAccount(server.AccountIds().at(0))->Get<InventoryState>().progression;
     const auto* kept = progression.TryGet(int32_t(track));
     return kept ? kept->Level : 0;
+}
+
+int64_t XpToTheNextLevel(Track track)
+{
+    const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
+    const std::optional<Tavro::PlayerProgressionInfo> info = progression->TryGetProgressionInfo(track);
+    if (!info)
+        throw std::logic_error(fmt::format("the client knows no progression of {}", EnumName(track)));
+    return std::max<int64_t>(info->NextLevelXPRequirement() - info->CurrentXP, 0);
 }
 
 void TapAChest(Journey& journey, const Protos::Common::LootProto& loot)

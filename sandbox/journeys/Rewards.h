@@ -15,13 +15,16 @@ inline constexpr Track PLAYER_TRACK = Track::PLAYER_PROGRESSION_TRACK_DEFAULT;
 
 /// The track's level as the server keeps it; 0 before its first.
 int32_t LevelOnServer(Journey& journey, Track track);
+/// The XP that the track still lacks for its next level, as the client knows it. A chest that gives it brings the
+/// level-up once its box has closed: the map starts it, and PlayTheLevelUp plays it there.
+int64_t XpToTheNextLevel(Track track);
 /// From the map: a chest with the loot beside the phone, revealed and tapped. Ends as its box comes up, still shut.
 void TapAChest(Journey& journey, const Protos::Common::LootProto& loot);
 /// The same, and the box opened. Ends in the box's sequence, as its first screen comes up. A level-up that is due
 /// once the box opens plays in its sequence; one due before plays on the map, before the chest is tapped.
 void OpenAChest(Journey& journey, const Protos::Common::LootProto& loot);
-/// In a rewards sequence, from the player's "Level up!" on: its picture, then Continue, and the server holds the
-/// player one level above `levelBefore`. Ends where the sequence goes on.
+/// In a rewards sequence or on the map, from the player's "Level up!" on: its picture, then Continue, and the server
+/// holds the player one level above `levelBefore`. Ends where the sequence goes on.
 void PlayTheLevelUp(Journey& journey, int32_t levelBefore, std::string_view screenshot);
 /// In a rewards sequence, from the robot's level-up on: the robot stands on the screen and powers up, its core
 /// throwing sparks, heard begun and ended by its model. Ends on that screen, its rewards still to collect.

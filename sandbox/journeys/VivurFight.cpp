@@ -96,7 +96,8 @@ size_t HumansInTheFight()
     return humans;
 }
 
-/// Where the joining phone steps once the fight is on: ahead and to the right, where the host sees its drone.
+/// Where the joining phone steps once the fight is on, across the floor: ahead and to the right, where the host sees
+/// its drone.
 constexpr Vector3 PEER_STEP{0.8f, 0, 3};
 /// Whether the fight's camera shows the point.
 bool InView(Vector3 point)
@@ -175,7 +176,7 @@ void PlayPeer(Journey& journey)
     journey.WaitFor("the set-up screen gone",
                     Patiently([] { return !Scenes::FindComponent<Tavro::CombinerPeerARSetupViewController>(); }));
     journey.Expect(HumansInTheFight() == 2, "both phones in one fight");
-    platform.Room().SetPhonePose(standing * Matrix4::Translate(PEER_STEP));
+    platform.Room().SetPhonePose(Matrix4::Translate(PEER_STEP) * standing);
     journey.RunSeconds(2);
     journey.Screenshot("peer-in-combat");
     // The host shoots first; this phone sees the host's drone fire, then shoots back.

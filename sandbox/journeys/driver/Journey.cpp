@@ -23,6 +23,8 @@ namespace {
 constexpr int FRAMES_PER_LOOK = 4;
 constexpr float RESTING_PIXELS = 1;
 constexpr size_t REPORTED_LOG_LINES = 20;
+/// The other process's report went to the common error stream; its log's end tells what led there.
+constexpr size_t REPORTED_SECOND_PROCESS_LINES = 40;
 /// How long a wait goes on before the journey looks for something in the way.
 constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
 /// How often it looks again after that: a look surveys the screen once for each thing it knows, which costs more
@@ -64,16 +66,34 @@ bool WaitForSelf(pid_t child)
 /// Runs this program again, and tells whether it succeeded.
 bool RunSelf(std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    return WaitForSelf(StartSelf(std::move(arguments)));
+}
 
-    pid_t child = 0;
-    int status = 0;
-    return posix_spawn(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0
-           && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+enum class Ending { Running, Well, Badly };
+
+/// Looks whether the process has ended, and leaves it to be waited for.
+Ending HowItEnds(pid_t child)
+{
+    siginfo_t ended{};
+    if (TEMP_FAILURE_RETRY(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT)) != 0)
+        return Ending::Badly;
+    if (ended.si_pid == 0)
+        return Ending::Running;
+    return ended.si_code == CLD_EXITED && ended.si_status == 0 ? Ending::Well : Ending::Badly;
+}
+
+/// The last lines of a text file, or nothing if there is none.
+std::string LastLinesOf(const std::filesystem::path& file, size_t count)
+{
+    if (!Files::Exists(file))
+        return {};
+    const std::string text = Files::ReadText(file);
+    size_t start = text.size();
+    for (size_t lines = 0; start > 0 && lines <= count;) {
+        --start;
+        lines += text[start] == '\n' ? 1 : 0;
+    }
+    return text.substr(start == 0 ? 0 : start + 1);
 }
 
 /// The pictures of an earlier run in a folder that is used again would be taken for this run's. Only the pictures
@@ -173,9 +193,12 @@ void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhon
         Quit();
     const std::filesystem::path data = otherPhone.empty() ? DataFolder() : DataFolder() / "other-phones" / otherPhone;
     const std::filesystem::path screenshots = StageFolder(stage, otherPhone);
+    m_secondLog = screenshots / "client.log";
+    Files::Remove(m_secondLog);
     if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
                   "--trust", trusted, "--phone-ticks", ticks}))
         Fail(where, fmt::format("The second process failed in {}", stage.name));
+    m_secondLog.clear();
 }
 
 void Journey::StartInSecondProcess(const Script& stage, std::string_view otherPhone, Where where)
@@ -185,9 +208,13 @@ void Journey::StartInSecondProcess(const Script& stage, std::string_view otherPh
     const bool isOwn = GetWorld().HasOwnServer();
     const std::string server = isOwn ? GetServer().HttpsOrigin() : m_options.serverAddress;
     const std::filesystem::path trusted = isOwn ? GetServer().CertificateFile() : m_options.trustedCertificate;
+    const std::filesystem::path screenshots = StageFolder(stage, otherPhone);
+    // A log left by an earlier run would be taken for this one's.
+    m_secondLog = screenshots / "client.log";
+    Files::Remove(m_secondLog);
     m_secondProcess = StartSelf({"--journey", stage.name, "--data-dir", DataFolder() / "other-phones" / otherPhone,
-                                 "--screenshots", StageFolder(stage, otherPhone), "--server", server, "--trust",
-                                 trusted, "--phone-ticks", std::to_string(Time::UtcNow().Ticks())});
+                                 "--screenshots", screenshots, "--server", server, "--trust", trusted, "--phone-ticks",
+                                 std::to_string(Time::UtcNow().Ticks())});
     if (m_secondProcess == 0)
         Fail(where, fmt::format("The second process could not start {}", stage.name));
     m_secondStage = stage.name;
@@ -199,16 +226,13 @@ void Journey::EndSecondProcess(Where where)
     if (child == 0)
         return;
     // Its server is this process's: the frames go on while it finishes, so that its requests are answered.
-    for (;;) {
-        siginfo_t ended{};
-        if (TEMP_FAILURE_RETRY(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT)) != 0
-            || ended.si_pid != 0)
-            break;
+    while (HowItEnds(child) == Ending::Running) {
         RunFrames(1, where);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!WaitForSelf(child))
         Fail(where, fmt::format("The second process failed in {}", m_secondStage));
+    m_secondLog.clear();
 }
 
 void Journey::RunFrames(int count, Where where)
@@ -216,6 +240,9 @@ void Journey::RunFrames(int count, Where where)
     for (int frame = 0; frame < count; ++frame) {
         if (!Workers::WaitUntilIdle(LONGEST_WORK))
             Fail(where, "Work on another thread does not end");
+        // The other phone's failure ends the journey now, not once a wait for that phone has run out.
+        if (m_secondProcess != 0 && HowItEnds(m_secondProcess) == Ending::Badly)
+            Fail(where, fmt::format("The second process failed in {}", m_secondStage));
         GetDevice().GetRuntime().RunFrame();
         if (const auto line = m_log.Offence())
             Fail(where, fmt::format("Unexpected in the log: {}", *line));
@@ -407,6 +434,10 @@ std::string Journey::Report(std::string_view fault)
                 report += fmt::format("  {}\n", request);
             Screenshot("failure");
         });
+    }
+    if (!m_secondLog.empty()) {
+        if (const std::string lines = LastLinesOf(m_secondLog, REPORTED_SECOND_PROCESS_LINES); !lines.empty())
+            report += fmt::format("\nThe second process's log ({}) ends:\n{}", m_secondLog.string(), lines);
     }
     return report;
 }

@@ -122,6 +122,8 @@ private:
     bool m_isAnswering = false;
     int m_secondProcess = 0; ///< Its process id, while it plays alongside.
     std::string m_secondStage;
+    /// Where the other process, while it plays or once it has failed, writes its log.
+    std::filesystem::path m_secondLog;
 };
 
 } // namespace Sandbox

@@ -52,6 +52,33 @@ void LogWatch::AllowError(std::string text)
     m_allowed.push_back(std::move(text));
 }
 
+LogWatch::Allowance LogWatch::AllowErrorWhileAlive(std::string text)
+{
+    const std::lock_guard lock(m_mutex);
+    m_allowedWhileAlive.emplace_back(++m_allowances, std::move(text));
+    return {*this, m_allowances};
+}
+
+LogWatch::Allowance::Allowance(LogWatch& watch, uint64_t id)
+    : m_watch(&watch)
+    , m_id(id)
+{
+}
+
+LogWatch::Allowance::Allowance(Allowance&& other) noexcept
+    : m_watch(std::exchange(other.m_watch, nullptr))
+    , m_id(other.m_id)
+{
+}
+
+LogWatch::Allowance::~Allowance()
+{
+    if (!m_watch)
+        return;
+    const std::lock_guard lock(m_watch->m_mutex);
+    std::erase_if(m_watch->m_allowedWhileAlive, [&](const auto& allowed) { return allowed.first == m_id; });
+}
+
 void LogWatch::Forbid(std::string text)
 {
     const std::lock_guard lock(m_mutex);
@@ -92,8 +119,12 @@ void LogWatch::Add(std::string line, bool isError)
     const auto isInLine = [&](const std::string& text) { return line.find(text) != std::string::npos; };
     if (isError)
         std::erase_if(m_missing, isInLine);
-    if (!m_offence
-        && (std::ranges::any_of(m_forbidden, isInLine) || (isError && std::ranges::none_of(m_allowed, isInLine))))
+    const auto isAllowed = [&] {
+        return std::ranges::any_of(m_allowed, isInLine)
+               || std::ranges::any_of(m_allowedWhileAlive,
+                                      [&](const auto& allowed) { return isInLine(allowed.second); });
+    };
+    if (!m_offence && (std::ranges::any_of(m_forbidden, isInLine) || (isError && !isAllowed())))
         m_offence = line;
     m_lines.push_back(std::move(line));
 }

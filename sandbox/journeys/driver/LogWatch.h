@@ -2,8 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Sandbox {
@@ -11,6 +13,21 @@ namespace Sandbox {
 /// Keeps every line of the client's logs, and notices those that a journey did not expect. Texts match in part.
 class LogWatch {
 public:
+    /// Lets an error line pass while it lives; see AllowErrorWhileAlive.
+    class Allowance {
+    public:
+        Allowance(Allowance&& other) noexcept;
+        Allowance& operator=(Allowance&&) = delete;
+        ~Allowance();
+
+    private:
+        friend LogWatch;
+        Allowance(LogWatch& watch, uint64_t id);
+
+        LogWatch* m_watch;
+        uint64_t m_id;
+    };
+
     LogWatch();
 
     /// Listens to the platform modules' log too, until the running engine ends.
@@ -20,6 +37,8 @@ public:
     void ExpectError(std::string text);
     /// From now on such error lines pass, if they come.
     void AllowError(std::string text);
+    /// Such error lines pass, if they come, only while the allowance lives: a step allows what it alone causes.
+    [[nodiscard]] Allowance AllowErrorWhileAlive(std::string text);
     /// From now on no line of any level may contain this.
     void Forbid(std::string text);
 
@@ -36,6 +55,9 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_allowed;
+    /// The allowances that live, by their id.
+    std::vector<std::pair<uint64_t, std::string>> m_allowedWhileAlive;
+    uint64_t m_allowances = 0;
     std::vector<std::string> m_missing;
     std::vector<std::string> m_forbidden;
     std::optional<std::string> m_offence;

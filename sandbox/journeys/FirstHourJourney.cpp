@@ -1,0 +1,252 @@
+#include "account/progression/IPlayerProgressionManager.h"
+#include "companions/TinkrelInventoryRecord.h"
+#include "di/Context.h"
+#include "engine/scene/Scene.h"
+#include "inventory/IInventory.h"
+#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/ResourceRecords.h"
+#include "inventory/rewards/RewardsViewController.h"
+#include "map/avatar/PlayerAvatarPositionTracker.h"
+#include "map/regions/RegionState.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "missions/Mission.h"
+#include "missions/chat/ChatViewController.h"
+#include "missions/narrative/INarrativeStoryHistoryManager.h"
+#include "protocol/Protos.h"
+#include "protocol/common/Loot.h"
+#include "sandbox/device/Device.h"
+#include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/RaidSteps.h"
+#include "sandbox/journeys/Stories.h"
+#include "sandbox/journeys/VivurFight.h"
+#include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/Server.h"
+
+#include <map>
+
+namespace Sandbox {
+
+namespace {
+
+using Track = Protos::Player::PlayerProgressionTrackType;
+
+constexpr Track PLAYER = Track::PLAYER_PROGRESSION_TRACK_DEFAULT;
+/// XP beyond the next level's need, so that the chest's share alone brings it.
+constexpr int64_t XP_TO_SPARE = 40;
+constexpr std::string_view BUNDLES = "/bundles/";
+/// Read afresh at every start to learn what is new, so it does not count as a download again.
+constexpr std::string_view MANIFEST = "/bundles/android/android";
+
+Ref<Tavro::IPlayerProgressionManager> Progression()
+{
+    return Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
+}
+
+/// What a player expects to find again after closing the game: the client's own view of it.
+struct Standing {
+    std::map<std::string, int64_t> bag;
+    std::map<std::string, int64_t> levels;
+    std::map<int32_t, int32_t> companions; ///< Their levels, by kind.
+    std::string region;
+    Tavro::RegionState regionState = Tavro::RegionState::None;
+    std::map<int64_t, size_t> chats;     ///< The number of messages kept, by thread.
+    std::map<int64_t, int32_t> missions; ///< Their states, by id.
+};
+
+Standing TakeStock()
+{
+    Standing standing;
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    for (const auto& [type, record] : inventory->ItemRecordsByType())
+        standing.bag[fmt::format("item {}", int32_t(type))] = inventory->GetItemAmount(type);
+    for (const auto& [type, record] : inventory->Quorite())
+        standing.bag[fmt::format("quorite {}", int32_t(type))] = record.Amount;
+    for (const auto& [type, record] : inventory->MapResources())
+        standing.bag[fmt::format("resource {}", int32_t(type))] = record.Amount;
+    for (const auto& [type, record] : inventory->Tinkrels())
+        standing.companions[int32_t(type)] = record.Level;
+    if (const auto player = Progression()->TryGetProgressionInfo(PLAYER)) {
+        standing.levels["player level"] = player->CurrentLevel;
+        standing.levels["player XP"] = player->CurrentXP;
+    }
+    if (const auto missions = inventory->Missions())
+        for (const auto& [id, mission] : *missions)
+            standing.missions[id] = int32_t(mission.State);
+
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    const auto tracker = map ? map->TryResolve<Tavro::PlayerAvatarPositionTracker>() : nullptr;
+    standing.region = tracker && tracker->CurrentRegionID() ? *tracker->CurrentRegionID() : std::string();
+    if (const auto states = map ? map->TryResolve<Tavro::RegionStateManager>() : nullptr)
+        states->TryGetRegionState(standing.region, standing.regionState);
+
+    const auto history = Contexts::Root()->Resolve<Tavro::INarrativeStoryHistoryManager>();
+    for (const int64_t thread : history->CachedThreadIDs()) {
+        const auto* messages = history->TryGetMessages(thread);
+        standing.chats[thread] = messages ? messages->size() : 0;
+    }
+    return standing;
+}
+
+size_t BundleDownloads(Server& server)
+{
+    return std::ranges::count_if(server.RequestedPaths(std::string(BUNDLES)),
+                                 [](const std::string& path) { return path != MANIFEST; });
+}
+
+/// Level-ups, and what a level brings, come over whatever screen is up once the server has granted the XP. The
+/// tutorials' tips and the safety reminder are answered by the steps that meet them first.
+void AnswerWhatComesInTheWay(Journey& journey)
+{
+    struct Card {
+        const char* title;
+        const char* screenshot;
+    };
+    for (const Card card : {Card{"Level up!", "level-up"}, Card{"New robot!", "new-robot"}}) {
+        journey.WhenInTheWay(
+            card.title, [card] { return Sight::ShowsText(card.title) && Sight::TapPoint("Continue").has_value(); },
+            [card](Journey& self) {
+                self.Screenshot(card.screenshot);
+                self.Tap("Continue");
+                self.WaitForNoText(card.title);
+            });
+    }
+    journey.WhenInTheWay(
+        "a level's rewards", [] { return Sight::ShowsText("Level-up rewards"); },
+        [](Journey& self) {
+            self.WaitFor("the level's rewards to be revealed", [] {
+                const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+                return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+            });
+            self.Screenshot("level-up-rewards");
+            self.Tap("Collect");
+            self.WaitForNoText("Level-up rewards");
+        });
+}
+
+void SignUp(Journey& journey)
+{
+    FirstLaunch::PlayToTheMap(journey, true);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("map");
+}
+
+/// The back key closes the chat, and the map's screen comes up again.
+void LeaveTheChat(Journey& journey)
+{
+    journey.Back();
+    journey.WaitFor("the chat to close", [] { return Scenes::FindComponents<Tavro::ChatViewController>().empty(); });
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// Aldric calls by himself on the first map: the player answers, finds the supply crate he speaks of and turns the
+/// mission in.
+void PlayAldricsStory(Journey& journey)
+{
+    Stories::AnswerAldric(journey);
+    Stories::ReadTheMissionsDetails(journey);
+    LeaveTheChat(journey);
+    Stories::CollectTheSupplyCrate(journey);
+    Stories::OpenTheChatOfTheDoneMission(journey);
+    Stories::TurnInTheMission(journey);
+    journey.Screenshot("story-ended");
+    LeaveTheChat(journey);
+}
+
+/// A chest whose XP is enough for the player's next level.
+void OpenAChest(Journey& journey)
+{
+    const auto before = Progression()->TryGetProgressionInfo(PLAYER);
+    journey.Expect(before.has_value() && !before->CanLevelUp(), "the player's track, short of the next level");
+    Protos::Common::LootProto loot;
+    loot.LootItem
+        .emplace_back(Protos::Common::LootItemProto{
+            .Count = int32_t(before->NextLevelXPRequirement() - before->CurrentXP + XP_TO_SPARE)})
+        .SetXpTrack(PLAYER);
+    loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
+        .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
+    Geodes::PlaceAChest(journey.GetServer(), loot);
+    Geodes::PingTheChest(journey);
+    journey.Screenshot("chest");
+    Geodes::TapTheChest(journey);
+    Geodes::CollectTheLoot(journey, "chest-rewards");
+    journey.WaitFor("the chest's XP", [&] {
+        const auto after = Progression()->TryGetProgressionInfo(PLAYER);
+        return after && after->CurrentXP > before->CurrentXP;
+    });
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// The player closes the game and opens it again: signed in from the cache, nothing downloaded again, and all that
+/// the player had is there as it was.
+void ComeBackAfterARestart(Journey& journey)
+{
+    using namespace FirstLaunch;
+    Server& server = journey.GetServer();
+    journey.RunSeconds(1);
+    const Standing before = TakeStock();
+    journey.Expect(!before.region.empty(), "the avatar in a region before the restart");
+    const size_t bundles = BundleDownloads(server);
+    const size_t accounts = server.AccountIds().size();
+
+    journey.Restart();
+    std::string question;
+    journey.WaitFor("the map after the restart", [&] {
+        for (const char* asked : {AGE_GATE, ENLIST, SIGN_IN, TERMS, PRIVACY, LOCATION})
+            if (question.empty() && Sight::ShowsText(asked))
+                question = asked;
+        return IsOnTheMap();
+    });
+    journey.Expect(question.empty(), fmt::format("no sign-up question after the restart, not \"{}\"", question));
+    // The phone after the restart is a new handle: its sign-in screen has not been shown since.
+    journey.Expect(journey.GetDevice().Get<GoogleSignIn>().timesShown == 0, "the sign-in from the cache alone");
+    journey.Expect(server.AccountIds().size() == accounts, "the same account");
+
+    // The client's records arrive a moment after the map does. They are held against the snapshot before the map's
+    // screen comes up, where a level that the XP has reached would start its level-up and change them.
+    const Standing& was = before;
+    journey.WaitFor("the bag as it was", [&] { return TakeStock().bag == was.bag; });
+    journey.WaitFor("the levels as they were", [&] { return TakeStock().levels == was.levels; });
+    journey.WaitFor("the companions as they were", [&] { return TakeStock().companions == was.companions; });
+    journey.WaitFor("the missions as they were", [&] { return TakeStock().missions == was.missions; });
+    journey.WaitFor("the chat history as it was", [&] { return TakeStock().chats == was.chats; });
+    journey.WaitFor("the avatar in the same region, in the same state", [&] {
+        const Standing now = TakeStock();
+        return now.region == was.region && now.regionState == was.regionState;
+    });
+    WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("map-after-the-restart");
+    journey.Expect(BundleDownloads(server) == bundles, "no bundle downloaded again");
+}
+
+/// A second phone signs up in its own process, reads this phone's code and joins the vivur's fight.
+void FightTheVivurWithAPeer(Journey& journey)
+{
+    VivurFight::HostWithAPeer(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("vivur-fight");
+}
+
+void Play(Journey& journey)
+{
+    RaidSteps::OpenRaids(journey.GetServer());
+    AnswerWhatComesInTheWay(journey);
+
+    SignUp(journey);
+    PlayAldricsStory(journey);
+    OpenAChest(journey);
+    ComeBackAfterARestart(journey);
+    FightTheVivurWithAPeer(journey);
+}
+
+const Script SCRIPT("A new player's first hour through the whole game, with a restart in the middle that resumes "
+                    "where it was",
+                    &Play);
+
+} // namespace
+
+} // namespace Sandbox

@@ -1,19 +1,89 @@
 #include "sandbox/journeys/RaidSteps.h"
 
+#include "account/player/IPlayerManager.h"
+#include "account/profile/ProfileViewController.h"
+#include "characters/templates/CharacterLoadoutTemplate.h"
+#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/RegionState.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/emote/EmoteRpc.h"
+#include "raid/RaidInstaller.h"
+#include "raid/background/RaidBackgroundCharacterManager.h"
+#include "raid/emotes/EmoteUIView.h"
+#include "raid/inraid/RaidPlayerStatsView.h"
+#include "raid/inraid/RaidTeamView.h"
+#include "raid/lobby/LobbyPlayerInfoCell.h"
+#include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/map/MapRegionRaidPOI.h"
+#include "raid/results/RaidLevelTransitionViewController.h"
+#include "raid/results/RaidResultsViewController.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/journeys/Rewards.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Raids.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
+#include "ui/progress/ProgressBarUIView.h"
+
+#include <algorithm>
 
 namespace Sandbox::RaidSteps {
+
+namespace {
+
+constexpr int FLOORS = 3;
+
+bool AllRewardsRevealed()
+{
+    const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+    return !screens.empty() && screens.front()->IsRevealSequenceFinished();
+}
+
+bool TheBoxIsOpen()
+{
+    return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty();
+}
+
+/// Opens the rewards' box and collects them. The experience they bring may lift a robot or the player a level: each
+/// level's screen, within the box or after it, is continued, until the box and every level's screen have gone.
+void CollectTheRewards(Journey& journey)
+{
+    Geodes::OpenTheBox(journey);
+    constexpr int MOST_SCREENS = 8;
+    bool boxGone = false;
+    for (int screen = 0; screen < MOST_SCREENS; ++screen) {
+        journey.WaitFor("the rewards revealed, a level's screen, or the box gone",
+                        [] { return AllRewardsRevealed() || Sight::ShowsText("Level up!") || !TheBoxIsOpen(); });
+        if (Sight::ShowsText("Level up!")) {
+            journey.RunSeconds(0.5);
+            journey.Screenshot("raid-level-up");
+            journey.Tap("Continue");
+            journey.RunSeconds(1);
+        } else if (AllRewardsRevealed()) {
+            Rewards::CollectTheRewards(journey, "raid-loot");
+            journey.RunSeconds(1);
+        } else if (!std::exchange(boxGone, true)) {
+            // The player's level comes up on the map a moment after the box has gone.
+            journey.RunSeconds(2);
+        } else {
+            return;
+        }
+    }
+    journey.Expect(false, "the box and the levels' screens to have gone");
+}
+
+} // namespace
 
 Ref<Tavro::MapRegionRaidPOI> TheRaid()
 {
@@ -77,6 +147,121 @@ void WaitForTheFirstTurn(Journey& journey)
         journey.WaitForText("Your ultimate");
         journey.Tap("Got it");
     }
+}
+
+void PlayThePublicRaid(Journey& journey)
+{
+    OpenPreRaid(journey);
+    journey.WaitForText("Your daily raid pass is ready");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("pre-raid");
+
+    journey.Tap("Join a team");
+    journey.WaitForText("Use your daily raid pass?");
+    journey.Screenshot("daily-pass");
+    const int joins = journey.GetServer().Count(Protos::Method::JOIN_LOBBY);
+    journey.Tap("Use pass");
+    journey.WaitFor("the raid lobby",
+                    [] { return Scenes::FindComponent<Tavro::RaidLobbyViewController>() != nullptr; });
+    journey.Expect(journey.GetServer().Count(Protos::Method::JOIN_LOBBY) == joins + 1, "one join");
+    journey.WaitForText("Wren");
+    journey.WaitForText("Osk");
+    journey.RunSeconds(1);
+    journey.Screenshot("lobby");
+    // A team-mate's robot is measured at that team-mate's level for it, which the lobby names, not at the player's.
+    {
+        const auto lobby = Scenes::FindComponent<Tavro::RaidLobbyViewController>();
+        const Ref<Tavro::LobbyPlayerInfoCell>* wren = lobby->LobbyPlayerCells().TryGet("Wren");
+        const auto templates = Contexts::Root()->Resolve<Tavro::ICharacterLoadoutGameMasterTemplates>();
+        const auto* skarra = templates->TryGetLoadout(Protos::Common::Character::CHARACTER_SKARRA);
+        journey.Expect(wren && *wren && skarra && (*wren)->HealthBar()->MaxValue() == float(skarra->GetMaxHealth(3)),
+                       "Wren's robot at Wren's own level 3");
+    }
+
+    // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
+    journey.SetPatience(90);
+    WaitForTheFirstTurn(journey);
+    // The team-mates' robots stand behind the player's.
+    journey.WaitFor("both team-mates' robots behind the fight", [] {
+        const auto installer = Scenes::FindComponent<Tavro::RaidInstaller>();
+        const auto context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+        const auto manager = context ? context->Resolve<Tavro::RaidBackgroundCharacterManager>() : nullptr;
+        if (!manager || manager->SpawnedCharacters().size() != 2)
+            return false;
+        return std::ranges::all_of(manager->SpawnedCharacters(),
+                                   [](const auto& entry) { return entry.second->Model && entry.second->IsActive; });
+    });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("floor-1");
+
+    // An emote goes to the whole team, and Wren waves back beside Wren's numbers.
+    const size_t emotes = journey.GetServer().Received<Protos::Method::SEND_RAID_EMOTE>().size();
+    journey.Tap("Raid/Emotes/Emote");
+    journey.RunSeconds(0.3);
+    journey.Screenshot("emotes");
+    journey.Tap("EmoteList/EmoteIcon(Clone)");
+    journey.WaitFor("the emote sent", [&] {
+        const auto sent = journey.GetServer().Received<Protos::Method::SEND_RAID_EMOTE>();
+        return sent.size() == emotes + 1 && sent.back().Emote != Protos::Emote::EmoteType::EMOTE_TYPE_UNSET
+               && sent.back().ReceiverCodename.empty();
+    });
+    journey.WaitFor("Wren's wave", [] {
+        const auto wren = Scenes::FindComponent<Tavro::RaidTeamView>();
+        const auto* view = wren ? wren->PlayerStatsViews().TryGet("Wren") : nullptr;
+        return view && *view && !(*view)->GetComponentsInChildren<Tavro::EmoteUIView>().empty();
+    });
+    journey.RunSeconds(0.4);
+    journey.Screenshot("emote-answered");
+    // A team-mate's bar shows that robot's whole health.
+    {
+        const auto team = Scenes::FindComponent<Tavro::RaidTeamView>();
+        const auto* wren = team ? team->PlayerStatsViews().TryGet("Wren") : nullptr;
+        const auto bar = wren && *wren ? (*wren)->GetComponentInChildren<Tavro::ProgressBarUIView>() : nullptr;
+        journey.Expect(bar && bar->Value() == float(Raids::TeammateHealth("Wren")),
+                       "Wren's bar at Wren's whole health");
+    }
+    for (int floor = 1; floor <= FLOORS; ++floor) {
+        Combat::FightToTheEnd(journey, Combat::Style::Win, false);
+        if (floor == FLOORS)
+            break;
+        journey.WaitFor("the floor's transition",
+                        [] { return Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>() != nullptr; });
+        journey.RunSeconds(3.5);
+        journey.Screenshot("transition-" + std::to_string(floor));
+        journey.WaitFor("the next floor's fight", [] {
+            return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
+        });
+        journey.RunSeconds(1);
+        journey.Screenshot("floor-" + std::to_string(floor + 1));
+    }
+    journey.WaitFor("the raid's results",
+                    [] { return Scenes::FindComponent<Tavro::RaidResultsViewController>() != nullptr; });
+    journey.WaitFor("the XP counted", [] {
+        const auto results = Scenes::FindComponent<Tavro::RaidResultsViewController>();
+        return results && results->AreRewardsReady();
+    });
+    journey.WaitForText("Raid won");
+    journey.RunSeconds(1);
+    journey.Screenshot("results");
+
+    // A team-mate's card shows that member's robot and portrait in place of the player's XP; the profile opens only
+    // for the player's friends, which the scripted team-mates are not.
+    journey.Tap("Wren");
+    journey.WaitForText("View profile");
+    journey.RunSeconds(1.5);
+    journey.Screenshot("results-team-mate");
+    journey.Tap("View profile");
+    journey.RunSeconds(0.5);
+    journey.Expect(!Scenes::FindComponent<Tavro::ProfileViewController>(),
+                   "no profile of a team-mate who is no friend");
+    journey.Tap(Contexts::Root()->Resolve<Tavro::IPlayerManager>()->Codename());
+    journey.WaitForNoText("View profile");
+    journey.Tap("Collect rewards");
+    journey.RunSeconds(2);
+    journey.Screenshot("loot-box");
+    CollectTheRewards(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.SetPatience(60);
 }
 
 } // namespace Sandbox::RaidSteps

@@ -26,5 +26,9 @@ void OpenPreRaid(Journey& journey);
 void MakePrivateLobby(Journey& journey);
 /// From the lobby to the first floor's first turn, past the ultimate's tip that a player's first turn shows once.
 void WaitForTheFirstTurn(Journey& journey);
+/// From the map with the raid in reach (as PlayToTheRaid leaves it): joins a public lobby with the daily pass, beside
+/// the scripted team-mates Wren and Osk; an emote goes to the team and Wren waves back; the three floors are won; the
+/// results show a team-mate's card; the rewards' box is opened and collected. Ends on the map.
+void PlayThePublicRaid(Journey& journey);
 
 } // namespace Sandbox::RaidSteps

@@ -1,4 +1,5 @@
 #include "account/notifications/InboxNotification.h"
+#include "account/profile/ProfileButton.h"
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfileViewController.h"
 #include "account/progression/AvatarPortraitTemplates.h"
@@ -11,15 +12,24 @@
 #include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "core/device/HapticManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/permissions/IPermissionsProvider.h"
 #include "core/permissions/PermissionsManager.h"
+#include "core/rendering/LightingManager.h"
 #include "core/rpc/IRPCManager.h"
+#include "core/scheduling/CoroutineRunner.h"
 #include "engine/ui/draw/Drawable.h"
+#include "inventory/rewards/LootBox.h"
+#include "inventory/rewards/LootBoxViewController.h"
+#include "inventory/rewards/RewardsSequencer.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/platform/PlatformSocial.h"
+#include "protocol/player/PlayerProgressionRpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/Gifting.h"
+#include "signals/DebugSignals.h"
+#include "signals/SceneSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
@@ -434,6 +444,140 @@ TEST_F(ProfileScreenTest, AnInviteSentIsWithdrawnAndOneReceivedAcceptedOrDecline
     OpenAlert()->OnConfirm();
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(ButtonsOf(*refused).size(), 2u) << "a decline that failed leaves the invite to answer";
+}
+
+TEST_F(ProfileScreenTest, ACartridgeOwnerWhoCannotBeFoundIsReportedAndTheProfileCloses)
+{
+    using Reply = Protos::Player::GetPlayerGlobalSummaryOutProto;
+    Callback<void(const GetPlayerGlobalSummaryResult&)> answer;
+    EXPECT_CALL(m_player, GetPlayerGlobalSummary("Vesk", _, "region-7", _))
+        .WillOnce([&](const std::string&, auto, const std::string&,
+                      Callback<void(const GetPlayerGlobalSummaryResult&)> done) { answer = std::move(done); });
+    const Ref<ProfileViewController> screen =
+        Open([](ProfileViewController& profile) { profile.Prepare("Vesk", {}, "region-7"); });
+    EXPECT_FALSE(screen->IsMyself());
+    ASSERT_TRUE(answer) << "the owner's summary is asked for";
+
+    answer(GetPlayerGlobalSummaryResult(Reply{.Status = Reply::Types::Status::ERROR_PLAYER_DOES_NOT_EXIST}));
+    RunSeconds(FADE_SECONDS);
+    const auto& toasts = m_toasts->signals;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].Message, "Error_PlayerDoesNotExist");
+    EXPECT_EQ(toasts[0].Type, UIToastType::Error);
+    EXPECT_FALSE(Scenes::FindComponent<ProfileViewController>());
+}
+
+/// The map's profile button on the map's own layout, levelling up against a scripted server.
+class ProfileButtonTest : public ProfileScreenTest {
+protected:
+    using LevelUpStatus = Protos::Player::LevelUpOutProto::Types::Status;
+    static constexpr auto OWN_TRACK = Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT;
+    static constexpr auto KESTRIN_TRACK =
+        Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN;
+
+    ProfileButtonTest()
+    {
+        Declare<GameMasterTemplatesDidUpdateSignal, GameMasterTemplateDidUpdateSignal<IAvatarPortraitTemplates>,
+                MainSceneDidChangeSignal, AdditiveSceneDidChangeSignal, DebugHapticStateDidChangeSignal>();
+        // The box's screen opens; its box never arrives.
+        Container& container = GetContainer();
+        container.BindInstance(CreateComponent<CoroutineRunner>());
+        container.BindInstance(CreateComponent<HapticManager>());
+        container.BindInstance<ILightingManager>(
+            Instantiate(Content::Parse<LightingManager>(R"({"LightingManager": {}})")));
+        BindFactory<LootBoxFactory>(container,
+                                    [this](Container&, LootBoxID, Ref<Transform>) { return m_box.ToTask(); });
+        container.Bind<RewardsSequencer>();
+        m_levelUps = GetContainer().Create<SignalRecorder<PlayerDidLevelUpSignal>>();
+        m_button = Place<ProfileButton>(R"({
+            "RectTransform": {"anchor": "BottomLeft", "size": [88, 88]},
+            "ProfileButton": {"m_xpTrackProgress": "Ring", "m_levelText": "Figure", "m_profileImage": "Portrait"},
+            "children": {
+                "Ring": {"Image": {"fill": 0}},
+                "Portrait": {"Image": {}},
+                "Figure": {"Label": {"size": 16}, "UITextView": {}}
+            }})");
+    }
+
+    /// What the map hears when the player's XP reaches the next level; the button's level shows.
+    static void ReportProgress(int32_t level, bool isReady)
+    {
+        Bus().Fire(PlayerProgressionDidUpdateSignal{.CurrentXP = 250,
+                                                    .CurrentLevel = level,
+                                                    .XPRequiredForCurrentLevel = 0,
+                                                    .XPRequiredForNextLevel = 200,
+                                                    .LevelUpIsReady = isReady,
+                                                    .Track = OWN_TRACK});
+    }
+
+    std::string LevelShown() const
+    {
+        return m_button->GetTransform().Find("Figure")->GetComponent<Nerin::UITextView>()->GetText();
+    }
+
+    TaskSource<Ref<LootBox>> m_box;
+    Ref<ProfileButton> m_button;
+    Ref<SignalRecorder<PlayerDidLevelUpSignal>> m_levelUps;
+};
+
+TEST_F(ProfileButtonTest, ALevelUpNamesThePlayersTrackLevelAndARefusedOneShowsNoRewards)
+{
+    struct Case {
+        std::string what;
+        LevelUpStatus status;
+        std::vector<int32_t> levelUps;
+        bool isBoxShown;
+    };
+    const std::vector<Case> cases = {
+        {"granted, the robot's track last", LevelUpStatus::SUCCESS, {3}, true},
+        {"refused, with entries all the same", LevelUpStatus::ERROR_INVENTORY_FULL, {}, false},
+        {"refused without entries", LevelUpStatus::ERROR_NO_NEW_REWARDS, {}, false},
+    };
+    for (const Case& entry : cases) {
+        GetServer().On<Protos::Method::LEVEL_UP>([&](Sandbox::Call&, const Protos::Player::LevelUpProto&) {
+            Protos::Player::LevelUpOutProto reply{.Status = entry.status};
+            if (entry.status == LevelUpStatus::ERROR_NO_NEW_REWARDS)
+                return reply;
+            for (const auto& [track, level] : {std::pair{OWN_TRACK, 3}, std::pair{KESTRIN_TRACK, 6}}) {
+                auto& rewards = reply.Rewards.emplace_back();
+                rewards.Level = level;
+                rewards.Track = track;
+                Protos::Common::LootItemProto quorite{.Count = 5};
+                quorite.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE);
+                rewards.Rewards.Mutable().LootItem.push_back(quorite);
+            }
+            return reply;
+        });
+        m_levelUps->signals.clear();
+        ReportProgress(2, true);
+        ASSERT_TRUE(m_button->LevelUpIsReady()) << entry.what;
+        m_button->ProfileButtonTapped();
+        RunSeconds(0.5);
+
+        std::vector<int32_t> levels;
+        for (const PlayerDidLevelUpSignal& signal : m_levelUps->signals)
+            levels.push_back(signal.CurrentLevel);
+        EXPECT_EQ(levels, entry.levelUps) << entry.what;
+        const Ref<LootBoxViewController> box = Scenes::FindComponent<LootBoxViewController>();
+        EXPECT_EQ(bool(box), entry.isBoxShown) << entry.what;
+        if (box) {
+            box->Dismiss();
+            RunSeconds(FADE_SECONDS);
+        }
+    }
+}
+
+TEST_F(ProfileButtonTest, WhileHiddenOnlyTheLastProgressIsShownOnceItShowsAgain)
+{
+    ReportProgress(2, false);
+    EXPECT_EQ(LevelShown(), "2");
+    m_button->GetSceneObject().SetActive(false);
+    ReportProgress(4, false);
+    ReportProgress(5, false);
+    EXPECT_EQ(LevelShown(), "2") << "nothing changes out of sight";
+    m_button->GetSceneObject().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(LevelShown(), "5");
 }
 
 } // namespace

@@ -24,7 +24,8 @@ void TapAChest(Journey& journey, const Protos::Common::LootProto& loot);
 /// once the box opens plays in its sequence; one due before plays on the map, before the chest is tapped.
 void OpenAChest(Journey& journey, const Protos::Common::LootProto& loot);
 /// In a rewards sequence or on the map, from the player's "Level up!" on: its picture, then Continue, and the server
-/// holds the player one level above `levelBefore`. Ends where the sequence goes on.
+/// holds the player one level above `levelBefore`. Ends where the sequence goes on: on the map, on the level's own
+/// rewards, which CollectTheRewards takes.
 void PlayTheLevelUp(Journey& journey, int32_t levelBefore, std::string_view screenshot);
 /// In a rewards sequence, from the robot's level-up on: the robot stands on the screen and powers up, its core
 /// throwing sparks, heard begun and ended by its model. Ends on that screen, its rewards still to collect.

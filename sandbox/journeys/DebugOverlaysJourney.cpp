@@ -21,7 +21,8 @@ void Play(Journey& journey)
     journey.Tap("Stats monitor");
     journey.Tap("Debug Console Disabled");
     journey.WaitForText("Debug Console Enabled");
-    journey.Drag("Rows/Tinkrels", {0, 500}, 1.0); // The last rows lie below the screen's edge.
+    // The last rows lie below the screen's edge, and the console now covers its foot.
+    journey.Drag("Rows/Telemetry", {0, 550}, 1.0);
     journey.Tap("Show Last Server Timestamp");
     journey.WaitForText("Hide Last Server Timestamp");
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");

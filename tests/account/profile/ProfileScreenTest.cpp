@@ -1,4 +1,5 @@
 #include "account/notifications/InboxNotification.h"
+#include "account/profile/PlayerProfileViewController.h"
 #include "account/profile/ProfileButton.h"
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfileViewController.h"
@@ -465,6 +466,15 @@ TEST_F(ProfileScreenTest, ACartridgeOwnerWhoCannotBeFoundIsReportedAndTheProfile
     EXPECT_EQ(toasts[0].Message, "Error_PlayerDoesNotExist");
     EXPECT_EQ(toasts[0].Type, UIToastType::Error);
     EXPECT_FALSE(Scenes::FindComponent<ProfileViewController>());
+}
+
+TEST_F(ProfileScreenTest, ThePlayersShortProfileShowsTheCodenameOnItsLayout)
+{
+    const auto screen = Window().Present<PlayerProfileViewController>(true);
+    RunSeconds(FADE_SECONDS);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Find(*screen, "Codename")->GetComponent<Nerin::UITextView>()->GetText(), "Ada");
+    EXPECT_TRUE(Find(*screen, "Friends")) << "the way to the friends";
 }
 
 /// The map's profile button on the map's own layout, levelling up against a scripted server.

@@ -25,6 +25,7 @@ void TimerView::Configure(std::optional<DateTime> startTime, DateTime endTime)
 {
     EndTime = endTime;
     m_duration = endTime - startTime.value_or(ServerTime::UTCNow());
+    m_shownSeconds = -1;
     if (!m_backgroundImage)
         return;
     m_backgroundImage->SetColor(m_backgroundImageColor);
@@ -36,10 +37,16 @@ void TimerView::OnUpdate()
 {
     const Duration remaining = std::max(EndTime - ServerTime::UTCNow(), Duration::Zero());
     const double seconds = remaining.TotalSeconds();
-    if (m_simplifyTimer && seconds >= m_simplifiedTimerThresholdSeconds)
-        m_timerTextView->SetText(m_simplifiedTimerFormat, remaining.Days());
-    else
-        m_timerTextView->SetText(remaining.ToString(m_timeFormat));
+    // Writing the text allocates: without fractions of a second it changes once a second, not every frame.
+    const bool showsFractions = m_timeFormat.find_first_of("fF") != std::string::npos;
+    const auto shownSeconds = static_cast<int64_t>(seconds);
+    if (showsFractions || shownSeconds != m_shownSeconds) {
+        m_shownSeconds = shownSeconds;
+        if (m_simplifyTimer && seconds >= m_simplifiedTimerThresholdSeconds)
+            m_timerTextView->SetText(m_simplifiedTimerFormat, remaining.Days());
+        else
+            m_timerTextView->SetText(remaining.ToString(m_timeFormat));
+    }
 
     if (m_progressImage) {
         const auto left = static_cast<float>(m_duration > Duration::Zero() ? seconds / m_duration.TotalSeconds() : 0);

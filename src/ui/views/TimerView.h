@@ -40,6 +40,7 @@ private:
     float m_simplifiedTimerThresholdSeconds = 86400;
     std::string m_simplifiedTimerFormat = "ID_BEACON_TIMER_DAYS_FORMATTER";
     Duration m_duration;
+    int64_t m_shownSeconds = -1; ///< The whole seconds that the text shows; -1 before it shows any.
 };
 
 } // namespace Tavro

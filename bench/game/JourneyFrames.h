@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "tests/support/TempFolder.h"
 
 // Frames of the whole client for the benchmarks that play it, with the plugin's polls told apart from quiet frames.
 
@@ -43,6 +44,30 @@ inline void RunToAPoll(Journey& journey, benchmark::State& state)
         sinceBusy = 0;
     }
     throw Error("No poll came in time");
+}
+
+/// Counts the allocations of the frames after a poll and before the next, one an iteration, and then fails on any
+/// line in the log that the journey did not expect.
+inline void MeasureBetweenPolls(Journey& journey, benchmark::State& state)
+{
+    RunToAPoll(journey, state);
+    RunFrame(journey);
+    {
+        const Bench::AllocationCounter allocations(state);
+        for (auto _ : state)
+            RunFrame(journey);
+    }
+    if (const auto line = journey.Log().Offence())
+        throw Error("Unexpected in the log: {}", *line);
+}
+
+/// Plays the script on a fresh phone with a folder of its own; a journey that fails skips the benchmark.
+inline void Play(const Script& script, benchmark::State& state)
+{
+    const TempFolder folder;
+    const auto failure = Journey::Play(script, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
+    if (failure)
+        Bench::Skip(state, *failure);
 }
 
 } // namespace Sandbox::JourneyFrames

@@ -1,7 +1,6 @@
 #include "bench/game/JourneyFrames.h"
 #include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "tests/support/TempFolder.h"
 
 // The whole client with the buddy's loadout open on its boost-core sockets, its robot turning in its view.
 
@@ -9,7 +8,6 @@ namespace Sandbox {
 namespace {
 
 using JourneyFrames::QUIET_FRAMES;
-using JourneyFrames::RunFrame;
 
 benchmark::State* measured = nullptr;
 
@@ -19,15 +17,8 @@ void OpenTheLoadoutAndMeasure(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     BoostCores::OpenTheBuddysSockets(journey);
     journey.RunSeconds(2);
-    benchmark::State& state = *measured;
-    JourneyFrames::RunToAPoll(journey, state);
-    RunFrame(journey);
     // A redraw asks nothing of the server: a request would allocate.
-    const Bench::AllocationCounter allocations(state);
-    for (auto _ : state)
-        RunFrame(journey);
-    if (const auto line = journey.Log().Offence())
-        throw Error("Unexpected in the log: {}", *line);
+    JourneyFrames::MeasureBetweenPolls(journey, *measured);
 }
 
 const Script LOADOUT_OPEN(Script::Stage{"measured"}, &OpenTheLoadoutAndMeasure);
@@ -35,12 +26,8 @@ const Script LOADOUT_OPEN(Script::Stage{"measured"}, &OpenTheLoadoutAndMeasure);
 /// Frames with the buddy's sockets open, between two of the plugin's polls.
 void LoadoutFrameBetweenPolls(benchmark::State& state)
 {
-    const TempFolder folder;
     measured = &state;
-    const auto failure =
-        Journey::Play(LOADOUT_OPEN, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
-    if (failure)
-        state.SkipWithError(failure->c_str());
+    JourneyFrames::Play(LOADOUT_OPEN, state);
 }
 BENCHMARK(LoadoutFrameBetweenPolls)->Iterations(QUIET_FRAMES)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,6 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "sandbox/server/features/Tinkrels.h"
-#include "tests/support/TempFolder.h"
 
 // The whole client with a roster of 500 companions open, sorted anew and scrolled, then left still.
 
@@ -18,7 +17,6 @@ namespace Sandbox {
 namespace {
 
 using JourneyFrames::QUIET_FRAMES;
-using JourneyFrames::RunFrame;
 
 constexpr int ROSTER_SIZE = 500;
 /// Kinds above the sandbox's own, so that each is new to the client.
@@ -83,14 +81,7 @@ void OpenTheRosterAndMeasure(Journey& journey)
     const int queries = server.Count(Protos::Method::GET_MAP_OBJECTS);
     journey.WaitFor("the map's next query", [&] { return server.Count(Protos::Method::GET_MAP_OBJECTS) > queries; });
     journey.RunFrames(2);
-    benchmark::State& state = *measured;
-    JourneyFrames::RunToAPoll(journey, state);
-    RunFrame(journey);
-    const Bench::AllocationCounter allocations(state);
-    for (auto _ : state)
-        RunFrame(journey);
-    if (const auto line = journey.Log().Offence())
-        throw Error("Unexpected in the log: {}", *line);
+    JourneyFrames::MeasureBetweenPolls(journey, *measured);
 }
 
 const Script ROSTER_OPEN(Script::Stage{"measured"}, &OpenTheRosterAndMeasure);
@@ -98,11 +89,8 @@ const Script ROSTER_OPEN(Script::Stage{"measured"}, &OpenTheRosterAndMeasure);
 /// Frames with a roster of 500 companions open and still, between two of the plugin's polls.
 void TinkrelRosterFrameBetweenPolls(benchmark::State& state)
 {
-    const TempFolder folder;
     measured = &state;
-    const auto failure = Journey::Play(ROSTER_OPEN, {.dataFolder = folder / "data", .screenshotFolder = folder.Path()});
-    if (failure)
-        state.SkipWithError(failure->c_str());
+    JourneyFrames::Play(ROSTER_OPEN, state);
 }
 BENCHMARK(TinkrelRosterFrameBetweenPolls)->Iterations(QUIET_FRAMES)->Unit(benchmark::kMicrosecond);
 

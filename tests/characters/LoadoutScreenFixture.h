@@ -21,6 +21,19 @@
 
 namespace Tavro {
 
+/// The player's bag, progression and robots' loadouts, as the game's installers bind them.
+inline void InstallRobotsAndBag(Container& container)
+{
+    container.Bind<VXInventoryService>().WithInterfaces();
+    container.Bind<Inventory>().WithInterfaces();
+    container.Bind<PlayerGameMasterTemplates>().WithInterfaces();
+    container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
+    container.Bind<VXProgressionService>().WithInterfaces();
+    container.Bind<PlayerProgressionManager>().WithInterfaces();
+    Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
+        ->InstallBindings(container);
+}
+
 /// The game's UI on its authored templates, with the robots' loadouts and the player's progression against the
 /// sandbox.
 class LoadoutScreenFixture : public Sandbox::WithSandbox<StageTest> {
@@ -39,14 +52,7 @@ protected:
                 QuoriteRecordDidUpdateSignal, CharacterLoadoutDidUpdateSignal, BuddyCharacterDidUpdateSignal,
                 CharacterModItemEquipmentDidChangeSignal, TinkrelRecordDidUpdateSignal,
                 TinkrelCombatCardDetailsDidRefreshSignal>();
-        container.Bind<VXInventoryService>().WithInterfaces();
-        container.Bind<Inventory>().WithInterfaces();
-        container.Bind<PlayerGameMasterTemplates>().WithInterfaces();
-        container.Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
-        container.Bind<VXProgressionService>().WithInterfaces();
-        container.Bind<PlayerProgressionManager>().WithInterfaces();
-        Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
-            ->InstallBindings(container);
+        InstallRobotsAndBag(container);
         StartContainer();
         RunFrames();
         m_account = SignIn();

@@ -6,6 +6,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "tests/core/rpc/TestGameStates.h"
+#include "tests/map/regions/InertGeodes.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -20,22 +21,6 @@ struct Phone final : ILocationProvider {
     DateTime LocationTimestamp() const override { return {}; }
 
     std::optional<LatLng> location;
-};
-
-/// Geodes on inactive objects, which load no model: the spawner's bookkeeping is what is watched.
-struct InertGeodes final : MapRegionGeodeFactory {
-    static void Describe(TypeBuilder<InertGeodes>& type) { type.NoMembers(); }
-    Ref<MapRegionGeode> Create(MapGeodeData data, Vector3) override
-    {
-        const Ref<SceneObject> object = SceneObject::Create("Geode");
-        object->SetActive(false);
-        const Ref<MapRegionGeode> geode = object->AddComponent<MapRegionGeode>();
-        geode->SetGeodeData(std::move(data));
-        made.push_back(geode);
-        return geode;
-    }
-
-    std::vector<Ref<MapRegionGeode>> made;
 };
 
 class GeodeCollectionTest : public RegionsTest {

@@ -1,0 +1,255 @@
+#include "assets/archives/AssetGameMasterTemplates.h"
+#include "assets/availability/AssetAvailabilityUtility.h"
+#include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "core/location/ILocationProvider.h"
+#include "core/plugin/PluginSingleton.h"
+#include "core/rpc/ServerTime.h"
+#include "core/scheduling/CoroutineRunner.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "inventory/geodes/GeodeInteraction.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
+#include "inventory/relics/ClientRelicSpawnTemplates.h"
+#include "inventory/rewards/RewardsSequencer.h"
+#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/interaction/MapInteractionManager.h"
+#include "map/objects/MapEntityManager.h"
+#include "map/regions/details/MapRegionDetailsViewController.h"
+#include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
+#include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "map/regions/info/FortificationHealthGameMasterTemplates.h"
+#include "map/regions/poi/MapRegionPOIManager.h"
+#include "map/regions/scene/MapRegionsInstaller.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "map/scene/MapInstaller.h"
+#include "map/settings/GlobalMapSettings.h"
+#include "map/space/MapManager.h"
+#include "map/tiles/pipeline/IMapViewManager.h"
+#include "raid/map/MapRegionRaidManager.h"
+#include "raid/preraid/MapPreRaidViewController.h"
+#include "raid/widgets/RaidCharacterScrollView.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/ServedSettings.h"
+#include "signals/AssetSignals.h"
+#include "signals/CharacterSignals.h"
+#include "signals/CombatSignals.h"
+#include "signals/GameStateSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/SettingsSignals.h"
+#include "signals/ShopSignals.h"
+#include "signals/TemplateSignals.h"
+#include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/core/rpc/TestGameStates.h"
+#include "tests/map/regions/InertGeodes.h"
+#include "tests/raid/RaidTest.h"
+#include "tests/support/MockPlayerManager.h"
+#include "tests/support/TestAuthenticationService.h"
+#include "tests/ui/StageTest.h"
+
+#include <fmt/format.h>
+
+namespace Tavro {
+namespace {
+
+using Character = Protos::Common::Character;
+
+constexpr LatLng HOME{Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE};
+
+/// Every region's post, plain: the raid's own post is a look that the tap does not need.
+constexpr std::string_view POST = R"({
+    "MapRegionPOI": {"m_regionStateChanger": "."}, "BoxCollider": {"isTrigger": true},
+    "SceneNodeActiveStateChanger": {"m_states": [{"m_name": "Covered"}, {"m_name": "Claimed"}, {"m_name": "ClaimedInRange"}]}})";
+
+struct Phone final : ILocationProvider {
+    std::optional<LatLng> Location() const override { return HOME; }
+    DateTime LocationTimestamp() const override { return {}; }
+};
+
+/// The map of the phone's home with its regions, the player's robots and bag, the raids and the game's window,
+/// against the sandbox's server: the home region is claimed, and its raid is open.
+class RaidPostTest : public WithStage<Sandbox::SandboxTest> {
+protected:
+    RaidPostTest()
+    {
+        // With beacons off the server marks the home region visited, and the client claims it at once; raids open
+        // from the first level.
+        {
+            auto settings = GetServer().State<Sandbox::ServedSettings>();
+            settings->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
+            settings->values.PlayerGameFeatureGateSettings.Mutable().RaidMinLevel = 1;
+        }
+        Container& container = GetContainer();
+        InstallRPCManager(container);
+        StartContainer();
+        RunFrames();
+        Sandbox::Account& account = *GetServer().GetAccount(SignIn());
+        Sandbox::StockRobots(GetServer(), account);
+        Sandbox::Raids::Stock(GetServer());
+        ServerTime::SetUTCNow(GetServer().Now());
+        container.BindInstance<IGameStateManager>(m_states);
+        container.BindInstance<IPlayerManager>(m_player);
+        container.BindInstance<ILocationProvider>(Ref(&m_phone));
+        InstallRaidServices(container);
+        InstallRobotsAndBag(container);
+        BindTheMap(container);
+        BindTheRegions(container);
+        // The geodes' manager, with geodes that load no model.
+        container.BindInstance<MapRegionGeodeFactory>(Ref(&m_geodes));
+        container.Bind<MapRegionGeodesManager>().WithInterfaces().AsOwnClass().Eager();
+        container.Bind<GeodeContext>().WithInterfaces();
+        container.Bind<ClientRelicSpawnTemplates>().WithInterfaces();
+        container.Bind<MapGeodeAcquisitionInteractionFlow>();
+        container.Bind<MapInteractionManager>().WithInterfaces().Eager();
+        // What the pre-raid screen reaches: a won raid's rewards, and the raid pass.
+        container.BindInstance(CreateComponent<CoroutineRunner>());
+        container.Bind<RewardsSequencer>();
+
+        // The stage's bus was made before these installers declared their signals, and hears of them here; the rest
+        // are the game's root's.
+        for (const SignalDeclaration& declaration :
+             container.ResolveAll<SignalDeclaration>({.source = InjectSource::Local, .consumer = &TypeOf<SignalBus>()}))
+            Bus().AddSignalDeclaration(declaration);
+        DeclareOnTheBus<LoginDidSucceedSignal, PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2,
+                        PlayerDidLevelUpSignal, GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>,
+                        GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>,
+                        ShopBalancesDidUpdateSignal, QuoriteRecordDidUpdateSignal, TinkrelRecordDidUpdateSignal,
+                        InboxDidUpdateSignal, PlayerAvatarDidEnterRegionSignal, PlayerMapPatrolInfoDidUpdateSignal,
+                        ReactiveMapSettingDidToggleSignal, GlobalFeatureGateSettingsDidUpdateSignal,
+                        FeatureUnlocksDidUpdateSignal, AssetBundleDidDownloadSignal,
+                        BeaconsOccupiedRegionDidUpdateSignal>();
+        m_auth->status = AuthStatus::Authorized;
+        StartContainer();
+        RunFrames();
+        // The client's gates, as the served settings above would set them.
+        Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Beacons, true);
+        Resolve<GlobalGameFeatureGateSettings>()->SetFeatureLevelGate(FeatureGate::Raids, 1);
+        // The raid's enemies stand in a bundle that the stage holds.
+        for (const Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER})
+            Resolve<AssetGameMasterTemplates>()->SetCharacterAssetData({.Character = enemy, .AssetBundleName = BUNDLE});
+        Resolve<MapManager>();
+        m_states.state = GameState::Map;
+        WaitForTheRegions();
+    }
+
+    void TearDown() override
+    {
+        RunSeconds(3); // Tiles of the view are under way; a fetch cut off at the end would be an error line.
+        WithStage::TearDown();
+    }
+
+    template <class... Signals>
+    static void DeclareOnTheBus()
+    {
+        (Bus().AddSignalDeclaration<Signals>(), ...);
+    }
+
+    static std::string HomeRegion() { return Sandbox::MapObjects::RegionAt(HOME.Latitude, HOME.Longitude).Id; }
+
+    void WaitForTheRegions()
+    {
+        const Ref<MapEntityManager> store = Resolve<MapEntityManager>();
+        RunFrames(1);
+        RunSeconds(0.5);
+        Bus().Fire(MapViewDidUpdateSignal{store->ViewID,
+                                          Veltrix::Platform::Maps::ViewPoint({HOME.Latitude, HOME.Longitude}, 500, 0)});
+        RunFrames(1);
+        RunSeconds(0.5);
+        Resolve<MapRegionPOIManager>()->ScheduledTick();
+    }
+
+    void TapThePost(const std::string& region)
+    {
+        Bus().Fire(DidSelectPOISignal{region});
+        RunSeconds(FADE_SECONDS);
+    }
+
+    static constexpr const char* BUNDLE = "characters/robots";
+
+    TestGameStates m_states;
+    testing::NiceMock<MockPlayerManager> m_player;
+    Phone m_phone;
+    InertGeodes m_geodes;
+    Ref<TestAuthenticationService> m_auth = GetContainer().Create<TestAuthenticationService>();
+    Ref<SceneObject> m_map;
+    Ref<SceneObject> m_regions;
+
+private:
+    void BindTheMap(Container& container)
+    {
+        container.BindInstance(m_auth).WithInterfaces();
+        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        container.Bind<AssetAvailabilityUtility>().WithInterfaces();
+        container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
+        container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
+            [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });
+        m_map = Instantiate(Content::Parse<SceneObject>(fmt::format(
+            R"({{"MapInstaller": {{"m_mapTileParentTransform": "MapRoot", "m_mapSettings": {{"$type": "MapSettings",
+                  "m_defaultLocation": {{"Latitude": {}, "Longitude": {}}}, "m_mapAreaRadius": 500,
+                  "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000}}}},
+                "children": {{"MapRoot": {{"scale": [6000, 6000, 6000]}}}}}})",
+            HOME.Latitude, HOME.Longitude)));
+        m_map->GetComponent<MapInstaller>()->InstallBindings(container);
+    }
+
+    void BindTheRegions(Container& container)
+    {
+        container.Bind<PlayerAvatarInfo>().WithInterfaces();
+        container.Bind<GlobalMapSettings>().WithInterfaces();
+        container.Bind<ItemGameMasterTemplates>().WithInterfaces();
+        container.Bind<FortificationHealthGameMasterTemplates>().WithInterfaces();
+        Content::AddFile("tests/Post.json", POST);
+        m_regions = Instantiate(Content::Parse<SceneObject>(
+            R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/Post", "m_poiParentTransform": "Points"},
+                "children": {"Points": {}}})"));
+        m_regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
+    }
+};
+
+TEST_F(RaidPostTest, TappingAClaimedRegionsPostOpensItsRaidsPreRaidScreen)
+{
+    RegionState state = RegionState::None;
+    ASSERT_TRUE(Resolve<RegionStateManager>()->TryGetRegionState(HomeRegion(), state));
+    ASSERT_EQ(state, RegionState::Claimed);
+    MapRaidData raid;
+    // The claim's reply carries the region without its raid; the map's next query brings the raid back, and its
+    // post with it.
+    const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
+    ASSERT_TRUE(RunUntil([&] {
+        posts->ScheduledTick();
+        return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
+               && posts->TryGetPOIObject(HomeRegion());
+    })) << "the home raid and its post";
+
+    TapThePost(HomeRegion());
+    const Ref<MapPreRaidViewController> screen =
+        Window().RootView()->GetComponentInChildren<MapPreRaidViewController>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(Scenes::FindComponent<MapRegionDetailsViewController>()) << "a raid's region opens no details";
+    // Its raid is the home one, open to a team, with an enemy for each floor.
+    RunSeconds(1);
+    EXPECT_TRUE(Find(*screen, "Public")) << "the team's button";
+    const Ref<RaidCharacterScrollView> enemies = screen->GetComponentInChildren<RaidCharacterScrollView>();
+    ASSERT_TRUE(enemies);
+    EXPECT_EQ(enemies->Items().size(), raid.RaidEnemies.size());
+}
+
+TEST_F(RaidPostTest, ACoveredRegionsPostOpensNothing)
+{
+    std::string covered;
+    Resolve<MapRegionPOIManager>()->ForEachSpawnedObject([&](MapRegionPOIBase& post) {
+        if (post.CurrentState() == RegionState::Covered)
+            covered = post.RegionID();
+    });
+    ASSERT_FALSE(covered.empty());
+    TapThePost(covered);
+    EXPECT_FALSE(Scenes::FindComponent<MapPreRaidViewController>());
+    EXPECT_FALSE(Scenes::FindComponent<MapRegionDetailsViewController>());
+}
+
+} // namespace
+} // namespace Tavro

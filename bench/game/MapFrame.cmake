@@ -1,6 +1,7 @@
-# The whole client, played to the map by the journeys' own steps.
+# The whole client, played by the journeys' own shared steps.
 
-file(GLOB map_frame_driver CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sandbox/journeys/driver/*.cpp)
-target_sources(corvane_bench PRIVATE ${map_frame_driver} ${PROJECT_SOURCE_DIR}/sandbox/journeys/FirstLaunch.cpp
-                                     ${PROJECT_SOURCE_DIR}/sandbox/journeys/BoostCores.cpp)
+file(GLOB journey_steps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sandbox/journeys/driver/*.cpp
+     ${PROJECT_SOURCE_DIR}/sandbox/journeys/*.cpp)
+list(FILTER journey_steps EXCLUDE REGEX "[A-Za-z]Journey\\.cpp$")
+target_sources(corvane_bench PRIVATE ${journey_steps})
 add_dependencies(corvane_bench corvane_sandbox_plugin)

@@ -16,14 +16,23 @@
 #include "protocol/common/Loot.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/journeys/ArIntro.h"
+#include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/Gifts.h"
 #include "sandbox/journeys/RaidSteps.h"
+#include "sandbox/journeys/RegionSteps.h"
+#include "sandbox/journeys/Rewards.h"
+#include "sandbox/journeys/Shop.h"
 #include "sandbox/journeys/Stories.h"
+#include "sandbox/journeys/Tutorials.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/Tinkrels.h"
 
 #include <map>
 
@@ -113,23 +122,31 @@ void AnswerWhatComesInTheWay(Journey& journey)
                 self.WaitForNoText(card.title);
             });
     }
+    // Only once they are all revealed, so that a step that waits for them itself is answered first.
     journey.WhenInTheWay(
-        "a level's rewards", [] { return Sight::ShowsText("Level-up rewards"); },
+        "a level's rewards",
+        [] {
+            const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
+            return !screens.empty() && screens.front()->IsRevealSequenceFinished()
+                   && Sight::ShowsText("Level-up rewards");
+        },
         [](Journey& self) {
-            self.WaitFor("the level's rewards to be revealed", [] {
-                const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-                return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-            });
             self.Screenshot("level-up-rewards");
             self.Tap("Collect");
             self.WaitForNoText("Level-up rewards");
         });
 }
 
-void SignUp(Journey& journey)
+/// The tutorials, from the age gate to the real map's screen, then the city around the phone.
+void PlayTheTutorials(Journey& journey)
 {
-    FirstLaunch::PlayToTheMap(journey, true);
-    FirstLaunch::WaitForTheMapsScreen(journey);
+    Tutorials::AnswerTheTips(journey);
+    Tutorials::SignUp(journey);
+    Tutorials::PlayTheMapTutorial(journey);
+    Tutorials::PlayTheCombatTutorial(journey);
+    Tutorials::PlayTheWelcome(journey);
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Expect(FirstLaunch::AreBuildingsShown(), "the city's buildings around the phone");
     journey.RunSeconds(1);
     journey.Screenshot("map");
 }
@@ -156,16 +173,15 @@ void PlayAldricsStory(Journey& journey)
     LeaveTheChat(journey);
 }
 
-/// A chest whose XP is enough for the player's next level.
+/// A chest whose XP brings the player's next level, which the map starts once the chest's box has closed.
 void OpenAChest(Journey& journey)
 {
-    const auto before = Progression()->TryGetProgressionInfo(PLAYER);
-    journey.Expect(before.has_value() && !before->CanLevelUp(), "the player's track, short of the next level");
+    const int32_t level = Rewards::LevelOnServer(journey, Rewards::PLAYER_TRACK);
     Protos::Common::LootProto loot;
     loot.LootItem
         .emplace_back(Protos::Common::LootItemProto{
-            .Count = int32_t(before->NextLevelXPRequirement() - before->CurrentXP + XP_TO_SPARE)})
-        .SetXpTrack(PLAYER);
+            .Count = int32_t(Rewards::XpToTheNextLevel(Rewards::PLAYER_TRACK) + XP_TO_SPARE)})
+        .SetXpTrack(Rewards::PLAYER_TRACK);
     loot.LootItem.emplace_back(Protos::Common::LootItemProto{.Count = 1})
         .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
     Geodes::PlaceAChest(journey.GetServer(), loot);
@@ -173,10 +189,53 @@ void OpenAChest(Journey& journey)
     journey.Screenshot("chest");
     Geodes::TapTheChest(journey);
     Geodes::CollectTheLoot(journey, "chest-rewards");
-    journey.WaitFor("the chest's XP", [&] {
-        const auto after = Progression()->TryGetProgressionInfo(PLAYER);
-        return after && after->CurrentXP > before->CurrentXP;
-    });
+    Rewards::PlayTheLevelUp(journey, level, "level-up");
+    Rewards::CollectTheRewards(journey, "level-up-rewards");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// A free companion geode beside the phone: its companion revealed and kept.
+void FindACompanion(Journey& journey)
+{
+    Geodes::PlaceACompanionGeode(journey.GetServer(), true, FREE_COMPANION_GEODE);
+    Companions::RevealAndKeep(journey, TinkrelKinds().at(1).type);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// The covered region to the north, revealed and claimed on the walk into it, its rewards collected; then home.
+void ClaimARegion(Journey& journey)
+{
+    const std::string region = RegionSteps::ClaimTheRegionToTheNorth(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("claimed-region");
+    RegionSteps::OpenTheDetails(journey, region);
+    RegionSteps::CollectTheRewards(journey);
+    RegionSteps::CloseTheDetails(journey, region);
+    RegionSteps::WalkHome(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// Brisa's gift opened, and one of the player's sent to her.
+void TradeGiftsWithAFriend(Journey& journey)
+{
+    const std::string region = Gifts::StockGifts(journey);
+    Gifts::OpenTheFriendsGift(journey);
+    Gifts::SendAGift(journey, region);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// The shop from the main menu: a pack of Rereviv bought in the phone's store.
+void BuyInTheShop(Journey& journey)
+{
+    const int32_t before = Shop::ServerRereviv(journey);
+    Shop::OpenFromTheMenu(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("shop");
+    journey.Tap("Rereviv");
+    Shop::Buy(journey, "rereviv.pack.100");
+    journey.WaitForText("Purchased!");
+    journey.WaitFor("the server to credit the pack", [&] { return Shop::ServerRereviv(journey) > before; });
+    Shop::CloseToTheMap(journey);
     FirstLaunch::WaitForTheMapsScreen(journey);
 }
 
@@ -223,6 +282,14 @@ void ComeBackAfterARestart(Journey& journey)
     journey.Expect(BundleDownloads(server) == bundles, "no bundle downloaded again");
 }
 
+/// Aldric's transmission in AR.
+void WatchTheTransmission(Journey& journey)
+{
+    const int64_t transmission = ArIntro::SendTheTransmission(journey.GetServer());
+    ArIntro::PlayTheTransmission(journey, transmission);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
 /// A second phone signs up in its own process, reads this phone's code and joins the vivur's fight.
 void FightTheVivurWithAPeer(Journey& journey)
 {
@@ -233,13 +300,19 @@ void FightTheVivurWithAPeer(Journey& journey)
 
 void Play(Journey& journey)
 {
+    journey.SwitchTutorialsOn();
     RaidSteps::OpenRaids(journey.GetServer());
     AnswerWhatComesInTheWay(journey);
 
-    SignUp(journey);
+    PlayTheTutorials(journey);
     PlayAldricsStory(journey);
     OpenAChest(journey);
+    FindACompanion(journey);
+    ClaimARegion(journey);
+    TradeGiftsWithAFriend(journey);
+    BuyInTheShop(journey);
     ComeBackAfterARestart(journey);
+    WatchTheTransmission(journey);
     FightTheVivurWithAPeer(journey);
 }
 

@@ -1,4 +1,5 @@
 #include "telemetry/TelemetryManager.h"
+#include "account/ftue/GlobalClientFtueVersionsSettings.h"
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
 #include "engine/ports/Folders.h"
@@ -10,6 +11,7 @@
 #include "telemetry/TelemetrySentry.h"
 #include "telemetry/TelemetryTemplate.h"
 #include "telemetry/recorders/ChatChoiceTelemetryRecorders.h"
+#include "telemetry/recorders/FTUETutorialTelemetryRecorders.h"
 #include "telemetry/recorders/StartupMeasurementTelemetryRecorder.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/SignalTest.h"
@@ -206,6 +208,70 @@ TEST_F(TelemetryManagerTest, MilestonesBeforeLoginGoOutAfterItEachWithItsFlushAn
     EXPECT_NEAR(static_cast<double>(sent[1].LoadToElapsedDurationMs), 5000, 50);
     EXPECT_EQ(sent[0].NumStarts, m_manager->GameNumStarts());
     EXPECT_TRUE(sent[1].LoadDurations.empty());
+}
+
+TEST_F(TelemetryManagerTest, TheFirstTimeExperienceIsRecordedWithItsDurationsTiedAndTheTutorialsVersions)
+{
+    GlobalClientFtueVersionsSettings versions;
+    versions.SetVersions({.Map = 4, .HealingItem = 9});
+    GetContainer().BindInstance<IGlobalClientFtueVersionsSettings>(versions);
+    AddRecorder<FTUETutorialsInitializeTelemetryRecorder>();
+    AddRecorder<FTUETutorialStartTelemetryRecorder>();
+    AddRecorder<FTUETutorialPlayerActionTelemetryRecorder>();
+    AddRecorder<FTUETutorialEndTelemetryRecorder>();
+    AddRecorder<FTUETutorialsCompleteTelemetryRecorder>();
+    m_service.isRecording = true;
+    m_manager->FTUETutorialEndTriggered(PlayerTutorialType::Intro, false); // No start yet.
+    m_manager->FTUETutorialsInitializeTriggered();
+    m_manager->FTUETutorialStartTriggered(PlayerTutorialType::Map);
+    m_manager->FTUETutorialStartTriggered(PlayerTutorialType::HealingItem);
+    m_manager->FTUETutorialActionTaken(PlayerTutorialType::HealingItem,
+                                       TutorialTelemetryStep::TUTORIAL_TELEMETRY_STEP_HEAL_KESTRIN, "kit");
+    m_manager->FTUETutorialActionTaken(PlayerTutorialType(40), TutorialTelemetryStep::TUTORIAL_TELEMETRY_STEP_UNSET);
+    m_manager->FTUETutorialEndTriggered(PlayerTutorialType::HealingItem, true);
+    m_manager->FTUETutorialsCompleteTriggered(true);
+    // Switched off, nothing goes out and the ids stay.
+    m_options->CurrentOptions().ClientTelemetryEnabled = false;
+    m_manager->FTUETutorialsInitializeTriggered();
+    m_manager->FTUETutorialStartTriggered(PlayerTutorialType::Combat);
+    m_manager->FTUETutorialActionTaken(PlayerTutorialType::Map, TutorialTelemetryStep::TUTORIAL_TELEMETRY_STEP_TAP_POI);
+    m_manager->FTUETutorialEndTriggered(PlayerTutorialType::Combat, false);
+    m_manager->FTUETutorialsCompleteTriggered(false);
+    m_options->CurrentOptions().ClientTelemetryEnabled = true;
+    m_manager->FTUETutorialEndTriggered(PlayerTutorialType::Combat, false);
+
+    const auto initialises = Sent<FTUETutorialsInitializeTelemetry>();
+    const auto starts = Sent<FTUETutorialStartTelemetry>();
+    const auto actions = Sent<FTUETutorialPlayerActionTelemetry>();
+    const auto ends = Sent<FTUETutorialEndTelemetry>();
+    const auto completes = Sent<FTUETutorialsCompleteTelemetry>();
+    ASSERT_EQ(initialises.size(), 1u);
+    ASSERT_EQ(starts.size(), 2u);
+    ASSERT_EQ(actions.size(), 2u);
+    ASSERT_EQ(ends.size(), 3u);
+    ASSERT_EQ(completes.size(), 1u);
+
+    EXPECT_NE(initialises[0].TimerCorrelationId, 0);
+    EXPECT_EQ(completes[0].TimerCorrelationId, initialises[0].TimerCorrelationId);
+    EXPECT_TRUE(completes[0].FtueSkipped);
+    EXPECT_NE(starts[0].TimerCorrelationId, starts[1].TimerCorrelationId);
+    EXPECT_EQ(starts[1].PlayerTutorialTypeIndex, 5);
+    EXPECT_EQ(starts[1].PlayerTutorialTypeName, "HealingItem");
+    EXPECT_EQ(ends[0].TimerCorrelationId, 0);
+    EXPECT_EQ(ends[1].TimerCorrelationId, starts[1].TimerCorrelationId);
+    EXPECT_EQ(ends[1].PlayerTutorialTypeName, "HealingItem");
+    EXPECT_TRUE(ends[1].FtueSkipped);
+    // A start that was not recorded leaves the last recorded one's id in place.
+    EXPECT_EQ(ends[2].TimerCorrelationId, starts[1].TimerCorrelationId);
+    EXPECT_EQ(ends[2].PlayerTutorialTypeIndex, 3);
+
+    EXPECT_EQ(int32_t(actions[0].PlayerTutorialType), 5);
+    EXPECT_EQ(actions[0].TutorialStep, TutorialTelemetryStep::TUTORIAL_TELEMETRY_STEP_HEAL_KESTRIN);
+    EXPECT_EQ(actions[0].OptionalData, "kit");
+    EXPECT_EQ(actions[0].TutorialVersion, 9);
+    EXPECT_EQ(actions[1].TutorialVersion, 0); // Not a tutorial the versions know.
+    for (const auto& action : actions)
+        EXPECT_TRUE(action.System);
 }
 
 } // namespace

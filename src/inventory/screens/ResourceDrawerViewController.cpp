@@ -274,10 +274,30 @@ void ResourceDrawerViewController::OnSignalFired(const GameStateDidChangeSignal&
         return;
     }
     m_isFrozen = false;
+    CatchUp();
+}
+
+void ResourceDrawerViewController::ViewIsEnabled()
+{
+    CatchUp();
+}
+
+void ResourceDrawerViewController::ViewIsDisabled()
+{
+    // Going out of sight drops the auto-hide and puts the animator back to hidden: so is the drawer now.
+    m_isShowing = false;
+}
+
+void ResourceDrawerViewController::CatchUp()
+{
+    if (m_isFrozen)
+        return;
     for (const Type type : {Type::XP, Type::Quorite, Type::Filament}) {
         if (const int32_t* held = m_heldAmounts.TryGet(type))
             UpdateCounter(type, *held);
     }
+    if (m_showsWhenEnabled && IsActiveAndEnabled())
+        ShowWithAutoHide();
 }
 
 void ResourceDrawerViewController::UpdateCounter(ResourceDrawerItemType type, int32_t amount)
@@ -286,6 +306,11 @@ void ResourceDrawerViewController::UpdateCounter(ResourceDrawerItemType type, in
     if (const int32_t* shown = m_shownAmounts.TryGet(type)) {
         if (*shown == amount)
             return;
+        if (view && !IsActiveAndEnabled()) {
+            // A count out of sight would end unseen: it runs once the drawer is back on screen.
+            m_heldAmounts.insert_or_assign(type, amount);
+            return;
+        }
         if (view) {
             ShowWithAutoHide();
             (*view)->LerpAmount(*shown, amount);
@@ -316,6 +341,12 @@ void ResourceDrawerViewController::UpdateProgress(ResourceDrawerItemType type, f
 
 void ResourceDrawerViewController::ShowWithAutoHide()
 {
+    if (!IsActiveAndEnabled()) {
+        // The auto-hide cannot run on a drawer out of sight (the map's HUD hides during a fight): show it when back.
+        m_showsWhenEnabled = true;
+        return;
+    }
+    m_showsWhenEnabled = false;
     if (m_isShowing && !m_autoHide)
         return;
     StopAutoHide();

@@ -104,10 +104,14 @@ public:
 
 private:
     void ConfigureViews() override;
+    void ViewIsEnabled() override;
+    void ViewIsDisabled() override;
     void ConfigureCounter(const DrawerItem& item, ResourceDrawerItemView& view);
     void UpdateCounter(ResourceDrawerItemType type, int32_t amount);
     void UpdateProgress(ResourceDrawerItemType type, float current, float maximum);
     void UpdateXpProgress(const PlayerProgressionDidUpdateSignal& signal);
+    /// Shows what changed while the drawer was frozen or out of sight.
+    void CatchUp();
     void ShowWithAutoHide();
     void HideDrawer();
     void StopAutoHide();
@@ -138,6 +142,7 @@ private:
     OrderedMap<ResourceDrawerItemType, int32_t> m_heldAmounts;
     bool m_isShowing = false;
     bool m_isFrozen = false;
+    bool m_showsWhenEnabled = false; ///< A change came while the drawer was out of sight.
     RoutineHandle m_autoHide;
 };
 

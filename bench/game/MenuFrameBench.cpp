@@ -10,7 +10,6 @@ namespace Sandbox {
 namespace {
 
 using JourneyFrames::QUIET_FRAMES;
-using JourneyFrames::RunFrame;
 
 benchmark::State* measured = nullptr;
 
@@ -21,15 +20,8 @@ void OpenTheMenuAndMeasure(Journey& journey)
     journey.Tap("Menu");
     journey.WaitFor("the main menu", [] { return bool(Scenes::FindComponent<Tavro::MenuViewController>()); });
     journey.RunSeconds(2); // Past the menu's fade.
-    benchmark::State& state = *measured;
-    JourneyFrames::RunToAPoll(journey, state);
-    RunFrame(journey);
     // A still menu redraws nothing new and asks nothing of the server.
-    const Bench::AllocationCounter allocations(state);
-    for (auto _ : state)
-        RunFrame(journey);
-    if (const auto line = journey.Log().Offence())
-        throw Error("Unexpected in the log: {}", *line);
+    JourneyFrames::MeasureBetweenPolls(journey, *measured);
 }
 
 const Script MENU_OPEN(Script::Stage{"measured"}, &OpenTheMenuAndMeasure);

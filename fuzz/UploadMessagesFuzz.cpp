@@ -28,8 +28,14 @@ Tag Worst(std::initializer_list<Tag> tags)
     return std::max(tags, [](Tag a, Tag b) { return static_cast<int>(a) < static_cast<int>(b); });
 }
 
-Tag Kind(const UploadAuthT* auth) { return auth ? KindOfUnion(auth->serviceAuth) : Tag::NONE; }
-Tag Kind(const UploadServiceInfoT* info) { return info ? KindOfUnion(info->serviceInfo) : Tag::NONE; }
+Tag Kind(const UploadAuthT* auth)
+{
+    return auth ? KindOfUnion(auth->serviceAuth) : Tag::NONE;
+}
+Tag Kind(const UploadServiceInfoT* info)
+{
+    return info ? KindOfUnion(info->serviceInfo) : Tag::NONE;
+}
 Tag Kind(const UploadSessionInfoT* session)
 {
     return session ? Worst({KindOfUnion(session->serviceInfo), Kind(session->sessionAuth.get())}) : Tag::NONE;

@@ -13,6 +13,7 @@
 #include "social/ISocialWebManager.h"
 #include "social/guilds/GuildData.h"
 #include "social/guilds/screens/GuildsViewController.h"
+#include "social/hub/SocialViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -21,8 +22,7 @@ namespace {
 
 using Category = Protos::Social::Notification;
 
-/// Screens of other features, found by their names so that the inbox need not know them.
-constexpr std::string_view SOCIAL_HUB_SCREEN = "Tavro.SocialViewController";
+/// A screen of another feature, found by its name so that the inbox need not know it.
 constexpr std::string_view TINKREL_GROUP_SCREEN = "Tavro.TinkrelGroupViewController";
 
 constexpr int32_t MIN_ATTENDEES_SHOWN = 2;
@@ -175,6 +175,15 @@ void InboxNotificationHandler::PresentByName(std::string_view typeName)
         m_uiWindow->Present(prefab, true);
 }
 
+void InboxNotificationHandler::PresentFriends()
+{
+    // The notice is about a friend, so the hub opens on its friends' tab rather than the player's own profile.
+    m_uiWindow->Present<SocialViewController>(true, {this, [](SocialViewController& hub) {
+                                                         hub.Prepare(SocialViewController::Mode::Friends);
+                                                         hub.GetTransform().SetAsFirstSibling();
+                                                     }});
+}
+
 Callback<> InboxNotificationHandler::GetOnTapAction(const InboxNotification& notification)
 {
     switch (notification.Category) {
@@ -182,7 +191,7 @@ Callback<> InboxNotificationHandler::GetOnTapAction(const InboxNotification& not
     case Category::NOTIFICATION_FRIEND_INVITE_SENT:
     case Category::NOTIFICATION_FRIEND_INVITE_ACCEPTED:
     case Category::NOTIFICATION_RAID_LOBBY_INVITE:
-        return {this, [this] { PresentByName(SOCIAL_HUB_SCREEN); }};
+        return {this, [this] { PresentFriends(); }};
     case Category::NOTIFICATION_RELIC_UNLOCK_COMPLETE:
         return {this, [this] { PresentByName(TINKREL_GROUP_SCREEN); }};
     case Category::NOTIFICATION_GUILD_INVITE:

@@ -44,6 +44,8 @@ private:
     Callback<> GuildInviteAction(const InboxNotification& notification);
     Callback<> GetOnShowAction(const InboxNotification& notification);
     void PresentByName(std::string_view typeName);
+    /// The social hub on the friends' tab.
+    void PresentFriends();
 
     Ref<IInventory> m_inventory;
     Ref<UINotificationBannerViewController> m_notificationBannerViewController;

@@ -44,6 +44,7 @@
 #include "social/gifting/screens/GiftsModalViewController.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/MockSocialService.h"
 #include "tests/support/SignalTest.h"
 #include "ui/modals/AlertModalViewController.h"
 
@@ -57,33 +58,6 @@ using testing::Return;
 using testing::ReturnRefOfCopy;
 using SendStatus = Protos::Social::SendGiftOutProto::Types::Status;
 using Status = PlayerSocialFriendStatus;
-
-class MockSocialService : public ISocialService {
-public:
-    MOCK_METHOD(const std::string&, FriendCode, (), (const, override));
-    MOCK_METHOD(void, RefreshFriendCode, (), (override));
-    MOCK_METHOD(void, SearchFriend, (const std::string&, SearchFriendCallback), (override));
-    MOCK_METHOD(void, GetFriendsList, (bool, FriendsListCallback), (override));
-    MOCK_METHOD(void, GetFriendDetails, (std::vector<std::shared_ptr<IFriend>>, FriendDetailsCallback), (override));
-    MOCK_METHOD(void, SendFriendInvite, (const std::string&, const std::string&, SocialActionCallback), (override));
-    MOCK_METHOD(void, RemoveFriend, (const std::string&, SocialActionCallback), (override));
-    MOCK_METHOD(void, GetIncomingFriendInvites, (FriendInvitesCallback), (override));
-    MOCK_METHOD(void, GetOutgoingFriendInvites, (FriendInvitesCallback), (override));
-    MOCK_METHOD(void, AcceptFriendInvite, (const std::string&, SocialActionCallback), (override));
-    MOCK_METHOD(void, DeclineFriendInvite, (const std::string&, SocialActionCallback), (override));
-    MOCK_METHOD(void, CancelFriendInvite, (const std::string&, SocialActionCallback), (override));
-    MOCK_METHOD(void, MarkMessageRead, (const InboxNotification&), (override));
-    MOCK_METHOD(void, MarkMessagesRead, (const std::vector<InboxNotification>&), (override));
-    MOCK_METHOD(std::shared_ptr<Quarnix::IActionRequest>, GetNotificationInbox, (), (override));
-};
-
-class MockGiftingManager : public IGiftingManager {
-public:
-    MOCK_METHOD(void, GetSendOnlyGiftsDisplayInfo, (SendOnlyGiftsDisplayInfoCallback), (override));
-    MOCK_METHOD(void, GetFriendsGiftData, (std::vector<std::shared_ptr<IFriend>>, FriendsGiftDataCallback), (override));
-    MOCK_METHOD(void, OpenGift, (uint64_t, const std::string&, OpenGiftCallback), (override));
-    MOCK_METHOD(void, SendGift, (const std::string&, const GiftItem&, SendGiftCallback), (override));
-};
 
 /// A phone on which the player allowed everything.
 class AllowedPermissions final : public IPermissionsProvider {

@@ -3,9 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Host {
 
@@ -88,12 +90,34 @@ const Texture* CameraPass::OutlinedTexture(const Material& effect)
     return own ? own.Get() : ShaderProperties::Global().GetTexture(name).Get();
 }
 
+const Texture* CameraPass::BorderTexture(const Material& effect)
+{
+    if (!effect.shader || effect.shader->outlineBorder.empty())
+        return nullptr;
+    return effect.GetTexture(effect.shader->outlineBorder).Get();
+}
+
+float CameraPass::BorderShift(const Material& effect)
+{
+    if (!BorderTexture(effect))
+        return 0;
+    const float turns = Time::Now() * effect.GetFloat(effect.shader->outlineBorderSpeed);
+    return std::isfinite(turns) ? turns - std::floor(turns) : 0;
+}
+
 /// Only an outlining shader is run as an effect; any other draws nothing here.
 void CameraPass::DrawEffect(const Material& effect)
 {
-    if (const Texture* outlined = OutlinedTexture(effect))
-        m_rasterizer.DrawOutline(m_area, *outlined, effect.GetColor(effect.shader->outlineColor),
-                                 effect.GetFloat(effect.shader->outlineThreshold));
+    const Texture* outlined = OutlinedTexture(effect);
+    if (!outlined)
+        return;
+    m_rasterizer.DrawOutline({.area = m_area,
+                              .outlined = outlined,
+                              .color = effect.GetColor(effect.shader->outlineColor),
+                              .threshold = effect.GetFloat(effect.shader->outlineThreshold),
+                              .border = BorderTexture(effect),
+                              .borderShift = BorderShift(effect),
+                              .testsDepth = m_camera.depthTextureMode == DepthTextureMode::Depth});
 }
 
 void CameraPass::Collect(const SceneObject& object, const Matrix4& parentToWorld)

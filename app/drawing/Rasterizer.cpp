@@ -145,11 +145,22 @@ double EdgeAt(Vector2 low, Vector2 high, double y)
 
 /// How many of the texture's pixels wide an outline is.
 constexpr int OUTLINE_TEXELS = 2;
+/// The share by which a surface must stand nearer than the outlined one to hide the line: the ground and what lies
+/// flat on it do not, a building does.
+constexpr float OUTLINE_DEPTH_SHARE = 0.005f;
+/// A line behind such a surface still shows through it, faintly, so that a region stays outlined among buildings.
+constexpr float OUTLINE_HIDDEN_OPACITY = 1.f / 3;
 
 } // namespace
 
 void Rasterizer::SetTarget(Texture& target)
 {
+    if (m_target != &target) {
+        if (m_target)
+            m_depths[m_target].swap(m_nearness);
+        m_target = &target;
+        m_nearness.swap(m_depths[&target]);
+    }
     m_pixels = target.WritablePixels();
     m_size = target.Size();
     ClearDepth();
@@ -232,18 +243,24 @@ void Rasterizer::DrawPicture(const Fill& fill)
     DrawTriangle(corner({0, 0}), corner({1, 1}), corner({1, 0}), fill);
 }
 
-void Rasterizer::DrawOutline(Rect area, const Texture& texture, Color color, float threshold)
+void Rasterizer::DrawOutline(const OutlineFill& fill)
 {
-    const Vector2Int size = texture.Size();
-    if (size.x <= 0 || size.y <= 0 || !(color.a > 0))
+    const Vector2Int size = fill.outlined ? fill.outlined->Size() : Vector2Int{};
+    if (size.x <= 0 || size.y <= 0 || !(fill.color.a > 0))
         return;
-    const std::span<const Color32> texels = texture.Pixels();
-    const float least = threshold * 255;
+    const std::span<const Color32> texels = fill.outlined->Pixels();
+    const float least = fill.threshold * 255;
     const auto isInside = [&](int x, int y) {
         return static_cast<float>(texels[std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1)].r)
                >= least;
     };
-    const Lanes paint = ToLanes(color);
+    const std::vector<float>* outlinedDepth = fill.testsDepth ? DepthOf(*fill.outlined) : nullptr;
+    if (outlinedDepth && outlinedDepth->size() != texels.size())
+        outlinedDepth = nullptr;
+    const Sampler border(fill.border);
+    const float borderWidth = fill.border ? static_cast<float>(std::max(fill.border->Size().x, 1)) : 1;
+    const Lanes color = ToLanes(fill.color);
+    const Rect area = fill.area;
     const int left = PixelFrom(area.x, 0, m_size.x);
     const int right = PixelFrom(area.XMax(), left, m_size.x);
     for (int y = PixelFrom(area.y, 0, m_size.y); y < PixelFrom(area.YMax(), 0, m_size.y); ++y) {
@@ -252,14 +269,44 @@ void Rasterizer::DrawOutline(Rect area, const Texture& texture, Color color, flo
             const int u = static_cast<int>((static_cast<float>(x) + 0.5f - area.x) / area.width * size.x);
             if (!isInside(u, v))
                 continue;
-            bool isEdge = false;
-            for (int d = 1; d <= OUTLINE_TEXELS && !isEdge; ++d)
-                isEdge = !isInside(u - d, v) || !isInside(u + d, v) || !isInside(u, v - d) || !isInside(u, v + d);
-            Color32& pixel = m_pixels[y * m_size.x + x];
-            if (isEdge)
-                pixel = Pack(paint.w >= OPAQUE ? paint : Over(Unpack(pixel), paint));
+            int edge = 0;
+            for (int d = 1; d <= OUTLINE_TEXELS && edge == 0; ++d) {
+                if (!isInside(u - d, v) || !isInside(u + d, v) || !isInside(u, v - d) || !isInside(u, v + d))
+                    edge = d;
+            }
+            if (edge == 0)
+                continue;
+            const size_t at = static_cast<size_t>(y) * m_size.x + x;
+            Lanes paint = color;
+            if (border)
+                paint *= border.At((static_cast<float>(x + y) + 1) / borderWidth + fill.borderShift,
+                                   (static_cast<float>(edge) - 0.5f) / OUTLINE_TEXELS);
+            if (outlinedDepth) {
+                const float ground =
+                    (*outlinedDepth)[std::clamp(v, 0, size.y - 1) * size.x + std::clamp(u, 0, size.x - 1)];
+                if (ground > 0 && m_nearness[at] > ground * (1 + OUTLINE_DEPTH_SHARE))
+                    paint.w *= OUTLINE_HIDDEN_OPACITY;
+            }
+            if (!(paint.w > 0))
+                continue;
+            Color32& pixel = m_pixels[at];
+            pixel = Pack(paint.w >= OPAQUE ? paint : Over(Unpack(pixel), paint));
         }
     }
+}
+
+void Rasterizer::KeepDepthsOf(const std::set<const Texture*>& targets)
+{
+    std::erase_if(m_depths,
+                  [&](const auto& entry) { return entry.first != m_target && !targets.contains(entry.first); });
+}
+
+const std::vector<float>* Rasterizer::DepthOf(const Texture& target) const
+{
+    if (&target == m_target)
+        return &m_nearness;
+    const auto found = m_depths.find(&target);
+    return found == m_depths.end() ? nullptr : &found->second;
 }
 
 } // namespace Host

@@ -2,6 +2,10 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 namespace Host {
 
 using namespace Engine;
@@ -30,6 +34,22 @@ struct Fill {
     float keyTolerance = 0;
 };
 
+/// An outline along the inner edge of a texture's areas whose red reaches the threshold (from 0 to 1), over an area
+/// that the texture covers.
+struct OutlineFill {
+    Rect area;
+    const Texture* outlined = nullptr;
+    Color color;
+    float threshold = 0;
+    /// Tints the line: its u runs along the target's diagonal, one texture width a turn, shifted by `borderShift`;
+    /// its v runs across the line, from the area's edge inward.
+    const Texture* border = nullptr;
+    float borderShift = 0;
+    /// Shows the line only faintly where the target's own surface stands nearer than the one drawn into the outlined
+    /// texture.
+    bool testsDepth = false;
+};
+
 /// Fills triangles into a texture. Triangles that share an edge leave no gap and cover no pixel twice.
 /// Only opaque pixels hide what is drawn behind them later.
 class Rasterizer {
@@ -40,14 +60,19 @@ public:
     void DrawTriangle(const Corner& a, const Corner& b, const Corner& c, const Fill& fill);
     /// Stretches the fill's texture over its clip rectangle.
     void DrawPicture(const Fill& fill);
-    /// Over the area, which the texture covers, paints the colour along the inner edge of the texture's areas whose
-    /// red reaches the threshold (from 0 to 1).
-    void DrawOutline(Rect area, const Texture& texture, Color color, float threshold);
+    void DrawOutline(const OutlineFill& fill);
+    /// Forgets the depths kept of every target but these.
+    void KeepDepthsOf(const std::set<const Texture*>& targets);
 
 private:
+    const std::vector<float>* DepthOf(const Texture& target) const;
+
     std::span<Color32> m_pixels;
     std::vector<float> m_nearness;
     Vector2Int m_size;
+    /// Each target other than the current one keeps the depth it was last drawn with, for effects that read it.
+    const Texture* m_target = nullptr;
+    std::map<const Texture*, std::vector<float>> m_depths;
 };
 
 } // namespace Host

@@ -94,11 +94,13 @@ public:
             Add(material->GetVector(material->shader->colorVector));
     }
 
-    /// An effect counts by its colour and threshold and by what it outlines.
+    /// An effect counts by its colour and threshold, by what it outlines and by its border where it has scrolled to.
     void AddEffect(const Material& effect)
     {
         Add(static_cast<const void*>(&effect));
         AddTexture(CameraPass::OutlinedTexture(effect));
+        AddTexture(CameraPass::BorderTexture(effect));
+        Add(CameraPass::BorderShift(effect));
         if (!effect.shader)
             return;
         Add(effect.GetColor(effect.shader->outlineColor));
@@ -159,6 +161,7 @@ const Texture& ScreenPainter::Paint()
 {
     m_ui.Build();
     PaintBuilt(Camera::TakeUnpainted());
+    ForgetDepthsOfGoneTargets();
     return m_screen;
 }
 
@@ -179,6 +182,7 @@ const Texture* ScreenPainter::PaintIfChanged()
         rendered = {print, camera->targetTexture->Revision()};
     }
     std::erase_if(m_rendered, [](const auto& entry) { return !IsLive(entry.first); });
+    ForgetDepthsOfGoneTargets();
 
     const uint64_t print = ScreenPrint();
     if (m_painted == print)
@@ -212,6 +216,14 @@ std::set<const Texture*> ScreenPainter::ShownTextures() const
     return shown;
 }
 
+void ScreenPainter::ForgetDepthsOfGoneTargets()
+{
+    std::set<const Texture*> targets{&m_screen};
+    for (const Ref<Camera>& camera : Camera::All())
+        targets.insert(camera->targetTexture.Get());
+    m_rasterizer.KeepDepthsOf(targets);
+}
+
 bool ScreenPainter::IsLive(const Camera* camera)
 {
     return std::ranges::any_of(Camera::All(), [&](const Ref<Camera>& each) { return each.Get() == camera; });
@@ -228,6 +240,7 @@ uint64_t ScreenPainter::ViewPrint(const Camera& camera)
     print.Add(camera.Projection() * camera.WorldToView());
     print.Add(camera.PixelRect());
     print.Add(camera.clear);
+    print.Add(camera.depthTextureMode);
     print.Add(camera.background);
     print.Add(camera.cullingMask);
     print.AddTexture(camera.ReplacedImage().Get());

@@ -30,6 +30,8 @@ private:
     /// What the screen is made of: the cameras that paint it, the UI and the videos.
     uint64_t ScreenPrint() const;
     static bool IsLive(const Camera* camera);
+    /// Depths are kept for effects to read only while a camera still draws into their target.
+    void ForgetDepthsOfGoneTargets();
     /// By the UI, or on a surface.
     std::set<const Texture*> ShownTextures() const;
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Png.h"
 #include "engine/input/Screen.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/draw/Image.h"
 #include "tests/support/EngineTest.h"
@@ -178,6 +179,79 @@ TEST_F(DrawingTest, AnOutliningEffectDrawsTheEdgeOfAreasThatAnotherCameraWroteFr
     eye->RemoveEffect(effect.Get());
     EXPECT_TRUE(eye->Effects().empty());
     EXPECT_FALSE(Shader::Find("Test/None"));
+}
+
+TEST_F(DrawingTest, AnOutlinesBorderTintsItAndScrollsAndWhatStandsBeforeTheOutlinedSurfaceDimsIt)
+{
+    Texture stripes(2, 1);
+    stripes.SetPixel(0, 0, Color::Red());
+    stripes.SetPixel(1, 0, Color::Blue());
+    Content::AddFile("Stripes.png", AsText(Png::Encode(stripes)));
+    const Ref<Texture> border = Content::Load<Texture>("Stripes.png");
+    border->wrap = TextureWrap::Repeat;
+    border->filter = TextureFilter::Point;
+    Content::AddFile("Cells.json", R"({"$type": "RenderTexture", "size": [54, 96]})");
+    Content::AddFile("shaders/Test/Border.json", R"({"$type": "Shader", "outlineOf": "_Cells",
+        "outlineColor": "_Line", "outlineThreshold": "_Threshold", "outlineBorder": "_Border",
+        "outlineBorderSpeed": "_Speed"})");
+    // The wall stands before the upper part of the cell's left edge, on the eye's layer alone.
+    const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
+        "Eye": {"position": [0, 0, -5], "Camera": {"background": "#008000", "cullingMask": ["Default"]}},
+        "CellEye": {"position": [0, 0, -5], "Camera": {"depth": -1, "background": "#00000000", "cullingMask": [9],
+                                                        "targetTexture": "@builtin/Cells"}},
+        "Cell": {"layer": 9, "scale": [2, 2, 1], "MeshRenderer": {"primitive": "Quad", "material": {
+            "color": "#00000000", "vectors": {"_Mask": [1, 0, 0, 0]}, "shader": {"colorVector": "_Mask"}}}},
+        "Wall": {"position": [-1, 0.9, -1], "scale": [1, 1.2, 1], "MeshRenderer": {"primitive": "Quad",
+            "material": {"color": "#ffff00", "unlit": true}}}}})"));
+    ShaderProperties::Global().SetTexture("_Cells", Content::Load<Texture>("Cells"));
+    const Ref<Material> effect = CreateAsset<Material>();
+    effect->shader = Shader::Find("Test/Border");
+    ASSERT_TRUE(effect->shader);
+    effect->SetColor("_Line", Color::White());
+    effect->SetFloat("_Threshold", 0.7f);
+    effect->SetTexture("_Border", border);
+    const Ref<Camera> eye = scene->GetTransform().Find("Eye")->GetComponent<Camera>();
+    eye->AddEffect(effect);
+    RunFrames();
+    const Texture* screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen);
+
+    const auto lineAt = [&](int y) {
+        std::vector<std::pair<int, Color>> line;
+        for (int x = 0; x < 27; ++x) {
+            const Color color = screen->GetPixel(x, y);
+            if (color == Color::Red() || color == Color::Blue() || color == Color::White())
+                line.emplace_back(x, color);
+        }
+        return line;
+    };
+    const auto below = lineAt(44);
+    ASSERT_FALSE(below.empty()) << "the line along the left edge, below the wall";
+    for (const auto& [x, color] : below)
+        EXPECT_NE(color, Color::White()) << x << ": the border tints the line";
+    EXPECT_FALSE(lineAt(60).empty()) << "a camera that keeps no depth draws the line over the wall";
+
+    eye->depthTextureMode = DepthTextureMode::Depth;
+    RunFrames();
+    screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(lineAt(60).empty()) << "the wall stands before the cell";
+    int faint = 0;
+    for (int x = 0; x < 27; ++x)
+        faint += screen->GetPixel(x, 60) != Color::Yellow() && screen->GetPixel(x, 60) != Color::ParseHex("008000");
+    EXPECT_GE(faint, 1) << "the line shows faintly through the wall";
+    EXPECT_LE(faint, 3);
+    EXPECT_EQ(lineAt(44), below) << "where nothing stands before it the line stays";
+
+    // Scrolled by three quarters of the border's width, one stripe and a half, each shows where the other was.
+    RunFrames();
+    effect->SetFloat("_Speed", 0.75f / Time::Now());
+    screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen);
+    const auto scrolled = lineAt(44);
+    ASSERT_EQ(scrolled.size(), below.size());
+    for (size_t i = 0; i < below.size(); ++i)
+        EXPECT_NE(scrolled[i].second, below[i].second) << scrolled[i].first;
 }
 
 TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)

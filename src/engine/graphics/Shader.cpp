@@ -15,6 +15,8 @@ void Shader::Describe(TypeBuilder<Shader>& type)
         .Field<&Shader::outlineOf>(Optional)
         .Field<&Shader::outlineColor>(Optional)
         .Field<&Shader::outlineThreshold>(Optional)
+        .Field<&Shader::outlineBorder>(Optional)
+        .Field<&Shader::outlineBorderSpeed>(Optional)
         .Field<&Shader::isUnlit>("unlit")
         .Field<&Shader::isDoubleSided>("doubleSided");
 }

@@ -25,10 +25,15 @@ public:
     std::string colorVector;
     /// As a camera's effect, the shader outlines the areas of the texture `outlineOf` (the material's, or else the
     /// global one) whose red reaches the material's float `outlineThreshold`, in its colour `outlineColor`, over
-    /// what the camera saw.
+    /// what the camera saw. The material's texture `outlineBorder`, when set, tints the line: it runs along the
+    /// screen's diagonal, scrolled by the material's float `outlineBorderSpeed` in turns a second, and across the line.
+    /// A camera that keeps its depth for effects shows the line only faintly where it saw something nearer than the
+    /// outlined texture's own surface.
     std::string outlineOf;
     std::string outlineColor;
     std::string outlineThreshold;
+    std::string outlineBorder;
+    std::string outlineBorderSpeed;
     bool isUnlit = false;
     bool isDoubleSided = false;
     bool isCompiled = false; ///< Set by a warm-up.

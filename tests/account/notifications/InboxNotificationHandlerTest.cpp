@@ -74,10 +74,8 @@ protected:
                 FTUEAssetBundlesDidDownloadSignal, NotificationsShouldHideSignal, NotificationToastDidShow,
                 DidOpenGiftSignal, DidSendGiftSignal, SendOnlyGiftsDidUpdateSignal, CodenameDidChangeSignal,
                 ProfilePictureDidChangeSignal, GlobalFeatureGateSettingsDidUpdateSignal, InboxDidUpdateSignal,
-                GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>,
-                GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>, RelicItemDidEquipToUnlockerSignal,
-                RelicItemRecordDidUpdateSignal, RelicItemDidGetUsedSignal, RelicItemDidGetRemovedSignal,
-                RelicItemProgressDetailsDidGetSignal, ApplicationFocusDidChangeSignal>();
+                RelicItemDidEquipToUnlockerSignal, RelicItemRecordDidUpdateSignal, RelicItemDidGetUsedSignal,
+                RelicItemDidGetRemovedSignal, RelicItemProgressDetailsDidGetSignal, ApplicationFocusDidChangeSignal>();
         Container& container = GetContainer();
         container.BindInstance<IPlayerManager>(Ref(&m_player));
         container.BindInstance<ISocialService>(Ref(&m_social));

@@ -173,7 +173,7 @@ void MapViewController::ViewWillUnload()
     UIViewController::ViewWillUnload();
     for (const Ref<UIButton>& button :
          {m_mapRecenterButton, m_lockOrientationButton, m_exitTacticalViewButton, m_pingButton, m_xpAcceleratorButton,
-          m_activeBeaconsButton, m_chatButton, m_episodeButton, m_bountyBoardButton})
+          m_activeBeaconsButton, m_chatButton, m_episodeButton, m_bountyBoardButton, m_menuButton, m_profileButton})
         Disconnect(button, *this);
     if (m_patrolToggle) {
         m_patrolToggle->ValueChanged.RemoveAllOf(*this);

@@ -30,6 +30,7 @@ protected:
     bool OpenAndClose(const Type& type)
     {
         const auto original = Content::Parse<UIViewController>(fmt::format(R"({{"{}": {{}}}})", type.FullName()));
+        const Ref<UIViewController> top = Resolve<UIManager>()->CurrentViewController();
         Ref<UIViewController> screen;
         try {
             screen = Window().Present(original);
@@ -51,6 +52,8 @@ protected:
             screen->Dismiss();
         RunSeconds(1);
         EXPECT_FALSE(screen);
+        // The UI's stack hears of the closing too, and no closed screen stays on its top.
+        EXPECT_EQ(Resolve<UIManager>()->CurrentViewController(), top);
         return true;
     }
 };

@@ -73,6 +73,8 @@ void CombinerCombatViewController::ViewWillUnload()
     if (m_reticleManager)
         m_reticleManager->UnsetReticle();
     m_airStrikeLaunchButton->OnTap() -= {this, &CombinerCombatViewController::OnAirStrikeLaunchButtonPressed};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerCombatViewController::ConfigureViews()

@@ -30,6 +30,8 @@ void CombinerCombatTurretPlacementViewController::ViewWillLoad()
 void CombinerCombatTurretPlacementViewController::ViewWillUnload()
 {
     m_confirmPlacementButton->OnTap() -= {this, &CombinerCombatTurretPlacementViewController::OnConfirm};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerCombatTurretPlacementViewController::ConfigureViews()

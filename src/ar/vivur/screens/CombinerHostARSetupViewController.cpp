@@ -45,6 +45,8 @@ void CombinerHostARSetupViewController::ViewWillUnload()
         if (panel.ConfirmButton)
             panel.ConfirmButton->OnTap() -= {this, &CombinerHostARSetupViewController::ShowNextPanel};
     }
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerHostARSetupViewController::ConfigureViews()

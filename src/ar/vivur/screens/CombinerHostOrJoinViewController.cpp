@@ -27,6 +27,8 @@ void CombinerHostOrJoinViewController::ViewWillUnload()
 {
     m_hostButton->OnTap() -= {this, &CombinerHostOrJoinViewController::OnHost};
     m_joinButton->OnTap() -= {this, &CombinerHostOrJoinViewController::OnJoin};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerHostOrJoinViewController::OnHost()

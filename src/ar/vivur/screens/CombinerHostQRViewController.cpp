@@ -78,6 +78,8 @@ void CombinerHostQRViewController::ViewWillLoad()
 void CombinerHostQRViewController::ViewWillUnload()
 {
     m_hostStartButton->OnTap() -= {this, &CombinerHostQRViewController::OnStartTapped};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerHostQRViewController::ConfigureViews()

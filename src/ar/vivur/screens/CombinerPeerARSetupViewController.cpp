@@ -48,6 +48,8 @@ void CombinerPeerARSetupViewController::ViewWillLoad()
 void CombinerPeerARSetupViewController::ViewWillUnload()
 {
     m_confirmInfoButton->OnTap() -= {this, &CombinerPeerARSetupViewController::OnConfirmInfo};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerPeerARSetupViewController::ConfigureViews()

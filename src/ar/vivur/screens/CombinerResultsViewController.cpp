@@ -39,6 +39,8 @@ void CombinerResultsViewController::ViewWillLoad()
 void CombinerResultsViewController::ViewWillUnload()
 {
     m_dismissButton->OnTap() -= {this, &CombinerResultsViewController::OnDismissTapped};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void CombinerResultsViewController::ConfigureViews()

@@ -55,6 +55,8 @@ void PreVivurCombatViewController::ViewDidLoad()
 void PreVivurCombatViewController::ViewWillUnload()
 {
     m_startCombatButton->OnTap() -= {this, &PreVivurCombatViewController::OnStartTapped};
+    // The UI's stack hears of the closing from the base; without it a closed screen stayed on its top.
+    UIViewController::ViewWillUnload();
 }
 
 void PreVivurCombatViewController::ConfigureViews()

@@ -1,12 +1,24 @@
+#include "ar/vivur/screens/PreVivurCombatViewController.h"
+#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/screens/BotDetailsViewController.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/BotUnlockViewController.h"
+#include "core/rpc/ServerTime.h"
 #include "di/Context.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Scene.h"
+#include "map/regions/titans/MapVivurManager.h"
+#include "raid/results/RaidLevelTransitionViewController.h"
+#include "raid/results/RaidVictoryViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/VivurFight.h"
 #include "ui/screens/IUIManager.h"
 #include "ui/screens/IUIPrefabPool.h"
 #include "ui/screens/UIViewController.h"
 #include "ui/screens/UIWindow.h"
+#include "ui/toasts/UIToastView.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -16,10 +28,45 @@ namespace {
 
 using Nerin::UIViewController;
 
-/// Every object of every scene, active or not.
-size_t CountObjects()
+/// Every object of every scene, active or not, counted by its name under its parent's.
+std::map<std::string, int> CountObjects()
 {
-    return Scenes::FindComponents<Transform>(true).size();
+    std::map<std::string, int> objects;
+    for (const Ref<Transform>& transform : Scenes::FindComponents<Transform>(true)) {
+        const Ref<Transform> parent = transform->Parent();
+        ++objects[(parent ? parent->ObjectName() + "/" : std::string()) + transform->ObjectName()];
+    }
+    return objects;
+}
+
+long long Total(const std::map<std::string, int>& objects)
+{
+    long long total = 0;
+    for (const auto& [name, count] : objects)
+        total += count;
+    return total;
+}
+
+/// The toasts showing, or fading.
+size_t Toasts()
+{
+    return Scenes::FindComponents<Tavro::UIToastView>(true).size();
+}
+
+/// What differs between two counts, as "+2 Parent/Name, -1 Other".
+std::string ObjectChanges(const std::map<std::string, int>& before, const std::map<std::string, int>& after)
+{
+    std::map<std::string, int> changes;
+    for (const auto& [name, count] : after)
+        changes[name] += count;
+    for (const auto& [name, count] : before)
+        changes[name] -= count;
+    std::string text;
+    for (const auto& [name, change] : changes) {
+        if (change != 0)
+            text += fmt::format("{}{}{} {}", text.empty() ? "" : ", ", change > 0 ? "+" : "", change, name);
+    }
+    return text;
 }
 
 /// The error lines of the log so far.
@@ -45,20 +92,71 @@ const std::set<std::string, std::less<>> OF_ANOTHER_SCENE{
     "CommandStationViewController",         "ModelViewerViewController",
 };
 
-/// Screens that want what they show before they open (a robot, a raid's floor, a vivur).
-const std::set<std::string, std::less<>> NEED_INPUTS{
-    "BotDetailsViewController",          "BotLoadoutViewController_V2", "BotUnlockViewController",
-    "RaidLevelTransitionViewController", "RaidVictoryViewController",   "PreVivurCombatViewController",
+/// How a screen that wants what it shows before it opens is presented, with records the server gave this player.
+using Presenter = std::function<Ref<UIViewController>(Container& map, Tavro::UIWindow& window)>;
+
+Protos::Common::Character TheBuddy()
+{
+    return Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>()->BuddyCharacter().Character;
+}
+
+/// A raid's next floor starts after a break; this one a minute from now, so that it is still counting when it closes.
+DateTime TheNextFloorsStart()
+{
+    return Tavro::ServerTime::UTCNow() + Duration::FromMinutes(1);
+}
+
+template <class T>
+Presenter With(Callback<void(T&)> preparation)
+{
+    return [preparation](Container& map, Tavro::UIWindow& window) -> Ref<UIViewController> {
+        return window.PresentWith<T>(map, true, preparation);
+    };
+}
+
+const std::map<std::string, Presenter, std::less<>>& Inputs()
+{
+    static const std::map<std::string, Presenter, std::less<>> inputs{
+        {"BotDetailsViewController",
+         With<Tavro::BotDetailsViewController>(
+             Unowned([](Tavro::BotDetailsViewController& screen) { screen.Prepare(TheBuddy(), true); }))},
+        {"BotLoadoutViewController_V2",
+         With<Tavro::BotLoadoutViewController_V2>(
+             Unowned([](Tavro::BotLoadoutViewController_V2& screen) { screen.Prepare(TheBuddy(), {}); }))},
+        {"BotUnlockViewController",
+         With<Tavro::BotUnlockViewController>(
+             Unowned([](Tavro::BotUnlockViewController& screen) { screen.Prepare(TheBuddy(), {}); }))},
+        {"RaidLevelTransitionViewController",
+         With<Tavro::RaidLevelTransitionViewController>(
+             Unowned([](Tavro::RaidLevelTransitionViewController& screen) { screen.Prepare(TheNextFloorsStart()); }))},
+        {"RaidVictoryViewController",
+         With<Tavro::RaidVictoryViewController>(
+             Unowned([](Tavro::RaidVictoryViewController& screen) { screen.Prepare(TheNextFloorsStart()); }))},
+        {"PreVivurCombatViewController",
+         With<Tavro::PreVivurCombatViewController>(
+             Unowned([](Tavro::PreVivurCombatViewController& screen) { screen.Prepare(VivurFight::VIVUR); }))},
+    };
+    return inputs;
+}
+
+/// What a screen brings by itself as it opens, and how a player answers it; anything else it leaves is a fault.
+struct WhatComes {
+    std::string_view over;   ///< The screen that comes over it, or TOAST.
+    std::string_view answer; ///< The target a player taps on that screen; nothing for a toast.
+    std::string_view why;
 };
 
-/// Screens that, opened bare over the map, leave objects behind a second after they close or change the UI's stack.
-const std::set<std::string, std::less<>> LEAVE_SOMETHING{
-    "PlayerLevelUpViewController",
-    "PrivacyAndTOSViewController",
-    "ProfileQRScanViewController",
-    "RaidLobbyViewController",
-    "RelicUnlockerItemDetailsViewController",
-    "SocialViewController",
+constexpr std::string_view TOAST = "a toast";
+
+const std::map<std::string, WhatComes, std::less<>> WHAT_COMES{
+    {"PlayerLevelUpViewController",
+     {TOAST, {}, "it asks the server for the new level as it opens; with no level ready the refusal is a toast"}},
+    {"ProfileQRScanViewController",
+     {"AlertModalViewController", "DangerousConfirm", "its camera asks for the phone's permission, explained first"}},
+    {"RaidLobbyViewController",
+     {"AlertModalViewController", "Confirm",
+      "with no raid behind it the raid has closed, and confirming leaves the lobby"}},
+    {"SocialViewController", {"ModalIconViewController", "Confirm", "the first visit shows the profile's tip"}},
 };
 
 /// The screens that the game's pool holds, each by the template that the window would present for its class.
@@ -81,6 +179,12 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheMapsScreen(journey);
+    // The screen before a vivur's fight shows one that stands on the map.
+    VivurFight::PlaceTheVivur(journey);
+    journey.WaitFor("the vivur on the map", [] {
+        const auto vivurs = Scenes::FindComponent<Tavro::MapVivurManager>();
+        return vivurs && vivurs->TryGetPatrol(VivurFight::VIVUR);
+    });
     // A screen that fails is noted with what it left, and the next one is tried.
     journey.Log().AllowError("");
     // The map's own screens settle first.
@@ -107,32 +211,60 @@ void Play(Journey& journey)
     std::vector<std::string> faults;
     for (const Ref<UIViewController>& original : screens) {
         const std::string name = TypeOf(*original).Name();
-        if (OF_ANOTHER_SCENE.contains(name) || NEED_INPUTS.contains(name) || LEAVE_SOMETHING.contains(name))
+        if (OF_ANOTHER_SCENE.contains(name))
             continue;
         const Ref<Tavro::UIViewController> top = settledTop();
-        const size_t objects = CountObjects();
+        const std::map<std::string, int> objects = CountObjects();
+        const size_t toasts = Toasts();
         const size_t errors = ErrorLines(journey).size();
         Ref<UIViewController> screen;
         try {
-            screen = window->PresentWith(*map, original);
+            const auto inputs = Inputs().find(name);
+            screen = inputs == Inputs().end() ? window->PresentWith(*map, original) : inputs->second(*map, *window);
         } catch (const std::exception& error) {
             faults.push_back(name + ": " + error.what());
         }
-        journey.RunSeconds(1);
+        bool toastShown = false;
+        for (int tenths = 0; tenths < 10; ++tenths) {
+            journey.RunSeconds(0.1);
+            toastShown = toastShown || Toasts() > toasts;
+        }
+        if (const auto comes = WHAT_COMES.find(name); screen && comes != WHAT_COMES.end()) {
+            const WhatComes& what = comes->second;
+            if (what.over == TOAST) {
+                if (!toastShown)
+                    faults.push_back(fmt::format("{}: no toast, where {}", name, what.why));
+            } else {
+                journey.WaitFor(what.over, [&] {
+                    const Ref<Tavro::UIViewController> now = manager->CurrentViewController();
+                    return now && TypeOf(*now).Name() == what.over;
+                });
+                journey.Screenshot(name);
+                journey.Tap(what.answer);
+                journey.WaitFor(fmt::format("{} answered", what.over), [&] {
+                    const Ref<Tavro::UIViewController> now = manager->CurrentViewController();
+                    return !now || TypeOf(*now).Name() != what.over;
+                });
+            }
+        }
         if (screen)
             screen->Dismiss(false);
         journey.RunSeconds(1);
         if (screen)
             faults.push_back(name + ": still open");
+        // A toast fades by itself a few seconds after it shows.
+        for (int waits = 0; waits < 10 && Toasts() > toasts; ++waits)
+            journey.RunSeconds(0.5);
         // What another screen's closing animation still holds goes within a few seconds.
         for (int waits = 0; waits < 6 && manager->CurrentViewController() != top; ++waits)
             journey.RunSeconds(0.5);
         if (const auto now = settledTop(); now != top)
             faults.push_back(fmt::format("{}: the UI's top is {} where it was {}", name,
                                          now ? TypeOf(*now).Name() : "nothing", top ? TypeOf(*top).Name() : "nothing"));
-        if (CountObjects() != objects)
-            faults.push_back(fmt::format("{}: {} objects more", name,
-                                         static_cast<long long>(CountObjects()) - static_cast<long long>(objects)));
+        // Only the number counts: the map's lighting swaps its objects as the day goes on.
+        if (const std::map<std::string, int> now = CountObjects(); Total(now) != Total(objects))
+            faults.push_back(fmt::format("{}: {} objects more ({})", name, Total(now) - Total(objects),
+                                         ObjectChanges(objects, now)));
         const std::vector<std::string> after = ErrorLines(journey);
         for (size_t i = errors; i < after.size(); ++i)
             faults.push_back(name + ": " + after[i].substr(0, 200));

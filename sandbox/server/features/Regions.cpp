@@ -14,6 +14,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Narrative.h"
+#include "sandbox/server/features/Raids.h"
 #include "sandbox/server/features/ServedSettings.h"
 
 #include <s2/s2cell_id.h>
@@ -48,6 +49,8 @@ std::optional<ClientMapObjectProto> FindRegion(Call& call, const std::string& id
         return std::nullopt;
     ClientMapObjectProto region = MapObjects::Region(*cell);
     Regions::Apply(call, region);
+    // A reply's region stands in for the one on the map: without its raid the client would lose it.
+    Raids::Apply(call, region);
     return region;
 }
 

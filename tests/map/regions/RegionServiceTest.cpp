@@ -179,6 +179,21 @@ TEST_F(RegionServiceTest, ARefusedUpgradeRestoresTheLevelAndTimeUnlessTheServerR
     EXPECT_EQ(unknown, FortifyMapRegionResult::FortificationStatus::Unset);
 }
 
+TEST_F(RegionServiceTest, AClaimsReplyKeepsTheRegionsRaid)
+{
+    const auto raidOf = [this] {
+        const auto home = store->TryGetActiveObject(HomeRegion());
+        return home ? home->GameRegion().OrDefault().Raid.OrDefault().RaidInfo.OrDefault().RaidId : 0;
+    };
+    const int64_t raid = raidOf();
+    ASSERT_NE(raid, 0) << "the raid stands at home";
+    ClaimHome();
+    RegionState state = RegionState::None;
+    ASSERT_TRUE(states->TryGetRegionState(HomeRegion(), state));
+    EXPECT_EQ(state, RegionState::Claimed);
+    EXPECT_EQ(raidOf(), raid);
+}
+
 TEST_F(RegionServiceTest, ARefusedCollectionTakesBackItsTimeAndDoesNotLookCollected)
 {
     ServerTime::SetUTCNow(GetServer().Now()); // as the time service keeps it

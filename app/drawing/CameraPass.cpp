@@ -29,6 +29,20 @@ int SidesBeyond(Vector4 p)
            | (p.z > p.w) << 5;
 }
 
+/// The tints of the material's shader laid over its colour, each by its float.
+Color TintedColor(const Material& material, Color base)
+{
+    for (const auto& [name, tint] : material.shader->tints) {
+        const float share = std::clamp(material.GetFloat(name), 0.f, 1.f) * tint.a;
+        const float alpha = share + base.a * (1 - share);
+        if (alpha <= 0)
+            continue;
+        const auto mix = [&](float over, float under) { return (over * share + under * base.a * (1 - share)) / alpha; };
+        base = Color(mix(tint.r, base.r), mix(tint.g, base.g), mix(tint.b, base.b), alpha);
+    }
+    return base;
+}
+
 const Material& MaterialOf(const Renderer& renderer, int part)
 {
     static const Material plain;
@@ -185,7 +199,8 @@ void CameraPass::DrawItem(const Item& item)
     const bool isUnlit = replacement ? replacement->isUnlit : material.IsUnlit();
     // A colour read from a vector is data for other shaders: it is drawn as it stands.
     const bool isColorVector = material.shader && !material.shader->colorVector.empty();
-    if (isColorVector)
+    const bool isTinted = material.shader && !material.shader->tints.empty();
+    if (isColorVector || isTinted)
         fill.fogDensity = 0;
     const int layer = item.renderer->GetSceneObject().Layer();
 
@@ -209,7 +224,9 @@ void CameraPass::DrawItem(const Item& item)
         if (isColorVector) {
             const Vector4 value = material.GetVector(material.shader->colorVector);
             shade = Color(value.x, value.y, value.z, 1);
-        } else if (!isUnlit)
+        } else if (isTinted)
+            shade = TintedColor(material, shade);
+        else if (!isUnlit)
             shade =
                 shade
                 * LightOn((world[0] + world[1] + world[2]) / 3, normal / std::copysign(normal.Length(), facing), layer);

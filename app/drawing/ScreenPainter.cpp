@@ -92,6 +92,10 @@ public:
         Add(material->queue);
         if (material->shader && !material->shader->colorVector.empty())
             Add(material->GetVector(material->shader->colorVector));
+        if (material->shader) {
+            for (const auto& [name, tint] : material->shader->tints)
+                Add(material->GetFloat(name));
+        }
     }
 
     /// An effect counts by its colour and threshold, by what it outlines and by its border where it has scrolled to.

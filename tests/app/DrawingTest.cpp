@@ -254,6 +254,39 @@ TEST_F(DrawingTest, AnOutlinesBorderTintsItAndScrollsAndWhatStandsBeforeTheOutli
         EXPECT_NE(scrolled[i].second, below[i].second) << scrolled[i].first;
 }
 
+TEST_F(DrawingTest, ATintingShaderLaysEachColourOverTheSurfaceByItsFloat)
+{
+    const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
+        "Eye": {"position": [0, 0, -5], "Camera": {"background": "#000000", "cullingMask": ["Default"]}},
+        "Look": {"scale": [2, 2, 1], "MeshRenderer": {"primitive": "Quad", "material": {"color": "#00000000",
+            "shader": {"tints": {"_Red": "#ff000080", "_Blue": "#0000ffff"}}}}}}})"));
+    RunFrames();
+    const Ref<Material> material = scene->GetTransform().Find("Look")->GetComponent<MeshRenderer>()->OwnMaterial();
+    const auto centre = [this] {
+        RunFrames();
+        return m_painter.PaintIfChanged();
+    };
+
+    const Texture* screen = centre();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetPixel(27, 48), Color::Black()) << "every float 0: clear, neither lit nor fogged";
+
+    material->SetFloat("_Red", 1);
+    screen = centre();
+    ASSERT_TRUE(screen) << "a changed float paints again";
+    EXPECT_NEAR(screen->GetPixel(27, 48).r, 0.5f, 0.01f) << "the tint's own alpha";
+    EXPECT_EQ(screen->GetPixel(27, 48).b, 0.f);
+
+    material->SetFloat("_Red", 4);
+    material->SetFloat("_Blue", 0.5f);
+    screen = centre();
+    ASSERT_TRUE(screen);
+    const Color both = screen->GetPixel(27, 48);
+    EXPECT_NEAR(both.r, 0.5f, 0.01f) << "a float beyond 1 counts as 1";
+    EXPECT_NEAR(both.b, 0.25f, 0.01f) << "half the blue, under the red by the tints' names";
+    EXPECT_EQ(screen->GetPixel(2, 2), Color::Black()) << "outside the surface";
+}
+
 TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)
 {
     const Texture& halfway = Paint(R"({"children": {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Asset.h"
 
 #include <map>
@@ -23,6 +24,9 @@ public:
     std::string keyTolerance;
     /// A surface takes its colour, opaque and neither lit nor fogged, from the material's vector of that name.
     std::string colorVector;
+    /// A surface shows, over the material's colour, each of these colours by as much as the material's float of its
+    /// name (from 0 to 1, scaling the colour's alpha), neither lit nor fogged: clear where every float is 0.
+    std::map<std::string, Color> tints;
     /// As a camera's effect, the shader outlines the areas of the texture `outlineOf` (the material's, or else the
     /// global one) whose red reaches the material's float `outlineThreshold`, in its colour `outlineColor`, over
     /// what the camera saw. The material's texture `outlineBorder`, when set, tints the line: it runs along the

@@ -101,6 +101,30 @@ TEST_F(VoronoiCellTest, ACellHoldsThePointsOfItsOutlineAndItsMeshTakesTaps)
     EXPECT_FALSE(cell->Collider()->Raycast({{103, 50, 23}, {0, -1, 0}})) << "no mesh once given back";
 }
 
+TEST_F(VoronoiCellTest, ALookOverTheMapTakesTheCellsMeshAndEveryValue)
+{
+    const auto cell = GetContainer().Instantiate(Content::Parse<VoronoiTile>(R"({"VoronoiTile": {
+        "m_renderer": ".", "m_regionMeshFilters": [".", "Look"]}, "MeshRenderer": {},
+        "children": {"Look": {"MeshRenderer": {}}}})"));
+    cell->Reinitialize(Square(0, 0, true), *Resolve<IMapManager>(), *provider);
+    const Ref<MeshRenderer> look = cell->GetTransform().Find("Look")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(look->mesh);
+    EXPECT_EQ(look->mesh.Get(), cell->GetSceneObject().GetComponent<MeshRenderer>()->mesh.Get());
+    cell->GetSceneObject().SetActive(false);
+    cell->SetThreatLevel(0.5f);
+    cell->SetActiveBeacons(true, false);
+    cell->SetStateMask(RegionState::Claimed, false);
+    const Ref<Material> material = look->OwnMaterial();
+    EXPECT_EQ(material->GetFloat("_ThreatLevel"), 0.5f);
+    EXPECT_EQ(material->GetFloat("_HasActiveBeacons"), 1.f);
+    EXPECT_EQ(material->GetFloat("_QuoriteDeposit"), 1.f);
+    EXPECT_EQ(material->GetVector("_StateMask"), Vector4(1, 1, 1, 0));
+    EXPECT_EQ(Param(*cell, "_ThreatLevel"), 0.5f) << "and the cell's own";
+
+    cell->OnDespawned();
+    EXPECT_FALSE(look->mesh) << "given back with the cell's";
+}
+
 TEST_F(VoronoiCellTest, EachValueBlendsFromWhatIsShownAndANewRequestReplacesTheRunningOne)
 {
     const Ref<VoronoiTile> cell = Cell(Square(0, 0));

@@ -260,16 +260,27 @@ Vector4 VoronoiTile::GetTargetMaskValue(RegionState state)
     }
 }
 
-void VoronoiTile::WriteVector(const std::string& name, Vector4 value)
+// Every mesh drawn over the region reads the values too: the cell writes the state texture, a look over the map may
+// show the threat, beacons and deposit.
+template <class Write>
+void VoronoiTile::ForEachMaterial(const Write& write)
 {
     if (m_renderer)
-        m_renderer->OwnMaterial()->SetVector(name, value);
+        write(*m_renderer->OwnMaterial());
+    for (const Ref<Engine::MeshRenderer>& filter : m_regionMeshFilters) {
+        if (filter && static_cast<Engine::Renderer*>(filter.Get()) != m_renderer.Get())
+            write(*filter->OwnMaterial());
+    }
+}
+
+void VoronoiTile::WriteVector(const std::string& name, Vector4 value)
+{
+    ForEachMaterial([&](Engine::Material& material) { material.SetVector(name, value); });
 }
 
 void VoronoiTile::WriteFloat(const std::string& name, float value)
 {
-    if (m_renderer)
-        m_renderer->OwnMaterial()->SetFloat(name, value);
+    ForEachMaterial([&](Engine::Material& material) { material.SetFloat(name, value); });
 }
 
 void VoronoiTile::SetStateMask(RegionState state, bool shouldAnimateTransition)

@@ -17,6 +17,7 @@ struct ClientMapObjectProto;
 namespace Engine {
 class Animator;
 class Camera;
+class Material;
 class Mesh;
 class MeshCollider;
 class MeshRenderer;
@@ -107,6 +108,8 @@ private:
     Routine AnimateThreatLevelTo(float threatLevel);
     Routine AnimateActiveBeaconsValueTo(bool hasActiveBeacons);
     void UpdateQuoriteDepositFXState();
+    template <class Write>
+    void ForEachMaterial(const Write& write);
     void WriteVector(const std::string& name, Vector4 value);
     void WriteFloat(const std::string& name, float value);
 

@@ -1,11 +1,16 @@
+#include "combat/precombat/PreCombatViewController.h"
 #include "core/options/GameOptions.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/features/Spawns.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBus.h"
 
 namespace Sandbox {
 
@@ -16,6 +21,12 @@ constexpr int64_t PATROL = 31;
 const std::vector<Spawns::Stop> STOPS = {
     {.offset = {.northMetres = 60, .eastMetres = -50}, .arriveSeconds = -1, .leaveSeconds = 90},
     {.offset = {.northMetres = 60, .eastMetres = 50}, .arriveSeconds = 90, .leaveSeconds = 150},
+};
+
+/// Notes the patrols that the map's taps select.
+struct Selections final : Tavro::ISignalListener<Tavro::PatrolDidSelectSignal> {
+    void OnSignalFired(const Tavro::PatrolDidSelectSignal& signal) override { selected.push_back(signal.PatrolId); }
+    std::vector<int64_t> selected;
 };
 
 Ref<Tavro::IMapPatrolCharacter> ThePatrol()
@@ -43,9 +54,25 @@ void Play(Journey& journey)
     journey.Expect(ThePatrol()->CurrentRegionId() == Spawns::PatrolRegionId(PATROL, 0),
                    "the patrol to walk from its first region");
     journey.Screenshot("walking");
+
+    // A tap on the walking patrol opens its fight's pre-combat screen.
+    Selections selections;
+    Geodes::TheMapsBus()->AddListener<Tavro::PatrolDidSelectSignal>(selections);
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(
+        ThePatrol()->MapPatrolCharacterObject()->GetTransform().Position() + Vector3{0, 2.4f, 0});
+    journey.TapAt({onScreen.x, onScreen.y});
+    journey.WaitFor("the patrol's selection", [&] { return !selections.selected.empty(); });
+    Geodes::TheMapsBus()->RemoveListener<Tavro::PatrolDidSelectSignal>(selections);
+    journey.Expect(selections.selected == std::vector<int64_t>{PATROL}, "the patrol selected once");
+    journey.WaitFor("the pre-combat screen",
+                    [] { return !Scenes::FindComponents<Tavro::PreCombatViewController>().empty(); });
+    journey.WaitForText("Fight");
+    journey.RunSeconds(1);
+    journey.Screenshot("pre-combat");
 }
 
-const Script SCRIPT("With the patrols' debug option on, an enemy patrol walks between two regions near the player",
+const Script SCRIPT("With the patrols' debug option on, an enemy patrol walks between two regions near the player, "
+                    "and a tap on it opens the pre-combat screen",
                     &Play);
 
 } // namespace

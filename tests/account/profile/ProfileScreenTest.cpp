@@ -19,11 +19,15 @@
 #include "core/permissions/PermissionsManager.h"
 #include "core/rendering/LightingManager.h"
 #include "core/rpc/IRPCManager.h"
+#include "core/rpc/ServerTime.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/ui/draw/Drawable.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/LootBox.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
+#include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
+#include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/player/PlayerProgressionRpc.h"
@@ -440,6 +444,61 @@ TEST_F(ProfileScreenTest, ACartridgeOwnerWhoCannotBeFoundIsReportedAndTheProfile
     EXPECT_EQ(toasts[0].Message, "Error_PlayerDoesNotExist");
     EXPECT_EQ(toasts[0].Type, UIToastType::Error);
     EXPECT_FALSE(Scenes::FindComponent<ProfileViewController>());
+}
+
+/// A cartridge's details over the region's point of interest.
+class CartridgeOwnerTest : public ProfileScreenTest {
+protected:
+    struct Points final : IMapRegionPOIManager {
+        std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const override
+        {
+            return MapPOIInfo{.RegionID = regionID, .Coordinates = {37.75, -122.45}};
+        }
+        bool IsPOIInteractable(const std::string&) const override { return true; }
+        std::optional<Corvane::SharedProtos::Map::RegionClass> GetPOIRegionClass(const std::string&) const override
+        {
+            return std::nullopt;
+        }
+    };
+
+    CartridgeOwnerTest()
+    {
+        GetContainer().BindInstance<IMapRegionPOIManager>(Ref(&m_points));
+        GetContainer().Bind<ItemGameMasterTemplates>().WithInterfaces();
+    }
+
+    /// Opens the details of a cartridge that the codename installed, and taps its installer.
+    void TapTheInstallerOf(const std::string& codename)
+    {
+        MapRegionCartridge cartridge;
+        cartridge.IsEmpty = false;
+        cartridge.PlayerCodename = codename;
+        cartridge.EndedAt = ServerTime::UTCNow().AddHours(1);
+        const auto details = Window().Present<MapRegionCartridgeDetailsViewController>(
+            true,
+            Unowned([&](MapRegionCartridgeDetailsViewController& screen) { screen.Prepare(cartridge, "region-7"); }));
+        RunSeconds(FADE_SECONDS);
+        Tap(*details, "InstalledBy");
+        RunSeconds(FADE_SECONDS);
+    }
+
+    Points m_points;
+};
+
+TEST_F(CartridgeOwnerTest, ACartridgesInstallerOpensTheirProfileAndThePlayersOwnCartridgeTheirOwn)
+{
+    EXPECT_CALL(m_player, GetPlayerGlobalSummary("Vesk", _, "region-7", _));
+    TapTheInstallerOf("Vesk");
+    Ref<ProfileViewController> profile = Scenes::FindComponent<ProfileViewController>();
+    ASSERT_TRUE(profile) << "the installer's profile";
+    EXPECT_FALSE(profile->IsMyself());
+    profile->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    TapTheInstallerOf("Ada");
+    profile = Scenes::FindComponent<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->IsMyself()) << "the player's own cartridge";
 }
 
 TEST_F(ProfileScreenTest, ThePlayersShortProfileShowsTheCodenameOnItsLayout)

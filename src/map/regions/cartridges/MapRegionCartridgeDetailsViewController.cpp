@@ -1,6 +1,7 @@
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/ProfileViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +22,8 @@ void MapRegionCartridgeDetailsViewController::Describe(TypeBuilder<MapRegionCart
         .Field<&MapRegionCartridgeDetailsViewController::m_installedByStringTemplateID>(Optional)
         .Inject(&MapRegionCartridgeDetailsViewController::m_itemGameMasterTemplates)
         .Inject(&MapRegionCartridgeDetailsViewController::m_playerManager)
-        .Inject(&MapRegionCartridgeDetailsViewController::m_poiManager, Optional);
+        .Inject(&MapRegionCartridgeDetailsViewController::m_poiManager, Optional)
+        .Method<&MapRegionCartridgeDetailsViewController::OnCodenameDidTap>();
 }
 
 void MapRegionCartridgeDetailsViewController::Prepare(const MapRegionCartridge& cartridge, const std::string& regionID)
@@ -37,6 +39,20 @@ void MapRegionCartridgeDetailsViewController::Prepare(const MapRegionCartridge& 
         StartRoutine(Countdown());
     if (GetSceneObject().IsActiveInHierarchy())
         Relayout();
+}
+
+void MapRegionCartridgeDetailsViewController::OnCodenameDidTap()
+{
+    if (!m_poi || !m_cartridge)
+        return;
+    if (m_cartridge->PlayerCodename == m_playerManager->Codename()) {
+        Present<ProfileViewController>(true);
+        return;
+    }
+    Present<ProfileViewController>(
+        true, {this, [codename = m_cartridge->PlayerCodename, poi = *m_poi](ProfileViewController& profile) {
+                   profile.Prepare(codename, poi.Coordinates, poi.RegionID);
+               }});
 }
 
 Routine MapRegionCartridgeDetailsViewController::Countdown()

@@ -26,6 +26,8 @@ public:
     static void Describe(TypeBuilder<MapRegionCartridgeDetailsViewController>& type);
 
     void Prepare(const MapRegionCartridge& cartridge, const std::string& regionID);
+    /// Opens the profile of whoever installed the cartridge: another player's by their codename, or the player's own.
+    void OnCodenameDidTap();
 
     const std::optional<MapRegionCartridge>& Cartridge() const { return m_cartridge; }
 

@@ -11,6 +11,7 @@
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/relics/ClientRelicSpawnTemplates.h"
 #include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/interaction/MapInteractionManager.h"
 #include "map/objects/MapEntityManager.h"
@@ -216,8 +217,7 @@ TEST_F(RaidPostTest, TappingAClaimedRegionsPostOpensItsRaidsPreRaidScreen)
     ASSERT_TRUE(Resolve<RegionStateManager>()->TryGetRegionState(HomeRegion(), state));
     ASSERT_EQ(state, RegionState::Claimed);
     MapRaidData raid;
-    // The claim's reply carries the region without its raid; the map's next query brings the raid back, and its
-    // post with it.
+    // The claim's reply carries the region with its raid, and the raid's post follows.
     const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
     ASSERT_TRUE(RunUntil([&] {
         posts->ScheduledTick();
@@ -249,6 +249,20 @@ TEST_F(RaidPostTest, ACoveredRegionsPostOpensNothing)
     TapThePost(covered);
     EXPECT_FALSE(Scenes::FindComponent<MapPreRaidViewController>());
     EXPECT_FALSE(Scenes::FindComponent<MapRegionDetailsViewController>());
+}
+
+TEST_F(RaidPostTest, AnEmptyCartridgeSlotOffersOnlyThePlayersCartridges)
+{
+    DeclareOnTheBus<ItemRecordDidUpdateSignal>(); // the picker follows the bag; the root declares it
+    const Ref<MapRegionDetailsViewController> details = Window().Present<MapRegionDetailsViewController>(
+        true, Unowned([](MapRegionDetailsViewController& screen) { screen.Prepare(HomeRegion()); }));
+    ASSERT_TRUE(RunUntil([&] { return bool(details->RegionDetails()); })) << "the home region's details";
+    RunSeconds(FADE_SECONDS);
+    Tap(*details, "Cartridge");
+    RunSeconds(FADE_SECONDS);
+    const Ref<InventoryItemModalViewController> picker = Scenes::FindComponent<InventoryItemModalViewController>();
+    ASSERT_TRUE(picker) << "the item picker";
+    EXPECT_TRUE(picker->Cells().empty()) << "the bag holds no cartridge, whatever else it holds";
 }
 
 } // namespace

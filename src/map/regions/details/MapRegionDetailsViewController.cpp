@@ -12,8 +12,10 @@
 #include "engine/ui/draw/RawImage.h"
 #include "inventory/icons/ItemImageView.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/items/ItemData.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/cartridges/IMapRegionCartridgesManager.h"
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
@@ -303,15 +305,25 @@ void MapRegionDetailsViewController::OnCartridgeDidTap()
     if (!RegionDetails() || RegionDetails()->Cartridges.empty())
         return;
     const MapRegionCartridge& cartridge = RegionDetails()->Cartridges.front();
-    if (!cartridge.IsLive())
+    if (!m_uiWindow)
         return;
-    const std::string regionID = DisplayedRegionID();
-    if (m_uiWindow) {
-        m_uiWindow->Present<MapRegionCartridgeDetailsViewController>(
-            true, {this, [cartridge, regionID](MapRegionCartridgeDetailsViewController& screen) {
-                       screen.Prepare(cartridge, regionID);
+    // An empty or spent slot offers the player's cartridges to install.
+    if (!cartridge.IsLive()) {
+        m_uiWindow->Present<InventoryItemModalViewController>(
+            true, {this, [this](InventoryItemModalViewController& picker) {
+                       picker.OnSelectItem += {this, [this](const std::shared_ptr<IItemInventoryRecord>& record) {
+                                                   OnItemDidSelectForCartridge(record->ItemType());
+                                               }};
+                       picker.SetEmptyListTextID(m_cartridgeEmptyListTextID);
+                       picker.SetItemCategoryFilter(ItemCategory::Cartridge);
                    }});
+        return;
     }
+    const std::string regionID = DisplayedRegionID();
+    m_uiWindow->Present<MapRegionCartridgeDetailsViewController>(
+        true, {this, [cartridge, regionID](MapRegionCartridgeDetailsViewController& screen) {
+                   screen.Prepare(cartridge, regionID);
+               }});
 }
 
 void MapRegionDetailsViewController::OnItemDidSelectForCartridge(Corvane::SharedProtos::Item::ItemType itemType)

@@ -110,6 +110,9 @@ const Row ROWS[] = {
     {ANY, "RelicPairedIconAssetArchive"}, {ANY, "RelicUnlockerIconAssetArchive"}, {ANY, "CombatInfoToastAssetArchive"},
     {ANY, "CombinerEnemyAssetArchive"}, {ANY, "CombinerProjectileAssetArchive"}, {ANY, "CombinerProjectilePropAssetArchive"},
     {ANY, "CombinerStationAssetArchive"}, {ANY, "VivurAmmoPickupAssetArchive"},
+    {ANY, "CharacterClassIconArchive"}, {ANY, "RegionClassIconAssetArchive"}, {ANY, "CharacterModItemIconAssetArchive"},
+    {ANY, "CharacterModItemInnerIconAssetArchive"}, {ANY, "PrivateLobbyCodeIconAssetArchive"},
+    {ANY, "CharacterLargePortraitIconAssetArchive"}, {ANY, "XpAcceleratorIconArchive"},
 
     // The combat's installer.
     {ROOT, "CombatSessionManager"}, {ROOT, "CombatManager"}, {ROOT, "CombatPosition"}, {ROOT, "VXRaidService"},
@@ -177,7 +180,8 @@ const Row ROWS[] = {
     {MAP, "MapRegionDecoratorVisualsFactory"},
     // The map binds the archives and factories of its own objects itself.
     {MAP, "RelicPrefabAssetArchive"}, {MAP, "RegionDecoratorVisualsAssetArchive"},
-    {MAP, "MapPatrolCharacterObjectFactoryImpl"},
+    {MAP, "MapPatrolCharacterObjectFactoryImpl"}, {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
+    {MAP, "RaidHatAssetArchive"}, {MAP, "RegionBadges"},
     {MAP, "Camera"}, {MAP, "Transform", "CameraTargetTransform"}, {MAP, "Transform", "CameraRotationTargetTransform"},
     {MAP, "MapCameraController"}, {MAP, "UIWindow"}, {MAP, "LocalStoryNPC"}, {MAP, "MapAvatarController"},
     {MAP, "MapPingRenderer"}, {MAP, "Transform", {}, "MapPingRenderer"}, {MAP, "BuddyBotManager"},
@@ -205,18 +209,6 @@ const Row ROWS[] = {
     {COMBAT_PREVIEW, "Transform", {}, "Combatant.FactoryImpl"}, {COMBAT_PREVIEW, "Combatant.Factory"},
     {COMBAT_PREVIEW, "CombatantTinkrel"}, {COMBAT_PREVIEW, "CharacterFactoryImpl<Tavro.CombatCharacterPrefabArchive>"},
     {COMBAT_PREVIEW, "StatusEffectView.Factory"},
-};
-// clang-format on
-
-/// Rows whose authored data the game does not have yet: archives and assets that no content holds, so that their
-/// consumers, which take them as optional, show nothing there. Once one is authored, its row moves above.
-// clang-format off
-const Row NOT_YET_AUTHORED[] = {
-    {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"}, {MAP, "RaidHatAssetArchive"},
-    {MAP, "RegionBadges"},
-    {ANY, "CharacterClassIconArchive"}, {ANY, "RegionClassIconAssetArchive"}, {ANY, "CharacterModItemIconAssetArchive"},
-    {ANY, "CharacterModItemInnerIconAssetArchive"}, {ANY, "PrivateLobbyCodeIconAssetArchive"},
-    {ANY, "CharacterLargePortraitIconAssetArchive"}, {ANY, "XpAcceleratorIconArchive"},
 };
 // clang-format on
 
@@ -305,7 +297,6 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
         return lines;
     };
     EXPECT_THAT(missing(ROWS), testing::IsEmpty());
-    EXPECT_EQ(missing(NOT_YET_AUTHORED).size(), std::size(NOT_YET_AUTHORED));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/info/RegionBadges.h"
 #include "map/regions/remote/RemoteRegionManager.h"
 #include "map/space/MapInjectID.h"
 #include "signals/MapSignals.h"
@@ -42,7 +43,8 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional)
         .Field<&MapSceneInstaller::m_remoteRegionPrefab>(Optional)
-        .Field<&MapSceneInstaller::m_remoteRegionParentTransform>(Optional);
+        .Field<&MapSceneInstaller::m_remoteRegionParentTransform>(Optional)
+        .Field<&MapSceneInstaller::m_regionBadges>(Optional);
 }
 
 void MapSceneInstaller::InstallBindings(Container& container)
@@ -59,6 +61,8 @@ void MapSceneInstaller::InstallBindings(Container& container)
     }
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
+    if (m_regionBadges)
+        container.BindInstance(m_regionBadges).WithInterfaces().Eager().Queued();
     container.Bind<TinkrelRevealCartridge::FactoryImpl>().As<TinkrelRevealCartridge::Factory>();
     container.Bind<TinkrelRevealModel::FactoryImpl>().As<TinkrelRevealModel::Factory>();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();

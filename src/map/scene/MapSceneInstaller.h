@@ -20,6 +20,7 @@ class MapAvatarController;
 class MapCameraController;
 class MapCameraInputHandler;
 class MapPingRenderer;
+class RegionBadges;
 class RelicPrefabAssetArchive;
 
 /// Binds what the map screen adds to the map world: its camera, the avatar, its pings, the flows that answer its
@@ -52,6 +53,7 @@ private:
     /// The far regions that a beacon's details show; no such view without the template.
     Ref<Engine::SceneObject> m_remoteRegionPrefab;
     Ref<Engine::Transform> m_remoteRegionParentTransform;
+    Ref<RegionBadges> m_regionBadges;
 };
 
 } // namespace Tavro

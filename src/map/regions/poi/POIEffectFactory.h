@@ -10,7 +10,8 @@ namespace Tavro {
 /// The root of a cartridge's effect, shown on a region's point of interest.
 class MapRegionPOIEffect final : public Component {
 public:
-    static void Describe(TypeBuilder<MapRegionPOIEffect>&) {}
+    /// Content names it on the root of each effect's template.
+    static void Describe(TypeBuilder<MapRegionPOIEffect>& type) { type.NoMembers(); }
 };
 
 /// The effect templates of the cartridges, by their effect type.

@@ -4,8 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "map/avatar/PlayerAvatarInfo.h"
+#include "map/regions/RegionState.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/characters/MapCharacter.h"
+#include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "map/regions/threat/MapRegionThreatUIView.h"
 #include "protocol/core/Rpc.h"
@@ -14,7 +16,10 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/journeys/RegionSteps.h"
+#include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/ServedSettings.h"
 #include "sandbox/server/features/Spawns.h"
 #include "ui/progress/ProgressBarUIView.h"
 
@@ -66,15 +71,18 @@ void Play(Journey& journey)
 {
     journey.GetServer().State<Regions::ThreatTarget>()->wins = 1;
     Server& server = journey.GetServer();
+    // With beacons off the player claims the regions walked into, so that an enemy standing in one spawns there.
+    server.State<ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     // The server unlocks the reactive map with the player's first map query, after the map screen opened.
     journey.WaitFor("the reactive map to be on", [] { return Threats()->IsThreatEnabled(); });
-    journey.WaitFor("the avatar's region and its threat", [] {
-        const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
-        return region && !region->empty() && Threats()->CurrentRegionThreatInfo().MaxThreat > 0 && ThreatBar();
+    // Home has a raid; the fight is in the region north of it.
+    const std::string region = RegionSteps::ClaimTheRegionToTheNorth(journey);
+    journey.WaitFor("the avatar's region and its threat", [&] {
+        return MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID() == region
+               && Threats()->CurrentRegionThreatInfo().MaxThreat > 0 && ThreatBar();
     });
-    const std::string region = *MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
     const Tavro::RegionThreatInfo before = Threats()->CurrentRegionThreatInfo();
     journey.Expect(before.Threat == Regions::MAX_REGIONAL_THREAT / 2
                        && before.MaxThreat == Regions::MAX_REGIONAL_THREAT,
@@ -86,10 +94,14 @@ void Play(Journey& journey)
     const float ambientBefore = RenderSettings::Current().ambientIntensity;
     journey.Screenshot("before");
 
-    // The enemy stands west of the phone, in the avatar's region, so that the win counts there.
-    Spawns::PlaceAnEnemy(server, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, Combat::ENEMY,
-                         SPAWN_POINT, WEST_OF_THE_PHONE);
-    journey.WaitFor("the enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
+    // The enemy stands west of the phone, in the avatar's region, so that the win counts there and the region's
+    // threat waits for the enemy's defeat on the map.
+    const auto [latitude, longitude] = MapObjects::CentreOf(
+        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)));
+    Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, SPAWN_POINT, WEST_OF_THE_PHONE);
+    journey.WaitFor("the enemy on the map", [&] {
+        return TheEnemy() && TheEnemy()->IsInitialized() && TheEnemy()->CharacterData()->RegionID() == region;
+    });
     journey.RunSeconds(1);
     if (!IsTappable(*TheEnemy()))
         journey.Tap(MapScreen::PING);
@@ -112,6 +124,12 @@ void Play(Journey& journey)
     journey.Tap("Collect");
     journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
 
+    // The beaten enemy slumps and its trail flies to the region's post; the new threat waits for it to land.
+    journey.Expect(Threats()->IsRegionThreatFrozen(region) && Threats()->CurrentRegionThreatInfo() == before,
+                   "the region's threat held while the beaten enemy's trail flies");
+    journey.RunSeconds(1);
+    journey.Screenshot("trail");
+    journey.WaitFor("the trail to land", [&] { return !Threats()->IsRegionThreatFrozen(region); });
     journey.WaitFor("the region's threat to ease", [&] {
         return Threats()->CurrentRegionThreatInfo().Threat == before.Threat - Regions::THREAT_EASED;
     });

@@ -79,6 +79,10 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
             ClientMapObjectProto region = MapObjects::Region(cell.id());
             Regions::Apply(call, region);
             Raids::Apply(call, region);
+            if (const auto* enemies = state->enemies.TryGet(region.Id)) {
+                auto& characters = region.MutableGameRegion().Characters;
+                characters.insert(characters.end(), enemies->begin(), enemies->end());
+            }
             reply.S2Cells.push_back({.S2CellId = cell.id(), .EntityKey = {region.Id}});
             Add(reply, std::move(region), isSpeeding);
         }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The map objects around each player: the S2 cells around wherever the phone is, each a region, and how fast it moves.
 
@@ -54,6 +55,8 @@ struct MapObjects {
     std::map<std::string, Whereabouts> players;
     /// Objects that every query brings, besides the cells.
     OrderedMap<std::string, Protos::Map::ClientMapObjectProto> extras;
+    /// Enemies standing in a cell's region, by the region's id: every query lists them with their region.
+    OrderedMap<std::string, std::vector<Protos::Map::CharacterMapObjectProto>> enemies;
 };
 
 } // namespace Sandbox

@@ -73,12 +73,10 @@ void AddTemplates(TemplateCatalog& catalog)
 
 const Server::Feature SPAWNS([](Server& server) { AddTemplates(*server.State<TemplateCatalog>()); });
 
-} // namespace
-
-void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
-                  int64_t spawnPoint, Offset offset, bool isEligibleForRaids)
+/// An enemy standing at the place from five minutes ago for an hour.
+CharacterMapObjectProto EnemyAt(Server& server, VertexProto here, Protos::Common::Character character,
+                                int64_t spawnPoint)
 {
-    const VertexProto here = Moved(latitude, longitude, offset);
     CharacterMapObjectProto enemy{.CharacterSpawnpointId = spawnPoint,
                                   .SpawnStartMs = server.Now().AddMinutes(-5).ToUnixMilliseconds(),
                                   .SpawnEndMs = server.Now().AddMinutes(SPAWN_MINUTES).ToUnixMilliseconds(),
@@ -86,9 +84,27 @@ void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Com
                                   .SpawnActivateMs = server.Now().AddMinutes(-5).ToUnixMilliseconds()};
     enemy.CharacterDisplay.Mutable().Character = character;
     enemy.SpawnLocation = ClientMapObjectSpawnLocationProto{.Location = here};
-    Publish(server, RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
-                                 ClientGameRegionMapObjectProto{.Characters = {enemy},
-                                                                .IsEligibleForRaids = isEligibleForRaids}));
+    return enemy;
+}
+
+} // namespace
+
+void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
+                  int64_t spawnPoint, Offset offset, bool isEligibleForRaids)
+{
+    const VertexProto here = Moved(latitude, longitude, offset);
+    Publish(server,
+            RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
+                         ClientGameRegionMapObjectProto{.Characters = {EnemyAt(server, here, character, spawnPoint)},
+                                                        .IsEligibleForRaids = isEligibleForRaids}));
+}
+
+void PlaceAnEnemyInItsCell(Server& server, double latitude, double longitude, Protos::Common::Character character,
+                           int64_t spawnPoint, Offset offset)
+{
+    const VertexProto here = Moved(latitude, longitude, offset);
+    server.State<MapObjects>()->enemies[MapObjects::RegionAt(here.LatDegrees, here.LngDegrees).Id].push_back(
+        EnemyAt(server, here, character, spawnPoint));
 }
 
 std::string LocalStoryRegionId(int64_t storyId)

@@ -28,6 +28,11 @@ struct Offset {
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
                   int64_t spawnPoint, Offset offset = {}, bool isEligibleForRaids = false);
 
+/// As `PlaceAnEnemy`, but the enemy stands in the cell region it lies in, which the next map query brings with it.
+/// It spawns on the map only while the player has revealed or claimed that region.
+void PlaceAnEnemyInItsCell(Server& server, double latitude, double longitude, Protos::Common::Character character,
+                           int64_t spawnPoint, Offset offset = {});
+
 /// A region a few metres from the place whose local story, told by the contact thread (0 for none yet), runs from
 /// now for an hour.
 void PlaceALocalStory(Server& server, double latitude, double longitude, int64_t storyId, int64_t contactThreadId,

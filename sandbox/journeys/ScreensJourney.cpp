@@ -1,3 +1,4 @@
+#include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotDetailsViewController.h"
@@ -81,8 +82,7 @@ std::vector<std::string> ErrorLines(Journey& journey)
     return errors;
 }
 
-/// Screens that only stand in a scene of their own feature (the vivur fight, AR, the model viewer), whose services
-/// the map does not have.
+/// Screens that only stand in a scene of their own feature, whose services the map does not have.
 const std::set<std::string, std::less<>> OF_ANOTHER_SCENE{
     "ARMomentDebugBootstrapViewController", "ARMomentDebugSettingsViewController",
     "AldricARBootstrapViewController",      "CombinerCombatTurretPlacementViewController",
@@ -90,6 +90,18 @@ const std::set<std::string, std::less<>> OF_ANOTHER_SCENE{
     "CombinerHostQRViewController",         "CombinerMultipeerConnectionViewController",
     "CombinerPeerARSetupViewController",    "CombinerResultsViewController",
     "CommandStationViewController",         "ModelViewerViewController",
+};
+
+/// Of those, the vivur fight's screens.
+const std::set<std::string, std::less<>> FIGHTS_OWN{
+    "CombinerCombatTurretPlacementViewController",
+    "CombinerCombatViewController",
+    "CombinerHostARSetupViewController",
+    "CombinerHostQRViewController",
+    "CombinerMultipeerConnectionViewController",
+    "CombinerPeerARSetupViewController",
+    "CombinerResultsViewController",
+    "CommandStationViewController",
 };
 
 /// How a screen that wants what it shows before it opens is presented, with records the server gave this player.
@@ -173,8 +185,111 @@ std::vector<Ref<UIViewController>> PooledScreens()
     return screens;
 }
 
-/// Over the map, presents each pooled screen as the map's scene would, lets it run a second, and dismisses it; the
-/// UI's stack, the scenes' objects and the log must then be as they were.
+/// Presents screens, each as a scene presents its own, lets each run a second, and dismisses it; the UI's stack, the
+/// scenes' objects and the log must then be as they were. What differs is added to the faults.
+class Pass {
+public:
+    Pass(Journey& journey, std::vector<std::string>& faults)
+        : m_journey(journey)
+        , m_manager(Contexts::Root()->Resolve<Tavro::IUIManager>())
+        , m_faults(faults)
+    {
+    }
+
+    void Present(const Ref<UIViewController>& original, Container& context, Tavro::UIWindow& window)
+    {
+        const std::string name = TypeOf(*original).Name();
+        const Ref<Tavro::UIViewController> top = SettledTop();
+        const std::map<std::string, int> objects = CountObjects();
+        const size_t toasts = Toasts();
+        const size_t errors = ErrorLines(m_journey).size();
+        Ref<UIViewController> screen;
+        try {
+            const auto inputs = Inputs().find(name);
+            screen = inputs == Inputs().end() ? window.PresentWith(context, original) : inputs->second(context, window);
+        } catch (const std::exception& error) {
+            m_faults.push_back(name + ": " + error.what());
+        }
+        bool toastShown = false;
+        for (int tenths = 0; tenths < 10; ++tenths) {
+            m_journey.RunSeconds(0.1);
+            toastShown = toastShown || Toasts() > toasts;
+        }
+        if (const auto comes = WHAT_COMES.find(name); screen && comes != WHAT_COMES.end())
+            Answer(name, comes->second, toastShown);
+        if (screen)
+            screen->Dismiss(false);
+        m_journey.RunSeconds(1);
+        if (screen)
+            m_faults.push_back(name + ": still open");
+        // A toast fades by itself a few seconds after it shows.
+        for (int waits = 0; waits < 10 && Toasts() > toasts; ++waits)
+            m_journey.RunSeconds(0.5);
+        // What another screen's closing animation still holds goes within a few seconds.
+        for (int waits = 0; waits < 6 && m_manager->CurrentViewController() != top; ++waits)
+            m_journey.RunSeconds(0.5);
+        if (const auto now = SettledTop(); now != top)
+            m_faults.push_back(fmt::format("{}: the UI's top is {} where it was {}", name,
+                                           now ? TypeOf(*now).Name() : "nothing",
+                                           top ? TypeOf(*top).Name() : "nothing"));
+        // Only the number counts: the map's lighting swaps its objects as the day goes on.
+        if (const std::map<std::string, int> now = CountObjects(); Total(now) != Total(objects))
+            m_faults.push_back(fmt::format("{}: {} objects more ({})", name, Total(now) - Total(objects),
+                                           ObjectChanges(objects, now)));
+        const std::vector<std::string> after = ErrorLines(m_journey);
+        for (size_t i = errors; i < after.size(); ++i)
+            m_faults.push_back(name + ": " + after[i].substr(0, 200));
+    }
+
+private:
+    /// A notification banner comes over whatever is open and hides by itself a few seconds later.
+    Ref<Tavro::UIViewController> SettledTop()
+    {
+        for (int waits = 0; waits < 20; ++waits) {
+            const Ref<Tavro::UIViewController> now = m_manager->CurrentViewController();
+            if (!now || TypeOf(*now).Name() != "UINotificationBannerViewController")
+                return now;
+            m_journey.RunSeconds(0.5);
+        }
+        return m_manager->CurrentViewController();
+    }
+
+    bool TopIs(std::string_view name) const
+    {
+        const Ref<Tavro::UIViewController> now = m_manager->CurrentViewController();
+        return now && TypeOf(*now).Name() == name;
+    }
+
+    void Answer(const std::string& name, const WhatComes& what, bool toastShown)
+    {
+        if (what.over == TOAST) {
+            if (!toastShown)
+                m_faults.push_back(fmt::format("{}: no toast, where {}", name, what.why));
+            return;
+        }
+        m_journey.WaitFor(what.over, [&] { return TopIs(what.over); });
+        m_journey.Screenshot(name);
+        m_journey.Tap(what.answer);
+        m_journey.WaitFor(fmt::format("{} answered", what.over), [&] { return !TopIs(what.over); });
+    }
+
+    Journey& m_journey;
+    Ref<Tavro::IUIManager> m_manager;
+    std::vector<std::string>& m_faults;
+};
+
+/// The context of the loaded scene whose container binds T.
+template <class T>
+Ref<Container> ContextWith()
+{
+    for (const Ref<SceneContext>& context : Scenes::FindComponents<SceneContext>())
+        if (const Ref<Container> container = context->GetContainer(); container && container->TryResolve<T>())
+            return container;
+    return nullptr;
+}
+
+/// Over the map, presents each pooled screen as the map's scene would; then, in a vivur's fight, each of the fight's
+/// own screens as the fight's scene would, through its window.
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -192,90 +307,45 @@ void Play(Journey& journey)
 
     const Ref<Container> map = FirstLaunch::TheMapsContext();
     const auto window = Contexts::Root()->Resolve<Tavro::UIWindow>();
-    const auto manager = Contexts::Root()->Resolve<Tavro::IUIManager>();
-    journey.Expect(map && window && manager, "the map's context, the window and the UI's manager");
+    journey.Expect(map && window, "the map's context and the window");
     const std::vector<Ref<UIViewController>> screens = PooledScreens();
     journey.Expect(screens.size() > 100, "the pool's screens");
 
-    // A notification banner comes over whatever is open and hides by itself a few seconds later.
-    const auto settledTop = [&] {
-        for (int waits = 0; waits < 20; ++waits) {
-            const Ref<Tavro::UIViewController> now = manager->CurrentViewController();
-            if (!now || TypeOf(*now).Name() != "UINotificationBannerViewController")
-                return now;
-            journey.RunSeconds(0.5);
-        }
-        return manager->CurrentViewController();
-    };
-
     std::vector<std::string> faults;
+    Pass pass(journey, faults);
     for (const Ref<UIViewController>& original : screens) {
-        const std::string name = TypeOf(*original).Name();
-        if (OF_ANOTHER_SCENE.contains(name))
-            continue;
-        const Ref<Tavro::UIViewController> top = settledTop();
-        const std::map<std::string, int> objects = CountObjects();
-        const size_t toasts = Toasts();
-        const size_t errors = ErrorLines(journey).size();
-        Ref<UIViewController> screen;
-        try {
-            const auto inputs = Inputs().find(name);
-            screen = inputs == Inputs().end() ? window->PresentWith(*map, original) : inputs->second(*map, *window);
-        } catch (const std::exception& error) {
-            faults.push_back(name + ": " + error.what());
-        }
-        bool toastShown = false;
-        for (int tenths = 0; tenths < 10; ++tenths) {
-            journey.RunSeconds(0.1);
-            toastShown = toastShown || Toasts() > toasts;
-        }
-        if (const auto comes = WHAT_COMES.find(name); screen && comes != WHAT_COMES.end()) {
-            const WhatComes& what = comes->second;
-            if (what.over == TOAST) {
-                if (!toastShown)
-                    faults.push_back(fmt::format("{}: no toast, where {}", name, what.why));
-            } else {
-                journey.WaitFor(what.over, [&] {
-                    const Ref<Tavro::UIViewController> now = manager->CurrentViewController();
-                    return now && TypeOf(*now).Name() == what.over;
-                });
-                journey.Screenshot(name);
-                journey.Tap(what.answer);
-                journey.WaitFor(fmt::format("{} answered", what.over), [&] {
-                    const Ref<Tavro::UIViewController> now = manager->CurrentViewController();
-                    return !now || TypeOf(*now).Name() != what.over;
-                });
-            }
-        }
-        if (screen)
-            screen->Dismiss(false);
-        journey.RunSeconds(1);
-        if (screen)
-            faults.push_back(name + ": still open");
-        // A toast fades by itself a few seconds after it shows.
-        for (int waits = 0; waits < 10 && Toasts() > toasts; ++waits)
-            journey.RunSeconds(0.5);
-        // What another screen's closing animation still holds goes within a few seconds.
-        for (int waits = 0; waits < 6 && manager->CurrentViewController() != top; ++waits)
-            journey.RunSeconds(0.5);
-        if (const auto now = settledTop(); now != top)
-            faults.push_back(fmt::format("{}: the UI's top is {} where it was {}", name,
-                                         now ? TypeOf(*now).Name() : "nothing", top ? TypeOf(*top).Name() : "nothing"));
-        // Only the number counts: the map's lighting swaps its objects as the day goes on.
-        if (const std::map<std::string, int> now = CountObjects(); Total(now) != Total(objects))
-            faults.push_back(fmt::format("{}: {} objects more ({})", name, Total(now) - Total(objects),
-                                         ObjectChanges(objects, now)));
-        const std::vector<std::string> after = ErrorLines(journey);
-        for (size_t i = errors; i < after.size(); ++i)
-            faults.push_back(name + ": " + after[i].substr(0, 200));
+        if (!OF_ANOTHER_SCENE.contains(TypeOf(*original).Name()))
+            pass.Present(original, *map, *window);
     }
+    const size_t mapFaults = faults.size();
+
+    // The fight's screens, from the set-up on, where it asks whether this phone hosts.
+    VivurFight::OpenThePreFightScreen(journey);
+    VivurFight::EnterTheFight(journey, false);
+    journey.RunSeconds(2);
+    journey.Screenshot("fight");
+    const Ref<Container> fight = ContextWith<Tavro::CombinerGameStateManager>();
+    const Ref<Tavro::UIWindow> fightsWindow = VivurFight::FromTheFight<Tavro::UIWindow>();
+    journey.Expect(fight && fightsWindow, "the fight's context and its window");
+    size_t fightsScreens = 0;
+    for (const Ref<UIViewController>& original : screens) {
+        if (FIGHTS_OWN.contains(TypeOf(*original).Name())) {
+            pass.Present(original, *fight, *fightsWindow);
+            ++fightsScreens;
+        }
+    }
+    journey.Expect(fightsScreens == FIGHTS_OWN.size(), "each of the fight's screens in the pool");
+
     for (const std::string& fault : faults)
         journey.Log().Add("Screens: " + fault);
-    journey.Expect(faults.empty(), fmt::format("every pooled screen clean over the map ({} faults)", faults.size()));
+    journey.Expect(faults.empty(), fmt::format("every pooled screen clean over the map ({} faults) and in the "
+                                               "vivur's fight ({} faults)",
+                                               mapFaults, faults.size() - mapFaults));
 }
 
-const Script SCRIPT("Over the map, opens each screen of the game's pool as content gives it, runs it a second and "
-                    "closes it, leaving the UI, the scenes and the log as they were",
+const Script SCRIPT("Over the map, and then in a vivur's fight for the fight's own, opens each screen of the game's "
+                    "pool as content gives it, runs it a second and closes it, leaving the UI, the scenes and the log "
+                    "as they were",
                     &Play);
 
 } // namespace

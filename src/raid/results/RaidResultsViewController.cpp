@@ -20,6 +20,7 @@
 #include "social/ISocialService.h"
 #include "social/friends/Friend.h"
 #include "ui/controls/UIButton.h"
+#include "ui/kit/UIRootView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
@@ -349,16 +350,17 @@ void RaidResultsViewController::CollectRewards()
     }
     if (m_hasRewards) {
         const std::vector<Reward> list = rewards;
-        // Over this screen, which stands at the important level, or the box would open unseen beneath it.
+        // This screen stands at the important level, over the box and over the level-ups and rewards that the box's
+        // sequence opens at the default one: it steps down to the top of the default level first, so that they all
+        // open over it.
+        GetTransform().SetParent(Ref(&m_window->RootView()->GetTransform()), false);
+        GetTransform().SetAsLastSibling();
         m_window->Present<LootBoxViewController>(
-            true,
-            {this,
-             [this, list](LootBoxViewController& box) {
-                 box.Prepare(LootBoxViewControllerOptions(list, LootBoxID(LootBoxType::Raid),
-                                                          {this, [this] { Dismiss(); }}, std::nullopt,
-                                                          LootBoxRewardType::Raid));
-             }},
-            {}, Nerin::ViewPriority::Important);
+            true, {this, [this, list](LootBoxViewController& box) {
+                       box.Prepare(LootBoxViewControllerOptions(list, LootBoxID(LootBoxType::Raid),
+                                                                {this, [this] { Dismiss(); }}, std::nullopt,
+                                                                LootBoxRewardType::Raid));
+                   }});
         return;
     }
     m_rewardsSequencer->StartSequence(

@@ -8,12 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/rewards/LootBoxViewController.h"
-#include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Relics.h"
 #include "signals/SignalBus.h"
@@ -189,11 +189,9 @@ void CollectTheLoot(Journey& journey, std::string_view screenshot)
 {
     OpenTheBox(journey);
     journey.WaitForText("Collect");
-    journey.WaitFor("every reward to be revealed", [] {
-        const auto screens = Scenes::FindComponents<Tavro::RewardsViewController>();
-        return !screens.empty() && screens.front()->IsRevealSequenceFinished();
-    });
-    journey.Screenshot(screenshot);
+    // The reveal counts as finished once the last reward starts its own, while the rewards still fade in over the
+    // box: the picture waits for them to settle.
+    Rewards::WaitForTheRewards(journey, screenshot);
     journey.Tap("Collect");
     journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
 }

@@ -14,13 +14,16 @@
 #include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Loot.h"
+#include "raid/map/MapRegionRaidPOI.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/ArIntro.h"
+#include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/Gifts.h"
+#include "sandbox/journeys/Inventory.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/RegionSteps.h"
 #include "sandbox/journeys/Rewards.h"
@@ -173,6 +176,36 @@ void PlayAldricsStory(Journey& journey)
     LeaveTheChat(journey);
 }
 
+/// Back from the story's crate, an enemy beside the phone fought and won, its rewards collected; then a repair kit
+/// from the bag mends what the fight wore off the buddy.
+void WinAFightAndRepairTheBuddy(Journey& journey)
+{
+    RegionSteps::WalkHome(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    Combat::OpenPreCombat(journey);
+    journey.Screenshot("pre-combat");
+    const Combat::Tally before = Combat::CountBeforeTheFight(journey);
+    Combat::StartFight(journey, false);
+    Combat::FightToTheEnd(journey, Combat::Style::Win, false);
+    Combat::CollectTheRewards(journey, before);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("after-the-fight");
+
+    Inventory::OpenTheBuddysLoadout(journey);
+    Inventory::RepairTheBuddy(journey, Inventory::ItemType::ITEM_HEALTH_SMALL, "repair");
+    Inventory::CloseTheLoadout(journey);
+}
+
+/// The home region's raid, joined in a public lobby beside two scripted team-mates and won.
+void WinARaid(Journey& journey)
+{
+    journey.WaitFor("the raid in reach", [] { return RaidSteps::TheRaid() && RaidSteps::TheRaid()->IsInteractable(); });
+    journey.RunSeconds(1);
+    journey.Screenshot("raid-on-map");
+    RaidSteps::PlayThePublicRaid(journey);
+}
+
 /// A chest whose XP brings the player's next level, which the map starts once the chest's box has closed.
 void OpenAChest(Journey& journey)
 {
@@ -306,12 +339,14 @@ void Play(Journey& journey)
 
     PlayTheTutorials(journey);
     PlayAldricsStory(journey);
+    WinAFightAndRepairTheBuddy(journey);
     OpenAChest(journey);
     FindACompanion(journey);
     ClaimARegion(journey);
     TradeGiftsWithAFriend(journey);
     BuyInTheShop(journey);
     ComeBackAfterARestart(journey);
+    WinARaid(journey);
     WatchTheTransmission(journey);
     FightTheVivurWithAPeer(journey);
 }

@@ -104,6 +104,22 @@ const Texture* CameraPass::OutlinedTexture(const Material& effect)
     return own ? own.Get() : ShaderProperties::Global().GetTexture(name).Get();
 }
 
+bool CameraPass::IsStateColored(const Material& material)
+{
+    const Shader* shader = material.shader.Get();
+    return shader && !shader->stateOf.empty() && material.HasProperty(shader->coveredColor)
+           && material.HasProperty(shader->visitedColor) && material.HasProperty(shader->revealedColor)
+           && material.HasProperty(shader->claimedColor);
+}
+
+const Texture* CameraPass::StateTexture(const Material& material)
+{
+    if (!material.shader || material.shader->stateOf.empty())
+        return nullptr;
+    const Ref<Texture> own = material.GetTexture(material.shader->stateOf);
+    return own ? own.Get() : ShaderProperties::Global().GetTexture(material.shader->stateOf).Get();
+}
+
 const Texture* CameraPass::BorderTexture(const Material& effect)
 {
     if (!effect.shader || effect.shader->outlineBorder.empty())
@@ -192,6 +208,13 @@ void CameraPass::DrawItem(const Item& item)
         fill.keyed = material.GetTexture(material.shader->keyedTexture).Get();
         fill.key = material.GetColor(material.shader->keyColor);
         fill.keyTolerance = material.GetFloat(material.shader->keyTolerance);
+    }
+    if (IsStateColored(material)) {
+        const Shader& shader = *material.shader;
+        fill.isStateColored = true;
+        fill.states = StateTexture(material);
+        fill.stateColors = {material.GetColor(shader.coveredColor), material.GetColor(shader.visitedColor),
+                            material.GetColor(shader.revealedColor), material.GetColor(shader.claimedColor)};
     }
     const Matrix4 toClip = m_worldToClip * item.toWorld;
     const float handedness = Math::Sign(item.toWorld.Determinant());

@@ -18,6 +18,9 @@ public:
     void Draw();
     /// The texture that an effect outlines, if it is an outlining one.
     static const Texture* OutlinedTexture(const Material& effect);
+    /// Whether a surface takes its colour from the regions' state, and the texture that holds the state.
+    static bool IsStateColored(const Material& material);
+    static const Texture* StateTexture(const Material& material);
     /// The texture that tints an outlining effect's line, if any, and how far along it has scrolled (0 to 1).
     static const Texture* BorderTexture(const Material& effect);
     static float BorderShift(const Material& effect);

@@ -201,6 +201,10 @@ void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c,
     });
     const Sampler sampler(fill.texture);
     const Sampler keyed(fill.keyed);
+    const Sampler states(fill.states);
+    std::array<Lanes, 4> stateColors;
+    for (size_t i = 0; i < stateColors.size(); ++i)
+        stateColors[i] = ToLanes(fill.stateColors[i]) / 255;
     const Lanes key = ToLanes(fill.key) / 255;
     const Fill how = fill;
     for (int y = minY; y < maxY; ++y) {
@@ -222,6 +226,17 @@ void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c,
                     picture = keyed.At((static_cast<float>(x) + 0.5f) / static_cast<float>(m_size.x),
                                        (static_cast<float>(y) + 0.5f) / static_cast<float>(m_size.y));
                 color *= picture;
+            }
+            if (how.isStateColored) {
+                Lanes tint = stateColors[0];
+                if (states) {
+                    const Lanes mask = states.At((static_cast<float>(x) + 0.5f) / static_cast<float>(m_size.x),
+                                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(m_size.y));
+                    tint += (stateColors[1] - tint) * mask.z;
+                    tint += (stateColors[2] - tint) * mask.y;
+                    tint += (stateColors[3] - tint) * mask.x;
+                }
+                color *= tint;
             }
             if (!(color.w >= 0.5f))
                 continue;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -32,6 +33,11 @@ struct Fill {
     const Texture* keyed = nullptr;
     Color key;
     float keyTolerance = 0;
+    /// With `isStateColored`, each pixel is tinted by the four colours as the state texture, which covers the target,
+    /// blends them there: from covered, by its blue to visited, its green to revealed and its red to claimed.
+    bool isStateColored = false;
+    const Texture* states = nullptr;
+    std::array<Color, 4> stateColors;
 };
 
 /// An outline along the inner edge of a texture's areas whose red reaches the threshold (from 0 to 1), over an area

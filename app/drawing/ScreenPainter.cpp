@@ -96,6 +96,14 @@ public:
             for (const auto& [name, tint] : material->shader->tints)
                 Add(material->GetFloat(name));
         }
+        // A surface coloured by the regions' state changes with the state's texture and with its four colours.
+        if (CameraPass::IsStateColored(*material)) {
+            const Shader& shader = *material->shader;
+            AddTexture(CameraPass::StateTexture(*material));
+            for (const std::string* name :
+                 {&shader.coveredColor, &shader.visitedColor, &shader.revealedColor, &shader.claimedColor})
+                Add(material->GetColor(*name));
+        }
     }
 
     /// An effect counts by its colour and threshold, by what it outlines and by its border where it has scrolled to.
@@ -208,6 +216,8 @@ std::set<const Texture*> ScreenPainter::ShownTextures() const
             shown.insert(material->texture.Get());
             if (const Texture* keyed = KeyedTexture(*material))
                 shown.insert(keyed);
+            if (CameraPass::IsStateColored(*material))
+                shown.insert(CameraPass::StateTexture(*material));
         }
     }
     // What a camera's effect outlines counts as shown while that camera paints.

@@ -287,6 +287,51 @@ TEST_F(DrawingTest, ATintingShaderLaysEachColourOverTheSurfaceByItsFloat)
     EXPECT_EQ(screen->GetPixel(2, 2), Color::Black()) << "outside the surface";
 }
 
+TEST_F(DrawingTest, ASurfaceTakesTheColourOfTheRegionsStateUnderEachPixel)
+{
+    Content::AddFile("States.json", R"({"$type": "RenderTexture", "size": [54, 96]})");
+    // The cell stands over the left half of the view; the ground fills it all.
+    const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {
+        "Eye": {"position": [0, 0, -5], "Camera": {"background": "#000000", "cullingMask": ["Default"]}},
+        "CellEye": {"position": [0, 0, -5], "Camera": {"depth": -1, "background": "#00000000", "cullingMask": [9],
+                                                        "targetTexture": "@builtin/States"}},
+        "Cell": {"layer": 9, "position": [-2, 0, 0], "scale": [4, 8, 1], "MeshRenderer": {"primitive": "Quad",
+            "material": {"vectors": {"_Mask": [0, 0, 1, 0]}, "shader": {"colorVector": "_Mask"}}}},
+        "Ground": {"scale": [8, 8, 1], "MeshRenderer": {"primitive": "Quad", "material": {"unlit": true,
+            "shader": {"stateOf": "_States", "coveredColor": "_Covered", "visitedColor": "_Visited",
+                       "revealedColor": "_Revealed", "claimedColor": "_Claimed"}}}}}})"));
+    ShaderProperties::Global().SetTexture("_States", Content::Load<Texture>("States"));
+    const Ref<Material> ground = scene->GetTransform().Find("Ground")->GetComponent<MeshRenderer>()->SharedMaterial();
+    RunFrames();
+    const Texture* screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetPixel(40, 48), Color::White()) << "until its colours are set the surface keeps its own";
+
+    ground->SetColor("_Covered", Color::Red());
+    ground->SetColor("_Visited", Color::Green());
+    ground->SetColor("_Revealed", Color::Blue());
+    ground->SetColor("_Claimed", Color::Yellow());
+    RunFrames();
+    screen = m_painter.PaintIfChanged();
+    ASSERT_TRUE(screen) << "new colours paint again";
+    EXPECT_EQ(screen->GetPixel(10, 48), Color::Green()) << "a visited region";
+    EXPECT_EQ(screen->GetPixel(45, 48), Color::Red()) << "beyond every cell the ground is covered";
+
+    const Ref<Material> cell = scene->GetTransform().Find("Cell")->GetComponent<MeshRenderer>()->SharedMaterial();
+    for (const auto& [mask, expected] :
+         {std::pair{Vector4{1, 1, 1, 0}, Color::Yellow()}, std::pair{Vector4{0, 1, 1, 0}, Color::Blue()},
+          std::pair{Vector4{0, 0, 0.5f, 0}, Color{0.5f, 0.5f, 0}}}) {
+        cell->SetVector("_Mask", mask);
+        RunFrames();
+        screen = m_painter.PaintIfChanged();
+        ASSERT_TRUE(screen) << "a changed state paints again";
+        const Color shown = screen->GetPixel(10, 48);
+        EXPECT_NEAR(shown.r, expected.r, 0.01f) << mask.x << mask.y << mask.z;
+        EXPECT_NEAR(shown.g, expected.g, 0.01f) << mask.x << mask.y << mask.z;
+        EXPECT_NEAR(shown.b, expected.b, 0.01f) << mask.x << mask.y << mask.z;
+    }
+}
+
 TEST_F(DrawingTest, APlayingVideoCoversTheScreenWithItsProgressAlongTheBottom)
 {
     const Texture& halfway = Paint(R"({"children": {

@@ -18,6 +18,11 @@ void Shader::Describe(TypeBuilder<Shader>& type)
         .Field<&Shader::outlineThreshold>(Optional)
         .Field<&Shader::outlineBorder>(Optional)
         .Field<&Shader::outlineBorderSpeed>(Optional)
+        .Field<&Shader::stateOf>(Optional)
+        .Field<&Shader::coveredColor>(Optional)
+        .Field<&Shader::visitedColor>(Optional)
+        .Field<&Shader::revealedColor>(Optional)
+        .Field<&Shader::claimedColor>(Optional)
         .Field<&Shader::isUnlit>("unlit")
         .Field<&Shader::isDoubleSided>("doubleSided");
 }

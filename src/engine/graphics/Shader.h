@@ -38,6 +38,16 @@ public:
     std::string outlineThreshold;
     std::string outlineBorder;
     std::string outlineBorderSpeed;
+    /// A surface takes its colour, under the light, from the regions' state where each of its pixels lies: the texture
+    /// `stateOf` (the material's, or else the global one) covers the screen and holds in blue, green and red how far
+    /// the region there is visited, revealed and claimed, and the material's colours `coveredColor`, `visitedColor`,
+    /// `revealedColor` and `claimedColor` are blended by it in that order. Until those colours are set the surface
+    /// keeps its own.
+    std::string stateOf;
+    std::string coveredColor;
+    std::string visitedColor;
+    std::string revealedColor;
+    std::string claimedColor;
     bool isUnlit = false;
     bool isDoubleSided = false;
     bool isCompiled = false; ///< Set by a warm-up.

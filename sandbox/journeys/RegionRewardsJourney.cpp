@@ -1,13 +1,46 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
+#include "inventory/screens/InventoryItemModalViewController.h"
+#include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 #include "map/regions/poi/MapRegionPOI.h"
+#include "protocol/core/Rpc.h"
+#include "protocol/item/Item.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/RegionSteps.h"
+#include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/ServedSettings.h"
 
 namespace Sandbox {
 
 namespace {
+
+/// From the details of a claimed region: the empty slot offers the detector the player holds, which goes in with its
+/// time left, and its own screen names the player as the one who installed it.
+void InstallACartridge(Journey& journey)
+{
+    const int installs = journey.GetServer().Count(Protos::Method::SET_DEPLOYABLE_OBJECT);
+    journey.Tap("Cartridge");
+    journey.WaitForText("Geode Detector");
+    journey.RunSeconds(1);
+    journey.Screenshot("cartridge-picker");
+    journey.Tap("Geode Detector");
+    journey.Tap("Use");
+    journey.WaitFor("the cartridge in its slot",
+                    [] { return Scenes::FindComponents<Tavro::InventoryItemModalViewController>().empty(); });
+    journey.WaitForText("Geode Detector");
+    journey.Expect(journey.GetServer().Count(Protos::Method::SET_DEPLOYABLE_OBJECT) == installs + 1, "one install");
+    journey.RunSeconds(1);
+    journey.Screenshot("cartridge");
+    journey.Tap("Cartridge");
+    journey.WaitFor("the cartridge's own screen",
+                    [] { return !Scenes::FindComponents<Tavro::MapRegionCartridgeDetailsViewController>().empty(); });
+    journey.WaitForText("Installed by");
+    journey.RunSeconds(1);
+    journey.Screenshot("cartridge-details");
+    journey.Tap("Close");
+    journey.WaitFor("the region's details again",
+                    [] { return Scenes::FindComponents<Tavro::MapRegionCartridgeDetailsViewController>().empty(); });
+}
 
 void Play(Journey& journey)
 {
@@ -16,6 +49,12 @@ void Play(Journey& journey)
     journey.GetServer().State<ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons = false;
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
+    // A cartridge to install, which the bag's next delta brings on the walk north.
+    {
+        Server& server = journey.GetServer();
+        PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
+            .SetItems(Protos::Item::ItemType::ITEM_GEODE_DETECTOR_1, 1);
+    }
 
     // North into a region still covered: one batch reveals and claims it.
     const std::string next = RegionSteps::ClaimTheRegionToTheNorth(journey);
@@ -26,6 +65,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("details");
     RegionSteps::CollectTheRewards(journey);
+    InstallACartridge(journey);
     RegionSteps::CloseTheDetails(journey, next);
 
     // A tap on the region's signal post opens its details as well.

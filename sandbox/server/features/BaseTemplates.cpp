@@ -80,6 +80,24 @@ void AddPotion(TemplateCatalog& catalog, ItemType type, int health)
     catalog.Set(name, &Template::SetItemTemplate, potion);
 }
 
+/// A cartridge that a player installs in a claimed region's slot, for two hours, shown on its signal post.
+void AddCartridge(TemplateCatalog& catalog)
+{
+    const ItemType type = ItemType::ITEM_GEODE_DETECTOR_1;
+    const std::string name = EnumName(type);
+    Protos::Settings::ClientItemTemplateProto cartridge{
+        .ItemType = type,
+        .ItemDisplay = Protos::Settings::ItemDisplayTemplateProto{.Name = "ID_" + name + "_NAME",
+                                                                  .Description = "ID_ITEM_GEODE_DETECTOR_DESCRIPTION"},
+        .ItemCategoryType = Protos::Item::ItemCategoryType::ITEM_CATEGORY_TYPE_DEPLOYABLE,
+    };
+    Protos::Settings::DeployableObjectTemplateProto deployable{.ActiveDurationSeconds = 2 * 60 * 60};
+    deployable.Display.Mutable().VisualEffectType =
+        Protos::Deployable::DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_GEODE_DETECTOR;
+    cartridge.SetDeployable({.DeployableObject = deployable});
+    catalog.Set(name, &Template::SetItemTemplate, cartridge);
+}
+
 /// Three sizes of beacon, each spending its own item; patrols spend the smallest.
 void AddBeacons(TemplateCatalog& catalog)
 {
@@ -127,6 +145,7 @@ const Server::Feature BASE_TEMPLATES([](Server& server) {
     AddPotion(*catalog, ItemType::ITEM_HEALTH_MEDIUM, 250);
     AddPotion(*catalog, ItemType::ITEM_HEALTH_LARGE, 600);
     AddBeacons(*catalog);
+    AddCartridge(*catalog);
     AddSettings(*catalog);
 });
 

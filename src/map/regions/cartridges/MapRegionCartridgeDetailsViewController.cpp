@@ -31,7 +31,7 @@ void MapRegionCartridgeDetailsViewController::Prepare(const MapRegionCartridge& 
     m_cartridge = cartridge;
     m_poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : std::nullopt;
     if (const ItemData* item = m_itemGameMasterTemplates->TryGetItem(cartridge.Origin.Item)) {
-        m_cartridgeNameTextView->SetText(item->Name);
+        m_cartridgeNameTextView->SetText(Localized(item->Name));
         m_cartridgeDescriptionTextView->SetText(item->Description());
     }
     m_installedByTextView->SetText(Localized(m_installedByStringTemplateID, {cartridge.PlayerCodename}));

@@ -292,7 +292,7 @@ void MapRegionDetailsViewController::ShowCartridge(const MapRegionCartridge& car
     SetAllActive(m_cartridgeToggleableObjects, true);
     SetAllActive(m_cartridgeToggleableAmpOn, false);
     if (const ItemData* item = m_itemTemplates->TryGetItem(cartridge.Origin.Item)) {
-        m_cartridgeNameTextView->SetText(item->Name);
+        m_cartridgeNameTextView->SetText(Localized(item->Name));
         if (m_cartridgeImage)
             m_cartridgeImage->SetImage(cartridge.Origin.Item);
     }
@@ -304,7 +304,9 @@ void MapRegionDetailsViewController::OnCartridgeDidTap()
 {
     if (!RegionDetails() || RegionDetails()->Cartridges.empty())
         return;
-    const MapRegionCartridge& cartridge = RegionDetails()->Cartridges.front();
+    // A cartridge installed from this screen shows before the details come again: its tap opens it, not the picker.
+    const MapRegionCartridge& cartridge =
+        m_currentCartridge && m_currentCartridge->IsLive() ? *m_currentCartridge : RegionDetails()->Cartridges.front();
     if (!m_uiWindow)
         return;
     // An empty or spent slot offers the player's cartridges to install.

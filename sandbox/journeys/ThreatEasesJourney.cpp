@@ -145,6 +145,12 @@ void Play(Journey& journey)
     journey.Expect(RenderSettings::Current().ambientIntensity > ambientBefore,
                    "the map's ambient light to brighten as the threat eases");
     journey.Screenshot("eased");
+
+    // Beaten, the enemy leaves the map after its defeat and does not come back with the next map query.
+    const int queries = server.Count(Method::GET_MAP_OBJECTS);
+    journey.WaitFor("the next map query", [&] { return server.Count(Method::GET_MAP_OBJECTS) > queries; });
+    journey.RunSeconds(2);
+    journey.Expect(!TheEnemy(), "the beaten enemy to stay off the map");
 }
 
 const Script SCRIPT("Wins a fight against an enemy near the player, after which the threat of the player's region "

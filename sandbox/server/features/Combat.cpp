@@ -1362,4 +1362,9 @@ const Server::Feature COMBAT([](Server& server) {
 
 } // namespace
 
+bool CombatsState::IsBeaten(int64_t spawnpointId, int64_t spawnCycle) const
+{
+    return beaten.contains(EncounterKey(spawnpointId, spawnCycle));
+}
+
 } // namespace Sandbox

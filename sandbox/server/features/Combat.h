@@ -50,6 +50,8 @@ struct CombatsState {
     /// The spawn points and cycles of the enemies beaten, as "spawnpoint:cycle".
     OrderedMap<std::string, bool> beaten;
     int64_t nextCombatId = 1;
+
+    bool IsBeaten(int64_t spawnpointId, int64_t spawnCycle) const;
 };
 
 /// How the sandbox's fights go: `server.State<CombatRules>()`.

@@ -4,6 +4,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Combat.h"
 #include "sandbox/server/features/Raids.h"
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Relics.h"
@@ -21,6 +22,7 @@ namespace Sandbox {
 namespace {
 
 using Protos::Method;
+using Protos::Map::CharacterMapObjectProto;
 using Protos::Map::ClientGameRegionMapObjectProto;
 using Protos::Map::ClientMapObjectProto;
 using Protos::Map::MapQueryRequestProto;
@@ -80,8 +82,12 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
             Regions::Apply(call, region);
             Raids::Apply(call, region);
             if (const auto* enemies = state->enemies.TryGet(region.Id)) {
-                auto& characters = region.MutableGameRegion().Characters;
-                characters.insert(characters.end(), enemies->begin(), enemies->end());
+                // A beaten enemy stays listed in its region, its encounter completed.
+                const CombatsState& combats = call.account.Get<CombatsState>();
+                for (CharacterMapObjectProto enemy : *enemies) {
+                    enemy.EncounterCompleted = combats.IsBeaten(enemy.CharacterSpawnpointId, enemy.SpawnCycle);
+                    region.MutableGameRegion().Characters.push_back(std::move(enemy));
+                }
             }
             reply.S2Cells.push_back({.S2CellId = cell.id(), .EntityKey = {region.Id}});
             Add(reply, std::move(region), isSpeeding);

@@ -17,6 +17,7 @@
 #include "ui/screens/IUIPrefabPool.h"
 #include "ui/screens/UIViewController.h"
 #include "ui/screens/UIWindow.h"
+#include "ui/startup/UISystemInstaller.h"
 #include "ui/toasts/UIToastView.h"
 
 #include <map>
@@ -288,8 +289,8 @@ Ref<Container> ContextWith()
     return nullptr;
 }
 
-/// Over the map, presents each pooled screen as the map's scene would; then, in a vivur's fight, each of the fight's
-/// own screens as the fight's scene would, through its window.
+/// Over the map, presents each pooled screen as the map's scene would, and each screen that the UI keeps standing;
+/// then, in a vivur's fight, each of the fight's own screens as the fight's scene would, through its window.
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -317,6 +318,19 @@ void Play(Journey& journey)
         if (!OF_ANOTHER_SCENE.contains(TypeOf(*original).Name()))
             pass.Present(original, *map, *window);
     }
+    // The screens that the UI's installer keeps standing, from their templates, as the root binds them.
+    const auto standing = Scenes::FindComponent<Tavro::UISystemInstaller>();
+    journey.Expect(standing != nullptr, "the UI's installer");
+    size_t standingScreens = 0;
+    for (const auto* templates : {&standing->GlobalViewControllers(), &standing->TopViewControllers()}) {
+        for (const Ref<Tavro::UIViewController>& original : *templates) {
+            if (original) {
+                pass.Present(original, *Contexts::Root(), *window);
+                ++standingScreens;
+            }
+        }
+    }
+    journey.Expect(standingScreens > 0, "the screens that the UI keeps standing");
     const size_t mapFaults = faults.size();
 
     // The fight's screens, from the set-up on, where it asks whether this phone hosts.
@@ -344,8 +358,8 @@ void Play(Journey& journey)
 }
 
 const Script SCRIPT("Over the map, and then in a vivur's fight for the fight's own, opens each screen of the game's "
-                    "pool as content gives it, runs it a second and closes it, leaving the UI, the scenes and the log "
-                    "as they were",
+                    "pool and each that the UI keeps standing as content gives it, runs it a second and closes it, "
+                    "leaving the UI, the scenes and the log as they were",
                     &Play);
 
 } // namespace

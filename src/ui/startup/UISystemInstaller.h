@@ -32,6 +32,10 @@ public:
 
     void InstallBindings(Container& container) override;
 
+    /// The templates of the screens that always stand: under the window's root, and over everything.
+    const ReorderableViewControllers& GlobalViewControllers() const { return m_globalViewControllers; }
+    const ReorderableViewControllers& TopViewControllers() const { return m_topViewControllers; }
+
 private:
     Ref<UIWindow> m_window;
     Ref<Nerin::UIRootView> m_topRootView;

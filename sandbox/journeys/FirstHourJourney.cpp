@@ -16,7 +16,6 @@
 #include "protocol/common/Loot.h"
 #include "raid/map/MapRegionRaidPOI.h"
 #include "sandbox/device/Device.h"
-#include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/ArIntro.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/Companions.h"
@@ -26,6 +25,7 @@
 #include "sandbox/journeys/Inventory.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/RegionSteps.h"
+#include "sandbox/journeys/Returning.h"
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/journeys/Shop.h"
 #include "sandbox/journeys/Stories.h"
@@ -282,20 +282,8 @@ void ComeBackAfterARestart(Journey& journey)
     const Standing before = TakeStock();
     journey.Expect(!before.region.empty(), "the avatar in a region before the restart");
     const size_t bundles = BundleDownloads(server);
-    const size_t accounts = server.AccountIds().size();
 
-    journey.Restart();
-    std::string question;
-    journey.WaitFor("the map after the restart", [&] {
-        for (const char* asked : {AGE_GATE, ENLIST, SIGN_IN, TERMS, PRIVACY, LOCATION})
-            if (question.empty() && Sight::ShowsText(asked))
-                question = asked;
-        return IsOnTheMap();
-    });
-    journey.Expect(question.empty(), fmt::format("no sign-up question after the restart, not \"{}\"", question));
-    // The phone after the restart is a new handle: its sign-in screen has not been shown since.
-    journey.Expect(journey.GetDevice().Get<GoogleSignIn>().timesShown == 0, "the sign-in from the cache alone");
-    journey.Expect(server.AccountIds().size() == accounts, "the same account");
+    Returning::RestartSignedIn(journey);
 
     // The client's records arrive a moment after the map does. They are held against the snapshot before the map's
     // screen comes up, where a level that the XP has reached would start its level-up and change them.

@@ -6,16 +6,6 @@ namespace Sandbox {
 
 namespace {
 
-using Notification = Veltrix::Platform::Protos::ClientInbox_Notification;
-
-Notification FromAFriend(std::string id, std::string category, int64_t createdMs)
-{
-    return {.NotificationId = std::move(id),
-            .Category = std::move(category),
-            .CreateTimestampMs = createdMs,
-            .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = "Ada"}}};
-}
-
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -25,8 +15,8 @@ void Play(Journey& journey)
         const auto account = server.GetAccount(server.AccountIds().at(0));
         const int64_t now = server.Now().ToUnixMilliseconds();
         for (const char* id : {"gift-1", "gift-2", "gift-3"})
-            Inbox::Post(*account, FromAFriend(id, "NOTIFICATION_GIFTBOX_SENT", now));
-        Inbox::Post(*account, FromAFriend("friend-1", "notification_friend_invite_accepted", now));
+            Inbox::Post(*account, Inbox::FromAPlayer(id, "NOTIFICATION_GIFTBOX_SENT", "Ada", now));
+        Inbox::Post(*account, Inbox::FromAPlayer("friend-1", "notification_friend_invite_accepted", "Ada", now));
     }
     journey.WaitForText("You have received new gifts.");
     journey.Screenshot("gifts");

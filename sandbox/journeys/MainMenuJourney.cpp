@@ -12,9 +12,8 @@
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/playerpreferences/PlayerPreferences.h"
-#include "protocol/tutorial/Tutorial.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/News.h"
+#include "sandbox/journeys/Returning.h"
 #include "ui/menu/MenuViewController.h"
 
 namespace Sandbox {
@@ -27,30 +26,6 @@ template <class T>
 bool IsOpen()
 {
     return bool(Scenes::FindComponent<T>());
-}
-
-/// The news of a player who has met the bounty board opens once after the login, while its newest article is unread.
-void ComeBackToTheNews(Journey& journey)
-{
-    {
-        const auto account = journey.GetServer().GetAccount(journey.GetServer().AccountIds().at(0));
-        auto& completed = account->Get<Protos::Player::ClientPlayerProto>().CompletedTutorials;
-        const auto tutorial = Protos::Tutorial::Tutorial::TUTORIAL_JIT_BOUNTY_BOARD;
-        completed.insert_or_assign(int32_t(tutorial),
-                                   Protos::Tutorial::TutorialProto{.Tutorial = tutorial, .CompletionMs = 1});
-    }
-    journey.Restart();
-    FirstLaunch::WaitForTheMap(journey);
-    journey.WaitFor("the news", IsOpen<Tavro::NewsFeedViewController>);
-    journey.WaitForText("A new bounty board");
-    journey.WaitFor("the articles marked read on the server", [&] {
-        const auto account = journey.GetServer().GetAccount(journey.GetServer().AccountIds().at(0));
-        return account->Get<NewsState>().readArticleIds.size() == 3;
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("news");
-    journey.Tap("NewsFeedViewController (Clone)/View/SafeArea/Close");
-    journey.WaitFor("the news closed", [] { return !IsOpen<Tavro::NewsFeedViewController>(); });
 }
 
 void OpenTheMenu(Journey& journey)
@@ -186,7 +161,7 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     journey.Expect(!IsOpen<Tavro::NewsFeedViewController>(), "no news before the bounty board");
-    ComeBackToTheNews(journey);
+    Returning::ComeBackToTheNews(journey);
     OpenTheMenu(journey);
     ChangeThePortrait(journey);
     ChangeTheCodename(journey);

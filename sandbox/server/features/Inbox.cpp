@@ -54,6 +54,15 @@ const Server::Feature INBOX([](Server& server) {
 
 } // namespace
 
+Platform::ClientInbox_Notification Inbox::FromAPlayer(std::string id, std::string category, std::string codename,
+                                                      int64_t createdMs)
+{
+    return {.NotificationId = std::move(id),
+            .Category = std::move(category),
+            .CreateTimestampMs = createdMs,
+            .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = std::move(codename)}}};
+}
+
 void Inbox::Post(Account& account, Platform::ClientInbox_Notification notification)
 {
     if (!IsUnread(notification))

@@ -9,6 +9,9 @@ namespace Sandbox::Inbox {
 
 /// Puts an unread notification in the player's inbox, where the next inbox request finds it.
 void Post(Account& account, Veltrix::Platform::Protos::ClientInbox_Notification notification);
+/// A notice left by another player's action, which names that player by codename.
+Veltrix::Platform::Protos::ClientInbox_Notification FromAPlayer(std::string id, std::string category,
+                                                                std::string codename, int64_t createdMs);
 /// Those that the player has not yet seen.
 std::vector<std::string> UnreadIds(Account& account);
 

@@ -24,7 +24,7 @@ protected:
         Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = TRACK, .Enabled = true};
         progression.SetCharacter(ROBOT);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, 6, 0});
+        ReportProgress(TRACK, 6, 0);
     }
 
     static CombatCard CardWithDisplay(std::string name)

@@ -98,7 +98,7 @@ protected:
         Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = TRACK, .Enabled = true};
         progression.SetCharacter(ROBOT);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, robotLevel, 0});
+        ReportProgress(TRACK, robotLevel, 0);
     }
 
     Ref<CharacterModItemSelectionViewController> OpenSelection(const Ref<BotItemSlotView>& socket)

@@ -272,7 +272,7 @@ TEST_F(LoadoutManagerTest, TheBuddysProgressKeepsRequirementsBeyond32BitsAndShow
     Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(track);
     BuddyCharacterDataUtility& buddy = *Resolve<BuddyCharacterDataUtility>();
 
-    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN, 2, FAR / 2});
+    Resolve<VXInventoryService>()->OnPlayerProgressionRecordUpdated()({.XP = FAR / 2, .Level = 2, .Track = KESTRIN});
     buddy.UpdateData();
     EXPECT_EQ(buddy.CurrentLevel(), 2);
     EXPECT_EQ(buddy.XpRequiredToLevelUp(), FAR);
@@ -282,7 +282,7 @@ TEST_F(LoadoutManagerTest, TheBuddysProgressKeepsRequirementsBeyond32BitsAndShow
     // A track whose next level asks for nothing: no progress, rather than 0 over 0.
     track.RequiredXp = {0};
     Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(track);
-    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN, 1, 0});
+    Resolve<VXInventoryService>()->OnPlayerProgressionRecordUpdated()({.XP = 0, .Level = 1, .Track = KESTRIN});
     buddy.UpdateData();
     EXPECT_EQ(buddy.ProgressPercent(), 0.0f);
 }

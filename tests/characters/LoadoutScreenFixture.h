@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/player/PlayerGameMasterTemplates.h"
+#include "account/progression/PlayerProgressionInventoryRecord.h"
 #include "account/progression/PlayerProgressionManager.h"
 #include "account/progression/VXProgressionService.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
@@ -67,13 +68,20 @@ protected:
 
     static CharacterLoadoutManager& Loadouts() { return *Resolve<CharacterLoadoutManager>(); }
 
+    /// A track's level and XP as an inventory delta brings them: the bag keeps them and announces them.
+    static void ReportProgress(Track track, int32_t level, int64_t xp)
+    {
+        Resolve<VXInventoryService>()->OnPlayerProgressionRecordUpdated()(
+            PlayerProgressionInventoryRecord{.XP = xp, .Level = level, .Track = track});
+    }
+
     /// A robot whose track is at the level, with a template of the maximum health at each level.
     static void AddRobot(Character robot, Track track, int32_t level, float health, std::vector<int32_t> maxHealth)
     {
         Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = track, .Enabled = true};
         progression.SetCharacter(robot);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{track, level, 0});
+        ReportProgress(track, level, 0);
         Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = robot, .ProgressionTrackType = track};
         for (const int32_t value : maxHealth)
             loadout.LevelStats.push_back({.MaxHealth = value});

@@ -33,7 +33,7 @@ protected:
         for (int entry = 1; entry <= 4; ++entry)
             progression.Level.push_back({.UpgradePointsAcquired = entry > 1 ? pointsPerLevel : 0, .Exists = true});
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, level, xp});
+        ReportProgress(TRACK, level, xp);
         auto account = GetServer().GetAccount(m_account);
         Sandbox::PlayerInventory(GetServer(), *account).SetProgression(TRACK, level, xp);
     }

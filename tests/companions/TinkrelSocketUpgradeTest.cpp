@@ -43,7 +43,7 @@ protected:
         Protos::Settings::PlayerProgressionTemplateProto progression{.TrackType = TRACK, .Enabled = true};
         progression.SetCharacter(ROBOT);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{TRACK, 6, 0});
+        ReportProgress(TRACK, 6, 0);
         Protos::Settings::CharacterLoadoutTemplateProto loadout{.Character = ROBOT, .ProgressionTrackType = TRACK};
         for (int32_t rank = 1; rank <= 3; ++rank)
             loadout.Rank.push_back({.Level = 5 * rank - 4, .Rank = Protos::characterloadout::CharacterRank(rank)});

@@ -6,6 +6,7 @@
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/IInventory.h"
 
 namespace Tavro {
 
@@ -13,27 +14,25 @@ void PlayerProgressionManager::Describe(TypeBuilder<PlayerProgressionManager>& t
 {
     type.Inject(&PlayerProgressionManager::m_playerGameMasterTemplates, Optional)
         .Inject(&PlayerProgressionManager::m_loadoutTemplates, Optional)
-        .Inject(&PlayerProgressionManager::m_progressionService, Optional);
+        .Inject(&PlayerProgressionManager::m_progressionService, Optional)
+        .Inject(&PlayerProgressionManager::m_inventory, Optional);
 }
 
-void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
+std::optional<PlayerProgressionInventoryRecord> PlayerProgressionManager::TryGetRecord(Track trackType) const
 {
-    m_records[signal.Track] = {signal.CurrentLevel, signal.CurrentXP};
-}
-
-void PlayerProgressionManager::OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal)
-{
-    m_records[signal.TrackType] = {signal.Level, signal.XP};
+    return m_inventory ? m_inventory->TryGetProgressionRecord(trackType) : std::nullopt;
 }
 
 std::optional<PlayerProgressionInfo> PlayerProgressionManager::TryGetProgressionInfo(Track trackType) const
 {
-    const Record* record = m_records.TryGet(trackType);
     const PlayerProgressionData* data =
         m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionData(trackType) : nullptr;
-    if (!record || !data)
+    if (!data)
         return std::nullopt;
-    return PlayerProgressionInfo{*data, record->XP, record->Level};
+    // A track the server has not sent yet stands at its start.
+    const PlayerProgressionInventoryRecord record =
+        TryGetRecord(trackType).value_or(PlayerProgressionInventoryRecord{.XP = 0, .Level = 1, .Track = trackType});
+    return PlayerProgressionInfo{*data, record.XP, record.Level};
 }
 
 std::optional<PlayerProgressionInfo>
@@ -47,8 +46,11 @@ PlayerProgressionManager::TryGetProgressionInfo(Protos::Common::Character charac
 
 bool PlayerProgressionManager::CanLevelUp(Track trackType) const
 {
-    const auto info = TryGetProgressionInfo(trackType);
-    return info && info->CanLevelUp();
+    // Only a record the server has sent can be ready for its next level.
+    const std::optional<PlayerProgressionInventoryRecord> record = TryGetRecord(trackType);
+    const PlayerProgressionData* data =
+        m_playerGameMasterTemplates ? m_playerGameMasterTemplates->TryGetProgressionData(trackType) : nullptr;
+    return record && data && PlayerProgressionInfo{*data, record->XP, record->Level}.CanLevelUp();
 }
 
 bool PlayerProgressionManager::CanLevelUp(Protos::Common::Character character) const

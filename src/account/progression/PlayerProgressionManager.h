@@ -1,20 +1,18 @@
 #pragma once
 
 #include "account/progression/IPlayerProgressionManager.h"
+#include "account/progression/PlayerProgressionInventoryRecord.h"
 #include "engine/object/Ref.h"
-#include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 
 namespace Tavro {
 
 class ICharacterLoadoutGameMasterTemplates;
+class IInventory;
 class IProgressionService;
 struct CharacterLoadoutTemplate;
 
-/// Keeps the level and XP of every track as the inventory reports them, and judges them by the level tables.
-class PlayerProgressionManager final : public IPlayerProgressionManager,
-                                       public ISignalListener<PlayerProgressionDidUpdateSignal>,
-                                       public ISignalListener<PlayerProgressionDidUpdateSignalV2> {
+/// Judges the level and XP of every track, as the inventory holds them at the moment of the call, by the level tables.
+class PlayerProgressionManager final : public IPlayerProgressionManager {
 public:
     using Track = Protos::Player::PlayerProgressionTrackType;
 
@@ -36,24 +34,17 @@ public:
     void LevelUpPlayer(Callback<void(const LevelUpResult&)> callback) override { LevelUp(true, std::move(callback)); }
     void LevelUpAll(Callback<void(const LevelUpResult&)> callback) override { LevelUp(false, std::move(callback)); }
 
-    /// The player's own track.
-    void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
-    /// The robots' tracks.
-    void OnSignalFired(const PlayerProgressionDidUpdateSignalV2& signal) override;
-
 private:
-    struct Record {
-        int32_t Level = 0;
-        int64_t XP = 0;
-    };
-
     void LevelUp(bool onlyPlayerTracks, Callback<void(const LevelUpResult&)> callback);
     /// The robot's loadout template, for a robot with progression.
     const CharacterLoadoutTemplate* TryGetRankedTemplate(Protos::Common::Character character) const;
 
-    OrderedMap<Track, Record> m_records;
+    /// The inventory's record of the track, none until the server has sent it.
+    std::optional<PlayerProgressionInventoryRecord> TryGetRecord(Track trackType) const;
+
     Ref<IPlayerGameMasterTemplates> m_playerGameMasterTemplates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
+    Ref<IInventory> m_inventory;
     Ref<IProgressionService> m_progressionService;
 };
 

@@ -4,7 +4,15 @@
 #include "account/progression/LevelUpTrackResult.h"
 #include "account/progression/VXProgressionService.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "inventory/Inventory.h"
+#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/service/VXInventoryService.h"
 #include "sandbox/server/features/Inventory.h"
+#include "signals/GameStateSignals.h"
+#include "signals/InventorySignals.h"
+#include "signals/MapSignals.h"
+#include "signals/PlayerSignals.h"
+#include "signals/TemplateSignals.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -34,7 +42,11 @@ protected:
     PlayerProgressionManagerTest()
     {
         InstallRPC();
-        Declare<PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2>();
+        Declare<PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, LoginDidSucceedSignal,
+                GameStateDidHardResetSignal, MapRegionStateDidChangeSignal,
+                GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>();
+        GetContainer().Bind<VXInventoryService>().WithInterfaces();
+        GetContainer().Bind<Inventory>().WithInterfaces();
         GetContainer().Bind<PlayerGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<CharacterLoadoutGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<VXProgressionService>().WithInterfaces();
@@ -47,7 +59,8 @@ protected:
 
     void SetRobot(int32_t level, int64_t xp)
     {
-        Manager().OnSignalFired(PlayerProgressionDidUpdateSignalV2{ROBOT_TRACK, level, xp});
+        Resolve<VXInventoryService>()->OnPlayerProgressionRecordUpdated()(
+            PlayerProgressionInventoryRecord{.XP = xp, .Level = level, .Track = ROBOT_TRACK});
         auto account = GetServer().GetAccount(m_account);
         Sandbox::PlayerInventory(GetServer(), *account).SetProgression(ROBOT_TRACK, level, xp);
     }
@@ -137,6 +150,22 @@ TEST_F(PlayerProgressionManagerTest, ReadsLevelsAndUpgradePointsFromTheTrack)
     EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 3), 1200);
     EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 4), std::nullopt);
     EXPECT_EQ(Manager().TryGetRequiredUpgradePointsForLevel(ROBOT_TRACK, 0), std::nullopt);
+}
+
+TEST_F(PlayerProgressionManagerTest, ATrackTheBagHasNotSentStandsAtItsStartButCannotLevelUp)
+{
+    const auto info = Manager().TryGetProgressionInfo(ROBOT);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->CurrentXP, 0);
+    EXPECT_EQ(info->CurrentLevel, 1);
+    EXPECT_EQ(info->NextLevelXPRequirement(), 200);
+    EXPECT_FALSE(Manager().CanLevelUp(ROBOT_TRACK)) << "no record has come";
+    EXPECT_EQ(Manager().GetCurrentLevel(ROBOT), 1);
+
+    SetRobot(1, 250);
+    EXPECT_TRUE(Manager().CanLevelUp(ROBOT_TRACK)) << "read from the bag at the call";
+    SetRobot(3, 900);
+    EXPECT_EQ(Manager().TryGetProgressionInfo(ROBOT_TRACK)->CurrentLevel, 3);
 }
 
 TEST_F(PlayerProgressionManagerTest, MeasuresTheWayToTheNextRank)

@@ -58,11 +58,8 @@ protected:
         SetProgress(track, 1, 0);
     }
 
-    /// What the server reports, heard by the progression alone.
-    static void SetProgress(Track track, int32_t level, int64_t xp)
-    {
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{track, level, xp});
-    }
+    /// What the server reports, kept by the bag, which announces it.
+    static void SetProgress(Track track, int32_t level, int64_t xp) { ReportProgress(track, level, xp); }
 
     /// In the map's scene the map's screen loads above the monitor; here no screen does, so the stage's screens and
     /// the monitor itself are taken off the record, and nothing is on top.
@@ -166,22 +163,25 @@ TEST_F(ProgressionMonitorTest, OnlyTheListedScreensLetASequenceStartAndOneStarts
     const auto monitor = PlaceMonitor(
         R"({"ProgressionMonitorViewController": {"m_interruptibleViewTypes": ["AlertModalViewController"]}})");
     OpenAnotherScreen();
+    // The bag announces the robot's track as it keeps it; the player's is found on the templates' update.
     SetProgress(OWN_TRACK, 1, 300);
     SetProgress(KESTRIN_TRACK, 1, 300);
     Bus().Fire(GameMasterTemplateDidUpdateSignal<IPlayerGameMasterTemplates>{});
     EXPECT_TRUE(SequenceStarted()) << "the listed screen is on top";
-    EXPECT_TRUE(IsShown<PlayerLevelUpViewController>()) << "the first in the templates' order";
-    EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(KESTRIN_TRACK)) << "the robot waits its turn";
-    SetProgress(KESTRIN_TRACK, 2, 300);
+    EXPECT_TRUE(IsShown<PlayerLevelUpViewController>()) << "the robot's, queued first";
+    EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(OWN_TRACK)) << "the player's waits its turn";
+    SetProgress(OWN_TRACK, 2, 300);
 }
 
 TEST_F(ProgressionMonitorTest, ReportsHeardOnTheBusStartTheLevelUpWithTheReportedXP)
 {
     const auto monitor = PlaceMonitor();
-    // Nothing feeds the progression first: it hears the reports after the monitor, as on the map.
+    // The bag keeps each record before it announces it; here the player's report is fired as the map's bag, whose
+    // templates come from the template service, would word it.
+    SetProgress(OWN_TRACK, 1, 250);
     Bus().Fire(PlayerProgressionDidUpdateSignal{
         .CurrentXP = 250, .CurrentLevel = 1, .LevelUpIsReady = true, .Track = OWN_TRACK});
-    Bus().Fire(PlayerProgressionDidUpdateSignalV2{KESTRIN_TRACK, 1, 300});
+    SetProgress(KESTRIN_TRACK, 1, 300);
     EXPECT_TRUE(SequenceStarted());
     EXPECT_TRUE(IsShown<PlayerLevelUpViewController>());
     EXPECT_THAT(monitor->PendingProgressionSequences(), ElementsAre(KESTRIN_TRACK))
@@ -199,6 +199,7 @@ TEST_F(ProgressionMonitorTest, ALevelUpDueUnderABannerStartsWhenTheBannerHides)
     // As the banner shows a toast whose turn has come.
     Bus().Fire(ViewControllerDidLoadSignal{banner});
     banner->Banner()->Show({.Id = "hello", .Message = "Hello"}, 1);
+    SetProgress(OWN_TRACK, 1, 250);
     Bus().Fire(PlayerProgressionDidUpdateSignal{
         .CurrentXP = 250, .CurrentLevel = 1, .LevelUpIsReady = true, .Track = OWN_TRACK});
     RunFrames(2);

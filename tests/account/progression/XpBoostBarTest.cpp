@@ -42,7 +42,7 @@ protected:
         else
             progression.SetIsPlayer(true);
         Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
-        Resolve<PlayerProgressionManager>()->OnSignalFired(PlayerProgressionDidUpdateSignalV2{track, 1, xp});
+        ReportProgress(track, 1, xp);
     }
 
     Ref<XpBoostBar> PlaceBar(bool isPlayer)

@@ -6,9 +6,11 @@
 #include "map/regions/state/RegionStateSignals.h"
 #include "missions/narrative/ContactThread.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/deployable/DeployableRpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/map/MapObjectRpc.h"
+#include "protocol/relic/RelicRpc.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -73,6 +75,83 @@ TEST_F(RegionServiceTest, ClaimRepliesMapOntoTheClientsStatuses)
             EXPECT_EQ(TakeErrors(c.logged), 1);
     }
     EXPECT_EQ(GetServer().Count(Method::CLAIM_GAME_REGION), std::ssize(cases));
+}
+
+TEST_F(RegionServiceTest, FortifyAndCartridgeRepliesMapOntoTheClientsStatuses)
+{
+    using FortifyStatus = FortifyGameRegionOutProto::Types::Status;
+    using Fortification = FortifyMapRegionResult::FortificationStatus;
+    std::atomic<FortifyStatus> fortifyAnswer = FortifyStatus::SUCCESS;
+    GetServer().On<Method::FORTIFY_GAME_REGION>([&fortifyAnswer](Sandbox::Call&, const FortifyGameRegionProto&) {
+        FortifyGameRegionOutProto reply{.Status = fortifyAnswer};
+        reply.Rewards.Mutable(); // offered with every reply; only a success passes them on
+        return reply;
+    });
+    const struct {
+        FortifyStatus reply;
+        Fortification client;
+    } fortifyCases[] = {
+        {FortifyStatus::SUCCESS, Fortification::Success},
+        {FortifyStatus::ERROR_CANNOT_AFFORD_COST, Fortification::Error_CannotAffordCost},
+        {FortifyStatus::ERROR_ENEMY_BLOCKING_INTERACTION, Fortification::Error_EnemyBlockingInteraction},
+        {FortifyStatus::ERROR_MAP_OBJECT_INVALID_VERTEX, Fortification::Unset},
+        {FortifyStatus::ERROR_RPC_DISABLED, Fortification::Unset},
+    };
+    for (const auto& c : fortifyCases) {
+        fortifyAnswer = c.reply;
+        std::optional<FortifyMapRegionResult> fortified;
+        service->ChangeRegionFortification(HomeRegion(),
+                                           Unowned([&](const FortifyMapRegionResult& r) { fortified.emplace(r); }));
+        Settle();
+        ASSERT_TRUE(fortified) << Engine::EnumName(c.reply);
+        EXPECT_EQ(fortified->Status, c.client) << Engine::EnumName(c.reply);
+        EXPECT_EQ(fortified->Rewards.has_value(), c.client == Fortification::Success) << Engine::EnumName(c.reply);
+        EXPECT_FALSE(fortified->RegionDetails) << "the reply carried no region";
+    }
+
+    using DeployStatus = Corvane::SharedProtos::Deployable::SetDeployableObjectOutProto::Types::Status;
+    std::atomic<DeployStatus> deployAnswer = DeployStatus::SUCCESS;
+    GetServer().On<Method::SET_DEPLOYABLE_OBJECT>(
+        [&deployAnswer](Sandbox::Call&, const Corvane::SharedProtos::Deployable::SetDeployableObjectProto&) {
+            return Corvane::SharedProtos::Deployable::SetDeployableObjectOutProto{.Status = deployAnswer};
+        });
+    const struct {
+        DeployStatus reply;
+        SetCartridgeResultStatus client;
+    } cartridgeCases[] = {
+        {DeployStatus::SUCCESS, SetCartridgeResultStatus::Success},
+        {DeployStatus::ERROR_EXISTING_DEPLOYED_OBJECT, SetCartridgeResultStatus::ExistingDeployedObject},
+        {DeployStatus::ERROR_BLUEPRINT_NOT_DEPLOYABLE, SetCartridgeResultStatus::None},
+        {DeployStatus::ERROR_ITEM_NOT_DEPLOYABLE, SetCartridgeResultStatus::ItemNotDeployable},
+        {DeployStatus::ERROR_GAME_REGION_NOT_CLAIMED, SetCartridgeResultStatus::RegionNotClaimed},
+        {DeployStatus::UNSET, SetCartridgeResultStatus::None},
+    };
+    for (const auto& c : cartridgeCases) {
+        deployAnswer = c.reply;
+        std::optional<SetCartridgeResult> installed;
+        service->SetCartridge(HomeRegion(), Corvane::SharedProtos::Item::ItemType::ITEM_GEODE_DETECTOR_1,
+                              Unowned([&](const SetCartridgeResult& r) { installed = r; }));
+        Settle();
+        ASSERT_TRUE(installed) << Engine::EnumName(c.reply);
+        EXPECT_EQ(installed->Status, c.client) << Engine::EnumName(c.reply);
+        EXPECT_FALSE(installed->Cartridge) << "the reply carried no cartridge";
+    }
+}
+
+TEST_F(RegionServiceTest, AnOpenedGeodeCountsItsAttempt)
+{
+    using Corvane::SharedProtos::Relic::UseRelicOutProto;
+    GetServer().On<Method::USE_RELIC>([](Sandbox::Call&, const Corvane::SharedProtos::Relic::UseRelicProto&) {
+        return UseRelicOutProto{.Status = UseRelicOutProto::Types::Status::ERROR_INVALID_RELIC};
+    });
+    std::optional<OpenGeodeResult> opened;
+    service->OpenGeode(MapGeodeData{}, {}, Unowned([&](const OpenGeodeResult& r) { opened = r; }), 2);
+    Settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->OpenAttemptCount, 3);
+    EXPECT_FALSE(opened->DidSucceed());
+    EXPECT_FALSE(opened->Rewards) << "the reply carried none";
+    EXPECT_EQ(TakeErrors("Failed opening geode: ERROR_INVALID_RELIC"), 1);
 }
 
 TEST_F(RegionServiceTest, ARegionThatIsNotActiveIsAnsweredAtOnceAndNothingIsSent)

@@ -2,6 +2,9 @@
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/regions/MapRegionUpdateType.h"
+#include "map/regions/RegionState.h"
+#include "map/regions/remote/RemoteRegionInstaller.h"
 #include "map/regions/remote/RemoteRegionManager.h"
 #include "map/regions/remote/RemoteRegionViewController.h"
 #include "protocol/map/MapObjectDetails.h"
@@ -100,6 +103,50 @@ TEST_F(RemoteRegionTest, OneRegionIsViewedAtATimeAndIsBuiltAnewEachTime)
     EXPECT_TRUE((*toggles)[0].IsActive);
     EXPECT_FALSE((*toggles)[1].IsActive);
     EXPECT_TRUE((*toggles)[2].IsActive);
+}
+
+/// Writes down, by name, each of the region and player signals it hears.
+struct RegionEar final : ISignalListener<MapRegionStateDidChangeSignal>,
+                         ISignalListener<MapRegionBlockedStatusDidChangeSignal>,
+                         ISignalListener<MapRegionWillUpdateSignal>,
+                         ISignalListener<PlayerAvatarDidEnterRegionSignal>,
+                         ISignalListener<DidSelectBuddyBotSignal>,
+                         ISignalListener<PatrolDidSelectSignal> {
+    void OnSignalFired(const MapRegionStateDidChangeSignal&) override { heard.emplace_back("state"); }
+    void OnSignalFired(const MapRegionBlockedStatusDidChangeSignal&) override { heard.emplace_back("blocked"); }
+    void OnSignalFired(const MapRegionWillUpdateSignal&) override { heard.emplace_back("update"); }
+    void OnSignalFired(const PlayerAvatarDidEnterRegionSignal&) override { heard.emplace_back("enter"); }
+    void OnSignalFired(const DidSelectBuddyBotSignal&) override { heard.emplace_back("buddy"); }
+    void OnSignalFired(const PatrolDidSelectSignal&) override { heard.emplace_back("patrol"); }
+
+    std::vector<std::string> heard;
+};
+
+class RemoteRegionSignalsTest : public SignalTest {};
+
+TEST_F(RemoteRegionSignalsTest, AFarRegionAndThePlayersMapDoNotHearEachOther)
+{
+    DeclareSignals<MapRegionStateDidChangeSignal, MapRegionBlockedStatusDidChangeSignal, MapRegionWillUpdateSignal,
+                   PlayerAvatarDidEnterRegionSignal, DidSelectBuddyBotSignal, PatrolDidSelectSignal>(GetContainer());
+    const Ref<SceneObject> root = SceneObject::Create("FarRegion");
+    Container far(&GetContainer());
+    root->AddComponent<RemoteRegionInstaller>()->InstallBindings(far);
+    const auto main = GetContainer().Make<RegionEar>();
+    const auto inside = far.Make<RegionEar>();
+    const Ref<SignalBus> farBus = far.Resolve<SignalBus>();
+
+    // The far region's own states, blocks and updates stay inside it.
+    farBus->Fire(MapRegionStateDidChangeSignal{.RegionID = "far", .CurrentState = RegionState::Revealed});
+    farBus->Fire(MapRegionBlockedStatusDidChangeSignal{.RegionID = "far", .IsBlockedByCharacter = true});
+    farBus->Fire(MapRegionWillUpdateSignal{.UpdateType = MapRegionUpdateType::Added});
+    // The player's avatar, buddy and patrol are the player's map's alone.
+    Bus().Fire(PlayerAvatarDidEnterRegionSignal{.RegionID = "home"});
+    Bus().Fire(DidSelectBuddyBotSignal{});
+    Bus().Fire(PatrolDidSelectSignal{.PatrolId = 7});
+    Bus().Fire(MapRegionStateDidChangeSignal{.RegionID = "home"});
+
+    EXPECT_EQ(inside->heard, (std::vector<std::string>{"state", "blocked", "update"}));
+    EXPECT_EQ(main->heard, (std::vector<std::string>{"enter", "buddy", "patrol", "state"}));
 }
 
 } // namespace

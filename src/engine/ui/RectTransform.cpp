@@ -99,7 +99,14 @@ Vector2 RectTransform::Size() const
 {
     if (m_anchorMin == m_anchorMax)
         return m_sizeDelta;
-    return m_sizeDelta + Scale(m_anchorMax - m_anchorMin, RectOf(GetSceneObject().ParentObject()).Size());
+    return SizeWithin(RectOf(GetSceneObject().ParentObject()).Size());
+}
+
+Vector2 RectTransform::SizeWithin(Vector2 parentSize) const
+{
+    if (m_anchorMin == m_anchorMax)
+        return m_sizeDelta;
+    return m_sizeDelta + Scale(m_anchorMax - m_anchorMin, parentSize);
 }
 
 void RectTransform::SetSize(Axis axis, float size)
@@ -117,7 +124,11 @@ void RectTransform::SetSize(Vector2 size)
 
 Rect RectTransform::GetRect() const
 {
-    const Vector2 size = Size();
+    return RectOfSize(Size());
+}
+
+Rect RectTransform::RectOfSize(Vector2 size) const
+{
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
@@ -157,7 +168,11 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
 
 Vector3 RectTransform::AnchorPoint() const
 {
-    const Rect parent = RectOf(GetSceneObject().ParentObject());
+    return AnchorPointWithin(RectOf(GetSceneObject().ParentObject()));
+}
+
+Vector3 RectTransform::AnchorPointWithin(Rect parent) const
+{
     return Vector3::FromXY(parent.Min()
                            + Scale(parent.Size(), m_anchorMin + Scale(m_anchorMax - m_anchorMin, m_pivot)));
 }

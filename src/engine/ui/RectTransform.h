@@ -61,6 +61,9 @@ public:
     void SetSize(Vector2 size);
     /// In its own space, where the pivot is the origin.
     Rect GetRect() const;
+    /// The same within the given rectangle of its parent, for a walk down the UI that has it at hand: the other
+    /// climbs the UI for it.
+    Rect RectWithin(Rect parent) const { return RectOfSize(SizeWithin(parent.Size())); }
 
     /// The parent's rectangle; a parent within the UI that has none gets one. Empty at the top of the UI.
     Ref<RectTransform> Parent() const;
@@ -74,6 +77,8 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
     Vector3 AnchorPoint() const override;
+    /// The same within the given rectangle of its parent.
+    Vector3 AnchorPointWithin(Rect parent) const;
 
     /// Raised while it is active, also when the change comes from a parent or a layout.
     Event<> SizeChanged;
@@ -89,6 +94,8 @@ private:
     void OnParentChanged() override;
 
     void OnLoaded();
+    Vector2 SizeWithin(Vector2 parentSize) const;
+    Rect RectOfSize(Vector2 size) const;
     void ApplyShorthand(Axis axis);
     void Bind();
     /// Sets a size on behalf of a layout, which leaves the rectangle's own size as it is.

@@ -1,7 +1,9 @@
 #include "engine/ui/Surfaces.h"
 
+#include "engine/base/ProcessWide.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/object/PerType.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,29 @@ Rect WholeScreen()
     return Rect::FromMinMax({}, Screen::Size());
 }
 
+/// What a component can be to the walk.
+struct Role {
+    enum Inherited : uint8_t { NOTHING, CANVAS, GROUP, MASK } inherited = NOTHING;
+    bool isDrawable = false;
+    bool isPointerTarget = false;
+    bool isWidget = false;
+};
+
+Role RoleOf(const Object& object)
+{
+    const std::type_info& type = typeid(object);
+    return {.inherited = type == typeid(Canvas)        ? Role::CANVAS
+                         : type == typeid(CanvasGroup) ? Role::GROUP
+                         : type == typeid(Mask)        ? Role::MASK
+                                                       : Role::NOTHING,
+            .isDrawable = dynamic_cast<const Drawable*>(&object) != nullptr,
+            .isPointerTarget = dynamic_cast<const IPointerTarget*>(&object) != nullptr,
+            .isWidget = dynamic_cast<const Widget*>(&object) != nullptr};
+}
+
+// Every canvas is walked for each hit test, several times a frame.
+ProcessWide<PerType<Role, &RoleOf>> s_roles;
+
 bool CanBeSeen(const Canvas& canvas)
 {
     if (canvas.Space() == CanvasSpace::Screen)
@@ -28,10 +53,9 @@ bool CanBeSeen(const Canvas& canvas)
 }
 
 /// Applies what a component means for its whole subtree; false if it hides it.
-bool Inherit(const Component& component, Surface& state)
+bool Inherit(const Component& component, Role::Inherited role, Surface& state)
 {
-    const std::type_info& type = typeid(component);
-    if (type == typeid(Canvas)) {
+    if (role == Role::CANVAS) {
         const auto& canvas = static_cast<const Canvas&>(component);
         if (canvas.OverridesSorting()) {
             state.order = canvas.SortingOrder();
@@ -39,11 +63,11 @@ bool Inherit(const Component& component, Surface& state)
         }
         return canvas.IsEnabled();
     }
-    if (type == typeid(CanvasGroup) && component.IsEnabled()) {
+    if (role == Role::GROUP && component.IsEnabled()) {
         const auto& group = static_cast<const CanvasGroup&>(component);
         state.tint.a = group.Alpha() * (group.IgnoresParents() ? 1 : state.tint.a);
         state.takesInput = group.BlocksInput() && (group.IgnoresParents() || state.takesInput);
-    } else if (type == typeid(Mask) && component.IsEnabled()) {
+    } else if (role == Role::MASK && component.IsEnabled()) {
         state.clip = state.VisibleBounds();
     }
     return true;
@@ -73,9 +97,11 @@ std::span<const Surface> SurfaceList::Collect()
             continue;
         const SceneObject* parent = canvas->GetSceneObject().ParentObject();
         const Matrix4 toWorld = parent ? parent->GetTransform().LocalToWorld() : Matrix4();
-        Visit(canvas->GetSceneObject(), {.projection = {toWorld, canvas->GetCamera().Get()},
-                                         .clip = WholeScreen(),
-                                         .order = canvas->SortingOrder()});
+        Visit(canvas->GetSceneObject(),
+              {.projection = {toWorld, canvas->GetCamera().Get()},
+               .clip = WholeScreen(),
+               .order = canvas->SortingOrder()},
+              RectTransform::RectOf(parent));
     }
 
     // A stable sort that needs no memory. Whole canvases move at once, and there are few.
@@ -95,20 +121,27 @@ SceneObject* SurfaceList::HitAt(Vector2 screenPoint) const
     return hit == m_surfaces.rend() ? nullptr : hit->object;
 }
 
-void SurfaceList::Visit(SceneObject& object, Surface state)
+void SurfaceList::Visit(SceneObject& object, Surface state, Rect parentRect)
 {
     state.object = &object;
-    state.projection.toWorld = state.projection.toWorld * object.GetTransform().LocalToParent();
-    if (const RectTransform* rect = RectTransform::Find(object))
-        state.rect = rect->GetRect();
-    for (const auto& component : object.Components()) {
-        if (!Inherit(*component, state))
+    const Transform& transform = object.GetTransform();
+    const RectTransform* rect = RectTransform::Find(object);
+    // The walk has the parent's rectangle at hand, where the transform and the rectangle alone would climb for it.
+    const Vector3 position =
+        rect ? transform.AnchoredPosition() + rect->AnchorPointWithin(parentRect) : transform.LocalPosition();
+    state.projection.toWorld =
+        state.projection.toWorld * Matrix4::Trs(position, transform.LocalRotation(), transform.LocalScale());
+    if (rect)
+        state.rect = rect->RectWithin(parentRect);
+    for (const auto& component : object.Components().subspan(1)) { // The first is the Transform.
+        if (!Inherit(*component, s_roles->Of(*component).inherited, state))
             return;
     }
     AddSurfacesOf(state);
+    const Rect childrensParent = rect ? state.rect : parentRect;
     for (const auto& child : object.ChildObjects()) {
         if (child->IsActiveInHierarchy())
-            Visit(*child, state);
+            Visit(*child, state, childrensParent);
     }
 }
 
@@ -120,14 +153,16 @@ void SurfaceList::AddSurfacesOf(const Surface& state)
     for (const auto& component : state.object->Components().subspan(1)) { // The first is the Transform.
         if (!component->IsEnabled())
             continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        const Role role = s_roles->Of(*component);
+        if (role.isDrawable) {
+            auto* drawable = static_cast<Drawable*>(component.get());
             Surface& surface = m_surfaces.emplace_back(state);
             surface.drawable = drawable;
             surface.takesInput &= drawable->BlocksInput();
-        } else if (dynamic_cast<IPointerTarget*>(component.get())) {
+        } else if (role.isPointerTarget) {
             isTarget = true;
-            if (const auto* widget = dynamic_cast<Widget*>(component.get()))
-                tint = widget->Tint();
+            if (role.isWidget)
+                tint = static_cast<const Widget*>(component.get())->Tint();
         }
     }
     for (Surface& surface : std::span(m_surfaces).subspan(first))

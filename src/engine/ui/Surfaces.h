@@ -31,7 +31,8 @@ public:
     SceneObject* HitAt(Vector2 screenPoint) const;
 
 private:
-    void Visit(SceneObject& object, Surface state);
+    /// `parentRect` is the rectangle of the parent's, or of the nearest ancestor's that has one.
+    void Visit(SceneObject& object, Surface state, Rect parentRect);
     void AddSurfacesOf(const Surface& state);
 
     std::vector<Surface> m_surfaces;

@@ -181,6 +181,30 @@ TEST_F(RegionServiceTest, ARefusedLocalStoryHandsOverNoThread)
     EXPECT_EQ(TakeErrors("ERROR_LOCAL_STORY_DOES_NOT_EXIST"), 1);
 }
 
+/// Writes down, in order, the cache's announcements and the store's region updates of one region.
+struct AnnouncementEar final : ISignalListener<MapRegionDetailsDidUpdateSignal>,
+                               ISignalListener<MapRegionDidUpdateSignal> {
+    explicit AnnouncementEar(std::vector<std::string>& heard)
+        : heard(heard)
+    {
+    }
+    void OnSignalFired(const MapRegionDetailsDidUpdateSignal&) override { heard.emplace_back("details"); }
+    void OnSignalFired(const MapRegionDidUpdateSignal&) override { heard.emplace_back("store"); }
+
+    std::vector<std::string>& heard;
+};
+
+TEST_F(RegionServiceTest, ADetailsReplyIsCachedBeforeTheStoreAnnouncesTheRegionAndBeforeItsCaller)
+{
+    std::vector<std::string> heard;
+    const auto ear = GetContainer().Make<AnnouncementEar>(heard);
+    service->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult& r) {
+                                  heard.push_back(r.DidSucceed() && r.Details ? "caller" : "refused");
+                              }));
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"details", "store", "caller"}));
+}
+
 TEST_F(RegionServiceTest, DetailsAreAskedOnceForAllWaitersAndThenServedFromTheCache)
 {
     const auto cache = Resolve<MapRegionDetailsManager>();

@@ -126,5 +126,31 @@ TEST_F(VivurPathTest, AVivurWalkingToARegionWithoutACellStaysAtItsRegion)
     EXPECT_EQ(VivurAt(150), A);
 }
 
+TEST_F(VivurPathTest, AVivurPastItsClosingTimeStillStandsButCannotBeEngaged)
+{
+    MapPathNode stop = Stop(0, "A", A, 0, 100, "B", 200);
+    stop.ClosingTime = NOON.AddSeconds(60);
+    vivur.Initialize(&cells);
+    vivur.UpdatePathInfo({.PatrolId = 400, .TimeStart = NOON, .TimeEnd = NOON.AddSeconds(300)});
+    vivur.AddNode(stop);
+    EXPECT_EQ(VivurAt(30), A);
+    {
+        const ServerClock clock(NOON.AddSeconds(30));
+        EXPECT_TRUE(vivur.PathIsActive());
+        EXPECT_TRUE(vivur.IsInteractable());
+    }
+    EXPECT_EQ(VivurAt(80), A);
+    {
+        const ServerClock clock(NOON.AddSeconds(80));
+        EXPECT_TRUE(vivur.PathIsActive()) << "it stands until its stop ends";
+        EXPECT_FALSE(vivur.IsInteractable()) << "but can no longer be engaged";
+        EXPECT_FALSE(vivur.IsTraveling());
+    }
+    EXPECT_EQ(VivurAt(150), Vector3(20, 0, 0));
+    const ServerClock clock(NOON.AddSeconds(150));
+    EXPECT_TRUE(vivur.IsTraveling());
+    EXPECT_FALSE(vivur.IsInteractable());
+}
+
 } // namespace
 } // namespace Tavro

@@ -193,6 +193,9 @@ void TouchCameraZoomInputHandler::Describe(TypeBuilder<TouchCameraZoomInputHandl
 
 void TouchCameraZoomInputHandler::OnUpdate()
 {
+    // With no finger down there is nothing to zoom by; the test over the UI is the dear one, asked only then.
+    if (InputUtility::TouchCount() == 0)
+        return;
     if (IsPointerOverUIElement() || !Input::IsTouchSupported() || m_mapCameraInputHandler->StrategicState())
         return;
     const std::span<const Touch> touches = Input::Touches();

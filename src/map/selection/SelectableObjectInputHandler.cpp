@@ -39,7 +39,10 @@ void SelectableObjectInputHandler::OnUpdate()
 {
     if (!m_camera || !m_camera->GetSceneObject().IsActiveInHierarchy())
         return;
-    if (UIUtility::IsPointerOverUIElement()) {
+    // Over the UI only a press that begins, lasts or ends is stopped; the test is the dear one, asked only then.
+    const bool isPressing =
+        m_inputTimer.IsTiming() || InputUtility::IsTouchTriggered(0) || InputUtility::IsTouchReleased(0);
+    if (isPressing && UIUtility::IsPointerOverUIElement()) {
         m_inputTimer.Stop();
     } else if (InputUtility::IsTouchTriggered(0)) {
         m_inputTimer.Start();

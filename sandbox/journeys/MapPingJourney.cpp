@@ -2,13 +2,21 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "foundation/tarrow/effects/Effect.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
+#include "map/pings/MapPingManager.h"
+#include "map/pings/MapPingables.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/state/RegionStateManager.h"
+#include "map/selection/SelectableObject.h"
 #include "protocol/common/Loot.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
+#include "sandbox/server/features/Spawns.h"
 #include "signals/SignalBus.h"
 
 namespace Sandbox {
@@ -51,6 +59,52 @@ void PressAndDoubleTap(Journey& journey, const Selections& selections)
     journey.Expect(selections.count == 0, "a double tap to select nothing");
 }
 
+Vector2 OnScreen(Vector3 point)
+{
+    const Vector3 screen = Camera::Main()->WorldToScreenPoint(point);
+    return {screen.x, screen.y};
+}
+
+/// A tap on a crystal of the region's deposit shakes it and throws sparks at the tap; the shake dies away.
+void TapACrystal(Journey& journey)
+{
+    // West of the phone, where the map shows it clear of the buttons and of the chest.
+    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+                          {.northMetres = 0, .eastMetres = -75});
+    journey.WaitFor("the deposit of the region", [] {
+        const auto deposit = Scenes::FindComponent<Tavro::MapRegionDecoratorObject>();
+        return deposit && deposit->Visuals();
+    });
+    const Ref<Tavro::WiggleOnTap> crystal = Scenes::FindComponent<Tavro::WiggleOnTap>();
+    const Quaternion idle = crystal->GetTransform().Rotation();
+    journey.TapAt(OnScreen(crystal->GetTransform().Position()));
+    journey.WaitFor("the crystal to shake", [&] { return !(crystal->GetTransform().Rotation() == idle); });
+    journey.Expect(crystal->GetComponentInChildren<Tarrow::Effect>() != nullptr, "sparks on the tapped crystal");
+    journey.Screenshot("crystal-tapped");
+    journey.RunSeconds(1.5);
+    journey.Expect(crystal->GetTransform().Rotation() == idle, "the crystal to come to rest as it stood");
+}
+
+/// The region's signal post takes the pings: a call that reaches it is answered with a response from the post
+/// once its region is more than covered.
+void CallTheSignalPost(Journey& journey)
+{
+    const Ref<Tavro::POIMapPingable> post = Scenes::FindComponent<Tavro::POIMapPingable>();
+    journey.Expect(post && !post->RegionID().empty(), "the signal post to take pings for its region");
+    const auto pings = MapScreen::Resolve<Tavro::MapPingManager>();
+    journey.WaitFor("the earlier pings to end", [&] { return pings->Pings().empty(); });
+    Tavro::RegionState state = Tavro::RegionState::None;
+    const bool answers = MapScreen::Resolve<Tavro::RegionStateManager>()->TryGetRegionState(post->RegionID(), state)
+                         && state != Tavro::RegionState::Covered;
+    pings->AddPing(Tavro::PingType::Call, post->Position(), Tavro::PingActivationType::Manual);
+    journey.RunFrames(3);
+    const auto responses = std::ranges::count_if(pings->Pings(), [&](const Tavro::PingInfo& ping) {
+        return ping.Type == Tavro::PingType::Response && Distance(ping.Origin, post->Position()) < 0.01f;
+    });
+    journey.Expect(responses == (answers ? 1 : 0), "the post to answer a call as its region's state says");
+    journey.RunSeconds(3);
+}
+
 Protos::Common::LootProto ChestLoot()
 {
     Protos::Common::LootProto loot;
@@ -71,6 +125,7 @@ void Play(Journey& journey)
     });
     journey.Expect(TheChest()->State() == RegionObjectState::Hidden, "the chest to hide until a ping");
     journey.Screenshot("hidden");
+    TapACrystal(journey);
 
     journey.Tap(MapScreen::PING);
     journey.WaitFor("the ping to reveal the chest", [] {
@@ -79,6 +134,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
+    CallTheSignalPost(journey);
 
     Selections selections;
     Geodes::TheMapsBus()->AddListener<Tavro::DidSelectGeodeSignal>(selections);
@@ -95,8 +151,9 @@ void Play(Journey& journey)
 }
 
 const Script
-    SCRIPT("Pings the map around the avatar, which reveals a hidden chest; a long press and a double tap leave it, "
-           "and a tap opens its box",
+    SCRIPT("Taps a crystal of the region's deposit, which shakes and sparks; pings the map around the avatar, which "
+           "reveals a hidden chest; calls the region's signal post, which answers as its region's state says; a long "
+           "press and a double tap leave the chest, and a tap opens its box",
            &Play);
 
 } // namespace

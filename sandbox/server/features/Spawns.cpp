@@ -99,6 +99,13 @@ void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Com
                                                         .IsEligibleForRaids = isEligibleForRaids}));
 }
 
+void PlaceADeposit(Server& server, double latitude, double longitude, Offset offset)
+{
+    const VertexProto here = Moved(latitude, longitude, offset);
+    Publish(server, RegionAround(fmt::format("deposit-region/{:.6f},{:.6f}", here.LatDegrees, here.LngDegrees), here,
+                                 ENEMY_REGION_HALF_METRES, ClientGameRegionMapObjectProto{.IsEligibleForRaids = true}));
+}
+
 void PlaceAnEnemyInItsCell(Server& server, double latitude, double longitude, Protos::Common::Character character,
                            int64_t spawnPoint, Offset offset)
 {

@@ -28,6 +28,10 @@ struct Offset {
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
                   int64_t spawnPoint, Offset offset = {}, bool isEligibleForRaids = false);
 
+/// A revealed region a few metres from the place that raids may come to, with nothing in it: it shows a Quorite
+/// deposit beside its signal post.
+void PlaceADeposit(Server& server, double latitude, double longitude, Offset offset);
+
 /// As `PlaceAnEnemy`, but the enemy stands in the cell region it lies in, which the next map query brings with it.
 /// It spawns on the map only while the player has revealed or claimed that region.
 void PlaceAnEnemyInItsCell(Server& server, double latitude, double longitude, Protos::Common::Character character,

@@ -24,6 +24,8 @@ public:
     Runtime& GetRuntime();
     World& GetWorld();
     bool IsRunning() const { return m_runtime.has_value(); }
+    /// The running engine's frames so far.
+    const Runtime::FrameWork& Work() const { return m_runtime->Work(); }
     /// The world as it is, also between two engines; null before the first.
     World* FindWorld() { return m_world ? &*m_world : nullptr; }
 

@@ -166,8 +166,18 @@ void Journey::Launch(std::string_view scene, Where where)
     RunFrames(1, where);
 }
 
+Runtime::FrameWork Journey::FrameWork() const
+{
+    Runtime::FrameWork work = m_earlierWork;
+    if (m_client.IsRunning())
+        work += m_client.Work();
+    return work;
+}
+
 void Journey::Quit()
 {
+    if (m_client.IsRunning())
+        m_earlierWork += m_client.Work();
     m_client.Quit();
 }
 

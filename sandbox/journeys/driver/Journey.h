@@ -36,6 +36,9 @@ public:
     /// Outlasts restarts. Throws in a run against another process's server.
     Server& GetServer() { return (m_client.FindWorld() ? *m_client.FindWorld() : GetWorld()).GetServer(); }
     LogWatch& Log() { return m_log; }
+    /// The main thread's time inside the engine's frames since the journey began, over restarts too: the steps'
+    /// looks at the screen and the log's checks between frames are left out.
+    Runtime::FrameWork FrameWork() const;
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
     /// Where RunInSecondProcess has the stage keep its pictures.
     std::filesystem::path StageFolder(const Script& stage, std::string_view otherPhone = {}) const;
@@ -118,6 +121,7 @@ private:
     std::string m_scene;
     double m_patience = 60;
     int m_screenshots = 0;
+    Runtime::FrameWork m_earlierWork; ///< Of the engines that have ended.
     std::vector<InTheWay> m_inTheWay;
     bool m_isAnswering = false;
     int m_secondProcess = 0; ///< Its process id, while it plays alongside.

@@ -8,6 +8,8 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <time.h>
+
 namespace Engine {
 
 using Detail::Lifecycle;
@@ -32,6 +34,14 @@ ProcessWide<State> s_state;
 void Raise(FramePhase phase)
 {
     Frame::On(phase).RaiseGuarded();
+}
+
+/// This thread's CPU time: a frame's own cost, whatever else the machine runs.
+int64_t ThreadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 void UnloadScenes()
@@ -89,6 +99,7 @@ Runtime::~Runtime()
 
 void Runtime::RunFrame(double seconds)
 {
+    const int64_t start = ThreadNanoseconds();
     Detail::AdvanceClock(seconds);
     Detail::FireDueTimers();
     Detail::RunPostedSteps();
@@ -115,6 +126,9 @@ void Runtime::RunFrame(double seconds)
     Scheduler::RunEndOfFrameWaits();
     Lifecycle::RunDueDestroys();
     Detail::FreeRetired();
+
+    ++m_work.frames;
+    m_work.threadNanoseconds += ThreadNanoseconds() - start;
 }
 
 void Runtime::SetFocus(bool hasFocus)

@@ -55,6 +55,21 @@ public:
 
     Runtime();
     explicit Runtime(const Options& options);
+    /// The main thread's own time inside RunFrame, over the frames this engine has run: what the frames cost,
+    /// without whatever the host does between them.
+    struct FrameWork {
+        int64_t frames = 0;
+        int64_t threadNanoseconds = 0;
+
+        FrameWork& operator+=(const FrameWork& other)
+        {
+            frames += other.frames;
+            threadNanoseconds += other.threadNanoseconds;
+            return *this;
+        }
+        double MicrosecondsPerFrame() const { return frames == 0 ? 0 : threadNanoseconds / 1e3 / frames; }
+    };
+
     Runtime(const Runtime&) = delete;
     /// Tells everyone of the quit, drains the workers, and destroys all scenes, the lasting one last.
     ~Runtime();
@@ -63,6 +78,11 @@ public:
 
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
+
+    const FrameWork& Work() const { return m_work; }
+
+private:
+    FrameWork m_work;
 };
 
 } // namespace Engine

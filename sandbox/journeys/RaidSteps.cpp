@@ -149,7 +149,7 @@ void WaitForTheFirstTurn(Journey& journey)
     }
 }
 
-void PlayThePublicRaid(Journey& journey)
+void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& inTheLobby)
 {
     OpenPreRaid(journey);
     journey.WaitForText("Your daily raid pass is ready");
@@ -177,6 +177,8 @@ void PlayThePublicRaid(Journey& journey)
         journey.Expect(wren && *wren && skarra && (*wren)->HealthBar()->MaxValue() == float(skarra->GetMaxHealth(3)),
                        "Wren's robot at Wren's own level 3");
     }
+    if (inTheLobby)
+        inTheLobby(journey);
 
     // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
     journey.SetPatience(90);

@@ -28,7 +28,8 @@ void MakePrivateLobby(Journey& journey);
 void WaitForTheFirstTurn(Journey& journey);
 /// From the map with the raid in reach (as PlayToTheRaid leaves it): joins a public lobby with the daily pass, beside
 /// the scripted team-mates Wren and Osk; an emote goes to the team and Wren waves back; the three floors are won; the
-/// results show a team-mate's card; the rewards' box is opened and collected. Ends on the map.
-void PlayThePublicRaid(Journey& journey);
+/// results show a team-mate's card; the rewards' box is opened and collected. Ends on the map. `inTheLobby` is called
+/// once the team-mates are in the lobby, which then waits for its start.
+void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& inTheLobby = {});
 
 } // namespace Sandbox::RaidSteps

@@ -3,6 +3,8 @@
 #include "engine/base/Enum.h"
 #include "foundation/logging/Log.h"
 
+#include <malloc.h>
+
 namespace Sandbox {
 
 namespace {
@@ -111,6 +113,24 @@ std::string LogWatch::LastLines(size_t count) const
     for (const std::string& line : std::span(m_lines).last(std::min(count, m_lines.size())))
         text += line + '\n';
     return text;
+}
+
+size_t LogWatch::HeapBytes() const
+{
+    /// What the allocator counts for a block besides what it can hold.
+    constexpr size_t BLOCK_HEADER = sizeof(size_t);
+    const std::lock_guard lock(m_mutex);
+    const auto inHeap = [](const void* block) {
+        return block ? malloc_usable_size(const_cast<void*>(block)) + BLOCK_HEADER : 0;
+    };
+    size_t bytes = inHeap(m_lines.data());
+    for (const std::string& line : m_lines) {
+        // A short line lies within the string itself.
+        const bool isOwnBlock = line.data() < reinterpret_cast<const char*>(&line)
+                                || line.data() >= reinterpret_cast<const char*>(&line + 1);
+        bytes += isOwnBlock ? inHeap(line.data()) : 0;
+    }
+    return bytes;
 }
 
 void LogWatch::Add(std::string line, bool isError)

@@ -48,6 +48,9 @@ public:
     /// The first expected error that has not come.
     std::optional<std::string> Missing() const;
     std::string LastLines(size_t count = SIZE_MAX) const;
+    /// The heap that the kept lines hold, which grows with every line: a measure of the client's own heap leaves it
+    /// out.
+    size_t HeapBytes() const;
 
     void Add(std::string line, bool isError = false);
 

@@ -1,0 +1,199 @@
+#include "bench/game/JourneyFrames.h"
+#include "bench/support/Bounds.h"
+#include "engine/scene/Scene.h"
+#include "map/screen/MapViewController.h"
+#include "raid/preraid/MapPreRaidViewController.h"
+#include "sandbox/device/Device.h"
+#include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstHour.h"
+#include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Inventory.h"
+
+#include <malloc.h>
+
+#include <thread>
+
+// A new player's first hour of the whole client: the long journey's stages, then walking and pinging on the map until
+// an hour of simulated frames has passed. The figures: the main thread's time a frame over the hour, what the frames
+// at rest on each screen allocate, and how the heap grows from the end of the first pass to the hour's end.
+
+namespace Sandbox {
+namespace {
+
+using JourneyFrames::POLL_FRAMES;
+using JourneyFrames::QUIET_FRAMES;
+using JourneyFrames::RunFrame;
+using JourneyFrames::RunToAPoll;
+
+/// An hour of play at 60 frames a second.
+constexpr int64_t HOUR_FRAMES = 216'000;
+/// A ping every two seconds while walking.
+constexpr int PING_FRAMES = 120;
+/// How often the map play looks at the log.
+constexpr int LOG_CHECK_FRAMES = 600;
+/// The walks of the map play go there and back, about 550 m each way.
+constexpr double WALK_DEGREES = 0.005;
+constexpr double WALKING_METRES_PER_SECOND = 1.4;
+/// The frames of one way, with some to spare: a degree of latitude is about 111 km.
+constexpr int64_t LEG_FRAMES = int64_t(1.2 * WALK_DEGREES * 111'000 / WALKING_METRES_PER_SECOND * 60);
+/// Real time for the sandbox's server to answer a poll.
+constexpr std::chrono::milliseconds SERVER_ANSWER{50};
+/// Where the screens come to rest once they are up.
+constexpr double SETTLE_SECONDS = 3;
+
+benchmark::State* measured = nullptr;
+
+void Count(benchmark::State& state, const std::string& name, double value)
+{
+    state.counters[name] = benchmark::Counter(value);
+}
+
+/// Runs to the frame after a poll; on a screen whose every frame allocates, as far as the search goes. The sandbox's
+/// server, in this process, answers a poll more slowly as its records grow: its answer is let in before the frame after
+/// the poll, as a phone's plugin has it, so that the server's own work is not counted in the client's quiet frames.
+void RunPastAPoll(Journey& journey, benchmark::State& state)
+{
+    try {
+        RunToAPoll(journey, state);
+    } catch (const Error&) {
+    }
+    std::this_thread::sleep_for(SERVER_ANSWER);
+    RunFrame(journey);
+}
+
+/// Counts the allocations of the frames strictly between two polls, on the screen as it stands. A screen whose
+/// every frame allocates has no quiet frames between polls: its next frames are counted all the same.
+void CountAtRest(Journey& journey, benchmark::State& state, std::string_view screen)
+{
+    journey.RunSeconds(SETTLE_SECONDS);
+    RunPastAPoll(journey, state);
+    {
+        const Bench::AllocationCounter allocations(state);
+        for (int frame = 0; frame < QUIET_FRAMES; ++frame)
+            RunFrame(journey);
+    }
+    // A screen met twice is held to the worse of its two counts.
+    const std::string name = fmt::format("{} allocations", screen);
+    const double earlier = state.counters.contains(name) ? state.counters[name].value : 0;
+    Count(state, name, std::max(earlier, state.counters["allocations"].value));
+    if (const auto line = journey.Log().Offence())
+        throw Error("Unexpected in the log: {}", *line);
+}
+
+/// The client's heap, less the journey's log, at one point between two polls on the map.
+double HeapOnTheMap(Journey& journey, benchmark::State& state)
+{
+    RunPastAPoll(journey, state);
+    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(journey.Log().HeapBytes());
+}
+
+/// Out of the vivur's fight to the map, and through the screens that the stages pass without stopping: the bag and
+/// the raid's screen before its lobby.
+void RestOnTheOtherScreens(Journey& journey, benchmark::State& state)
+{
+    journey.Tap("Exit");
+    journey.WaitForText("Confirm");
+    journey.Tap("Confirm");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    CountAtRest(journey, state, "map");
+
+    Inventory::OpenTheBag(journey);
+    CountAtRest(journey, state, "bag");
+    Inventory::CloseTheBag(journey);
+
+    // The region's post opens the screen before its raid, which tells once the raid is beaten.
+    journey.Tap("RegionInfo/Strip");
+    journey.WaitFor("the pre-raid screen",
+                    [] { return Scenes::FindComponent<Tavro::MapPreRaidViewController>() != nullptr; });
+    CountAtRest(journey, state, "pre-raid");
+    journey.Tap("Close");
+    journey.WaitFor("the pre-raid screen to close",
+                    [] { return Scenes::FindComponent<Tavro::MapPreRaidViewController>() == nullptr; });
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// Walks north and back home at a walker's pace, pinging every two seconds, while the hour leaves time for the way
+/// there and back; then stands at home, pinging, to the hour's end.
+void WalkAndPingForTheRestOfTheHour(Journey& journey)
+{
+    DeviceLocation& phone = journey.GetDevice().Location();
+    bool isOut = false;
+    Task<> walk;
+    for (int frame = 0; journey.FrameWork().frames < HOUR_FRAMES; ++frame) {
+        const bool hasTimeToGo = journey.FrameWork().frames + 2 * LEG_FRAMES < HOUR_FRAMES;
+        if (!walk.IsRunning() && (isOut || hasTimeToGo)) {
+            isOut = !isOut;
+            walk = phone.WalkTo(DeviceLocation::HOME_LATITUDE + (isOut ? WALK_DEGREES : 0),
+                                DeviceLocation::HOME_LONGITUDE, WALKING_METRES_PER_SECOND);
+        }
+        if (frame % PING_FRAMES == 0)
+            Scenes::FindComponent<Tavro::MapViewController>()->Ping(Tavro::PingActivationType::Manual);
+        RunFrame(journey);
+        if (frame % LOG_CHECK_FRAMES == 0)
+            if (const auto line = journey.Log().Offence())
+                throw Error("Unexpected in the log: {}", *line);
+    }
+    if (isOut || walk.IsRunning())
+        throw Error("The walk did not end at home within the hour");
+}
+
+void PlayTheHourAndMeasure(Journey& journey)
+{
+    benchmark::State& state = *measured;
+    for (auto _ : state) {
+        // The vivur's fight is fought alone: a second phone would need the client's own program.
+        FirstHour::Play(journey, {.fightsWithAPeer = false, .atRest = [&state](Journey& self, std::string_view screen) {
+                                      CountAtRest(self, state, screen);
+                                  }});
+        RestOnTheOtherScreens(journey, state);
+
+        // Every feature's bundles and caches are in by now, and stay, as they should.
+        const double heapAfterTheFirstPass = HeapOnTheMap(journey, state);
+        const Runtime::FrameWork firstPass = journey.FrameWork();
+        WalkAndPingForTheRestOfTheHour(journey);
+        const double heapAtTheEnd = HeapOnTheMap(journey, state);
+        const Runtime::FrameWork hour = journey.FrameWork();
+
+        Count(state, "frame us", hour.MicrosecondsPerFrame());
+        Count(state, "first pass frame us", firstPass.MicrosecondsPerFrame());
+        Count(state, "map play frame us",
+              static_cast<double>(hour.threadNanoseconds - firstPass.threadNanoseconds) / 1e3
+                  / static_cast<double>(hour.frames - firstPass.frames));
+        Count(state, "first pass frames", static_cast<double>(firstPass.frames));
+        Count(state, "frames", static_cast<double>(hour.frames));
+        Count(state, "heap MB", heapAfterTheFirstPass / 1e6);
+        Count(state, "growth %", 100 * (heapAtTheEnd - heapAfterTheFirstPass) / heapAfterTheFirstPass);
+    }
+    state.counters.erase("allocations");
+    state.counters.erase("allocated bytes");
+    if (const auto line = journey.Log().Offence())
+        throw Error("Unexpected in the log: {}", *line);
+}
+
+const Script FIRST_HOUR(Script::Stage{"measured"}, &PlayTheHourAndMeasure);
+
+void FirstHour(benchmark::State& state)
+{
+    measured = &state;
+    JourneyFrames::Play(FIRST_HOUR, state);
+}
+BENCHMARK(FirstHour)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+const Bench::Bounds BOUNDS{
+    Bench::FigureAtMost("FirstHour", "frame us", 167),
+    Bench::FigureAtMost("FirstHour", "map allocations", 0),
+    Bench::FigureAtMost("FirstHour", "chat allocations", 0),
+    Bench::FigureAtMost("FirstHour", "bag allocations", 0),
+    Bench::FigureAtMost("FirstHour", "raid lobby allocations", 0),
+    Bench::FigureAtMost("FirstHour", "combat turn allocations", 0),
+    Bench::FigureAtMost("FirstHour", "vivur fight allocations", 0),
+    Bench::FigureAtMost("FirstHour", "growth %", 1),
+    // Shown beside the hour's: the long journey's stages alone, the map's play after them, and a screen that the first
+    // hour passes on its way.
+    Bench::Bound{"FirstHour", {}, "pre-raid allocations", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "first pass frame us", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "map play frame us", 0, true, false},
+};
+
+} // namespace
+} // namespace Sandbox

@@ -196,12 +196,16 @@ void NarrativeStoryManager::ForceEndStory(int64_t threadID)
 
 void NarrativeStoryManager::Tick()
 {
-    std::vector<Ref<NarrativeStoryDispatcher>> dispatchers;
+    // A copy, since a tick may add or end stories; its room is kept, so that a frame allocates nothing.
+    std::vector<Ref<NarrativeStoryDispatcher>> dispatchers = std::move(m_ticking);
+    dispatchers.clear();
     for (const auto& [id, dispatcher] : m_storyDispatchers)
         dispatchers.push_back(dispatcher);
     for (const auto& dispatcher : dispatchers)
         if (dispatcher)
             dispatcher->Tick();
+    dispatchers.clear();
+    m_ticking = std::move(dispatchers);
 }
 
 void NarrativeStoryManager::OnSignalFired(const ContactThreadDidUpdateSignal& signal)

@@ -9,6 +9,7 @@
 #include "signals/AssetSignals.h"
 
 #include <deque>
+#include <vector>
 
 namespace Tavro {
 
@@ -56,6 +57,8 @@ private:
 
     OrderedMap<int64_t, std::shared_ptr<NarrativeStory>> m_stories;
     OrderedMap<int64_t, Ref<NarrativeStoryDispatcher>> m_storyDispatchers;
+    /// The frame's copy of the dispatchers, kept between frames for its room.
+    std::vector<Ref<NarrativeStoryDispatcher>> m_ticking;
     std::deque<ContactThreadDetailsPtr> m_queuedThreadUpdates;
     bool m_environmentIsReady = false;
 };

@@ -123,6 +123,11 @@ void OpenPreCombat(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, ENEMY,
                          spawnPoint, offset);
+    TapTheEnemy(journey, spawnPoint);
+}
+
+void TapTheEnemy(Journey& journey, int64_t spawnPoint)
+{
     journey.WaitFor("the enemy on the map", [&] {
         const Ref<Tavro::MapCharacter> enemy = MapEnemy(spawnPoint);
         return enemy && enemy->IsInitialized();

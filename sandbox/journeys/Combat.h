@@ -23,6 +23,9 @@ enum class Style {
 /// Places an enemy beside the player, reveals it with a ping if it hides, and taps it, which opens the pre-combat
 /// screen.
 void OpenPreCombat(Journey& journey);
+/// Waits for the enemy of this spawn point on the map, reveals it with a ping if it hides, and taps it, which opens
+/// the pre-combat screen.
+void TapTheEnemy(Journey& journey, int64_t spawnPoint);
 /// From the pre-combat screen's start to the fight's first turn.
 void StartFight(Journey& journey, bool takesScreenshots);
 /// A new player's road from the splash to the first turn of a fight.

@@ -1,15 +1,10 @@
 #include "combat/screens/CombatResultsViewController.h"
 #include "core/scenes/ISceneManager.h"
 #include "di/Context.h"
-#include "engine/graphics/Camera.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-#include "map/regions/characters/IMapCharacterData.h"
-#include "map/regions/characters/MapCharacter.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Spawns.h"
@@ -20,21 +15,6 @@ namespace {
 
 constexpr int64_t SPAWN_POINT = 78;
 constexpr Spawns::Offset EAST_OF_THE_PHONE{.northMetres = 20, .eastMetres = 15};
-
-Ref<Tavro::MapCharacter> TheEnemy()
-{
-    for (const Ref<Tavro::MapCharacter>& enemy : Scenes::FindComponents<Tavro::MapCharacter>()) {
-        if (enemy->CharacterData() && enemy->CharacterData()->SpawnpointID() == SPAWN_POINT)
-            return enemy;
-    }
-    return nullptr;
-}
-
-bool IsTappable(const Tavro::MapCharacter& enemy)
-{
-    const Ref<Collider> collider = enemy.GetComponent<Collider>();
-    return !enemy.IsHidden() && collider && collider->IsEnabled();
-}
 
 bool IsActive(Tavro::SceneID scene)
 {
@@ -52,17 +32,7 @@ void Play(Journey& journey)
     const auto [latitude, longitude] =
         MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
     Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, SPAWN_POINT, EAST_OF_THE_PHONE);
-    journey.WaitFor("the enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
-    journey.RunSeconds(1);
-    if (!IsTappable(*TheEnemy()))
-        journey.Tap(MapScreen::PING);
-    journey.WaitFor("the enemy to be tappable", [] { return IsTappable(*TheEnemy()); });
-    journey.RunSeconds(1);
-    const Vector3 onScreen =
-        Camera::Main()->WorldToScreenPoint(TheEnemy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
-    journey.TapAt({onScreen.x, onScreen.y});
-    journey.WaitForText("Fight");
-    journey.RunSeconds(1);
+    Combat::TapTheEnemy(journey, SPAWN_POINT);
     Combat::StartFight(journey, false);
     journey.Expect(IsActive(Tavro::SceneID::CombatSiege) && !IsActive(Tavro::SceneID::Combat),
                    "the fight in the siege's arena, the raid standing in the enemy's region");

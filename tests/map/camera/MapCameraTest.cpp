@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Math.h"
 #include "engine/ports/Folders.h"
 #include "engine/ports/Location.h"
 #include "engine/ports/Ports.h"
@@ -21,6 +22,8 @@
 #include "signals/SignalBus.h"
 #include "tests/map/FlatMap.h"
 #include "tests/support/SignalTest.h"
+
+#include <numbers>
 
 namespace Tavro {
 namespace {
@@ -63,6 +66,8 @@ constexpr std::string_view RIG = R"({"children": {
             "m_mapSelectableVirtualCamerasForFollow": [{"SelectableType": "LootBox", "Camera": "ChestCam"}]},
         "MapCameraInputHandler": {"m_defaultState": "FollowRotation"},
         "TouchCameraPanInputHandler": {},
+        "TouchCameraRotateInputHandler": {},
+        "TouchCameraZoomInputHandler": {},
         "MapCameraTapHandler": {}},
     "PlayerFollow": {}, "PanFollow": {},
     "ZoomCart": {"CameraPathCart": {"path": [[0, 0, 0], [0, 100, -100]], "pathPosition": 0.1}},
@@ -98,6 +103,8 @@ protected:
         Ref<SceneObject> avatar = SceneObject::Create("Avatar");
         container.BindInstance(Ref<Transform>(&avatar->GetTransform()))
             .WithId(std::string(MapInjectIds::CameraTargetTransform));
+        container.BindInstance(Ref<Transform>(&avatar->GetTransform()))
+            .WithId(std::string(MapInjectIds::CameraRotationTargetTransform));
         // The rig's own components, as the map scene's installer binds them.
         container.Bind<Camera>().From([](Container&) { return Scenes::FindComponent<Camera>(true); });
         container.Bind<MapCameraController>().From(
@@ -285,6 +292,75 @@ TEST_F(MapCameraTest, AQuickDoubleTapLeavesNoGestureAndAHeldOneZooms)
     InputFeed::TouchUp({100, 100});
     RunFrames(2);
     EXPECT_FALSE(handler->HasStateFlag(OneFingerZooming));
+}
+
+TEST_F(MapCameraTest, AFingerTurnsTheCloseViewByItsSweepLessTheDeadBand)
+{
+    // Where the finger stands, that many degrees round the avatar's place on the screen, 100 pixels from it.
+    const auto AroundTheAvatar = [&](float degrees) {
+        const Vector3 avatar = Find<Camera>("Camera")->WorldToScreenPoint(Vector3::Zero());
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        return Vector2{avatar.x + 100 * std::cos(radians), avatar.y + 100 * std::sin(radians)};
+    };
+    handler->RemoveStateFlag(FollowRotation);
+    const Ref<Transform> follow = Find<Transform>("PlayerFollow");
+    const auto turnBy = [&](float degrees) {
+        const float before = follow->EulerAngles().y;
+        InputFeed::TouchDown(AroundTheAvatar(0));
+        RunFrames(1);
+        InputFeed::TouchMove(AroundTheAvatar(degrees));
+        RunFrames(1);
+        const float turned = Math::DeltaAngle(before, follow->EulerAngles().y);
+        InputFeed::TouchUp(AroundTheAvatar(degrees));
+        RunSeconds(1); // past the double tap's interval
+        return turned;
+    };
+    // The angle is measured with the avatar's depth in the direction, so it comes out a little below the finger's
+    // sweep; the band of 0.1 degree is taken off as it stands, whichever way the finger goes.
+    const float left = turnBy(1);
+    const float right = turnBy(-1);
+    EXPECT_GT(left, 0.5f);
+    EXPECT_LT(right, -0.5f);
+    EXPECT_NEAR(left + right, -0.2f, 1e-3f);
+    EXPECT_NEAR(turnBy(0.05f), 0, 1e-4f) << "within the band";
+
+    // A second finger ends the turn; the first one alone does not take it up again.
+    const float before = follow->EulerAngles().y;
+    InputFeed::TouchDown(AroundTheAvatar(0));
+    RunFrames(1);
+    InputFeed::TouchDown({10, 10}, 1);
+    RunFrames(1);
+    InputFeed::TouchUp({10, 10}, 1);
+    RunFrames(1);
+    InputFeed::TouchMove(AroundTheAvatar(20));
+    RunFrames(1);
+    EXPECT_NEAR(Math::DeltaAngle(before, follow->EulerAngles().y), 0, 1e-4f);
+    InputFeed::TouchUp(AroundTheAvatar(20));
+    RunFrames(1);
+}
+
+TEST_F(MapCameraTest, SpreadingTwoFingersBringsTheCloseViewNearerButNotTheViewFromAbove)
+{
+    const auto pinchOut = [&] {
+        InputFeed::TouchDown({150, 400}, 0);
+        InputFeed::TouchDown({250, 400}, 1);
+        RunFrames(1);
+        InputFeed::TouchMove({100, 400}, 0);
+        InputFeed::TouchMove({300, 400}, 1);
+        RunFrames(1);
+        InputFeed::TouchUp({100, 400}, 0);
+        InputFeed::TouchUp({300, 400}, 1);
+        RunSeconds(1);
+    };
+    const float close = controller->TargetZoomPosition();
+    pinchOut();
+    EXPECT_NEAR(controller->TargetZoomPosition(), close - 100 * 0.0005f, 1e-5f) << "100 pixels wider";
+
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+    const float far = controller->TargetZoomPosition();
+    pinchOut();
+    EXPECT_EQ(controller->TargetZoomPosition(), far);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "map/meshes/GenerateRoadMeshJob.h"
 
 #include "engine/base/Error.h"
+#include "engine/scene/Transform.h"
+#include "foundation/tarrow/debug/DebugDraw.h"
 #include "map/tiles/decode/MapTileFeature.h"
 #include "map/tiles/kit/Bezier.h"
 
@@ -190,6 +192,27 @@ void GenerateRoadMeshJob::BuildCap(Vector3 centre, Vector3 direction, float radi
         m_meshData.Indices[i0 + size_t(3 * i)] = hub;
         m_meshData.Indices[i0 + size_t(3 * i) + 1] = int32_t(v0) + i;
         m_meshData.Indices[i0 + size_t(3 * i) + 2] = int32_t(v0) + i + 1;
+    }
+}
+
+void GenerateRoadMeshJob::DebugDrawRoads(const Engine::Transform& tile) const
+{
+    using Tarrow::DebugDraw;
+    /// The marks' size, in world units.
+    constexpr float MARK = 0.5f;
+    if (!IsSmoothingEnabled())
+        return;
+    const size_t n = size_t(m_smoothedRoadSegmentCount);
+    const std::span<const Vector3> points = m_referencePoints.AsSpan();
+    for (size_t start = 0; start + n <= points.size(); start += n) {
+        Vector3 previous = tile.TransformPoint(points[start]);
+        DebugDraw::DrawCross(previous, MARK, Color::Green());
+        for (size_t i = start + 1; i < start + n; ++i) {
+            const Vector3 point = tile.TransformPoint(points[i]);
+            DebugDraw::DrawLine(previous, point, Color::Red());
+            previous = point;
+        }
+        DebugDraw::DrawCircle(previous, MARK, Color::Red());
     }
 }
 

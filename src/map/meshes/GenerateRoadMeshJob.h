@@ -4,6 +4,10 @@
 
 #include <span>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Veltrix::Platform::Maps::Feature {
 struct LinearFeature;
 }
@@ -33,6 +37,10 @@ public:
     void Execute() override;
     const NativeMeshData& MeshData() const override { return m_meshData; }
     void Dispose() override;
+
+    /// Marks the smoothed lines in the scene, through the tile's transform: a cross at each start, a line along each,
+    /// a circle at each end. A development aid.
+    void DebugDrawRoads(const Engine::Transform& tile) const;
 
     std::span<const Vector3> Points() const { return m_referencePoints.AsSpan(); }
     std::span<const int32_t> LineLengths() const { return m_lineLengths.AsSpan(); }

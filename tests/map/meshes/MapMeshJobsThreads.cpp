@@ -110,6 +110,38 @@ TEST_F(MapMeshJobsThreads, AMeshThatComesAfterItsObjectWentOnToAnotherTileIsDrop
     EXPECT_EQ(tile->MeshOf("roads")->Name(), "2");
 }
 
+TEST_F(MapMeshJobsThreads, ARoadOrBuildingWhoseListsDoNotFitIsLeftOutAndTheRestBuilt)
+{
+    auto data = std::make_shared<Maps::MapTile>(3);
+    data->SetMapPosition({}, 1, 17);
+    data->BeginReceiveData();
+    const std::vector<Vector3> line{{0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}};
+    const std::vector<int32_t> tooLong{2, 2};
+    const std::vector<int32_t> fits{3};
+    data->AddFeature<LinearFeature>(FeatureKind::MINOR_ROAD, MapLayer::ROADS, std::span(line), std::span(tooLong));
+    data->AddFeature<LinearFeature>(FeatureKind::MINOR_ROAD, MapLayer::ROADS, std::span(line), std::span(fits));
+    const std::vector<Vector3> footprint{{0, 0, 0}, {0, 0, 0.1f}, {0.1f, 0, 0}};
+    const std::vector<int32_t> indices{0, 1, 2};
+    const std::vector<int32_t> pastThePoints{0, 1, 3};
+    const std::vector<int32_t> walls{7};
+    const std::vector<int32_t> badMask{9};
+    data->AddFeature<BuildingFeature>(FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::span(footprint),
+                                      std::span(pastThePoints), std::span(walls), 0.1f, 0.0f);
+    data->AddFeature<BuildingFeature>(FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::span(footprint),
+                                      std::span(indices), std::span(badMask), 0.1f, 0.0f);
+    data->AddFeature<BuildingFeature>(FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::span(footprint),
+                                      std::span(indices), std::span(walls), 0.1f, 0.0f);
+    data->EndReceiveData();
+
+    const Ref<MapTile> tile = NewTile(data);
+    Build(*tile);
+    RunFrames(2);
+    ASSERT_TRUE(tile->MeshOf("roads"));
+    EXPECT_EQ(tile->MeshOf("roads")->vertices.size(), 2u * 20 + 2 * 6) << "the one road that fits";
+    ASSERT_TRUE(tile->MeshOf("buildings"));
+    EXPECT_EQ(tile->MeshOf("buildings")->vertices.size(), 3u + 12) << "the one block that fits";
+}
+
 TEST_F(MapMeshJobsThreads, BuildersThatEndWithJobsUnderWayWaitForThemAndFreeThem)
 {
     for (uint64_t id = 1; id <= 8; ++id)

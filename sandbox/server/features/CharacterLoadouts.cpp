@@ -209,9 +209,10 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
                  .AssetBundleName = "characters/robots",
                  .AssetLargeIcon = robot.name,
                  .AssetSmallIcon = robot.name,
-                 // One model serves every use but a fight, whose model carries the combat animations.
+                 // One model serves the screens; a fight's model carries the combat animations, and the map's
+                 // walks, folds into its car and turns its head.
                  .PrefabName = std::string(robot.name) + "Combat",
-                 .MapPrefabName = robot.name,
+                 .MapPrefabName = std::string(robot.name) + "Map",
                  .UiPrefabName = robot.name,
                  .RaidBackgroundPrefabName = robot.name});
 }

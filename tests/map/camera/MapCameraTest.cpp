@@ -68,7 +68,10 @@ constexpr std::string_view RIG = R"({"children": {
         "TouchCameraPanInputHandler": {},
         "TouchCameraRotateInputHandler": {},
         "TouchCameraZoomInputHandler": {},
+        "MouseWheelZoomInputHandler": {"m_mouseZoomScale": 0.02},
         "MapCameraTapHandler": {}},
+    "Overview": {"ViewStateObjectToggler": {"m_targetObjects": ["Overlay"]}},
+    "Overlay": {},
     "PlayerFollow": {}, "PanFollow": {},
     "ZoomCart": {"CameraPathCart": {"path": [[0, 0, 0], [0, 100, -100]], "pathPosition": 0.1}},
     "FollowCam": {"VirtualCamera": {"follow": "PlayerFollow", "lookAt": "PlayerFollow"}},
@@ -356,11 +359,28 @@ TEST_F(MapCameraTest, SpreadingTwoFingersBringsTheCloseViewNearerButNotTheViewFr
     pinchOut();
     EXPECT_NEAR(controller->TargetZoomPosition(), close - 100 * 0.0005f, 1e-5f) << "100 pixels wider";
 
+    InputFeed::Wheel({0, 1});
+    RunFrames(1);
+    EXPECT_NEAR(controller->TargetZoomPosition(), close - 0.07f, 1e-5f) << "the wheel turned forward brings it nearer";
+
     handler->AddStateFlag(StrategicView);
     RunSeconds(0.6);
     const float far = controller->TargetZoomPosition();
     pinchOut();
+    InputFeed::Wheel({0, 1});
+    RunFrames(1);
     EXPECT_EQ(controller->TargetZoomPosition(), far);
+}
+
+TEST_F(MapCameraTest, ObjectsOfTheViewFromAboveShowOnlyInIt)
+{
+    const Ref<SceneObject> overlay = &Find<Transform>("Overlay")->GetSceneObject();
+    EXPECT_FALSE(overlay->IsActiveSelf()) << "the close view";
+    handler->AddStateFlag(StrategicView);
+    EXPECT_TRUE(overlay->IsActiveSelf());
+    EXPECT_EQ(views->back().PreviousState, MapViewState::TacticalView);
+    handler->RemoveStateFlag(StrategicView);
+    EXPECT_FALSE(overlay->IsActiveSelf());
 }
 
 } // namespace

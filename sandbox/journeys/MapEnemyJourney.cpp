@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "map/avatar/PlayerAvatarInfo.h"
+#include "map/followers/MapCharacterHeadLookController.h"
+#include "map/followers/MapFollowerAnimationController.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
@@ -57,6 +59,16 @@ void Play(Journey& journey)
                     [] { return IsTappable(*TheEnemy()); });
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
+
+    // The buddy walks up to the enemy and threatens it, turning its head to it.
+    journey.WaitFor("the buddy to threaten the enemy and look at it", [] {
+        const auto buddy = Scenes::FindComponent<Tavro::MapFollowerAnimationController>();
+        const auto look = buddy ? buddy->HeadLookController() : nullptr;
+        const Vector3 enemy = TheEnemy()->GetTransform().Position();
+        return look && Distance(look->FinalTargetPosition().WithY(0), enemy.WithY(0)) < 0.01f;
+    });
+    journey.RunSeconds(1);
+    journey.Screenshot("buddy-threatens");
 
     const Vector3 onScreen =
         Camera::Main()->WorldToScreenPoint(TheEnemy()->GetTransform().Position() + Vector3{0, 2.4f, 0});

@@ -149,11 +149,16 @@ void MapAvatarFollower::OnStateEnter(MapFollowerState state)
     case MapFollowerState::MovingToInteraction:
         m_startTravelPosition = m_transform->Position();
         break;
-    case MapFollowerState::Interacting:
-        m_mapFollowerAnimationController->Threaten(m_targetPosition);
+    case MapFollowerState::Interacting: {
+        // The head turns to the enemy itself: the point short of it is where the buddy now stands, and a look
+        // there has no direction.
+        const Ref<Transform>& enemy = m_visitedNocturis[static_cast<size_t>(
+            (m_currentVisitedNocturi + c_maxVisitedNocturis - 1) % c_maxVisitedNocturis)];
+        m_mapFollowerAnimationController->Threaten(enemy ? enemy->Position() : m_targetPosition);
         m_signalBus->Fire(DidBuddyBotThreatenSignal{m_targetPosition});
         SetState(MapFollowerState::Idle);
         break;
+    }
     default:
         break;
     }

@@ -129,7 +129,7 @@ void MapFollowerAnimationController::Describe(TypeBuilder<MapFollowerAnimationCo
 Ref<MapCharacterHeadLookController> MapFollowerAnimationController::HeadLookController() const
 {
     const Ref<CharacterModel> model = Model();
-    return model ? model->GetComponentInChildren<MapCharacterHeadLookController>(true) : nullptr;
+    return model ? model->HeadLookController() : nullptr;
 }
 
 void MapFollowerAnimationController::Idle(float nextBehaviourTimeSeconds)

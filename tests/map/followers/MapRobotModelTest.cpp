@@ -1,6 +1,5 @@
 #include "characters/buddy/IBuddyBotModel.h"
 #include "characters/models/CharacterModel.h"
-#include "core/scenes/ISceneStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/bundles/BundleArchive.h"
 #include "engine/scene/SceneObject.h"
@@ -9,39 +8,27 @@
 #include "map/followers/MapFollowerAnimationController.h"
 #include "sandbox/content/Authored.h"
 #include "signals/CharacterSignals.h"
-#include "signals/SceneSignals.h"
-#include "tests/support/SignalTest.h"
+#include "tests/map/MapRig.h"
 
 namespace Tavro {
 namespace {
-
-struct Map final : ISceneStateManager {
-    SceneState CurrentSceneState() const override { return SceneState::Active; }
-    SceneState GetSceneState(SceneID) const override { return SceneState::Active; }
-    void SetSceneState(SceneID, SceneState) override {}
-    bool ShouldShowIntro(SceneID, bool&) const override { return false; }
-    bool ShouldShowIntro(SceneID) const override { return false; }
-    void TryStartIntro() override {}
-    void SetIsUsingAlternateIntro(SceneID, bool) override {}
-};
 
 struct LoadedBuddy final : IBuddyBotModel {
     Ref<CharacterModel> GetCharacterModel() const override { return model; }
     Ref<CharacterModel> model;
 };
 
-/// The robots' models as their bundle holds them: the screens' and the map's.
-class MapRobotModelTest : public SignalTest {
+/// The robots' models as their bundle holds them, the screens' and the map's, on the map's rig.
+class MapRobotModelTest : public MapRigTest {
 protected:
     void SetUp() override
     {
-        Declare<AnimationDidBeginSignal, AnimationDidEndSignal, AnimationEventDidTriggerSignal,
-                SceneStateDidChangeSignal>();
+        MapRigTest::SetUp();
+        Declare<AnimationDidBeginSignal, AnimationDidEndSignal, AnimationEventDidTriggerSignal>();
         Sandbox::Authored::Mount();
         m_bundles = Sandbox::Authored::OpenAllBundles();
-        GetContainer().BindInstance(scenes).WithInterfaces();
         GetContainer().BindInstance(buddy).WithInterfaces();
-        StartContainer();
+        StartRig();
     }
 
     Ref<CharacterModel> Model(const std::string& name)
@@ -59,7 +46,6 @@ protected:
     }
 
     std::vector<Ref<BundleArchive>> m_bundles;
-    Ref<Map> scenes = GetContainer().Create<Map>();
     Ref<LoadedBuddy> buddy = GetContainer().Create<LoadedBuddy>();
 };
 

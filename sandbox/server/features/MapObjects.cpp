@@ -81,14 +81,7 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
             ClientMapObjectProto region = MapObjects::Region(cell.id());
             Regions::Apply(call, region);
             Raids::Apply(call, region);
-            if (const auto* enemies = state->enemies.TryGet(region.Id)) {
-                // A beaten enemy stays listed in its region, its encounter completed.
-                const CombatsState& combats = call.account.Get<CombatsState>();
-                for (CharacterMapObjectProto enemy : *enemies) {
-                    enemy.EncounterCompleted = combats.IsBeaten(enemy.CharacterSpawnpointId, enemy.SpawnCycle);
-                    region.MutableGameRegion().Characters.push_back(std::move(enemy));
-                }
-            }
+            MapObjects::AddEnemies(call, region);
             reply.S2Cells.push_back({.S2CellId = cell.id(), .EntityKey = {region.Id}});
             Add(reply, std::move(region), isSpeeding);
         }
@@ -116,6 +109,19 @@ Protos::Map::RegionClass ClassOf(const std::string& regionId)
 }
 
 } // namespace
+
+void MapObjects::AddEnemies(Call& call, ClientMapObjectProto& region)
+{
+    const auto* enemies = call.server.State<MapObjects>()->enemies.TryGet(region.Id);
+    if (!enemies)
+        return;
+    // A beaten enemy stays listed in its region, its encounter completed.
+    const CombatsState& combats = call.account.Get<CombatsState>();
+    for (CharacterMapObjectProto enemy : *enemies) {
+        enemy.EncounterCompleted = combats.IsBeaten(enemy.CharacterSpawnpointId, enemy.SpawnCycle);
+        region.MutableGameRegion().Characters.push_back(std::move(enemy));
+    }
+}
 
 uint64_t MapObjects::CellAt(double latitude, double longitude)
 {

@@ -18,6 +18,7 @@
 namespace Sandbox {
 
 class Server;
+struct Call;
 
 /// `server.State<MapObjects>()`.
 struct MapObjects {
@@ -50,6 +51,9 @@ struct MapObjects {
     /// The cell's centre, latitude and longitude in degrees.
     static std::pair<double, double> CentreOf(uint64_t cell);
     bool IsOverSpeedLimit(const std::string& accountId, DateTime now) const;
+    /// Lists the enemies standing in a cell's region into it, as every reply that carries the region does; one the
+    /// player has beaten comes with its encounter completed.
+    static void AddEnemies(Call& call, Protos::Map::ClientMapObjectProto& region);
 
     /// By account id; only for players who signed in since the server started.
     std::map<std::string, Whereabouts> players;

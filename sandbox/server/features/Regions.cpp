@@ -49,8 +49,9 @@ std::optional<ClientMapObjectProto> FindRegion(Call& call, const std::string& id
         return std::nullopt;
     ClientMapObjectProto region = MapObjects::Region(*cell);
     Regions::Apply(call, region);
-    // A reply's region stands in for the one on the map: without its raid the client would lose it.
+    // A reply's region stands in for the one on the map: without its raid or its enemies the client would lose them.
     Raids::Apply(call, region);
+    MapObjects::AddEnemies(call, region);
     return region;
 }
 

@@ -11,6 +11,8 @@
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/relic/RelicRpc.h"
+#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Spawns.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -19,6 +21,7 @@ namespace {
 using Corvane::SharedProtos::Method;
 using namespace Corvane::SharedProtos::Map;
 using ClaimStatus = ClaimGameRegionOutProto::Types::Status;
+using Corvane::SharedProtos::Common::Character;
 
 /// The regions around home, with beacons on: every one covered until it is revealed.
 class RegionServiceTest : public RegionsTest {
@@ -282,19 +285,27 @@ TEST_F(RegionServiceTest, ARefusedUpgradeRestoresTheLevelAndTimeUnlessTheServerR
     EXPECT_EQ(unknown, FortifyMapRegionResult::FortificationStatus::Unset);
 }
 
-TEST_F(RegionServiceTest, AClaimsReplyKeepsTheRegionsRaid)
+TEST_F(RegionServiceTest, AClaimsReplyKeepsTheRegionsRaidAndEnemies)
 {
     const auto raidOf = [this] {
         const auto home = store->TryGetActiveObject(HomeRegion());
         return home ? home->GameRegion().OrDefault().Raid.OrDefault().RaidInfo.OrDefault().RaidId : 0;
     };
+    const auto enemiesOf = [this] {
+        const auto home = store->TryGetActiveObject(HomeRegion());
+        return home ? home->GameRegion().OrDefault().Characters.size() : 0;
+    };
     const int64_t raid = raidOf();
     ASSERT_NE(raid, 0) << "the raid stands at home";
+    const auto [latitude, longitude] = Sandbox::MapObjects::CentreOf(*Sandbox::MapObjects::CellOf(HomeRegion()));
+    Sandbox::Spawns::PlaceAnEnemyInItsCell(GetServer(), latitude, longitude, Character::CHARACTER_NOCTURI_SOLDIER, 5);
+    ASSERT_TRUE(RunUntil([&] { return enemiesOf() == 1; }, 120)) << "the next map query lists it";
     ClaimHome();
     RegionState state = RegionState::None;
     ASSERT_TRUE(states->TryGetRegionState(HomeRegion(), state));
     EXPECT_EQ(state, RegionState::Claimed);
     EXPECT_EQ(raidOf(), raid);
+    EXPECT_EQ(enemiesOf(), 1u) << "the claim's reply lists the enemy that stands in it";
 }
 
 TEST_F(RegionServiceTest, ARefusedCollectionTakesBackItsTimeAndDoesNotLookCollected)

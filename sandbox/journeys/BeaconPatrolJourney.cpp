@@ -1,3 +1,4 @@
+#include "combat/archives/CombatArchives.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
@@ -15,12 +16,14 @@
 #include "map/regions/remote/RemoteRegionViewController.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/Spawns.h"
 
 namespace Sandbox {
 
@@ -30,6 +33,8 @@ namespace {
 constexpr int64_t STAND_MS = 240 * 1000;
 constexpr int64_t INCUBATION_MS = 5 * 1000;
 constexpr int32_t BEACONS_HELD = 3;
+/// An enemy that stands in the beacon's region, which its details show.
+constexpr int64_t ENEMY_SPAWN_POINT = 79;
 
 Ref<Tavro::BeaconMapObjectManager> Beacons()
 {
@@ -152,17 +157,33 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("beacon-patrol");
 
-    // Its loot: the server gathers it, the list shows it, and the beacon's details collect it.
+    // Its loot: the server gathers it, the list shows it, and the beacon's details collect it. The details name the
+    // enemy that stands in its region, with its picture and the way into the fight.
+    const auto [latitude, longitude] =
+        MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
+    Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, ENEMY_SPAWN_POINT,
+                                  {.northMetres = -20, .eastMetres = -15});
     journey.RunSeconds(40); // a poll has the server gather it, and the next delta brings it
     journey.WaitFor("the beacon's loot", &HasLoot);
     journey.Tap("Beacons");
     journey.WaitForText("Loot found");
     journey.RunSeconds(1);
     journey.Screenshot("beacons");
+    // The list's sign shows the beacons' tip again, though the player has seen it.
+    journey.Tap("ActiveBeaconsViewController (Clone)/View/SafeArea/Info");
+    journey.WaitForText("A beacon stands in a region for an hour");
+    journey.Tap("Next");
+    journey.Tap("Confirm");
+    journey.WaitForText("Loot found");
     // The beacon's cell, by its region's name.
     journey.Tap(
         Regions::NameOf(MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id));
     journey.WaitForText("Collect");
+    journey.WaitForText("Fight");
+    journey.WaitFor("the enemy's picture", [] {
+        const auto pictures = Scenes::FindComponents<Tavro::EnemyCharacterImageView>();
+        return !pictures.empty() && pictures.front()->HasLoadedSprite();
+    });
     journey.RunSeconds(1);
     journey.Screenshot("beacon-details");
     journey.Tap("Buttons/Collect");

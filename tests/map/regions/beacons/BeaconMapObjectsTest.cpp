@@ -183,5 +183,39 @@ TEST_F(BeaconMapObjectsTest, ABeaconCountsAsActiveBeforeItStandsAndGoesAtOnceWit
     EXPECT_FALSE(home) << "removed at once";
 }
 
+TEST_F(BeaconMapObjectsTest, ARegionRichInQuoriteBlendsTheLookOverASecond)
+{
+    Report({Beacon(1, 120)});
+    const Ref<BeaconMapObject> beacon = Spawned(1);
+    ASSERT_TRUE(beacon && RunUntil([&] { return bool(beacon->Visuals()); }));
+    const Ref<BeaconVisuals> visuals = beacon->Visuals();
+    const Ref<Engine::Animator> animator = visuals->GetSceneObject().GetComponentInChildren<Engine::Animator>();
+    ASSERT_TRUE(animator);
+
+    beacon->SetOccupiedRegionType(RegionDecoratorType::QuoriteDeposit);
+    RunSeconds(0.5);
+    const float halfway = animator->GetFloat(AnimatorName("RegionType"));
+    EXPECT_GT(halfway, 0.2F);
+    EXPECT_LT(halfway, 0.8F);
+    RunSeconds(0.6);
+    EXPECT_EQ(animator->GetFloat(AnimatorName("RegionType")), 1.0F);
+    EXPECT_EQ(visuals->CurrentRegionTypeAnimatorValue(), 1.0F);
+}
+
+TEST_F(BeaconMapObjectsTest, ABeaconWithoutAModelStandsBareAndGoesAtOnce)
+{
+    archive.model = nullptr;
+    Report({Beacon(1, 120)});
+    const Ref<BeaconMapObject> beacon = Spawned(1);
+    ASSERT_TRUE(beacon);
+    RunFrames(3);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed spawning BeaconVisuals for beacon `BEACON_UNSET`"), 1);
+    EXPECT_FALSE(beacon->Visuals());
+
+    beacon->Despawn(false);
+    RunFrames(1);
+    EXPECT_FALSE(beacon) << "no expiry to wait for";
+}
+
 } // namespace
 } // namespace Tavro

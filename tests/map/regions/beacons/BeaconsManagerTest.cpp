@@ -8,6 +8,7 @@
 #include "map/regions/beacons/PlayerMapPatrolInfo.h"
 #include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
+#include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "sandbox/server/features/Regions.h"
@@ -259,6 +260,39 @@ TEST(BeaconSortTest, OrdersByEndAndKeepsTheOrderOfBeaconsThatEndTogether)
                  {static_cast<BeaconSort>(7), {1, 2, 3, 4}}};
     for (const auto& row : cases)
         EXPECT_EQ(ids(BeaconSortDropdownView::ApplySort(beacons, row.mode)), row.order) << static_cast<int>(row.mode);
+}
+
+TEST(BeaconEnemyTest, ADepositShowsItsHardestValidEnemyAndOtherRegionsTheirFirstValidOne)
+{
+    constexpr int64_t NOW_MS = 1'900'000'000'000;
+    ServerTime::SetUTCNow(DateTime::FromUnixMilliseconds(NOW_MS));
+    const auto enemy = [](int64_t spawnPoint, int32_t difficulty, bool isBeaten) {
+        Protos::Map::CharacterMapObjectProto character{
+            .CharacterSpawnpointId = spawnPoint, .SpawnEndMs = NOW_MS + HOUR_MS, .SpawnActivateMs = NOW_MS - 1000};
+        character.EncounterCompleted = isBeaten;
+        character.CharacterDisplay.Mutable().CharacterDifficulty = difficulty;
+        return character;
+    };
+    const auto region = [&](bool isDeposit) {
+        Protos::Map::ClientMapObjectDetailsProto proto{.Id = "region/1/1"};
+        proto.SetGameRegion(
+            {.ClientGameRegion = Protos::Map::ClientGameRegionMapObjectProto{
+                 .Characters = {enemy(1, 1, false), enemy(2, 3, true), enemy(3, 2, false), enemy(4, 2, false)},
+                 .IsEligibleForRaids = isDeposit}});
+        return RegionDetails(proto);
+    };
+    const BeaconInfo active(Beacon(9, NOW_MS - 1000, NOW_MS + HOUR_MS));
+    const BeaconInfo expired(Beacon(9, NOW_MS - HOUR_MS, NOW_MS - 1));
+    const struct {
+        const BeaconInfo* beacon;
+        bool isDeposit;
+        int64_t spawnPoint; ///< 0 for none.
+    } cases[] = {{&active, true, 3}, {&active, false, 1}, {&expired, true, 0}};
+    for (const auto& row : cases) {
+        const auto chosen = ChooseBeaconEnemy(*row.beacon, region(row.isDeposit));
+        EXPECT_EQ(chosen ? chosen->SpawnpointID() : 0, row.spawnPoint) << row.isDeposit;
+    }
+    ServerTime::SetUTCNow({});
 }
 
 } // namespace Tavro

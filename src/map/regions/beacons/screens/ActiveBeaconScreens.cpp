@@ -1,5 +1,8 @@
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 
+#include "account/ftue/IFTUEModalManager.h"
+#include "account/ftue/PlayerTutorial.h"
+#include "combat/archives/CombatArchives.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/localization/StringExtensions.h"
@@ -175,6 +178,7 @@ void ActiveBeaconsViewController::Describe(TypeBuilder<ActiveBeaconsViewControll
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_beaconsManager)
         .Inject(&Self::m_playerPositionTracker)
+        .Inject(&Self::m_ftueModalManager, Optional)
         .Inject(&Self::m_regionDetailsManager);
 }
 
@@ -183,6 +187,8 @@ void ActiveBeaconsViewController::ViewWillLoad()
     UIViewController::ViewWillLoad();
     m_collectButton->OnTap() += {this, &ActiveBeaconsViewController::OnCollectAll};
     m_scrollView->OnCellTapped += {this, &ActiveBeaconsViewController::OnBeaconTapped};
+    if (m_infoButton)
+        m_infoButton->OnTap() += {this, &ActiveBeaconsViewController::OnInfo};
     if (m_sortDropdown)
         m_sortDropdown->OnSortModeChanged += {this, &ActiveBeaconsViewController::OnSortChanged};
 }
@@ -192,8 +198,17 @@ void ActiveBeaconsViewController::ViewWillUnload()
     UIViewController::ViewWillUnload();
     m_collectButton->OnTap().RemoveAllOf(*this);
     m_scrollView->OnCellTapped.RemoveAllOf(*this);
+    if (m_infoButton)
+        m_infoButton->OnTap().RemoveAllOf(*this);
     if (m_sortDropdown)
         m_sortDropdown->OnSortModeChanged.RemoveAllOf(*this);
+}
+
+void ActiveBeaconsViewController::OnInfo()
+{
+    // The beacons' tip, also when the player has seen it before.
+    if (m_ftueModalManager)
+        m_ftueModalManager->ShowJIT(PlayerTutorialType::FirstBeaconsInteraction, {}, this);
 }
 
 void ActiveBeaconsViewController::ConfigureViews()
@@ -484,6 +499,10 @@ void ActiveBeaconDetailViewController::ShowRegionDetails(const RegionDetails& de
     if (m_beaconInfo->IsActive())
         m_character = ChooseBeaconEnemy(*m_beaconInfo, details);
     m_characterInfoCell->Configure(m_character, details, m_beaconInfo->BeaconID());
+    if (m_character)
+        m_enemyIconView->SetImage(m_character->Character());
+    else
+        m_enemyIconView->SetImage(Ref<Sprite>());
     m_characterInfoCell->ToggleCombatButton(m_character == nullptr);
     ConfigureSearchingBanners();
 }

@@ -24,6 +24,8 @@ class UITextView;
 namespace Tavro {
 
 class BeaconsManager;
+class EnemyCharacterImageView;
+class IFTUEModalManager;
 class IInventory;
 class IMapCharacterData;
 class MapRegionDetailsManager;
@@ -120,6 +122,7 @@ private:
     void OnBeaconTapped(const BeaconInfo& beacon);
     void OnCollectAll();
     void OnSortChanged(BeaconSort) { ConfigureBeacons(); }
+    void OnInfo();
     bool IsCurrentRegion(const std::string& regionID) const;
 
     Ref<ActiveBeaconScrollView> m_scrollView;
@@ -134,6 +137,7 @@ private:
     Ref<IInventory> m_inventory;
     Ref<BeaconsManager> m_beaconsManager;
     Ref<PlayerAvatarPositionTracker> m_playerPositionTracker;
+    Ref<IFTUEModalManager> m_ftueModalManager;
     Ref<MapRegionDetailsManager> m_regionDetailsManager;
 
     std::optional<BeaconInfo> m_beaconInCurrentregion;
@@ -221,7 +225,7 @@ private:
     Ref<UIButton> m_replaceButton;
     Ref<UIButton> m_remoteViewButton;
     Ref<MissionRewardCellView> m_rewardView;
-    Ref<Nerin::UIView> m_enemyIconView;
+    Ref<EnemyCharacterImageView> m_enemyIconView;
     std::string m_CollectingErrorID = "ID_BEACON_COLLECT_IN_PROGRESS_ERROR";
     Ref<UIWindow> m_uiWindow;
 

@@ -1,4 +1,5 @@
 #include "core/rpc/ServerTime.h"
+#include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/info/MapRegionFortificationManager.h"
@@ -13,6 +14,7 @@
 #include "protocol/relic/RelicRpc.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Spawns.h"
+#include "signals/MapSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -283,6 +285,32 @@ TEST_F(RegionServiceTest, ARefusedUpgradeRestoresTheLevelAndTimeUnlessTheServerR
     std::optional<FortifyMapRegionResult::FortificationStatus> unknown;
     manager->UpgradeFortification("region/far", Unowned([&](const FortifyMapRegionResult& r) { unknown = r.Status; }));
     EXPECT_EQ(unknown, FortifyMapRegionResult::FortificationStatus::Unset);
+}
+
+TEST_F(RegionServiceTest, OnlyAnAddedRegionIsRecordedAndAnUnchangedLevelMovesOnlyItsTime)
+{
+    const auto manager = Resolve<MapRegionFortificationManager>();
+    const auto report = [&](MapRegionUpdateType type, std::string id, int32_t level, int64_t fortifiedMs) {
+        ClientMapObjectProto region{.Id = std::move(id)};
+        region.SetGameRegion({.FortificationLevel = level, .LastFortificationMs = fortifiedMs});
+        manager->OnSignalFired(MapRegionWillUpdateSignal{type, std::make_shared<const ClientMapObjectProto>(region)});
+    };
+    report(MapRegionUpdateType::Updated, "region/far", 2, 1000);
+    EXPECT_EQ(manager->GetFortificationDetails("region/far"), nullptr) << "an update makes no record";
+    EXPECT_FALSE(manager->IsFortificationDamaged("region/far"));
+
+    report(MapRegionUpdateType::Added, "region/far", 2, 1000);
+    fortifications->clear();
+    report(MapRegionUpdateType::Updated, "region/far", 2, 5000);
+    EXPECT_TRUE(fortifications->empty()) << "the same level";
+    const FortificationDetails* details = nullptr;
+    ASSERT_TRUE(manager->TryGetFortificationDetails("region/far", details));
+    EXPECT_EQ(details->LastFortificationTime(), DateTime::FromUnixMilliseconds(5000));
+    report(MapRegionUpdateType::Updated, "region/far", 3, 6000);
+    ASSERT_EQ(fortifications->size(), 1u);
+    EXPECT_EQ(fortifications->front().FortificationLevel, 3);
+    report(MapRegionUpdateType::Removed, "region/far", 3, 6000);
+    EXPECT_FALSE(manager->TryGetFortificationDetails("region/far", details));
 }
 
 TEST_F(RegionServiceTest, AClaimsReplyKeepsTheRegionsRaidAndEnemies)

@@ -57,7 +57,8 @@ void AddTemplates(TemplateCatalog& catalog)
                                      .UpgradeCostType = level == 1 ? CostType::COST_TYPE_UNSET : LevelUpCost(level - 1),
                                      .AssetKey = ModelOf(kind.type, level),
                                      .CombatCardTemplateId = CardId(kind, level)});
-            // One model serves every use and every level.
+            // One model serves every level and every use but the map's, whose model walks and takes the buddy's
+            // threats.
             catalog.Set("TINKREL_ASSET_" + EnumName(ModelOf(kind.type, level)), &Template::SetTinkrelAssetTemplate,
                         {.Enabled = true,
                          .Tinkrel = ModelOf(kind.type, level),
@@ -66,7 +67,7 @@ void AddTemplates(TemplateCatalog& catalog)
                          .AssetSmallIcon = kind.name,
                          .PrefabName = kind.name,
                          .UiPrefabName = kind.name,
-                         .MapPrefabName = kind.name});
+                         .MapPrefabName = kind.name + "Map"});
         }
         catalog.Set("TINKREL_" + EnumName(kind.type), &Template::SetTinkrelProgressionTemplate, tinkrel);
     }

@@ -85,5 +85,26 @@ TEST_F(MapRobotModelTest, OnlyTheMapsRobotTurnsItsHeadAndItTurnsToTheThreatenedE
     EXPECT_NEAR(HeadYaw(*buddy->model), 0, 1);
 }
 
+TEST_F(MapRobotModelTest, TheMapsCompanionWalksAndHopsAtTheBuddysThreat)
+{
+    buddy->model =
+        GetContainer().Instantiate(BundleArchive::Find("characters/tinkrels")->Load<CharacterModel>("SparkMap"));
+    const Ref<Animator> animator = buddy->model->Animator();
+    const Ref<MapTinkrelAnimationController> animation =
+        GetContainer().AddComponent<MapTinkrelAnimationController>(*SceneObject::Create("Companion"));
+    animation->UpdateWalkSpeed(2);
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentState().name, "Walking");
+    EXPECT_EQ(animation->GetWalkAnimationSpeed(), 2);
+
+    animation->Threaten({});
+    EXPECT_EQ(animation->CurrentState(), FollowerTinkrelAnimationState::Idle);
+    EXPECT_EQ(animation->GetWalkAnimationSpeed(), 0);
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().name, "Alert");
+    RunSeconds(2);
+    EXPECT_EQ(animator->CurrentState().name, "Idle");
+}
+
 } // namespace
 } // namespace Tavro

@@ -1,5 +1,8 @@
 #include "combat/screens/CombatResultsViewController.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -7,8 +10,10 @@
 #include "map/regions/RegionState.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/characters/MapCharacter.h"
+#include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
+#include "map/regions/threat/MapRegionThreatObjectSpawner.h"
 #include "map/regions/threat/MapRegionThreatUIView.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
@@ -66,6 +71,36 @@ Ref<Tavro::ProgressBarUIView> ThreatBar()
     return nullptr;
 }
 
+/// The region's signal post on the map.
+Ref<Tavro::MapRegionPOI> PostOf(const std::string& region)
+{
+    for (const Ref<Tavro::MapRegionPOI>& post : Scenes::FindComponents<Tavro::MapRegionPOI>()) {
+        if (post->RegionID() == region)
+            return post;
+    }
+    return nullptr;
+}
+
+/// What the post shows of its region's threat: the objects standing about it, its pennant's state and how red the
+/// ground about it is.
+struct PostThreat {
+    std::vector<std::string> objects;
+    std::string pennant;
+    float ground = -1;
+};
+
+PostThreat ThreatAt(const Tavro::MapRegionPOI& post)
+{
+    PostThreat shown;
+    for (const auto& object : post.GetComponentsInChildren<Tavro::MapRegionThreatObject>())
+        shown.objects.emplace_back(object->GetSceneObject().Name());
+    if (const Ref<Transform> pennant = post.GetTransform().Find("Pennant"))
+        shown.pennant = pennant->GetComponent<Animator>()->CurrentState().name;
+    if (const Ref<Transform> ground = post.GetTransform().Find("ThreatGround"))
+        shown.ground = ground->GetComponent<MeshRenderer>()->OwnMaterial()->GetFloat("_ThreatLevel");
+    return shown;
+}
+
 /// One win is the player's target here, so that a single fight eases the threat of the region it was won in.
 void Play(Journey& journey)
 {
@@ -92,6 +127,11 @@ void Play(Journey& journey)
                    "the threat bars to show once the unlock arrived");
     const float barBefore = ThreatBar()->Value();
     const float ambientBefore = RenderSettings::Current().ambientIntensity;
+    journey.WaitFor("the ground about the region's post to redden by half its threat",
+                    [&] { return PostOf(region) && ThreatAt(*PostOf(region)).ground == 0.5F; });
+    const PostThreat postBefore = ThreatAt(*PostOf(region));
+    journey.Expect(postBefore.objects.empty() && postBefore.pennant == "Watch",
+                   "half a threat to leave the post's pennant pale and to bring neither lanterns nor stakes");
     journey.Screenshot("before");
 
     // The enemy stands west of the phone, in the avatar's region, so that the win counts there and the region's
@@ -128,6 +168,7 @@ void Play(Journey& journey)
     journey.Expect(Threats()->IsRegionThreatFrozen(region) && Threats()->CurrentRegionThreatInfo() == before,
                    "the region's threat held while the beaten enemy's trail flies");
     journey.RunSeconds(1);
+    journey.Expect(ThreatAt(*PostOf(region)).objects.empty(), "the post to wait for the trail too");
     journey.Screenshot("trail");
     journey.WaitFor("the trail to land", [&] { return !Threats()->IsRegionThreatFrozen(region); });
     journey.WaitFor("the region's threat to ease", [&] {
@@ -144,6 +185,11 @@ void Play(Journey& journey)
     journey.RunSeconds(2);
     journey.Expect(RenderSettings::Current().ambientIntensity > ambientBefore,
                    "the map's ambient light to brighten as the threat eases");
+    // Calmer now, the region's post raises its lanterns, flies its pennant gold and clears the ground about it.
+    const PostThreat postAfter = ThreatAt(*PostOf(region));
+    journey.Expect(postAfter.objects == std::vector<std::string>{"ThreatCalm(Clone)"} && postAfter.pennant == "Calm"
+                       && postAfter.ground < postBefore.ground,
+                   "the region's post to show the eased threat");
     journey.Screenshot("eased");
 
     // Beaten, the enemy leaves the map after its defeat and does not come back with the next map query.

@@ -1,10 +1,13 @@
 #include "combat/session/ICombatContext.h"
 #include "core/state/GameState.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/characters/IMapRegionCharacterManager.h"
 #include "map/regions/characters/MapCharacterData.h"
+#include "map/regions/spawner/MapRegionObjectBase.h"
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
+#include "map/regions/threat/MapRegionThreatObjectSpawner.h"
 #include "map/regions/threat/MapRegionThreatUIView.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
@@ -15,6 +18,13 @@
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
+
+/// A region object that a pool hands out, as a region's post is.
+class ThreatTestPost final : public MapRegionObjectBase<RegionState> {
+public:
+    static void Describe(TypeBuilder<ThreatTestPost>& type) { type.NoMembers(); }
+};
+
 namespace {
 
 using Corvane::SharedProtos::Method;
@@ -117,6 +127,45 @@ TEST_F(RegionThreatTest, AFrozenRegionHoldsOnlyItsNewestThreatUntilItThaws)
     EXPECT_EQ(regionSignals->back().ThreatInfo.Threat, 40);
     threat->SetRegionThreatFrozen("a", false);
     EXPECT_EQ(regionSignals->size(), before + 1);
+}
+
+TEST_F(RegionThreatTest, APostTakenAgainForAnotherRegionShowsThatRegionsThreat)
+{
+    Engine::RegisterType<ThreatTestPost>();
+    SetReactiveMap(true);
+    Report("calm", 10);
+    Report("stormy", 90);
+    const auto post = GetContainer().Instantiate(Content::Parse<SceneObject>(R"({
+        "ThreatTestPost": {},
+        "MapRegionThreatObjectSpawner": {"m_regionThreatScope": "ExplicitRegion", "m_threatObjectInfo": [
+            {"Prefab": "Calm", "ActiveThreatRange": {"m_minValue": 0, "m_maxValue": 0.45}},
+            {"Prefab": "Storm", "ActiveThreatRange": {"m_minValue": 0.55, "m_maxValue": 1}}]},
+        "children": {"Calm": {"active": false, "MapRegionThreatObject": {"m_despawnTimeSeconds": 0}},
+                     "Storm": {"active": false, "MapRegionThreatObject": {"m_despawnTimeSeconds": 0}}}})"));
+    const auto standing = [&] {
+        std::vector<std::string> names;
+        for (const Ref<MapRegionThreatObject>& object : post->GetComponentsInChildren<MapRegionThreatObject>(true)) {
+            if (object->GetSceneObject().Name().ends_with("(Clone)")) // not the templates
+                names.push_back(object->GetSceneObject().Name());
+        }
+        return names;
+    };
+    const auto region = post->GetComponent<ThreatTestPost>();
+    region->OnSpawned("stormy");
+    RunFrames(2);
+    EXPECT_THAT(standing(), testing::ElementsAre("Storm(Clone)"));
+
+    // Back in the pool, then out again for a calm region whose threat does not change meanwhile.
+    region->OnDespawned();
+    post->SetActive(false);
+    post->SetActive(true);
+    region->OnSpawned("calm");
+    RunFrames(2);
+    EXPECT_THAT(standing(), testing::ElementsAre("Calm(Clone)"));
+
+    Bus().Fire(MapRegionThreatDidUpdateSignal{"stormy", RegionThreatInfo(95, 100)});
+    RunFrames(1);
+    EXPECT_THAT(standing(), testing::ElementsAre("Calm(Clone)")) << "the region it stood in before is no longer its";
 }
 
 TEST_F(RegionThreatTest, PlayerProgressAtItsTargetAsksTheServerOncePerRegion)

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -150,6 +151,55 @@ TEST_F(VoronoiCellTest, EachValueBlendsFromWhatIsShownAndANewRequestReplacesTheR
     cell->SetThreatLevel(0.75f);
     EXPECT_EQ(cell->ThreatLevel(), 0.75f);
     EXPECT_EQ(Param(*cell, "_ThreatLevel"), 0.75f);
+}
+
+TEST_F(VoronoiCellTest, AThreatThatArrivesDuringTheWaitReplacesTheWaitingOne)
+{
+    const auto cell = GetContainer().Instantiate(Content::Parse<VoronoiTile>(R"({"VoronoiTile": {
+        "m_renderer": ".", "m_threatLerpDelayTimeSeconds": 0.5}, "MeshRenderer": {}})"));
+    cell->Reinitialize(Square(0, 0), *Resolve<IMapManager>(), *provider);
+    cell->SetThreatLevel(1);
+    RunSeconds(0.4f);
+    cell->SetThreatLevel(0.2f);
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, cell->ThreatLevel());
+        if (frame == 20)
+            EXPECT_EQ(cell->ThreatLevel(), 0) << "a full wait starts again with the newer threat";
+    }
+    EXPECT_EQ(cell->ThreatLevel(), 0.2f);
+    EXPECT_EQ(highest, 0.2f) << "the replaced threat is never shown";
+}
+
+TEST_F(VoronoiCellTest, ADepositsEffectIsActiveWhileItsRegionIsRevealedOrClaimed)
+{
+    const auto cell = GetContainer().Instantiate(Content::Parse<VoronoiTile>(R"({"VoronoiTile": {
+        "m_renderer": ".", "m_quoriteDepositFXAnimator": "Glow"}, "MeshRenderer": {},
+        "children": {"Glow": {"Animator": {"graph": {"parameters": {"isActive": "Bool"},
+                                                      "states": [{"name": "Dormant", "loop": true}]}}}}})"));
+    const Ref<Animator> glow = cell->GetTransform().Find("Glow")->GetComponent<Animator>();
+    const auto isActive = [&] { return glow->GetBool("isActive"); };
+    cell->Reinitialize(Square(0, 0, true), *Resolve<IMapManager>(), *provider);
+    const std::pair<RegionState, bool> states[] = {{RegionState::Covered, false}, {RegionState::Visited, false},
+                                                   {RegionState::Revealed, true}, {RegionState::Claimed, true},
+                                                   {RegionState::Visited, false}, {RegionState::Claimed, true}};
+    for (const auto& [state, expected] : states) {
+        cell->SetState(state);
+        EXPECT_EQ(isActive(), expected) << static_cast<int>(state);
+    }
+    // Switching the cell off puts its animator back to the start; switched on again, the effect is shown again.
+    cell->GetSceneObject().SetActive(false);
+    cell->GetSceneObject().SetActive(true);
+    EXPECT_TRUE(isActive());
+    cell->SetRegionType(RegionDecoratorType::None);
+    EXPECT_FALSE(isActive()) << "a claimed region without a deposit";
+    cell->SetRegionType(RegionDecoratorType::QuoriteDeposit);
+    cell->OnDespawned();
+    EXPECT_FALSE(isActive()) << "given back to the pool";
+    cell->Reinitialize(Square(0, 0, false), *Resolve<IMapManager>(), *provider);
+    cell->SetState(RegionState::Claimed);
+    EXPECT_FALSE(isActive()) << "taken again for a region without a deposit";
 }
 
 TEST_F(VoronoiCellTest, TheCellTextureKeepsTheScreensShape)

@@ -40,6 +40,18 @@ void MapRegionThreatListenerBase::OnStart()
         OnThreatChanged(info.NormalizedThreat());
 }
 
+void MapRegionThreatListenerBase::OnSpawned(const std::string& /*regionID*/)
+{
+    // Started only once, a listener on a pooled object would otherwise keep the threat of the region it stood in
+    // before until the new region's threat next changes.
+    if (m_regionThreatScope != RegionThreatScope::ExplicitRegion || !m_mapRegionObject)
+        return;
+    m_delayChangeCoroutine.Stop();
+    RegionThreatInfo info;
+    if (m_threatManager->TryGetThreatInfo(ExplicitRegionID(), info))
+        OnThreatChanged(info.NormalizedThreat());
+}
+
 void MapRegionThreatListenerBase::OnSignalFired(const MapRegionThreatDidUpdateSignal& signal)
 {
     if (m_regionThreatScope == RegionThreatScope::ExplicitRegion && m_mapRegionObject

@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/easing/Ease.h"
+#include "map/regions/spawner/MapRegionObjectInfo.h"
 #include "signals/ISignalListener.h"
 
 #include <string>
@@ -29,12 +30,16 @@ enum class RegionThreatScope : int32_t { CurrentRegion = 0, ExplicitRegion = 1 }
 /// optional delay; only the last value of a burst arrives.
 class MapRegionThreatListenerBase : public Component,
                                     public ISignalListener<MapRegionThreatDidUpdateSignal>,
-                                    public ISignalListener<CurrentRegionThreatDidUpdateSignal> {
+                                    public ISignalListener<CurrentRegionThreatDidUpdateSignal>,
+                                    public IMapRegionObjectListener {
 public:
     static void Describe(TypeBuilder<MapRegionThreatListenerBase>& type);
 
     void OnSignalFired(const MapRegionThreatDidUpdateSignal& signal) override;
     void OnSignalFired(const CurrentRegionThreatDidUpdateSignal& signal) override;
+    /// A listener on a pooled region object, taken again for another region, shows that region's threat at once.
+    void OnSpawned(const std::string& regionID) override;
+    void OnDespawned() override {}
 
     RegionThreatScope Scope() const { return m_regionThreatScope; }
     const Ref<IMapRegionObject>& ExplicitRegionObject() const { return m_mapRegionObject; }

@@ -78,8 +78,17 @@ void PanFarAway(Journey& journey)
         return (there.Latitude - home.Latitude) * 111'320.0;
     };
     const Tavro::Vector3D offsetBefore = map->MapSpaceOffset();
-    for (int drag = 0; drag < 60 && metersFromHome() < PAN_METERS; ++drag)
+    // Each drag moves the view about as far, also the one in which the origin moves.
+    std::optional<double> firstStep;
+    for (int drag = 0; drag < 60 && metersFromHome() < PAN_METERS; ++drag) {
+        const double before = metersFromHome();
         DragNorth(journey, 0.5);
+        const double step = metersFromHome() - before;
+        journey.Expect(
+            step < 2 * firstStep.value_or(step),
+            fmt::format("a drag to move the view some {:.0f} m, not {:.0f} m", firstStep.value_or(step), step));
+        firstStep = firstStep.value_or(step);
+    }
     journey.Expect(metersFromHome() >= PAN_METERS,
                    fmt::format("the view to reach 6 km north of home, not {:.0f} m", metersFromHome()));
     journey.RunSeconds(2);
@@ -89,6 +98,11 @@ void PanFarAway(Journey& journey)
     const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
     journey.WaitFor("the view to come to rest",
                     [&] { return pan->CurrentState() == TouchCameraPanInputHandler::State::Idle; });
+    const double rested = metersFromHome();
+    journey.RunSeconds(3);
+    journey.Expect(
+        std::abs(metersFromHome() - rested) < 1,
+        fmt::format("the view to stay where it came to rest, not run {:.0f} m on", metersFromHome() - rested));
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
     journey.WaitFor("the avatar to stand where the phone is on the moved map",
                     [&] { return Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP; });

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/input/InputUtility.h"
+#include "map/space/MapInjectID.h"
 #include "map/space/MapUtility.h"
 #include "ui/util/UIUtility.h"
 
@@ -21,6 +22,7 @@ void TouchCameraPanInputHandler::Describe(TypeBuilder<TouchCameraPanInputHandler
 {
     type.Inject(&TouchCameraPanInputHandler::m_mapCameraInputHandler)
         .Inject(&TouchCameraPanInputHandler::m_camera)
+        .Inject(&TouchCameraPanInputHandler::m_viewID, InjectId{MapInjectIds::MapViewID}, Optional)
         .Field<&TouchCameraPanInputHandler::m_dragDelayTimeSeconds>(Optional)
         .Field<&TouchCameraPanInputHandler::m_panDrag>(Optional)
         .Field<&TouchCameraPanInputHandler::m_deltaSensitivity>(Optional)
@@ -115,6 +117,16 @@ void TouchCameraPanInputHandler::ClearInertia()
 void TouchCameraPanInputHandler::OnSignalFired(const MapCameraTacticalStateDidChangeSignal& /*signal*/)
 {
     ClearInertia();
+}
+
+void TouchCameraPanInputHandler::OnSignalFired(const WorldOffsetDidUpdateSignal& signal)
+{
+    const std::optional<Vector3> delta = signal.DeltaOffset();
+    if (signal.ViewID != m_viewID || !delta)
+        return;
+    // The ground first touched moved with the map's origin, as the camera did; kept where it was, it would pan the
+    // view ahead by the whole move.
+    m_dragOrigin += *delta;
 }
 
 void TouchCameraRotateInputHandler::Describe(TypeBuilder<TouchCameraRotateInputHandler>& type)

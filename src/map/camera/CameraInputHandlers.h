@@ -19,7 +19,8 @@ class MapCameraInputHandler;
 
 /// Drags the map in the strategic view, and lets it coast on when the fingers lift.
 class TouchCameraPanInputHandler final : public Component,
-                                         public ISignalListener<MapCameraTacticalStateDidChangeSignal> {
+                                         public ISignalListener<MapCameraTacticalStateDidChangeSignal>,
+                                         public ISignalListener<WorldOffsetDidUpdateSignal> {
 public:
     enum class State : int32_t { Idle, Coasting, Dragging, Count };
 
@@ -30,6 +31,7 @@ public:
     Vector3 AveragePositionDelta() const { return m_avgPositionDelta; }
 
     void OnSignalFired(const MapCameraTacticalStateDidChangeSignal& signal) override;
+    void OnSignalFired(const WorldOffsetDidUpdateSignal& signal) override;
 
 private:
     void OnAwake() override;
@@ -54,6 +56,7 @@ private:
     Vector3 m_avgPositionDelta;
     Vector3 m_touchWorldPos;
     bool m_isDragging = false;
+    int32_t m_viewID = 0;
 };
 
 /// Turns the tactical view around the avatar with one finger, by the angle that the finger sweeps around it on

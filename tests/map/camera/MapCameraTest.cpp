@@ -88,7 +88,7 @@ protected:
         Ports::Provide<ILocationService>(location);
         Screen::SetSize(400, 800);
         Declare<SceneStateDidChangeSignal, MapCameraTacticalStateDidChangeSignal, MapViewStateDidChangeSignal,
-                DidCloseMapRegionDetailsUISignal>();
+                DidCloseMapRegionDetailsUISignal, WorldOffsetDidUpdateSignal>();
         states = &Record<MapCameraStateDidChangeSignal>();
         tactical = &Record<MapCameraTacticalStateDidChangeSignal>();
         views = &Record<MapViewStateDidChangeSignal>();
@@ -268,6 +268,39 @@ TEST_F(MapCameraTest, AQuickDrawnDragMovesNothingAndALongerOneCoasts)
     RunSeconds(3);
     EXPECT_GT(Distance(pan->Position(), released), 0.1f) << "it coasted on";
     EXPECT_EQ(input->CurrentState(), TouchCameraPanInputHandler::State::Idle);
+}
+
+TEST_F(MapCameraTest, AMoveOfTheMapsOriginInTheMiddleOfADragKeepsTheGroundUnderTheFinger)
+{
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+    const Ref<Transform> pan = Find<Transform>("PanFollow");
+    const Ref<Transform> camera = Find<Transform>("Camera");
+    const auto drag = [&](int steps, float from) {
+        for (int step = 1; step <= steps; ++step) {
+            InputFeed::TouchMove({200, from - 5.f * static_cast<float>(step)});
+            RunFrames(1);
+        }
+    };
+    InputFeed::TouchDown({200, 400});
+    RunFrames(1);
+    drag(10, 400);
+    const Vector3 before = pan->Position();
+
+    // The origin moves as the map does it: what stands on the ground, the anchor and the camera with it, shifts by
+    // the move within the map's tick.
+    const Vector3 move{0, 0, -3000};
+    pan->SetPosition(pan->Position() + move);
+    camera->SetPosition(camera->Position() + move);
+    Bus().Fire(WorldOffsetDidUpdateSignal{0, move, Vector3::Zero(), std::nullopt});
+    drag(10, 350);
+    InputFeed::TouchUp({200, 300});
+    RunFrames(2);
+    const Vector3 stepped = pan->Position() - move - before;
+    EXPECT_GT(stepped.Length(), 1) << "the drag went on";
+    EXPECT_LT(stepped.Length(), 100) << "and did not pan the view back by the move";
+    RunSeconds(3);
+    EXPECT_LT(Distance(pan->Position() - move, before), 200) << "nor coasted away with it";
 }
 
 TEST_F(MapCameraTest, AQuickDoubleTapLeavesNoGestureAndAHeldOneZooms)

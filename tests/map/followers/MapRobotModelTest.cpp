@@ -1,17 +1,32 @@
 #include "characters/buddy/IBuddyBotModel.h"
 #include "characters/models/CharacterModel.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/content/Content.h"
 #include "engine/content/bundles/BundleArchive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "map/followers/MapCharacterHeadLookController.h"
 #include "map/followers/MapFollowerAnimationController.h"
+#include "map/regions/poi/MapRegionPOI.h"
+#include "map/settings/GlobalMapSettings.h"
 #include "sandbox/content/Authored.h"
 #include "signals/CharacterSignals.h"
 #include "tests/map/MapRig.h"
 
 namespace Tavro {
 namespace {
+
+/// A region's post as the buddy's range finds it by its collider.
+constexpr std::string_view POST = R"({
+    "MapRegionPOI": {"m_regionStateChanger": "."}, "MapPOILookTarget": {"m_parent": "."},
+    "BoxCollider": {"isTrigger": true}, "SceneNodeActiveStateChanger": {"m_states": [{"m_name": "Covered"}]}})";
+
+/// The buddy's animation with the range in which it finds points of interest, 20 wide around it.
+constexpr std::string_view FOLLOWER = R"({
+    "MapFollowerAnimationController": {"m_mapRangedPOIs": "Range"},
+    "children": {"Range": {"BoxCollider": {"isTrigger": true, "size": [20, 4, 20]},
+                           "MapRangedPointsOfInterest": {"m_collider": "."}}}})";
 
 struct LoadedBuddy final : IBuddyBotModel {
     Ref<CharacterModel> GetCharacterModel() const override { return model; }
@@ -28,6 +43,7 @@ protected:
         Sandbox::Authored::Mount();
         m_bundles = Sandbox::Authored::OpenAllBundles();
         GetContainer().BindInstance(buddy).WithInterfaces();
+        GetContainer().Bind<GlobalMapSettings>().WithInterfaces(); // the posts' reach
         StartRig();
     }
 
@@ -104,6 +120,86 @@ TEST_F(MapRobotModelTest, TheMapsCompanionWalksAndHopsAtTheBuddysThreat)
     EXPECT_EQ(animator->CurrentState().name, "Alert");
     RunSeconds(2);
     EXPECT_EQ(animator->CurrentState().name, "Idle");
+}
+
+TEST_F(MapRobotModelTest, TheBuddyKeepsLookingAtAPostWhileItStaysInRangeAndThenTurnsToTheNearestOther)
+{
+    Content::AddFile("tests/Post.json", POST);
+    Content::AddFile("tests/Follower.json", FOLLOWER);
+    buddy->model = Model("BrennicMap");
+    const Ref<MapCharacterHeadLookController> look = buddy->model->HeadLookController();
+    const Ref<MapFollowerAnimationController> animation =
+        GetContainer().Instantiate(Content::Load<MapFollowerAnimationController>("tests/Follower"));
+    const auto post = [&](Vector3 at) {
+        const Ref<MapRegionPOI> poi = GetContainer().Instantiate(Content::Load<MapRegionPOI>("tests/Post"));
+        poi->GetTransform().SetPosition(at);
+        return poi;
+    };
+    const Ref<MapRegionPOI> first = post({3, 0, 0});
+    const Ref<MapRegionPOI> second = post({0, 0, 6});
+    post({0, 0, 40}); // out of range
+    const auto step = [&] {
+        RunFrames(1);
+        animation->UpdateWalkSpeed(1);
+        animation->UpdateLookTarget({});
+        return look->FinalTargetPosition();
+    };
+
+    EXPECT_EQ(step(), first->GetLookTargetPosition()) << "the nearest";
+    EXPECT_EQ(animation->CurrentState(), FollowerAnimationState::ExaminingPOI);
+    second->GetTransform().SetPosition({0, 0, 1});
+    EXPECT_EQ(step(), first->GetLookTargetPosition()) << "kept while in range, though another came closer";
+
+    first->GetTransform().SetPosition({0, 0, 40});
+    EXPECT_EQ(step(), look->LookCenter()) << "gone: ahead again for one step";
+    EXPECT_EQ(animation->CurrentState(), FollowerAnimationState::Moving);
+    EXPECT_EQ(step(), second->GetLookTargetPosition());
+
+    second->GetTransform().SetPosition({0, 0, 40});
+    EXPECT_EQ(step(), look->LookCenter()) << "with nothing in range";
+}
+
+TEST_F(MapRobotModelTest, TheBuddyFoldsIntoItsCarOnlyInALongEnoughIdleAndNeverInTwoIdlesInARow)
+{
+    buddy->model = Model("BrennicMap");
+    const Ref<Animator> animator = buddy->model->Animator();
+    const Ref<MapFollowerAnimationController> animation =
+        GetContainer().AddComponent<MapFollowerAnimationController>(*SceneObject::Create("Follower"));
+    SharedRandom().Seed(7);
+    int folded = 0;
+    bool wasFolded = false;
+    for (int idle = 0; idle < 16; ++idle) {
+        // 4 s less the 2 s of the pose is not above the range's 3 s; 7 s less 2 lies inside (3, 8).
+        const float seconds = idle % 4 == 3 ? 4.f : 7.f;
+        animation->UpdateWalkSpeed(1);
+        animation->Idle(seconds);
+        RunFrames(2);
+        const bool isFolded = animator->GetBool("Transformed");
+        EXPECT_FALSE(isFolded && seconds < 5) << "idle " << idle;
+        EXPECT_FALSE(isFolded && wasFolded) << "idle " << idle;
+        if (isFolded) {
+            // A fidget that had begun plays out first.
+            RunSeconds(1.5f);
+            EXPECT_EQ(animator->CurrentState().name, "Folding");
+            RunSeconds(seconds - 2 - 1.5f);
+            EXPECT_FALSE(animator->GetBool("Transformed")) << "the pose lasts the idle less 2 s";
+            RunFrames(1);
+            EXPECT_NE(animator->CurrentState().name, "Folding") << "and it unfolds";
+        }
+        folded += isFolded;
+        wasFolded = isFolded;
+    }
+    EXPECT_GT(folded, 1);
+
+    // Leaving the idle ends the pose at once.
+    for (int idle = 0; idle < 8 && !animator->GetBool("Transformed"); ++idle) {
+        animation->UpdateWalkSpeed(1);
+        animation->Idle(7);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(animator->GetBool("Transformed"));
+    animation->UpdateWalkSpeed(1);
+    EXPECT_FALSE(animator->GetBool("Transformed"));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "di/Container.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/IVoronoiTileManager.h"
+#include "map/regions/cells/VoronoiTile.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/Spawns.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 
@@ -52,6 +56,18 @@ std::string CurrentRegion()
     return tracker && tracker->CurrentRegionID() ? *tracker->CurrentRegionID() : std::string();
 }
 
+/// The state of the glow over the deposit of a deposit's region, once its cell is on the map.
+std::string DepositGlow()
+{
+    for (const Ref<Tavro::VoronoiTile>& cell : Scenes::FindComponents<Tavro::VoronoiTile>()) {
+        if (cell->RegionType() != Tavro::RegionDecoratorType::QuoriteDeposit)
+            continue;
+        if (const Ref<Transform> glow = cell->GetTransform().Find("DepositGlow"))
+            return std::string(glow->GetComponent<Animator>()->CurrentState().name);
+    }
+    return {};
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -59,6 +75,13 @@ void Play(Journey& journey)
     const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
     journey.WaitFor("the avatar in its home region", [&] { return CurrentRegion() == home; });
     journey.Screenshot("home-region");
+
+    // A revealed Quorite deposit west of the phone: its cell raises a glow over the deposit's crystals.
+    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+                          {.northMetres = 0, .eastMetres = -75});
+    journey.WaitFor("the deposit's glow", [] { return DepositGlow() == "Glowing"; });
+    journey.RunSeconds(1);
+    journey.Screenshot("deposit");
 
     // North across the border into the next cell, at a walk, to its centre.
     const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);

@@ -84,6 +84,10 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
     const LatLng beside = {far.Latitude + 0.0005, far.Longitude};
     marker->GetTransform().SetPosition(manager->GeoToWorldPosition(beside));
     GetContainer().AddComponent<MapObjectTransform>(*marker);
+    // Another view's object, as a far region's, stays where its own view put it.
+    const Ref<SceneObject> remote = SceneObject::Create("Remote");
+    remote->GetTransform().SetPosition({7, 0, 7});
+    GetContainer().AddComponent<MapObjectTransform>(*remote)->ViewID = manager->ViewID + 1;
 
     manager->SetMapCenter(far);
     RunSeconds(0.6);
@@ -93,6 +97,7 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
         << "the new centre lies at the map transform's origin";
     EXPECT_NEAR(Distance(marker->GetTransform().Position(), manager->GeoToWorldPosition(beside)), 0, 0.05)
         << "what was placed before moved with the ground";
+    EXPECT_EQ(remote->GetTransform().Position(), Vector3(7, 0, 7));
     EXPECT_NEAR(Distance(manager->WorldSpaceOffset() - *offsets->back().PreviousOffset, *offsets->back().DeltaOffset()),
                 0, 2);
 }

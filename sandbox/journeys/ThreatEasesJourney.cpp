@@ -112,6 +112,14 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     // The server unlocks the reactive map with the player's first map query, after the map screen opened.
     journey.WaitFor("the reactive map to be on", [] { return Threats()->IsThreatEnabled(); });
+    // Beyond the region of the fight, one all but overrun: its post stands among the enemy's stakes under a column
+    // of smoke.
+    const uint64_t fightCell =
+        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
+    const std::string overrun = MapObjects::Region(MapObjects::NorthOf(fightCell)).Id;
+    server.GetAccount(server.AccountIds().front())
+        ->Get<RegionsState>()
+        .threats.insert_or_assign(overrun, Regions::MAX_REGIONAL_THREAT * 9 / 10);
     // Home has a raid; the fight is in the region north of it.
     const std::string region = RegionSteps::ClaimTheRegionToTheNorth(journey);
     journey.WaitFor("the avatar's region and its threat", [&] {
@@ -129,6 +137,12 @@ void Play(Journey& journey)
     const float ambientBefore = RenderSettings::Current().ambientIntensity;
     journey.WaitFor("the ground about the region's post to redden by half its threat",
                     [&] { return PostOf(region) && ThreatAt(*PostOf(region)).ground == 0.5F; });
+    journey.WaitFor("the overrun region's post to stand among stakes under smoke", [&] {
+        return PostOf(overrun)
+               && ThreatAt(*PostOf(overrun)).objects
+                      == std::vector<std::string>{"ThreatStakes(Clone)", "ThreatPyre(Clone)"};
+    });
+    journey.RunSeconds(1.5);
     const PostThreat postBefore = ThreatAt(*PostOf(region));
     journey.Expect(postBefore.objects.empty() && postBefore.pennant == "Watch",
                    "half a threat to leave the post's pennant pale and to bring neither lanterns nor stakes");

@@ -4,8 +4,10 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/content/bundles/BundleArchive.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarFollower.h"
 #include "map/followers/MapCharacterHeadLookController.h"
 #include "map/followers/MapFollowerAnimationController.h"
 #include "map/regions/poi/MapRegionPOI.h"
@@ -200,6 +202,30 @@ TEST_F(MapRobotModelTest, TheBuddyFoldsIntoItsCarOnlyInALongEnoughIdleAndNeverIn
     ASSERT_TRUE(animator->GetBool("Transformed"));
     animation->UpdateWalkSpeed(1);
     EXPECT_FALSE(animator->GetBool("Transformed"));
+}
+
+TEST_F(MapRobotModelTest, TheBuddyLooksAtTheEnemyItThreatensNotAtThePointShortOfItWhereItStops)
+{
+    Declare<DidBuddyBotThreatenSignal>();
+    Content::AddFile("tests/Buddy.json", R"({"MapAvatarFollower": {"m_mapFollowerAnimationController": "."},
+                                             "MapFollowerAnimationController": {}})");
+    buddy->model = Model("BrennicMap");
+    const auto& threats = Record<DidBuddyBotThreatenSignal>();
+    const Ref<MapAvatarFollower> follower = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("tests/Buddy"));
+    follower->GetTransform().SetPosition({3, 0, 0});
+    const Ref<SceneObject> enemy = SceneObject::Create("Enemy");
+    enemy->AddComponent<BoxCollider>();
+    enemy->GetTransform().SetPosition({0, 0, 12});
+    // The rig's own volumes are near the avatar too, and come first; the buddy threatens each once.
+    const Vector3 at = enemy->GetTransform().Position();
+    const auto threatensTheEnemy = [&] {
+        return std::ranges::any_of(
+            threats, [&](const auto& threat) { return std::abs(Distance(threat.ThreatenPosition, at) - 8) < 0.01f; });
+    };
+    for (int second = 0; second < 60 && !threatensTheEnemy(); ++second)
+        RunSeconds(1);
+    ASSERT_TRUE(threatensTheEnemy()) << "the signal names where it stopped, 8 short of the enemy";
+    EXPECT_EQ(buddy->model->HeadLookController()->FinalTargetPosition().WithY(0), at.WithY(0));
 }
 
 } // namespace

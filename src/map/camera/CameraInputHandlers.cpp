@@ -255,6 +255,10 @@ void MapCameraTapHandler::Describe(TypeBuilder<MapCameraTapHandler>& type)
 
 void MapCameraTapHandler::OnUpdate()
 {
+    // With no press beginning or ending and no double tap pending the frame does nothing, over the UI or not: the UI's
+    // hit test, the dear part, is asked only when it counts.
+    if (!InputUtility::IsTouchTriggered(0) && !InputUtility::IsTouchReleased(0) && m_doubleTapTimer == 0)
+        return;
     if (IsPointerOverUIElement() || m_mapCameraInputHandler->HasStateFlag(MapCameraState::TransitioningZoom))
         return;
     if (InputUtility::IsTouchTriggered(0)) {

@@ -1,3 +1,8 @@
+#include "account/settings/SettingsViewController.h"
+#include "ar/intro/AldricARManager.h"
+#include "ar/moments/ARMomentController.h"
+#include "ar/moments/ARMomentSceneManager.h"
+#include "ar/planes/ARPlaneRenderers.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -5,12 +10,19 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/BotUnlockViewController.h"
 #include "core/rpc/ServerTime.h"
+#include "core/state/IGameStateManager.h"
+#include "debug/modelviewer/ModelViewerManager.h"
+#include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
+#include "engine/content/Content.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/titans/MapVivurManager.h"
+#include "missions/narrative/ContactThread.h"
+#include "missions/narrative/INarrativeManager.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
 #include "raid/results/RaidVictoryViewController.h"
+#include "sandbox/journeys/ArIntro.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "ui/screens/IUIManager.h"
@@ -20,6 +32,7 @@
 #include "ui/startup/UISystemInstaller.h"
 #include "ui/toasts/UIToastView.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -83,27 +96,27 @@ std::vector<std::string> ErrorLines(Journey& journey)
     return errors;
 }
 
-/// Screens that only stand in a scene of their own feature, whose services the map does not have.
-const std::set<std::string, std::less<>> OF_ANOTHER_SCENE{
-    "ARMomentDebugBootstrapViewController", "ARMomentDebugSettingsViewController",
-    "AldricARBootstrapViewController",      "CombinerCombatTurretPlacementViewController",
-    "CombinerCombatViewController",         "CombinerHostARSetupViewController",
-    "CombinerHostQRViewController",         "CombinerMultipeerConnectionViewController",
-    "CombinerPeerARSetupViewController",    "CombinerResultsViewController",
-    "CommandStationViewController",         "ModelViewerViewController",
+/// The screens that stand only in a scene of their own feature, whose services the map does not have, by that scene.
+struct ScenesOwn {
+    std::string_view scene;
+    std::set<std::string, std::less<>> screens;
 };
 
-/// Of those, the vivur fight's screens.
-const std::set<std::string, std::less<>> FIGHTS_OWN{
-    "CombinerCombatTurretPlacementViewController",
-    "CombinerCombatViewController",
-    "CombinerHostARSetupViewController",
-    "CombinerHostQRViewController",
-    "CombinerMultipeerConnectionViewController",
-    "CombinerPeerARSetupViewController",
-    "CombinerResultsViewController",
-    "CommandStationViewController",
-};
+const ScenesOwn THE_FIGHTS{"the vivur's fight",
+                           {"CombinerCombatTurretPlacementViewController", "CombinerCombatViewController",
+                            "CombinerHostARSetupViewController", "CombinerHostQRViewController",
+                            "CombinerMultipeerConnectionViewController", "CombinerPeerARSetupViewController",
+                            "CombinerResultsViewController", "CommandStationViewController"}};
+const ScenesOwn THE_AR_MOMENTS{"an AR moment", {"ARMomentDebugBootstrapViewController"}};
+const ScenesOwn ALDRICS{"Aldric's AR intro", {"AldricARBootstrapViewController"}};
+const ScenesOwn THE_MODEL_VIEWERS{"the model viewer", {"ModelViewerViewController"}};
+
+bool IsOfAnotherScene(std::string_view screen)
+{
+    return std::ranges::any_of(
+        std::initializer_list<const ScenesOwn*>{&THE_FIGHTS, &THE_AR_MOMENTS, &ALDRICS, &THE_MODEL_VIEWERS},
+        [&](const ScenesOwn* own) { return own->screens.contains(screen); });
+}
 
 /// How a screen that wants what it shows before it opens is presented, with records the server gave this player.
 using Presenter = std::function<Ref<UIViewController>(Container& map, Tavro::UIWindow& window)>;
@@ -289,8 +302,116 @@ Ref<Container> ContextWith()
     return nullptr;
 }
 
+/// The context of the scene that holds the component T.
+template <class T>
+Ref<Container> ContextOf()
+{
+    const Ref<T> component = Scenes::FindComponent<T>();
+    return component ? Contexts::Of(component->GetSceneObject()) : nullptr;
+}
+
+constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+
+void OpenTheDevelopersSettings()
+{
+    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+}
+
+/// Presents each of the scene's own screens from the pool, in the scene's context and through its window, and checks
+/// that the pool has each of them.
+void PresentTheScenesOwn(Journey& journey, Pass& pass, const std::vector<Ref<UIViewController>>& screens,
+                         const ScenesOwn& own, const Ref<Container>& context, const Ref<Tavro::UIWindow>& window)
+{
+    journey.Expect(context && window, fmt::format("the context and window of {}", own.scene));
+    size_t presented = 0;
+    for (const Ref<UIViewController>& original : screens) {
+        if (own.screens.contains(TypeOf(*original).Name())) {
+            pass.Present(original, *context, *window);
+            ++presented;
+        }
+    }
+    journey.Expect(presented == own.screens.size(), fmt::format("each screen of {} in the pool", own.scene));
+}
+
+/// From the developers' settings into the test moment; its scene offers the moment's controls until the player
+/// enters, and Exit goes back to the map.
+void InAnARMoment(Journey& journey, Pass& pass, const std::vector<Ref<UIViewController>>& screens)
+{
+    OpenTheDevelopersSettings();
+    journey.Tap("AR moments"); // The phone granted the camera to the profile's scanner over the map.
+    journey.WaitForText("TEST");
+    journey.Tap("TEST");
+    journey.WaitForText("Aim at the floor");
+    journey.Tap("ARMomentDebugSettingsViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the moment's content",
+                    [] { return Scenes::FindComponent<Tavro::ARMomentController>() != nullptr; });
+    journey.WaitFor("a surface found in the room", [] {
+        const auto planes = Scenes::FindComponent<Tavro::GenericARPlaneRenderer>();
+        return planes && planes->PlaneCount() > 0;
+    });
+    journey.RunSeconds(2); // Tracking sees the whole floor.
+    journey.Screenshot("ar-moment");
+    const Ref<Container> moment = ContextOf<Tavro::ARMomentSceneManager>();
+    PresentTheScenesOwn(journey, pass, screens, THE_AR_MOMENTS, moment,
+                        moment ? moment->TryResolve<Tavro::UIWindow>() : nullptr);
+    journey.Tap("Exit");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// Aldric's transmission opened from its chat changes the scene to his AR intro, where the player finds the floor;
+/// Exit leaves it for the map.
+void InAldricsIntro(Journey& journey, Pass& pass, const std::vector<Ref<UIViewController>>& screens)
+{
+    const int64_t transmission = ArIntro::SendTheTransmission(journey.GetServer());
+    journey.WaitFor("the transmission's chat on the phone", [transmission] {
+        return Contexts::Root()
+            ->Resolve<Tavro::INarrativeManager>()
+            ->TryGetActiveContactThread(transmission)
+            .has_value();
+    });
+    journey.Tap("Menu");
+    journey.Tap("Missions");
+    journey.Tap("Chats");
+    journey.Tap("A transmission");
+    journey.WaitFor("the intro's state", [] {
+        return Contexts::Root()->Resolve<Tavro::IGameStateManager>()->CurrentState() == Tavro::GameState::AldricAR;
+    });
+    journey.WaitForText("Point your phone at the floor and tap");
+    journey.WaitFor("a surface found in the room", [] {
+        const auto planes = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
+        return planes && planes->PlaneCount() > 0;
+    });
+    journey.RunSeconds(2);
+    journey.Screenshot("aldric");
+    const Ref<Container> intro = ContextOf<Tavro::AldricARManager>();
+    PresentTheScenesOwn(journey, pass, screens, ALDRICS, intro, intro ? intro->TryResolve<Tavro::UIWindow>() : nullptr);
+    journey.Tap("Exit");
+    FirstLaunch::WaitForTheMapsScreen(journey);
+}
+
+/// The model viewer, from the developers' settings, with the robots' bundle chosen; its scene has a window of its
+/// own. Its menu's way out starts the game anew, so the journey ends there.
+void InTheModelViewer(Journey& journey, Pass& pass, const std::vector<Ref<UIViewController>>& screens)
+{
+    OpenTheDevelopersSettings();
+    journey.Tap("Model viewer");
+    journey.WaitForText("ui/robots");
+    journey.Drag("ui/robots", {0, 600}, 1.0);
+    journey.RunSeconds(0.5);
+    journey.WaitForText("characters/robots");
+    journey.Tap("characters/robots");
+    journey.WaitForText("View in AR");
+    journey.RunSeconds(1);
+    journey.Screenshot("model-viewer");
+    const auto viewer = Scenes::FindComponent<Tavro::ModelViewerViewController>();
+    PresentTheScenesOwn(journey, pass, screens, THE_MODEL_VIEWERS, ContextWith<Tavro::IModelViewerManager>(),
+                        viewer ? viewer->Window().As<Tavro::UIWindow>() : nullptr);
+}
+
 /// Over the map, presents each pooled screen as the map's scene would, and each screen that the UI keeps standing;
-/// then, in a vivur's fight, each of the fight's own screens as the fight's scene would, through its window.
+/// then, in an AR moment, Aldric's intro, a vivur's fight and the model viewer, each of the scene's own screens as
+/// that scene would, through its window.
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -315,7 +436,7 @@ void Play(Journey& journey)
     std::vector<std::string> faults;
     Pass pass(journey, faults);
     for (const Ref<UIViewController>& original : screens) {
-        if (!OF_ANOTHER_SCENE.contains(TypeOf(*original).Name()))
+        if (!IsOfAnotherScene(TypeOf(*original).Name()))
             pass.Present(original, *map, *window);
     }
     // The screens that the UI's installer keeps standing, from their templates, as the root binds them.
@@ -333,31 +454,32 @@ void Play(Journey& journey)
     journey.Expect(standingScreens > 0, "the screens that the UI keeps standing");
     const size_t mapFaults = faults.size();
 
+    InAnARMoment(journey, pass, screens);
+    InAldricsIntro(journey, pass, screens);
+    const size_t arFaults = faults.size() - mapFaults;
+
     // The fight's screens, from the set-up on, where it asks whether this phone hosts.
     VivurFight::OpenThePreFightScreen(journey);
     VivurFight::EnterTheFight(journey, false);
     journey.RunSeconds(2);
     journey.Screenshot("fight");
-    const Ref<Container> fight = ContextWith<Tavro::CombinerGameStateManager>();
-    const Ref<Tavro::UIWindow> fightsWindow = VivurFight::FromTheFight<Tavro::UIWindow>();
-    journey.Expect(fight && fightsWindow, "the fight's context and its window");
-    size_t fightsScreens = 0;
-    for (const Ref<UIViewController>& original : screens) {
-        if (FIGHTS_OWN.contains(TypeOf(*original).Name())) {
-            pass.Present(original, *fight, *fightsWindow);
-            ++fightsScreens;
-        }
-    }
-    journey.Expect(fightsScreens == FIGHTS_OWN.size(), "each of the fight's screens in the pool");
+    PresentTheScenesOwn(journey, pass, screens, THE_FIGHTS, ContextWith<Tavro::CombinerGameStateManager>(),
+                        VivurFight::FromTheFight<Tavro::UIWindow>());
+    const size_t fightsFaults = faults.size() - mapFaults - arFaults;
+
+    InTheModelViewer(journey, pass, screens);
 
     for (const std::string& fault : faults)
         journey.Log().Add("Screens: " + fault);
-    journey.Expect(faults.empty(), fmt::format("every pooled screen clean over the map ({} faults) and in the "
-                                               "vivur's fight ({} faults)",
-                                               mapFaults, faults.size() - mapFaults));
+    journey.Expect(
+        faults.empty(),
+        fmt::format("every pooled screen clean over the map ({} faults), in the AR moment and Aldric's "
+                    "intro ({} faults), in the vivur's fight ({} faults) and in the model viewer ({} faults)",
+                    mapFaults, arFaults, fightsFaults, faults.size() - mapFaults - arFaults - fightsFaults));
 }
 
-const Script SCRIPT("Over the map, and then in a vivur's fight for the fight's own, opens each screen of the game's "
+const Script SCRIPT("Over the map, and then in an AR moment, Aldric's intro, a vivur's fight and the model viewer for "
+                    "each scene's own, opens each screen of the game's "
                     "pool and each that the UI keeps standing as content gives it, runs it a second and closes it, "
                     "leaving the UI, the scenes and the log as they were",
                     &Play);

@@ -63,13 +63,8 @@ int64_t SendTheTransmission(Server& server)
         .ThreadId;
 }
 
-void PlayTheTransmission(Journey& journey, int64_t transmission)
+void OpenTheTransmission(Journey& journey, int64_t transmission)
 {
-    Server& server = journey.GetServer();
-    const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
-    const int completions = server.Count(Protos::Method::COMPLETE_TUTORIAL);
-    const auto open = static_cast<int>(
-        std::ranges::count_if(ENDED, [&](auto tutorial) { return !player->HasCompletedTutorial(tutorial); }));
     // Aldric's transmission: its chat ends in the change of scene to his AR intro.
     journey.WaitFor("the transmission's chat on the phone", [transmission] {
         return Contexts::Root()
@@ -92,6 +87,16 @@ void PlayTheTransmission(Journey& journey, int64_t transmission)
                        && Scenes::FindComponents<Tavro::MissionsViewController>().empty()
                        && Scenes::FindComponents<Tavro::MenuViewController>().empty(),
                    "no screen of the map left over the camera's view");
+}
+
+void PlayTheTransmission(Journey& journey, int64_t transmission)
+{
+    Server& server = journey.GetServer();
+    const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
+    const int completions = server.Count(Protos::Method::COMPLETE_TUTORIAL);
+    const auto open = static_cast<int>(
+        std::ranges::count_if(ENDED, [&](auto tutorial) { return !player->HasCompletedTutorial(tutorial); }));
+    OpenTheTransmission(journey, transmission);
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
         return planes && planes->PlaneCount() > 0;

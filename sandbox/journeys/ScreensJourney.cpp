@@ -10,7 +10,6 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/BotUnlockViewController.h"
 #include "core/rpc/ServerTime.h"
-#include "core/state/IGameStateManager.h"
 #include "debug/modelviewer/ModelViewerManager.h"
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
@@ -18,8 +17,6 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/titans/MapVivurManager.h"
-#include "missions/narrative/ContactThread.h"
-#include "missions/narrative/INarrativeManager.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
 #include "raid/results/RaidVictoryViewController.h"
 #include "sandbox/journeys/ArIntro.h"
@@ -363,21 +360,7 @@ void InAnARMoment(Journey& journey, Pass& pass, const std::vector<Ref<UIViewCont
 /// Exit leaves it for the map.
 void InAldricsIntro(Journey& journey, Pass& pass, const std::vector<Ref<UIViewController>>& screens)
 {
-    const int64_t transmission = ArIntro::SendTheTransmission(journey.GetServer());
-    journey.WaitFor("the transmission's chat on the phone", [transmission] {
-        return Contexts::Root()
-            ->Resolve<Tavro::INarrativeManager>()
-            ->TryGetActiveContactThread(transmission)
-            .has_value();
-    });
-    journey.Tap("Menu");
-    journey.Tap("Missions");
-    journey.Tap("Chats");
-    journey.Tap("A transmission");
-    journey.WaitFor("the intro's state", [] {
-        return Contexts::Root()->Resolve<Tavro::IGameStateManager>()->CurrentState() == Tavro::GameState::AldricAR;
-    });
-    journey.WaitForText("Point your phone at the floor and tap");
+    ArIntro::OpenTheTransmission(journey, ArIntro::SendTheTransmission(journey.GetServer()));
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
         return planes && planes->PlaneCount() > 0;

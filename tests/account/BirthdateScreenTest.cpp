@@ -1,7 +1,5 @@
 #include "account/agegate/PlayerBirthdateRequestViewController.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
-#include "assets/contexts/SerializableAssetContextConfiguration.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterModelSettings.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/ui/widgets/TextField.h"
@@ -33,13 +31,6 @@ protected:
               SignalType::Of<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>()})
             Bus().AddSignalDeclaration(type);
         GetContainer().BindInstance<IPlayerManager>(m_player);
-        // The hero's model comes from the bundles, none of which the stage downloads.
-        GetContainer()
-            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
-                R"({"$type": "SerializableAssetContextConfiguration"})"))
-            .AsOwnClass();
-        GetContainer().Bind<AssetGameMasterTemplates>().WithInterfaces();
-        GetContainer().Bind<UICharacterPrefabArchive>();
         GetContainer()
             .BindInstance(Content::Load<CharacterModelSettings>("characters/CharacterModelSettings"))
             .WithInterfaces();
@@ -49,8 +40,6 @@ protected:
         });
         m_screen = Window().Present<PlayerBirthdateRequestViewController>(false);
         RunSeconds(FADE_SECONDS);
-        // The stage has no robot templates: the screen goes on without its hero.
-        EXPECT_EQ(TakeErrors("Failed loading CHARACTER_BRENNIC prefab"), 1);
     }
 
     std::string Count() const { return Find(*m_screen, "Count")->GetComponent<Nerin::UITextView>()->GetText(); }

@@ -253,15 +253,6 @@ const std::map<std::string, std::string, std::less<>> TEMPLATE_SCENES{
     {"debug/HalvornPreview", "Map.scene"},
 };
 
-/// The tour's stage is the game's UI with no game behind it: the UI's model factories stand over archives that only
-/// the game binds, and no screen of the tour shows a model.
-bool IsLeftOutOfTheStage(std::string_view fault)
-{
-    return fault.starts_with("tour/UiTour ")
-           && (fault.find("Nothing is bound as Tavro.UICharacterPrefabArchive,") != fault.npos
-               || fault.find("Nothing is bound as Tavro.UITinkrelPrefabArchive,") != fault.npos);
-}
-
 /// Asks the container for every contract of its own rows, as a consumer that each row answers. Gives a line for
 /// each contract that cannot be made, or that gives less than its rows.
 std::vector<std::string> ResolveEveryContract(Container& container, const std::string& where)
@@ -366,7 +357,6 @@ TEST_F(AuthoredContentThreads, EveryContractOfEveryAuthoredContextResolves)
         check(scene, true);
     StopEngine();
 
-    std::erase_if(faults, &IsLeftOutOfTheStage);
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_THAT(unplaced, testing::IsEmpty());
     EXPECT_EQ(templatesBuilt.size(), TEMPLATE_SCENES.size());

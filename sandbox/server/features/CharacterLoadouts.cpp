@@ -203,18 +203,7 @@ void AddLoadoutTemplates(TemplateCatalog& catalog, const Robot& robot)
         catalog.Set(EnumName(id), &Template::SetCharacterUltimateAbilityTemplate,
                     {.CharacterUltimate = id, .CombatCardId = card ? CardTemplateIdOf(card->card) : ""});
     }
-    catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate,
-                {.Enabled = true,
-                 .Character = robot.character,
-                 .AssetBundleName = "characters/robots",
-                 .AssetLargeIcon = robot.name,
-                 .AssetSmallIcon = robot.name,
-                 // One model serves the screens; a fight's model carries the combat animations, and the map's
-                 // walks, folds into its car and turns its head.
-                 .PrefabName = std::string(robot.name) + "Combat",
-                 .MapPrefabName = std::string(robot.name) + "Map",
-                 .UiPrefabName = robot.name,
-                 .RaidBackgroundPrefabName = robot.name});
+    catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate, RobotAssets(robot));
 }
 
 void AddSlotAndCoreTemplates(TemplateCatalog& catalog)
@@ -797,6 +786,21 @@ const Server::Feature CHARACTER_LOADOUTS([](Server& server) {
 });
 
 } // namespace
+
+Protos::Settings::CharacterAssetTemplateProto RobotAssets(const Robot& robot)
+{
+    return {.Enabled = true,
+            .Character = robot.character,
+            .AssetBundleName = "characters/robots",
+            .AssetLargeIcon = robot.name,
+            .AssetSmallIcon = robot.name,
+            // One model serves the screens; a fight's model carries the combat animations, and the map's walks, folds
+            // into its car and turns its head.
+            .PrefabName = std::string(robot.name) + "Combat",
+            .MapPrefabName = std::string(robot.name) + "Map",
+            .UiPrefabName = robot.name,
+            .RaidBackgroundPrefabName = robot.name};
+}
 
 void CharacterLoadoutsState::Describe(TypeBuilder<CharacterLoadoutsState>& type)
 {

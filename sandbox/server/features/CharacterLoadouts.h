@@ -4,7 +4,9 @@
 #include "protocol/Protos.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
 #include "protocol/characterloadout/CharacterModItem.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Robots.h"
 
 #include <optional>
 
@@ -29,6 +31,9 @@ struct CharacterLoadoutsState {
 inline constexpr const char* OPEN_SOCKET = "SOCKET_OPEN";
 inline constexpr const char* RESTRICTED_SOCKET = "SOCKET_STRIKE";
 inline constexpr const char* LOCKED_SOCKET = "SOCKET_LOCKED";
+
+/// Which bundle and models the sandbox names for the robot, as its templates serve them.
+Protos::Settings::CharacterAssetTemplateProto RobotAssets(const Robot& robot);
 
 /// Gives the player its first robots, once; the starting buddy is the first of them.
 void StockRobots(Server& server, Account& account);

@@ -57,17 +57,8 @@ void AddTemplates(TemplateCatalog& catalog)
                                      .UpgradeCostType = level == 1 ? CostType::COST_TYPE_UNSET : LevelUpCost(level - 1),
                                      .AssetKey = ModelOf(kind.type, level),
                                      .CombatCardTemplateId = CardId(kind, level)});
-            // One model serves every level and every use but the map's, whose model walks and takes the buddy's
-            // threats.
             catalog.Set("TINKREL_ASSET_" + EnumName(ModelOf(kind.type, level)), &Template::SetTinkrelAssetTemplate,
-                        {.Enabled = true,
-                         .Tinkrel = ModelOf(kind.type, level),
-                         .AssetBundleName = BUNDLE,
-                         .AssetLargeIcon = kind.name,
-                         .AssetSmallIcon = kind.name,
-                         .PrefabName = kind.name,
-                         .UiPrefabName = kind.name,
-                         .MapPrefabName = kind.name + "Map"});
+                        TinkrelAssets(kind, level));
         }
         catalog.Set("TINKREL_" + EnumName(kind.type), &Template::SetTinkrelProgressionTemplate, tinkrel);
     }
@@ -377,6 +368,19 @@ const std::vector<TinkrelKind>& TinkrelKinds()
         {TinkrelV3Type::TINKRELV3_PIERCER_ABILITY_1, "Piercer", 5},
     };
     return kinds;
+}
+
+Protos::Settings::TinkrelAssetTemplateProto TinkrelAssets(const TinkrelKind& kind, int32_t level)
+{
+    // One model serves every level and every use but the map's, whose model walks and takes the buddy's threats.
+    return {.Enabled = true,
+            .Tinkrel = ModelOf(kind.type, level),
+            .AssetBundleName = BUNDLE,
+            .AssetLargeIcon = kind.name,
+            .AssetSmallIcon = kind.name,
+            .PrefabName = kind.name,
+            .UiPrefabName = kind.name,
+            .MapPrefabName = kind.name + "Map"};
 }
 
 const TinkrelKind* FindTinkrelKind(TinkrelV3Type type)

@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/Protos.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/tinkrel/Tinkrel.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
 #include "protocol/tinkrel/TinkrelModItem.h"
@@ -29,6 +30,8 @@ struct TinkrelKind {
 /// In the order in which their templates are served.
 const std::vector<TinkrelKind>& TinkrelKinds();
 const TinkrelKind* FindTinkrelKind(Protos::Tinkrel::TinkrelV3Type type);
+/// Which bundle and models the sandbox names for the kind at a level (from 1), as its templates serve them.
+Protos::Settings::TinkrelAssetTemplateProto TinkrelAssets(const TinkrelKind& kind, int32_t level);
 
 /// Kinds that a run adds to the sandbox's own, whose templates it serves itself: their cards are those of the kind
 /// whose look they share. `server.State<AddedTinkrelKinds>()`.

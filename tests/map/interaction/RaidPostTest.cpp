@@ -183,8 +183,7 @@ private:
     void BindTheMap(Container& container)
     {
         container.BindInstance(m_auth).WithInterfaces();
-        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
-        container.Bind<AssetAvailabilityUtility>().WithInterfaces();
+        container.Bind<AssetAvailabilityUtility>().WithInterfaces(); // Over the stage's asset templates.
         container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
         container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
             [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });

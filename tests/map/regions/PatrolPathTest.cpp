@@ -87,6 +87,29 @@ TEST_F(PatrolPathTest, ARepeatedStopIndexKeepsTheStopHeardFirst)
     EXPECT_EQ(handler.NodeCount(), 0);
 }
 
+/// The map's origin moved under the path: the cells went with their map objects, and the path is shifted as its
+/// manager does on the move.
+const Vector3 MOVE{-4000, 0, 1000};
+
+void MoveOrigin(Cells& cells, IPathHandler& path)
+{
+    for (auto& cell : cells.cells)
+        cell = std::make_unique<CellAt>(cell->RegionID(), cell->GetCenterPointOnTile(MOVE));
+    path.ShiftBy(MOVE);
+}
+
+TEST_F(PatrolPathTest, APatrolWalkingWhenTheMapsOriginMovesWalksOnBetweenTheMovedRegions)
+{
+    handler.AddNode(Stop(0, "A", A, 0, 100, "B"));
+    handler.AddNode(Stop(1, "B", B, 100, 200, ""));
+    EXPECT_EQ(PositionAt(25), Vector3(15, 0, 0));
+    MoveOrigin(cells, handler);
+    EXPECT_EQ(PositionAt(50), Vector3(20, 0, 0) + MOVE);
+    EXPECT_EQ(PositionAt(250), B + MOVE);
+    handler.AddNode(Stop(0, "A", A + MOVE * 2, 0, 100, "B"));
+    EXPECT_EQ(PositionAt(50), Vector3(20, 0, 0) + MOVE) << "a repeated stop still keeps the one heard first";
+}
+
 /// A vivur from noon for 300 s: at A until 100 s, walking to B until 200 s, at B after.
 class VivurPathTest : public PatrolPathTest {
 protected:
@@ -124,6 +147,25 @@ TEST_F(VivurPathTest, AVivurWalkingToARegionWithoutACellStaysAtItsRegion)
     Walk("C", 200);
     EXPECT_EQ(VivurAt(50), A);
     EXPECT_EQ(VivurAt(150), A);
+}
+
+TEST_F(VivurPathTest, AVivurKeepsToItsRoadWhenTheMapsOriginMoves)
+{
+    Walk("B", 200);
+    vivur.AddNode(Stop(1, "B", B, 200, 250, ""));
+    EXPECT_EQ(VivurAt(150), Vector3(20, 0, 0));
+    MoveOrigin(cells, vivur);
+    EXPECT_EQ(VivurAt(50), A + MOVE);
+    EXPECT_EQ(VivurAt(150), Vector3(20, 0, 0) + MOVE);
+    EXPECT_EQ(VivurAt(225), B + MOVE);
+}
+
+TEST_F(VivurPathTest, AVivurWithoutACellToWalkToStillStandsAtItsRegionAfterTheOriginMoves)
+{
+    Walk("C", 200);
+    EXPECT_EQ(VivurAt(150), A);
+    MoveOrigin(cells, vivur);
+    EXPECT_EQ(VivurAt(150), A + MOVE) << "an unknown next region is no place at the moved origin";
 }
 
 TEST_F(VivurPathTest, AVivurPastItsClosingTimeStillStandsButCannotBeEngaged)

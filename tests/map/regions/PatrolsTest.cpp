@@ -39,7 +39,7 @@ protected:
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         container.Bind<CombatContext>().AsOwnClass();
         Declare<MapRegionDidUpdateSignal, CombatDidFinishSignal, VivurCombatPlayersDidWinSignal,
-                VivurCombatPlayersDidLoseSignal, PatrolStateDidChangeSignal>();
+                VivurCombatPlayersDidLoseSignal, PatrolStateDidChangeSignal, WorldOffsetDidUpdateSignal>();
         StartContainer();
         patrols = CreateComponent<MapEnemyPatrolsManager>();
     }
@@ -108,6 +108,26 @@ TEST_F(PatrolsTest, AVivurResultNamingAPatrolsIdTakesThePatrolAway)
     Update(MapRegionUpdateType::Added, "A", 0);
     Bus().Fire(VivurCombatPlayersDidLoseSignal{.VivurID = PATROL});
     EXPECT_EQ(PathLength(), -1);
+}
+
+TEST_F(PatrolsTest, APatrolsStopsMoveWithTheMapsOriginOfItsOwnView)
+{
+    Update(MapRegionUpdateType::Added, "A", 0);
+    const Ref<IMapPatrolCharacter> patrol = patrols->TryGetPatrol(PATROL);
+    const auto stop = [&] {
+        return dynamic_cast<MapPatrolCharacter&>(*patrol).PathHandler().CurrentNode()->RegionPosition;
+    };
+    const Vector3 centre = stop();
+    const Vector3 move{-4000, 0, 1000};
+
+    Bus().Fire(WorldOffsetDidUpdateSignal{.ViewID = 0, .CurrentOffset = move});
+    Bus().Fire(WorldOffsetDidUpdateSignal{.ViewID = 1, .CurrentOffset = move, .PreviousOffset = Vector3::Zero()});
+    EXPECT_EQ(stop(), centre) << "neither the first offset nor another view's move shifts it";
+
+    Bus().Fire(WorldOffsetDidUpdateSignal{.ViewID = 0, .CurrentOffset = move, .PreviousOffset = Vector3::Zero()});
+    EXPECT_EQ(stop(), centre + move);
+    Update(MapRegionUpdateType::Updated, "A", 0);
+    EXPECT_EQ(stop(), centre + move);
 }
 
 } // namespace

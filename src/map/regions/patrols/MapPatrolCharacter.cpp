@@ -47,6 +47,16 @@ void MapPatrolCharacter::SetCharacterObject(Ref<Tavro::MapPatrolCharacterObject>
         m_mapEnemyPathHandler->SetPathRenderer(m_mapPatrolCharacterObject->PathRenderer());
 }
 
+void MapPatrolCharacter::ShiftBy(Vector3 delta)
+{
+    m_mapEnemyPathHandler->ShiftBy(delta);
+    // Placed again on the next walk; until then it stays on its ground rather than a frame kilometres off.
+    if (m_mapPatrolCharacterObject && m_hasValidPosition) {
+        Transform& transform = m_mapPatrolCharacterObject->Transform();
+        transform.SetPosition(transform.Position() + delta);
+    }
+}
+
 void MapPatrolCharacter::UpdateCharacter()
 {
     UpdateState();

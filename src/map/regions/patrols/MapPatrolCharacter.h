@@ -52,6 +52,8 @@ public:
     bool IsActive() const { return m_patrolIsActive; }
     bool IsVisible() const { return m_isVisible; }
     const IPathHandler& PathHandler() const { return *m_mapEnemyPathHandler; }
+    /// The map's origin moved by `delta`: the path and the walking model go with the ground.
+    void ShiftBy(Vector3 delta);
 
 protected:
     virtual void UpdateState() = 0;

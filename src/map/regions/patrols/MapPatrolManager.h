@@ -11,6 +11,7 @@
 #include "map/regions/patrols/MapPatrolCharacter.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/space/IMapManager.h"
+#include "map/space/MapInjectID.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "protocol/map/MapObject.h"
 #include "signals/CombatSignals.h"
@@ -53,7 +54,8 @@ class MapPatrolManager : public Component,
                          public ISignalListener<MapRegionDidUpdateSignal>,
                          public ISignalListener<CombatDidFinishSignal>,
                          public ISignalListener<VivurCombatPlayersDidWinSignal>,
-                         public ISignalListener<VivurCombatPlayersDidLoseSignal> {
+                         public ISignalListener<VivurCombatPlayersDidLoseSignal>,
+                         public ISignalListener<WorldOffsetDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<MapPatrolManager>& type)
     {
@@ -62,7 +64,8 @@ public:
             .Inject(&MapPatrolManager::m_tileManager)
             .Inject(&MapPatrolManager::m_mapManager)
             .Inject(&MapPatrolManager::m_mapPatrolCharacterObjectFactory)
-            .Inject(&MapPatrolManager::m_characterDataFactory);
+            .Inject(&MapPatrolManager::m_characterDataFactory)
+            .Inject(&MapPatrolManager::m_viewID, InjectId{MapInjectIds::MapViewID}, Optional);
     }
 
     MapPatrolManager() { RegisterType<MapPatrolManager>(); }
@@ -114,6 +117,17 @@ public:
 
     void OnSignalFired(const VivurCombatPlayersDidWinSignal& signal) override { RemovePatrol(signal.VivurID); }
     void OnSignalFired(const VivurCombatPlayersDidLoseSignal& signal) override { RemovePatrol(signal.VivurID); }
+
+    void OnSignalFired(const WorldOffsetDidUpdateSignal& signal) override
+    {
+        const std::optional<Vector3> delta = signal.DeltaOffset();
+        if (signal.ViewID != m_viewID || !delta)
+            return;
+        // The stops hold world positions from when they were heard; left alone, a patrol would walk from where its
+        // region was before the move.
+        for (const auto& [id, patrol] : m_patrollables)
+            patrol->ShiftBy(*delta);
+    }
 
     /// Null when the manager holds no patrol of that id.
     Ref<IMapPatrolCharacter> TryGetPatrol(int64_t id) const
@@ -192,6 +206,7 @@ protected:
     float m_despawnAnimTime = 2;
 
 private:
+    int32_t m_viewID = 0;
     std::vector<int64_t> m_patrolIdsToRemove;
 };
 

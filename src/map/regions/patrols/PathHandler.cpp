@@ -72,6 +72,21 @@ void PathHandler::RemoveNode(int64_t pathNodeIndex)
     RedrawPath();
 }
 
+void PathHandler::ShiftBy(Vector3 delta)
+{
+    // The stops keep the first message heard for them, so a later region update would not bring them back.
+    for (auto& [index, node] : m_currentPath)
+        node.RegionPosition += delta;
+    if (m_currentNode)
+        m_currentNode->RegionPosition += delta;
+    // Zero means no cell found yet, not a place at the origin.
+    if (m_nextRegionPosition != Vector3::Zero())
+        m_nextRegionPosition += delta;
+    if (m_mapEnemyPathInfo)
+        m_mapEnemyPathInfo->MapPathNode.RegionPosition += delta;
+    RedrawPath();
+}
+
 void PathHandler::SetPathRenderer(Ref<MapPatrolPathRenderer> renderer)
 {
     m_pathRenderer = std::move(renderer);

@@ -26,6 +26,8 @@ public:
     virtual bool TryGetEnemyPositionAndRotation(Vector3& position, Vector3& forward) = 0;
     virtual void UpdatePathInfo(const MapEnemyPathInfo& info) = 0;
     virtual const std::optional<MapPathNode>& CurrentNode() const = 0;
+    /// Moves every world position of the path by the move of the map's origin.
+    virtual void ShiftBy(Vector3 delta) = 0;
 };
 
 /// The node table that every path shares; a kind of enemy says which node is current and where it stands.
@@ -41,6 +43,7 @@ public:
     void SetPathRenderer(Ref<MapPatrolPathRenderer> renderer) override;
     void UpdatePathInfo(const MapEnemyPathInfo& info) override { m_mapEnemyPathInfo = info; }
     const std::optional<MapPathNode>& CurrentNode() const override { return m_currentNode; }
+    void ShiftBy(Vector3 delta) override;
 
     /// The stop that counts now, in the table; null for none.
     virtual const MapPathNode* FindCurrentNode() = 0;

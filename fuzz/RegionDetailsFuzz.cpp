@@ -1,3 +1,4 @@
+#include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
 #include "map/regions/details/RegionDetails.h"
 #include "map/regions/info/FortificationDetails.h"
@@ -59,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     templates.SetHealth({.HealthPerLevel = 100, .HealthDecayMs = 3'600'000, .HealthDecayAmount = 10});
     const auto& region = object.GameRegion().OrDefault();
     FortificationDetails fortification(Ref<IFortificationHealthGameMasterTemplates>(&templates),
-                                       DateTime::FromUnixMilliseconds(region.LastFortificationMs),
-                                       region.FortificationLevel);
+                                       VivurTime::FromUnixMs(region.LastFortificationMs), region.FortificationLevel);
     Require(fortification.CurrentHealth() <= std::max<int64_t>(fortification.MaxHealth(), 0));
     Require(fortification.HealthPercentage() >= 0 && fortification.HealthPercentage() <= 1);
     ServerTime::SetUTCNow({});

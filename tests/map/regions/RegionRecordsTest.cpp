@@ -73,6 +73,21 @@ TEST(RegionRecordsTest, ACartridgeExpiresTheMomentTheServerClockPassesItsEnd)
     EXPECT_TRUE(MapRegionCartridge(&slot).IsEmpty);
 }
 
+TEST(RegionRecordsTest, TimesBeyondTheCalendarAreHeldAtItsEnds)
+{
+    Map::ClientMapObjectDetailsProto proto{.Id = "r"};
+    Map::ClientGameRegionMapObjectProto region{.LastCollectionMs = INT64_MIN, .LastFortificationMs = INT64_MAX};
+    region.DeployableObject = Deployable::DeployableObjectProto{.EndMs = INT64_MAX, .ActiveMs = INT64_MIN};
+    proto.SetGameRegion({.ClientGameRegion = region});
+    const RegionDetails details(proto);
+    EXPECT_EQ(details.LastFortificationTime, DateTime::Max());
+    EXPECT_EQ(details.LastCollectionTime, DateTime::Min());
+    EXPECT_EQ(details.Cartridges.front().EndedAt, DateTime::Max());
+    EXPECT_EQ(details.Cartridges.front().ActiveAt, DateTime::Min());
+    const ServerClock clock(NOON);
+    EXPECT_FALSE(details.Cartridges.front().IsExpired());
+}
+
 TEST(RegionRecordsTest, AnUnknownVisibilityIsNoState)
 {
     Map::ClientGameRegionMapObjectProto region{.RegionVisibility = Map::RegionVisibility{4}};

@@ -1,5 +1,6 @@
 #include "map/regions/details/RegionDetails.h"
 
+#include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/space/MapUtility.h"
@@ -38,11 +39,13 @@ MapRegionCartridge::MapRegionCartridge(const Deployable::DeployableObjectProto* 
     IsEmpty = !proto->Origin;
     ID = proto->Id;
     PlayerCodename = proto->PlayerCodename;
-    ActiveAt = DateTime::FromUnixMilliseconds(proto->ActiveMs);
-    CreatedAt = DateTime::FromUnixMilliseconds(proto->CreationMs);
-    EndedAt = DateTime::FromUnixMilliseconds(proto->EndMs);
-    LastUsedAt = DateTime::FromUnixMilliseconds(proto->LastUsedTimeMs);
-    UseDeployableAvailableAt = DateTime::FromUnixMilliseconds(proto->UseDeployableAvailableMs);
+    // The server's times are outside input: one beyond the date-time's range is held at its end, not thrown on, so
+    // that the region's details still arrive.
+    ActiveAt = VivurTime::FromUnixMs(proto->ActiveMs);
+    CreatedAt = VivurTime::FromUnixMs(proto->CreationMs);
+    EndedAt = VivurTime::FromUnixMs(proto->EndMs);
+    LastUsedAt = VivurTime::FromUnixMs(proto->LastUsedTimeMs);
+    UseDeployableAvailableAt = VivurTime::FromUnixMs(proto->UseDeployableAvailableMs);
     Origin = MapRegionCartridgeOrigin(proto->Origin.Get());
 }
 
@@ -76,8 +79,8 @@ RegionDetails::RegionDetails(const DetailsProtoType& proto)
     if (!gameRegion)
         return;
     const Map::ClientGameRegionMapObjectProto& region = gameRegion->ClientGameRegion.OrDefault();
-    LastFortificationTime = DateTime::FromUnixMilliseconds(region.LastFortificationMs);
-    LastCollectionTime = DateTime::FromUnixMilliseconds(region.LastCollectionMs);
+    LastFortificationTime = VivurTime::FromUnixMs(region.LastFortificationMs);
+    LastCollectionTime = VivurTime::FromUnixMs(region.LastCollectionMs);
     for (const Map::RegionBadgeDisplayProto& badge : gameRegion->Badges)
         Badges.emplace_back(badge);
     Cartridges = {MapRegionCartridge(region.DeployableObject.Get())};

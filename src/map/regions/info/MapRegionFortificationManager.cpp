@@ -1,5 +1,6 @@
 #include "map/regions/info/MapRegionFortificationManager.h"
 
+#include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,8 @@ void MapRegionFortificationManager::OnSignalFired(const MapRegionWillUpdateSigna
         return;
     const std::string& id = signal.Proto->Id;
     const auto& region = signal.Proto->GameRegion().OrDefault();
-    const DateTime lastFortification = DateTime::FromUnixMilliseconds(region.LastFortificationMs);
+    // Held at the date-time's range: a time beyond it must not stop the store's report.
+    const DateTime lastFortification = VivurTime::FromUnixMs(region.LastFortificationMs);
     if (m_cachedFortificationDetails.contains(id)) {
         if (signal.UpdateType == MapRegionUpdateType::Updated)
             SetFortificationLevel(id, region.FortificationLevel, lastFortification);

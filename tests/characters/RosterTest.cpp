@@ -158,6 +158,34 @@ TEST_F(RosterTest, TheOverviewShowsTheRobotsOwnHealthOverItsMaximumWithTheBoostC
     EXPECT_EQ(emptyHealth->FillAmount(), 0);
 }
 
+TEST_F(RosterTest, TheOverviewsXpBarFillsFromTheCurrentLevelsThresholdToTheNext)
+{
+    // Levels 2, 3 and 4 take 100, 300 and 600 XP in all; level 4 is the last.
+    Protos::Settings::PlayerProgressionTemplateProto progression{
+        .TrackType = Track::PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, .RequiredXp = {100, 300, 600}, .Enabled = true};
+    progression.SetCharacter(TORVIK);
+    Resolve<PlayerGameMasterTemplates>()->SetRequiredXP(progression);
+    struct Case {
+        int32_t level;
+        int64_t xp;
+        std::string max;
+        float fill;
+    };
+    for (const Case& step : {Case{1, 0, "/100", 0}, Case{1, 50, "/100", 0.5f}, Case{2, 100, "/300", 0},
+                             Case{2, 299, "/300", 199.f / 200}, Case{3, 300, "/600", 0}, Case{4, 650, "/650", 1}}) {
+        SCOPED_TRACE(testing::Message() << "level " << step.level << ", " << step.xp << " XP");
+        ReportProgress(Track::PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, step.level, step.xp);
+        const auto overview = Window().Present<BotLoadoutViewController_V2>(
+            true, Unowned([](BotLoadoutViewController_V2& screen) { screen.Prepare(TORVIK, {}); }));
+        RunSeconds(FADE_SECONDS);
+        const auto xp = Find(*overview, "Xp")->GetComponent<UIProgressBarView_V2>();
+        ASSERT_TRUE(xp);
+        EXPECT_EQ(Find(*xp, "Current")->GetComponent<Nerin::UITextView>()->GetText(), std::to_string(step.xp));
+        EXPECT_EQ(Find(*xp, "Max")->GetComponent<Nerin::UITextView>()->GetText(), step.max);
+        EXPECT_FLOAT_EQ(xp->FillAmount(), step.fill);
+    }
+}
+
 TEST_F(RosterTest, TheSwitchRosterListsTheSameRobotsAndSwitchesTheBuddyAmongTheOthers)
 {
     Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = TORVIK});

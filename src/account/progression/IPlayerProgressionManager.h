@@ -14,7 +14,8 @@ struct LevelUpTrackResult;
 struct PlayerProgressionInfo {
     int64_t NextLevelXPRequirement() const { return RequirementOf(CurrentLevel + 1); }
     int64_t SubsequentLevelXPRequirement() const { return RequirementOf(CurrentLevel + 2); }
-    int64_t PreviousLevelXPRequirement() const { return RequirementOf(CurrentLevel); }
+    /// Of the level below the current one; at level 1 there is none, so it is what the player has.
+    int64_t PreviousLevelXPRequirement() const { return RequirementOf(CurrentLevel - 1); }
     /// The highest level that the recorded XP reaches, which may be above the level the server has granted.
     int32_t EffectiveLevelFromXP() const
     {

@@ -101,7 +101,9 @@ void BotLoadoutViewController_V2::ConfigureXP()
     }
     const int64_t xp = info->CurrentXP;
     const int64_t next = info->NextLevelXPRequirement();
-    const int64_t previous = info->PreviousLevelXPRequirement();
+    // The bar fills from the current level's threshold: the previous level's would start it part full, and at level 1,
+    // which has none below it, empty at any XP.
+    const int64_t previous = info->RequirementOf(info->CurrentLevel);
     if (m_levelTextView)
         m_levelTextView->SetText(std::to_string(info->CurrentLevel));
     m_xpProgressBar->SetText(std::to_string(xp), fmt::format("/{}", next));

@@ -137,9 +137,15 @@ TEST_F(PlayerProgressionManagerTest, ReadsLevelsAndUpgradePointsFromTheTrack)
     SetRobot(2, 700);
     const auto info = Manager().TryGetProgressionInfo(ROBOT);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->PreviousLevelXPRequirement(), 200);
+    EXPECT_EQ(info->PreviousLevelXPRequirement(), 0);
     EXPECT_EQ(info->NextLevelXPRequirement(), 600);
     EXPECT_EQ(info->EffectiveLevelFromXP(), 3);
+    // Below level 1 there is no requirement: what the player has stands in for it.
+    SetRobot(1, 50);
+    EXPECT_EQ(Manager().TryGetProgressionInfo(ROBOT)->PreviousLevelXPRequirement(), 50);
+    SetRobot(3, 700);
+    EXPECT_EQ(Manager().TryGetProgressionInfo(ROBOT)->PreviousLevelXPRequirement(), 200);
+    SetRobot(2, 700);
     EXPECT_EQ(Manager().GetCurrentLevel(ROBOT), 2);
     EXPECT_EQ(Manager().GetCurrentLevel(Character::CHARACTER_SKARRA), 0);
     EXPECT_EQ(Manager().TryGetAcquiredUpgradePointsForLevel(ROBOT_TRACK, 3), 1);

@@ -58,7 +58,7 @@ protected:
             .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
                 R"({"$type": "SerializableAssetContextConfiguration"})"))
             .AsOwnClass();
-        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        // The stage binds the asset templates.
         container.Bind<CharacterPortraitArchive>().AsOwnClass();
         container.BindInstance(Content::Parse<BotOrvanisNameArchive>(R"({"$type": "BotOrvanisNameArchive"})"))
             .AsOwnClass();
@@ -241,7 +241,6 @@ TEST_F(RosterTest, AContactsThreadRowIsAMissionRowForTheMissionHostAndGoesWithTh
 
 TEST_F(RosterTest, ARobotsProfileShowsItsLevelAndMakesItTheBuddyOrPicksAnother)
 {
-    GetContainer().Bind<UICharacterPrefabArchive>().AsOwnClass();
     GetContainer()
         .BindInstance(Content::Parse<CharacterModelSettings>(R"({"$type": "CharacterModelSettings"})"))
         .InterfacesOnly();

@@ -79,6 +79,8 @@ public:
     /// 0, a cut, when the table has no such pair.
     float BlendTime(std::string_view from, std::string_view to) const;
     bool IsBlending() const { return m_blendDuration > 0 && m_blendElapsed < m_blendDuration; }
+    /// The world moved under the cameras by `delta`: a blend under way goes on from where its start pose now lies.
+    void ShiftBlendStart(Vector3 delta) { m_blendFrom.position += delta; }
 
 private:
     void OnAwake() override;

@@ -12,6 +12,7 @@
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/IMapManager.h"
+#include "map/space/MapInjectID.h"
 #include "map/space/MapUtility.h"
 
 namespace Tavro {
@@ -29,6 +30,7 @@ void MapCameraController::Describe(TypeBuilder<MapCameraController>& type)
         .Inject(&MapCameraController::m_mapSettings)
         .Inject(&MapCameraController::m_playerTargetTransform, InjectId{"CameraTargetTransform"})
         .Inject(&MapCameraController::m_mapCameraInputHandler)
+        .Inject(&MapCameraController::m_viewID, InjectId{MapInjectIds::MapViewID}, Optional)
         .Field<&MapCameraController::m_cameraBrain>()
         .Field<&MapCameraController::m_followerAvoidCollider>(Optional)
         .Field<&MapCameraController::m_followVirtualCamera>()
@@ -60,6 +62,16 @@ void MapCameraController::OnAwake()
         m_followToPanTime = m_cameraBrain->BlendTime(m_followVirtualCamera->Name(), m_panVirtualCamera->Name());
     }
     m_cameraBrain->SetEnabled(true);
+}
+
+void MapCameraController::OnSignalFired(const WorldOffsetDidUpdateSignal& signal)
+{
+    const std::optional<Vector3> delta = signal.DeltaOffset();
+    if (signal.ViewID != m_viewID || !delta || !m_cameraBrain)
+        return;
+    // The camera and what it follows moved with the ground; a blend kept going from the old place would swing the
+    // view across the whole move.
+    m_cameraBrain->ShiftBlendStart(*delta);
 }
 
 Vector3 MapCameraController::CameraPosition() const

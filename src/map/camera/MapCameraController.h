@@ -7,6 +7,7 @@
 #include "map/camera/MapCameraState.h"
 #include "map/selection/SelectableType.h"
 #include "signals/ISignalListener.h"
+#include "signals/MapSignals.h"
 #include "signals/SceneSignals.h"
 
 #include <optional>
@@ -38,7 +39,9 @@ struct SelectableCamera {
 /// Owns the map's camera rig: the tactical follow camera behind the avatar, the strategic pan camera far above,
 /// the zoom along the rig's path and the cameras that focus one map object. It carries out what the input handler
 /// asks, and tells the map space where the visible centre of the map lies.
-class MapCameraController final : public Component, public ISignalListener<SceneStateDidChangeSignal> {
+class MapCameraController final : public Component,
+                                  public ISignalListener<SceneStateDidChangeSignal>,
+                                  public ISignalListener<WorldOffsetDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<MapCameraController>& type);
 
@@ -75,6 +78,7 @@ public:
     void UpdateMapSelectableTransform(const Ref<Transform>& selectable, SelectableType type);
 
     void OnSignalFired(const SceneStateDidChangeSignal& signal) override;
+    void OnSignalFired(const WorldOffsetDidUpdateSignal& signal) override;
 
 private:
     /// The horizontal plane through the world origin.
@@ -122,6 +126,7 @@ private:
     Ref<VirtualCamera> m_mapSelectableVirtualCamera;
     std::vector<SelectableCamera> m_mapSelectableVirtualCamerasForFollow;
     std::optional<bool> m_mapSelectableFromFollow;
+    int32_t m_viewID = 0;
 };
 
 } // namespace Tavro

@@ -303,6 +303,27 @@ TEST_F(MapCameraTest, AMoveOfTheMapsOriginInTheMiddleOfADragKeepsTheGroundUnderT
     EXPECT_LT(Distance(pan->Position() - move, before), 200) << "nor coasted away with it";
 }
 
+TEST_F(MapCameraTest, AMoveOfTheMapsOriginDuringABlendCarriesTheBlendsStartWithIt)
+{
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.2);
+    const Ref<Transform> camera = Find<Transform>("Camera");
+    const Ref<Transform> pan = Find<Transform>("PanFollow");
+    ASSERT_TRUE(controller->CameraBrain()->IsBlending());
+
+    const Vector3 move{0, 0, -3000};
+    pan->SetPosition(pan->Position() + move);
+    camera->SetPosition(camera->Position() + move);
+    Bus().Fire(WorldOffsetDidUpdateSignal{0, move, Vector3::Zero(), std::nullopt});
+    float farthest = 0;
+    for (int frame = 0; frame < 30 && controller->CameraBrain()->IsBlending(); ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, Distance(camera->Position(), pan->Position()));
+    }
+    EXPECT_FALSE(controller->CameraBrain()->IsBlending());
+    EXPECT_LT(farthest, 500) << "the blend went on from the camera's moved place, not from kilometres away";
+}
+
 TEST_F(MapCameraTest, AQuickDoubleTapLeavesNoGestureAndAHeldOneZooms)
 {
     InputFeed::TouchDown({100, 100});

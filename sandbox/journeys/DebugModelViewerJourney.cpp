@@ -100,10 +100,17 @@ void Play(Journey& journey)
     journey.Expect(!Contexts::Root()->Resolve<Tavro::IModelViewerStore>()->CurrentModel(), "the model forgotten");
     journey.WaitForText("Model viewer");
     journey.Screenshot("menu-again");
+
+    // The menu's way out leads back into the game, on the map.
+    journey.Tap("Close");
+    journey.WaitFor("the map again", [] { return InScene(Tavro::SceneID::Map); });
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.RunSeconds(1);
+    journey.Screenshot("map-again");
 }
 
 const Script SCRIPT("Opens the model viewer from the developers' settings, shows a robot turning with its animation "
-                    "triggers, places it on the room's floor in AR and comes back",
+                    "triggers, places it on the room's floor in AR, comes back, and leaves the viewer for the map",
                     &Play);
 
 } // namespace

@@ -161,8 +161,12 @@ void ModelViewerModelsSelectionViewController::Present(const Ref<ViewableModel>&
 
 void ModelViewerModelsSelectionViewController::Close()
 {
-    if (const auto startup = m_sceneManager->StartupScene())
-        m_sceneManager->ChangeScene(startup->ID);
+    const auto startup = m_sceneManager->StartupScene();
+    if (!startup)
+        return;
+    // A run that began at the sign-in has left that scene behind for good, and it comes in no bundle to load again:
+    // the way back into the game is the map that the sign-in led to.
+    m_sceneManager->ChangeScene(startup->ID == SceneID::Authentication ? SceneID::Map : startup->ID);
 }
 
 void ModelViewerViewController::Describe(TypeBuilder<ModelViewerViewController>& type)

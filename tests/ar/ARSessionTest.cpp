@@ -106,6 +106,32 @@ TEST_F(ARSessionTest, SimulatedSessionFindsTheFloorAndHitTestsIt)
     EXPECT_TRUE(frame->HitTest(540, 960, {270, 300}, ARHitTestResultType::FeaturePoint).empty());
 }
 
+TEST_F(ARSessionTest, AFrameThatIsHeldKeepsWhatItSawWhileTheCameraMovesOn)
+{
+    const std::shared_ptr<IARSession> session = RunningSession();
+    ASSERT_TRUE(RunUntil([&] { return AnchorCount(*session) == 2; }));
+    const std::shared_ptr<IARFrame> held = session->CurrentFrame();
+    const std::shared_ptr<IARCamera> heldCamera = held->Camera();
+    const Matrix4 heldPose = heldCamera->Transform();
+    const std::shared_ptr<const Bytes> heldPicture = held->CapturedImageBuffer()->Planes.at(0).Pixels;
+    const Bytes heldBytes = *heldPicture;
+
+    // The phone turns to the wall: what the camera sees now differs in pose and picture.
+    Sandbox::SimulatedRoom& room = m_platform->Room();
+    room.SetPhonePose(Matrix4::Trs({0, 1.4f, 0}, Quaternion::Euler(0, 90, 0), Vector3::One()));
+    RunFrames(6);
+    const std::shared_ptr<IARFrame> now = session->CurrentFrame();
+    EXPECT_NE(now, held);
+    EXPECT_EQ(now->Camera()->Transform(), room.PhonePose());
+    EXPECT_NE(*now->CapturedImageBuffer()->Planes.at(0).Pixels, heldBytes);
+    EXPECT_EQ(now->Anchors().size(), 2u);
+
+    EXPECT_EQ(held->Camera()->Transform(), heldPose);
+    EXPECT_EQ(heldCamera->Transform(), heldPose);
+    EXPECT_EQ(*held->CapturedImageBuffer()->Planes.at(0).Pixels, heldBytes);
+    EXPECT_EQ(*heldPicture, heldBytes);
+}
+
 TEST_F(ARSessionTest, SessionManagerRunsOneSessionForEveryStart)
 {
     const auto& initialized = Record<ARSessionDidInitializeSignal>();

@@ -9,11 +9,18 @@ namespace {
 
 constexpr size_t LENGTH_BYTES = 4;
 constexpr size_t GUID_BYTES = 16;
+/// A record's fixed part: kind, peer, host, tag, transport, clock and the three counts.
+constexpr size_t RECORD_HEADER_BYTES = 1 + 2 * GUID_BYTES + 4 + 1 + 8 + 2 + 2 + 4;
 constexpr size_t MATRIX_FLOATS = 16;
 constexpr int MAX_SCREEN_SIDE = 4096;
 
+/// Appends to bytes that it does not own, so that a caller can keep their room from one frame to the next.
 class Writer {
 public:
+    explicit Writer(Bytes& bytes)
+        : m_bytes(bytes)
+    {
+    }
     template <class T>
     void Number(T value)
     {
@@ -22,10 +29,9 @@ public:
     }
     void Id(const Guid& id) { m_bytes.insert(m_bytes.end(), id.bytes.begin(), id.bytes.end()); }
     void Raw(ByteView bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
-    Bytes Take() { return std::move(m_bytes); }
 
 private:
-    Bytes m_bytes;
+    Bytes& m_bytes;
 };
 
 class Reader {
@@ -82,9 +88,12 @@ bool IsKnown(uint8_t kind)
 
 } // namespace
 
-Bytes Encode(const Frame& frame)
+void Encode(const Frame& frame, Bytes& bytes)
 {
-    Writer writer;
+    bytes.clear();
+    bytes.reserve(LENGTH_BYTES + RECORD_HEADER_BYTES + frame.peers.size() * GUID_BYTES + frame.session.size()
+                  + frame.payload.size());
+    Writer writer(bytes);
     writer.Number(uint32_t{0});
     writer.Number(static_cast<uint8_t>(frame.kind));
     writer.Id(frame.peer);
@@ -99,45 +108,63 @@ Bytes Encode(const Frame& frame)
     writer.Raw(AsBytes(frame.session));
     writer.Number(static_cast<uint32_t>(frame.payload.size()));
     writer.Raw(frame.payload);
-    Bytes bytes = writer.Take();
     const auto length = static_cast<uint32_t>(bytes.size() - LENGTH_BYTES);
     for (size_t index = 0; index < LENGTH_BYTES; ++index)
         bytes[index] = static_cast<uint8_t>(length >> (8 * index));
+}
+
+Bytes Encode(const Frame& frame)
+{
+    Bytes bytes;
+    Encode(frame, bytes);
     return bytes;
 }
 
-std::optional<Frame> Decode(ByteView record)
+namespace {
+
+/// Into the frame's own room: its lists and payload keep what they had reserved.
+bool DecodeInto(ByteView record, Frame& frame)
 {
     Reader reader(record);
-    Frame frame;
     uint8_t kind = 0;
     uint16_t peerCount = 0;
     if (!reader.Number(kind) || !IsKnown(kind) || !reader.Id(frame.peer) || !reader.Id(frame.host)
         || !reader.Number(frame.tag) || !reader.Number(frame.transport) || !reader.Number(frame.clock)
         || !reader.Number(peerCount))
-        return std::nullopt;
+        return false;
     frame.kind = static_cast<Kind>(kind);
     frame.peers.resize(peerCount);
     for (Guid& peer : frame.peers) {
         if (!reader.Id(peer))
-            return std::nullopt;
+            return false;
     }
     uint16_t sessionLength = 0;
     if (!reader.Number(sessionLength))
-        return std::nullopt;
-    frame.session = std::string(AsText(reader.Raw(sessionLength)));
+        return false;
+    frame.session.assign(AsText(reader.Raw(sessionLength)));
     uint32_t payloadLength = 0;
     if (reader.IsShort() || !reader.Number(payloadLength))
-        return std::nullopt;
+        return false;
     const ByteView payload = reader.Raw(payloadLength);
     if (reader.IsShort() || !reader.IsAtEnd())
-        return std::nullopt;
+        return false;
     frame.payload.assign(payload.begin(), payload.end());
+    return true;
+}
+
+} // namespace
+
+std::optional<Frame> Decode(ByteView record)
+{
+    Frame frame;
+    if (!DecodeInto(record, frame))
+        return std::nullopt;
     return frame;
 }
 
-bool TakeFrames(Bytes& buffer, std::vector<Frame>& into)
+bool TakeFrames(Bytes& buffer, std::vector<Frame>& kept, size_t& taken)
 {
+    taken = 0;
     size_t position = 0;
     while (buffer.size() - position >= LENGTH_BYTES) {
         uint32_t length = 0;
@@ -147,22 +174,34 @@ bool TakeFrames(Bytes& buffer, std::vector<Frame>& into)
             return false;
         if (buffer.size() - position - LENGTH_BYTES < length)
             break;
-        std::optional<Frame> frame = Decode(ByteView(buffer).subspan(position + LENGTH_BYTES, length));
-        if (!frame)
+        if (taken == kept.size())
+            kept.emplace_back();
+        if (!DecodeInto(ByteView(buffer).subspan(position + LENGTH_BYTES, length), kept[taken]))
             return false;
-        into.push_back(std::move(*frame));
+        ++taken;
         position += LENGTH_BYTES + length;
     }
     buffer.erase(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(position));
     return true;
 }
 
+bool TakeFrames(Bytes& buffer, std::vector<Frame>& into)
+{
+    std::vector<Frame> taken;
+    size_t count = 0;
+    const bool isSound = TakeFrames(buffer, taken, count);
+    std::ranges::move(taken.begin(), taken.begin() + static_cast<ptrdiff_t>(count), std::back_inserter(into));
+    return isSound;
+}
+
 Bytes EncodeFloats(std::span<const float> values)
 {
-    Writer writer;
+    Bytes bytes;
+    bytes.reserve(values.size() * sizeof(float));
+    Writer writer(bytes);
     for (const float value : values)
         writer.Number(std::bit_cast<uint32_t>(value));
-    return writer.Take();
+    return bytes;
 }
 
 std::optional<std::vector<float>> DecodeFloats(ByteView bytes, size_t count)
@@ -179,12 +218,22 @@ std::optional<std::vector<float>> DecodeFloats(ByteView bytes, size_t count)
     return values;
 }
 
+void EncodeMatrix(const Matrix4& matrix, Bytes& bytes)
+{
+    bytes.clear();
+    bytes.reserve(MATRIX_FLOATS * sizeof(float));
+    Writer writer(bytes);
+    for (const Vector4& column : matrix.columns) {
+        for (const float value : {column.x, column.y, column.z, column.w})
+            writer.Number(std::bit_cast<uint32_t>(value));
+    }
+}
+
 Bytes EncodeMatrix(const Matrix4& matrix)
 {
-    std::vector<float> values;
-    for (const Vector4& column : matrix.columns)
-        values.insert(values.end(), {column.x, column.y, column.z, column.w});
-    return EncodeFloats(values);
+    Bytes bytes;
+    EncodeMatrix(matrix, bytes);
+    return bytes;
 }
 
 std::optional<Matrix4> DecodeMatrix(ByteView bytes)
@@ -201,13 +250,14 @@ std::optional<Matrix4> DecodeMatrix(ByteView bytes)
 
 Bytes EncodeScreen(const ScreenPicture& screen)
 {
-    Writer writer;
+    Bytes bytes;
+    Writer writer(bytes);
     writer.Raw(EncodeMatrix(screen.pose));
     writer.Raw(EncodeFloats(std::array{screen.size.x, screen.size.y}));
     writer.Number(static_cast<uint16_t>(screen.width));
     writer.Number(static_cast<uint16_t>(screen.height));
     writer.Raw(screen.luminance);
-    return writer.Take();
+    return bytes;
 }
 
 std::optional<ScreenPicture> DecodeScreen(ByteView bytes)

@@ -50,12 +50,17 @@ constexpr uint32_t MAX_RECORD_BYTES = 10'485'760 + 4096;
 
 /// The frame with its length in front.
 Bytes Encode(const Frame& frame);
+/// The same into `bytes`, which keep their room.
+void Encode(const Frame& frame, Bytes& bytes);
 /// One record, without its length. Nothing for bytes that hold no whole, well-formed record.
 std::optional<Frame> Decode(ByteView record);
 
 /// Takes the whole frames from the front of `buffer`. False when a frame is malformed or longer than allowed: the
 /// connection cannot be trusted any more.
 bool TakeFrames(Bytes& buffer, std::vector<Frame>& into);
+/// The same into the frames kept from the last call, from the first on, in their room; `taken` says how many hold
+/// what was taken, and the rest are left as they were.
+bool TakeFrames(Bytes& buffer, std::vector<Frame>& kept, size_t& taken);
 
 /// A phone's screen held up in the room: its pose (the phone's camera pose), its size in metres, its luminance.
 struct ScreenPicture {
@@ -70,6 +75,8 @@ Bytes EncodeFloats(std::span<const float> values);
 /// Nothing unless the bytes hold exactly `count` floats (or any whole number of them, for count 0).
 std::optional<std::vector<float>> DecodeFloats(ByteView bytes, size_t count = 0);
 Bytes EncodeMatrix(const Matrix4& matrix);
+/// The same into `bytes`, which keep their room.
+void EncodeMatrix(const Matrix4& matrix, Bytes& bytes);
 std::optional<Matrix4> DecodeMatrix(ByteView bytes);
 Bytes EncodeScreen(const ScreenPicture& screen);
 std::optional<ScreenPicture> DecodeScreen(ByteView bytes);

@@ -76,7 +76,8 @@ SharedRoomRelay::~SharedRoomRelay()
 void SharedRoomRelay::Run()
 {
     while (!m_isStopping) {
-        std::vector<pollfd> watched{{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        std::vector<pollfd>& watched = m_watched;
+        watched.assign({{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
         for (const auto& [socket, phone] : m_phones)
             watched.push_back({socket, POLLIN, 0});
         if (poll(watched.data(), watched.size(), -1) < 0) {
@@ -116,7 +117,7 @@ void SharedRoomRelay::Accept()
     }
 }
 
-void SharedRoomRelay::HoldUp(Phone& phone, WireFrame frame)
+void SharedRoomRelay::HoldUp(Phone& phone, WireFrame& frame)
 {
     if (frame.peer.IsEmpty())
         return;
@@ -147,16 +148,16 @@ bool SharedRoomRelay::Receive(Phone& phone)
     if (count == 0)
         return false;
     phone.received.insert(phone.received.end(), chunk, chunk + count);
-    std::vector<WireFrame> frames;
-    const bool isSound = RoomWire::TakeFrames(phone.received, frames);
-    for (WireFrame& frame : frames)
-        Handle(phone, std::move(frame));
+    size_t taken = 0;
+    const bool isSound = RoomWire::TakeFrames(phone.received, m_received, taken);
+    for (size_t index = 0; index < taken; ++index)
+        Handle(phone, m_received[index]);
     if (!isSound)
         LogWarning("The shared AR room dropped a phone that sent a malformed frame");
     return isSound;
 }
 
-void SharedRoomRelay::Handle(Phone& phone, WireFrame frame)
+void SharedRoomRelay::Handle(Phone& phone, WireFrame& frame)
 {
     switch (frame.kind) {
     case Kind::Join:
@@ -169,10 +170,10 @@ void SharedRoomRelay::Handle(Phone& phone, WireFrame frame)
     case Kind::Pose:
     case Kind::State:
     case Kind::Marker:
-        PassOn(phone, std::move(frame));
+        PassOn(phone, frame);
         break;
     case Kind::Screen:
-        HoldUp(phone, std::move(frame));
+        HoldUp(phone, frame);
         break;
     case Kind::Arm:
         break; // The backend keeps nothing that the game reads back.
@@ -222,26 +223,28 @@ void SharedRoomRelay::Leave(Phone& phone)
         m_hosts.erase(session);
 }
 
-void SharedRoomRelay::PassOn(const Phone& from, WireFrame frame)
+void SharedRoomRelay::PassOn(const Phone& from, WireFrame& frame)
 {
     if (from.session.empty())
         return;
-    const std::vector<Guid> targets = std::move(frame.peers);
+    std::vector<Guid>& targets = m_targets;
+    targets.swap(frame.peers);
     frame.peers.clear();
     frame.peer = from.peer;
     const bool mayDrop = frame.kind == Kind::Data ? IsUnreliable(frame.transport) : frame.kind == Kind::Pose;
-    for (Phone* to : SessionOf(from.session)) {
-        if (to == &from)
+    for (const auto& [socket, to] : m_phones) {
+        if (&to == &from || to.session != from.session)
             continue;
-        if (frame.kind == Kind::Data && std::ranges::find(targets, to->peer) == targets.end())
+        if (frame.kind == Kind::Data && std::ranges::find(targets, to.peer) == targets.end())
             continue;
-        Send(*to, frame, mayDrop);
+        Send(to, frame, mayDrop);
     }
 }
 
 void SharedRoomRelay::Send(const Phone& to, const WireFrame& frame, bool mayDrop)
 {
-    const Bytes bytes = RoomWire::Encode(frame);
+    Bytes& bytes = m_sending;
+    RoomWire::Encode(frame, bytes);
     if (mayDrop) {
         // Whole or not at all: a part of a frame would break the stream.
         int waiting = 0;

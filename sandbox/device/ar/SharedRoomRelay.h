@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <poll.h>
 #include <thread>
 
 namespace Sandbox {
@@ -38,14 +39,14 @@ private:
     void Accept();
     /// False when the phone is to be dropped.
     bool Receive(Phone& phone);
-    void Handle(Phone& phone, RoomWire::Frame frame);
+    void Handle(Phone& phone, RoomWire::Frame& frame);
     void Join(Phone& phone, const RoomWire::Frame& frame);
     void Leave(Phone& phone);
-    void PassOn(const Phone& from, RoomWire::Frame frame);
-    void HoldUp(Phone& phone, RoomWire::Frame frame);
+    void PassOn(const Phone& from, RoomWire::Frame& frame);
+    void HoldUp(Phone& phone, RoomWire::Frame& frame);
     void TakeDown(const Phone& phone);
     /// Unreliable frames are dropped rather than waited for.
-    static void Send(const Phone& to, const RoomWire::Frame& frame, bool mayDrop = false);
+    void Send(const Phone& to, const RoomWire::Frame& frame, bool mayDrop = false);
     std::vector<Phone*> SessionOf(const std::string& session);
 
     int m_listener = -1;
@@ -54,6 +55,11 @@ private:
     std::map<int, Phone> m_phones;       ///< By socket; the relay's thread only.
     std::map<std::string, Guid> m_hosts; ///< Of each session that has phones.
     std::atomic<bool> m_isStopping = false;
+    // What the relay's thread keeps from one message to the next, so that passing a pose on allocates nothing.
+    std::vector<pollfd> m_watched;
+    std::vector<RoomWire::Frame> m_received;
+    std::vector<Guid> m_targets;
+    Bytes m_sending;
     std::thread m_thread;
 };
 

@@ -31,6 +31,7 @@ public:
         return {SimulatedARSession::IMAGE_WIDTH, SimulatedARSession::IMAGE_HEIGHT};
     }
     Matrix4 Transform() const override { return m_transform; }
+    void SetTransform(const Matrix4& transform) { m_transform = transform; }
 
 private:
     Matrix4 m_transform;
@@ -61,12 +62,27 @@ private:
 
 class SimulatedFrame final : public IARFrame {
 public:
-    SimulatedFrame(std::shared_ptr<const SimulatedRoom> room, AnchorList anchors, ARImageBuffer image)
+    explicit SimulatedFrame(std::shared_ptr<const SimulatedRoom> room)
         : m_room(std::move(room))
-        , m_camera(std::make_shared<SimulatedCamera>(m_room->PhonePose()))
-        , m_anchors(std::move(anchors))
-        , m_image(std::move(image))
     {
+    }
+
+    /// What the camera sees now: the phone's pose, the anchors found so far and the luminance picture. The lists
+    /// keep their room from frame to frame; a camera that someone still holds keeps the pose it had.
+    void Take(const std::vector<std::shared_ptr<SimulatedPlaneAnchor>>& anchors, std::shared_ptr<const Bytes> luminance)
+    {
+        if (m_camera && m_camera.use_count() == 1)
+            m_camera->SetTransform(m_room->PhonePose());
+        else
+            m_camera = std::make_shared<SimulatedCamera>(m_room->PhonePose());
+        m_anchors.clear();
+        for (const auto& anchor : anchors) {
+            if (anchor)
+                m_anchors.push_back(anchor);
+        }
+        m_image.Planes.resize(1);
+        m_image.Planes.front() = {SimulatedARSession::IMAGE_WIDTH, SimulatedARSession::IMAGE_HEIGHT,
+                                  SimulatedARSession::IMAGE_WIDTH, std::move(luminance)};
     }
 
     std::shared_ptr<IARCamera> Camera() const override { return m_camera; }
@@ -105,7 +121,7 @@ public:
 
 private:
     std::shared_ptr<const SimulatedRoom> m_room;
-    std::shared_ptr<IARCamera> m_camera;
+    std::shared_ptr<SimulatedCamera> m_camera;
     AnchorList m_anchors;
     ARImageBuffer m_image;
 };
@@ -247,16 +263,14 @@ void SimulatedARSession::TrackSurfaces()
 
 void SimulatedARSession::Capture()
 {
-    auto luminance = std::make_shared<Bytes>();
-    m_room->Render(IMAGE_WIDTH, IMAGE_HEIGHT, m_picture, *luminance);
-    ARImageBuffer image;
-    image.Planes.push_back({IMAGE_WIDTH, IMAGE_HEIGHT, IMAGE_WIDTH, std::move(luminance)});
-    AnchorList anchors;
-    for (const auto& anchor : m_anchors) {
-        if (anchor)
-            anchors.push_back(anchor);
-    }
-    m_frame = std::make_shared<SimulatedFrame>(m_room, std::move(anchors), std::move(image));
+    // The last frame and its picture are filled again unless someone else still holds them, so that a steady frame
+    // allocates nothing: the frame is held here alone, the picture here and by that frame.
+    if (!m_luminance || m_luminance.use_count() > (m_frame && m_frame.use_count() == 1 ? 2 : 1))
+        m_luminance = std::make_shared<Bytes>();
+    m_room->Render(IMAGE_WIDTH, IMAGE_HEIGHT, m_picture, *m_luminance);
+    if (!m_frame || m_frame.use_count() > 1)
+        m_frame = std::make_shared<SimulatedFrame>(m_room);
+    static_cast<SimulatedFrame&>(*m_frame).Take(m_anchors, m_luminance);
 }
 
 SimulatedCameraFeed::SimulatedCameraFeed(Ref<SimulatedARSession> session, CameraFeedResolution resolution,
@@ -297,7 +311,10 @@ void SimulatedCameraFeed::OnFrame(const std::shared_ptr<IARFrame>&)
 {
     if (!m_session)
         return;
-    m_texture->SetPixels(m_session->Picture());
+    // Into the texture's own pixels, which it keeps from frame to frame.
+    const std::vector<Color32>& picture = m_session->Picture();
+    const std::span<Color32> pixels = m_texture->WritablePixels();
+    std::copy_n(picture.begin(), std::min(picture.size(), pixels.size()), pixels.begin());
     FeedUpdated();
 }
 

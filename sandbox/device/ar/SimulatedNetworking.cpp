@@ -97,7 +97,8 @@ public:
 
     void Send(const WireFrame& frame)
     {
-        const Bytes bytes = RoomWire::Encode(frame);
+        Bytes& bytes = m_sending;
+        RoomWire::Encode(frame, bytes);
         size_t sent = 0;
         while (sent < bytes.size()) {
             const ssize_t count = send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -147,6 +148,7 @@ private:
     }
 
     int m_socket = -1;
+    Bytes m_sending; ///< The last frame sent, whose room the next one takes.
     std::mutex m_lock;
     std::vector<WireFrame> m_inbox;
     bool m_hasEnded = false;
@@ -282,7 +284,7 @@ void SimulatedMultipeerNetworking::Dispose()
     Deinitialized.RaiseGuarded(this);
 }
 
-void SimulatedMultipeerNetworking::SendToSession(WireFrame frame)
+void SimulatedMultipeerNetworking::SendToSession(const WireFrame& frame)
 {
     if (IsConnected())
         m_connection->Send(frame);
@@ -581,7 +583,8 @@ void SimulatedARNetworking::OnFrame(const std::shared_ptr<IARFrame>& frame)
     if (m_lastPoseAt >= 0 && (now - m_lastPoseAt) * 1000 < static_cast<double>(m_poseLatency))
         return;
     m_lastPoseAt = now;
-    m_networking->SendToSession({.kind = Kind::Pose, .payload = RoomWire::EncodeMatrix(frame->Camera()->Transform())});
+    RoomWire::EncodeMatrix(frame->Camera()->Transform(), m_pose.payload);
+    m_networking->SendToSession(m_pose);
 }
 
 void SimulatedARNetworking::OnSessionFrame(const WireFrame& frame)

@@ -58,7 +58,7 @@ public:
     bool IsDisposed() const override { return m_isDisposed; }
 
     /// To the session's other phones: a pose, a state, marker points or a screen. Nothing while not connected.
-    void SendToSession(RoomWire::Frame frame);
+    void SendToSession(const RoomWire::Frame& frame);
     /// Shows the picture on this phone's screen to the other phones of the room; it replaces the one shown before.
     void HoldUpScreen(const RoomWire::ScreenPicture& screen);
     /// Poses, states and marker points of the other phones, on the main thread.
@@ -130,8 +130,9 @@ private:
     Veltrix::Ormek::PeerState m_state = Veltrix::Ormek::PeerState::Initializing;
     int64_t m_poseLatency = 250; ///< Milliseconds.
     double m_lastPoseAt = -1;
-    std::vector<Vector3> m_markerPoints; ///< The host's, here or from the host.
-    Matrix4 m_hostPose;                  ///< Where the host's phone was when its marker points came.
+    RoomWire::Frame m_pose{.kind = RoomWire::Kind::Pose}; ///< The last pose sent; the next takes its room.
+    std::vector<Vector3> m_markerPoints;                  ///< The host's, here or from the host.
+    Matrix4 m_hostPose;                                   ///< Where the host's phone was when its marker points came.
     bool m_hasHostPose = false;
     Matrix4 m_alignment;
     int m_framesStabilising = -1;

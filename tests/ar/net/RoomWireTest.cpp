@@ -49,6 +49,41 @@ TEST(RoomWireTest, FramesSurviveTheWireAndBrokenOnesAreRefused)
     EXPECT_FALSE(TakeFrames(tooLong, frames));
 }
 
+TEST(RoomWireTest, KeptFramesTakeOnlyWhatTheNextFramesSay)
+{
+    Frame full{.kind = Kind::Data, .tag = 7, .peers = {Guid{}, Guid{}}, .session = "room", .payload = ToBytes("spawn")};
+    full.peer.bytes[0] = 3;
+    Bytes stream = Encode(full);
+    const Bytes leave = Encode({.kind = Kind::Leave});
+    stream.insert(stream.end(), leave.begin(), leave.end());
+
+    std::vector<Frame> kept;
+    size_t taken = 0;
+    ASSERT_TRUE(TakeFrames(stream, kept, taken));
+    ASSERT_EQ(taken, 2u);
+    EXPECT_EQ(kept[0].payload, full.payload);
+    EXPECT_EQ(kept[1].kind, Kind::Leave);
+
+    // Fewer frames, with less in them, into the same room: nothing of the last ones stays.
+    stream = Encode({.kind = Kind::Pose, .payload = ToBytes("p")});
+    ASSERT_TRUE(TakeFrames(stream, kept, taken));
+    ASSERT_EQ(taken, 1u);
+    EXPECT_EQ(kept[0].kind, Kind::Pose);
+    EXPECT_TRUE(kept[0].peer.IsEmpty());
+    EXPECT_EQ(kept[0].tag, 0u);
+    EXPECT_TRUE(kept[0].peers.empty());
+    EXPECT_TRUE(kept[0].session.empty());
+    EXPECT_EQ(kept[0].payload, ToBytes("p"));
+    EXPECT_TRUE(stream.empty());
+
+    // A broken frame after a sound one: the sound one is taken, and the stream is refused.
+    stream = Encode({.kind = Kind::State, .tag = 2});
+    stream.insert(stream.end(), {1, 0, 0, 0, 99});
+    EXPECT_FALSE(TakeFrames(stream, kept, taken));
+    ASSERT_EQ(taken, 1u);
+    EXPECT_EQ(kept[0].kind, Kind::State);
+}
+
 TEST(RoomWireTest, ScreensMustHoldTheirPixels)
 {
     const ScreenPicture screen{Matrix4::Translate({1, 2, 3}), {0.07f, 0.15f}, 2, 2, Bytes{1, 2, 3, 4}};

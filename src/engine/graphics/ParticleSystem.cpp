@@ -7,6 +7,28 @@
 
 namespace Engine {
 
+namespace {
+
+/// Visits the object's particle systems and, with its children, those of its active children, until `visit` gives
+/// true. It allocates nothing, since effects ask every frame whether their particles still live.
+template <class Visit>
+bool AnyInFamily(const SceneObject& object, bool withChildren, const Visit& visit)
+{
+    for (const auto& component : object.Components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && visit(*system))
+            return true;
+    }
+    if (withChildren) {
+        for (const auto& child : object.ChildObjects()) {
+            if (child->IsActiveSelf() && AnyInFamily(*child, true, visit))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
 {
     type.Field<&ParticleSystem::playsOnEnable>("playOnEnable")
@@ -26,18 +48,21 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
 
 void ParticleSystem::Play(bool withChildren)
 {
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
-        if (std::exchange(system->m_isEmitting, true))
-            continue;
-        system->m_time = 0;
-        system->Emit(system->burst);
-    }
+    AnyInFamily(GetSceneObject(), withChildren, [](ParticleSystem& system) {
+        if (!std::exchange(system.m_isEmitting, true)) {
+            system.m_time = 0;
+            system.Emit(system.burst);
+        }
+        return false;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren)
 {
-    for (const Ref<ParticleSystem>& system : Family(withChildren))
-        system->m_isEmitting = system->m_isNewlyEnabled = false;
+    AnyInFamily(GetSceneObject(), withChildren, [](ParticleSystem& system) {
+        system.m_isEmitting = system.m_isNewlyEnabled = false;
+        return false;
+    });
 }
 
 void ParticleSystem::Emit(int count)
@@ -48,9 +73,8 @@ void ParticleSystem::Emit(int count)
 
 bool ParticleSystem::IsAlive(bool withChildren) const
 {
-    return std::ranges::any_of(Family(withChildren), [](const Ref<ParticleSystem>& system) {
-        return system->m_isEmitting || !system->m_particles.empty()
-               || (system->m_isNewlyEnabled && system->playsOnEnable);
+    return AnyInFamily(GetSceneObject(), withChildren, [](const ParticleSystem& system) {
+        return system.m_isEmitting || !system.m_particles.empty() || (system.m_isNewlyEnabled && system.playsOnEnable);
     });
 }
 
@@ -149,11 +173,6 @@ void ParticleSystem::GetCollisionEvents(const Collider& other, std::vector<Parti
         if (event.collider.Get() == &other)
             events.push_back(event);
     }
-}
-
-std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) const
-{
-    return withChildren ? GetComponentsInChildren<ParticleSystem>() : GetSceneObject().GetComponents<ParticleSystem>();
 }
 
 } // namespace Engine

@@ -71,7 +71,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    std::vector<Ref<ParticleSystem>> Family(bool withChildren) const;
 
     std::vector<Particle> m_particles;
     std::vector<ParticleCollisionEvent> m_collisions;

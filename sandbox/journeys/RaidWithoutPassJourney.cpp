@@ -2,12 +2,24 @@
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Raids.h"
 #include "store/screens/OutOfRaidPassesViewController.h"
+
+#include <regex>
 
 namespace Sandbox {
 
 namespace {
+
+/// The time to the next daily pass as the pre-raid screen shows it; empty while it shows none.
+std::string DailyPassCountdown()
+{
+    static const std::regex COUNTDOWN(R"(Next daily raid pass in ([0-9:]+))");
+    const std::string report = Sight::Describe();
+    std::smatch match;
+    return std::regex_search(report, match, COUNTDOWN) ? match[1].str() : std::string();
+}
 
 void Play(Journey& journey)
 {
@@ -18,7 +30,9 @@ void Play(Journey& journey)
         server.Now().ToUnixMilliseconds() + 3'600'000;
     RaidSteps::OpenPreRaid(journey);
     journey.WaitForText("Next daily raid pass in");
-    journey.RunSeconds(0.5);
+    const std::string countdown = DailyPassCountdown();
+    journey.RunSeconds(1.5);
+    journey.Expect(!countdown.empty() && DailyPassCountdown() != countdown, "the countdown to the daily pass to tick");
     journey.Screenshot("no-daily-pass");
 
     const int joins = server.Count(Protos::Method::JOIN_LOBBY);

@@ -122,9 +122,14 @@ void MapPreRaidViewController::OnUpdate()
 {
     if (const MapRaidState state = m_raidData.State(ServerTime::UTCNow()); state != m_currentState)
         PresentState(state);
-    if (m_currentState == MapRaidState::Pending)
-        m_infoTextView->SetText(
-            Localized(m_pendingStringID, {m_timerView ? m_timerView->DisplayedTime() : std::string()}));
+    if (m_currentState != MapRaidState::Pending)
+        return;
+    // The text follows the timer's, which changes once a second: it is made again only then.
+    std::string time = m_timerView ? m_timerView->DisplayedTime() : std::string();
+    if (m_shownPendingTime != time) {
+        m_infoTextView->SetText(Localized(m_pendingStringID, {time}));
+        m_shownPendingTime = std::move(time);
+    }
 }
 
 void MapPreRaidViewController::SetGroup(const Ref<Nerin::UIView>& group, bool isShown)
@@ -135,6 +140,7 @@ void MapPreRaidViewController::SetGroup(const Ref<Nerin::UIView>& group, bool is
 void MapPreRaidViewController::PresentState(MapRaidState state)
 {
     m_currentState = state;
+    m_shownPendingTime.reset();
     m_raidCompleteView->SetHidden(state != MapRaidState::Complete);
     m_characterScrollGroup->SetOpacity(state == MapRaidState::Complete ? m_disabledElementOpacity : 1);
     switch (state) {
@@ -216,9 +222,17 @@ void MapPreRaidViewController::OnDailyPassChecked(const CheckDailyPassResult& re
 Routine MapPreRaidViewController::RunDailyPassTimer()
 {
     while (!m_dailyRaidPassAvailable) {
-        ApplyDailyPassText();
+        // The countdown shows whole seconds: its text is made again only when they change.
+        if (DailyPassCountdownMs() / 1000 != m_shownDailyPassSeconds)
+            ApplyDailyPassText();
         co_await NextFrame();
     }
+}
+
+int64_t MapPreRaidViewController::DailyPassCountdownMs() const
+{
+    const DateTime next = m_dailyPassCheckResult ? m_dailyPassCheckResult->NextPassAvailableTime : DateTime();
+    return std::max<int64_t>(0, (next - ServerTime::UTCNow()).WholeMilliseconds());
 }
 
 void MapPreRaidViewController::ApplyDailyPassText()
@@ -227,8 +241,8 @@ void MapPreRaidViewController::ApplyDailyPassText()
         m_dailyPassInfoText->SetText(Localized("ID_RAID_DAILY_PASS_AVAILABLE", {std::string()}));
         return;
     }
-    const DateTime next = m_dailyPassCheckResult ? m_dailyPassCheckResult->NextPassAvailableTime : DateTime();
-    const int64_t remainingMs = std::max<int64_t>(0, (next - ServerTime::UTCNow()).WholeMilliseconds());
+    const int64_t remainingMs = DailyPassCountdownMs();
+    m_shownDailyPassSeconds = remainingMs / 1000;
     m_dailyPassInfoText->SetText(Localized("ID_RAID_DAILY_PASS_COUNTDOWN",
                                            {TimeUtility::CountDownMsToCulturalString(remainingMs, "", false, false)}));
 }

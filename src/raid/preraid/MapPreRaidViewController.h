@@ -62,6 +62,8 @@ private:
     void PresentState(MapRaidState state);
     void ApplyInteractionHelp();
     void ApplyDailyPassText();
+    /// Till the next daily pass, none once it is due.
+    int64_t DailyPassCountdownMs() const;
     Routine CheckDailyPass();
     Routine RunDailyPassTimer();
     void OnDailyPassChecked(const CheckDailyPassResult& result);
@@ -106,6 +108,8 @@ private:
     std::optional<CheckDailyPassResult> m_dailyPassCheckResult;
     RoutineHandle m_dailyPassCheckRoutine;
     RoutineHandle m_dailyPassTimerRoutine;
+    int64_t m_shownDailyPassSeconds = -1;          ///< Of the countdown shown.
+    std::optional<std::string> m_shownPendingTime; ///< The timer's text when the pending notice was made.
 };
 
 /// Asks the player to spend a raid pass, or the daily one, on the raid.

@@ -12,13 +12,19 @@ Store::Store(Files::Path file)
 
 void Store::Save()
 {
-    Json current = m_saved;
-    for (const auto& [name, value] : m_values)
-        current.Set(name, value.write(value.object.get()));
-    if (current == m_saved)
+    for (auto& [name, value] : m_values) {
+        if (!std::exchange(value.isHandedOut, false))
+            continue;
+        Json written = value.write(value.object.get());
+        if (const Json* saved = m_saved.Find(name); saved && *saved == written)
+            continue;
+        m_saved.Set(name, std::move(written));
+        m_hasUnwrittenChanges = true;
+    }
+    if (!m_hasUnwrittenChanges)
         return;
-    Files::WriteText(m_file, current.Dump(1));
-    m_saved = std::move(current);
+    Files::WriteText(m_file, m_saved.Dump(1));
+    m_hasUnwrittenChanges = false;
 }
 
 } // namespace Sandbox

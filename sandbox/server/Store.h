@@ -37,27 +37,33 @@ public:
     T& Get()
     {
         const std::string& name = TypeOf<T>().FullName();
-        if (!m_values.contains(name)) {
+        auto found = m_values.find(name);
+        if (found == m_values.end()) {
             const auto object = std::make_shared<T>();
             FieldReader reader;
             if (const Json* saved = m_saved.Find(name))
                 ReadValue(*saved, *object, reader);
-            m_values[name] = {object, [](const void* kept) { return WriteValue(*static_cast<const T*>(kept)); }};
+            const auto write = [](const void* kept) { return WriteValue(*static_cast<const T*>(kept)); };
+            found = m_values.emplace(name, Value{object, write}).first;
         }
-        return *static_cast<T*>(m_values[name].object.get());
+        found->second.isHandedOut = true;
+        return *static_cast<T*>(found->second.object.get());
     }
 
-    /// Writes the file if anything has changed.
+    /// Writes the file if anything has changed. Only the values handed out since the last save can have changed; the
+    /// others are neither written again nor compared, so that a save costs what was touched, not all that is kept.
     void Save();
 
 private:
     struct Value {
         std::shared_ptr<void> object;
         Json (*write)(const void* object) = nullptr;
+        bool isHandedOut = true;
     };
 
     Files::Path m_file;
-    Json m_saved;
+    Json m_saved;                       ///< The file as last written, or as read.
+    bool m_hasUnwrittenChanges = false; ///< A change in `m_saved` that the file does not hold yet.
     std::map<std::string, Value> m_values;
 };
 

@@ -28,6 +28,8 @@
 #include "sandbox/server/features/Spawns.h"
 #include "ui/progress/ProgressBarUIView.h"
 
+#include <fmt/ranges.h>
+
 namespace Sandbox {
 
 namespace {
@@ -203,7 +205,9 @@ void Play(Journey& journey)
     const PostThreat postAfter = ThreatAt(*PostOf(region));
     journey.Expect(postAfter.objects == std::vector<std::string>{"ThreatCalm(Clone)"} && postAfter.pennant == "Calm"
                        && postAfter.ground < postBefore.ground,
-                   "the region's post to show the eased threat");
+                   fmt::format("the region's post to show the eased threat, not {} with its pennant {} and its "
+                               "ground at {}",
+                               fmt::join(postAfter.objects, ", "), postAfter.pennant, postAfter.ground));
     journey.Screenshot("eased");
 
     // Beaten, the enemy leaves the map after its defeat and does not come back with the next map query.

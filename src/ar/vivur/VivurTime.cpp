@@ -1,16 +1,12 @@
 #include "ar/vivur/VivurTime.h"
 
+#include "core/util/TimeUtility.h"
+
 namespace Tavro::VivurTime {
 
 DateTime FromUnixMs(int64_t ms)
 {
-    static const int64_t earliest = DateTime::Min().ToUnixMilliseconds();
-    static const int64_t latest = DateTime::Max().ToUnixMilliseconds();
-    if (ms <= earliest)
-        return DateTime::Min();
-    if (ms >= latest)
-        return DateTime::Max();
-    return DateTime::FromUnixMilliseconds(ms);
+    return TimeUtility::ServerUnixTimeToUTC(ms);
 }
 
 int64_t ToUnixMs(DateTime time)

@@ -22,6 +22,17 @@ DateTime UnixTimeToUTC(int64_t ms)
     return DateTime::FromUnixMilliseconds(ms);
 }
 
+DateTime ServerUnixTimeToUTC(int64_t ms)
+{
+    static const int64_t earliest = DateTime::Min().ToUnixMilliseconds();
+    static const int64_t latest = DateTime::Max().ToUnixMilliseconds();
+    if (ms <= earliest)
+        return DateTime::Min();
+    if (ms >= latest)
+        return DateTime::Max();
+    return DateTime::FromUnixMilliseconds(ms);
+}
+
 int64_t UTCTimeToUnix(DateTime dateTime, DateTimeKind kind)
 {
     return (kind == DateTimeKind::Utc ? dateTime : dateTime - Time::UtcOffset()).ToUnixMilliseconds();

@@ -26,6 +26,9 @@ struct Duration {
 // Unix times are in milliseconds.
 int64_t UnixTimeNowMS();
 DateTime UnixTimeToUTC(int64_t ms);
+/// A server's Unix milliseconds as a UTC date-time. The server's numbers are outside input, so one beyond the
+/// date-time's range is held at its end rather than thrown on.
+DateTime ServerUnixTimeToUTC(int64_t ms);
 int64_t UTCTimeToUnix(DateTime dateTime, DateTimeKind kind = DateTimeKind::Utc);
 inline constexpr auto& ToUTCTimeFromUnixMS = UnixTimeToUTC;
 

@@ -74,6 +74,24 @@ TEST(TimeUtility, CountsDown)
     EXPECT_THROW(CountDownMsToCulturalString(-1, "", false, false), OutOfRangeError);
 }
 
+TEST(TimeUtility, AServerTimeBeyondTheCalendarIsHeldAtItsEnd)
+{
+    using TimeUtility::ServerUnixTimeToUTC;
+    const int64_t latest = DateTime::Max().ToUnixMilliseconds();
+    const int64_t earliest = DateTime::Min().ToUnixMilliseconds();
+    const std::pair<int64_t, DateTime> CASES[] = {
+        {0, DateTime(1970, 1, 1)},        {1'767'225'600'250, DateTime(2026, 1, 1).AddMilliseconds(250)},
+        {latest, DateTime::Max()},        {INT64_MAX - 1, DateTime::Max()},
+        {INT64_MAX, DateTime::Max()},     {earliest, DateTime::Min()},
+        {INT64_MIN + 1, DateTime::Min()}, {INT64_MIN, DateTime::Min()},
+    };
+    for (const auto& [ms, expected] : CASES)
+        EXPECT_EQ(ServerUnixTimeToUTC(ms), expected) << ms;
+    // Inside the calendar it reads as the plain conversion does.
+    EXPECT_EQ(ServerUnixTimeToUTC(latest - 1), TimeUtility::UnixTimeToUTC(latest - 1));
+    EXPECT_EQ(ServerUnixTimeToUTC(earliest + 1), TimeUtility::UnixTimeToUTC(earliest + 1));
+}
+
 TEST_F(CoreUtilTest, Collections)
 {
     PriorityQueue<int> queue;

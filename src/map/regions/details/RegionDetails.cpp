@@ -1,7 +1,7 @@
 #include "map/regions/details/RegionDetails.h"
 
-#include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/space/MapUtility.h"
 #include "protocol/deployable/Deployable.h"
@@ -41,11 +41,11 @@ MapRegionCartridge::MapRegionCartridge(const Deployable::DeployableObjectProto* 
     PlayerCodename = proto->PlayerCodename;
     // The server's times are outside input: one beyond the date-time's range is held at its end, not thrown on, so
     // that the region's details still arrive.
-    ActiveAt = VivurTime::FromUnixMs(proto->ActiveMs);
-    CreatedAt = VivurTime::FromUnixMs(proto->CreationMs);
-    EndedAt = VivurTime::FromUnixMs(proto->EndMs);
-    LastUsedAt = VivurTime::FromUnixMs(proto->LastUsedTimeMs);
-    UseDeployableAvailableAt = VivurTime::FromUnixMs(proto->UseDeployableAvailableMs);
+    ActiveAt = TimeUtility::ServerUnixTimeToUTC(proto->ActiveMs);
+    CreatedAt = TimeUtility::ServerUnixTimeToUTC(proto->CreationMs);
+    EndedAt = TimeUtility::ServerUnixTimeToUTC(proto->EndMs);
+    LastUsedAt = TimeUtility::ServerUnixTimeToUTC(proto->LastUsedTimeMs);
+    UseDeployableAvailableAt = TimeUtility::ServerUnixTimeToUTC(proto->UseDeployableAvailableMs);
     Origin = MapRegionCartridgeOrigin(proto->Origin.Get());
 }
 
@@ -79,8 +79,8 @@ RegionDetails::RegionDetails(const DetailsProtoType& proto)
     if (!gameRegion)
         return;
     const Map::ClientGameRegionMapObjectProto& region = gameRegion->ClientGameRegion.OrDefault();
-    LastFortificationTime = VivurTime::FromUnixMs(region.LastFortificationMs);
-    LastCollectionTime = VivurTime::FromUnixMs(region.LastCollectionMs);
+    LastFortificationTime = TimeUtility::ServerUnixTimeToUTC(region.LastFortificationMs);
+    LastCollectionTime = TimeUtility::ServerUnixTimeToUTC(region.LastCollectionMs);
     for (const Map::RegionBadgeDisplayProto& badge : gameRegion->Badges)
         Badges.emplace_back(badge);
     Cartridges = {MapRegionCartridge(region.DeployableObject.Get())};

@@ -1,7 +1,7 @@
 #include "map/regions/info/MapRegionFortificationManager.h"
 
-#include "ar/vivur/VivurTime.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -58,7 +58,7 @@ void MapRegionFortificationManager::OnSignalFired(const MapRegionWillUpdateSigna
     const std::string& id = signal.Proto->Id;
     const auto& region = signal.Proto->GameRegion().OrDefault();
     // Held at the date-time's range: a time beyond it must not stop the store's report.
-    const DateTime lastFortification = VivurTime::FromUnixMs(region.LastFortificationMs);
+    const DateTime lastFortification = TimeUtility::ServerUnixTimeToUTC(region.LastFortificationMs);
     if (m_cachedFortificationDetails.contains(id)) {
         if (signal.UpdateType == MapRegionUpdateType::Updated)
             SetFortificationLevel(id, region.FortificationLevel, lastFortification);

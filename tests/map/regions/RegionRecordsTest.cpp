@@ -1,6 +1,8 @@
 #include "core/rpc/ServerTime.h"
+#include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/details/RegionDetails.h"
+#include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/info/FortificationDetails.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"
 #include "map/regions/service/MapRegionServiceResults.h"
@@ -86,6 +88,31 @@ TEST(RegionRecordsTest, TimesBeyondTheCalendarAreHeldAtItsEnds)
     EXPECT_EQ(details.Cartridges.front().ActiveAt, DateTime::Min());
     const ServerClock clock(NOON);
     EXPECT_FALSE(details.Cartridges.front().IsExpired());
+}
+
+TEST(RegionRecordsTest, AnEnemyOrGeodeWhoseReplyEndsBeyondTheCalendarStandsUntilItsEnd)
+{
+    const ServerClock clock(NOON);
+    Map::CharacterMapObjectProto enemy;
+    enemy.SpawnActivateMs = INT64_MIN;
+    enemy.SpawnStartMs = INT64_MIN;
+    enemy.SpawnEndMs = INT64_MAX;
+    const MapCharacterData character(enemy, "r");
+    EXPECT_EQ(character.SpawnStartTime(), DateTime::Min());
+    EXPECT_EQ(character.SpawnEndTime(), DateTime::Max());
+    EXPECT_TRUE(character.IsSpawnValid());
+
+    Map::PatrolMapObjectProto patrol;
+    patrol.PatrolInfo = Patrol::ClientPatrolInfoProto{.PatrolStartMs = INT64_MIN, .PatrolEndMs = INT64_MAX};
+    EXPECT_TRUE(MapCharacterData(patrol, "r").IsSpawnValid());
+
+    Map::RelicMapObjectProto relic;
+    relic.SpawnStartMs = INT64_MIN;
+    relic.SpawnEndMs = INT64_MAX;
+    const MapGeodeData geode(relic, "r", {});
+    EXPECT_EQ(geode.SpawnEndTime, DateTime::Max());
+    EXPECT_TRUE(geode.IsSpawnValid(NOON));
+    EXPECT_FALSE(geode.HasExpired(NOON));
 }
 
 TEST(RegionRecordsTest, AnUnknownVisibilityIsNoState)

@@ -8,8 +8,8 @@ namespace Tavro {
 
 BeaconInfo::BeaconInfo(Corvane::SharedProtos::Beacon::BeaconProto proto)
     : m_proto(std::move(proto))
-    , m_startTime(TimeUtility::UnixTimeToUTC(m_proto.BeaconStartMs))
-    , m_endTime(TimeUtility::UnixTimeToUTC(m_proto.BeaconEndMs))
+    , m_startTime(TimeUtility::ServerUnixTimeToUTC(m_proto.BeaconStartMs))
+    , m_endTime(TimeUtility::ServerUnixTimeToUTC(m_proto.BeaconEndMs))
 {
     if (const auto* loot = m_proto.Loot.Get()) {
         m_rewards.reserve(loot->LootItem.size());
@@ -17,7 +17,7 @@ BeaconInfo::BeaconInfo(Corvane::SharedProtos::Beacon::BeaconProto proto)
             m_rewards.emplace_back(item);
     }
     if (m_proto.LootCollectedMs >= 1)
-        m_lootCollectedTime = TimeUtility::UnixTimeToUTC(m_proto.LootCollectedMs);
+        m_lootCollectedTime = TimeUtility::ServerUnixTimeToUTC(m_proto.LootCollectedMs);
 }
 
 VeltrixLabs::Client::LatLng BeaconInfo::RegionCenter() const

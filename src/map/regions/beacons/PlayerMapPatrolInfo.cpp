@@ -7,19 +7,19 @@ namespace Tavro {
 
 DateTime PlayerMapPatrolInfo::PatrolStartTime() const
 {
-    return m_patrolProto ? TimeUtility::UnixTimeToUTC(m_patrolProto->PatrolStartMs) : DateTime();
+    return m_patrolProto ? TimeUtility::ServerUnixTimeToUTC(m_patrolProto->PatrolStartMs) : DateTime();
 }
 
 DateTime PlayerMapPatrolInfo::PatrolEndTime() const
 {
-    return m_patrolProto ? TimeUtility::UnixTimeToUTC(m_patrolProto->PatrolEndMs) : DateTime();
+    return m_patrolProto ? TimeUtility::ServerUnixTimeToUTC(m_patrolProto->PatrolEndMs) : DateTime();
 }
 
 std::optional<DateTime> PlayerMapPatrolInfo::SummaryViewedTime() const
 {
     if (!m_patrolProto)
         return std::nullopt;
-    return TimeUtility::UnixTimeToUTC(m_patrolProto->PatrolSummaryViewedMs);
+    return TimeUtility::ServerUnixTimeToUTC(m_patrolProto->PatrolSummaryViewedMs);
 }
 
 void PlayerMapPatrolInfo::Set(const Protos::Player::PlayerMapPatrolProto* patrol,

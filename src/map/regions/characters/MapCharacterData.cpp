@@ -2,6 +2,7 @@
 
 #include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "protocol/map/MapObject.h"
 
@@ -11,9 +12,9 @@ using namespace Corvane::SharedProtos;
 
 MapCharacterData::MapCharacterData(const Map::CharacterMapObjectProto& proto, std::string regionID)
     : m_character(proto.CharacterDisplay.OrDefault().Character)
-    , m_spawnActivateTime(DateTime::FromUnixMilliseconds(proto.SpawnActivateMs))
-    , m_spawnStartTime(DateTime::FromUnixMilliseconds(proto.SpawnStartMs))
-    , m_spawnEndTime(DateTime::FromUnixMilliseconds(proto.SpawnEndMs))
+    , m_spawnActivateTime(TimeUtility::ServerUnixTimeToUTC(proto.SpawnActivateMs))
+    , m_spawnStartTime(TimeUtility::ServerUnixTimeToUTC(proto.SpawnStartMs))
+    , m_spawnEndTime(TimeUtility::ServerUnixTimeToUTC(proto.SpawnEndMs))
     , m_spawnCycle(proto.SpawnCycle)
     , m_spawnpointID(proto.CharacterSpawnpointId)
     , m_isEncounterFinished(proto.EncounterCompleted)
@@ -26,9 +27,9 @@ MapCharacterData::MapCharacterData(const Map::CharacterMapObjectProto& proto, st
 
 MapCharacterData::MapCharacterData(const Map::PatrolMapObjectProto& proto, std::string regionID)
     : m_character(proto.PatrolInfo.OrDefault().PatrolDisplayInfo.OrDefault().Character)
-    , m_spawnActivateTime(DateTime::FromUnixMilliseconds(proto.PatrolInfo.OrDefault().PatrolStartMs))
+    , m_spawnActivateTime(TimeUtility::ServerUnixTimeToUTC(proto.PatrolInfo.OrDefault().PatrolStartMs))
     , m_spawnStartTime(m_spawnActivateTime)
-    , m_spawnEndTime(DateTime::FromUnixMilliseconds(proto.PatrolInfo.OrDefault().PatrolEndMs))
+    , m_spawnEndTime(TimeUtility::ServerUnixTimeToUTC(proto.PatrolInfo.OrDefault().PatrolEndMs))
     , m_spawnCycle(-1)
     , m_spawnpointID(proto.PatrolInfo.OrDefault().PatrolId)
     , m_isEncounterFinished(proto.PatrolInfo.OrDefault().EncounterCompleted)
@@ -39,9 +40,9 @@ MapCharacterData::MapCharacterData(const Map::PatrolMapObjectProto& proto, std::
 
 MapCharacterData::MapCharacterData(const Map::VivurMapObjectProto& proto, std::string regionID)
     : m_character(Common::Character::CHARACTER_VIVUR_EVIL_BRENNIC)
-    , m_spawnActivateTime(DateTime::FromUnixMilliseconds(proto.VivurInfo.OrDefault().VivurStartMs))
+    , m_spawnActivateTime(TimeUtility::ServerUnixTimeToUTC(proto.VivurInfo.OrDefault().VivurStartMs))
     , m_spawnStartTime(m_spawnActivateTime)
-    , m_spawnEndTime(DateTime::FromUnixMilliseconds(proto.VivurInfo.OrDefault().VivurEndMs))
+    , m_spawnEndTime(TimeUtility::ServerUnixTimeToUTC(proto.VivurInfo.OrDefault().VivurEndMs))
     , m_spawnCycle(-1)
     , m_spawnpointID(proto.VivurInfo.OrDefault().VivurId)
     , m_isEncounterFinished(proto.VivurInfo.OrDefault().EncounterCompleted)

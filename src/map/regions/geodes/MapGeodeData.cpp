@@ -1,5 +1,6 @@
 #include "map/regions/geodes/MapGeodeData.h"
 
+#include "core/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "foundation/tarrow/values/HashCode.h"
@@ -30,8 +31,8 @@ RelicType TypeOf(const RelicMapObjectProto& relic)
 
 MapGeodeData::MapGeodeData(const RelicMapObjectProto& relic, std::string regionID,
                            VeltrixLabs::Client::LatLng regionCenter)
-    : SpawnStartTime(DateTime::FromUnixMilliseconds(relic.SpawnStartMs))
-    , SpawnEndTime(DateTime::FromUnixMilliseconds(relic.SpawnEndMs))
+    : SpawnStartTime(TimeUtility::ServerUnixTimeToUTC(relic.SpawnStartMs))
+    , SpawnEndTime(TimeUtility::ServerUnixTimeToUTC(relic.SpawnEndMs))
     , HasBeenCollected(relic.RelicCollected)
     , Relic(relic.Relic)
     , Type(TypeOf(relic))

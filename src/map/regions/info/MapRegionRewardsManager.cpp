@@ -1,6 +1,7 @@
 #include "map/regions/info/MapRegionRewardsManager.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/service/MapRegionService.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::optional<DateTime> CollectionTimeOf(int64_t lastCollectionMs)
 {
-    return lastCollectionMs > 0 ? std::optional(DateTime::FromUnixMilliseconds(lastCollectionMs)) : std::nullopt;
+    return lastCollectionMs > 0 ? std::optional(TimeUtility::ServerUnixTimeToUTC(lastCollectionMs)) : std::nullopt;
 }
 
 } // namespace

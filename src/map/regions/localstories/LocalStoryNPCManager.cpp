@@ -2,6 +2,7 @@
 
 #include "characters/models/CharacterFactory.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "di/Container.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "map/regions/service/IMapRegionService.h"
@@ -24,8 +25,8 @@ const Quaternion SPAWN_ROTATION = Quaternion::Euler(0, 180, 0);
 LocalStoryInfo::LocalStoryInfo(const Protos::LocalStory::ClientLocalStoryInfoProto& proto, std::string regionID,
                                VeltrixLabs::Client::LatLng spawnLocation)
     : StoryID(proto.LocalStoryId)
-    , StartTime(DateTime::FromUnixMilliseconds(proto.LocalStoryStartMs))
-    , EndTime(DateTime::FromUnixMilliseconds(proto.LocalStoryEndMs))
+    , StartTime(TimeUtility::ServerUnixTimeToUTC(proto.LocalStoryStartMs))
+    , EndTime(TimeUtility::ServerUnixTimeToUTC(proto.LocalStoryEndMs))
     , LocalStoryType(ToLocalStoryType(proto.LocalStoryType))
     , ContactThreadID(proto.ContactThreadId != 0 ? std::optional(proto.ContactThreadId) : std::nullopt)
     , Completed(proto.Completed)

@@ -2,6 +2,7 @@
 
 #include "core/options/GameOptions.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/space/IMapManager.h"
 #include "map/space/MapUtility.h"
@@ -40,7 +41,7 @@ bool MapEnemyPatrolsManager::ProtoIsValid(const Map::ClientMapObjectProto& proto
     if (!region || region->Disabled || !region->Patrol)
         return false;
     const auto& info = region->Patrol->PatrolInfo.OrDefault();
-    return !info.EncounterCompleted && ServerTime::UTCNow() < DateTime::FromUnixMilliseconds(info.PatrolEndMs);
+    return !info.EncounterCompleted && ServerTime::UTCNow() < TimeUtility::ServerUnixTimeToUTC(info.PatrolEndMs);
 }
 
 int64_t MapEnemyPatrolsManager::GetPatrolTypeId(const Map::ClientMapObjectProto& proto) const
@@ -54,8 +55,8 @@ bool MapEnemyPatrolsManager::TryGetPathInfo(const Map::ClientMapObjectProto& pro
     const auto& patrol = proto.GameRegion()->Patrol->PatrolInfo.OrDefault();
     const Vector3 centre = m_mapManager->GeoToWorldPosition(VertexProtoExtensions::ToLatLng(proto.Center.Get()));
     info = MapEnemyPathInfo{.PatrolId = patrol.PatrolId,
-                            .TimeStart = DateTime::FromUnixMilliseconds(patrol.PatrolStartMs),
-                            .TimeEnd = DateTime::FromUnixMilliseconds(patrol.PatrolEndMs),
+                            .TimeStart = TimeUtility::ServerUnixTimeToUTC(patrol.PatrolStartMs),
+                            .TimeEnd = TimeUtility::ServerUnixTimeToUTC(patrol.PatrolEndMs),
                             .MapPathNode = MapPathNode(patrol.PathNode.OrDefault(), proto.Id, centre)};
     return true;
 }

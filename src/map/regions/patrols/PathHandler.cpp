@@ -1,6 +1,7 @@
 #include "map/regions/patrols/PathHandler.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "protocol/path/Path.h"
@@ -12,14 +13,14 @@ namespace Tavro {
 MapPathNode::MapPathNode(const Corvane::SharedProtos::Path::PathNodeProto& proto, std::string regionId,
                          Vector3 regionPosition)
     : PathNodeIndex(proto.PathNodeIndex)
-    , StartTime(DateTime::FromUnixMilliseconds(proto.StartTimeMs))
-    , ClosingTime(DateTime::FromUnixMilliseconds(proto.ClosingTimeMs))
-    , EndTime(DateTime::FromUnixMilliseconds(proto.EndTimeMs))
+    , StartTime(TimeUtility::ServerUnixTimeToUTC(proto.StartTimeMs))
+    , ClosingTime(TimeUtility::ServerUnixTimeToUTC(proto.ClosingTimeMs))
+    , EndTime(TimeUtility::ServerUnixTimeToUTC(proto.EndTimeMs))
     , AllowInteraction(proto.AllowInteraction)
     , RegionId(std::move(regionId))
     , NextRegionId(proto.NextRegionId)
     , RegionPosition(regionPosition)
-    , ArrivalTimeNextRegion(DateTime::FromUnixMilliseconds(proto.ArrivalTimeNextRegionMs))
+    , ArrivalTimeNextRegion(TimeUtility::ServerUnixTimeToUTC(proto.ArrivalTimeNextRegionMs))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "map/regions/titans/MapVivurManager.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/space/MapUtility.h"
 #include "protocol/path/Path.h"
@@ -88,7 +89,7 @@ bool MapVivurManager::ProtoIsValid(const Map::ClientMapObjectProto& proto) const
     const auto region = proto.GameRegion();
     if (!region || region->Disabled || !region->Vivur)
         return false;
-    return ServerTime::UTCNow() < DateTime::FromUnixMilliseconds(region->Vivur->VivurInfo.OrDefault().VivurEndMs);
+    return ServerTime::UTCNow() < TimeUtility::ServerUnixTimeToUTC(region->Vivur->VivurInfo.OrDefault().VivurEndMs);
 }
 
 int64_t MapVivurManager::GetPatrolTypeId(const Map::ClientMapObjectProto& proto) const
@@ -102,8 +103,8 @@ bool MapVivurManager::TryGetPathInfo(const Map::ClientMapObjectProto& proto,
     const auto& vivur = proto.GameRegion()->Vivur->VivurInfo.OrDefault();
     const Vector3 centre = m_mapManager->GeoToWorldPosition(VertexProtoExtensions::ToLatLng(proto.Center.Get()), 0);
     info = MapEnemyPathInfo{.PatrolId = vivur.VivurId,
-                            .TimeStart = DateTime::FromUnixMilliseconds(vivur.VivurStartMs),
-                            .TimeEnd = DateTime::FromUnixMilliseconds(vivur.VivurEndMs),
+                            .TimeStart = TimeUtility::ServerUnixTimeToUTC(vivur.VivurStartMs),
+                            .TimeEnd = TimeUtility::ServerUnixTimeToUTC(vivur.VivurEndMs),
                             .MapPathNode = MapPathNode(vivur.PathNode.OrDefault(), proto.Id, centre)};
     return true;
 }

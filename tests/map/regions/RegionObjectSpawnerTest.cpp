@@ -218,6 +218,24 @@ TEST_F(RegionObjectSpawnerTest, TheRangeCountsItsBoundaryAndNeedsALocation)
     EXPECT_EQ(SpawnedIn("A"), 0u);
 }
 
+TEST_F(RegionObjectSpawnerTest, TheRangeIsMeasuredFromThePlayerAfterThePannedViewMovesTheMapsOrigin)
+{
+    WaitForRegions();
+    spawner->area = RegionTarget::AllRegionsByRange;
+    phone.location = HOME;
+    Update("A", MapRegionUpdateType::Added, {At("A", 3, HOME)});
+    spawner->ScheduledTick();
+    ASSERT_TRUE(spawner->ObjectIsWithinSpawnableRange(HOME));
+
+    const Vector3 home = Resolve<IMapManager>()->GeoToWorldPosition(HOME);
+    Resolve<IMapManager>()->SetMapCenter(GeoMath::GetOffsetLocation(HOME, Length::FromKilometers(8), 1.0));
+    RunSeconds(0.6);
+    ASSERT_GT(Distance(Resolve<IMapManager>()->GeoToWorldPosition(HOME), home), 1000) << "the origin moved";
+    spawner->ScheduledTick();
+    EXPECT_TRUE(spawner->ObjectIsWithinSpawnableRange(HOME)) << "the player, who stood still, is still beside it";
+    EXPECT_EQ(SpawnedIn("A"), 1u);
+}
+
 TEST_F(RegionObjectSpawnerTest, TheOccupiedRegionSpawnsOnceItsRecordExistsAndEmptiesOnLeaving)
 {
     spawner->area = RegionTarget::PlayerOccupiedRegion;

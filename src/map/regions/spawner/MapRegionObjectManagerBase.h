@@ -354,8 +354,14 @@ private:
     void UpdateRangeCheckingValues()
     {
         const std::optional<VeltrixLabs::Client::LatLng> location = m_locationProvider->Location();
-        if (location && !GeoMath::IsLocationEqualTo(*location, m_lastPlayerLocation)) {
+        // A move of the map's origin shifts every world position, the player's standing one too: kept from before
+        // it, the range would be measured from kilometres away while the player only panned the view.
+        const Vector3D mapSpaceOffset = m_mapManager->MapSpaceOffset();
+        if (location
+            && (!GeoMath::IsLocationEqualTo(*location, m_lastPlayerLocation)
+                || mapSpaceOffset != m_lastMapSpaceOffset)) {
             m_lastPlayerLocation = *location;
+            m_lastMapSpaceOffset = mapSpaceOffset;
             m_currentPlayerPosition = m_mapManager->GeoToWorldPosition(*location);
         }
         const Length range = m_mapSettings->UnknownPingableVisibleDistance();
@@ -394,6 +400,7 @@ private:
     Length m_cachedUnknownPingableDistance = Length::FromMeters(0);
     Vector3 m_currentPlayerPosition{};
     VeltrixLabs::Client::LatLng m_lastPlayerLocation{};
+    Vector3D m_lastMapSpaceOffset{};
 };
 
 } // namespace Tavro

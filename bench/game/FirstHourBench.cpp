@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "map/screen/MapViewController.h"
 #include "raid/preraid/MapPreRaidViewController.h"
+#include "sandbox/World.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstHour.h"
@@ -80,11 +81,13 @@ void CountAtRest(Journey& journey, benchmark::State& state, std::string_view scr
         throw Error("Unexpected in the log: {}", *line);
 }
 
-/// The client's heap, less the journey's log, at one point between two polls on the map.
+/// The client's heap at one point between two polls on the map, less the journey's log and the lines that the
+/// sandbox's plugin keeps of its own, which a phone's plugin writes outside the application.
 double HeapOnTheMap(Journey& journey, benchmark::State& state)
 {
     RunPastAPoll(journey, state);
-    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(journey.Log().HeapBytes());
+    const size_t records = journey.Log().HeapBytes() + journey.GetWorld().GetPluginProbe().HeapBytes();
+    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(records);
 }
 
 /// Out of the vivur's fight to the map, and through the screens that the stages pass without stopping: the bag and

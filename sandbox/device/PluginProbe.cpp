@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "sandbox/device/Device.h"
+#include "sandbox/device/HeapBlocks.h"
 #include "sandbox/server/ActionId.h"
 
 namespace Sandbox {
@@ -22,7 +23,9 @@ const Device::Extension PLUGIN([](Device& device) {
 std::string PluginProbe::LogText() const
 {
     const std::lock_guard lock(m_mutex);
-    return Text::Join("\n", m_log);
+    std::vector<std::string> inOrder(m_log.begin() + static_cast<std::ptrdiff_t>(m_oldestLine), m_log.end());
+    inOrder.insert(inOrder.end(), m_log.begin(), m_log.begin() + static_cast<std::ptrdiff_t>(m_oldestLine));
+    return Text::Join("\n", inOrder);
 }
 
 std::vector<Quarnix::PluginState> PluginProbe::Stages() const
@@ -41,6 +44,12 @@ std::vector<std::string> PluginProbe::OpenBatches() const
     return lines;
 }
 
+size_t PluginProbe::HeapBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return HeapBlocks::OfLines(m_log);
+}
+
 Bytes PluginProbe::DebugInfo() const
 {
     const std::lock_guard lock(m_mutex);
@@ -54,9 +63,14 @@ void PluginProbe::Log(std::string_view group, Quarnix::LogLevel level, std::stri
         WriteLog(level == Quarnix::LogLevel::Warning ? LogLevel::Warning : LogLevel::Error, line);
 
     const std::lock_guard lock(m_mutex);
-    m_log.push_back(line);
-    if (m_log.size() > MAX_LOG_LINES)
-        m_log.pop_front();
+    if (m_log.size() < MAX_LOG_LINES) {
+        // All the room at once, so that only the lines' own blocks come and go afterwards.
+        m_log.reserve(MAX_LOG_LINES);
+        m_log.push_back(line);
+        return;
+    }
+    m_log[m_oldestLine] = line;
+    m_oldestLine = (m_oldestLine + 1) % MAX_LOG_LINES;
 }
 
 void PluginProbe::AddStage(Quarnix::PluginState stage)

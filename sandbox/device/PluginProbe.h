@@ -4,10 +4,10 @@
 #include "platform/plugin/native/NativeRecords.h"
 
 #include <atomic>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Sandbox {
 
@@ -22,6 +22,9 @@ public:
     /// One line for each batch that has not been answered.
     std::vector<std::string> OpenBatches() const;
     Bytes DebugInfo() const;
+    /// The heap that the kept lines hold, which grows until the newest are all kept: a measure of the client's own
+    /// heap leaves it out, as a phone's plugin logs outside the application.
+    size_t HeapBytes() const;
     void ReleaseHeldReplies() { m_wantsRelease = true; }
 
     // The plugin's side.
@@ -35,7 +38,9 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::deque<std::string> m_log;
+    /// The newest lines, oldest first from m_oldestLine on, round: a line replaces the oldest once all are kept.
+    std::vector<std::string> m_log;
+    size_t m_oldestLine = 0;
     std::vector<Quarnix::PluginState> m_stages;
     std::map<int32_t, std::vector<int32_t>> m_openBatches;
     Bytes m_debugInfo;

@@ -2,8 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "foundation/logging/Log.h"
-
-#include <malloc.h>
+#include "sandbox/device/HeapBlocks.h"
 
 namespace Sandbox {
 
@@ -117,20 +116,8 @@ std::string LogWatch::LastLines(size_t count) const
 
 size_t LogWatch::HeapBytes() const
 {
-    /// What the allocator counts for a block besides what it can hold.
-    constexpr size_t BLOCK_HEADER = sizeof(size_t);
     const std::lock_guard lock(m_mutex);
-    const auto inHeap = [](const void* block) {
-        return block ? malloc_usable_size(const_cast<void*>(block)) + BLOCK_HEADER : 0;
-    };
-    size_t bytes = inHeap(m_lines.data());
-    for (const std::string& line : m_lines) {
-        // A short line lies within the string itself.
-        const bool isOwnBlock = line.data() < reinterpret_cast<const char*>(&line)
-                                || line.data() >= reinterpret_cast<const char*>(&line + 1);
-        bytes += isOwnBlock ? inHeap(line.data()) : 0;
-    }
-    return bytes;
+    return HeapBlocks::OfLines(m_lines);
 }
 
 void LogWatch::Add(std::string line, bool isError)

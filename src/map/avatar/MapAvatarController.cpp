@@ -70,11 +70,8 @@ void MapAvatarController::OnAwake()
 
 void MapAvatarController::OnStart()
 {
-    if (const std::optional<Vector3>& device = m_deviceLocationTransform->WorldPosition()) {
-        MoveTo(*device);
-        m_targetPosition = m_rootTransform->Position();
-        PublishPosition();
-    }
+    if (const std::optional<Vector3>& device = m_deviceLocationTransform->WorldPosition())
+        Place(*device);
     SetState(MapAvatarControllerState::Idle);
     m_renderers = GetComponentsInChildren<Renderer>(true);
 }
@@ -115,6 +112,13 @@ void MapAvatarController::CheckPosition()
 {
     const std::optional<Vector3>& device = m_deviceLocationTransform->WorldPosition();
     if (!device) {
+        SetState(MapAvatarControllerState::Idle);
+        return;
+    }
+    // The phone's place can reach a new map scene a frame after the avatar started: the avatar stands there at once
+    // rather than walking from the map's origin through the regions between.
+    if (!m_isPlaced) {
+        Place(*device);
         SetState(MapAvatarControllerState::Idle);
         return;
     }
@@ -184,6 +188,14 @@ void MapAvatarController::Orient()
     else if (StateTimer().Elapsed() > m_idleRotationWaitTime)
         TurnTowards(*m_avatarTransform, m_cachedTargetViewRotation, degrees);
     m_avatarInfo->SetAvatarRotation(m_avatarTransform->Rotation());
+}
+
+void MapAvatarController::Place(Vector3 position)
+{
+    MoveTo(position);
+    m_targetPosition = m_rootTransform->Position();
+    PublishPosition();
+    m_isPlaced = true;
 }
 
 void MapAvatarController::MoveTo(Vector3 position)

@@ -65,6 +65,8 @@ private:
     void RampWalk(float step, float distance);
     void Orient();
     bool TurnsSomewhere(Vector3 heading) const;
+    /// Stands the avatar where the phone is, with nothing left to walk.
+    void Place(Vector3 position);
     void MoveTo(Vector3 position);
     void PublishPosition();
 
@@ -94,6 +96,8 @@ private:
     Vector3 m_cachedTargetViewRotation;
     std::vector<Ref<Engine::Renderer>> m_renderers;
     bool m_rotationIsLocked = true;
+    /// It has stood where the phone is once.
+    bool m_isPlaced = false;
 };
 
 } // namespace Tavro

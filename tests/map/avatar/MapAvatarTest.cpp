@@ -115,5 +115,30 @@ TEST_F(MapAvatarTest, ItWalksToThePhoneUnlessItIsNearOrFarAway)
     EXPECT_EQ(avatar->CurrentState(), MapAvatarControllerState::Idle);
 }
 
+/// The avatar starts before the phone's place reaches the map, as in a map scene loaded again after a fight.
+class MapAvatarBeforeTheFirstPlaceTest : public MapAvatarTest {
+protected:
+    void SetUp() override
+    {
+        phone->location.reset();
+        MapAvatarTest::SetUp();
+    }
+};
+
+TEST_F(MapAvatarBeforeTheFirstPlaceTest, ItStandsWhereThePhoneFirstIsAndWalksOnlyAfterwards)
+{
+    EXPECT_EQ(avatar->AvatarPosition(), Vector3::Zero());
+    phone->location = LatLng{20, 0}; // Within the snap distance of the map's origin.
+    RunFrames(2);
+    EXPECT_EQ(avatar->AvatarPosition(), Vector3(0, 0, 20));
+    EXPECT_EQ(info->AvatarPosition(), Vector3(0, 0, 20));
+    EXPECT_EQ(avatar->CurrentState(), MapAvatarControllerState::Idle);
+
+    phone->location = LatLng{40, 0};
+    RunFrames(2);
+    EXPECT_EQ(avatar->CurrentState(), MapAvatarControllerState::Moving);
+    EXPECT_LT(avatar->AvatarPosition().z, 40);
+}
+
 } // namespace
 } // namespace Tavro

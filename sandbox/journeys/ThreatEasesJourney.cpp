@@ -183,7 +183,8 @@ void Play(Journey& journey)
     // The beaten enemy slumps and its trail flies to the region's post; the new threat waits for it to land.
     journey.Expect(Threats()->IsRegionThreatFrozen(region) && Threats()->CurrentRegionThreatInfo() == before,
                    "the region's threat held while the beaten enemy's trail flies");
-    journey.RunSeconds(1);
+    // The avatar stands in its region as the map comes back, so the trail is on its way at once.
+    journey.RunSeconds(0.3);
     journey.Expect(ThreatAt(*PostOf(region)).objects.empty(), "the post to wait for the trail too");
     journey.Screenshot("trail");
     journey.WaitFor("the trail to land", [&] { return !Threats()->IsRegionThreatFrozen(region); });

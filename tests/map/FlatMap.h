@@ -7,6 +7,7 @@ namespace Tavro {
 /// Map space one world unit to the metre, and a degree of longitude or latitude to a unit east or north. It keeps the
 /// last centre asked for.
 struct FlatMap final : IMapManager {
+    bool IsInitialized() const override { return isInitialized; }
     Vector3 WorldSpaceOffset() const override { return {}; }
     Vector3D MapSpaceOffset() const override { return {}; }
     float MetersToWorldUnits() const override { return 1; }
@@ -24,6 +25,7 @@ struct FlatMap final : IMapManager {
     void SetMapCenter(LatLng) override {}
 
     Vector3 center{-1, -1, -1};
+    bool isInitialized = true;
 };
 
 } // namespace Tavro

@@ -13,6 +13,9 @@ void DeviceLocationTransform::Describe(TypeBuilder<DeviceLocationTransform>& typ
 
 void DeviceLocationTransform::Follow()
 {
+    // A map without its view puts every place at its origin, which is not where the phone is.
+    if (!m_mapManager->IsInitialized())
+        return;
     if (const auto location = m_locationProvider->Location())
         m_worldPosition = m_mapManager->GeoToWorldPosition(*location);
 }

@@ -15,7 +15,7 @@ class DeviceLocationTransform final : public Component {
 public:
     static void Describe(TypeBuilder<DeviceLocationTransform>& type);
 
-    /// None until there has been a location.
+    /// None until there has been a location on a map with its view.
     const std::optional<Vector3>& WorldPosition() const { return m_worldPosition; }
 
 private:

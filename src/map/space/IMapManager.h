@@ -19,6 +19,8 @@ public:
     /// Zero until the first re-offset.
     virtual Vector3D MapSpaceOffset() const = 0;
     virtual float MetersToWorldUnits() const = 0;
+    /// The map has its view, so that places on Earth have their positions in the scene.
+    virtual bool IsInitialized() const = 0;
     /// All three are the zero vector until the map has its view.
     virtual Vector3 GeoToWorldPosition(double latitude, double longitude) const = 0;
     virtual Vector3 GeoToWorldPosition(LatLng location) const = 0;

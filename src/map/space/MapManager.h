@@ -47,7 +47,7 @@ public:
 
     /// In world units at the latitude of the current view.
     double ToWorldUnits(Length length) const;
-    bool IsInitialized() const { return m_isInitialized; }
+    bool IsInitialized() const override { return m_isInitialized; }
 
     int32_t ViewID = 0;
     LatLng DefaultLocation;

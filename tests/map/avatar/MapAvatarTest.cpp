@@ -115,20 +115,24 @@ TEST_F(MapAvatarTest, ItWalksToThePhoneUnlessItIsNearOrFarAway)
     EXPECT_EQ(avatar->CurrentState(), MapAvatarControllerState::Idle);
 }
 
-/// The avatar starts before the phone's place reaches the map, as in a map scene loaded again after a fight.
-class MapAvatarBeforeTheFirstPlaceTest : public MapAvatarTest {
+/// The avatar starts before the map has its view, as in a map scene loaded again after a fight.
+class MapAvatarBeforeTheMapsViewTest : public MapAvatarTest {
 protected:
     void SetUp() override
     {
-        phone->location.reset();
+        map->isInitialized = false;
+        phone->location = LatLng{20, 0}; // Within the snap distance of the map's origin.
         MapAvatarTest::SetUp();
     }
 };
 
-TEST_F(MapAvatarBeforeTheFirstPlaceTest, ItStandsWhereThePhoneFirstIsAndWalksOnlyAfterwards)
+TEST_F(MapAvatarBeforeTheMapsViewTest, ItStandsWhereThePhoneIsOnceTheMapHasItsViewAndWalksOnlyAfterwards)
 {
+    RunFrames(2);
     EXPECT_EQ(avatar->AvatarPosition(), Vector3::Zero());
-    phone->location = LatLng{20, 0}; // Within the snap distance of the map's origin.
+    EXPECT_EQ(avatar->CurrentState(), MapAvatarControllerState::Idle) << "the map's origin is not the phone's place";
+
+    map->isInitialized = true;
     RunFrames(2);
     EXPECT_EQ(avatar->AvatarPosition(), Vector3(0, 0, 20));
     EXPECT_EQ(info->AvatarPosition(), Vector3(0, 0, 20));

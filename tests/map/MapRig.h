@@ -92,7 +92,7 @@ protected:
         Screen::SetSize(400, 800);
         Declare<SceneStateDidChangeSignal, BeaconDidSpawnSignal, GlobalMapSettingsDidUpdateSignal,
                 MapCameraStateDidChangeSignal, MapCameraTacticalStateDidChangeSignal, MapViewStateDidChangeSignal,
-                DidCloseMapRegionDetailsUISignal>();
+                DidCloseMapRegionDetailsUISignal, WorldOffsetDidUpdateSignal>();
         Content::AddFile("Rig.json", RIG);
         Container& container = GetContainer();
         options = SceneObject::Create("Options")->AddComponent<GameOptions>();

@@ -45,10 +45,9 @@ protected:
             .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
                 R"({"$type": "SerializableAssetContextConfiguration"})"))
             .AsOwnClass();
-        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        // The stage binds the asset templates and the screens' model archive.
         container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
         container.Bind<CharacterPortraitArchive>().AsOwnClass();
-        container.Bind<UICharacterPrefabArchive>().AsOwnClass();
         container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>().As<CharacterFactory>();
         container.BindInstance(Content::Parse<CharacterModelSettings>(R"({"$type": "CharacterModelSettings"})"))
             .InterfacesOnly();

@@ -29,8 +29,7 @@ protected:
             .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
                 R"({"$type": "SerializableAssetContextConfiguration"})"))
             .AsOwnClass();
-        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
-        container.Bind<UICharacterPrefabArchive>().AsOwnClass();
+        // The stage binds the asset templates and the screens' model archive.
         Declare<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>, ShowUIToastSignal,
                 DidCloseMapRegionDetailsUISignal>();
         m_toasts = &GetContainer().Create<SignalRecorder<ShowUIToastSignal>>()->signals;

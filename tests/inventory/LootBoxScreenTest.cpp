@@ -157,6 +157,7 @@ TEST_F(LootBoxScreenTest, ContinueWhileTheXpBarsCountStillShowsTheGrantsRewards)
     ASSERT_EQ(RewardScreens(), 1u);
     EXPECT_EQ(Scenes::FindComponents<RewardsViewController>().front()->RewardCells().size(), 1u);
     TakeErrors(NO_ICONS);
+    TakeErrors("Failed loading CHARACTER_UNSET prefab"); // This player has no buddy whose model the level-up shows.
 }
 
 TEST_F(LootBoxScreenTest, ABoxThatArrivesAfterTheScreenClosedIsNotHookedUp)

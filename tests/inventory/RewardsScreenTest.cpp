@@ -176,6 +176,7 @@ TEST_F(RewardsScreenTest, UpgradePointsInTheLootOfferTheBuddysLoadoutBesideTheLe
     EXPECT_EQ(loadouts.front()->Character(), Loadouts().BuddyCharacter().Character);
     TakeErrors(NO_ICONS);
     TakeErrors("AssetArchive is NULL");
+    TakeErrors("Failed loading CHARACTER_UNSET prefab"); // This player has no buddy whose model the level-up shows.
 }
 
 TEST_F(RewardsScreenTest, AMissionsStreakShowsOnceTheRevealEndsAndOnlyOnce)

@@ -164,7 +164,7 @@ protected:
             .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
                 R"({"$type": "SerializableAssetContextConfiguration"})"))
             .AsOwnClass();
-        container.Bind<AssetGameMasterTemplates>().WithInterfaces();
+        // The stage binds the asset templates.
         container.Bind<CharacterPortraitArchive>().AsOwnClass();
         container.BindInstance<IAvatarPortraitTemplates>(m_portraits);
         container.Bind<ProfilePictureAssetArchive>().WithInterfaces();

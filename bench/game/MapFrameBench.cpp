@@ -177,6 +177,11 @@ void MapTap(benchmark::State& state)
 {
     OnTheMap(state, [](Journey& journey, benchmark::State& state) {
         const Vector2 ground{Screen::Size().x / 2, Screen::Size().y * 0.2f};
+        // The map asks the UI's hit test only when a press begins or ends, and its first look after the screens
+        // changed sizes its list of surfaces once: the tap measured is the next one.
+        InputFeed::Tap(ground);
+        for (int frame = 0; frame < TAP_FRAMES; ++frame)
+            RunFrame(journey);
         RunToAPoll(journey, state);
         RunFrame(journey);
         InputFeed::Tap(ground);

@@ -104,6 +104,10 @@ void MapPingableManager::RegisterPingable(const Ref<IMapPingable>& pingable)
         region = m_pingablesByRegion.insert(m_pingablesByRegion.end(), RegionPingables{regionID, {}});
     if (std::ranges::find(region->pingables, pingable) == region->pingables.end())
         region->pingables.push_back(pingable);
+    // The overlaps' room is made as a pingable comes, so that a frame of pings allocates nothing as the player walks.
+    const size_t count = PingableCount();
+    m_curOverlappingPings.Reserve(count);
+    m_prevOverlappingPings.Reserve(count);
 }
 
 void MapPingableManager::UnregisterPingable(const Ref<IMapPingable>& pingable)
@@ -121,6 +125,14 @@ size_t MapPingableManager::PingableCount() const
     for (const RegionPingables& region : m_pingablesByRegion)
         count += region.pingables.size();
     return count;
+}
+
+void MapPingableManager::Overlaps::Reserve(size_t pingables)
+{
+    constexpr size_t PINGS_AT_ONCE = 4;
+    entries.reserve(pingables);
+    while (entries.size() < pingables)
+        entries.emplace_back().pings.reserve(PINGS_AT_ONCE);
 }
 
 std::vector<PingInfo>& MapPingableManager::Overlaps::For(IMapPingable* pingable)

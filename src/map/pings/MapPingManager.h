@@ -63,6 +63,8 @@ private:
         std::vector<Entry> entries;
         size_t used = 0;
 
+        /// Room for this many pingables, each overlapped by a few pings.
+        void Reserve(size_t pingables);
         std::vector<PingInfo>& For(IMapPingable* pingable);
         bool Holds(IMapPingable* pingable, const PingInfo& ping) const;
         void Clear();

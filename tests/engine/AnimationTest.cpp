@@ -134,6 +134,98 @@ TEST_F(AnimationTest, ClipsDriveFieldsAndSendEachEventOncePerLoop)
     EXPECT_TRUE(m_lamp->IsActiveAndEnabled());
 }
 
+TEST_F(AnimationTest, CurvesFindTheirTargetsAgainWhenTheTreeBelowChanges)
+{
+    using Change = Ref<Light> (*)(SceneObject& actor, Light& lamp);
+    const auto lampAt = [](SceneObject& parent, const char* name) {
+        return SceneObject::Create(name, parent.GetTransform())->AddComponent<Light>();
+    };
+    static constexpr auto arm = [](SceneObject& actor) -> SceneObject& {
+        return actor.GetTransform().Find("Arm")->GetSceneObject();
+    };
+    struct Case {
+        const char* name;
+        const char* firstName; ///< Of Arm's two lights; none at first if empty.
+        const char* secondName;
+        Change change;
+    };
+    const Case cases[] = {
+        {"re-parented under the path", "", "Bulb",
+         [](SceneObject& actor, Light& lamp) {
+             lamp.GetTransform().SetParent(arm(actor).GetTransform());
+             return Ref(&lamp);
+         }},
+        {"renamed into the path", "Other", "Bulb",
+         [](SceneObject& actor, Light&) {
+             const Ref<Light> bulb = arm(actor).GetTransform().Find("Bulb")->GetComponent<Light>();
+             bulb->GetSceneObject().SetName("Lamp");
+             return bulb;
+         }},
+        {"object replaced", "Lamp", "Bulb",
+         [](SceneObject& actor, Light&) {
+             DestroyImmediate(arm(actor).GetTransform().Find("Lamp")->GetSceneObject());
+             return SceneObject::Create("Lamp", arm(actor).GetTransform())->AddComponent<Light>();
+         }},
+        {"component replaced", "Lamp", "Bulb",
+         [](SceneObject& actor, Light&) {
+             const Ref<SceneObject> lamp = arm(actor).GetTransform().Find("Lamp")->GetSceneObject();
+             DestroyImmediate(lamp->GetComponent<Light>());
+             return lamp->AddComponent<Light>();
+         }},
+        {"another of the name moved first", "Lamp", "Lamp",
+         [](SceneObject& actor, Light&) {
+             Transform& second = arm(actor).GetTransform().GetChild(1);
+             second.SetAsFirstSibling();
+             return second.GetComponent<Light>();
+         }},
+        {"moved out of the path", "Lamp", "Bulb",
+         [](SceneObject& actor, Light&) {
+             arm(actor).GetTransform().Find("Lamp")->SetParent(actor.GetTransform());
+             return Ref<Light>();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto animator = Author<Animator>(R"({"graph": {"states": [{"name": "Red", "loop": true,
+            "curves": [{"path": "Arm/Lamp", "component": "Light", "field": "color", "keys": [[0, "#ff0000"]]}]}]}})");
+        SceneObject& actor = animator->GetSceneObject();
+        const Ref<SceneObject> armObject = SceneObject::Create("Arm", actor.GetTransform());
+        if (*each.firstName)
+            lampAt(*armObject, each.firstName);
+        lampAt(*armObject, each.secondName);
+        animator->Advance(0.1f);
+
+        const Ref<Light> driven = each.change(actor, *m_lamp);
+        for (const Ref<Light>& light : actor.GetComponentsInChildren<Light>(true))
+            light->color = Color::Black();
+        animator->Advance(0.1f);
+        for (const Ref<Light>& light : actor.GetComponentsInChildren<Light>(true))
+            EXPECT_EQ(light->color, light == driven ? Color::Red() : Color::Black()) << light->GetSceneObject().Path();
+        EXPECT_TRUE(!driven || driven->color == Color::Red());
+    }
+}
+
+TEST_F(AnimationTest, ACurvePassesOverADestroyedTarget)
+{
+    Author<Animator>(R"({"graph": {}})");
+    SceneObject& actor = *m_lamp->GetSceneObject().ParentObject();
+    const auto colour =
+        FromJson<FieldCurve>(R"({"path": "Lamp", "component": "Light", "field": "color", "keys": [[0, "#ff0000"]]})");
+    const auto shown = FromJson<FieldCurve>(R"({"path": "Lamp", "field": "active", "keys": [[0, false]]})");
+    const CurveTarget light = colour.Bind(actor);
+    const CurveTarget lamp = shown.Bind(actor);
+    colour.Apply(light, 0);
+    EXPECT_EQ(m_lamp->color, Color::Red());
+
+    DestroyImmediate(m_lamp->GetSceneObject());
+    RunFrames(); // Frees it; a write through the old target would now be caught.
+    colour.Apply(light, 0);
+    shown.Apply(lamp, 0);
+    EXPECT_FALSE(light.component);
+    EXPECT_FALSE(lamp.object);
+    EXPECT_FALSE(colour.Bind(actor).component);
+}
+
 TEST_F(AnimationTest, FaultsInContentAreNamed)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/AuthoredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -127,6 +128,46 @@ TEST_F(Scenery, ReparentingKeepsTheWorldPoseAndLastingObjectsSurviveTheirScene)
     EXPECT_FALSE(passing);
 }
 
+TEST_F(Scenery, TheTreeVersionCountsWhatLookUpsBelowDependOn)
+{
+    using Change = void (*)(SceneObject& below);
+    const std::pair<const char*, Change> changes[] = {
+        {"renamed", [](SceneObject& below) { below.SetName("Renamed"); }},
+        {"child added", [](SceneObject& below) { SceneObject::Create("Child", below.GetTransform()); }},
+        {"child destroyed",
+         [](SceneObject& below) { DestroyImmediate(below.GetTransform().GetChild(0).GetSceneObject()); }},
+        {"moved away", [](SceneObject& below) { below.GetTransform().SetParent(nullptr); }},
+        {"reordered", [](SceneObject& below) { below.GetTransform().SetAsFirstSibling(); }},
+        {"component added", [](SceneObject& below) { below.AddComponent<Recorder>(); }},
+        {"component destroyed", [](SceneObject& below) { DestroyImmediate(below.GetComponent<Panel>()); }},
+        {"copied beside", [](SceneObject& below) { Instantiate(Ref(&below), below.GetTransform().Parent()); }},
+    };
+    const std::pair<const char*, Change> others[] = {
+        {"deactivated", [](SceneObject& below) { below.SetActive(false); }},
+        {"moved", [](SceneObject& below) { below.GetTransform().SetLocalPosition({1, 2, 3}); }},
+        {"tagged", [](SceneObject& below) { (below.SetTag("Tag"), below.SetLayer(3)); }},
+        {"disabled", [](SceneObject& below) { below.GetComponent<Panel>()->SetEnabled(false); }},
+    };
+    const auto counts = [](Change change) {
+        const Ref<SceneObject> root = SceneObject::Create("Root");
+        const Ref<SceneObject> aside = SceneObject::Create("Aside");
+        const Ref<SceneObject> middle = SceneObject::Create("Middle", root->GetTransform());
+        SceneObject::Create("First", middle->GetTransform());
+        const Ref<SceneObject> below = SceneObject::Create("Below", middle->GetTransform());
+        below->AddComponent<Panel>();
+        SceneObject::Create("Child", below->GetTransform());
+        const uint64_t before = root->TreeVersion();
+        const uint64_t asideBefore = aside->TreeVersion();
+        change(*below);
+        EXPECT_EQ(aside->TreeVersion(), asideBefore);
+        return root->TreeVersion() != before;
+    };
+    for (const auto& [name, change] : changes)
+        EXPECT_TRUE(counts(change)) << name;
+    for (const auto& [name, change] : others)
+        EXPECT_FALSE(counts(change)) << name;
+}
+
 /// Does something at random from every hook, and checks that its hooks come in pairs.
 class Chaos final : public Component {
 public:
@@ -146,7 +187,7 @@ public:
         Chaos& a = *random.Pick(all);
         Chaos& b = *random.Pick(all);
         try {
-            ActOn(a, b, random.Range(0, 13));
+            ActOn(a, b, random.Range(0, 14));
         } catch (const ArgumentError&) {         // A cycle of parents.
         } catch (const InvalidOperationError&) { // Adding to what is being destroyed.
         }
@@ -176,9 +217,23 @@ private:
         case 9: return shaken();
         case 10: if (a.IsActiveAndEnabled()) a.m_routine = a.StartRoutine(b.Wander(2)); return;
         case 11: return a.m_routine.Stop();
+        case 12: return Animate(a.GetSceneObject());
         default: if (a.GetComponentsInChildren<Transform>(true).size() < 4) Instantiate(Ref(&a), b.GetTransform());
         }
         // clang-format on
+    }
+
+    /// Switches what lies below, so that the hooks run while the animator poses.
+    static void Animate(SceneObject& object)
+    {
+        if (object.GetComponent<Animator>())
+            return;
+        FieldReader reader;
+        ReadFields(Json::Parse(R"({"graph": {"states": [{"loop": true, "length": 0.1, "curves": [
+            {"path": "chaos", "field": "active", "keys": [[0, true], [0.05, false]]},
+            {"path": "chaos/chaos", "component": "Chaos", "field": "enabled", "keys": [[0, false], [0.03, true]]},
+            {"path": "chaos", "field": "scale", "keys": [[0, 1], [0.1, 2]]}]}]}})"),
+                   TypeOf<Animator>(), object.AddComponent<Animator>().Get(), reader);
     }
 
     Routine Wander(int depth)

@@ -76,19 +76,32 @@ void FieldCurve::Describe(TypeBuilder<FieldCurve>& type)
         .AfterLoad(&FieldCurve::FindField);
 }
 
-void FieldCurve::Apply(SceneObject& root, float time) const
+CurveTarget FieldCurve::Bind(SceneObject& root) const
 {
     SceneObject* object = Locate(root, path);
     if (!object)
-        return;
-    if (field == "active")
-        return object->SetActive(Evaluate(time, true).x != 0);
-    const Ref<Component> target = object->GetComponent(*component);
+        return {};
+    if (m_isActivity)
+        return {.object = object};
+    Component* target = object->GetComponent(*component).Get();
     if (!target)
+        return {};
+    return {.component = target, .field = m_field ? m_field->In(CastTo(*target, *m_fieldOwner)) : nullptr};
+}
+
+void FieldCurve::Apply(const CurveTarget& target, float time) const
+{
+    if (m_isActivity) {
+        if (SceneObject* object = target.object.Get())
+            object->SetActive(Evaluate(time, true).x != 0);
+        return;
+    }
+    Component* driven = target.component.Get();
+    if (!driven)
         return;
     if (!m_field)
-        return target->SetEnabled(Evaluate(time, true).x != 0);
-    m_write(m_field->In(CastTo(*target, *m_fieldOwner)), Evaluate(time, m_field->ops == &Detail::FIELD_OPS<bool>));
+        return driven->SetEnabled(Evaluate(time, true).x != 0);
+    m_write(target.field, Evaluate(time, m_field->ops == &Detail::FIELD_OPS<bool>));
 }
 
 void FieldCurve::FindField()
@@ -97,7 +110,8 @@ void FieldCurve::FindField()
         throw FormatError("a curve needs keys, in order of time");
     if (!component)
         component = &TypeOf<Transform>();
-    if (field == "active" || field == "enabled")
+    m_isActivity = field == "active";
+    if (m_isActivity || field == "enabled")
         return;
 
     for (const Type* owner : component->Lineage()) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Component;
 class SceneObject;
 
 /// [seconds, value], the value a bool, a number, a list of up to four numbers or a colour.
@@ -16,13 +17,25 @@ struct FieldKey {
 
 void ReadField(const Json& json, FieldKey& key, FieldReader& reader);
 
+/// What a curve drives, as found below the animated object: the object itself for "active", else the component
+/// and, for a field, where the field lies in it. Empty when there was nothing to find.
+struct CurveTarget {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    void* field = nullptr;
+};
+
 /// Drives one described field: a float, bool, vector, rotation (as Euler angles) or colour. The fields
 /// "active" and "enabled" switch the object and the component.
 struct FieldCurve {
     static void Describe(TypeBuilder<FieldCurve>& type);
 
-    /// Does nothing if the object or its component is missing.
-    void Apply(SceneObject& root, float time) const;
+    /// Finds the object by its path and then the component. What it finds holds while the root's
+    /// TreeVersion stays the same.
+    CurveTarget Bind(SceneObject& root) const;
+    /// Does nothing if the target is missing or destroyed.
+    void Apply(const CurveTarget& target, float time) const;
+    void Apply(SceneObject& root, float time) const { Apply(Bind(root), time); }
 
     std::string path;                ///< From the animated object; empty for itself.
     const Type* component = nullptr; ///< The transform, if not given.
@@ -34,6 +47,7 @@ private:
     void FindField();
     Vector4 Evaluate(float time, bool holds) const;
 
+    bool m_isActivity = false; ///< Switches the object.
     const Type* m_fieldOwner = nullptr;
     const FieldInfo* m_field = nullptr;
     void (*m_write)(void* field, Vector4 value) = nullptr;

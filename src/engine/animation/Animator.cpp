@@ -91,6 +91,7 @@ void Animator::SetController(Ref<AnimatorController> controller)
 {
     Reset();
     m_controller = std::move(controller);
+    ++m_graphChanges;
     m_values.clear(); // The new graph's parameters are seeded as it is built.
     m_layers.clear();
     for (auto& behaviour : std::exchange(m_behaviours, {}))
@@ -154,6 +155,7 @@ void Animator::Build()
     for (size_t i = 0; i < Graph()->LayerCount(); ++i) {
         Layer& layer = m_layers.emplace_back();
         for (const AnimatorState& state : Graph()->Layer(i).states) {
+            layer.targets.emplace_back().curves.resize(state.curves.size());
             auto& copies = layer.behaviours.emplace_back();
             for (const Prototype<StateBehaviour>& prototype : state.behaviours)
                 copies.emplace_back(m_behaviours.emplace_back(prototype.Make()).get());
@@ -205,8 +207,29 @@ bool Animator::Pose(size_t layer)
 {
     const AnimatorState& state = StateOf(layer);
     const double time = m_layers[layer].normalizedTime;
-    state.Apply(GetSceneObject(), static_cast<float>((state.loops ? time - std::floor(time) : time) * state.length));
+    const float at = static_cast<float>((state.loops ? time - std::floor(time) : time) * state.length);
+    const size_t index = *m_layers[layer].state;
+    const uint32_t graphChanges = m_graphChanges;
+    for (size_t curve = 0; curve < state.curves.size(); ++curve) {
+        state.curves[curve].Apply(TargetOf(layer, index, curve), at);
+        // Switching an object or a component calls hooks, which may have changed the controller.
+        if (m_graphChanges != graphChanges || !Graph())
+            return false;
+    }
     return m_isStepValid && Graph();
+}
+
+const CurveTarget& Animator::TargetOf(size_t layer, size_t state, size_t curve)
+{
+    Targets& targets = m_layers[layer].targets[state];
+    const uint64_t treeVersion = GetSceneObject().TreeVersion();
+    if (targets.treeVersion != treeVersion) {
+        const auto& curves = Graph()->Layer(layer).states[state].curves;
+        for (size_t i = 0; i < curves.size(); ++i)
+            targets.curves[i] = curves[i].Bind(GetSceneObject());
+        targets.treeVersion = treeVersion;
+    }
+    return targets.curves[curve];
 }
 
 bool Animator::SendEvents(size_t layer, double from)

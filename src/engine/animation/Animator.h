@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/IOwnsInjectables.h"
@@ -80,12 +81,19 @@ private:
         double normalizedTime = 0;
     };
 
+    /// What a state's curves drive, found when the state is first posed and again once the tree below has changed.
+    struct Targets {
+        std::optional<uint64_t> treeVersion;
+        std::vector<CurveTarget> curves;
+    };
+
     struct Layer {
         std::optional<size_t> state;
         std::optional<Jump> jump;
         double normalizedTime = 0;
         bool isFresh = false; ///< Events at the very time of entry are still to be sent.
         std::vector<std::vector<Ref<StateBehaviour>>> behaviours;
+        std::vector<Targets> targets; ///< Per state.
     };
 
     using Hook = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
@@ -104,6 +112,7 @@ private:
     bool AdvanceLayer(size_t layer, float seconds);
     bool Enter(size_t layer, Jump jump);
     bool Pose(size_t layer);
+    const CurveTarget& TargetOf(size_t layer, size_t state, size_t curve);
     bool SendEvents(size_t layer, double from);
     bool Notify(size_t layer, Hook hook);
 
@@ -115,6 +124,7 @@ private:
     std::unordered_map<int32_t, double> m_values;
     std::vector<Layer> m_layers;
     std::vector<std::unique_ptr<StateBehaviour>> m_behaviours;
+    uint32_t m_graphChanges = 0; ///< Counts the changes of controller, which drop the layers.
     bool m_isStepValid = false;
 };
 

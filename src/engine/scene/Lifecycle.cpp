@@ -69,6 +69,8 @@ SceneObject& Lifecycle::Create(std::string name, SceneObject* parent, Scene* sce
     object->m_parent = parent;
     object->m_scene = parent ? parent->m_scene : scene ? scene : &Scenes::Active();
     auto& siblings = SiblingsOf(*object);
+    if (parent)
+        parent->NoteTreeChange();
     return *siblings.emplace_back(std::move(object));
 }
 
@@ -95,6 +97,8 @@ SceneObject& Lifecycle::Copy(const SceneObject& original, const Placement& place
     Scene* scene = parent ? parent->m_scene : &Scenes::Active();
     ForEachObject(copy, [scene](SceneObject& object) { object.m_scene = scene; });
     SiblingsOf(copy).push_back(std::move(owned));
+    if (parent)
+        parent->NoteTreeChange();
     Place(copy.GetTransform(), original.GetTransform(), placement);
 
     const Ref<SceneObject> roots[] = {copy};
@@ -157,6 +161,8 @@ void Lifecycle::Move(SceneObject& object, SceneObject* parent, Scene* scene, con
     if (scene != object.m_scene)
         ForEachObject(object, [scene](SceneObject& moved) { moved.m_scene = scene; });
     SiblingsOf(object).push_back(std::move(owned));
+    if (parent)
+        parent->NoteTreeChange();
     adjust();
 
     RefreshActivity(object);
@@ -202,6 +208,8 @@ std::unique_ptr<SceneObject> Lifecycle::Detach(SceneObject& object)
         return nullptr;
     auto owned = std::move(*found);
     siblings.erase(std::next(found).base());
+    if (object.m_parent)
+        object.m_parent->NoteTreeChange();
     return owned;
 }
 
@@ -302,6 +310,7 @@ void Lifecycle::Destroy(Component& component)
     const auto found = std::ranges::find(object.m_components, &component, &std::unique_ptr<Component>::get);
     auto owned = std::move(*found);
     object.m_components.erase(found);
+    object.NoteTreeChange();
     Retire(std::move(owned));
 }
 

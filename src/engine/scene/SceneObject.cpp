@@ -39,6 +39,12 @@ SceneObject::SceneObject(std::string name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetName(std::string name)
+{
+    m_name = std::move(name);
+    NoteTreeChange();
+}
+
 std::string SceneObject::Path() const
 {
     return m_parent ? m_parent->Path() + "/" + m_name : m_name;
@@ -68,6 +74,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const Callback<vo
         throw InvalidOperationError("'{}' is being destroyed and takes no component", Path());
     Component& attached = *m_components.emplace_back(std::move(component));
     attached.m_object = this;
+    NoteTreeChange();
     prepare(attached);
     Lifecycle::Reconcile(attached);
 }
@@ -79,6 +86,12 @@ Ref<Component> SceneObject::GetComponent(const Type& type) const
             return component.get();
     }
     return nullptr;
+}
+
+void SceneObject::NoteTreeChange()
+{
+    for (SceneObject* object = this; object; object = object->m_parent)
+        ++object->m_treeVersion;
 }
 
 bool SceneObject::Search(Scope scope, bool includeInactive, Visitor visit, void* found) const

@@ -20,7 +20,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name);
     /// "Canvas/Panel/Title".
     std::string Path() const;
     int Layer() const { return m_layer; }
@@ -32,6 +32,9 @@ public:
     Scene& GetScene() const { return *m_scene; }
     Transform& GetTransform() const { return *m_transform; }
     bool IsTemplate() const;
+    /// Grows whenever this object or one below it is renamed, gains or loses a child or a component, or has its
+    /// children reordered. What was found below it by names and classes still holds while this stays the same.
+    uint64_t TreeVersion() const { return m_treeVersion; }
 
     bool IsActiveSelf() const { return m_isActiveSelf; }
     bool IsActiveInHierarchy() const { return m_isActiveInHierarchy; }
@@ -108,6 +111,8 @@ private:
     using Visitor = bool (*)(Component&, void* found);
 
     explicit SceneObject(std::string name);
+    /// Counts a change to the tree at this object, for it and all above it.
+    void NoteTreeChange();
     bool Search(Scope scope, bool includeInactive, Visitor visit, void* found) const;
 
     template <class T>
@@ -141,6 +146,7 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<SceneObject>> m_children;
+    uint64_t m_treeVersion = 0;
     int m_layer = 0;
     bool m_isActiveSelf = true;
     bool m_isActiveInHierarchy = false;

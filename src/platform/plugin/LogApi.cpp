@@ -45,9 +45,18 @@ void LogApi::Write(const LogGroup& group, LogLevel lvl, std::string text)
         WriteNative("Pellam", group, lvl, text);
 }
 
+void LogApi::WriteLine(const LogGroup& group, LogLevel lvl, const char* text)
+{
+    if (LogHandler handler = HandlerFor(lvl))
+        AsyncTaskQueue::RunOnMain(
+            Unowned([handler = std::move(handler), lvl, text = std::string(text)] { handler(lvl, text); }));
+    if (lvl <= LogLevel::Info)
+        PluginBindings::AddMurrelLog("Pellam", group.name, lvl, text);
+}
+
 void LogApi::WriteNative(const std::string& tag, const LogGroup& group, LogLevel lvl, const std::string& text)
 {
-    PluginBindings::AddMurrelLog(tag, group.name, lvl, text);
+    PluginBindings::AddMurrelLog(tag, group.name, lvl, text.c_str());
 }
 
 void LogApi::LogError(const LogGroup& group, const std::exception& error)

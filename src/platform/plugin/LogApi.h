@@ -22,6 +22,9 @@ void SetLogHandler(LogHandler handler);
 void SetLogLevel(LogLevel level);
 
 void Write(const LogGroup& group, LogLevel lvl, std::string text);
+/// The same for a line that the caller wrote in a buffer of its own: the native log copies it, and only a set handler
+/// makes a string of it, so that a line written often allocates nothing.
+void WriteLine(const LogGroup& group, LogLevel lvl, const char* text);
 void WriteNative(const std::string& tag, const LogGroup& group, LogLevel lvl, const std::string& text);
 
 template <class... Args>

@@ -61,6 +61,28 @@ TEST_F(BridgeTest, TheLogHandlerAndTheNativeLogFilterApart)
     EXPECT_THAT(native.TakeLog(LogLevel::Verbose), IsEmpty());
 }
 
+TEST_F(BridgeTest, LogsEachLocationFixAsTheCompositeFormatWritesIt)
+{
+    int heard = 0;
+    plugin.DeviceManager()->LocationUpdate() += Unowned([&](const Location&) { ++heard; });
+    const Location CASES[] = {
+        {37.774929, -122.419416, 16.25, 5, 1767139200.5, ProviderStatus::Running, LocationType::Measured},
+        {-0.0, 1e-5, 1.5e20, 0.1 + 0.2, 123456789012345678.0, ProviderStatus::PermissionDenied, LocationType(9)},
+        {std::nan(""), INFINITY, -INFINITY, -2.5e-300, 0, ProviderStatus{}, LocationType{}},
+    };
+    native.TakeLog(LogLevel::Info);
+    for (const Location& at : CASES) {
+        native.Raise(ScriptedPlugin::LOCATION, at);
+        Drain();
+        const std::string expected = Text::Format(
+            ": Location update: lat {0}, lng {1}, altitude {2}, accuracy {3}, time {4}, type {5}, status {6}",
+            at.LatitudeDeg, at.LongitudeDeg, at.AltitudeM, at.AccuracyM, at.TimestampS, at.LocationType,
+            at.ProviderStatus);
+        EXPECT_THAT(native.TakeLog(LogLevel::Info), ElementsAre(expected));
+    }
+    EXPECT_EQ(heard, 3);
+}
+
 TEST_F(BridgeTest, GroupsPushedActionsByMethod)
 {
     std::vector<std::string> heard;

@@ -28,11 +28,10 @@ std::string QueryText(std::string_view entrypoint, ApiError (*entry)(const char*
 
 } // namespace
 
-void PluginBindings::AddMurrelLog(const std::string& tag, const std::string& group, LogLevel lvl,
-                                  const std::string& msg)
+void PluginBindings::AddMurrelLog(const std::string& tag, const std::string& group, LogLevel lvl, const char* msg)
 {
     if (IsLoaded())
-        CheckResult(PLUGIN, "AddMurrelLog", Api().QxPluginAddMurrelLog(tag.c_str(), group.c_str(), lvl, msg.c_str()));
+        CheckResult(PLUGIN, "AddMurrelLog", Api().QxPluginAddMurrelLog(tag.c_str(), group.c_str(), lvl, msg));
 }
 
 // clang-format off

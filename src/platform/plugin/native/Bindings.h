@@ -12,7 +12,7 @@ namespace Veltrix::Quarnix {
 namespace PluginBindings {
 
 /// From any thread; does nothing before the table is loaded.
-void AddMurrelLog(const std::string& tag, const std::string& group, LogLevel lvl, const std::string& msg);
+void AddMurrelLog(const std::string& tag, const std::string& group, LogLevel lvl, const char* msg);
 void ClearCache();
 void Sync();
 void OnStart();

@@ -6,13 +6,12 @@
 #include <memory>
 #include <string>
 
-// Signals about friends, gifts, guilds and news.
+// Signals about friends, gifts and guilds. The news feed's are in NewsSignals.h.
 
 namespace Tavro {
 
 class IFriend;
 class IGiftBox;
-class INewsArticle;
 class ISocialService;
 
 struct DidAcceptFriendInviteSignal {
@@ -41,10 +40,6 @@ struct FriendsListDidUpdateSignal {
 
 struct GuildPictureDidChangeSignal {
     Corvane::SharedProtos::Guild::GuildPortrait PictureID{};
-};
-
-struct NewsDidGetImageSignal {
-    std::shared_ptr<INewsArticle> Article;
 };
 
 // Not defined until their members' types are; a name is enough to declare a signal on a container.

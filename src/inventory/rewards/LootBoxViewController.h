@@ -51,6 +51,7 @@ public:
     void BackDismiss() override;
 
     const Ref<UIButton>& DismissButton() const { return m_dismissButton; }
+    const LootBoxViewControllerOptions& Options() const { return m_options; }
     bool IsLootBoxReady() const { return m_isLootBoxReady; }
     bool HasOpened() const { return m_hasOpened; }
     /// The player's and the buddy's, those that the layout has.

@@ -9,6 +9,7 @@
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "signals/GameStateSignals.h"
 #include "ui/kit/halvorn/Halvorn.h"
 #include "ui/screens/UIWindow.h"
 
@@ -27,6 +28,13 @@ void RewardsSequencer::StartSequence(LootBoxViewControllerOptions options, Callb
 {
     m_coroutineRunner->StartRoutine(Run({std::move(options), std::move(onComplete), std::move(characterHalvorn),
                                          Track::PLAYER_PROGRESSION_TRACK_UNSET}));
+}
+
+void RewardsSequencer::OnSignalFired(const GameStateDidHardResetSignal&)
+{
+    // No reply reaches a request of a failed batch, so a mark left by a collection would refuse every close of the
+    // region screens for good.
+    CancelPendingSequence();
 }
 
 void RewardsSequencer::StartSequence(Track trackType)

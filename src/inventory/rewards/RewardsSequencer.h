@@ -3,6 +3,7 @@
 #include "engine/routine/Routine.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "inventory/rewards/Reward.h"
+#include "signals/ISignalListener.h"
 
 #include <deque>
 
@@ -16,11 +17,12 @@ class CoroutineRunner;
 class ICharacterLoadoutManager;
 class IPlayerProgressionManager;
 class UIWindow;
+struct GameStateDidHardResetSignal;
 
 /// Turns one grant into the screens the player sees: a level-up screen for each track that can now level up, an
 /// unlock screen for each robot unlocked, then the rewards screen with everything. One sequence at a time; a new
 /// one waits for the running one to end.
-class RewardsSequencer final : public virtual Object {
+class RewardsSequencer final : public virtual Object, public ISignalListener<GameStateDidHardResetSignal> {
 public:
     using Track = Protos::Player::PlayerProgressionTrackType;
 
@@ -36,6 +38,9 @@ public:
     void CancelPendingSequence() { m_sequenceIsPendingToStart = false; }
     bool SequenceIsPendingToStart() const { return m_sequenceIsPendingToStart; }
     bool SequenceIsInProgress() const { return m_sequenceIsInProgress; }
+
+    /// A collection whose reply was lost never starts its sequence; the reset that follows lets it go.
+    void OnSignalFired(const GameStateDidHardResetSignal& signal) override;
 
     /// What every level-up and unlock screen calls as it closes, with what it granted.
     void ShowPendingLevelUpSequences(LootBoxRewardType rewardType, std::optional<std::vector<Reward>> rewards,

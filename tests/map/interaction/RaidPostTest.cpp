@@ -1,8 +1,13 @@
+#include "account/progression/PlayerDataUtility.h"
+#include "account/progression/XpAcceleratorBoost.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "core/device/HapticManager.h"
 #include "core/location/ILocationProvider.h"
 #include "core/plugin/PluginSingleton.h"
+#include "core/rendering/LightingManager.h"
 #include "core/rpc/ServerTime.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/content/Content.h"
@@ -10,6 +15,8 @@
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/relics/ClientRelicSpawnTemplates.h"
+#include "inventory/rewards/LootBox.h"
+#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
@@ -19,6 +26,7 @@
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"
+#include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/scene/MapRegionsInstaller.h"
 #include "map/regions/state/RegionStateManager.h"
@@ -26,6 +34,9 @@
 #include "map/settings/GlobalMapSettings.h"
 #include "map/space/MapManager.h"
 #include "map/tiles/pipeline/IMapViewManager.h"
+#include "missions/streaks/IStreaksManager.h"
+#include "protocol/map/MapObjectRpc.h"
+#include "protocol/mission/MissionRpc.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "raid/preraid/MapPreRaidViewController.h"
 #include "raid/widgets/RaidCharacterScrollView.h"
@@ -37,10 +48,13 @@
 #include "signals/AssetSignals.h"
 #include "signals/CharacterSignals.h"
 #include "signals/CombatSignals.h"
+#include "signals/DebugSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
+#include "signals/MissionSignals.h"
 #include "signals/PlayerSignals.h"
+#include "signals/SceneSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/ShopSignals.h"
 #include "signals/TemplateSignals.h"
@@ -49,6 +63,7 @@
 #include "tests/map/regions/InertGeodes.h"
 #include "tests/raid/RaidTest.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/MockStreaksManager.h"
 #include "tests/support/TestAuthenticationService.h"
 #include "tests/ui/StageTest.h"
 
@@ -109,6 +124,7 @@ protected:
         // What the pre-raid screen reaches: a won raid's rewards, and the raid pass.
         container.BindInstance(CreateComponent<CoroutineRunner>());
         container.Bind<RewardsSequencer>();
+        container.BindInstance<IStreaksManager>(m_streaks);
 
         // The stage's bus was made before these installers declared their signals, and hears of them here; the rest
         // are the game's root's.
@@ -122,7 +138,7 @@ protected:
                         InboxDidUpdateSignal, PlayerAvatarDidEnterRegionSignal, PlayerMapPatrolInfoDidUpdateSignal,
                         ReactiveMapSettingDidToggleSignal, GlobalFeatureGateSettingsDidUpdateSignal,
                         FeatureUnlocksDidUpdateSignal, AssetBundleDidDownloadSignal,
-                        BeaconsOccupiedRegionDidUpdateSignal>();
+                        BeaconsOccupiedRegionDidUpdateSignal, MissionDidTurnInSignal>();
         m_auth->status = AuthStatus::Authorized;
         StartContainer();
         RunFrames();
@@ -173,6 +189,7 @@ protected:
 
     TestGameStates m_states;
     testing::NiceMock<MockPlayerManager> m_player;
+    testing::NiceMock<MockStreaksManager> m_streaks;
     Phone m_phone;
     InertGeodes m_geodes;
     Ref<TestAuthenticationService> m_auth = GetContainer().Create<TestAuthenticationService>();
@@ -263,6 +280,143 @@ TEST_F(RaidPostTest, AnEmptyCartridgeSlotOffersOnlyThePlayersCartridges)
     ASSERT_TRUE(picker) << "the item picker";
     EXPECT_TRUE(picker->Cells().empty()) << "the bag holds no cartridge, whatever else it holds";
 }
+
+/// The home region's details screen, where the player collects what its point of interest holds.
+class RegionDetailsCollect : public RaidPostTest {
+protected:
+    /// The loot box's own object never comes: the screen that shows it is what is looked at.
+    RegionDetailsCollect()
+    {
+        DeclareOnTheBus<DebugHapticStateDidChangeSignal, AdditiveSceneDidChangeSignal, MainSceneDidChangeSignal>();
+        Container& container = GetContainer();
+        BindFactory<LootBoxFactory>(container,
+                                    [this](Container&, LootBoxID, Ref<Transform>) { return m_box.ToTask(); });
+        container.BindInstance(CreateComponent<HapticManager>());
+        container.BindInstance<ILightingManager>(
+            Instantiate(Content::Parse<LightingManager>(R"({"LightingManager": {}})")));
+        // The box's XP bars read the player's accelerator.
+        ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
+        container.Bind<PlayerDataUtility>();
+        container.Bind<BuddyCharacterDataUtility>();
+    }
+
+    static constexpr const char* STREAK = "MISSION_STREAKS_DAILY_COLLECT_SIGNAL_POST";
+    using StreakCheck = Callback<void(const std::vector<Reward>*, bool)>;
+    using TurnedIn = Callback<void(const std::optional<MissionDetails>&)>;
+
+    /// The screen, once the details have come and the rewards can be collected.
+    Ref<MapRegionDetailsViewController> OpenTheHomeDetails()
+    {
+        const Ref<MapRegionDetailsViewController> details = Window().Present<MapRegionDetailsViewController>(
+            true, Unowned([](MapRegionDetailsViewController& screen) { screen.Prepare(HomeRegion()); }));
+        const Ref<MapRegionRewardsManager> rewards = Resolve<MapRegionRewardsManager>();
+        EXPECT_TRUE(RunUntil([&] {
+            return details->RegionDetails() && rewards->AreRegionRewardsAvailable(HomeRegion());
+        })) << "the home region's details, never collected";
+        RunSeconds(FADE_SECONDS);
+        return details;
+    }
+
+    TaskSource<Ref<LootBox>> m_box;
+    XpAcceleratorBoost m_boost;
+
+    static MissionDetails Streak(const std::string& templateID, int64_t missionID)
+    {
+        Protos::Mission::MissionDetailsProto proto;
+        proto.Mission = Protos::Mission::MissionProto{.MissionTemplateId = templateID, .MissionId = missionID};
+        return MissionDetails(proto);
+    }
+};
+
+TEST_F(RegionDetailsCollect, ACollectionWhoseReplyIsLostLetsTheScreensCloseOnTheReset)
+{
+    const Ref<MapRegionDetailsViewController> details = OpenTheHomeDetails();
+    const Ref<RewardsSequencer> sequencer = Resolve<RewardsSequencer>();
+    GetServer().Inject(Protos::Method::COLLECT_POI_REWARD, Sandbox::Fault::Drop());
+    details->OnCollectRewardsButtonTapped();
+    RunSeconds(static_cast<double>(Resolve<IRPCManager>()->TimeoutMs()) / 1000 + 5);
+    TakeLog(LogLevel::Error, "[plugin");
+    ASSERT_TRUE(sequencer->SequenceIsPendingToStart()) << "no reply, no callback";
+    details->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(details) << "the collection's rewards may still be on their way";
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "the dismiss request is discard"), 1);
+
+    // The player gives up on the server: the reset closes every screen.
+    Bus().Fire(GameStateDidHardResetSignal{.CurrentState = GameState::Map, .PreviousState = GameState::Map});
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(sequencer->SequenceIsPendingToStart());
+    EXPECT_FALSE(details);
+    EXPECT_FALSE(Scenes::FindComponent<MapRegionDetailsViewController>());
+}
+
+using StreaksStatus = Protos::Mission::GetStreakMissionsOutProto::Types::Status;
+
+struct StreakCase {
+    std::string_view name;
+    bool hasReward;        ///< whether the streak had a reward waiting, and so was turned in
+    bool turnInSucceeded;  ///< whether the server took the turn-in
+    StreaksStatus streaks; ///< the answer of the streaks' list that follows
+};
+
+void PrintTo(const StreakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RegionDetailsStreak : public RegionDetailsCollect, public testing::WithParamInterface<StreakCase> {};
+
+TEST_P(RegionDetailsStreak, TheCollectingStreakJoinsTheLootBoxWhenItIsTurnedIn)
+{
+    const StreakCase& c = GetParam();
+    const std::vector<Reward> streakRewards{Reward(Protos::Item::ItemType::ITEM_HEALTH_SMALL, 3)};
+    EXPECT_CALL(m_streaks, TryTurnInStreakMission(STREAK, testing::_, testing::_))
+        .WillOnce([&](const std::string&, const StreakCheck& check, const TurnedIn& turnedIn) {
+            check(c.hasReward ? &streakRewards : nullptr, c.hasReward);
+            if (c.turnInSucceeded)
+                turnedIn(Streak(STREAK, 7));
+        });
+    if (c.hasReward) {
+        EXPECT_CALL(m_streaks, GetStreaks(testing::_))
+            .WillOnce([&](const Callback<void(const GetStreaksResult&)>& answer) {
+                answer({.MissionDetails = std::vector{Streak("MISSION_STREAKS_DAILY_LOGIN", 3), Streak(STREAK, 7)},
+                        .Status = c.streaks});
+            });
+    } else {
+        EXPECT_CALL(m_streaks, GetStreaks(testing::_)).Times(0);
+    }
+    const auto& turnIns = GetContainer().Create<SignalRecorder<MissionDidTurnInSignal>>()->signals;
+
+    const Ref<MapRegionDetailsViewController> details = OpenTheHomeDetails();
+    details->OnCollectRewardsButtonTapped();
+    Ref<LootBoxViewController> box;
+    ASSERT_TRUE(RunUntil([&] { return bool(box = Scenes::FindComponent<LootBoxViewController>()); }));
+    const LootBoxViewControllerOptions& options = box->Options();
+    ASSERT_TRUE(options.Rewards);
+    ASSERT_EQ(options.Rewards->size(), c.hasReward ? 2u : 1u);
+    EXPECT_EQ(options.Rewards->front().LootBoxRewardType, LootBoxRewardType::POI);
+    EXPECT_FALSE(options.Rewards->front().Rewards.empty()) << "what the point of interest gave";
+    if (c.hasReward) {
+        EXPECT_EQ(options.Rewards->back().LootBoxRewardType, LootBoxRewardType::Mission);
+        EXPECT_EQ(options.Rewards->back().Rewards, streakRewards);
+    }
+    EXPECT_EQ(options.LootBoxID, LootBoxID(LootBoxType::POI));
+    EXPECT_TRUE(options.ProgressionRewards.empty());
+    EXPECT_FALSE(options.CompleteCallback);
+    const bool showsStreak = c.hasReward && c.streaks == StreaksStatus::SUCCESS;
+    EXPECT_EQ(options.MissionDetails, showsStreak ? std::optional(Streak(STREAK, 7)) : std::nullopt);
+    ASSERT_EQ(turnIns.size(), c.turnInSucceeded ? 1u : 0u);
+    if (c.turnInSucceeded)
+        EXPECT_EQ(turnIns.front().MissionID, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streaks, RegionDetailsStreak,
+                         testing::Values(StreakCase{"NothingToTurnIn", false, false, StreaksStatus::SUCCESS},
+                                         StreakCase{"TurnedIn", true, true, StreaksStatus::SUCCESS},
+                                         StreakCase{"TurnedInButTheStreaksAreNotListed", true, true,
+                                                    StreaksStatus::ERROR_UNKNOWN},
+                                         StreakCase{"ATurnInTheServerRefused", true, false, StreaksStatus::SUCCESS}),
+                         [](const testing::TestParamInfo<StreakCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Tavro

@@ -25,8 +25,12 @@
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/settings/IGlobalMapSettings.h"
+#include "missions/streaks/GetStreaksResult.h"
+#include "missions/streaks/IStreaksManager.h"
+#include "protocol/mission/MissionRpc.h"
 #include "signals/AssetSignals.h"
 #include "signals/MapSignals.h"
+#include "signals/MissionSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
@@ -104,10 +108,12 @@ void MapRegionDetailsViewController::Describe(TypeBuilder<MapRegionDetailsViewCo
         .Inject(&MapRegionDetailsViewController::m_rewardsManager)
         .Inject(&MapRegionDetailsViewController::m_cartridgesManager)
         .Inject(&MapRegionDetailsViewController::m_mapSettings)
+        .Inject(&MapRegionDetailsViewController::m_streaksManager)
         .Inject(&MapRegionDetailsViewController::m_audioAssetManager, Optional)
         .Inject(&MapRegionDetailsViewController::m_uiWindow, Optional)
         .Method<&MapRegionDetailsViewController::ShowPOIModal>()
         .Method<&MapRegionDetailsViewController::OverrideCollectButtonState>()
+        .Method<&MapRegionDetailsViewController::OnRegionStateUpdated>()
         .Method<&MapRegionDetailsViewController::OnRegionRewardsAvailabilityUpdated>()
         .Method<&MapRegionDetailsViewController::OnPOIInteractabilityUpdated>()
         .Method<&MapRegionDetailsViewController::OnRegionBlockedStatusChanged>();
@@ -255,17 +261,54 @@ void MapRegionDetailsViewController::OnRewardsCollected(const CollectRegionRewar
         ConfigureButtons();
         return;
     }
-    PresentRewards(result.Rewards());
+    const std::vector<Reward> collected = result.Rewards();
+    m_streaksManager->TryTurnInStreakMission(
+        m_missionTemplateID,
+        {this, [this, collected](const std::vector<Reward>* streakRewards,
+                                 bool streakApplies) { OnStreakChecked(collected, streakRewards, streakApplies); }},
+        {this, &MapRegionDetailsViewController::OnStreakTurnedIn});
     m_regionDetailsManager->GetRegionDetails(DisplayedRegionID(), {this, [this](const GetRegionDetailsResult& details) {
                                                                        OnRegionDetailsReceived(details);
                                                                    }});
 }
 
-void MapRegionDetailsViewController::PresentRewards(const std::vector<Reward>& rewards)
+void MapRegionDetailsViewController::OnStreakChecked(const std::vector<Reward>& collected,
+                                                     const std::vector<Reward>* streakRewards, bool streakApplies)
 {
     auto groups = std::make_shared<std::vector<LootBoxRewards>>();
-    groups->emplace_back(LootBoxRewardType::POI, rewards);
-    const LootBoxViewControllerOptions options(groups, {}, LootBoxID(LootBoxType::POI), {}, std::nullopt);
+    groups->emplace_back(LootBoxRewardType::POI, collected);
+    if (!streakApplies) {
+        PresentRewards(std::move(groups), std::nullopt);
+        return;
+    }
+    groups->emplace_back(LootBoxRewardType::Mission, streakRewards ? *streakRewards : std::vector<Reward>());
+    m_streaksManager->GetStreaks(
+        {this, [this, groups](const GetStreaksResult& result) {
+             using Status = Corvane::SharedProtos::Mission::GetStreakMissionsOutProto::Types::Status;
+             std::optional<MissionDetails> streak;
+             if (result.Status == Status::SUCCESS && result.MissionDetails) {
+                 for (const MissionDetails& entry : *result.MissionDetails) {
+                     if (entry.Mission && entry.Mission->Proto.MissionTemplateId == m_missionTemplateID) {
+                         streak = entry;
+                         break;
+                     }
+                 }
+             }
+             PresentRewards(groups, std::move(streak));
+         }});
+}
+
+void MapRegionDetailsViewController::OnStreakTurnedIn(const std::optional<MissionDetails>& missionDetails)
+{
+    if (missionDetails && m_signalBus)
+        m_signalBus->Fire(MissionDidTurnInSignal{missionDetails->MissionId});
+}
+
+void MapRegionDetailsViewController::PresentRewards(std::shared_ptr<std::vector<LootBoxRewards>> groups,
+                                                    std::optional<MissionDetails> missionDetails)
+{
+    const LootBoxViewControllerOptions options(std::move(groups), {}, LootBoxID(LootBoxType::POI), {},
+                                               std::move(missionDetails));
     if (m_uiWindow) {
         m_uiWindow->Present<LootBoxViewController>(
             true, {this, [options](LootBoxViewController& screen) { screen.Prepare(options); }});

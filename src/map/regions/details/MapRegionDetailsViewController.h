@@ -23,13 +23,16 @@ class IItemGameMasterTemplates;
 class IMapRegionCartridgesManager;
 class IMapRegionPOIManager;
 class IPlayerAvatarInfo;
+class IStreaksManager;
 class ItemImageView;
 class MapRegionRewardsManager;
 class RegionStateManager;
 class UIButton;
 class UIWindow;
+class LootBoxRewards;
 class Reward;
 struct CollectRegionRewardResult;
+struct MissionDetails;
 struct MapPOIInteractabilityDidChangeSignal;
 struct MapRegionBlockedStatusDidChangeSignal;
 struct MapRegionRewardsAvailabilityDidChangeSignal;
@@ -79,7 +82,11 @@ private:
     void UpdateHelpText();
     void UpdateCartridgeTime();
     void OnRewardsCollected(const CollectRegionRewardResult& result);
-    void PresentRewards(const std::vector<Reward>& rewards);
+    void OnStreakChecked(const std::vector<Reward>& collected, const std::vector<Reward>* streakRewards,
+                         bool streakApplies);
+    void OnStreakTurnedIn(const std::optional<MissionDetails>& missionDetails);
+    void PresentRewards(std::shared_ptr<std::vector<LootBoxRewards>> groups,
+                        std::optional<MissionDetails> missionDetails);
     void OnCartridgeInstalled(const SetCartridgeResult& result);
     bool IsPOIInteractable(const std::string& regionID) const;
 
@@ -111,6 +118,7 @@ private:
     Ref<MapRegionRewardsManager> m_rewardsManager;
     Ref<IMapRegionCartridgesManager> m_cartridgesManager;
     Ref<IGlobalMapSettings> m_mapSettings;
+    Ref<IStreaksManager> m_streaksManager;
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<UIWindow> m_uiWindow;
 

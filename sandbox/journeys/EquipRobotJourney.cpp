@@ -3,11 +3,11 @@
 #include "characters/screens/BotDetailsViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "map/avatar/MapAvatarController.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Inventory.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "ui/tooltips/UITooltipViewController.h"
@@ -33,16 +33,13 @@ void WaitForScreen(Journey& journey, std::string_view what)
     journey.RunSeconds(1);
 }
 
-void TapTheBuddy(Journey& journey)
+/// The buddy walks beside the avatar before a tap on it opens its loadout.
+void WaitForTheBuddyBeside(Journey& journey)
 {
     journey.WaitFor("the buddy's model", [] { return Buddy() && Buddy()->GetCharacterModel(); });
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
     journey.WaitFor("the buddy beside the avatar",
                     [&] { return Distance(Buddy()->GetTransform().Position(), avatar->AvatarPosition()) < BESIDE; });
-    journey.RunSeconds(2);
-    const Vector3 onScreen =
-        Camera::Main()->WorldToScreenPoint(Buddy()->GetTransform().Position() + Vector3{0, 2.4f, 0});
-    journey.TapAt({onScreen.x, onScreen.y});
 }
 
 void Play(Journey& journey)
@@ -52,10 +49,8 @@ void Play(Journey& journey)
     journey.WaitFor("Kestrin as the buddy",
                     [] { return Buddy() && Buddy()->Character() == Character::CHARACTER_KESTRIN; });
 
-    TapTheBuddy(journey);
-    WaitForScreen<Tavro::BotLoadoutViewController_V2>(journey, "the buddy's loadout");
-    journey.WaitForText("Your robot"); // The loadout's tip, the first time it opens.
-    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
+    WaitForTheBuddyBeside(journey);
+    journey.Expect(Inventory::OpenTheBuddysLoadout(journey), "the loadout's tip, the first time it opens");
     journey.Screenshot("loadout");
 
     journey.Tap("Ultimate");

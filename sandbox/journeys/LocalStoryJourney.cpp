@@ -1,10 +1,10 @@
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/localstories/LocalStoryNPCManager.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/Spawns.h"
 #include "signals/SignalBus.h"
 
@@ -41,10 +41,14 @@ void Play(Journey& journey)
 
     Selections selections;
     Geodes::TheMapsBus()->AddListener<Tavro::LocalStoryNpcDidSelectSignal>(selections);
-    const Vector3 onScreen =
-        Camera::Main()->WorldToScreenPoint(TheStoryCharacter()->GetTransform().Position() + Vector3{0, 2.4f, 0});
-    journey.TapAt({onScreen.x, onScreen.y});
-    journey.WaitFor("the story's selection", [&] { return !selections.selected.empty(); });
+    // The buddy, walking about the avatar, or a post on the same ray would take the tap.
+    MapScreen::TapWhereItStandsClear(
+        journey, "the story's character",
+        [] {
+            const auto npc = TheStoryCharacter();
+            return npc && npc->Model() ? &npc->GetSceneObject() : nullptr;
+        },
+        [&] { return !selections.selected.empty(); });
     Geodes::TheMapsBus()->RemoveListener<Tavro::LocalStoryNpcDidSelectSignal>(selections);
     const Tavro::LocalStoryNpcDidSelectSignal& selected = selections.selected.front();
     journey.Expect(selected.RegionID == Spawns::LocalStoryRegionId(STORY), "the story's region to be selected");

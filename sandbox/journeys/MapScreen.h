@@ -5,6 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/driver/Journey.h"
 
+#include <functional>
+#include <span>
+
 // The map's heads-up screen, for the journeys that use its buttons.
 
 namespace Sandbox::MapScreen {
@@ -27,5 +30,16 @@ Ref<T> Resolve()
     }
     return nullptr;
 }
+
+/// Where a tap on the map may meet a character's model, above its feet, in world units: the likeliest first.
+inline constexpr float CHARACTER_HEIGHTS[]{2.4f, 1.2f, 3.6f};
+
+/// Taps a thing that stands on the map, such as the buddy or a story's character, as a player does: once it stands
+/// clear of the map's other things that take taps and of the UI, and still. If `answered` does not come, it taps again
+/// where the thing now stands. `find` gives the thing once it can be tapped, or null; `heights` are where a tap may
+/// meet it above its feet. Ends once `answered` holds.
+void TapWhereItStandsClear(Journey& journey, std::string_view what, const std::function<SceneObject*()>& find,
+                           const Journey::Condition& answered, std::span<const float> heights = CHARACTER_HEIGHTS,
+                           Journey::Where where = Journey::Where::current());
 
 } // namespace Sandbox::MapScreen

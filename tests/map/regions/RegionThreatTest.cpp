@@ -1,5 +1,7 @@
 #include "combat/session/ICombatContext.h"
+#include "core/rendering/ILightingManager.h"
 #include "core/state/GameState.h"
+#include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/characters/IMapRegionCharacterManager.h"
@@ -8,6 +10,7 @@
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "map/regions/threat/MapRegionThreatObjectSpawner.h"
+#include "map/regions/threat/MapRegionThreatStateListeners.h"
 #include "map/regions/threat/MapRegionThreatUIView.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
@@ -17,12 +20,25 @@
 #include "signals/GameStateSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 
+#include <fmt/format.h>
+
 namespace Tavro {
 
 /// A region object that a pool hands out, as a region's post is.
 class ThreatTestPost final : public MapRegionObjectBase<RegionState> {
 public:
     static void Describe(TypeBuilder<ThreatTestPost>& type) { type.NoMembers(); }
+};
+
+/// Hears each threat that reaches a listener after its wait.
+class ThreatTestListener final : public MapRegionThreatListenerBase {
+public:
+    static void Describe(TypeBuilder<ThreatTestListener>& type) { type.NoMembers(); }
+
+    std::vector<float> heard;
+
+protected:
+    void OnThreatChanged(float normalizedValue) override { heard.push_back(normalizedValue); }
 };
 
 namespace {
@@ -182,6 +198,134 @@ TEST_F(RegionThreatTest, PlayerProgressAtItsTargetAsksTheServerOncePerRegion)
     EXPECT_EQ(TakeErrors("Failed updating regional threat: ERROR_INSUFFICIENT_PLAYER_PROGRESS"), 1);
     RunFrames(2);
     EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1) << "the queue was emptied";
+}
+
+/// Keeps the last fog and ambient light given to each scope.
+class LightingRecorder final : public ILightingManager {
+public:
+    const EnvironmentLighting& DefaultEnvironmentLighting() const override { return defaultEnvironment; }
+    const FogSettings& DefaultFogSettings() const override { return defaultFog; }
+    void SetScope(LightingScope) override {}
+    void RevertToPreviousScope() override {}
+    bool TryGetSettings(LightingScope, LightingSettings&) const override { return false; }
+    void SetEnvironmentLighting(LightingScope scope, const EnvironmentLighting& lighting, bool) override
+    {
+        environments[scope] = lighting;
+    }
+    void SetFogSettings(LightingScope scope, const FogSettings& fogSettings, bool) override
+    {
+        fogs[scope] = fogSettings;
+    }
+
+    EnvironmentLighting defaultEnvironment{.AmbientIntensity = 1};
+    FogSettings defaultFog{.Color = Color(0.5F, 0.5F, 0.5F), .Density = 0.5F};
+    std::map<LightingScope, EnvironmentLighting> environments;
+    std::map<LightingScope, FogSettings> fogs;
+};
+
+class ThreatListenerTest : public RegionThreatTest {
+protected:
+    void BindMore() override { GetContainer().BindInstance<ILightingManager>(Ref(&lighting)); }
+
+    void SetUp() override
+    {
+        Engine::RegisterType<ThreatTestPost>();
+        Engine::RegisterType<ThreatTestListener>();
+        RegionThreatTest::SetUp();
+        SetReactiveMap(true);
+    }
+
+    void ThreatHere(int32_t value)
+    {
+        Bus().Fire(CurrentRegionThreatDidUpdateSignal{"a", RegionThreatInfo(value, 100)});
+    }
+
+    LightingRecorder lighting;
+};
+
+TEST_F(ThreatListenerTest, OnlyTheLastThreatOfABurstArrivesOneDelayAfterIt)
+{
+    const auto object =
+        GetContainer().Instantiate(Content::Parse<SceneObject>(R"({"ThreatTestListener": {"m_delayTimeSeconds": 1}})"));
+    const auto listener = object->GetComponent<ThreatTestListener>();
+    RunFrames(1);
+    EXPECT_EQ(listener->heard.size(), 1u) << "its start takes the region's threat at once";
+    listener->heard.clear();
+
+    ThreatHere(20);
+    RunSeconds(0.6);
+    ThreatHere(80);
+    RunSeconds(0.6);
+    EXPECT_TRUE(listener->heard.empty()) << "the second threat began the wait again";
+    RunSeconds(0.5);
+    EXPECT_THAT(listener->heard, testing::ElementsAre(0.8F));
+
+    ThreatHere(30);
+    object->SetActive(false);
+    ThreatHere(40);
+    EXPECT_THAT(listener->heard, testing::ElementsAre(0.8F, 0.4F)) << "no wait runs on an inactive object";
+    object->SetActive(true);
+    RunSeconds(1.5);
+    EXPECT_THAT(listener->heard, testing::ElementsAre(0.8F, 0.4F)) << "the wait of the earlier threat is gone";
+}
+
+TEST_F(ThreatListenerTest, AnAnimatorHearsTheAvatarEnterItsOwnRegionOrAnyForTheCurrentOne)
+{
+    struct Case {
+        const char* scope;
+        bool hasPost;
+        const char* entered;
+        bool isTriggered;
+    };
+    const Case cases[] = {
+        {"CurrentRegion", false, "a", true},  {"CurrentRegion", false, "b", true},
+        {"ExplicitRegion", true, "a", true},  {"ExplicitRegion", true, "b", false},
+        {"ExplicitRegion", false, "", false}, {"ExplicitRegion", false, "a", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scope << (c.hasPost ? " on a's post" : "") << ", entering '" << c.entered
+                                        << "'");
+        const auto object = GetContainer().Instantiate(Content::Parse<SceneObject>(fmt::format(
+            R"({{"Animator": {{}}, "MapRegionThreatAnimationController": {{"m_regionThreatScope": "{}",
+                "m_animator": "."}}, "children": {{{}}}}})",
+            c.scope, c.hasPost ? R"("Post": {"ThreatTestPost": {}})" : "")));
+        if (c.hasPost)
+            object->GetComponentInChildren<ThreatTestPost>()->OnSpawned("a");
+        RunFrames(1);
+        const auto animator = object->GetComponent<Engine::Animator>();
+        animator->ResetTrigger("OnRegionEntered");
+        Bus().Fire(PlayerAvatarDidEnterRegionSignal{c.entered});
+        EXPECT_EQ(animator->GetBool("OnRegionEntered"), c.isTriggered);
+        TakeErrors("Failed to get region details"); // the manager asks for the progress in these made-up regions
+        Destroy(object);
+        RunFrames(1);
+    }
+}
+
+TEST_F(ThreatListenerTest, TheFogOfTheMapAndOfItsFightsFollowTheThreatAndTheAmbientLightOnlyTheMaps)
+{
+    GetContainer().Instantiate(Content::Parse<SceneObject>(R"({
+        "MapRegionThreatFogController": {"m_dangerValue": {"Color": "#ff0000", "Density": 1}},
+        "MapRegionThreatEnvironmentLightController": {"m_dangerValue": {"AmbientIntensity": 3}}})"));
+    RunSeconds(0.5);
+    ThreatHere(100);
+    RunSeconds(0.5);
+    ASSERT_TRUE(lighting.fogs.contains(LightingScope::Map));
+    EXPECT_FLOAT_EQ(lighting.fogs[LightingScope::Map].Density, 1);
+    EXPECT_EQ(lighting.fogs[LightingScope::Map].Color, Color(1, 0, 0));
+    ASSERT_TRUE(lighting.fogs.contains(LightingScope::Combat)) << "a fight on the map keeps the map's fog";
+    EXPECT_FLOAT_EQ(lighting.fogs[LightingScope::Combat].Density, 1);
+    EXPECT_EQ(lighting.fogs.size(), 2u);
+    ASSERT_EQ(lighting.environments.size(), 1u);
+    EXPECT_FLOAT_EQ(lighting.environments[LightingScope::Map].AmbientIntensity, 3);
+
+    ThreatHere(50);
+    RunSeconds(0.5);
+    for (const LightingScope scope : {LightingScope::Map, LightingScope::Combat}) {
+        EXPECT_EQ(lighting.fogs[scope].Color, lighting.defaultFog.Color) << "neutral at half";
+        EXPECT_FLOAT_EQ(lighting.fogs[scope].Density, lighting.defaultFog.Density);
+    }
+    EXPECT_FLOAT_EQ(lighting.environments[LightingScope::Map].AmbientIntensity, 1);
 }
 
 /// Stands in for the map's enemies, which the sandbox's server does not put on the map for this test.

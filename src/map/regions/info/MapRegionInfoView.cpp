@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/draw/RawImage.h"
@@ -210,6 +211,10 @@ Routine MapRegionInfoView::DownloadPOIImage(std::string url)
     const Ref<Engine::Texture> texture = co_await POIImageDownload::DownloadAsync(url);
     if (!texture)
         co_return;
+    // The strip shows one picture: the one it had downloaded before goes now, not at the next clean-up of unused
+    // assets, which a walk on the map never reaches, so that a long walk through many regions keeps one picture.
+    if (m_downloadedPOIImageTexture && m_downloadedPOIImageTexture.Get() != texture.Get())
+        Engine::Assets::Release(*m_downloadedPOIImageTexture);
     m_downloadedPOIImageTexture = texture;
     SetPOIImage(texture);
 }

@@ -9,7 +9,7 @@ PlayerTutorial::PlayerTutorial(const Protos::Tutorial::TutorialProto& proto)
     : Type(ToParsed(proto.Tutorial))
 {
     if (proto.CompletionMs > 0)
-        CompletedAt = TimeUtility::UnixTimeToUTC(proto.CompletionMs);
+        CompletedAt = TimeUtility::ServerUnixTimeToUTC(proto.CompletionMs);
 }
 
 CompletePlayerTutorialResult::CompletePlayerTutorialResult(const Protos::Tutorial::CompleteTutorialOutProto& reply)

@@ -1,6 +1,7 @@
 #include "account/notifications/InboxNotification.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/platform/NotificationInboxRpc.h"
@@ -37,12 +38,12 @@ NotificationLabel FlagOf(InboxLabel label)
 InboxNotification::InboxNotification(const Veltrix::Platform::Protos::ClientInbox_Notification& proto)
     : Category(Engine::ParseEnum<Protos::Social::Notification>(proto.Category, true)
                    .value_or(Protos::Social::Notification::NOTIFICATION_UNSET))
-    , CreationTime(DateTime::FromUnixMilliseconds(proto.CreateTimestampMs))
+    , CreationTime(TimeUtility::ServerUnixTimeToUTC(proto.CreateTimestampMs))
     , NotificationId(proto.NotificationId)
     , TitleKey(proto.TitleKey)
 {
     if (proto.ExpireTimeMs > 0)
-        ExpirationTime = DateTime::FromUnixMilliseconds(proto.ExpireTimeMs);
+        ExpirationTime = TimeUtility::ServerUnixTimeToUTC(proto.ExpireTimeMs);
     for (const InboxLabel label : proto.Labels)
         Label |= static_cast<int32_t>(FlagOf(label));
     for (const auto& variable : proto.Variables) {

@@ -1,6 +1,7 @@
 #include "signals/CombatSignals.h"
 #include "combat/core/CombatRewards.h"
 #include "combat/session/ICombatContext.h"
+#include "core/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 
@@ -12,7 +13,7 @@ std::optional<DateTime> NextRaidStartTimeOf(const Protos::CombatV2::GetCombatRew
     const auto* rewards = reply.Rewards.Get();
     if (!rewards || rewards->NextRaidCombatStartMs <= 0)
         return std::nullopt;
-    return DateTime::FromUnixMilliseconds(rewards->NextRaidCombatStartMs);
+    return TimeUtility::ServerUnixTimeToUTC(rewards->NextRaidCombatStartMs);
 }
 
 template <class Signal>

@@ -1,5 +1,6 @@
 #include "core/rpc/ServerTime.h"
 
+#include "core/util/TimeUtility.h"
 #include "engine/base/ProcessWide.h"
 
 namespace Tavro::ServerTime {
@@ -25,7 +26,7 @@ bool HasPast(std::optional<DateTime> time)
 
 bool HasPast(int64_t timeStamp)
 {
-    return timeStamp != 0 && HasPast(DateTime::FromUnixMilliseconds(timeStamp));
+    return timeStamp != 0 && HasPast(TimeUtility::ServerUnixTimeToUTC(timeStamp));
 }
 
 } // namespace Tavro::ServerTime

@@ -4,6 +4,7 @@
 #include "account/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/plugin/PluginSingleton.h"
+#include "core/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Text.h"
@@ -137,7 +138,7 @@ void RelicItemDetailsViewController::ShowTexts(const IRelicItemInventoryRecord& 
     // A relic that asks for no distance shows an empty bar rather than a division by zero.
     m_progressSlider->SetFillAmount(progress.required > 0 ? static_cast<float>(progress.walked / progress.required)
                                                           : 0);
-    const DateTime found = DateTime::FromUnixMilliseconds(record.CreatedTime());
+    const DateTime found = TimeUtility::ServerUnixTimeToUTC(record.CreatedTime());
     m_foundText->SetText(Text::Format("{0} \n {1:00}/{2:00}/{3:0000}", Localized(m_foundRelicLabelTextID),
                                       found.Month(), found.Day(), found.Year()));
 }

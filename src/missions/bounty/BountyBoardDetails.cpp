@@ -15,7 +15,7 @@ using State = Mission::MissionState;
 
 std::optional<DateTime> TimeOf(int64_t unixMs)
 {
-    return unixMs < 1 ? std::nullopt : std::optional(TimeUtility::ToUTCTimeFromUnixMS(unixMs));
+    return unixMs < 1 ? std::nullopt : std::optional(TimeUtility::ServerUnixTimeToUTC(unixMs));
 }
 
 size_t Combine(size_t seed, size_t hash)

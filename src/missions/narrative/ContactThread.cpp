@@ -1,6 +1,7 @@
 #include "missions/narrative/ContactThread.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/narrative/ContactDataDetails.h"
 
@@ -16,7 +17,7 @@ std::optional<DateTime> TimeUnlessZero(int64_t unixMilliseconds)
 {
     if (unixMilliseconds == 0)
         return std::nullopt;
-    return DateTime::FromUnixMilliseconds(unixMilliseconds);
+    return TimeUtility::ServerUnixTimeToUTC(unixMilliseconds);
 }
 
 std::optional<ContactConversationHistory> HistoryOf(const Protocol::Optional<ConversationHistoryProto>& proto)
@@ -45,7 +46,7 @@ ContactThread::ContactThread(const ContactThreadProto& proto)
     , PoolType(proto.ThreadPool)
     , ConversationHistory(HistoryOf(proto.ConversationHistory))
     , VersionNumber(proto.VersionNumber)
-    , CreatedAt(DateTime::FromUnixMilliseconds(proto.CreatedTimeMs))
+    , CreatedAt(TimeUtility::ServerUnixTimeToUTC(proto.CreatedTimeMs))
     , ActiveAt(TimeUnlessZero(proto.ActiveTimeMs))
     , StartedAt(TimeUnlessZero(proto.StartTimeMs))
     , EndedAt(TimeUnlessZero(proto.EndTimeMs))

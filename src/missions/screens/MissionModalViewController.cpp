@@ -5,6 +5,7 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/rewards/LootBoxViewController.h"
@@ -112,7 +113,7 @@ void MissionModalViewController::UpdateCountdownText()
 {
     if (!m_missionDisplay)
         return;
-    const DateTime deadline = DateTime::FromUnixMilliseconds(m_missionDisplay->TimeLimit);
+    const DateTime deadline = TimeUtility::ServerUnixTimeToUTC(m_missionDisplay->TimeLimit);
     const DateTime now = ServerTime::UTCNow();
     if (now > deadline) {
         m_countdownTextView->GetSceneObject().SetActive(false);

@@ -8,6 +8,7 @@
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/rewards/LootBoxViewController.h"
@@ -256,7 +257,7 @@ void MissionThreadCell::OnUpdate()
 {
     if (!m_resetTimeLimit || *m_resetTimeLimit == 0)
         return;
-    const DateTime deadline = DateTime::FromUnixMilliseconds(*m_resetTimeLimit);
+    const DateTime deadline = TimeUtility::ServerUnixTimeToUTC(*m_resetTimeLimit);
     const DateTime now = ServerTime::UTCNow();
     if (now > deadline) {
         m_resetCountdownTextView->GetSceneObject().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 #include "protocol/social/ClientSocial.h"
 #include "raid/matchmaking/LobbyFriend.h"
 
@@ -41,12 +42,12 @@ LobbyFriend::LobbyFriend(const LobbyPlayer& player)
 Lobby::Lobby(Protos::Matchmaking::LobbyProto proto)
     : m_proto(std::move(proto))
     , m_lobbyID{m_proto.LobbyId}
-    , m_playerJoinEndTime(DateTime::FromUnixMilliseconds(m_proto.PlayerJoinEndMs))
+    , m_playerJoinEndTime(TimeUtility::ServerUnixTimeToUTC(m_proto.PlayerJoinEndMs))
 {
     for (const auto& player : m_proto.Players)
         m_players.emplace_back(player);
     if (m_proto.EventStartMs != 0)
-        m_eventStartTime = DateTime::FromUnixMilliseconds(m_proto.EventStartMs);
+        m_eventStartTime = TimeUtility::ServerUnixTimeToUTC(m_proto.EventStartMs);
     for (const auto& entry : m_proto.SharedEmoteLog)
         m_sharedEmoteLog.emplace_back(entry);
 }

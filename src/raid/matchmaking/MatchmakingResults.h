@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "protocol/emote/EmoteRpc.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
@@ -76,7 +77,7 @@ struct CheckDailyPassResult {
     explicit CheckDailyPassResult(const Protos::Matchmaking::CheckDailyPassOutProto& reply)
         : Result(reply.Result)
         , PassStatus(reply.PassStatus)
-        , NextPassAvailableTime(DateTime::FromUnixMilliseconds(reply.PassAvailableMs))
+        , NextPassAvailableTime(TimeUtility::ServerUnixTimeToUTC(reply.PassAvailableMs))
     {
     }
 

@@ -1,5 +1,6 @@
 #include "raid/records/MapRaidData.h"
 
+#include "core/util/TimeUtility.h"
 #include "protocol/localstory/LocalStory.h"
 #include "protocol/map/MapObject.h"
 
@@ -11,10 +12,10 @@ MapRaidData::MapRaidData(const Protos::Map::RaidMapObjectProto& raid, MapObjectI
 {
     const Protos::Raid::ClientRaidInfoProto& info = raid.RaidInfo.OrDefault();
     ID = info.RaidId;
-    StartTime = DateTime::FromUnixMilliseconds(info.RaidStartMs);
-    ClosingTime = DateTime::FromUnixMilliseconds(info.RaidClosingMs);
-    EndTime = DateTime::FromUnixMilliseconds(info.RaidEndMs);
-    CreationTime = DateTime::FromUnixMilliseconds(info.RaidCreationMs);
+    StartTime = TimeUtility::ServerUnixTimeToUTC(info.RaidStartMs);
+    ClosingTime = TimeUtility::ServerUnixTimeToUTC(info.RaidClosingMs);
+    EndTime = TimeUtility::ServerUnixTimeToUTC(info.RaidEndMs);
+    CreationTime = TimeUtility::ServerUnixTimeToUTC(info.RaidCreationMs);
     for (const auto& enemy : info.Enemy)
         RaidEnemies.emplace_back(enemy);
     RaidDifficulty = info.RaidDisplayInfo.OrDefault().RaidDifficulty;

@@ -1,14 +1,15 @@
 #include "raid/records/RaidMetadata.h"
 
 #include "core/rpc/ServerTime.h"
+#include "core/util/TimeUtility.h"
 
 namespace Tavro {
 
 RaidMetadata::RaidMetadata(Protos::Raid::ClientRaidInfoProto info, Protos::Raid::ClientRaidMetadataProto metadata)
     : LobbyID{metadata.LobbyId}
-    , StartTime(DateTime::FromUnixMilliseconds(info.RaidStartMs))
-    , ClosingTime(DateTime::FromUnixMilliseconds(info.RaidClosingMs))
-    , EndTime(DateTime::FromUnixMilliseconds(info.RaidEndMs))
+    , StartTime(TimeUtility::ServerUnixTimeToUTC(info.RaidStartMs))
+    , ClosingTime(TimeUtility::ServerUnixTimeToUTC(info.RaidClosingMs))
+    , EndTime(TimeUtility::ServerUnixTimeToUTC(info.RaidEndMs))
     , m_infoProto(std::move(info))
     , m_metadataProto(std::move(metadata))
 {

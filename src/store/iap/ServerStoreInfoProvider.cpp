@@ -1,5 +1,6 @@
 #include "store/iap/ServerStoreInfoProvider.h"
 
+#include "core/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "foundation/promises/PromiseUtil.h"
 #include "protocol/iap/IapRpc.h"
@@ -57,7 +58,7 @@ ServerStoreInfo::ActiveSubscriptionInfo SubscriptionOf(const InAppPurchaseSubscr
     // Without a paid period the renewal date stays at the epoch.
     const int64_t endMs =
         subscription.PurchasePeriod.empty() ? 0 : subscription.PurchasePeriod.front().SubscriptionEndTimeMs;
-    info.AutoRenewDate = ServerStoreInfoProvider::AutoRenewDateEpoch.AddMilliseconds(static_cast<double>(endMs));
+    info.AutoRenewDate = Tavro::TimeUtility::ServerUnixTimeToUTC(endMs);
     const auto state = static_cast<int32_t>(subscription.State);
     if (state >= 0 && state <= HIGHEST_SHARED_STATE) {
         info.State = static_cast<IapActiveSubscriptionState>(state);

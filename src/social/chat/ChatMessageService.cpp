@@ -17,7 +17,8 @@ using namespace ChatProtos;
 using VeltrixChatExtensions::Serialize;
 using Code = ChatErrorCode::Types::Code;
 
-const int64_t LATEST_TIMESTAMP_MS = (DateTime::Max() - DateTime::UnixEpoch()).WholeMilliseconds();
+// A day short of the calendar's end, so that a zone's offset still fits.
+const int64_t LATEST_TIMESTAMP_MS = (DateTime::Max().AddDays(-1) - DateTime::UnixEpoch()).WholeMilliseconds();
 
 void Log(const std::string& text)
 {
@@ -27,7 +28,7 @@ void Log(const std::string& text)
 DateTime LocalDateOf(int64_t timestampMs)
 {
     // The server's number is kept within the calendar.
-    const int64_t clamped = std::clamp<int64_t>(timestampMs, 0, LATEST_TIMESTAMP_MS - 1);
+    const int64_t clamped = std::clamp<int64_t>(timestampMs, 0, LATEST_TIMESTAMP_MS);
     return DateTime::FromUnixMilliseconds(clamped) + Time::UtcOffset();
 }
 

@@ -68,6 +68,20 @@ TEST_F(SocialUtilTest, DaysAgoCountsLocalDays)
     EXPECT_STREQ(TimeFormatUtil::KeyForDaysAgo(7), "last_played_two_plus_days_ago");
 }
 
+TEST_F(SocialUtilTest, ATimeBeyondTheCalendarIsHeldInsideIt)
+{
+    for (const Duration offset : {Duration::FromHours(-12), Duration::FromHours(14)}) {
+        Time::SetUtcOffset(offset);
+        EXPECT_EQ(TimeUtil::MsToCulturalString(INT64_MAX, "yyyy", ""), "9999");
+        EXPECT_EQ(TimeUtil::MsToCulturalString(INT64_MIN, "yyyy", ""), "0001");
+        EXPECT_EQ(TimeFormatUtil::TimestampToDateTime(INT64_MAX).Year(), 9999);
+        EXPECT_GT(TimeFormatUtil::DaysAgo(INT64_MIN), 700'000);
+        EXPECT_LT(TimeFormatUtil::DaysAgo(INT64_MAX), -2'900'000);
+    }
+    // Inside the calendar it is the plain reading.
+    EXPECT_EQ(TimeFormatUtil::TimestampToDateTime(1'000), DateTime::UnixEpoch().AddSeconds(1));
+}
+
 TEST_F(SocialUtilTest, ListsSplitIntoChunksAndABadSizeEnds)
 {
     const std::vector<int> five{1, 2, 3, 4, 5};

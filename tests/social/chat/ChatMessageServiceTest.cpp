@@ -1,5 +1,6 @@
 #include "tests/support/SandboxTest.h"
 
+#include "engine/runtime/Time.h"
 #include "platform/chat/ChatRpcService.h"
 #include "sandbox/server/features/Chat.h"
 #include "social/chat/ChatMessageService.h"
@@ -153,6 +154,22 @@ TEST_F(ChatMessages, HostileIdsAreShownOnceOrNotAtAll)
     const auto query = QueryMessageRequest::Parse(envelope.Payload);
     EXPECT_EQ(query.StartingMessageId, INT64_MAX - 100);
     EXPECT_EQ(query.NumberOfMessages, 100);
+}
+
+TEST_F(ChatMessages, ATimeBeyondTheCalendarIsShownInAZoneEastOfGreenwich)
+{
+    Time::SetUtcOffset(Duration::FromHours(14));
+    int64_t id = 25;
+    for (const int64_t timestampMs : {INT64_MAX, INT64_MIN}) {
+        ChatMessageRecord record{.TimestampMs = timestampMs, .MessageId = ++id};
+        record.ChatMessage = ChatMessage{.Content = "x"};
+        m_service.HandleNewChatMessages({{.ChannelUrl = Channel(), .Message = record}});
+        EXPECT_EQ(ShownIds().back(), id) << timestampMs;
+    }
+    const auto& rows = m_service.DisplayedChatData();
+    EXPECT_EQ(rows[rows.size() - 2]->Date.Year(), 9999);
+    EXPECT_EQ(rows.back()->Date, DateTime::UnixEpoch().AddHours(14));
+    Time::SetUtcOffset({});
 }
 
 } // namespace

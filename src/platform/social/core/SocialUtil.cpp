@@ -6,6 +6,8 @@
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialV2.h"
 
+#include <algorithm>
+
 namespace Veltrix::Platform::CrossGameSocial {
 
 namespace Log = Debugging::Log;
@@ -18,13 +20,17 @@ int64_t TimeUtil::GetMsSinceEpoch()
 std::string TimeUtil::MsToCulturalString(int64_t timeMs, std::string_view format, std::string_view cultureName)
 {
     const std::string_view pattern = cultureName.starts_with("zh-") && format == "t" ? "tt h:mm" : format;
-    const DateTime local = DateTime::FromUnixMilliseconds(timeMs) + Time::UtcOffset();
+    const DateTime local = TimeFormatUtil::TimestampToDateTime(timeMs) + Time::UtcOffset();
     return local.ToString(pattern, cultureName);
 }
 
 DateTime TimeFormatUtil::TimestampToDateTime(int64_t timestampMs)
 {
-    return DateTime::FromUnixMilliseconds(timestampMs);
+    // The social server's number is held a day inside the calendar, so that one beyond it, read in any zone, still
+    // gives a date.
+    static const int64_t earliest = DateTime::Min().AddDays(1).ToUnixMilliseconds();
+    static const int64_t latest = DateTime::Max().AddDays(-1).ToUnixMilliseconds();
+    return DateTime::FromUnixMilliseconds(std::clamp(timestampMs, earliest, latest));
 }
 
 int TimeFormatUtil::DaysAgo(int64_t timestampMs)

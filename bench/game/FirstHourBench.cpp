@@ -12,6 +12,7 @@
 
 #include <malloc.h>
 
+#include <functional>
 #include <thread>
 
 // A new player's first hour of the whole client: the long journey's stages, then walking and pinging on the map until
@@ -81,12 +82,14 @@ void CountAtRest(Journey& journey, benchmark::State& state, std::string_view scr
         throw Error("Unexpected in the log: {}", *line);
 }
 
-/// The client's heap at one point between two polls on the map, less the journey's log and the lines that the
-/// sandbox's plugin keeps of its own, which a phone's plugin writes outside the application.
+/// The client's heap at one point between two polls on the map, less the journey's log, the lines that the
+/// sandbox's plugin keeps of its own, which a phone's plugin writes outside the application, and the requests that the
+/// sandbox's server keeps, which are the server's.
 double HeapOnTheMap(Journey& journey, benchmark::State& state)
 {
     RunPastAPoll(journey, state);
-    const size_t records = journey.Log().HeapBytes() + journey.GetWorld().GetPluginProbe().HeapBytes();
+    const size_t records =
+        journey.Log().HeapBytes() + journey.GetWorld().GetPluginProbe().HeapBytes() + journey.GetServer().HeapBytes();
     return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(records);
 }
 
@@ -116,15 +119,21 @@ void RestOnTheOtherScreens(Journey& journey, benchmark::State& state)
 }
 
 /// Walks north and back home at a walker's pace, pinging every two seconds, while the hour leaves time for the way
-/// there and back; then stands at home, pinging, to the hour's end.
-void WalkAndPingForTheRestOfTheHour(Journey& journey)
+/// there and back; then stands at home, pinging, to the hour's end. Back home from the first walk, `homeAgain` runs.
+void WalkAndPingForTheRestOfTheHour(Journey& journey, const std::function<void()>& homeAgain)
 {
     DeviceLocation& phone = journey.GetDevice().Location();
     bool isOut = false;
+    int legs = 0;
     Task<> walk;
     for (int frame = 0; journey.FrameWork().frames < HOUR_FRAMES; ++frame) {
         const bool hasTimeToGo = journey.FrameWork().frames + 2 * LEG_FRAMES < HOUR_FRAMES;
+        if (!walk.IsRunning() && legs == 2) {
+            homeAgain();
+            ++legs;
+        }
         if (!walk.IsRunning() && (isOut || hasTimeToGo)) {
+            ++legs;
             isOut = !isOut;
             walk = phone.WalkTo(DeviceLocation::HOME_LATITUDE + (isOut ? WALK_DEGREES : 0),
                                 DeviceLocation::HOME_LONGITUDE, WALKING_METRES_PER_SECOND);
@@ -153,7 +162,10 @@ void PlayTheHourAndMeasure(Journey& journey)
         // Every feature's bundles and caches are in by now, and stay, as they should.
         const double heapAfterTheFirstPass = HeapOnTheMap(journey, state);
         const Runtime::FrameWork firstPass = journey.FrameWork();
-        WalkAndPingForTheRestOfTheHour(journey);
+        // The first walk north meets its tiles, regions and their spawns for the first time; the walks after it
+        // go the same way.
+        double heapAfterTheFirstWalk = 0;
+        WalkAndPingForTheRestOfTheHour(journey, [&] { heapAfterTheFirstWalk = HeapOnTheMap(journey, state); });
         const double heapAtTheEnd = HeapOnTheMap(journey, state);
         const Runtime::FrameWork hour = journey.FrameWork();
 
@@ -166,6 +178,8 @@ void PlayTheHourAndMeasure(Journey& journey)
         Count(state, "frames", static_cast<double>(hour.frames));
         Count(state, "heap MB", heapAfterTheFirstPass / 1e6);
         Count(state, "growth %", 100 * (heapAtTheEnd - heapAfterTheFirstPass) / heapAfterTheFirstPass);
+        Count(state, "growth after the first walk %",
+              100 * (heapAtTheEnd - heapAfterTheFirstWalk) / heapAfterTheFirstPass);
     }
     state.counters.erase("allocations");
     state.counters.erase("allocated bytes");
@@ -196,6 +210,7 @@ const Bench::Bounds BOUNDS{
     Bench::Bound{"FirstHour", {}, "pre-raid allocations", 0, true, false},
     Bench::Bound{"FirstHour", {}, "first pass frame us", 0, true, false},
     Bench::Bound{"FirstHour", {}, "map play frame us", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "growth after the first walk %", 0, true, false},
 };
 
 } // namespace

@@ -16,15 +16,20 @@ inline size_t Of(const void* block)
     return block ? malloc_usable_size(const_cast<void*>(block)) + BLOCK_HEADER : 0;
 }
 
-/// The vector's block and each line's own; a short line lies within the string itself.
+/// The line's own block; a short line lies within the string itself.
+inline size_t OfLine(const std::string& line)
+{
+    const bool isOwnBlock =
+        line.data() < reinterpret_cast<const char*>(&line) || line.data() >= reinterpret_cast<const char*>(&line + 1);
+    return isOwnBlock ? Of(line.data()) : 0;
+}
+
+/// The vector's block and each line's own.
 inline size_t OfLines(const std::vector<std::string>& lines)
 {
     size_t bytes = Of(lines.data());
-    for (const std::string& line : lines) {
-        const bool isOwnBlock = line.data() < reinterpret_cast<const char*>(&line)
-                                || line.data() >= reinterpret_cast<const char*>(&line + 1);
-        bytes += isOwnBlock ? Of(line.data()) : 0;
-    }
+    for (const std::string& line : lines)
+        bytes += OfLine(line);
     return bytes;
 }
 

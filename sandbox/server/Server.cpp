@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
 #include "sandbox/device/Device.h"
+#include "sandbox/device/HeapBlocks.h"
 #include "sandbox/server/PluginPaths.h"
 #include "sandbox/server/core/Actions.h"
 #include "sandbox/server/core/Certificate.h"
@@ -349,6 +350,15 @@ std::vector<Bytes> Server::ReceivedRaw(ActionId action)
 {
     const auto lock = Lock();
     return m_parts->actions.Received(action);
+}
+
+size_t Server::HeapBytes()
+{
+    const auto lock = Lock();
+    size_t bytes = m_parts->actions.HeapBytes();
+    for (const std::string& path : m_parts->requestedPaths)
+        bytes += HeapBlocks::OfLine(path);
+    return bytes;
 }
 
 std::vector<std::string> Server::RequestedPaths(std::string_view prefix)

@@ -163,6 +163,9 @@ public:
     int Count(ActionId action) { return static_cast<int>(ReceivedRaw(action).size()); }
     /// The paths of the HTTP requests so far that begin with the prefix; the plugin's own are not kept.
     std::vector<std::string> RequestedPaths(std::string_view prefix = "/");
+    /// The heap that the kept requests and paths above hold, up to their caps: a measure of the client's own heap
+    /// leaves it out, as the server's records are not the phone's.
+    size_t HeapBytes();
 
     std::string HttpsOrigin() const;
     /// Where sessions are started.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "protocol/platform/ProxyRpc.h"
+#include "sandbox/device/HeapBlocks.h"
 
 namespace Sandbox {
 
@@ -50,6 +51,16 @@ std::vector<Bytes> Actions::Received(ActionId action) const
 {
     const auto found = m_received.find(action);
     return found != m_received.end() ? std::vector(found->second.begin(), found->second.end()) : std::vector<Bytes>();
+}
+
+size_t Actions::HeapBytes() const
+{
+    size_t bytes = 0;
+    for (const auto& [action, received] : m_received) {
+        for (const Bytes& request : received)
+            bytes += HeapBlocks::Of(request.data());
+    }
+    return bytes;
 }
 
 Actions::Step Actions::Receive(const Wire::Action& action)

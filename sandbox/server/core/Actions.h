@@ -22,6 +22,8 @@ public:
     void SetHandler(ActionId action, Server::RawHandler handler) { m_handlers[action] = std::move(handler); }
     Outcome Run(Call call, std::span<const Wire::Action> batch);
     std::vector<Bytes> Received(ActionId action) const;
+    /// The heap that the kept requests' bodies hold.
+    size_t HeapBytes() const;
 
 private:
     struct Step {

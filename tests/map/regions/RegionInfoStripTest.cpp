@@ -33,7 +33,8 @@ constexpr std::string_view STRIP = R"({
     "Animator": {},
     "children": {"Strip": {"RectTransform": {}, "Button": {}, "Tavro.UIButton": {"m_textView": null}, "children": {
         "Title": {"Label": {}, "UITextView": {}}, "Deployable": {"Label": {}, "UITextView": {}},
-        "InstalledBy": {"Label": {}, "UITextView": {}}, "Amplifier": {}, "Photo": {"RawImage": {}}}}}})";
+        "InstalledBy": {"Label": {}, "UITextView": {}}, "Amplifier": {},
+        "Photo": {"RawImage": {}, "RawImageView": {}}}}}})";
 
 /// The regions around home, each covered until it is claimed, with the strip of the map screen.
 class RegionInfoStripTest : public RegionsTest {

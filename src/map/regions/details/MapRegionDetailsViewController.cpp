@@ -34,6 +34,7 @@
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
+#include "ui/images/RawImageView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
 
@@ -473,7 +474,7 @@ void MapRegionPOIModalViewController::Prepare(const std::string& name, const std
     m_nameTextView->SetText(name);
     m_descriptionTextView->SetText(description);
     if (m_poiImage)
-        m_poiImage->SetTexture(picture);
+        m_poiImage->SetTexture(picture, true);
 }
 
 } // namespace Tavro

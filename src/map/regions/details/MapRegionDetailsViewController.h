@@ -26,6 +26,7 @@ class IPlayerAvatarInfo;
 class IStreaksManager;
 class ItemImageView;
 class MapRegionRewardsManager;
+class RawImageView;
 class RegionStateManager;
 class UIButton;
 class UIWindow;
@@ -142,7 +143,7 @@ protected:
 private:
     Ref<Nerin::UITextView> m_nameTextView;
     Ref<Nerin::UITextView> m_descriptionTextView;
-    Ref<Engine::RawImage> m_poiImage;
+    Ref<RawImageView> m_poiImage;
 };
 
 namespace RegionCountdown {

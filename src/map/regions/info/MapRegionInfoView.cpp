@@ -9,7 +9,6 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "engine/ui/draw/RawImage.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/details/POIImageDownload.h"
@@ -18,6 +17,7 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
+#include "ui/images/RawImageView.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {
@@ -189,13 +189,13 @@ void MapRegionInfoView::AssignClassIcon(const Ref<Engine::Sprite>& sprite)
 
 void MapRegionInfoView::SetPOIImage(const Ref<Engine::Texture>& texture)
 {
-    for (const Ref<Engine::RawImage>& view : m_poiImages) {
+    for (const Ref<RawImageView>& view : m_poiImages) {
         if (!view)
             continue;
         if (texture) {
-            view->SetTexture(texture);
+            view->SetTexture(texture, true);
         } else if (m_poiPlaceholderImage) {
-            view->SetTexture(m_poiPlaceholderImage->GetTexture());
+            view->SetTexture(m_poiPlaceholderImage->GetTexture(), true);
         } else {
             LogWarning("Cannot set placeholder POI image (m_poiPlaceholderImage is null)! MapRegionInfoView - {}",
                        GetSceneObject().Name());

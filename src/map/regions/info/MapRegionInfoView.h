@@ -12,7 +12,6 @@
 namespace Engine {
 class Animator;
 class Image;
-class RawImage;
 class Sprite;
 class Texture;
 } // namespace Engine
@@ -25,6 +24,7 @@ namespace Tavro {
 
 class IItemGameMasterTemplates;
 class MapRegionDetailsManager;
+class RawImageView;
 class RegionClassIconAssetArchive;
 class RegionStateManager;
 class SignalBus;
@@ -84,7 +84,7 @@ private:
     std::vector<Ref<SceneObject>> m_amplifierSceneNodes;
     std::string m_installedByStringTemplateID = "ID_CARTRIDGE_INSTALLED_BY";
     std::vector<Ref<Engine::Image>> m_regionClassImages;
-    std::vector<Ref<Engine::RawImage>> m_poiImages;
+    std::vector<Ref<RawImageView>> m_poiImages;
     Ref<Engine::Sprite> m_poiPlaceholderImage;
 
     Ref<SignalBus> m_signalBus;

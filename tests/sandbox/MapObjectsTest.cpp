@@ -2,7 +2,10 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectRpc.h"
+#include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Raids.h"
 #include "tests/support/SandboxTest.h"
 
 #include <algorithm>
@@ -23,6 +26,17 @@ protected:
         for (const auto& entity : Ask<Method::GET_MAP_OBJECTS>({}).Entities)
             objects.push_back(ClientMapObjectProto::Parse(entity.Payload));
         return objects;
+    }
+
+    /// The last other player's activity that the map query gives for the region.
+    int64_t SocialActivityMs(const std::string& regionId)
+    {
+        for (const ClientMapObjectProto& object : Query()) {
+            if (object.Id == regionId)
+                return object.GameRegion().OrDefault().LastOtherPlayerSocialActivityMs;
+        }
+        ADD_FAILURE() << regionId << " is not on the map";
+        return -1;
     }
 };
 
@@ -81,6 +95,60 @@ TEST_F(MapObjectsTest, EachRegionIsARealCellWithItsCornersClockwise)
     EXPECT_GT(MapObjects::CentreOf(north).first, MapObjects::CentreOf(home).first);
     EXPECT_EQ(MapObjects::RegionAt(MapObjects::CentreOf(north).first, MapObjects::CentreOf(north).second).Id,
               MapObjects::Region(north).Id);
+}
+
+TEST_F(MapObjectsTest, ARegionsSocialActivityIsWhenAnotherPlayerWasLastHeardThere)
+{
+    const std::string self = SignIn();
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const std::string home = MapObjects::Region(homeCell).Id;
+    const std::string north = MapObjects::Region(MapObjects::NorthOf(homeCell)).Id;
+    // The player's own phone is no one else's activity.
+    EXPECT_EQ(SocialActivityMs(home), 0);
+
+    const std::string other = GetServer().EnsureAccount("google", "neighbour");
+    MapObjects::Hear(GetServer(), other, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const int64_t heard = GetServer().Now().ToUnixMilliseconds();
+    EXPECT_EQ(SocialActivityMs(home), heard);
+    EXPECT_EQ(SocialActivityMs(north), 0);
+
+    // Standing still is still being there; walking on leaves the region the time the phone was last heard in it.
+    RunSeconds(30);
+    MapObjects::Hear(GetServer(), other, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const int64_t stood = GetServer().Now().ToUnixMilliseconds();
+    EXPECT_GT(stood, heard);
+    RunSeconds(30);
+    const auto [northLatitude, northLongitude] = MapObjects::CentreOf(MapObjects::NorthOf(homeCell));
+    MapObjects::Hear(GetServer(), other, northLatitude, northLongitude);
+    const int64_t walked = GetServer().Now().ToUnixMilliseconds();
+    EXPECT_EQ(SocialActivityMs(home), stood);
+    EXPECT_EQ(SocialActivityMs(north), walked);
+    EXPECT_EQ(GetServer().State<MapObjects>()->LastOtherPlayerHeardIn(north, other), std::nullopt)
+        << "only others count";
+    EXPECT_TRUE(GetServer().State<MapObjects>()->LastOtherPlayerHeardIn(home, self)) << self;
+}
+
+TEST_F(MapObjectsTest, ARaidsLobbyTeamMatesAreActiveInItsRegionUntilTheLobbyStarts)
+{
+    Account& account = *GetServer().GetAccount(SignIn());
+    StockRobots(GetServer(), account);
+    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    EXPECT_EQ(SocialActivityMs(home), 0);
+
+    RunSeconds(10);
+    const auto joined =
+        Ask<Method::JOIN_LOBBY>({.MapObjectId = home, .Character = Protos::Common::Character::CHARACTER_KESTRIN});
+    ASSERT_EQ(joined.Result, Protos::Matchmaking::JoinLobbyOutProto_Result::SUCCESS);
+    // The team-mates wait in the lobby with the player: they are there now.
+    RunSeconds(20);
+    const int64_t asked = GetServer().Now().ToUnixMilliseconds();
+    const int64_t waiting = SocialActivityMs(home);
+    EXPECT_GE(waiting, asked);
+    EXPECT_LE(waiting, GetServer().Now().ToUnixMilliseconds());
+    // Once the lobby starts, their last time there is its start.
+    const int64_t start = joined.Lobby->PlayerJoinEndMs;
+    RunSeconds(RaidWorld::PUBLIC_JOIN_MS / 1000 + 30);
+    EXPECT_EQ(SocialActivityMs(home), start);
 }
 
 TEST_F(MapObjectsTest, OnlyAnIdOfACellAtTheRegionsLevelNamesARegion)

@@ -31,16 +31,7 @@ using Protos::Map::VertexProto;
 
 void HearPosition(Call& call, double latitude, double longitude)
 {
-    auto state = call.server.State<MapObjects>();
-    const DateTime now = call.server.Now();
-    const auto [entry, isNew] = state->players.try_emplace(call.account.Id());
-    MapObjects::Whereabouts& player = entry->second;
-    if (!isNew && player.latitude == latitude && player.longitude == longitude)
-        return;
-    const double seconds = (now - player.movedAt).TotalSeconds();
-    const double metres = Tavro::GeoMath::GetDistance(player.latitude, player.longitude, latitude, longitude).Meters();
-    player.metresPerSecond = !isNew && seconds > 0 ? metres / seconds : 0;
-    player = {latitude, longitude, now, player.metresPerSecond};
+    MapObjects::Hear(call.server, call.account.Id(), latitude, longitude);
 }
 
 /// The cell and the rings of cells around it, each cell once, in the order of their ids.
@@ -175,6 +166,36 @@ std::pair<double, double> MapObjects::CentreOf(uint64_t id)
 {
     const S2LatLng centre = S2CellId(id).ToLatLng();
     return {centre.lat().degrees(), centre.lng().degrees()};
+}
+
+void MapObjects::Hear(Server& server, const std::string& accountId, double latitude, double longitude)
+{
+    auto state = server.State<MapObjects>();
+    const DateTime now = server.Now();
+    const auto [entry, isNew] = state->players.try_emplace(accountId);
+    state->heard[CellAt(latitude, longitude)].insert_or_assign(accountId, now);
+    Whereabouts& player = entry->second;
+    if (!isNew && player.latitude == latitude && player.longitude == longitude)
+        return;
+    const double seconds = (now - player.movedAt).TotalSeconds();
+    const double metres = Tavro::GeoMath::GetDistance(player.latitude, player.longitude, latitude, longitude).Meters();
+    player.metresPerSecond = !isNew && seconds > 0 ? metres / seconds : 0;
+    player = {latitude, longitude, now, player.metresPerSecond};
+}
+
+std::optional<DateTime> MapObjects::LastOtherPlayerHeardIn(std::string_view regionId,
+                                                           const std::string& accountId) const
+{
+    const std::optional<uint64_t> cell = CellOf(regionId);
+    const auto found = cell ? heard.find(*cell) : heard.end();
+    std::optional<DateTime> last;
+    if (found == heard.end())
+        return last;
+    for (const auto& [id, at] : found->second) {
+        if (id != accountId && (!last || at > *last))
+            last = at;
+    }
+    return last;
 }
 
 bool MapObjects::IsOverSpeedLimit(const std::string& accountId, DateTime now) const

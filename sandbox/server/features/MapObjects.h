@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-// The map objects around each player: the S2 cells around wherever the phone is, each a region, and how fast it moves.
+// The map objects around each player: the S2 cells around wherever the phone is, each a region, how fast it moves,
+// and when each player was last heard in each region.
 
 namespace Sandbox {
 
@@ -50,13 +51,19 @@ struct MapObjects {
     static uint64_t NorthOf(uint64_t cell);
     /// The cell's centre, latitude and longitude in degrees.
     static std::pair<double, double> CentreOf(uint64_t cell);
+    /// Hears where the account's phone is, as each exchange of its plugin tells.
+    static void Hear(Server& server, const std::string& accountId, double latitude, double longitude);
     bool IsOverSpeedLimit(const std::string& accountId, DateTime now) const;
+    /// When a player other than that account was last heard in the region of that id; none when none was.
+    std::optional<DateTime> LastOtherPlayerHeardIn(std::string_view regionId, const std::string& accountId) const;
     /// Lists the enemies standing in a cell's region into it, as every reply that carries the region does; one the
     /// player has beaten comes with its encounter completed.
     static void AddEnemies(Call& call, Protos::Map::ClientMapObjectProto& region);
 
     /// By account id; only for players who signed in since the server started.
     std::map<std::string, Whereabouts> players;
+    /// By region cell, then account id: when that player's phone was last heard in the cell.
+    std::map<uint64_t, std::map<std::string, DateTime>> heard;
     /// Objects that every query brings, besides the cells.
     OrderedMap<std::string, Protos::Map::ClientMapObjectProto> extras;
     /// Enemies standing in a cell's region, by the region's id: every query lists them with their region.

@@ -606,6 +606,16 @@ void Raids::Apply(Call& call, Protos::Map::ClientMapObjectProto& region)
         Protos::Map::ClientRaidMapObjectPlayerMetadataProto{.HasPaid = standing.metadata.Paid,
                                                             .HasCollectedRewards = standing.metadata.CollectedRewards,
                                                             .CanGetRaidDetails = standing.hasStarted};
+    // The scripted team-mates of the raid's public lobbies wait in its region from the lobby's opening to its start.
+    const int64_t now = NowMs(call);
+    int64_t& social = region.MutableGameRegion().LastOtherPlayerSocialActivityMs;
+    for (const auto& [key, lobby] : world->lobbies) {
+        const auto& proto = lobby.lobby;
+        if (lobby.teammates.empty() || proto.PoiId != region.Id || proto.CreationMs > now)
+            continue;
+        const int64_t start = proto.EventStartMs != 0 ? proto.EventStartMs : proto.PlayerJoinEndMs;
+        social = std::max(social, std::min(now, start));
+    }
 }
 
 Raids::Floor Raids::FloorOf(Call& call, const CombatV2::JoinNpcCombatV2Proto_RaidParamsProto& params)

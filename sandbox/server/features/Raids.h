@@ -74,7 +74,8 @@ namespace Raids {
 
 /// The raid of the region of the phone's home: created an hour ago, open for two hours from ten minutes ago.
 void Stock(Server& server);
-/// Puts the region's raid, with the player's standing in it, on the region.
+/// Puts the region's raid, with the player's standing in it, on the region, and, as its social activity, the last
+/// time the scripted team-mates of its public lobbies waited there.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
 
 /// A raid fight's enemy, or the reason why there is none.

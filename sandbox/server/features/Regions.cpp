@@ -520,7 +520,7 @@ HttpReply Picture(Server&, const HttpRequest& request)
     const std::string id = request.path.substr(PICTURE_PREFIX.size());
     if (!MapObjects::CellOf(id))
         return HttpReply::Status(404);
-    Texture picture(64, 40);
+    Texture picture(Regions::PICTURE_WIDTH, Regions::PICTURE_HEIGHT);
     const float hue = static_cast<float>(NameIndex(id)) / NAMES.size();
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -621,6 +621,9 @@ void Regions::Apply(Call& call, ClientMapObjectProto& region)
     }
     if (const int32_t* threat = call.account.Get<RegionsState>().threats.TryGet(region.Id))
         game.RegionalThreat = *threat;
+    // The region's social activity is the last time another player's phone was heard there.
+    if (const auto heard = call.server.State<MapObjects>()->LastOtherPlayerHeardIn(region.Id, call.account.Id()))
+        game.LastOtherPlayerSocialActivityMs = heard->ToUnixMilliseconds();
     const ClientGameRegionMapObjectProto* record = call.account.Get<RegionsState>().regions.TryGet(region.Id);
     if (!record)
         return;

@@ -43,6 +43,9 @@ inline constexpr double INTERACTION_METRES = 1500;
 inline constexpr int64_t BEACON_MS = 60 * 60 * 1000;
 /// How long a beacon stands before its loot is there.
 inline constexpr int64_t BEACON_INCUBATION_MS = 20 * 1000;
+/// The size of the pictures of the regions' points of interest, in pixels.
+inline constexpr int PICTURE_WIDTH = 64;
+inline constexpr int PICTURE_HEIGHT = 40;
 /// The item that a patrol spends on each region it enters.
 inline constexpr Protos::Item::ItemType PATROL_BEACON_ITEM = Protos::Item::ItemType::ITEM_BEACON_1;
 
@@ -57,7 +60,7 @@ struct ThreatTarget {
     int32_t wins = PLAYER_THREAT_TARGET;
 };
 
-/// Lays the player's own state of the region over the map's.
+/// Lays the player's own state of the region over the map's, and the last time another player was heard there.
 void Apply(Call& call, Protos::Map::ClientMapObjectProto& region);
 /// Unlocks the reactive map with the player's first look at the regions; the client learns it at the next sync.
 void UnlockReactiveMap(Call& call);

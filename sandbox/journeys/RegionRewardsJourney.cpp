@@ -5,9 +5,11 @@
 #include "map/regions/poi/MapRegionPOI.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/item/Item.h"
+#include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/RegionSteps.h"
 #include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
 
 namespace Sandbox {
@@ -56,6 +58,14 @@ void Play(Journey& journey)
             .SetItems(Protos::Item::ItemType::ITEM_GEODE_DETECTOR_1, 1);
     }
 
+    // Another player's phone was heard at the centre of the region to the north a moment ago: its post shows them.
+    {
+        Server& server = journey.GetServer();
+        const auto [latitude, longitude] = MapObjects::CentreOf(
+            MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)));
+        MapObjects::Hear(server, server.EnsureAccount("google", "neighbour"), latitude, longitude);
+    }
+
     // North into a region still covered: one batch reveals and claims it.
     const std::string next = RegionSteps::ClaimTheRegionToTheNorth(journey);
     journey.RunSeconds(1);
@@ -64,6 +74,7 @@ void Play(Journey& journey)
     journey.Expect(RegionSteps::OpenTheDetails(journey, next), "the details' tip, the first time they open");
     journey.RunSeconds(1);
     journey.Screenshot("details");
+    RegionSteps::OpenThePointOfInterest(journey, next);
     RegionSteps::CollectTheRewards(journey);
     InstallACartridge(journey);
     RegionSteps::CloseTheDetails(journey, next);
@@ -72,6 +83,11 @@ void Play(Journey& journey)
     const auto posts = Scenes::FindComponents<Tavro::MapRegionPOI>();
     const auto post = std::ranges::find_if(posts, [&](const auto& poi) { return poi->RegionID() == next; });
     journey.Expect(post != posts.end(), "a signal post in the region to the north");
+    const Ref<Transform> others = (*post)->GetTransform().Find("Social/Others");
+    journey.Expect(others && others->GetSceneObject().IsActiveInHierarchy(), "the other player's figures by the post");
+    const Ref<Transform> band = (*post)->GetTransform().Find("Cartridge/Band");
+    journey.Expect(band && band->GetSceneObject().IsActiveInHierarchy(), "the amplifier's band on the post");
+    journey.Screenshot("post");
     const Vector3 onScreen = Camera::Main()->WorldToScreenPoint((*post)->GetTransform().Position() + Vector3{0, 3, 0});
     journey.TapAt({onScreen.x, onScreen.y});
     journey.WaitForText("A place where robots gather");
@@ -84,8 +100,9 @@ void Play(Journey& journey)
     journey.Screenshot("home");
 }
 
-const Script SCRIPT("Walks into a covered region, which is revealed and claimed, opens its details from the strip and "
-                    "collects its rewards; a tap on its signal post opens them again, and the player walks home",
+const Script SCRIPT("Walks into a covered region, which is revealed and claimed, opens its details from the strip, "
+                    "looks at its point of interest and collects its rewards; a tap on its signal post opens them "
+                    "again, and the player walks home",
                     &Play);
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "sandbox/journeys/RegionSteps.h"
 
 #include "di/Container.h"
+#include "engine/graphics/Texture.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/RawImage.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
@@ -10,6 +13,7 @@
 #include "map/regions/RegionState.h"
 #include "map/regions/cells/VoronoiTile.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
+#include "map/regions/info/MapRegionInfoView.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "protocol/core/Rpc.h"
 #include "sandbox/device/DeviceLocation.h"
@@ -17,8 +21,11 @@
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "ui/images/RawImageView.h"
+#include "ui/kit/UITextView.h"
 
 #include <array>
+#include <cmath>
 
 namespace Sandbox::RegionSteps {
 
@@ -48,6 +55,28 @@ std::string CurrentRegion()
 bool AreDetailsOpen()
 {
     return !Scenes::FindComponents<Tavro::MapRegionDetailsViewController>().empty();
+}
+
+/// Whether every picture under the object shows the region's picture that the server drew, in its own shape and
+/// filling its frame.
+bool ShowsTheRegionsPicture(const Component& owner)
+{
+    const auto views = owner.GetComponentsInChildren<Tavro::RawImageView>();
+    return !views.empty() && std::ranges::all_of(views, [](const Ref<Tavro::RawImageView>& view) {
+        const Ref<Texture>& picture = view->Raw().GetTexture();
+        if (!picture || picture->Width() != Regions::PICTURE_WIDTH || picture->Height() != Regions::PICTURE_HEIGHT)
+            return false;
+        const Vector2 shown = RectTransform::Of(*view).Size();
+        const Vector2 frame = RectTransform::RectOf(view->GetSceneObject().ParentObject()).Size();
+        const bool keepsShape = std::abs(shown.x * picture->Height() - shown.y * picture->Width()) < picture->Width();
+        return keepsShape && shown.x >= frame.x - 0.5F && shown.y >= frame.y - 0.5F;
+    });
+}
+
+Ref<Tavro::MapRegionPOIModalViewController> ThePointOfInterest()
+{
+    const auto modals = Scenes::FindComponents<Tavro::MapRegionPOIModalViewController>();
+    return modals.empty() ? nullptr : modals.front();
 }
 
 } // namespace
@@ -98,8 +127,12 @@ std::string ClaimTheRegionToTheNorth(Journey& journey)
     });
     journey.Expect(blending >= 2, fmt::format("the mask to blend over frames, not jump ({} between)", blending));
     journey.Expect(journey.GetServer().Count(Protos::Method::CLAIM_GAME_REGION) == claims + 1, "one claim");
-    // The strip names the region and shows its picture.
+    // The strip names the region and shows its picture, which fills the strip's frame in the picture's own shape.
     journey.WaitForText(Regions::NameOf(next));
+    journey.WaitFor("the region's picture on the strip", [] {
+        const auto strips = Scenes::FindComponents<Tavro::MapRegionInfoView>();
+        return !strips.empty() && ShowsTheRegionsPicture(*strips.front());
+    });
     return next;
 }
 
@@ -112,6 +145,23 @@ bool OpenTheDetails(Journey& journey, const std::string& region)
     const bool hasTip = FirstLaunch::ConfirmTheTipIfItComes(journey, DETAILS_TIP);
     journey.WaitForText(DETAILS);
     return hasTip;
+}
+
+void OpenThePointOfInterest(Journey& journey, const std::string& region)
+{
+    journey.Tap("Picture");
+    journey.WaitFor("the point of interest", [] { return ThePointOfInterest() != nullptr; });
+    journey.WaitForText(DETAILS);
+    const auto texts = ThePointOfInterest()->GetComponentsInChildren<Nerin::UITextView>();
+    journey.Expect(
+        std::ranges::any_of(texts, [&](const auto& text) { return text->GetText() == Regions::NameOf(region); }),
+        "the point of interest to carry the region's name");
+    journey.Expect(ShowsTheRegionsPicture(*ThePointOfInterest()), "the region's picture, in its own shape");
+    journey.RunSeconds(1);
+    journey.Screenshot("point-of-interest");
+    journey.Tap("Close");
+    journey.WaitFor("the details again", [] { return ThePointOfInterest() == nullptr; });
+    journey.Expect(AreDetailsOpen(), "the details under the point of interest");
 }
 
 void CollectTheRewards(Journey& journey)

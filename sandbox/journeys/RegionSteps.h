@@ -14,11 +14,14 @@ namespace Sandbox::RegionSteps {
 std::string Home();
 /// From the map: waits for the home region to be claimed, walks to its centre and on to the centre of the covered
 /// region north of it, which one claim reveals and claims while its cell's mask blends over frames. Ends on the map
-/// in that region, its strip naming it. Gives the region's id.
+/// in that region, its strip naming it and showing its picture. Gives the region's id.
 std::string ClaimTheRegionToTheNorth(Journey& journey);
 /// From the map in the region: its strip opens its details, whose tip of the first opening is confirmed. Gives
 /// whether that tip came. Ends on the details.
 bool OpenTheDetails(Journey& journey, const std::string& region);
+/// From the region's details: a tap on its picture opens its point of interest, which shows the region's name and
+/// its picture in the picture's own shape; it closes again. Ends on the details.
+void OpenThePointOfInterest(Journey& journey, const std::string& region);
 /// From the region's details: its rewards in a loot box, collected with one collection more on the server, and the
 /// countdown to the next. Ends on the details.
 void CollectTheRewards(Journey& journey);

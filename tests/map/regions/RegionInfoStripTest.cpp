@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/rpc/ServerTime.h"
 #include "core/util/GeoMath.h"
 #include "engine/animation/Animator.h"
@@ -5,15 +6,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/RawImage.h"
+#include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/info/MapRegionInfoView.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/map/MapObjectRpc.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 #include "protocol/settings/GlobalSettings.h"
+#include "protocol/stringtemplate/StringTemplate.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "signals/LocalizationSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 #include "tests/map/regions/ServerClock.h"
 #include "ui/kit/UITextView.h"
@@ -150,6 +155,55 @@ TEST_F(RegionInfoStripTest, AFailedRequestKeepsWhatTheStripShowedAndAFailedPhoto
     RunFrames(2);
     EXPECT_EQ(Photo(), nullptr) << "the placeholder stays";
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Cannot set placeholder POI image"), 1);
+}
+
+TEST_F(RegionInfoStripTest, OnlyALiveCartridgeShowsItsAmplifierByItsItemsNameAndItsInstaller)
+{
+    GetContainer().BindInstance(CreateComponent<LocalizationDataStore>());
+    Declare<LanguageDidChangeSignal, LocalizationStringBundlesDidUpdateSignal>();
+    const Ref<LocalizationManager> texts = CreateComponent<LocalizationManager>();
+    Protos::StringTemplate::StringTemplateBundleProto bundle;
+    bundle.StringsTemplates["ID_ITEM_GEODE_DETECTOR_1_NAME"].Values[1] = "Geode Detector";
+    bundle.StringsTemplates["ID_CARTRIDGE_INSTALLED_BY"].Values[1] = "Installed by {0}";
+    texts->AddBundle({}, bundle.ToBytes());
+    AddGeodeDetector();
+    const DateTime now = GetServer().Now();
+    const auto text = [&](std::string_view path) { return Part(path).GetComponent<Nerin::UITextView>()->GetText(); };
+
+    MapRegionCartridge installed;
+    installed.IsEmpty = false;
+    installed.PlayerCodename = "Vell";
+    installed.EndedAt = now.AddHours(1);
+    installed.Origin.Type = MapRegionCartridgeType::Item;
+    installed.Origin.Item = Corvane::SharedProtos::Item::ItemType::ITEM_GEODE_DETECTOR_1;
+    MapRegionCartridge expired = installed;
+    expired.EndedAt = now.AddSeconds(-1);
+
+    struct Case {
+        const char* name;
+        MapRegionCartridge cartridge;
+        std::optional<DateTime> serverTime; // none: before the server's time first arrives
+        bool isShown;
+    };
+    const Case cases[] = {{"an empty slot before the server's time", MapRegionCartridge(), std::nullopt, false},
+                          {"an empty slot", MapRegionCartridge(), now, false},
+                          {"a cartridge a second past its end", expired, now, false},
+                          {"a live cartridge", installed, now, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerTime::SetUTCNow(c.serverTime.value_or(DateTime()));
+        RegionDetails details(ClientMapObjectDetailsProto{.Id = HomeRegion(), .Title = "Home"});
+        details.Cartridges = {c.cartridge};
+        strip->Show(details);
+        EXPECT_EQ(Part("Strip/Deployable").IsActiveSelf(), c.isShown);
+        EXPECT_EQ(Part("Strip/InstalledBy").IsActiveSelf(), c.isShown);
+        EXPECT_EQ(Part("Strip/Amplifier").IsActiveSelf(), c.isShown);
+        if (c.isShown) {
+            EXPECT_EQ(text("Strip/Deployable"), "Geode Detector") << "the item's display name, not its key";
+            EXPECT_EQ(text("Strip/InstalledBy"), "Installed by Vell");
+        }
+    }
+    TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
 }
 
 /// A region's map object whose rewards were last collected then, or never.

@@ -10,6 +10,7 @@
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/settings/GlobalMapSettings.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "signals/CombatSignals.h"
@@ -69,6 +70,22 @@ protected:
                                           Veltrix::Platform::Maps::ViewPoint({HOME.Latitude, HOME.Longitude}, 500, 0)});
         RunFrames(1);
         Settle();
+    }
+
+    /// The sandbox's cartridge item, as the template service reads it.
+    void AddGeodeDetector()
+    {
+        namespace Settings = Corvane::SharedProtos::Settings;
+        Settings::ClientItemTemplateProto proto{
+            .ItemType = Corvane::SharedProtos::Item::ItemType::ITEM_GEODE_DETECTOR_1,
+            .ItemDisplay = Settings::ItemDisplayTemplateProto{.Name = "ID_ITEM_GEODE_DETECTOR_1_NAME"},
+            .ItemCategoryType = Corvane::SharedProtos::Item::ItemCategoryType::ITEM_CATEGORY_TYPE_DEPLOYABLE,
+        };
+        Settings::DeployableObjectTemplateProto deployable;
+        deployable.Display.Mutable().VisualEffectType =
+            Corvane::SharedProtos::Deployable::DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_GEODE_DETECTOR;
+        proto.SetDeployable({.DeployableObject = deployable});
+        Resolve<IItemGameMasterTemplates>().As<ItemGameMasterTemplates>()->SetItem(proto.ItemType, ItemData(proto));
     }
 
     testing::NiceMock<MockPlayerManager> players;

@@ -143,10 +143,12 @@ void MapRegionInfoView::Show(const RegionDetails& details)
     }
     m_titleTextView->SetText(details.Name);
     bool isShown = false;
-    if (!details.Cartridges.empty() && !details.Cartridges.front().IsExpired()) {
+    // An empty slot ends at the epoch, which is not yet past before the server's time arrives: only a live
+    // cartridge, as the details screen reads it, shows the amplifier and its installer.
+    if (!details.Cartridges.empty() && details.Cartridges.front().IsLive()) {
         const MapRegionCartridge& cartridge = details.Cartridges.front();
         if (const ItemData* item = m_itemTemplates->TryGetItem(cartridge.Origin.Item))
-            m_deployableTextView->SetText(item->Name);
+            m_deployableTextView->SetText(Localized(item->Name)); // the item's name is a text key
         m_installedByTextView->SetText(Localized(m_installedByStringTemplateID, {cartridge.PlayerCodename}));
         isShown = true;
     }

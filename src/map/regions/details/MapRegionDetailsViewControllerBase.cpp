@@ -4,12 +4,12 @@
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/draw/RawImage.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
+#include "ui/images/RawImageView.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {
@@ -78,11 +78,11 @@ void MapRegionDetailsViewControllerBase::SetRegionDescription(const std::string&
 
 void MapRegionDetailsViewControllerBase::SetRegionImage(const Ref<Engine::Texture>& texture)
 {
-    for (const Ref<Engine::RawImage>& image : m_poiImages) {
+    for (const Ref<RawImageView>& image : m_poiImages) {
         if (!image)
             continue;
-        image->SetTexture(texture);
-        image->SetColor(texture ? Color::White() : Color::Clear());
+        image->SetTexture(texture, true);
+        image->Raw().SetColor(texture ? Color::White() : Color::Clear());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace Engine {
-class RawImage;
 class Texture;
 } // namespace Engine
 
@@ -19,6 +18,7 @@ class UITextView;
 namespace Tavro {
 
 class MapRegionDetailsManager;
+class RawImageView;
 class RewardsSequencer;
 struct GetRegionDetailsResult;
 
@@ -53,7 +53,7 @@ protected:
     Ref<Engine::Texture> m_downloadedPOIImageTexture;
     std::vector<Ref<Nerin::UITextView>> m_nameTexts;
     std::vector<Ref<Nerin::UITextView>> m_descriptionTexts;
-    std::vector<Ref<Engine::RawImage>> m_poiImages;
+    std::vector<Ref<RawImageView>> m_poiImages;
 
 private:
     void OnRegionTexture(const Ref<Engine::Texture>& texture);

@@ -1,0 +1,48 @@
+# Registers each suite of a GoogleTest executable as one ctest test, run in a process of its own. A sanitized test
+# executable takes about a second of the processor just to start, most of it in the loader, so a process for every
+# case cost more than many suites' cases together. Run as a script (-P), it lists the suites once the executable is
+# built and writes their tests.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+        OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 120)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${EXECUTABLE} could not list its tests (${result}):\n${listing}")
+    endif()
+    set(script "")
+    string(REPLACE "\n" ";" lines "${listing}")
+    foreach(line IN LISTS lines)
+        # A suite's line is its name and a dot, then perhaps a comment on its type parameter; its cases are indented.
+        if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
+            set(suite ${CMAKE_MATCH_1})
+            if(suite MATCHES "^DISABLED_|/DISABLED_")
+                continue()
+            endif()
+            set(name "${PREFIX}.${suite}")
+            string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+                "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${LABEL}]==] TIMEOUT ${TIMEOUT}"
+                " WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+        endif()
+    endforeach()
+    file(WRITE "${OUTPUT}" "${script}")
+    return()
+endif()
+
+set(CORVANE_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
+
+# corvane_suite_tests(<target> LABEL <label> TIMEOUT <seconds>): the suites of <target> become tests named
+# <label>.<suite>, listed as soon as <target> links.
+function(corvane_suite_tests target)
+    cmake_parse_arguments(arg "" "LABEL;TIMEOUT" "" ${ARGN})
+    set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${target}> -D OUTPUT=${suites}
+            -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D PREFIX=${arg_LABEL} -D LABEL=${arg_LABEL}
+            -D TIMEOUT=${arg_TIMEOUT} -P ${CORVANE_SUITE_TESTS_SCRIPT}
+        BYPRODUCTS ${suites}
+        VERBATIM)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    file(WRITE ${include} "if(EXISTS [==[${suites}]==])\n    include([==[${suites}]==])\n"
+        "else()\n    add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()

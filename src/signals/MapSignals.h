@@ -114,7 +114,8 @@ struct MapRegionBlockedStatusDidChangeSignal {
 struct MapRegionCartridgeAvailabilityDidChangeSignal {
     std::string RegionID;
     bool IsCartridgeInstalled = false;
-    Corvane::SharedProtos::Deployable::DeployableVisualEffectType CosmeticType{};
+    /// Without a type of its own, a region's cartridge shows no effect (100, the wire's "none").
+    Corvane::SharedProtos::Deployable::DeployableVisualEffectType CosmeticType{100};
 };
 
 struct MapRegionDidUpdateSignal {

@@ -3,6 +3,7 @@
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "protocol/common/Language.h"
+#include "protocol/deployable/Deployable.h"
 #include "signals/ARSignals.h"
 #include "signals/AssetSignals.h"
 #include "signals/AudioSignals.h"
@@ -57,6 +58,16 @@ TEST_F(SignalCatalogueTest, AFireWithoutArgumentsDeliversTheZeroValuedRecord)
     EXPECT_EQ(languages.front().Language, Corvane::SharedProtos::Common::Language::LANGUAGE_UNSET);
     ASSERT_EQ(floors.size(), 1);
     EXPECT_EQ(floors.front().CurrentFloor, 0);
+}
+
+TEST_F(SignalCatalogueTest, ACartridgeAvailabilityWithoutATypeShowsNoEffect)
+{
+    const auto& availability = Record<MapRegionCartridgeAvailabilityDidChangeSignal>();
+    Bus().Fire(MapRegionCartridgeAvailabilityDidChangeSignal{"region", true});
+
+    ASSERT_EQ(availability.size(), 1);
+    EXPECT_EQ(availability.front().CosmeticType,
+              Corvane::SharedProtos::Deployable::DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_NONE);
 }
 
 TEST_F(SignalCatalogueTest, EachTemplateFamilyIsASignalOfItsOwn)

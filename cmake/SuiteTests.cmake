@@ -19,9 +19,16 @@ if(CMAKE_SCRIPT_MODE_FILE)
                 continue()
             endif()
             set(name "${PREFIX}.${suite}")
+            set(cost "")
+            string(REPLACE "," ";" costs "${COSTS}")
+            foreach(entry IN LISTS costs)
+                if(entry MATCHES "^${suite}=([0-9]+)$")
+                    set(cost " COST ${CMAKE_MATCH_1}")
+                endif()
+            endforeach()
             string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
                 "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${LABEL}]==] TIMEOUT ${TIMEOUT}"
-                " WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+                " WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]${cost})\n")
         endif()
     endforeach()
     file(WRITE "${OUTPUT}" "${script}")
@@ -30,15 +37,18 @@ endif()
 
 set(CORVANE_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
-# corvane_suite_tests(<target> LABEL <label> TIMEOUT <seconds>): the suites of <target> become tests named
-# <label>.<suite>, listed as soon as <target> links.
+# corvane_suite_tests(<target> LABEL <label> TIMEOUT <seconds> [COSTS <suite>=<seconds>...]): the suites of <target>
+# become tests named <label>.<suite>, listed as soon as <target> links. A build folder that has not run its tests yet
+# has no timings of its own, and ctest starts its tests in the order they are listed: a suite given a cost starts
+# before those without, so that a long one does not start last and run alone at the end.
 function(corvane_suite_tests target)
-    cmake_parse_arguments(arg "" "LABEL;TIMEOUT" "" ${ARGN})
+    cmake_parse_arguments(arg "" "LABEL;TIMEOUT" "COSTS" ${ARGN})
     set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    string(JOIN "," costs ${arg_COSTS})
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${target}> -D OUTPUT=${suites}
             -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D PREFIX=${arg_LABEL} -D LABEL=${arg_LABEL}
-            -D TIMEOUT=${arg_TIMEOUT} -P ${CORVANE_SUITE_TESTS_SCRIPT}
+            -D TIMEOUT=${arg_TIMEOUT} -D COSTS=${costs} -P ${CORVANE_SUITE_TESTS_SCRIPT}
         BYPRODUCTS ${suites}
         VERBATIM)
     set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)

@@ -1,6 +1,8 @@
 #include "bench/game/JourneyFrames.h"
 #include "bench/support/Bounds.h"
 #include "engine/scene/Scene.h"
+#include "map/meshes/MapTile.h"
+#include "map/regions/cells/VoronoiTile.h"
 #include "map/screen/MapViewController.h"
 #include "raid/preraid/MapPreRaidViewController.h"
 #include "sandbox/World.h"
@@ -17,7 +19,8 @@
 
 // A new player's first hour of the whole client: the long journey's stages, then walking and pinging on the map until
 // an hour of simulated frames has passed. The figures: the main thread's time a frame over the hour, what the frames
-// at rest on each screen allocate, and how the heap grows from the end of the first pass to the hour's end.
+// at rest on each screen allocate, and how the heap grows from the end of the first pass to the hour's end. Beside the
+// growth it shows what the map holds at home before and after the walks: its tile objects, and the regions it shows.
 
 namespace Sandbox {
 namespace {
@@ -84,14 +87,28 @@ void CountAtRest(Journey& journey, benchmark::State& state, std::string_view scr
 
 /// The client's heap at one point between two polls on the map, less the journey's log, the lines that the
 /// sandbox's plugin keeps of its own, which a phone's plugin writes outside the application, and the requests that the
-/// sandbox's server keeps, which are the server's.
+/// sandbox's server keeps, which are the server's. Blocks big enough for the allocator to map on their own are counted
+/// too: the allocator's in-use figure leaves them out.
 double HeapOnTheMap(Journey& journey, benchmark::State& state)
 {
     RunPastAPoll(journey, state);
     const size_t records =
         journey.Log().HeapBytes() + journey.GetWorld().GetPluginProbe().HeapBytes() + journey.GetServer().HeapBytes();
-    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(records);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(records);
 }
+
+/// What the map holds: every tile object, the pooled ones too, and the regions whose cells it shows.
+struct MapHeld {
+    size_t tiles = 0;
+    size_t regions = 0;
+
+    static MapHeld Now()
+    {
+        return {Engine::Scenes::FindComponents<Tavro::MapTile>(true).size(),
+                Engine::Scenes::FindComponents<Tavro::VoronoiTile>().size()};
+    }
+};
 
 /// Out of the vivur's fight to the map, and through the screens that the stages pass without stopping: the bag and
 /// the raid's screen before its lobby.
@@ -161,12 +178,14 @@ void PlayTheHourAndMeasure(Journey& journey)
 
         // Every feature's bundles and caches are in by now, and stay, as they should.
         const double heapAfterTheFirstPass = HeapOnTheMap(journey, state);
+        const MapHeld heldAfterTheFirstPass = MapHeld::Now();
         const Runtime::FrameWork firstPass = journey.FrameWork();
         // The first walk north meets its tiles, regions and their spawns for the first time; the walks after it
         // go the same way.
         double heapAfterTheFirstWalk = 0;
         WalkAndPingForTheRestOfTheHour(journey, [&] { heapAfterTheFirstWalk = HeapOnTheMap(journey, state); });
         const double heapAtTheEnd = HeapOnTheMap(journey, state);
+        const MapHeld heldAtTheEnd = MapHeld::Now();
         const Runtime::FrameWork hour = journey.FrameWork();
 
         Count(state, "frame us", hour.MicrosecondsPerFrame());
@@ -180,6 +199,10 @@ void PlayTheHourAndMeasure(Journey& journey)
         Count(state, "growth %", 100 * (heapAtTheEnd - heapAfterTheFirstPass) / heapAfterTheFirstPass);
         Count(state, "growth after the first walk %",
               100 * (heapAtTheEnd - heapAfterTheFirstWalk) / heapAfterTheFirstPass);
+        Count(state, "tiles held, first pass", static_cast<double>(heldAfterTheFirstPass.tiles));
+        Count(state, "tiles held, end", static_cast<double>(heldAtTheEnd.tiles));
+        Count(state, "regions shown, first pass", static_cast<double>(heldAfterTheFirstPass.regions));
+        Count(state, "regions shown, end", static_cast<double>(heldAtTheEnd.regions));
     }
     state.counters.erase("allocations");
     state.counters.erase("allocated bytes");
@@ -211,6 +234,12 @@ const Bench::Bounds BOUNDS{
     Bench::Bound{"FirstHour", {}, "first pass frame us", 0, true, false},
     Bench::Bound{"FirstHour", {}, "map play frame us", 0, true, false},
     Bench::Bound{"FirstHour", {}, "growth after the first walk %", 0, true, false},
+    // A walk on new ground shows more of the regions around home once it is back: the growth is theirs, and the
+    // tiles, let go as the player walks away, are as many as before.
+    Bench::Bound{"FirstHour", {}, "tiles held, first pass", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "tiles held, end", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "regions shown, first pass", 0, true, false},
+    Bench::Bound{"FirstHour", {}, "regions shown, end", 0, true, false},
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "tests/support/SandboxTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -44,16 +46,31 @@ TEST_F(MapObjectsTest, BringsTheRegionsAroundWhereThePhoneIsAndFlagsAFastPlayer)
 {
     SignIn();
     std::vector<ClientMapObjectProto> objects = Query();
-    ASSERT_EQ(objects.size(), 25u);
+    constexpr size_t side = 2 * MapObjects::REGIONS_AROUND + 1;
+    ASSERT_EQ(objects.size(), side * side);
+    const auto isOnTheMap = [&](const std::string& id) {
+        return std::ranges::any_of(objects, [&](const auto& object) { return object.Id == id; });
+    };
     const ClientMapObjectProto home =
         MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
-    EXPECT_TRUE(std::ranges::any_of(objects, [&](const auto& object) { return object.Id == home.Id; }));
+    EXPECT_TRUE(isOnTheMap(home.Id));
+    // Every region that the map's game area, about 780 m each way, reaches into is there, at its corners too.
+    constexpr double REACH_METRES = 800;
+    constexpr double METRES_PER_DEGREE = 111'320;
+    const double east = METRES_PER_DEGREE * std::cos(DeviceLocation::HOME_LATITUDE * std::numbers::pi / 180);
+    for (const int north : {-1, 0, 1})
+        for (const int eastward : {-1, 0, 1}) {
+            const ClientMapObjectProto region =
+                MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE + north * REACH_METRES / METRES_PER_DEGREE,
+                                     DeviceLocation::HOME_LONGITUDE + eastward * REACH_METRES / east);
+            EXPECT_TRUE(isOnTheMap(region.Id)) << north << " north, " << eastward << " east";
+        }
     EXPECT_EQ(home.GameRegion()->Vertices.size(), 4u);
     EXPECT_FALSE(objects.front().IsPlayerOverSpawnSpeedLimit);
 
-    // A kilometre in a second is far over the limit; the regions follow the phone.
+    // Three kilometres in a second is far over the limit; the regions follow the phone.
     RunSeconds(1);
-    GetDevice().Location().MoveBy(0, 1000);
+    GetDevice().Location().MoveBy(0, 3000);
     objects = Query();
     EXPECT_TRUE(objects.front().IsPlayerOverSpawnSpeedLimit);
     EXPECT_FALSE(std::ranges::any_of(objects, [&](const auto& object) { return object.Id == home.Id; }));

@@ -54,17 +54,15 @@ TEST_F(MapObjectsTest, BringsTheRegionsAroundWhereThePhoneIsAndFlagsAFastPlayer)
     const ClientMapObjectProto home =
         MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
     EXPECT_TRUE(isOnTheMap(home.Id));
-    // Every region that the map's game area, about 780 m each way, reaches into is there, at its corners too. The
-    // map's centre is where the camera looks, some 130 m south of the phone at rest.
+    // Every region that the map's game area, about 780 m each way, reaches into is there, at its corners too.
     constexpr double REACH_METRES = 800;
-    constexpr double CENTRE_SOUTH_METRES = 150;
     constexpr double METRES_PER_DEGREE = 111'320;
     const double east = METRES_PER_DEGREE * std::cos(DeviceLocation::HOME_LATITUDE * std::numbers::pi / 180);
     for (const int north : {-1, 0, 1})
         for (const int eastward : {-1, 0, 1}) {
-            const ClientMapObjectProto region = MapObjects::RegionAt(
-                DeviceLocation::HOME_LATITUDE + (north * REACH_METRES - CENTRE_SOUTH_METRES) / METRES_PER_DEGREE,
-                DeviceLocation::HOME_LONGITUDE + eastward * REACH_METRES / east);
+            const ClientMapObjectProto region =
+                MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE + north * REACH_METRES / METRES_PER_DEGREE,
+                                     DeviceLocation::HOME_LONGITUDE + eastward * REACH_METRES / east);
             EXPECT_TRUE(isOnTheMap(region.Id)) << north << " north, " << eastward << " east";
         }
     EXPECT_EQ(home.GameRegion()->Vertices.size(), 4u);

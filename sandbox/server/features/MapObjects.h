@@ -28,13 +28,12 @@ struct MapObjects {
     /// A player heard at the same place for this long is no longer moving.
     static constexpr double STANDING_STILL_SECONDS = 10;
     /// The S2 level of the cells that are regions (about 250 m across), and how many rings of cells around the
-    /// player's a query brings: about 1.3 km each way. The map's game area reaches about 780 m each way from the map's
-    /// centre, where the camera looks, which lies up to about 250 m from the phone; and the rings are square in the
-    /// cells' own grid, which is skewed against north and east. It takes five for them to hold every region the game
-    /// area shows. With two, the regions at the game area's edge came only once the player had walked towards them,
-    /// and the map at home showed more of them after a walk than before it.
+    /// player's a query brings: about a kilometre each way. The rings are square in the cells' own grid, which is
+    /// skewed against north and east, so it takes four for their corners to hold every region that the map's game
+    /// area shows around the player (about 780 m each way). With two, the regions at the game area's edge came only
+    /// once the player had walked towards them, and the map at home showed more of them after a walk than before it.
     static constexpr int REGION_LEVEL = 15;
-    static constexpr int REGIONS_AROUND = 5;
+    static constexpr int REGIONS_AROUND = 4;
 
     struct Whereabouts {
         double latitude = 0;

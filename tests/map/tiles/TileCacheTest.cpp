@@ -138,6 +138,39 @@ TEST_F(TileCacheTest, ReplacesAFileThatIsNoCacheOfThisVersion)
     EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
 }
 
+TEST_F(TileCacheTest, MakesItsTablesAtOnceAndQuietlyRebuildsACacheWhoseTablesWereHalfMade)
+{
+    const auto makeFile = [&](std::string_view name, std::initializer_list<const char*> statements) {
+        auto file = SQLite::SQLiteDatabase::FromFilePath(m_folder / name);
+        for (const char* sql : statements)
+            file.ExecuteNonQuery(sql);
+    };
+    const auto hasTable = [&](std::string_view name, std::string_view table) {
+        auto file = SQLite::SQLiteDatabase::FromFilePath(m_folder / name);
+        auto query = file.PrepareStatement("select name from sqlite_master where name = ?;");
+        query.Bind(1, table);
+        return query.Step();
+    };
+
+    // A start that died after its first tables, as one before the schema's transaction could.
+    makeFile("gtc", {"create table version(ver integer)",
+                     "create table cache(key integer primary key, epoch integer, cost integer, tileData blob, "
+                     "labelData blob, last_access integer);"});
+    {
+        LruDiskCache cache("gtc", m_folder.Path(), 100, false);
+        EXPECT_EQ(TakeLog(), "");
+        EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+    }
+    EXPECT_EQ(LruDiskCache("gtc", m_folder.Path(), 100, false).At(1), Row(1, 5));
+
+    // A schema that fails half-way leaves none of its tables behind.
+    makeFile("vtc", {"create table idx1(x integer)"});
+    EXPECT_FALSE(LruDatabase().OpenDatabase(m_folder / "vtc"));
+    EXPECT_THAT(TakeLog(), HasSubstr("Unable to create cache index"));
+    EXPECT_FALSE(hasTable("vtc", "cache"));
+    EXPECT_FALSE(hasTable("vtc", "version"));
+}
+
 TEST_F(TileCacheTest, ReplacesAFileWhoseDamageShowsOnlyInAQuery)
 {
     {

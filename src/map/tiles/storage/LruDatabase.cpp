@@ -13,6 +13,9 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 
 const std::string TABLE_EXISTS = "select name from sqlite_master where type='table' and name=?;";
 const std::string BEGIN_TRANSACTION = "begin transaction;";
+// Takes the write lock at once, so that a second connection to the file waits for the schema rather than failing.
+const std::string BEGIN_SCHEMA_TRANSACTION = "begin immediate transaction;";
+const std::string ROLLBACK_TRANSACTION = "rollback transaction;";
 const std::string COMMIT_TRANSACTION = "commit transaction;";
 const std::string GET_VERSION = "select ver from version;";
 const std::string SET_VERSION = "insert into version (ver) values (?);";
@@ -54,6 +57,18 @@ bool LruDatabase::OpenDatabase(const std::filesystem::path& dbPath)
     }
     if (!PrepareInitialStatements())
         return false;
+    // The schema is made in one transaction: a start that dies half-way through leaves no half-made cache.
+    if (!TrySQLiteCall([&] { m_db->ExecuteNonQuery(BEGIN_SCHEMA_TRANSACTION); }))
+        return false;
+    if (!OpenSchema()) {
+        TrySQLiteCall([&] { m_db->ExecuteNonQuery(ROLLBACK_TRANSACTION); });
+        return false;
+    }
+    return CommitTransaction() && PrepareStatements();
+}
+
+bool LruDatabase::OpenSchema()
+{
     if (!TableExists("version") && !TrySQLiteCall([&] { m_db->ExecuteNonQuery(CREATE_VERSION_TABLE); }))
         return false;
     if (!PrepareVersionStatements())
@@ -61,12 +76,12 @@ bool LruDatabase::OpenDatabase(const std::filesystem::path& dbPath)
 
     const int32_t version = Version();
     if (version == -1) {
-        if (!CreateDatabase())
+        // Tables without a version row were left by an older start that died while making them: no cache of ours.
+        if (TableExists("cache") || TableExists("epochs"))
             return false;
-    } else if (version != SCHEMA_VERSION) {
-        return false;
+        return CreateDatabase();
     }
-    return PrepareStatements();
+    return version == SCHEMA_VERSION;
 }
 
 void LruDatabase::Dispose()

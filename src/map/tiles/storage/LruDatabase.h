@@ -53,6 +53,9 @@ public:
 private:
     using Statement = std::optional<SQLite::SQLiteStatement>;
 
+    /// Inside the schema's transaction: finds the version, or makes the tables of a new file.
+    bool OpenSchema();
+
     bool TrySQLiteCall(const std::function<void()>& action);
     bool Prepare(Statement& statement, const std::string& sql);
     /// Runs the statement once with the bindings that `bind` makes, and clears them again.

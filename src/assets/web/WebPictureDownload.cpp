@@ -16,15 +16,16 @@ bool IsWebAddress(std::string_view url)
 
 } // namespace
 
-Task<Ref<Texture>> WebPictureDownload::DownloadAsync(std::string url, uint64_t maxBytes, std::string errorPrefix)
+Task<Ref<Texture>> WebPictureDownload::DownloadAsync(std::string url, Bounds bounds, std::string errorPrefix)
 {
-    // The address comes from the server: nothing but the web is fetched, and no more than a picture's size.
+    // The address comes from the server: nothing but the web is fetched, and no more than a picture's size, in bytes
+    // and in pixels.
     if (!IsWebAddress(url)) {
         LogError("{}{} is no web address", errorPrefix, url);
         co_return Ref<Texture>();
     }
     WebRequest request = WebRequest::Get(url);
-    request.maxBytes = maxBytes;
+    request.maxBytes = bounds.maxBytes;
     const WebResponse response = co_await Web::Send(std::move(request));
     if (!response.IsSuccess()) {
         LogError("{}{}", errorPrefix,
@@ -33,7 +34,7 @@ Task<Ref<Texture>> WebPictureDownload::DownloadAsync(std::string url, uint64_t m
     }
     const Ref<Texture> texture = CreateAsset<Texture>();
     try {
-        Png::Decode(response.body, *texture);
+        Png::Decode(response.body, *texture, bounds.maxPixels);
     } catch (const FormatError& error) {
         Assets::Release(*texture);
         LogError("{}{}", errorPrefix, error.what());

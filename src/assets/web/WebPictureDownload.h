@@ -10,9 +10,15 @@ namespace Tavro {
 
 namespace WebPictureDownload {
 
-/// Downloads and decodes a PNG picture from an http or https address that the server gave, of at most `maxBytes`.
-/// None when it fails, which is logged as `errorPrefix` and the reason.
-Task<Ref<Texture>> DownloadAsync(std::string url, uint64_t maxBytes, std::string errorPrefix);
+/// How large a picture from outside may be: as downloaded, and once decoded.
+struct Bounds {
+    uint64_t maxBytes = 0;
+    uint64_t maxPixels = 0;
+};
+
+/// Downloads and decodes a PNG picture from an http or https address that the server gave, within `bounds`. None when
+/// it fails, which is logged as `errorPrefix` and the reason.
+Task<Ref<Texture>> DownloadAsync(std::string url, Bounds bounds, std::string errorPrefix);
 
 } // namespace WebPictureDownload
 

@@ -22,7 +22,7 @@ struct Image : png_image {
 
 } // namespace
 
-void Png::Decode(ByteView bytes, Texture& texture)
+void Png::Decode(ByteView bytes, Texture& texture, uint64_t maxPixels)
 {
     Image image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
@@ -31,6 +31,9 @@ void Png::Decode(ByteView bytes, Texture& texture)
     const auto height = static_cast<int>(image.height);
     if (std::min(width, height) < 1 || std::max(width, height) > Texture::MAX_SIDE)
         throw FormatError("a PNG picture of {} by {} pixels is too large", width, height);
+    // Its header is checked before its pixels are made: a few compressed kilobytes may hold a picture of gigabytes.
+    if (uint64_t{image.width} * image.height > maxPixels)
+        throw FormatError("a PNG picture of {} by {} pixels is larger than {} pixels", width, height, maxPixels);
     image.format = PNG_FORMAT_RGBA;
     std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     const int bottomUpStride = -width * BYTES_PER_PIXEL;

@@ -12,8 +12,9 @@ namespace Png {
 /// A content file of this ending is a texture, named with the ending: "@Coin.png".
 inline constexpr std::string_view FILE_ENDING = ".png";
 
-/// Replaces the texture's size and pixels. Throws FormatError for bytes that are no picture, or one too large.
-void Decode(ByteView bytes, Texture& texture);
+/// Replaces the texture's size and pixels. Throws FormatError for bytes that are no picture, or one too large: a side
+/// beyond the texture's, or more than `maxPixels` pixels in all.
+void Decode(ByteView bytes, Texture& texture, uint64_t maxPixels = UINT64_MAX);
 /// Throws IoError if the picture cannot be encoded.
 Bytes Encode(const Texture& texture);
 

@@ -32,7 +32,7 @@ namespace {
 using IconCase = Protos::Mission::MissionIconProto::IconOneofCase;
 
 /// A comic is one picture of a page or two.
-constexpr uint64_t MAX_COMIC_BYTES = uint64_t{16} << 20;
+constexpr WebPictureDownload::Bounds COMIC_BOUNDS{.maxBytes = uint64_t{16} << 20, .maxPixels = uint64_t{8} << 20};
 
 /// Whether the comic has been forced full screen in this run.
 ProcessWide<bool> s_hasShownComic;
@@ -375,8 +375,8 @@ void EpisodesViewController::SetEpisodeImage(const std::string& url)
 
 Task<> EpisodesViewController::DownloadComic(Ref<EpisodesViewController> self, std::string url)
 {
-    const Ref<Texture> comic = co_await WebPictureDownload::DownloadAsync(std::move(url), MAX_COMIC_BYTES,
-                                                                          "Error downloading Episode Image: ");
+    const Ref<Texture> comic =
+        co_await WebPictureDownload::DownloadAsync(std::move(url), COMIC_BOUNDS, "Error downloading Episode Image: ");
     if (!self || !comic)
         co_return;
     self->m_thumbnailHandler->SetTexture(comic);

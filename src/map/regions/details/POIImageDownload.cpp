@@ -6,7 +6,8 @@ namespace Tavro {
 
 Task<Ref<Texture>> POIImageDownload::DownloadAsync(std::string url)
 {
-    return WebPictureDownload::DownloadAsync(std::move(url), MAX_BYTES, "Error downloading POI image: ");
+    return WebPictureDownload::DownloadAsync(std::move(url), {.maxBytes = MAX_BYTES, .maxPixels = MAX_PIXELS},
+                                             "Error downloading POI image: ");
 }
 
 } // namespace Tavro

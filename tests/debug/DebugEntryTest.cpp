@@ -159,7 +159,9 @@ TEST_F(DebugManagersTest, TheMockProgressionAnswersFromTheTemplatesWithFixedValu
     EXPECT_EQ(progression->TryGetCurrentlySupportedRank(Character::CHARACTER_BRENNIC), 4);
     EXPECT_EQ(progression->TryGetNextRankUpgradeLevel(Character::CHARACTER_BRENNIC), 5);
     EXPECT_EQ(progression->TryGetMaxRank(Character::CHARACTER_BRENNIC), 5);
-    EXPECT_EQ(progression->TryGetPreciseRank(Character::CHARACTER_BRENNIC), 4.5f);
+    float rank = 0;
+    EXPECT_TRUE(progression->TryGetPreciseRank(Character::CHARACTER_BRENNIC, rank));
+    EXPECT_EQ(rank, 4.5f);
     EXPECT_FALSE(progression->TryGetAcquiredUpgradePointsForLevel(Track::PLAYER_PROGRESSION_TRACK_FIGHTER, 2));
     std::optional<LevelUpTrackResult> levelled;
     progression->LevelUpTrack(Track::PLAYER_PROGRESSION_TRACK_FIGHTER,

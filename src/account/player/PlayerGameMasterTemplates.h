@@ -28,9 +28,9 @@ public:
 
     std::optional<int64_t> TryGetRequiredXPForLevel(Track trackType, int32_t desiredLevel) const override
     {
-        if (const PlayerProgressionData* track = TryGetProgressionData(trackType))
-            return track->TryGetRequiredXPForLevel(desiredLevel);
-        return PlayerProgressionData().TryGetRequiredXPForLevel(desiredLevel);
+        // A track with no template has no requirement, not even for its first level.
+        const PlayerProgressionData* track = TryGetProgressionData(trackType);
+        return track ? track->TryGetRequiredXPForLevel(desiredLevel) : std::nullopt;
     }
 
     const PlayerProgressionData* TryGetProgressionDataForCharacter(Protos::Common::Character character) const override

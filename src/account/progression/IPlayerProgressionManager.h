@@ -3,8 +3,6 @@
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "engine/object/Callback.h"
 
-#include <algorithm>
-
 namespace Tavro {
 
 struct LevelUpResult;
@@ -16,10 +14,10 @@ struct PlayerProgressionInfo {
     int64_t SubsequentLevelXPRequirement() const { return RequirementOf(CurrentLevel + 2); }
     /// Of the level below the current one; at level 1 there is none, so it is what the player has.
     int64_t PreviousLevelXPRequirement() const { return RequirementOf(CurrentLevel - 1); }
-    /// The highest level that the recorded XP reaches, which may be above the level the server has granted.
+    /// The level that the recorded XP reaches by the table, counted from 1 whatever level the record holds.
     int32_t EffectiveLevelFromXP() const
     {
-        int32_t level = std::max(CurrentLevel, 1);
+        int32_t level = 1;
         while (true) {
             const auto next = Template.TryGetRequiredXPForLevel(level + 1);
             if (!next || CurrentXP < *next)
@@ -66,8 +64,9 @@ public:
     virtual std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character character) const = 0;
     /// The level at which the next rank unlocks, while it lies above the robot's level.
     virtual std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character character) const = 0;
-    /// The supported rank and the fraction of the way to the next one.
-    virtual std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const = 0;
+    /// The supported rank and the fraction of the way to the next one. Where two ranks unlock at one level the rank
+    /// holds the robot's level and the answer is false; without the robot's track or loadout it holds 0.
+    virtual bool TryGetPreciseRank(Protos::Common::Character character, float& rank) const = 0;
     /// The upgrade points granted on reaching the level, counted from 1.
     virtual std::optional<int32_t>
     TryGetAcquiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType trackType, int32_t level) const = 0;

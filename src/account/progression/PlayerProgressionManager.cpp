@@ -102,21 +102,27 @@ std::optional<int32_t> PlayerProgressionManager::TryGetNextRankUpgradeLevel(Prot
     return next > level ? std::optional(next) : std::nullopt;
 }
 
-std::optional<float> PlayerProgressionManager::TryGetPreciseRank(Protos::Common::Character character) const
+bool PlayerProgressionManager::TryGetPreciseRank(Protos::Common::Character character, float& rank) const
 {
+    rank = 0;
     const CharacterLoadoutTemplate* loadout = TryGetRankedTemplate(character);
     if (!loadout)
-        return std::nullopt;
+        return false;
     const int32_t level = GetCurrentLevel(character);
     const int32_t supported = loadout->GetMaxSupportedRank(level);
-    if (supported >= loadout->GetMaxRank())
-        return float(loadout->GetMaxRank());
+    if (supported == loadout->GetMaxRank()) {
+        rank = float(loadout->GetMaxRank());
+        return true;
+    }
     const int32_t previous = loadout->GetPreviousUnlockRankLevel(level);
     const int32_t next = loadout->GetNextRankUnlockLevel(level);
-    // Two ranks that unlock at one level leave no way between them.
-    if (next <= previous)
-        return float(supported);
-    return float(supported) + float(level - previous) / float(next - previous);
+    // At the table's end there is no way to a next rank.
+    if (next == previous) {
+        rank = float(level);
+        return false;
+    }
+    rank = float(supported) + float(level - previous) / float(next - previous);
+    return true;
 }
 
 std::optional<int32_t> PlayerProgressionManager::TryGetAcquiredUpgradePointsForLevel(Track trackType,

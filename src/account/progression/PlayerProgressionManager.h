@@ -27,7 +27,7 @@ public:
     std::optional<int32_t> TryGetMaxRank(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character character) const override;
     std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character character) const override;
-    std::optional<float> TryGetPreciseRank(Protos::Common::Character character) const override;
+    bool TryGetPreciseRank(Protos::Common::Character character, float& rank) const override;
     std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(Track trackType, int32_t level) const override;
     std::optional<int32_t> TryGetRequiredUpgradePointsForLevel(Track trackType, int32_t level) const override;
     void LevelUpTrack(Track trackType, Callback<void(const LevelUpTrackResult&)> callback) override;

@@ -32,7 +32,9 @@ void CharacterRankProgressBar::Initialize(Protos::Common::Character character)
     if (m_currentLevelText && m_playerProgressionManager->TryGetProgressionInfo(character))
         m_currentLevelText->SetText(
             Localized(LevelTextID, {std::to_string(m_playerProgressionManager->GetCurrentLevel(character))}));
-    m_progressBar->Set(m_playerProgressionManager->TryGetPreciseRank(character).value_or(0) - 1);
+    float preciseRank = 0;
+    m_playerProgressionManager->TryGetPreciseRank(character, preciseRank); // the bar shows the rank, found or not
+    m_progressBar->Set(preciseRank - 1);
     for (int32_t rank = 1; const Ref<Nerin::UIView>& marker : m_progressBar->Markers())
         ShowRankIcon(marker, rank++);
 }

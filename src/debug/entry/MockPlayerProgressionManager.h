@@ -26,7 +26,11 @@ public:
     std::optional<int32_t> TryGetMaxRank(Protos::Common::Character) const override { return 5; }
     std::optional<int32_t> TryGetCurrentlySupportedRank(Protos::Common::Character) const override { return 4; }
     std::optional<int32_t> TryGetNextRankUpgradeLevel(Protos::Common::Character) const override { return 5; }
-    std::optional<float> TryGetPreciseRank(Protos::Common::Character) const override { return 4.5f; }
+    bool TryGetPreciseRank(Protos::Common::Character, float& rank) const override
+    {
+        rank = 4.5f;
+        return true;
+    }
     std::optional<int32_t> TryGetAcquiredUpgradePointsForLevel(Protos::Player::PlayerProgressionTrackType,
                                                                int32_t) const override
     {

@@ -176,19 +176,38 @@ TEST_F(PlayerProgressionManagerTest, ATrackTheBagHasNotSentStandsAtItsStartButCa
 
 TEST_F(PlayerProgressionManagerTest, MeasuresTheWayToTheNextRank)
 {
+    float rank = -1;
     SetRobot(2, 300);
-    EXPECT_EQ(Manager().TryGetPreciseRank(ROBOT), std::nullopt) << "without a loadout template";
+    EXPECT_FALSE(Manager().TryGetPreciseRank(ROBOT, rank)) << "without a loadout template";
+    EXPECT_EQ(rank, 0);
     SetRanks({{1, 1}, {4, 2}, {8, 3}});
     EXPECT_EQ(Manager().TryGetMaxRank(ROBOT), 3);
     EXPECT_EQ(Manager().TryGetCurrentlySupportedRank(ROBOT), 1);
     EXPECT_EQ(Manager().TryGetNextRankUpgradeLevel(ROBOT), 4);
-    EXPECT_FLOAT_EQ(*Manager().TryGetPreciseRank(ROBOT), 1 + 1 / 3.0f);
+    EXPECT_TRUE(Manager().TryGetPreciseRank(ROBOT, rank));
+    EXPECT_FLOAT_EQ(rank, 1 + 1 / 3.0f);
     SetRobot(9, 300);
-    EXPECT_FLOAT_EQ(*Manager().TryGetPreciseRank(ROBOT), 3);
+    EXPECT_TRUE(Manager().TryGetPreciseRank(ROBOT, rank));
+    EXPECT_FLOAT_EQ(rank, 3);
     EXPECT_EQ(Manager().TryGetNextRankUpgradeLevel(ROBOT), std::nullopt);
     SetRanks({{1, 1}, {3, 2}, {3, 3}});
     SetRobot(2, 300);
-    EXPECT_FALSE(std::isnan(*Manager().TryGetPreciseRank(ROBOT)));
+    EXPECT_TRUE(Manager().TryGetPreciseRank(ROBOT, rank)) << "two ranks unlocking at one level";
+    EXPECT_FLOAT_EQ(rank, 1.5f);
+}
+
+TEST_F(PlayerProgressionManagerTest, TheLevelThatTheXPReachesCountsFromTheFirst)
+{
+    // The table needs 200, 600 and 1200 XP for levels 2 to 4; a record above what its XP reaches answers the XP's.
+    const struct {
+        int32_t level;
+        int64_t xp;
+        int32_t reached;
+    } cases[] = {{1, 199, 1}, {1, 200, 2}, {3, 700, 3}, {4, 500, 2}, {1, 99999, 4}};
+    for (const auto& [level, xp, reached] : cases) {
+        SetRobot(level, xp);
+        EXPECT_EQ(Manager().TryGetProgressionInfo(ROBOT)->EffectiveLevelFromXP(), reached) << level << " " << xp;
+    }
 }
 
 } // namespace

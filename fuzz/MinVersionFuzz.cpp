@@ -1,5 +1,5 @@
 #include "core/config/settings/GlobalClientVersionSettings.h"
-#include "core/startup/GameBootstrapper.h"
+#include "startup/GameBootstrapper.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "core/config/templates/GMTDataStore.h"
-#include "core/config/templates/TemplateContainers.h"
 #include "engine/base/Log.h"
+#include "startup/templates/GMTDataStore.h"
+#include "startup/templates/TemplateContainers.h"
 
 using namespace Tavro;
 

@@ -11,6 +11,7 @@ import sys
 
 # Each layer's folder and the layers right below it, as in src/CMakeLists.txt; a folder inside another layer's
 # comes first. Every other folder is the game.
+GAME = "the game"
 LAYERS = {
     "engine/": [],
     "di/": ["engine/"],
@@ -20,8 +21,10 @@ LAYERS = {
     "platform/": ["foundation/", "protocol/"],
     "ui/kit/": ["foundation/"],
     "map/tiles/": ["platform/"],
+    "startup/": [GAME],
 }
-GAME = "the game"
+# The layers that the game stands on: all but those above it.
+BELOW_GAME = [layer for layer in LAYERS if GAME not in LAYERS[layer]]
 OUTSIDE = ("app/", "bench/", "fuzz/", "sandbox/", "tests/", "tools/")
 HEAVY = ("curl/", "google/protobuf/", "nlohmann/", "sqlite3", "unicode/")
 # Headers that wrap a heavy library, and so are themselves for .cpp files only.
@@ -45,7 +48,7 @@ def layer_of(path):
 
 
 def reach(layer):
-    return {layer}.union(*map(reach, LAYERS.get(layer, LAYERS)))
+    return {layer}.union(*map(reach, LAYERS.get(layer, BELOW_GAME)))
 
 
 REACH = {layer: reach(layer) for layer in [*LAYERS, GAME]}

@@ -1,6 +1,6 @@
 #include "bench/support/Bounds.h"
-#include "core/config/templates/GMTDataStore.h"
-#include "core/config/templates/TemplateContainers.h"
+#include "startup/templates/GMTDataStore.h"
+#include "startup/templates/TemplateContainers.h"
 
 #include <optional>
 

@@ -22,11 +22,11 @@
 #include "sandbox/journeys/ArIntro.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/VivurFight.h"
+#include "startup/UISystemInstaller.h"
 #include "ui/screens/IUIManager.h"
 #include "ui/screens/IUIPrefabPool.h"
 #include "ui/screens/UIViewController.h"
 #include "ui/screens/UIWindow.h"
-#include "ui/startup/UISystemInstaller.h"
 #include "ui/toasts/UIToastView.h"
 
 #include <algorithm>

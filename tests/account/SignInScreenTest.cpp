@@ -1,5 +1,5 @@
 #include "account/signin/AuthenticationViewController.h"
-#include "core/startup/GameBootstrapper.h"
+#include "core/boot/IGameBootstrapper.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/device/accounts/SignInSdks.h"
@@ -18,6 +18,14 @@ using testing::Not;
 using testing::ReturnRef;
 using Answer = Sandbox::SignInScreen::Answer;
 
+/// The start-up routine, as far as the sign-in screen tells it anything.
+class LoginFeedbackProbe final : public IGameBootstrapper {
+public:
+    void FinishLoginFeedback() override { IsLoginFeedbackFinished = true; }
+
+    bool IsLoginFeedbackFinished = false;
+};
+
 class SignInScreenTest : public WithStage<Sandbox::SandboxTest> {
 protected:
     SignInScreenTest() { StartClient(); }
@@ -33,7 +41,7 @@ protected:
                                        SignalType::Of<LoginDidSucceedSignal>(), SignalType::Of<LogoutSignal>()})
             Bus().AddSignalDeclaration(type);
         container.BindInstance<IPlayerManager>(m_player);
-        container.BindInstance(Ref(&m_bootstrapper));
+        container.BindInstance<IGameBootstrapper>(m_bootstrapper);
         ON_CALL(m_player, UserEmail).WillByDefault(ReturnRef(m_email));
         m_toasts = &container.Create<SignalRecorder<ShowUIToastSignal>>()->signals;
         StartContainer();
@@ -71,7 +79,7 @@ protected:
 
     /// Only for the e-mail of the greeting; the record behind it is the player manager's, tested on the server.
     NiceMock<MockPlayerManager> m_player;
-    GameBootstrapper m_bootstrapper;
+    LoginFeedbackProbe m_bootstrapper;
     std::string m_email = "ada@example.test";
     std::vector<ShowUIToastSignal>* m_toasts = nullptr;
     Ref<VXAuthenticationService> m_service;

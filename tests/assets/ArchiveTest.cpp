@@ -1,6 +1,5 @@
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/archives/ArtworkArchives.h"
-#include "assets/archives/AssetArchiveInstaller.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/archives/BundledPrefabArchiveBase.h"
 #include "assets/archives/IconArchives.h"
@@ -18,6 +17,7 @@
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/TemplateSignals.h"
+#include "startup/AssetArchiveInstaller.h"
 #include "tests/assets/AssetTest.h"
 
 namespace Tavro {

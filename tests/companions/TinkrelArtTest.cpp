@@ -1,4 +1,3 @@
-#include "assets/archives/AssetArchiveInstaller.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/archives/IconAssetArchiveInstaller.h"
@@ -9,6 +8,7 @@
 #include "companions/art/TinkrelPortraitArchive.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "signals/TemplateSignals.h"
+#include "startup/AssetArchiveInstaller.h"
 #include "tests/assets/AssetTest.h"
 
 namespace Tavro {

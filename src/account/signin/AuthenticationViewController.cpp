@@ -4,7 +4,7 @@
 #include "account/signin/IAuthenticationService.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/signin/VeltrixKidsAuthenticationViewController.h"
-#include "core/startup/GameBootstrapper.h"
+#include "core/boot/IGameBootstrapper.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
@@ -182,7 +182,7 @@ Routine AuthenticationViewController::ShowLoginFeedback()
     const float start = Time::UnscaledNow();
     while (Time::UnscaledNow() - start < m_loginFeedbackDisplayTimeSeconds)
         co_await NextFrame();
-    m_bootstrapper->IsLoginFeedbackFinished = true;
+    m_bootstrapper->FinishLoginFeedback();
 }
 
 } // namespace Tavro

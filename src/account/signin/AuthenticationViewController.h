@@ -14,8 +14,8 @@ class Sprite;
 
 namespace Tavro {
 
-class GameBootstrapper;
 class IAuthenticationService;
+class IGameBootstrapper;
 class IPlayerManager;
 class SignalBus;
 class UIButton;
@@ -62,7 +62,7 @@ private:
     Ref<UIWindow> m_uiWindow;
     Ref<IPlayerManager> m_player;
     Ref<SignalBus> m_signalBus;
-    Ref<GameBootstrapper> m_bootstrapper;
+    Ref<IGameBootstrapper> m_bootstrapper;
 
     Ref<UIButton> m_loginButton;
     Ref<UIButton> m_loginWithAppleButton;

@@ -2,7 +2,6 @@
 
 #include "account/player/PlayerManager.h"
 #include "account/player/PlayerSystemInstaller.h"
-#include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/options/BuildInfo.h"
 #include "core/options/BuildNumber.h"
@@ -20,6 +19,7 @@
 #include "signals/InventorySignals.h"
 #include "signals/LocalizationSignals.h"
 #include "social/SocialSystemInstaller.h"
+#include "startup/settings/GlobalSettingsInstaller.h"
 #include "tests/account/SignInClient.h"
 #include "tests/core/rpc/TestGameStates.h"
 

@@ -1,6 +1,4 @@
-#include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/config/settings/IGlobalSettingsService.h"
-#include "core/config/templates/GameMasterTemplatesInstaller.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
 #include "inventory/service/VXInventoryService.h"
@@ -8,6 +6,8 @@
 #include "signals/AssetSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"
+#include "startup/settings/GlobalSettingsInstaller.h"
+#include "startup/templates/GameMasterTemplatesInstaller.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/RPCTest.h"
 

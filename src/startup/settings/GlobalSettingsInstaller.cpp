@@ -1,9 +1,9 @@
-#include "core/config/settings/GlobalSettingsInstaller.h"
+#include "startup/settings/GlobalSettingsInstaller.h"
 
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
-#include "core/config/settings/VXGlobalSettingsService.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBusInstaller.h"
+#include "startup/settings/VXGlobalSettingsService.h"
 
 namespace Tavro {
 

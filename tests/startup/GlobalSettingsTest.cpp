@@ -1,12 +1,12 @@
 #include "core/config/gates/FeatureGatedObject.h"
-#include "core/config/settings/GlobalSettingsInstaller.h"
-#include "core/config/settings/VXGlobalSettingsService.h"
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/SettingsAction.h"
 #include "protocol/unlock/GameFeatureUnlock.h"
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/ServedSettings.h"
+#include "startup/settings/GlobalSettingsInstaller.h"
+#include "startup/settings/VXGlobalSettingsService.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {

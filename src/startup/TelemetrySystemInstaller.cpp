@@ -1,4 +1,4 @@
-#include "telemetry/TelemetrySystemInstaller.h"
+#include "startup/TelemetrySystemInstaller.h"
 
 #include "account/settings/SettingsViewController.h"
 #include "core/rpc/PreLoginRpcManager.h"

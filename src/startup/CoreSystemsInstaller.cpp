@@ -1,4 +1,4 @@
-#include "core/startup/CoreSystemsInstaller.h"
+#include "startup/CoreSystemsInstaller.h"
 
 #include "account/agegate/AgeGateManager.h"
 #include "account/ftue/FTUEManager.h"
@@ -18,7 +18,6 @@
 #include "combat/effects/EffectFactory.h"
 #include "combat/effects/PrefabFactory.h"
 #include "companions/VXTinkrelService.h"
-#include "core/config/settings/GlobalSettingsInstaller.h"
 #include "core/device/ApplicationFocusManager.h"
 #include "core/device/HapticManager.h"
 #include "core/localization/LocalizationDataStore.h"
@@ -34,7 +33,6 @@
 #include "core/scheduling/CoroutineRunner.h"
 #include "core/scheduling/ScheduledTickableManager.h"
 #include "core/scheduling/TaskScheduler.h"
-#include "core/startup/GameBootstrapper.h"
 #include "debug/modelviewer/ViewableModel.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -57,6 +55,8 @@
 #include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
 #include "social/chat/ChatManager.h"
+#include "startup/GameBootstrapper.h"
+#include "startup/settings/GlobalSettingsInstaller.h"
 #include "store/ShopManager.h"
 #include "telemetry/crash/CrashReporter.h"
 

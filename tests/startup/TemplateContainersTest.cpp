@@ -1,4 +1,4 @@
-#include "core/config/templates/TemplateContainers.h"
+#include "startup/templates/TemplateContainers.h"
 #include "signals/TemplateSignals.h"
 #include "tests/support/SignalTest.h"
 

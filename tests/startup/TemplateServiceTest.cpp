@@ -1,10 +1,10 @@
-#include "core/config/templates/GMTDataStore.h"
-#include "core/config/templates/GameMasterTemplatesInstaller.h"
-#include "core/config/templates/VXGameMasterTemplateService.h"
 #include "engine/ports/Folders.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "sandbox/server/features/TemplateCatalog.h"
 #include "signals/TemplateSignals.h"
+#include "startup/templates/GMTDataStore.h"
+#include "startup/templates/GameMasterTemplatesInstaller.h"
+#include "startup/templates/VXGameMasterTemplateService.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/IGameBootstrapper.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -32,13 +33,15 @@ struct LoginDidSucceedSignal;
 /// Takes the client, once a run, from the built root context to its first game state: the age gate, the login, the
 /// first bundles, the texts, the templates, fresh settings, the version check and the acceptance of the terms.
 /// A hard reset ends it wherever it waits: the reset gives up the open requests and takes the game to the map itself.
-class GameBootstrapper final : public IInitializable,
+class GameBootstrapper final : public IGameBootstrapper,
+                               public IInitializable,
                                public ISignalListener<GameStateDidHardResetSignal>,
                                public ISignalListener<LoginDidSucceedSignal> {
 public:
     static void Describe(TypeBuilder<GameBootstrapper>& type);
 
     void Initialize() override;
+    void FinishLoginFeedback() override { IsLoginFeedbackFinished = true; }
     void OnSignalFired(const GameStateDidHardResetSignal&) override { m_startGameRoutine.Stop(); }
     /// The start-up routine polls the login instead.
     void OnSignalFired(const LoginDidSucceedSignal&) override {}

@@ -1,4 +1,4 @@
-#include "core/location/GeolocationInstaller.h"
+#include "startup/GeolocationInstaller.h"
 
 #include "core/location/CompassHandler.h"
 #include "core/location/DevLocationProvider.h"

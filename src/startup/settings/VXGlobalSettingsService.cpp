@@ -1,4 +1,4 @@
-#include "core/config/settings/VXGlobalSettingsService.h"
+#include "startup/settings/VXGlobalSettingsService.h"
 
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/rpc/IRPCManager.h"

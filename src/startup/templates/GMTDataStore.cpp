@@ -1,4 +1,4 @@
-#include "core/config/templates/GMTDataStore.h"
+#include "startup/templates/GMTDataStore.h"
 
 namespace Tavro {
 

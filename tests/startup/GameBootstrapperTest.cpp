@@ -1,4 +1,4 @@
-#include "core/startup/GameBootstrapper.h"
+#include "startup/GameBootstrapper.h"
 #include "core/scenes/ISceneManager.h"
 #include "core/state/GameState.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/GameBootstrapper.h"
+#include "startup/GameBootstrapper.h"
 
 #include "account/agegate/AgeGateManager.h"
 #include "account/ftue/FTUEManager.h"

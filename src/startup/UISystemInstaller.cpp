@@ -1,4 +1,4 @@
-#include "ui/startup/UISystemInstaller.h"
+#include "startup/UISystemInstaller.h"
 
 #include "account/ftue/FTUEModalManager.h"
 #include "account/ftue/JITOptionsArchive.h"

@@ -1,9 +1,9 @@
-#include "core/config/templates/GameMasterTemplatesInstaller.h"
+#include "startup/templates/GameMasterTemplatesInstaller.h"
 
-#include "core/config/templates/GMTDataStore.h"
-#include "core/config/templates/VXGameMasterTemplateService.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/TemplateSignals.h"
+#include "startup/templates/GMTDataStore.h"
+#include "startup/templates/VXGameMasterTemplateService.h"
 
 namespace Tavro {
 

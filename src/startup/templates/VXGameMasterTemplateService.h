@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/config/templates/IGameMasterTemplateService.h"
-#include "core/config/templates/TemplateContainers.h"
 #include "di/Lifecycle.h"
+#include "startup/templates/TemplateContainers.h"
 
 namespace Veltrix::Platform::GameMaster {
 struct DownloadGmTemplatesResponseProto;

@@ -1,11 +1,11 @@
-#include "core/config/templates/VXGameMasterTemplateService.h"
+#include "startup/templates/VXGameMasterTemplateService.h"
 
-#include "core/config/templates/GMTDataStore.h"
 #include "core/rpc/IRPCManager.h"
 #include "protocol/platform/GameMasterRpc.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "signals/SignalBus.h"
 #include "signals/TemplateSignals.h"
+#include "startup/templates/GMTDataStore.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "assets/archives/AssetArchiveInstaller.h"
+#include "startup/AssetArchiveInstaller.h"
 
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "ar/moments/ARMomentAssetOverrideArchive.h"

@@ -20,7 +20,6 @@ using Json = nlohmann::ordered_json;
 constexpr int CURRENT_INK_VERSION = 21;
 constexpr int OLDEST_INK_VERSION = 18;
 constexpr int STATE_VERSION = 1;
-constexpr double LARGEST_EXACT_INTEGER = 9007199254740992.0; // 2^53
 
 const std::unordered_map<std::string_view, Command>& Commands()
 {
@@ -217,13 +216,9 @@ public:
                 return Value::Float(static_cast<double>(value));
             return Value::Int(static_cast<int64_t>(value));
         }
-        case Json::value_t::number_float: {
-            // Whole numbers are integers, as a compiler that writes 7.0 as 7 means them.
-            const double number = json.get<double>();
-            if (std::isfinite(number) && std::floor(number) == number && std::abs(number) < LARGEST_EXACT_INTEGER)
-                return Value::Int(static_cast<int64_t>(number));
-            return Value::Float(number);
-        }
+        case Json::value_t::number_float:
+            // Written with a point, 3.0 is a float even without a fraction: 7 / 3.0 must not divide whole numbers.
+            return Value::Float(json.get<double>());
         case Json::value_t::string: {
             const std::string& text = json.get_ref<const std::string&>();
             if (text == "\n")

@@ -99,6 +99,19 @@ TEST(StoryTest, RefusesBadStatesAndKeepsItsOwn)
     }
 }
 
+TEST(StoryTest, ANumberWrittenWithAPointIsAFloat)
+{
+    // A compiler may write 3.0 for a float without a fraction; whole numbers are written without a point.
+    const struct {
+        std::string_view divisor;
+        std::string_view line;
+    } cases[] = {{"3.0", "2.3"}, {"3", "2\n"}, {"2.5", "2.8"}};
+    for (const auto& [divisor, line] : cases) {
+        Story story(Wrapped(fmt::format(R"([["ev",7,{},"/","out","/ev","\n","done",null],"done",null])", divisor)));
+        EXPECT_TRUE(story.Continue().starts_with(line)) << "7 / " << divisor;
+    }
+}
+
 TEST(StoryTest, WrongCallsAndBrokenStoriesThrow)
 {
     Story story(TWO_KNOTS);

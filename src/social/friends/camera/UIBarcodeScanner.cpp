@@ -51,13 +51,20 @@ std::optional<ScannedBarcode> DecodeBarcode(std::span<const uint32_t> pixels, in
 {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
         return std::nullopt;
-    // The reader's default options: every format.
-    const ZXing::Result result =
-        ZXing::ReadBarcode({reinterpret_cast<const uint8_t*>(pixels.data()), width, height, ZXing::ImageFormat::RGBX},
-                           ZXing::DecodeHints());
-    if (!result.isValid())
+    try {
+        // The reader's default options: every format.
+        const ZXing::Result result = ZXing::ReadBarcode(
+            {reinterpret_cast<const uint8_t*>(pixels.data()), width, height, ZXing::ImageFormat::RGBX},
+            ZXing::DecodeHints());
+        if (!result.isValid())
+            return std::nullopt;
+        return ScannedBarcode{.Format = FormatOf(result.format()), .Text = result.text()};
+    } catch (const std::exception& error) {
+        // The reader throws on some pictures; a camera frame must never end the game, so it shows no code.
+        LogWarning("{}", error.what());
+        LogWarning("while reading the camera's picture for a code");
         return std::nullopt;
-    return ScannedBarcode{.Format = FormatOf(result.format()), .Text = result.text()};
+    }
 }
 
 void UIBarcodeScanner::Describe(TypeBuilder<UIBarcodeScanner>& type)
@@ -94,15 +101,10 @@ void UIBarcodeScanner::OnUpdate()
         return;
     m_scanTimer.Stop();
     if (const ICameraFeed* feed = m_cameraController->ActiveCameraFeed()) {
-        try {
-            // A copy: the feed may change its picture while listeners act on the code.
-            const std::vector<uint32_t> pixels(feed->Pixels().begin(), feed->Pixels().end());
-            if (const std::optional<ScannedBarcode> code = DecodeBarcode(pixels, feed->Width(), feed->Height()))
-                OnDidScanCode(code->Format, code->Text);
-        } catch (const std::exception& error) {
-            LogWarning("{}", error.what());
-            LogWarning("while reading the camera's picture for a code");
-        }
+        // A copy: the feed may change its picture while listeners act on the code.
+        const std::vector<uint32_t> pixels(feed->Pixels().begin(), feed->Pixels().end());
+        if (const std::optional<ScannedBarcode> code = DecodeBarcode(pixels, feed->Width(), feed->Height()))
+            OnDidScanCode(code->Format, code->Text);
     }
     m_scanTimer.Start();
 }

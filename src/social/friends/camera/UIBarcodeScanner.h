@@ -38,8 +38,8 @@ struct ScannedBarcode {
     std::string Text;
 };
 
-/// Reads a code of any kind from opaque RGBA pixels, rows from the top; nothing when the picture shows none or the
-/// pixels are fewer than the size says.
+/// Reads a code of any kind from opaque RGBA pixels, rows from the top; nothing when the picture shows none, when the
+/// reader fails on it (with two warnings), or when the pixels are fewer than the size says.
 std::optional<ScannedBarcode> DecodeBarcode(std::span<const uint32_t> pixels, int width, int height);
 
 /// Reads codes from the camera's picture every so often while its owner lets it.

@@ -1,4 +1,5 @@
 #include "ar/net/serialization/GlobalSerializer.h"
+#include "ar/vivur/CombinerP2PService.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "engine/base/Error.h"
 #include "protocol/combinerpeeractions/CombinerPeerActions.h"
@@ -10,11 +11,12 @@ using namespace Corvane::SharedProtos::CombinerPeerActions;
 
 namespace {
 
-// A payload that reads as a message writes it back as a payload that reads as the same message.
+// A payload that reads as a message writes it back as a payload that reads as the same message. The serializers are
+// those that the stream uses, so that what they refuse as malformed is not compared.
 template <class T>
 std::optional<T> ReadBack(Engine::ByteView payload)
 {
-    const ProtobufItemSerializer serializer(T::TYPE);
+    const IItemSerializer& serializer = *GlobalSerializer::TryGetItemSerializer(T::TYPE);
     try {
         Protocol::AnyMessage message;
         {
@@ -40,6 +42,7 @@ std::optional<T> ReadBack(Engine::ByteView payload)
 // What the other phones of a vivur fight send: the turret, the end of the set-up, a scan and a prediction.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    Tavro::RegisterCombinerPeerSerializers();
     const Engine::ByteView payload(data, size);
     (void)ReadBack<TurretPlacementProto>(payload);
     (void)ReadBack<CombinerSessionStartProto>(payload);

@@ -65,6 +65,27 @@ TEST_F(CombinerP2PServiceTest, OnlyTheHostPlacesTheTurretAndFinishesTheSetUp)
     EXPECT_EQ(setupsFinished, 1);
 }
 
+TEST_F(CombinerP2PServiceTest, APlacementThatIsNotFiniteIsMalformed)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto turret = [](Vector3Proto position, QuaternionProto rotation) {
+        return TurretPlacementProto{.TransformData = TransformProto{.Position = position, .Rotation = rotation}};
+    };
+    const QuaternionProto identity = CombinerProtoExtensions::ToProto(Quaternion::Identity());
+    for (const TurretPlacementProto& placement : {
+             turret({.X = nan}, identity),
+             turret({.Z = -inf}, identity),
+             turret({}, {.X = nan, .W = 1}),
+             turret({}, {.W = inf}),
+         })
+        EXPECT_THROW(TheRoom().Deliver(TheRoom().host, 200000, placement), FormatError);
+    EXPECT_TRUE(turrets.empty());
+
+    TheRoom().Deliver(TheRoom().host, 200000, turret({.X = 1}, identity));
+    EXPECT_EQ(turrets, (std::vector<Vector3>{{1, 0, 0}}));
+}
+
 TEST_F(CombinerP2PServiceTest, APhoneSpeaksForOnePlayerOnly)
 {
     TheRoom().Deliver(TheRoom().host, 200002, PredictionOf(0));

@@ -32,7 +32,10 @@ Protocol::AnyMessage ProtobufItemSerializer::Deserialize(BinaryDeserializer& des
     const std::optional<Engine::Bytes> bytes = Engine::Encoding::FromBase64(Engine::AsText(deserializer.Rest()));
     if (!bytes)
         throw Engine::FormatError("A {} payload that is not Base64", m_type.FullName);
-    return Protocol::AnyMessage::Parse(m_type, *bytes);
+    Protocol::AnyMessage message = Protocol::AnyMessage::Parse(m_type, *bytes);
+    if (m_check)
+        m_check(message);
+    return message;
 }
 
 void GlobalSerializer::Register(std::shared_ptr<const IItemSerializer> serializer)

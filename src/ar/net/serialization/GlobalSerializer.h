@@ -3,6 +3,7 @@
 #include "ar/net/serialization/BinarySerializer.h"
 #include "protocol/runtime/AnyMessage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,8 +69,12 @@ protected:
 /// A message as the Base64 text of its encoding, one byte a character, taking the whole payload.
 class ProtobufItemSerializer final : public IItemSerializer {
 public:
-    explicit ProtobufItemSerializer(const Protocol::MessageType& type)
+    /// Throws a FormatError for a message that reads but that no receiver could use.
+    using Check = std::function<void(const Protocol::AnyMessage&)>;
+
+    explicit ProtobufItemSerializer(const Protocol::MessageType& type, Check check = {})
         : m_type(type)
+        , m_check(std::move(check))
     {
     }
 
@@ -79,6 +84,7 @@ public:
 
 private:
     const Protocol::MessageType& m_type;
+    Check m_check;
 };
 
 /// The process-wide registry of item serializers, by message class and by name. Any thread may use it.
@@ -90,10 +96,14 @@ public:
     static std::shared_ptr<const IItemSerializer> TryGetItemSerializer(const Protocol::MessageType& type);
     static std::shared_ptr<const IItemSerializer> TryGetItemSerializer(std::string_view name);
 
+    /// The check, if any, refuses a message that reads but that no receiver could use, by a FormatError.
     template <class T>
-    static void RegisterProtobuf()
+    static void RegisterProtobuf(std::function<void(const T&)> check = {})
     {
-        Register(std::make_shared<ProtobufItemSerializer>(T::TYPE));
+        ProtobufItemSerializer::Check untyped;
+        if (check)
+            untyped = [check = std::move(check)](const Protocol::AnyMessage& message) { check(message.As<T>()); };
+        Register(std::make_shared<ProtobufItemSerializer>(T::TYPE, std::move(untyped)));
     }
 };
 

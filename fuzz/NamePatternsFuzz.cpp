@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
+#include "engine/ports/HostSettings.h"
 #include "engine/runtime/Runtime.h"
 
 #include <cstdlib>
@@ -33,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::string> lines = Text::Split(AsText({data, size}), '\n');
     lines.resize(std::max<size_t>(lines.size(), 1));
     const auto config = ConfigWith(lines.front());
+    // Content puts the host's settings into every text before the pattern compiles, and refuses a text that names one
+    // the host lacks.
     std::optional<Pattern> pattern;
     try {
-        pattern.emplace(lines.front());
+        pattern.emplace(HostSettings::Expand(lines.front()));
     } catch (const FormatError&) {
+    } catch (const KeyNotFoundError&) {
     }
     // Content refuses the patterns that do not compile.
     if (static_cast<bool>(config) != pattern.has_value())

@@ -128,6 +128,21 @@ TEST_F(MatchmakingTest, APollAnsweredAfterTheLeaveDoesNotBringTheLobbyBack)
     EXPECT_EQ(TakeErrors("Error getting lobby info: ERROR_LOBBY_NOT_FOUND"), 1) << "the poll sent after the leave";
 }
 
+TEST_F(MatchmakingTest, ALateLeaveReplyClearsOnlyTheLobbyItLeft)
+{
+    ASSERT_TRUE(JoinPublic().DidSucceed());
+    const LobbyID left = m_matchmaking->CurrentLobby()->LobbyID();
+    GetServer().Inject(Method::LEAVE_LOBBY, Fault::Delay(2), {.times = 1});
+    bool answered = false;
+    m_matchmaking->LeaveLobby(Unowned([&](const LeaveLobbyResult&) { answered = true; }));
+    ASSERT_TRUE(JoinPublic().DidSucceed());
+    const std::shared_ptr<ILobby> joined = m_matchmaking->CurrentLobby();
+    ASSERT_FALSE(answered) << "the join came back first";
+    ASSERT_NE(joined->LobbyID(), left);
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(m_matchmaking->CurrentLobby(), joined);
+}
+
 TEST_F(MatchmakingTest, APrivateLobbyStartsOnceAllAreReadyAndInvitesGoInOneBatch)
 {
     const MapRaidData raid = HomeRaid();

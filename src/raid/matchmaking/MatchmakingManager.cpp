@@ -195,10 +195,13 @@ void MatchmakingManager::LeaveLobby(Callback<void(const LeaveLobbyResult&)> call
         callback(LeaveLobbyResult(Matchmaking::LeaveLobbyOutProto_Result::SUCCESS));
         return;
     }
-    m_matchmakingService->LeaveLobby(m_currentLobby->POIID(), m_currentLobby->LobbyID(),
-                                     {this, [this, callback](const LeaveLobbyResult& result) {
+    const LobbyID left = m_currentLobby->LobbyID();
+    m_matchmakingService->LeaveLobby(m_currentLobby->POIID(), left,
+                                     {this, [this, left, callback](const LeaveLobbyResult& result) {
                                           callback(result);
-                                          m_currentLobby.reset();
+                                          // A lobby joined while the leave was under way is not the one left.
+                                          if (m_currentLobby && m_currentLobby->LobbyID() == left)
+                                              m_currentLobby.reset();
                                       }});
     m_lastLobbyEmoteLogID = 0;
 }

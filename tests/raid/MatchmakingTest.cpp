@@ -55,6 +55,9 @@ TEST_F(MatchmakingTest, APublicLobbyFillsWithTeamMatesAndStartsWhenItsJoiningTim
     ASSERT_TRUE(teammate.BuddyCharacter());
     EXPECT_EQ(teammate.BuddyCharacter()->Character, Protos::Common::Character::CHARACTER_SKARRA);
     EXPECT_TRUE(teammate.IsOnline() && !teammate.CanSendGift() && teammate.GiftBoxes().empty());
+    const LobbyFriend withoutLoadout{LobbyPlayer{}};
+    ASSERT_TRUE(withoutLoadout.BuddyCharacter()) << "a member without a loadout still has a buddy";
+    EXPECT_TRUE(withoutLoadout.BuddyCharacter()->Exists);
 
     const SendLobbyEmoteResult sent = Await<SendLobbyEmoteResult>(
         [&](auto callback) { m_matchmaking->SendLobbyEmote(Emote::EMOTE_TYPE_WAVE, "", std::move(callback)); });

@@ -33,10 +33,11 @@ LobbyPlayer::LobbyPlayer(std::string name, std::shared_ptr<CharacterLoadout> loa
 
 LobbyFriend::LobbyFriend(const LobbyPlayer& player)
     : m_publicData(player.Summary)
+    // A member always has a buddy: one without a loadout stands with no robot chosen.
+    , m_buddyCharacter(Tavro::BuddyCharacter{
+          .Character = player.Loadout ? player.Loadout->Character() : Protos::Common::Character{}, .Exists = true})
     , m_codename(player.Name)
 {
-    if (player.Loadout)
-        m_buddyCharacter = Tavro::BuddyCharacter{.Character = player.Loadout->Character(), .Exists = true};
 }
 
 Lobby::Lobby(Protos::Matchmaking::LobbyProto proto)

@@ -194,6 +194,31 @@ TEST_F(WebThreads, HeldRepliesAndTimeOutsFollowTheEnginesClock)
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 5, 0.1);
 }
 
+TEST_F(WebThreads, AnOutsideRequestWithoutATimeOutOfItsOwnTakesTheSettings)
+{
+    // A reply held back ends on the engine's clock: by default, as the setting says, and by default again where the
+    // setting is no number of seconds.
+    GetServer().Inject("/echo", Fault::Hold());
+    const std::pair<const char*, double> rows[] = {
+        {nullptr, Web::DEFAULT_TIMEOUT_SECONDS}, {"2.5", 2.5}, {"soon", Web::DEFAULT_TIMEOUT_SECONDS}};
+    for (const auto& [setting, seconds] : rows) {
+        SCOPED_TRACE(setting ? setting : "none");
+        if (setting)
+            HostSettings::Set(Web::TIMEOUT_SECONDS, setting);
+        const double start = Time::RealtimeSinceStartup();
+        const WebOperation held = Web::Send(WebRequest::Get(Echo()));
+        EXPECT_TRUE(RunUntil([&] { return held.IsDone(); }, Web::DEFAULT_TIMEOUT_SECONDS + 5));
+        EXPECT_TRUE(held.Response().hasTimedOut);
+        EXPECT_NEAR(Time::RealtimeSinceStartup() - start, seconds, 0.1);
+    }
+
+    // A server that takes the request and never answers holds the engine's clock, so real time ends it.
+    HostSettings::Set(Web::TIMEOUT_SECONDS, "0.5");
+    StalledReply server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n", "", "ok");
+    const WebOperation stalled = Web::Send(WebRequest::Get(server.Url()));
+    EXPECT_TRUE(Await(stalled).hasTimedOut);
+}
+
 TEST_F(WebThreads, AHeldReplyShowsNoProgressBeforeItIsReleased)
 {
     const std::string half(4000, 'x');

@@ -78,6 +78,17 @@ uint64_t BoundOf(const WebRequest& request)
                    : Web::DEFAULT_MAX_RESPONSE_BYTES;
 }
 
+/// A server that accepts a request and never answers would hold its connection for good, and every later request to
+/// that host would queue behind it; so every outside request ends some time. The package's files are read at once.
+Duration TimeoutOf(const WebRequest& request)
+{
+    if (request.timeout > Duration::Zero() || IsFileAddress(request.url))
+        return request.timeout;
+    const double seconds = Text::Parse<double>(HostSettings::Find(Web::TIMEOUT_SECONDS).value_or(""))
+                               .value_or(Web::DEFAULT_TIMEOUT_SECONDS);
+    return Duration::FromSeconds(seconds > 0 ? seconds : Web::DEFAULT_TIMEOUT_SECONDS);
+}
+
 /// The decoded path of a file address, or nothing for another scheme or an address that does not parse.
 std::optional<std::filesystem::path> FilePathOf(const std::string& url)
 {
@@ -147,7 +158,7 @@ public:
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_ACCEPT_ENCODING, "");
         // The engine's clock may stand still, so real time sets a limit too.
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.WholeMilliseconds()));
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.WholeMilliseconds()));
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
@@ -179,6 +190,7 @@ public:
 
     std::optional<BusyScope> busy{std::in_place}; ///< None while the reply is held back.
     const std::shared_ptr<Transfer> transfer;
+    const Duration timeout = TimeoutOf(transfer->request); ///< None if zero.
     WebResponse response;
     WorkerTimer deadline;
     WorkerTimer hold;
@@ -391,8 +403,8 @@ void Network::Open(const std::shared_ptr<Transfer>& transfer)
         connection.response = Failure("Only the application's own files may be read by address");
         return Finish(connection);
     }
-    if (transfer->request.timeout > Duration::Zero())
-        connection.deadline.Start(Later(transfer, &Network::TimeOut), transfer->request.timeout);
+    if (connection.timeout > Duration::Zero())
+        connection.deadline.Start(Later(transfer, &Network::TimeOut), connection.timeout);
     connection.Open();
 }
 

@@ -27,7 +27,9 @@ struct WebRequest {
     std::string method = "GET";
     WebFields headers;
     Bytes body;
-    Duration timeout; ///< On the engine's real-time clock; none if zero.
+    /// On the engine's real-time clock. If zero, the host setting TIMEOUT_SECONDS for an outside address, and none for
+    /// the package's own files.
+    Duration timeout;
     /// The most that the body of the reply may hold once inflated; the host setting MAX_RESPONSE_BYTES if zero.
     uint64_t maxBytes = 0;
 };
@@ -88,6 +90,9 @@ struct Web {
     /// package's own files are not bound by it.
     static constexpr std::string_view MAX_RESPONSE_BYTES = "web.maxResponseBytes";
     static constexpr uint64_t DEFAULT_MAX_RESPONSE_BYTES = uint64_t{64} << 20;
+    /// Host setting: the seconds that a request to an outside address may take where it names no time-out of its own.
+    static constexpr std::string_view TIMEOUT_SECONDS = "web.timeoutSeconds";
+    static constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
 
     /// Host setting: one more certificate to trust, as PEM text or the path of a PEM file.
     static constexpr std::string_view TRUSTED_CERTIFICATE = "web.trustedCertificate";

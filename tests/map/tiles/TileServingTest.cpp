@@ -1,4 +1,5 @@
 #include "core/plugin/PluginSingleton.h"
+#include "engine/ports/Web.h"
 #include "map/tiles/fetch/Network.h"
 #include "map/tiles/pipeline/ITileStreamService.h"
 #include "map/tiles/pipeline/MapContext.h"
@@ -27,13 +28,15 @@ protected:
     }
 
     /// Runs frames, publishing as the game does, until every wanted tile is shown.
-    [[nodiscard]] bool RunUntilShown(size_t missing = 0)
+    [[nodiscard]] bool RunUntilShown(size_t missing = 0, double seconds = 30)
     {
-        return RunUntil([&] {
-            MapTileEventHandler::ProcessEvents();
-            const size_t wanted = MapContext::Instance()->TileManager().WantedTiles().size();
-            return wanted > 0 && Shown().size() + missing == wanted;
-        });
+        return RunUntil(
+            [&] {
+                MapTileEventHandler::ProcessEvents();
+                const size_t wanted = MapContext::Instance()->TileManager().WantedTiles().size();
+                return wanted > 0 && Shown().size() + missing == wanted;
+            },
+            seconds);
     }
 
     static const ITileStreamService::ActiveTileTable& Shown()
@@ -77,6 +80,27 @@ TEST_F(TileServingTest, AMissingCorruptOrSlowTileSpoilsNoOther)
     EXPECT_EQ(Shown().size(), 43); // The slow one came; the missing and the corrupt one are no longer wanted.
     EXPECT_EQ(TakeErrors("404"), 1);
     EXPECT_EQ(TakeErrors("[Maps]"), 1);
+}
+
+TEST_F(TileServingTest, ATileThatIsNeverAnsweredTimesOutAndIsAskedForAgainAsAFailedOneIs)
+{
+    ServeTown(GetServer(), Tiles::MapType::OSM);
+    GetServer().Inject(std::string(Tiles::TILE_PATH_PREFIX), Fault::Hold(), {.times = 1});
+    ShowHome();
+    EXPECT_TRUE(RunUntilShown(0, Web::DEFAULT_TIMEOUT_SECONDS + 5));
+    EXPECT_EQ(Shown().size(), 44); // The held one has timed out, and is no longer wanted.
+    EXPECT_THAT(Web::OpenRequests(), testing::IsEmpty());
+
+    // A view that moves away and back asks for it again.
+    const size_t asked = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size();
+    auto& views = Tavro::PluginSingleton::GetPlatformMapViewManager();
+    ASSERT_TRUE(views.SetView(
+        0, ViewPoint({DeviceLocation::HOME_LATITUDE + 0.005, DeviceLocation::HOME_LONGITUDE}, 1000, 100)));
+    MapTileEventHandler::ProcessEvents();
+    ASSERT_TRUE(views.SetView(0, HOME_VIEW));
+    EXPECT_TRUE(RunUntilShown());
+    EXPECT_EQ(Shown().size(), 45);
+    EXPECT_GT(GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size(), asked);
 }
 
 TEST_F(TileServingTest, WithTheTileServerDownARestartShowsTheCachedTilesAndANewEpochFetchesAgain)

@@ -212,27 +212,44 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,
                                 LastingFault{"android", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Garble(), 1}));
 
-TEST_F(Delivery, ABundleLargerThanItsListingIsGivenUpAtOnce)
+/// A size for the bundle "b" in the digest, none if zero, and what its download is held to.
+struct ListedSize {
+    int64_t listed;
+    uint64_t bound;
+};
+
+struct OversizedDelivery : Delivery, WithParamInterface<ListedSize> {};
+
+TEST_P(OversizedDelivery, ABundleLargerThanItsListingOrTheBoundOfAnUnlistedOneIsGivenUpAtOnce)
 {
+    const auto [listed, bound] = GetParam();
     {
         auto catalogs = GetServer().State<Sandbox::AssetCatalogs>();
         auto& catalog = catalogs->byPlatform[ANDROID_PLATFORM];
-        catalog.list = [list = catalog.list](Sandbox::Server& server) {
+        catalog.list = [list = catalog.list, listed](Sandbox::Server& server) {
             std::vector<AssetUrlProto> entries = list(server);
             for (AssetUrlProto& entry : entries)
-                entry.Size = entry.AssetName == "b" ? 16 : entry.Size;
+                entry.Size = entry.AssetName == "b" ? listed : entry.Size;
             return entries;
         };
+    }
+    if (listed == 0) {
+        GetServer().OnHttp("GET", PathOf("b"), [bound](Sandbox::Server&, const Sandbox::HttpRequest&) {
+            return Sandbox::HttpReply::Of(Bytes(bound + 1, 0));
+        });
     }
     Launch();
     Download();
 
     ExpectFailedWave();
-    EXPECT_EQ(TakeErrors("larger than 16 bytes"), 1);
+    EXPECT_EQ(TakeErrors(fmt::format("larger than {} bytes", bound)), 1);
     EXPECT_EQ(std::ranges::count(Fetched(), "b"), 1);
     EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
     EXPECT_FALSE(Bundles().IsAssetBundleAvailable("b"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OversizedDelivery,
+                         Values(ListedSize{16, 16}, ListedSize{0, AssetBundleManager::MAX_UNLISTED_BUNDLE_BYTES}));
 
 TEST_F(Delivery, AWaveGivesUpWhenNothingGetsThrough)
 {

@@ -247,7 +247,7 @@ Task<bool> AssetBundleManager::Fetch(AssetBundleCacheData data, ProgressType pro
 Task<BundleRequest> AssetBundleManager::DownloadAssetBundle(AssetBundleCacheData data, ProgressType progressType)
 {
     co_await WaitUntil([this] { return m_historyManager->BundleCacheHandle().IsReady(); });
-    const uint64_t maxBytes = ListedSizeOf(data);
+    const uint64_t maxBytes = MaxBytesOf(data);
     for (int tries = 1;; ++tries) {
         const auto request = data.IsAssetManifest() ? BundleRequest::Send(data.Uri, maxBytes)
                                                     : BundleRequest::Send(data.Uri, data, maxBytes);
@@ -283,10 +283,13 @@ std::string AssetBundleManager::CurrentAddressOf(const AssetBundleCacheData& dat
 
 /// A download may be no larger than the server's digest says, so that a hostile reply cannot fill the memory. The
 /// package's own copies are not bound by it: they may be of another version.
-uint64_t AssetBundleManager::ListedSizeOf(const AssetBundleCacheData& data) const
+uint64_t AssetBundleManager::MaxBytesOf(const AssetBundleCacheData& data) const
 {
+    // The package's own bundles are as large as it ships them.
+    if (data.IsStreamingAsset())
+        return 0;
     const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(data.Name);
-    return entry && !data.IsStreamingAsset() && entry->Size > 0 ? static_cast<uint64_t>(entry->Size) : 0;
+    return entry && entry->Size > 0 ? static_cast<uint64_t>(entry->Size) : MAX_UNLISTED_BUNDLE_BYTES;
 }
 
 void AssetBundleManager::OnAssetBundleDownloaded(const AssetBundleCacheData& data)

@@ -140,6 +140,9 @@ TEST_F(TileServingTest, TheNetworkReportsFailuresInItsAnswer)
         EXPECT_EQ(NetworkResponse::IsSuccess(status), isSuccess) << EnumName(status);
 
     GetServer().OnHttp("GET", "/empty", [](Server&, const HttpRequest&) { return HttpReply::Of({}); });
+    GetServer().OnHttp("GET", "/large", [](Server&, const HttpRequest&) {
+        return HttpReply::Of(Bytes(Network::Network::MAX_REPLY_BYTES + 1, 0));
+    });
     Network::Network network;
     const auto request = [&](const std::string& path) {
         const Network::ResponseFuture answer = network.RequestAsync(GetServer().HttpsOrigin() + path, {});
@@ -157,6 +160,12 @@ TEST_F(TileServingTest, TheNetworkReportsFailuresInItsAnswer)
     EXPECT_EQ(missing.ExceptionStatus, 16);
     EXPECT_EQ(missing.ResponseBytes, std::nullopt);
     EXPECT_EQ(TakeErrors("Response status code does not indicate success: 404"), 1);
+
+    // Far smaller than a bundle of content: a tile server may hold several such replies at once.
+    const NetworkResponse large = request("/large");
+    EXPECT_EQ(large.Status(), Status::Failed);
+    EXPECT_EQ(large.ResponseBytes, std::nullopt);
+    EXPECT_EQ(TakeErrors("The reply is larger than 4194304 bytes"), 1);
 
     Threading::CancellationSource cancelled;
     cancelled.Cancel();

@@ -55,8 +55,9 @@ ResponseFuture Network::RequestAsync(const std::string& requestUrl,
         throw ArgumentError("null or empty request URL (Parameter 'requestUrl')");
 
     Threading::Promise<NetworkResponse> promise;
-    Web::SendInBackground(WebRequest::Get(requestUrl),
-                          [promise](WebResponse answer) { promise.SetValue(ToResponse(answer)); });
+    WebRequest request = WebRequest::Get(requestUrl);
+    request.maxBytes = MAX_REPLY_BYTES;
+    Web::SendInBackground(std::move(request), [promise](WebResponse answer) { promise.SetValue(ToResponse(answer)); });
     return promise.GetFuture();
 }
 

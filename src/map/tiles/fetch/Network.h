@@ -61,6 +61,10 @@ public:
 /// The one HTTP client that every tile fetcher shares.
 class Network final : public INetwork {
 public:
+    /// A reply larger than this fails. A bundle of tiles is some hundred kilobytes, and a tile server may hold six
+    /// replies at once.
+    static constexpr uint64_t MAX_REPLY_BYTES = uint64_t{4} << 20;
+
     ResponseFuture RequestAsync(const std::string& requestUrl,
                                 const Threading::CancellationToken& cancellationToken) override;
 };

@@ -435,5 +435,19 @@ TEST_F(VictoryFeedbackTest, AHeldEnemyDestroyedBeforeItsDefeatLetsTheThreatShow)
     EXPECT_EQ(info.Threat, 40);
 }
 
+TEST_F(VictoryFeedbackTest, AHeldEnemyDestroyedBeforeItsAnimationRunsLetsTheThreatShow)
+{
+    auto doomed = std::make_unique<HeldEnemy>(data);
+    spawner.enemy = doomed.get();
+    WinTheFight();
+    ASSERT_TRUE(threat->IsRegionThreatFrozen("a"));
+    doomed.reset(); // the map let go of it while the fight's results were shown
+    Bus().Fire(GameStateDidChangeSignal{GameState::Map, GameState::Combat});
+    EXPECT_FALSE(threat->IsRegionThreatFrozen("a"));
+    RegionThreatInfo info;
+    ASSERT_TRUE(threat->TryGetThreatInfo("a", info));
+    EXPECT_EQ(info.Threat, 40);
+}
+
 } // namespace
 } // namespace Tavro

@@ -77,8 +77,11 @@ void MapRegionThreatCombatVictoryFeedbackManager::OnSignalFired(const GameStateD
 
 void MapRegionThreatCombatVictoryFeedbackManager::ShowVictoryFeedback()
 {
-    if (!m_characterInstance)
+    // An enemy gone before its defeat could play has no animation to wait for: let go of the region now.
+    if (!m_characterInstance) {
+        DestroyCharacterInstance();
         return;
+    }
     if (!m_frozenRegionID) {
         if (const auto data = m_characterInstance->CharacterData())
             m_frozenRegionID = data->RegionID();

@@ -1,5 +1,6 @@
 #include "core/stringtemplates/DynamicStringTemplateResults.h"
 
+#include "engine/base/Log.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 
 namespace Tavro {
@@ -10,8 +11,11 @@ GetTinkrelCombatCardDetailsResult::GetTinkrelCombatCardDetailsResult(
 {
     using DetailsStatus = Protos::Tinkrel::TinkrelCombatCardDetailsProto::Types::Status;
     for (const auto& details : reply.TinkrelCombatCardDetails) {
-        if (details.Status == DetailsStatus::SUCCESS)
-            TinkrelCombatCardDetails.Add(details.Type, Tavro::TinkrelCombatCardDetails(details));
+        if (details.Status != DetailsStatus::SUCCESS)
+            continue;
+        // A second entry of one kind must not cost the reply's other entries: the first is kept.
+        if (!TinkrelCombatCardDetails.try_emplace(details.Type, Tavro::TinkrelCombatCardDetails(details)).second)
+            LogWarning("Card details name the companion kind {} twice; the first is kept", details.Type);
     }
 }
 
@@ -22,8 +26,12 @@ GetCharacterLoadoutCombatDeckDetailsResult::GetCharacterLoadoutCombatDeckDetails
                  ? GetCharacterLoadoutCombatDeckDetailsResultStatus(int32_t(reply.Status))
                  : GetCharacterLoadoutCombatDeckDetailsResultStatus::Unset)
 {
-    for (const auto& details : reply.CharacterLoadoutCombatDeckDetails)
-        CharacterLoadoutCombatDeckDetail.Add(details.Character, Tavro::CharacterLoadoutCombatDeckDetail(details));
+    for (const auto& details : reply.CharacterLoadoutCombatDeckDetails) {
+        if (!CharacterLoadoutCombatDeckDetail
+                 .try_emplace(details.Character, Tavro::CharacterLoadoutCombatDeckDetail(details))
+                 .second)
+            LogWarning("Deck details name the robot {} twice; the first is kept", details.Character);
+    }
 }
 
 } // namespace Tavro

@@ -2,6 +2,7 @@
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/core/Rpc.h"
+#include "protocol/tinkrel/TinkrelV2Rpc.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Tinkrels.h"
 #include "signals/CharacterSignals.h"
@@ -117,6 +118,26 @@ TEST_F(DynamicStringTemplateManagerTest, ARefusedAskIsLoggedAnnouncedAndLeavesTh
     EXPECT_EQ(m_refreshes->size(), 1u);
     EXPECT_EQ(OwnedCards(), 1);
     EXPECT_EQ(GetServer().Count(CARDS), 2) << "the refusal filled nothing, so the owned cards were asked for";
+}
+
+TEST_F(DynamicStringTemplateManagerTest, AKindOrRobotNamedTwiceCostsNoOtherEntry)
+{
+    using Kind = Protos::Tinkrel::TinkrelV3Type;
+    using DetailsStatus = Protos::Tinkrel::TinkrelCombatCardDetailsProto::Types::Status;
+    Protos::Tinkrel::GetTinkrelCombatCardDetailsOutProto cards;
+    for (const auto& [kind, id] : {std::pair{Kind::TINKRELV3_FIRST_COMPANION_ABILITY_1, 1},
+                                   {Kind::TINKRELV3_FIRST_COMPANION_ABILITY_1, 2},
+                                   {Kind::TINKRELV3_BLOWBACK_ABILITY_1, 3}})
+        cards.TinkrelCombatCardDetails.push_back({.Status = DetailsStatus::SUCCESS, .TinkrelId = id, .Type = kind});
+    const GetTinkrelCombatCardDetailsResult result(cards);
+    ASSERT_EQ(result.TinkrelCombatCardDetails.size(), 2u);
+    EXPECT_TRUE(result.TinkrelCombatCardDetails.contains(Kind::TINKRELV3_BLOWBACK_ABILITY_1));
+
+    Protos::CharacterLoadout::GetCharacterLoadoutCombatDeckDetailsOutProto decks;
+    for (const Character robot : {ROBOT, ROBOT, Character::CHARACTER_IRISA})
+        decks.CharacterLoadoutCombatDeckDetails.push_back({.Character = robot});
+    EXPECT_EQ(GetCharacterLoadoutCombatDeckDetailsResult(decks).CharacterLoadoutCombatDeckDetail.size(), 2u);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "twice; the first is kept"), 2);
 }
 
 } // namespace

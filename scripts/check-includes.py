@@ -21,6 +21,11 @@ LAYERS = {
     "platform/": ["foundation/", "protocol/"],
     "ui/kit/": ["foundation/"],
     "map/tiles/": ["platform/"],
+    "upload/messages/": ["engine/"],
+    "upload/binding/": ["upload/messages/"],
+    "missions/ink/": ["engine/"],
+    "ar/sdk/": ["engine/"],
+    "store/iap/": ["platform/"],
     "startup/": [GAME],
 }
 # The layers that the game stands on: all but those above it.

@@ -1,5 +1,6 @@
 #include "core/util/TimeUtility.h"
 
+#include "engine/base/UnixTime.h"
 #include "engine/runtime/Time.h"
 #include "protocol/time/Time.h"
 
@@ -24,13 +25,7 @@ DateTime UnixTimeToUTC(int64_t ms)
 
 DateTime ServerUnixTimeToUTC(int64_t ms)
 {
-    static const int64_t earliest = DateTime::Min().ToUnixMilliseconds();
-    static const int64_t latest = DateTime::Max().ToUnixMilliseconds();
-    if (ms <= earliest)
-        return DateTime::Min();
-    if (ms >= latest)
-        return DateTime::Max();
-    return DateTime::FromUnixMilliseconds(ms);
+    return Engine::HeldUnixMilliseconds(ms);
 }
 
 int64_t UTCTimeToUnix(DateTime dateTime, DateTimeKind kind)

@@ -1,7 +1,7 @@
 #include "store/iap/ServerStoreInfoProvider.h"
 
-#include "core/util/TimeUtility.h"
 #include "engine/base/Enum.h"
+#include "engine/base/UnixTime.h"
 #include "foundation/promises/PromiseUtil.h"
 #include "protocol/iap/IapRpc.h"
 #include "store/iap/IapLog.h"
@@ -58,7 +58,7 @@ ServerStoreInfo::ActiveSubscriptionInfo SubscriptionOf(const InAppPurchaseSubscr
     // Without a paid period the renewal date stays at the epoch.
     const int64_t endMs =
         subscription.PurchasePeriod.empty() ? 0 : subscription.PurchasePeriod.front().SubscriptionEndTimeMs;
-    info.AutoRenewDate = Tavro::TimeUtility::ServerUnixTimeToUTC(endMs);
+    info.AutoRenewDate = Engine::HeldUnixMilliseconds(endMs);
     const auto state = static_cast<int32_t>(subscription.State);
     if (state >= 0 && state <= HIGHEST_SHARED_STATE) {
         info.State = static_cast<IapActiveSubscriptionState>(state);

@@ -1,12 +1,18 @@
 #!/usr/bin/python3
 """Fails on an include that points up the layers of src/, on a heavy library in one of its headers, on a signal
-header that includes a feature's class, and on an interface or signal header that pulls in too many headers.
+header that includes a feature's class, on an interface or signal header that pulls in too many headers, and on an
+include across the game's folders that reaches past a feature's interfaces, records and signals.
 
 Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
-message header counts as one header and what it includes is not followed."""
+message header counts as one header and what it includes is not followed.
+
+The includes across the game's folders that are still allowed are listed in include-exceptions.txt beside this
+script, one "<file> <included header>" a line. The list only shrinks: an include that it no longer needs fails until
+its line is removed, and the list may not be longer than on the branch main."""
 
 import os
 import re
+import subprocess
 import sys
 
 # Each layer's folder and the layers right below it, as in src/CMakeLists.txt; a folder inside another layer's
@@ -47,6 +53,13 @@ SIGNALS = re.compile(r"^signals/\w+Signals\.h$")
 # What only a class with behaviour has: a virtual member, or a base.
 BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
 
+# The game's base, below its features: it sees a feature only through the feature's interfaces and records. The
+# other folders of the game are features, and know each other through interfaces, records and signals only.
+BASE = ("signals/", "core/", "assets/", "telemetry/", "ui/")
+FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
+SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+EXCEPTIONS = os.path.join(SCRIPTS, "include-exceptions.txt")
+
 
 def layer_of(path):
     return next((layer for layer in LAYERS if path.startswith(layer)), GAME)
@@ -69,6 +82,26 @@ def fault(path, layer, included, folders):
     if included.startswith(folders) and layer_of(included) not in REACH[layer]:
         return f"{layer} may not use {layer_of(included)}"
     return None
+
+
+def folder_of(path):
+    return path.split("/", 1)[0] + "/"
+
+
+def tier_fault(path, included, headers):
+    """Why an include from one folder of the game into a feature's is not allowed, or None."""
+    if layer_of(path) != GAME or layer_of(included) != GAME or not headers.is_project(included):
+        return None
+    source, target = folder_of(path), folder_of(included)
+    if target == source or target in BASE:
+        return None
+    if INTERFACE.search(included) or not BEHAVIOUR.search(headers.text(included) or ""):
+        return None
+    if source in BASE:
+        return "the game's base sees a feature only through its interfaces and records"
+    if FEATURE_SIGNALS.search(included):
+        return None
+    return "a feature includes another feature's interfaces, records and signals only"
 
 
 def read(path):
@@ -161,21 +194,60 @@ class Headers:
                 )
 
 
+def read_exceptions(text):
+    return [tuple(line.split()) for line in text.splitlines() if line.strip() and not line.startswith("#")]
+
+
+def main_exceptions():
+    """The exceptions on the branch main, or None where there is no such branch or list."""
+    try:
+        shown = subprocess.run(["git", "-C", SCRIPTS, "show", "main:scripts/include-exceptions.txt"],
+                               capture_output=True, text=True, check=False)
+    except OSError:
+        return None
+    return read_exceptions(shown.stdout) if shown.returncode == 0 else None
+
+
+def exception_faults(used, listed):
+    for path, included in sorted(set(listed) - used):
+        yield (
+            f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} against the tiers: "
+            "remove its line, as the list only shrinks"
+        )
+    on_main = main_exceptions()
+    if on_main is not None and len(listed) > len(on_main):
+        yield (
+            f"scripts/include-exceptions.txt: error: lists {len(listed)} includes, more than the {len(on_main)} on "
+            "main: include the feature's interface, a record or a forward declaration instead"
+        )
+
+
 def faults(generated):
     folders = (*LAYERS, *(f"{name}/" for name in os.listdir()))
     headers = Headers(generated)
+    listed = read_exceptions(read(EXCEPTIONS)) if os.path.isfile(EXCEPTIONS) else []
+    allowed, used = set(listed), set()
     for folder, _, names in os.walk("."):
         for path in (f"{folder}/{name}"[2:] for name in names if name.endswith((".h", ".cpp"))):
             text = headers.text(path)
             layer = layer_of(path)
             for match in INCLUDE.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
                 if reason := fault(path, layer, match[1], folders):
-                    line = text.count("\n", 0, match.start()) + 1
                     yield f"src/{path}:{line}: error: includes {match[1]}, but {reason}"
+                elif reason := tier_fault(path, match[1], headers):
+                    if (path, match[1]) in allowed:
+                        used.add((path, match[1]))
+                    else:
+                        yield (
+                            f"src/{path}:{line}: error: includes {match[1]}, but {reason}: include its interface, "
+                            "a record or a forward declaration, or move the class where both can see it"
+                        )
             if SIGNALS.match(path):
                 yield from headers.signal_faults(path)
             if SIGNALS.match(path) or INTERFACE.search(path):
                 yield from headers.weight_faults(path)
+    yield from exception_faults(used, listed)
 
 
 if __name__ == "__main__":

@@ -99,7 +99,8 @@ TEST_F(NativeUtilTest, LocalizesFromPackagedTables)
     EXPECT_FALSE(localizer.SetLanguage("GERMAN"));
     EXPECT_FALSE(localizer.SetLanguage("german"));
     WriteTable("german", "[");
-    EXPECT_THROW(localizer.SetLanguage("german"), FormatError);
+    EXPECT_THAT([&] { localizer.SetLanguage("german"); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("vyr-localization/social/german.json")));
     EXPECT_EQ(localizer.Localize("hi"), "Hi {0}");
     WriteTable("german", R"({"data": ["hi", "Hallo"]})");
     EXPECT_TRUE(localizer.SetLanguage("german"));

@@ -54,7 +54,12 @@ bool LocalizerFromStreamingAssets::LoadTable()
             path.string());
         return false;
     }
-    m_languageTable = FromJson<DictArray>(text).ToDictionary();
+    try {
+        m_languageTable = FromJson<DictArray>(text).ToDictionary();
+    } catch (const FormatError& error) {
+        // Whoever reads the log must know which of the package's tables is damaged.
+        throw FormatError("The localization file '{}' is damaged: {}", path.string(), error.what());
+    }
     m_loadedLanguage = m_currentLanguage;
     return true;
 }

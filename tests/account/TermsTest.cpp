@@ -1,14 +1,17 @@
 #include "account/player/IPlayerService.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "protocol/sample/PrivacypolicyRpc.h"
+#include "protocol/stringtemplate/StringTemplate.h"
 #include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIManager.h"
 #include "ui/views/UILocalizedTextView.h"
 
@@ -63,6 +66,8 @@ protected:
     {
         GetContainer().BindInstance<IPlayerService>(m_service);
         GetContainer().BindInstance<IPlayerManager>(m_player);
+        GetContainer().BindInstance<ILocalizationManager>(LocalizationManager::Instance());
+        AddLegalTexts(Language::LANGUAGE_EN);
         m_manager = GetContainer().Create<PrivacyPolicyAndTOSManager>();
         ON_CALL(m_service, AcceptTermsOfUse)
             .WillByDefault([this](Callback<void(TermsStatus)> terms, const PlayerPreferences& preferences,
@@ -74,6 +79,17 @@ protected:
         ON_CALL(m_service, AcceptPrivacyPolicy).WillByDefault([this](Callback<void(PrivacyStatus)> privacy) {
             m_privacyReply = std::move(privacy);
         });
+    }
+
+    /// The texts of both screens, in that language, as their bundle brings them.
+    static void AddLegalTexts(Language language)
+    {
+        Protos::StringTemplate::StringTemplateBundleProto bundle;
+        for (const char* part : {"TERMS_OF_USE", "PRIVACY_POLICY"}) {
+            for (const char* text : {"TITLE", "BODY", "BUTTON"})
+                bundle.StringsTemplates[fmt::format("ID_LEGAL_{}_{}", part, text)].Values[int32_t(language)] = text;
+        }
+        LocalizationManager::Instance()->AddBundle({.AssetName = EnumName(language)}, bundle.ToBytes());
     }
 
     void Request(bool privacy, bool terms)
@@ -184,6 +200,33 @@ TEST_F(TermsTest, ARefusalReportsFalseAndAsksAgain)
     m_privacyReply(PrivacyStatus::SUCCESS);
     EXPECT_THAT(m_outcomes, ElementsAre(false, false, true));
     EXPECT_EQ(m_sent.size(), 2u);
+}
+
+TEST_F(TermsTest, TermsWithoutTheirTextsAreNotShownButTheFailureIsAndARetryShowsThemOnceTheyHaveCome)
+{
+    LocalizationManager::Instance()->SetLanguage(Language::LANGUAGE_FR);
+    Request(true, true);
+    EXPECT_FALSE(Shown());
+    const auto alert = Resolve<UIManager>()->CurrentViewController().As<AlertModalViewController>();
+    ASSERT_TRUE(alert);
+    std::string said;
+    for (const Ref<Label>& label : alert->GetComponentsInChildren<Label>())
+        said += label->GetText() + "\n";
+    EXPECT_THAT(said, testing::HasSubstr("The texts to accept could not be loaded"));
+    EXPECT_THAT(said, testing::HasSubstr("Retry"));
+    PressBack();
+    EXPECT_EQ(Resolve<UIManager>()->CurrentViewController(), alert) << "there is no way past it but the retry";
+
+    AddLegalTexts(Language::LANGUAGE_FR);
+    Tap(*alert, "Confirm");
+    RunSeconds(FADE_SECONDS);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(TitleId(), "ID_LEGAL_TERMS_OF_USE_TITLE");
+    Accept();
+    m_termsReply(TermsStatus::SUCCESS);
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(TitleId(), "ID_LEGAL_PRIVACY_POLICY_TITLE");
+    EXPECT_TRUE(m_outcomes.empty());
 }
 
 TEST_F(TermsTest, TheMessagesLinksOpenTheFullTextsInTheBrowser)

@@ -25,6 +25,7 @@ struct RecordingLocalization final : ILocalizationManager {
         for (const AssetUrlProto& url : urls)
             held.insert(url.AssetName);
     }
+    void RetryFailedDownloads() override {}
     std::string Translate(const std::string& id, const std::vector<std::string>&) const override { return id; }
     bool TryTranslate(const std::string&, std::string&) const override { return false; }
     bool HasCachedBundle(const std::string& name, std::string_view) const override { return held.contains(name); }

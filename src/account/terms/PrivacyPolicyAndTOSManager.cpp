@@ -3,13 +3,25 @@
 #include "account/player/IPlayerManager.h"
 #include "account/player/IPlayerService.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
+#include "core/localization/ILocalizationManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/sample/PrivacypolicyRpc.h"
 #include "protocol/termsofuse/TermsOfUseRpc.h"
 #include "ui/controls/UIButton.h"
+#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
+
+namespace {
+
+const std::string TEXTS_MISSING_ID = "ID_LEGAL_TEXTS_MISSING";
+const std::string RETRY_ID = "ID_LEGAL_TEXTS_RETRY";
+/// The texts are downloads, and may all be missing.
+constexpr const char* TEXTS_MISSING = "The texts to accept could not be loaded. Please check your connection.";
+constexpr const char* RETRY = "Retry";
+
+} // namespace
 
 void PrivacyPolicyAndTOSManager::Describe(TypeBuilder<PrivacyPolicyAndTOSManager>& type)
 {
@@ -21,7 +33,13 @@ void PrivacyPolicyAndTOSManager::Describe(TypeBuilder<PrivacyPolicyAndTOSManager
         .Field<&PrivacyPolicyAndTOSManager::m_termsOfUseButtonStringID>()
         .Inject(&PrivacyPolicyAndTOSManager::m_uiWindow)
         .Inject(&PrivacyPolicyAndTOSManager::m_playerService)
-        .Inject(&PrivacyPolicyAndTOSManager::m_playerManager);
+        .Inject(&PrivacyPolicyAndTOSManager::m_playerManager)
+        .Inject(&PrivacyPolicyAndTOSManager::m_localizationManager);
+}
+
+void PrivacyPolicyAndTOSManager::OnSignalFired(const LocalizationStringBundlesDidUpdateSignal&)
+{
+    m_isRetryingTexts = false;
 }
 
 PlayerPreferences PrivacyPolicyAndTOSManager::DefaultPreferences(bool emailMarketingIsEnabled)
@@ -53,6 +71,9 @@ void PrivacyPolicyAndTOSManager::RequestUserAcceptance(bool needsPrivacyAcceptan
 
 void PrivacyPolicyAndTOSManager::ShowTermsOfUse()
 {
+    // Raw ids are no terms that a player could read before accepting them.
+    if (!HasTexts({&m_termsOfUseTitleStringID, &m_termsOfUseBodyStringID, &m_termsOfUseButtonStringID}))
+        return TellTextsMissing(&PrivacyPolicyAndTOSManager::ShowTermsOfUse);
     m_viewController = m_uiWindow->Present<PrivacyAndTOSViewController>(
         true, {this, [this](PrivacyAndTOSViewController& screen) {
                    screen.Prepare(m_termsOfUseTitleStringID, m_termsOfUseBodyStringID, m_termsOfUseButtonStringID,
@@ -63,6 +84,8 @@ void PrivacyPolicyAndTOSManager::ShowTermsOfUse()
 
 void PrivacyPolicyAndTOSManager::ShowPrivacyPolicy()
 {
+    if (!HasTexts({&m_privacyPolicyTitleStringID, &m_privacyPolicyBodyStringID, &m_privacyPolicyButtonStringID}))
+        return TellTextsMissing(&PrivacyPolicyAndTOSManager::ShowPrivacyPolicy);
     m_viewController = m_uiWindow->Present<PrivacyAndTOSViewController>(
         true, {this, [this](PrivacyAndTOSViewController& screen) {
                    screen.Prepare(m_privacyPolicyTitleStringID, m_privacyPolicyBodyStringID,
@@ -125,6 +148,42 @@ void PrivacyPolicyAndTOSManager::Complete(bool didAccept)
 {
     if (m_onDidAcceptPolicies)
         m_onDidAcceptPolicies(didAccept);
+}
+
+bool PrivacyPolicyAndTOSManager::HasTexts(std::initializer_list<const std::string*> ids) const
+{
+    std::string text;
+    return std::ranges::all_of(ids,
+                               [&](const std::string* id) { return m_localizationManager->TryTranslate(*id, text); });
+}
+
+std::string PrivacyPolicyAndTOSManager::TextOr(const std::string& id, const char* untranslated) const
+{
+    std::string text;
+    return m_localizationManager->TryTranslate(id, text) && !text.empty() ? text : untranslated;
+}
+
+void PrivacyPolicyAndTOSManager::TellTextsMissing(Show show)
+{
+    m_uiWindow->Present<AlertModalViewController>(true,
+                                                  AlertModalViewController::With({
+                                                      .Description = TextOr(TEXTS_MISSING_ID, TEXTS_MISSING),
+                                                      .HideCancelButton = true,
+                                                      .Callback = {this, [this, show] { RetryTexts(this, show); }},
+                                                      .ConfirmButtonText = TextOr(RETRY_ID, RETRY),
+                                                  }));
+}
+
+Task<> PrivacyPolicyAndTOSManager::RetryTexts(Ref<PrivacyPolicyAndTOSManager> self, Show show)
+{
+    self->m_isRetryingTexts = true;
+    self->m_localizationManager->RetryFailedDownloads();
+    // With nothing to fetch, the set ends at once, inside the alert's answer: the screen follows once the alert is
+    // gone.
+    co_await NextFrame();
+    co_await WaitUntil([self] { return !self || !self->m_isRetryingTexts; });
+    if (self)
+        ((*self).*show)();
 }
 
 } // namespace Tavro

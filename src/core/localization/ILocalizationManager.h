@@ -20,6 +20,9 @@ public:
 
     virtual void SetLanguage(Language newLanguage) = 0;
     virtual void DownloadStringBundles(std::span<const Corvane::SharedProtos::Asset::AssetUrlProto> urls) = 0;
+    /// Downloads again, as a new set, the bundles whose downloads failed in the last set; with none, the set ends at
+    /// once.
+    virtual void RetryFailedDownloads() = 0;
 
     /// The id itself when it has no text in the chosen language. With variables the text is a composite format, and
     /// a malformed one throws FormatError.

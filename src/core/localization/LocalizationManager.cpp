@@ -11,8 +11,10 @@
 namespace Tavro {
 
 namespace {
+
 ProcessWide<Ref<LocalizationManager>> s_instance;
-}
+
+} // namespace
 
 void LocalizationManager::Describe(TypeBuilder<LocalizationManager>& type)
 {
@@ -66,17 +68,28 @@ void LocalizationManager::DownloadStringBundles(std::span<const AssetUrlProto> u
     m_initialLoadComplete = false;
     m_urlDownloadsComplete = 0;
     m_totalUrlCount = urls.size();
+    m_failedUrls.clear();
     if (urls.empty())
         CompleteSet();
     for (const AssetUrlProto& url : urls)
         StartRoutine(Download(url));
 }
 
+void LocalizationManager::RetryFailedDownloads()
+{
+    const std::vector<AssetUrlProto> failed = std::move(m_failedUrls);
+    DownloadStringBundles(failed);
+}
+
 Routine LocalizationManager::Download(AssetUrlProto url)
 {
-    const WebResponse response = co_await Web::Send(WebRequest::Get(url.Url));
+    WebRequest request = WebRequest::Get(url.Url);
+    request.maxBytes = MAX_BUNDLE_BYTES;
+    const WebResponse response = co_await Web::Send(std::move(request));
     if (!response.IsSuccess()) {
-        LogInfo("{}", response.error);
+        // Its texts are missing until a retry brings them, which the player may be shown.
+        LogWarning("The string bundle {} could not be downloaded: {}", url.AssetName, response.error);
+        m_failedUrls.push_back(std::move(url));
     } else {
         try {
             AddBundle(url, response.body);

@@ -17,6 +17,9 @@ public:
     using AssetPlatform = Corvane::SharedProtos::Asset::Platform;
     using AssetUrlProto = Corvane::SharedProtos::Asset::AssetUrlProto;
 
+    /// A string bundle holds one area's texts in every language, some tens of kilobytes; a larger download fails.
+    static constexpr uint64_t MAX_BUNDLE_BYTES = uint64_t{8} << 20;
+
     static void Describe(TypeBuilder<LocalizationManager>& type);
     /// The manager that woke last, if any.
     static Ref<LocalizationManager> Instance();
@@ -27,6 +30,7 @@ public:
 
     void SetLanguage(Language newLanguage) override;
     void DownloadStringBundles(std::span<const AssetUrlProto> urls) override;
+    void RetryFailedDownloads() override;
     std::string Translate(const std::string& id, const std::vector<std::string>& variables = {}) const override;
     bool TryTranslate(const std::string& id, std::string& translatedText) const override;
     bool HasCachedBundle(const std::string& assetName, std::string_view checksum) const override;
@@ -56,6 +60,7 @@ private:
     StringTable m_stringBundles;
     size_t m_urlDownloadsComplete = 0;
     size_t m_totalUrlCount = 0;
+    std::vector<AssetUrlProto> m_failedUrls; ///< Of the last set.
 };
 
 } // namespace Tavro

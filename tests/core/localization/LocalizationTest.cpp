@@ -85,18 +85,37 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndOutlastARestart)
     EXPECT_FALSE(m_manager->HasCachedBundle("strings_core", "newer"));
 }
 
-TEST_F(LocalizationTest, ASetEndsWhateverGoesWrong)
+TEST_F(LocalizationTest, ASetEndsWhateverGoesWrongAndARetryFetchesWhatFailedToDownload)
 {
     Download({});
 
     GetServer().OnHttp("GET", "/garbage", [](auto&, auto&) { return Sandbox::HttpReply::Of({0xff, 0xff}); });
+    GetServer().OnHttp("GET", "/large", [](auto&, auto&) {
+        return Sandbox::HttpReply::Of(Bytes(LocalizationManager::MAX_BUNDLE_BYTES + 1, 0));
+    });
     auto urls = AskForUrls();
     urls.push_back({.AssetName = "missing", .Url = GetServer().HttpsOrigin() + "/texts/missing"});
     urls.push_back({.AssetName = "garbage", .Url = GetServer().HttpsOrigin() + "/garbage"});
+    urls.push_back({.AssetName = "large", .Url = GetServer().HttpsOrigin() + "/large"});
     Download(urls);
     EXPECT_EQ(TakeErrors("Failed to decode string bundle garbage"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded: HTTP status 404"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle large could not be downloaded: The reply is larger than"),
+              1);
     EXPECT_FALSE(m_manager->HasCachedBundle("garbage", ""));
     EXPECT_EQ(Localized("ID_LOADING_INIT"), "Preparing");
+
+    Protos::StringTemplate::StringTemplateBundleProto bundle;
+    bundle.StringsTemplates["ID_RETRIED"].Values[1] = "Again";
+    GetServer().OnHttp("GET", "/large",
+                       [reply = bundle.ToBytes()](auto&, auto&) { return Sandbox::HttpReply::Of(reply); });
+    m_updates->clear();
+    m_manager->RetryFailedDownloads();
+    ASSERT_TRUE(RunUntil([&] { return !m_updates->empty(); }));
+    EXPECT_EQ(Localized("ID_RETRIED"), "Again");
+    for (const auto& [path, asked] : {std::pair{"/large", 2u}, {"/texts/missing", 2u}, {"/garbage", 1u}})
+        EXPECT_EQ(GetServer().RequestedPaths(path).size(), asked) << path;
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded"), 1);
 }
 
 TEST_F(LocalizationTest, FormatsOnlyWhenGivenVariables)

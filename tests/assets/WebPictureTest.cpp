@@ -31,7 +31,7 @@ protected:
 
 TEST_F(WebPictureTest, APictureIsBoundedByItsPixelsAsWellAsItsBytes)
 {
-    // Blank rows pack tightly: four and a half megapixels in a few kilobytes, which decode to 18 MB.
+    // Blank rows pack tightly: four and a half megapixels in a few tens of kilobytes, which decode to 18 MB.
     const std::string large = PictureOf(2100, 2100);
     const uint64_t fourMegapixels = uint64_t{4} << 20;
     const Ref<Texture> small = Download(PictureOf(64, 32), {.maxBytes = 1 << 20, .maxPixels = fourMegapixels});

@@ -1,22 +1,17 @@
 #include "startup/CoreSystemsInstaller.h"
 
+#include "account/AccountInstaller.h"
 #include "account/agegate/AgeGateManager.h"
 #include "account/ftue/FTUEManager.h"
 #include "account/ftue/PostFtueCombatCharacterManager.h"
-#include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/player/PlayerStatsRecord.h"
-#include "account/safety/SafetyReminderManager.h"
 #include "account/signin/VXAuthenticationService.h"
-#include "account/terms/PrivacyPolicyAndTOSManager.h"
-#include "ar/ARSignals.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
 #include "assets/delivery/VXAssetBundleService.h"
 #include "characters/art/CharacterPrefabArchives.h"
 #include "characters/models/CharacterFactory.h"
-#include "combat/effects/EffectFactory.h"
-#include "combat/effects/PrefabFactory.h"
 #include "companions/VXTinkrelService.h"
 #include "core/device/ApplicationFocusManager.h"
 #include "core/device/HapticManager.h"
@@ -33,14 +28,13 @@
 #include "core/scheduling/CoroutineRunner.h"
 #include "core/scheduling/ScheduledTickableManager.h"
 #include "core/scheduling/TaskScheduler.h"
-#include "debug/modelviewer/ViewableModel.h"
+#include "debug/modelviewer/ModelViewerStoreInstaller.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/Inventory.h"
 #include "map/regions/beacons/BeaconsInstaller.h"
 #include "missions/missions/MissionSystemInstaller.h"
-#include "raid/matchmaking/MatchmakingManager.h"
-#include "raid/matchmaking/VXMatchmakingService.h"
+#include "raid/matchmaking/MatchmakingInstaller.h"
 #include "signals/DebugSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/InventorySignals.h"
@@ -54,10 +48,12 @@
 #include "signals/SocialSignals.h"
 #include "signals/TutorialSignals.h"
 #include "signals/UISignals.h"
+#include "social/chat/ChatInstaller.h"
 #include "social/chat/ChatManager.h"
 #include "startup/GameBootstrapper.h"
 #include "startup/settings/GlobalSettingsInstaller.h"
 #include "store/ShopManager.h"
+#include "store/StoreInstaller.h"
 #include "telemetry/crash/CrashReporter.h"
 
 namespace Tavro {
@@ -100,56 +96,44 @@ void CoreSystemsInstaller::BindServices(Container& container) const
 {
     container.Bind<TaskScheduler>().WithInterfaces();
     container.Bind<ScheduledTickableManager>().WithInterfaces().CopiedIntoSubContainers();
-    container.BindInstance(m_authService).WithInterfaces();
     container.Bind<VXAssetBundleService>().WithInterfaces().Eager();
     container.Bind<AssetAvailabilityUtility>().WithInterfaces();
-    container.Bind<VXMatchmakingService>().InterfacesOnly();
-    container.Bind<MatchmakingManager>().WithInterfaces().Eager();
+    container.Install<MatchmakingInstaller>();
     container.BindInstance(m_localizationManager).WithInterfaces();
     container.BindInstance(m_localizationDatStore).OnlyFor<LocalizationManager>();
-    container.BindInstance(m_ageGateManager);
     container.Bind<VXTimeService>().WithInterfaces().Eager();
     container.Bind<BuildNumber>().WithInterfaces().Eager();
     container.Bind<BuildInfo>().WithInterfaces().Eager();
     container.BindInstance(m_options).Eager();
     container.BindInstance(m_hapticManager).Eager();
-    container.BindInstance(m_ftueManager).WithInterfaces().Eager();
     container.BindInstance(m_sceneManager).WithInterfaces().Eager();
     container.BindInstance(m_transitionController).WithInterfaces();
     container.BindInstance(m_sceneStateManager).WithInterfaces().Eager();
     container.Install<GlobalSettingsInstaller>();
-    container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
-    container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
+    container.Install<AccountInstaller>(AccountInstaller::Authored{
+        .authService = m_authService,
+        .ageGateManager = m_ageGateManager,
+        .ftueManager = m_ftueManager,
+        .localPushNotificationDataStore = m_localPushNotificationDataStore,
+        .localPushNotificationArchive = m_localPushNotificationArchive,
+        .postFtueCombatCharacterManager = m_postFtueCombatCharacterManager,
+    });
+    // The companions' service serves the inventory alone, so it is wired here, where both are known.
     container.Bind<VXTinkrelService>().WithInterfaces().OnlyFor<Inventory>().Eager();
     container.Bind<GameBootstrapper>().WithInterfaces().Eager();
-    container.Bind<PrefabFactory>();
-    container.Bind<EffectFactory>();
     container.Bind<MainCameraProxy>();
-    container.Bind<ARSignals::AnySessionDidInitialize>();
-    container.Bind<ARSignals::ObjectDidPlace>();
-    container.Bind<ModelViewerStore>().WithInterfaces().Eager();
-    container.Bind<ModelViewerSignals::DidChooseModelSignal>();
+    container.Install<ModelViewerStoreInstaller>();
     container.BindInstance(m_coroutineRunner);
-    container.BindInstance(m_shopManager).WithInterfaces();
-    container.BindInstance(m_chatManager).Eager();
+    container.Install<StoreInstaller>(m_shopManager);
+    container.Install<ChatInstaller>(m_chatManager);
     if (m_applicationFocusManager)
         container.BindInstance(m_applicationFocusManager);
-    BindLocalPushNotifications(container);
     if (m_postFtueCombatCharacterManager) {
-        container.BindInstance(m_postFtueCombatCharacterManager).WithInterfaces().Eager();
         // Its robots stand on the map, in the map's models.
         container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>()
             .As<CharacterFactory>()
             .OnlyFor<PostFtueCombatCharacterManager>();
     }
-}
-
-void CoreSystemsInstaller::BindLocalPushNotifications(Container& container) const
-{
-    container.Bind<LocalPushNotificationManager>().WithInterfaces().Eager();
-    container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
-    container.BindInstance(m_localPushNotificationDataStore).OnlyFor<LocalPushNotificationManager>();
-    container.BindInstance(m_localPushNotificationArchive).OnlyFor<LocalPushNotificationManager>();
 }
 
 void CoreSystemsInstaller::DeclareCoreSignals(Container& container)

@@ -26,7 +26,9 @@ class ChatManager;
 }
 
 /// The root installer, which the container runs first: crash reporting, the signal bus, the core services of the
-/// whole run and the core signals. The asset delivery's rows come from its own installer, beside this one.
+/// whole run and the core signals. The features' services of the whole run come from their own installers, which it
+/// runs among its rows and hands what the root's content authors for them; the asset delivery's rows come from its
+/// own installer, beside this one.
 class CoreSystemsInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<CoreSystemsInstaller>& type);
@@ -34,7 +36,6 @@ public:
 
 private:
     void BindServices(Container& container) const;
-    void BindLocalPushNotifications(Container& container) const;
     static void DeclareCoreSignals(Container& container);
 
     Ref<AgeGateManager> m_ageGateManager;

@@ -1,5 +1,6 @@
 #include "ar/moments/ARMomentSystemService.h"
 
+#include "ar/ARSignals.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -93,6 +94,8 @@ void ARMomentSystemInstaller::Describe(TypeBuilder<ARMomentSystemInstaller>& typ
 void ARMomentSystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<ARMomentSystemService>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<ARSignals::AnySessionDidInitialize>();
+    container.Bind<ARSignals::ObjectDidPlace>();
     DeclareSignals<ARMomentInitializedSignal, ARMomentDidStartSignal>(container);
 }
 

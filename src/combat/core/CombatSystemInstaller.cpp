@@ -2,6 +2,8 @@
 
 #include "combat/cameras/CombatPosition.h"
 #include "combat/core/CombatManager.h"
+#include "combat/effects/EffectFactory.h"
+#include "combat/effects/PrefabFactory.h"
 #include "combat/service/VXCombatService.h"
 #include "combat/session/CombatContext.h"
 #include "combat/session/CombatSessionManager.h"
@@ -32,6 +34,8 @@ void CombatSystemInstaller::InstallBindings(Container& container)
     container.Bind<CombatUpdateQueue>();
     container.Bind<VXCombatService>().WithInterfaces().OnlyFor<CombatManager>().Eager();
     container.Bind<CombatContext>().WithInterfaces().Eager();
+    container.Bind<PrefabFactory>();
+    container.Bind<EffectFactory>();
     DeclareSignals<CombatDidJoinSignal, CombatDidNotJoinSignal, CombatDidLeaveSignal, CombatDidNotLeaveSignal,
                    CombatDidReceiveRewardsSignal, CombatDidNotReceiveRewardsSignal, CombatNPCDidPickMoveSignal,
                    CombatIdleCamEnabledStateDidChangeSignal, CombatDidFinishSignal, CombatRaidTurnDidRunOutOfTimeSignal,

@@ -1,0 +1,36 @@
+#include "account/AccountInstaller.h"
+
+#include "account/agegate/AgeGateManager.h"
+#include "account/ftue/FTUEManager.h"
+#include "account/ftue/PostFtueCombatCharacterManager.h"
+#include "account/notifications/AndroidLocalPushNotificationHandler.h"
+#include "account/notifications/LocalPushNotificationArchive.h"
+#include "account/notifications/LocalPushNotificationDataStore.h"
+#include "account/safety/SafetyReminderManager.h"
+#include "account/signin/VXAuthenticationService.h"
+#include "account/terms/PrivacyPolicyAndTOSManager.h"
+#include "di/Container.h"
+
+namespace Tavro {
+
+void AccountInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_authored.authService).WithInterfaces();
+    container.BindInstance(m_authored.ageGateManager);
+    container.BindInstance(m_authored.ftueManager).WithInterfaces().Eager();
+    container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
+    container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
+    BindLocalPushNotifications(container);
+    if (m_authored.postFtueCombatCharacterManager)
+        container.BindInstance(m_authored.postFtueCombatCharacterManager).WithInterfaces().Eager();
+}
+
+void AccountInstaller::BindLocalPushNotifications(Container& container) const
+{
+    container.Bind<LocalPushNotificationManager>().WithInterfaces().Eager();
+    container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
+    container.BindInstance(m_authored.localPushNotificationDataStore).OnlyFor<LocalPushNotificationManager>();
+    container.BindInstance(m_authored.localPushNotificationArchive).OnlyFor<LocalPushNotificationManager>();
+}
+
+} // namespace Tavro

@@ -97,6 +97,11 @@ PurchaseSkuOutProto Purchase(Call& call, const PurchaseSkuProto& request)
     if (!sku || sku->isStoreSku)
         return {.Status = Status::SKU_NOT_AVAILABLE};
     PlayerInventory inventory(call);
+    if (const auto shop = call.server.State<ShopState>();
+        const int32_t* limit = shop->itemLimits.TryGet(sku->itemType)) {
+        if (sku->itemCount > 0 && inventory.Items(ItemType(sku->itemType)) + sku->itemCount > *limit)
+            return {.Status = Status::OVER_INVENTORY_LIMIT};
+    }
     const int32_t balance = inventory.Balance(Currency::REREVIV);
     if (balance < sku->rereviv)
         return {.Status = Status::BALANCE_TOO_LOW};

@@ -23,6 +23,8 @@ struct ShopState {
     std::vector<ShopSku> catalogue;
     /// How many of the next receipts are refused, as though their check failed.
     int refuseRedemptions = 0;
+    /// ItemType to the most of it a player may hold: a purchase whose goods would pass it is refused.
+    OrderedMap<int32_t, int32_t> itemLimits;
 };
 
 /// The store orders whose Rereviv a player has had, kept with the account: each is credited once.

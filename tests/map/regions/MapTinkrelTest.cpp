@@ -9,17 +9,12 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
 #include "map/selection/SelectableObject.h"
+#include "tests/map/regions/CompanionVisuals.h"
 #include "tests/support/ContainerTest.h"
 #include "tests/support/IdleGeodes.h"
 
 namespace Tavro {
 namespace {
-
-/// The geode look of a companion: an unknown marker, and the container its model goes into.
-constexpr std::string_view VISUALS = R"({
-    "MapTinkrel": {"m_mapUnknownProxyAnimController": "Unknown", "m_selectable": ".", "m_tinkrelContainer": "Container"},
-    "SelectableObject": {"m_selectableType": "Tinkrel"},
-    "children": {"Unknown": {"MapUnknownAnimationController": {"m_animator": "."}, "Animator": {}}, "Container": {}}})";
 
 /// A companion that a tap meets, with the triggers of its geode.
 constexpr std::string_view COMPANION = R"({
@@ -52,7 +47,7 @@ class MapTinkrelTest : public Di::ContainerTest {
 protected:
     void SetUp() override
     {
-        Content::AddFile("Visuals.json", VISUALS);
+        Content::AddFile("Visuals.json", COMPANION_VISUALS);
         Content::AddFile("Companion.json", COMPANION);
         GetContainer().Bind<Models>().As<MapTinkrelFactory>();
         GetContainer().Bind<Avatar>().As<IPlayerAvatarInfo>();

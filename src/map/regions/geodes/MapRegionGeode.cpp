@@ -242,6 +242,9 @@ Task<Ref<GeodeVisuals>> GeodeVisualsFactoryImpl::Create(Protos::Relic::Relic rel
         LogWarning("Failed spawning GeodeVisuals for relic `{}`", Engine::EnumName(relic));
         co_return nullptr;
     }
+    // Its geode went while the template loaded; with no parent the model would stay at the scene's root.
+    if (parent.TargetLifetime().HasEnded())
+        co_return nullptr;
     co_return m_container->Instantiate(prefab, parent);
 }
 

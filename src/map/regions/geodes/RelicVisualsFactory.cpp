@@ -19,6 +19,9 @@ Task<Ref<MapTinkrel>> RelicVisualsFactoryImpl::Create(Protos::Tinkrel::Tinkrel t
         LogWarning("Failed spawning GeodeVisuals for relic `{}`", Engine::EnumName(tinkrel));
         co_return nullptr;
     }
+    // Its geode went while the template loaded; with no parent the model would stay at the scene's root.
+    if (parent.TargetLifetime().HasEnded())
+        co_return nullptr;
     const Ref<MapTinkrel> visuals = m_container->Instantiate(prefab, parent);
     co_await visuals->InitializeAsync(tinkrel);
     co_return visuals;

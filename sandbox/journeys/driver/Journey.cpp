@@ -4,9 +4,12 @@
 #include "engine/base/Files.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
+#include "engine/scene/Scene.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/driver/Scrutiny.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "ui/toasts/UIToastView.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,6 +33,10 @@ constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
 /// How often it looks again after that: a look surveys the screen once for each thing it knows, which costs more
 /// than several frames, and what is in the way stays there until it is answered.
 constexpr double IN_THE_WAY_EVERY_SECONDS = 0.5;
+/// How long the screen must stay unchanged before a picture of it is taken, and how long that may take: a spinner
+/// or a looping glow never rests.
+constexpr int STILL_FRAMES = 10;
+constexpr double LONGEST_SETTLING_SECONDS = 3;
 /// Real time that the other threads may take between two frames; a loaded machine with sanitizers is slow.
 constexpr std::chrono::seconds LONGEST_WORK{120};
 
@@ -115,6 +122,7 @@ Journey::Journey(const Script& script, const Options& options)
                 {.seed = std::hash<std::string>()(script.name)},
                 options.trustedCertificate})
 {
+    m_log.Forbid(std::string(Scrutiny::MISSING_TEXT));
 }
 
 std::optional<std::string> Journey::Play(const Script& script, const Options& options)
@@ -358,7 +366,46 @@ void Journey::Press(Key key, Where where)
     DrainInput(where);
 }
 
-void Journey::Screenshot(std::string_view name)
+void Journey::Screenshot(std::string_view name, Where where)
+{
+    AwaitEarlierToasts(where);
+    AwaitStillScreen(where);
+    if (const auto faults = Scrutiny::FaultsOnScreen(); !faults.empty())
+        Fail(where, fmt::format("Before the picture {}:\n  {}", name, fmt::join(faults, "\n  ")));
+    SavePicture(name);
+    m_toastsOfLastPicture.clear();
+    for (const Ref<Tavro::UIToastView>& toast : Scenes::FindComponents<Tavro::UIToastView>())
+        m_toastsOfLastPicture.push_back(toast);
+}
+
+void Journey::ScreenshotInMotion(std::string_view name)
+{
+    SavePicture(name);
+}
+
+void Journey::AwaitStillScreen(Where where)
+{
+    uint64_t digest = Scrutiny::Digest();
+    for (int still = 0, frame = 0; still < STILL_FRAMES && frame < FramesIn(LONGEST_SETTLING_SECONDS); ++frame) {
+        RunFrames(1, where);
+        const uint64_t now = std::exchange(digest, Scrutiny::Digest());
+        still = now == digest ? still + 1 : 0;
+    }
+}
+
+void Journey::AwaitEarlierToasts(Where where)
+{
+    // A toast lives for seconds: one that an earlier step caused would stand in this picture beside the answer to
+    // this step, which it may contradict.
+    Await(
+        "the toasts of the last picture to go",
+        [&] {
+            return std::ranges::none_of(m_toastsOfLastPicture, [](const Ref<Object>& toast) { return bool(toast); });
+        },
+        1, where);
+}
+
+void Journey::SavePicture(std::string_view name)
 {
     if (!m_options.saveScreenshot)
         return;
@@ -442,7 +489,7 @@ std::string Journey::Report(std::string_view fault)
             report += "Open requests:\n";
             for (const std::string& request : GetWorld().OpenRequests())
                 report += fmt::format("  {}\n", request);
-            Screenshot("failure");
+            SavePicture("failure");
         });
     }
     if (!m_secondLog.empty()) {

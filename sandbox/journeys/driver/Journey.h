@@ -96,12 +96,20 @@ public:
     void Jump(double latitude, double longitude);
     void TurnCompass(float degrees);
 
-    /// Writes "<number>-<name>.png", if the journey was given a way to save pictures.
-    void Screenshot(std::string_view name);
+    /// Once the screen has come to rest, writes "<number>-<name>.png", if the journey was given a way to save
+    /// pictures. Fails on what a player would call wrong in it (Scrutiny.h), picture or not.
+    void Screenshot(std::string_view name, Where where = Where::current());
+    /// For a step about the movement itself: at once, in mid-motion.
+    void ScreenshotInMotion(std::string_view name);
 
 private:
     Journey(const Script& script, const Options& options);
 
+    /// Until nothing on the screen has moved for a moment, or for so long that something must be moving for good.
+    void AwaitStillScreen(Where where);
+    /// Until the toasts of earlier steps, those that the last picture showed, have gone.
+    void AwaitEarlierToasts(Where where);
+    void SavePicture(std::string_view name);
     Vector2 WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where);
     void DrainInput(Where where);
     void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where);
@@ -121,6 +129,7 @@ private:
     std::string m_scene;
     double m_patience = 60;
     int m_screenshots = 0;
+    std::vector<Ref<Object>> m_toastsOfLastPicture;
     Runtime::FrameWork m_earlierWork; ///< Of the engines that have ended.
     std::vector<InTheWay> m_inTheWay;
     bool m_isAnswering = false;

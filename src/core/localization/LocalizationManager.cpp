@@ -14,6 +14,12 @@ namespace {
 
 ProcessWide<Ref<LocalizationManager>> s_instance;
 
+bool IsWrittenAsId(std::string_view text)
+{
+    const auto isIdCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    return text.find('_') != std::string_view::npos && std::ranges::all_of(text, isIdCharacter);
+}
+
 } // namespace
 
 void LocalizationManager::Describe(TypeBuilder<LocalizationManager>& type)
@@ -156,11 +162,25 @@ bool LocalizationManager::TryTranslate(const std::string& id, std::string& trans
 std::string LocalizationManager::Translate(const std::string& id, const std::vector<std::string>& variables) const
 {
     std::string text;
-    if (!TryTranslate(id, text))
+    if (!TryTranslate(id, text)) {
+        ReportMissing(id);
         return id;
+    }
     if (variables.empty())
         return text;
     return Text::FormatList(text, std::vector<Text::FormatArgument>(variables.begin(), variables.end()));
+}
+
+void LocalizationManager::ReportMissing(const std::string& id) const
+{
+    // The player would read the id itself. Names and texts that come as they are, such as a robot's name, are looked
+    // up too and stay as they are; only what is written as an id, in capitals and underscores, counts. Only English
+    // must have every text; the others may lag behind it, and the pseudo-locale has none. Each id is told once, as a
+    // screen may ask again every frame.
+    if (!IsWrittenAsId(id) || !m_initialLoadComplete || m_fallbackLanguage != Language::LANGUAGE_EN
+        || !m_reportedMissing.insert(id).second)
+        return;
+    LogWarning("No English text for {}", id);
 }
 
 std::vector<std::string> LocalizationManager::CorrectMatchingStrings(std::string_view idPrefix,

@@ -6,6 +6,8 @@
 #include "protocol/asset/Asset.h"
 #include "protocol/common/Language.h"
 
+#include <set>
+
 namespace Tavro {
 
 class GameOptions;
@@ -28,6 +30,7 @@ public:
     const std::string& StringBundleAppVersion() const override { return m_stringBundleAppVersion; }
     bool InitialLoadComplete() const override { return m_initialLoadComplete; }
 
+    Language ChosenLanguage() const { return m_fallbackLanguage; }
     void SetLanguage(Language newLanguage) override;
     void DownloadStringBundles(std::span<const AssetUrlProto> urls) override;
     void RetryFailedDownloads() override;
@@ -49,6 +52,8 @@ private:
     Routine Download(AssetUrlProto url);
     void CompleteSet();
     const std::string* TextInLanguage(const TextsByLanguage& texts) const;
+    /// Warns of a lookup that shows the player an id rather than a text.
+    void ReportMissing(const std::string& id) const;
 
     bool m_initialLoadComplete = false;
     AssetPlatform m_stringBundlePlatform = AssetPlatform::PLATFORM_ALL;
@@ -61,6 +66,7 @@ private:
     size_t m_urlDownloadsComplete = 0;
     size_t m_totalUrlCount = 0;
     std::vector<AssetUrlProto> m_failedUrls; ///< Of the last set.
+    mutable std::set<std::string, std::less<>> m_reportedMissing;
 };
 
 } // namespace Tavro

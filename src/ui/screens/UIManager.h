@@ -35,6 +35,8 @@ public:
         return IsViewShowing(TypeOf<T>());
     }
     bool IsViewShowing(const Type& type) const;
+    /// The open screens in the order they loaded; a closed one may linger empty until the next load or unload.
+    std::span<const Ref<UIViewController>> ViewControllers() const { return m_viewControllers; }
 
     void Tick() override;
     void OnSignalFired(const ViewControllerDidLoadSignal& signal) override;

@@ -104,6 +104,33 @@ TEST_F(LayoutTest, ANegativeLineSpacingStacksLinesUpwardsFromTheBlocksTop)
     EXPECT_FLOAT_EQ(up.Lines().back().top, 0);
 }
 
+TEST_F(LayoutTest, LinesBreakBetweenWordsAndCutOnlyAWordThatFitsNoLine)
+{
+    Show(R"("Text": {"RectTransform": {"anchor": "TopLeft", "size": [100, 200]}, "Label": {"text": ""}})");
+    const Label& label = Get<Label>("Text");
+    const float width = label.LayOut("ID_NAME_", std::nullopt).Size().x + 1;
+    const struct {
+        const char* text;
+        char breaksAfter; ///< What every line but the last ends with, unless a word is cut.
+        bool cutsWords;
+    } cases[] = {
+        {"ID_NAME_ID_NAME_ID_NAME", '_', false},
+        {"NAME-NAME-NAME-NAME", '-', false},
+        {"NAME NAME NAME NAME", ' ', false},
+        {"IDNAMEIDNAMEIDNAME", 0, true},
+    };
+    for (const auto& [text, breaksAfter, cutsWords] : cases) {
+        const MarkedText marked = label.Mark(text);
+        const TextBlock block = label.LayOut(text, width);
+        ASSERT_GT(block.Lines().size(), 1u) << text;
+        EXPECT_EQ(block.CutsWords(), cutsWords) << text;
+        for (const TextBlock::Line& line : block.Lines().first(block.Lines().size() - 1)) {
+            if (!cutsWords)
+                EXPECT_EQ(marked.characters[line.end - 1].code, char32_t(breaksAfter)) << text;
+        }
+    }
+}
+
 TEST_F(LayoutTest, GridsFillTheirLines)
 {
     const std::pair<const char*, Vector2> fourthCell[] = {

@@ -52,6 +52,9 @@ public:
     MarkedText Mark(std::string_view text) const;
     /// Whether all of the text lies within the rectangle.
     bool Fits() const { return Shown().FitsIn(OwnRect().Size()); }
+    /// Whether a word of the text, too long for the width, was broken within itself.
+    bool CutsWords() const { return Shown().CutsWords(); }
+    bool Elides() const { return m_elides; }
     /// Around the text as it is set, in the object's own space.
     Rect TextBounds() const;
 

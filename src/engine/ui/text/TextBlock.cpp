@@ -41,6 +41,7 @@ void TextBlock::Set(const MarkedText& text, const TextSetting& setting)
     m_places.clear();
     m_lines.clear();
     m_size = {};
+    m_cutsWords = false;
     for (const MarkedCharacter& character : text.characters) {
         const float size = std::max(setting.fontSize * character.sizeFactor + character.sizeOffset, 0.f);
         m_places.push_back({.advance = size * AdvanceOf(character, setting.isBold || character.isBold), .size = size});
@@ -71,7 +72,7 @@ bool TextBlock::FitsIn(Vector2 room) const
     return m_size.x <= room.x + TOLERANCE && m_size.y <= room.y + TOLERANCE;
 }
 
-size_t TextBlock::FindLineEnd(const MarkedText& text, size_t first, float maxWidth) const
+size_t TextBlock::FindLineEnd(const MarkedText& text, size_t first, float maxWidth)
 {
     size_t lastBreak = first;
     float width = 0;
@@ -82,9 +83,12 @@ size_t TextBlock::FindLineEnd(const MarkedText& text, size_t first, float maxWid
         if (StandsAlone(code))
             lastBreak = i;
         width += m_places[i].advance;
-        if (width > maxWidth + TOLERANCE && i > first && !IsBlank(code))
+        if (width > maxWidth + TOLERANCE && i > first && !IsBlank(code)) {
+            m_cutsWords = m_cutsWords || lastBreak == first;
             return lastBreak > first ? lastBreak : i;
-        if (IsBlank(code) || StandsAlone(code) || code == U'-')
+        }
+        // An id, a path or a file name breaks at its underscores rather than within its parts.
+        if (IsBlank(code) || StandsAlone(code) || code == U'-' || code == U'_')
             lastBreak = i + 1;
     }
     return m_places.size();

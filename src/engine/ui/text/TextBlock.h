@@ -36,7 +36,8 @@ public:
         float bottom = 0;
     };
 
-    /// Lines break after blanks and hyphens and around ideographs; a word that fits no line is cut anywhere.
+    /// Lines break after blanks, hyphens and underscores and around ideographs; a word that fits no line is cut
+    /// anywhere.
     void Set(const MarkedText& text, const TextSetting& setting);
 
     std::span<const Place> Places() const { return m_places; }
@@ -45,14 +46,17 @@ public:
     Vector2 Size() const { return m_size; }
     /// Allows for rounding.
     bool FitsIn(Vector2 room) const;
+    /// Whether a word was too long for a line and was cut within itself.
+    bool CutsWords() const { return m_cutsWords; }
 
 private:
-    size_t FindLineEnd(const MarkedText& text, size_t first, float maxWidth) const;
+    size_t FindLineEnd(const MarkedText& text, size_t first, float maxWidth);
     void AddLine(const MarkedText& text, size_t first, size_t end, const TextSetting& setting);
 
     std::vector<Place> m_places;
     std::vector<Line> m_lines;
     Vector2 m_size;
+    bool m_cutsWords = false;
 };
 
 } // namespace Engine

@@ -56,7 +56,7 @@ void Play(Journey& journey)
     journey.Tap("Buy a pass");
     journey.WaitFor("the pass in the bag", [] { return Passes() == 1; });
     journey.Expect(Shop::ServerRereviv(journey) == before + SMALL_PACK - PASS_PRICE, "the pass to cost its price");
-    journey.RunSeconds(1);
+    journey.WaitForNoText("No raid pass");
     journey.Screenshot("pass-bought");
 }
 

@@ -94,10 +94,13 @@ void OutOfRaidPassesViewController::OnBuyPassTapped()
 
 void OutOfRaidPassesViewController::OnPurchaseResult(PurchaseResult result)
 {
-    if (result == PurchaseResult::Success)
-        m_signalBus->Fire(ShowUIToastSignal{"Purchased!", UIToastType::Success});
-    else
+    if (result != PurchaseResult::Success) {
         m_signalBus->Fire(ShowUIToastSignal{"Purchase Error!", UIToastType::Error});
+        return;
+    }
+    m_signalBus->Fire(ShowUIToastSignal{"Purchased!", UIToastType::Success});
+    // The offer says the player has no pass; once one is bought it is over.
+    Dismiss();
 }
 
 } // namespace Tavro

@@ -1,6 +1,7 @@
 #include "ui/tooltips/UITooltipViewController.h"
 
 #include "combat/views/CombatCardIconImageView.h"
+#include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/UIButton.h"
@@ -43,6 +44,8 @@ void UITooltipViewController::ConfigureViews()
     if (!m_tooltipData)
         return;
     m_tooltipContainer->SetAnchoredPosition(CalculateTooltipOffset(m_anchorRect.Get(), m_tooltipContainer.Get()));
+    // Under a card at the screen's edge the bubble would hang over it, and its text with it.
+    StartRoutine(KeepBubbleOnScreen());
     const std::optional<CombatCardDisplay>& display = m_tooltipData->Card.Display;
     if (m_tooltipDescription)
         m_tooltipDescription->SetText(display ? display->BehaviorDescription() : std::string());
@@ -61,6 +64,23 @@ Vector2 UITooltipViewController::CalculateTooltipOffset(const RectTransform* fro
         return {};
     const Rect bubble = to->GetRect();
     return to->AnchoredPosition() + *local - Vector2{0, bubble.YMax()};
+}
+
+Routine UITooltipViewController::KeepBubbleOnScreen()
+{
+    constexpr float EDGE_PIXELS = 8;
+    co_await NextFrame();
+    if (!m_tooltipContainer)
+        co_return;
+    const Rect bubble = m_tooltipContainer->ScreenRect();
+    const Rect screen =
+        Rect::FromMinMax(Vector2{EDGE_PIXELS, EDGE_PIXELS}, Screen::Size() - Vector2{EDGE_PIXELS, EDGE_PIXELS});
+    const Vector2 shift{std::max(0.f, screen.x - bubble.x) - std::max(0.f, bubble.XMax() - screen.XMax()),
+                        std::max(0.f, screen.y - bubble.y) - std::max(0.f, bubble.YMax() - screen.YMax())};
+    const auto from = m_tooltipContainer->ScreenToLocal(bubble.Center());
+    const auto to = m_tooltipContainer->ScreenToLocal(bubble.Center() + shift);
+    if (from && to)
+        m_tooltipContainer->SetAnchoredPosition(m_tooltipContainer->AnchoredPosition() + (*to - *from));
 }
 
 void UITooltipViewController::OnDidTapBackgroundClose()

@@ -35,6 +35,8 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
     void OnDidTapBackgroundClose();
+    /// Once the bubble has its size, moves it as little as it takes to lie wholly on the screen.
+    Routine KeepBubbleOnScreen();
 
     Ref<RectTransform> m_tooltipContainer;
     Ref<CombatCardIconImageView> m_tooltipIcon;

@@ -290,10 +290,16 @@ std::string SubjectOfToken(const std::string& provider, ByteView innerMessage)
     }
 }
 
+/// A provider names its user by the e-mail address, or by a name that the sandbox's mail domain completes.
+std::string EmailOf(const std::string& subject)
+{
+    return subject.find('@') == std::string::npos ? subject + "@example.test" : subject;
+}
+
 std::vector<LoginDetail> LoginsOf(Account& account)
 {
     std::vector<LoginDetail> logins{
-        {.Email = account.Who().subject + "@example.test", .AuthProviderId = account.Who().provider}};
+        {.Email = EmailOf(account.Who().subject), .AuthProviderId = account.Who().provider}};
     for (const LinkedLogin& link : StateOf(account).links)
         logins.push_back({.Email = link.email, .AuthProviderId = link.provider});
     return logins;
@@ -326,7 +332,7 @@ AddLoginActionOutProto AddLogin(Call& call, const AddLoginActionProto& request)
     auto& links = StateOf(call.account).links;
     std::erase_if(links, [&](const LinkedLogin& link) { return link.provider == request.AuthProviderId; });
     if (call.account.Who().provider != request.AuthProviderId)
-        links.push_back({request.AuthProviderId, subject, subject + "@example.test"});
+        links.push_back({request.AuthProviderId, subject, EmailOf(subject)});
     return {.Success = true, .LoginDetail = LoginsOf(call.account)};
 }
 

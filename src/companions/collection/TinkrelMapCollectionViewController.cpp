@@ -384,8 +384,18 @@ void TinkrelMapCollectionViewController::OnGeodeOpened(const OpenGeodeResult& re
 
 void TinkrelMapCollectionViewController::OnCollectionPreviewed()
 {
+    m_isCollectionPreviewed = true;
+    RecountCollectedShards();
     ConfigureActiveStates();
     ConfigureUpgradeButton(Level());
+}
+
+void TinkrelMapCollectionViewController::RecountCollectedShards()
+{
+    // A first collection makes the record: until then the shards were counted against no level, as "3 / 0". The
+    // record holds the collected shards.
+    if (m_template)
+        CalculateShardCount(m_record->SharedCount, RequiredShards(Level()));
 }
 
 void TinkrelMapCollectionViewController::OnSignalFired(const TinkrelRecordDidUpdateSignal& signal)
@@ -395,6 +405,11 @@ void TinkrelMapCollectionViewController::OnSignalFired(const TinkrelRecordDidUpd
         return;
     ReloadRecordTemplate();
     RevealTinkrelCard();
+    if (!m_isCollectionPreviewed)
+        return;
+    RecountCollectedShards();
+    ConfigureActiveStates();
+    ConfigureUpgradeButton(Level());
 }
 
 void TinkrelMapCollectionViewController::RevealTinkrelCard()

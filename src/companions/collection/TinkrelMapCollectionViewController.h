@@ -91,6 +91,8 @@ private:
     void CollectTinkrel();
     void OnGeodeOpened(const OpenGeodeResult& result);
     void OnCollectionPreviewed();
+    /// From the record, once a collection has made or changed it.
+    void RecountCollectedShards();
     void UpgradeDidTap();
     void OnLevelUp(const Protos::Tinkrel::LevelUpTinkrelOutProto& reply);
     void OnUpgradeModalDismissed(bool didUpgrade);
@@ -138,6 +140,7 @@ private:
     std::optional<TinkrelInventoryRecord> m_record;
     std::optional<TinkrelTemplate> m_template;
     bool m_hasCollectedTinkrel = false;
+    bool m_isCollectionPreviewed = false;
     int32_t m_collectedTinkrelCount = 0;
     std::optional<Protos::Tinkrel::TinkrelV3Type> m_collectedTinkrelType;
     float m_shardCountRatio = 0;

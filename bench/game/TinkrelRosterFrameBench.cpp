@@ -77,10 +77,11 @@ void OpenTheRosterAndMeasure(Journey& journey)
     journey.Drag("List", {0, -1200}, 0.5);
     journey.RunSeconds(3);
     // The map asks for its objects now and then: the measured frames follow one such request, far from the next.
+    // Its answer restates each region's threat, which the signal posts take up 0.4 s later, each starting a fade.
     Server& server = journey.GetServer();
     const int queries = server.Count(Protos::Method::GET_MAP_OBJECTS);
     journey.WaitFor("the map's next query", [&] { return server.Count(Protos::Method::GET_MAP_OBJECTS) > queries; });
-    journey.RunFrames(2);
+    journey.RunSeconds(0.5);
     JourneyFrames::MeasureBetweenPolls(journey, *measured);
 }
 

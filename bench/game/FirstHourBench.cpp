@@ -53,13 +53,13 @@ void Count(benchmark::State& state, const std::string& name, double value)
     state.counters[name] = benchmark::Counter(value);
 }
 
-/// Runs to the frame after a poll; on a screen whose every frame allocates, as far as the search goes. The sandbox's
+/// Runs to the frame after a poll, or as far as the search goes where none comes. The sandbox's
 /// server, in this process, answers a poll more slowly as its records grow: its answer is let in before the frame after
 /// the poll, as a phone's plugin has it, so that the server's own work is not counted in the client's quiet frames.
-void RunPastAPoll(Journey& journey, benchmark::State& state)
+void RunPastAPoll(Journey& journey)
 {
     try {
-        RunToAPoll(journey, state);
+        RunToAPoll(journey);
     } catch (const Error&) {
     }
     std::this_thread::sleep_for(SERVER_ANSWER);
@@ -71,7 +71,7 @@ void RunPastAPoll(Journey& journey, benchmark::State& state)
 void CountAtRest(Journey& journey, benchmark::State& state, std::string_view screen)
 {
     journey.RunSeconds(SETTLE_SECONDS);
-    RunPastAPoll(journey, state);
+    RunPastAPoll(journey);
     {
         const Bench::AllocationCounter allocations(state);
         for (int frame = 0; frame < QUIET_FRAMES; ++frame)
@@ -89,9 +89,9 @@ void CountAtRest(Journey& journey, benchmark::State& state, std::string_view scr
 /// sandbox's plugin keeps of its own, which a phone's plugin writes outside the application, and the requests that the
 /// sandbox's server keeps, which are the server's. Blocks big enough for the allocator to map on their own are counted
 /// too: the allocator's in-use figure leaves them out.
-double HeapOnTheMap(Journey& journey, benchmark::State& state)
+double HeapOnTheMap(Journey& journey)
 {
-    RunPastAPoll(journey, state);
+    RunPastAPoll(journey);
     const size_t records =
         journey.Log().HeapBytes() + journey.GetWorld().GetPluginProbe().HeapBytes() + journey.GetServer().HeapBytes();
     const struct mallinfo2 heap = mallinfo2();
@@ -177,14 +177,14 @@ void PlayTheHourAndMeasure(Journey& journey)
         RestOnTheOtherScreens(journey, state);
 
         // Every feature's bundles and caches are in by now, and stay, as they should.
-        const double heapAfterTheFirstPass = HeapOnTheMap(journey, state);
+        const double heapAfterTheFirstPass = HeapOnTheMap(journey);
         const MapHeld heldAfterTheFirstPass = MapHeld::Now();
         const Runtime::FrameWork firstPass = journey.FrameWork();
         // The first walk north meets its tiles, regions and their spawns for the first time; the walks after it
         // go the same way.
         double heapAfterTheFirstWalk = 0;
-        WalkAndPingForTheRestOfTheHour(journey, [&] { heapAfterTheFirstWalk = HeapOnTheMap(journey, state); });
-        const double heapAtTheEnd = HeapOnTheMap(journey, state);
+        WalkAndPingForTheRestOfTheHour(journey, [&] { heapAfterTheFirstWalk = HeapOnTheMap(journey); });
+        const double heapAtTheEnd = HeapOnTheMap(journey);
         const MapHeld heldAtTheEnd = MapHeld::Now();
         const Runtime::FrameWork hour = journey.FrameWork();
 

@@ -1,8 +1,6 @@
-#include "bench/support/Bounds.h"
+#include "bench/game/JourneyFrames.h"
 #include "di/Container.h"
 #include "di/Context.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/runtime/Workers.h"
 #include "inventory/IInventory.h"
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
@@ -22,19 +20,11 @@ using Veltrix::Platform::Inventory::InventoryItemProto;
 
 /// Item types above the ones the templates know, so that each is new to the inventory.
 constexpr int32_t FIRST_BENCH_ITEM = 100'000;
-/// The frames strictly between two of the plugin's news polls, less one on either side.
-constexpr int QUIET_FRAMES = 12;
-constexpr int POLL_FRAMES = 15;
+using JourneyFrames::QUIET_FRAMES;
+using JourneyFrames::RunFrame;
 
 benchmark::State* measured = nullptr;
 void (*measure)(Journey&, benchmark::State&) = nullptr;
-
-void RunFrame(Journey& journey)
-{
-    if (!Workers::WaitUntilIdle())
-        throw Error("Work on another thread does not end");
-    journey.GetDevice().GetRuntime().RunFrame();
-}
 
 /// A delta of `count` items: item i holds i + 1 of them, or none when they are taken away.
 GetInventoryResponseProto Delta(int count, bool isTaken)
@@ -103,26 +93,7 @@ BENCHMARK(InventoryFirstDelta)->Arg(500)->Arg(5000)->Iterations(5)->Unit(benchma
 /// Frames with the inventory open, between two of the plugin's polls.
 void InventoryFrameBetweenPolls(benchmark::State& state)
 {
-    WithTheInventoryOpen(state, [](Journey& journey, benchmark::State& state) {
-        int sinceBusy = -1;
-        for (int frame = 0; frame < 100 * POLL_FRAMES; ++frame) {
-            {
-                const Bench::AllocationCounter allocations(state);
-                RunFrame(journey);
-            }
-            if (state.counters["allocations"].value == 0) {
-                sinceBusy += sinceBusy >= 0 ? 1 : 0;
-                continue;
-            }
-            if (sinceBusy == POLL_FRAMES - 1)
-                break;
-            sinceBusy = 0;
-        }
-        RunFrame(journey);
-        const Bench::AllocationCounter allocations(state);
-        for (auto _ : state)
-            RunFrame(journey);
-    });
+    WithTheInventoryOpen(state, &JourneyFrames::MeasureBetweenPolls);
 }
 BENCHMARK(InventoryFrameBetweenPolls)->Iterations(QUIET_FRAMES)->Unit(benchmark::kMicrosecond);
 

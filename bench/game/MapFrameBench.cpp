@@ -95,7 +95,7 @@ BENCHMARK(MapFrame)->Iterations(STEADY_FRAMES)->Unit(benchmark::kMicrosecond);
 void MapFrameBetweenPolls(benchmark::State& state)
 {
     OnTheMap(state, [](Journey& journey, benchmark::State& state) {
-        RunToAPoll(journey, state);
+        RunToAPoll(journey);
         RunFrame(journey);
         const Bench::AllocationCounter allocations(state);
         for (auto _ : state)
@@ -163,7 +163,7 @@ void MapFrameWalkingBetweenPolls(benchmark::State& state)
     OnTheMap(state, [](Journey& journey, benchmark::State& state) {
         WalkAndPing(journey);
         Scenes::FindComponent<Tavro::MapViewController>()->Ping(Tavro::PingActivationType::Manual);
-        RunToAPoll(journey, state);
+        RunToAPoll(journey);
         RunFrame(journey);
         const Bench::AllocationCounter allocations(state);
         for (auto _ : state)
@@ -182,7 +182,7 @@ void MapTap(benchmark::State& state)
         InputFeed::Tap(ground);
         for (int frame = 0; frame < TAP_FRAMES; ++frame)
             RunFrame(journey);
-        RunToAPoll(journey, state);
+        RunToAPoll(journey);
         RunFrame(journey);
         InputFeed::Tap(ground);
         const Bench::AllocationCounter allocations(state);

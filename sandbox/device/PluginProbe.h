@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
+#include "engine/base/DateTime.h"
 #include "platform/plugin/native/NativeRecords.h"
 
 #include <atomic>
@@ -26,6 +27,11 @@ public:
     /// heap leaves it out, as a phone's plugin logs outside the application.
     size_t HeapBytes() const;
     void ReleaseHeldReplies() { m_wantsRelease = true; }
+    /// The plugin's exchanges with the server so far: its own polls, and the client's batches.
+    int64_t Exchanges() const { return m_exchanges; }
+    int64_t Polls() const { return m_polls; }
+    /// When the plugin polls next unless the client sends something sooner, on the engine's clock.
+    Duration NextPoll() const { return m_nextPoll; }
 
     // The plugin's side.
     /// Warnings and errors also go to the engine's log, where a run sees them.
@@ -35,6 +41,12 @@ public:
     void CloseBatch(int32_t rpcId);
     void SetDebugInfo(Bytes debugInfo);
     bool TakeRelease() { return m_wantsRelease.exchange(false); }
+    void NoteExchange(bool isPoll, Duration nextPoll)
+    {
+        m_nextPoll = nextPoll;
+        m_polls += isPoll ? 1 : 0;
+        ++m_exchanges;
+    }
 
 private:
     mutable std::mutex m_mutex;
@@ -45,6 +57,9 @@ private:
     std::map<int32_t, std::vector<int32_t>> m_openBatches;
     Bytes m_debugInfo;
     std::atomic<bool> m_wantsRelease{false};
+    std::atomic<int64_t> m_exchanges{0};
+    std::atomic<int64_t> m_polls{0};
+    std::atomic<Duration> m_nextPoll{};
 };
 
 } // namespace Sandbox

@@ -167,12 +167,14 @@ bool Channel::PumpBatch(OpenBatch& batch, Duration now)
 
 Channel::Answer<Wire::ExchangeReply> Channel::Exchange(std::vector<Wire::Action> actions, Duration now)
 {
+    const bool isPoll = actions.empty();
     Wire::ExchangeRequest request{
         .Session = m_session, .Actions = std::move(actions), .WantsAllEntities = m_wantsAllEntities};
     if (m_position)
         request.Position = *m_position;
     auto answer = Post<Wire::ExchangeReply>(PluginPaths::EXCHANGE, request, now);
     m_nextPoll = now + POLL_PERIOD;
+    m_probe.NoteExchange(isPoll, m_nextPoll);
     if (!answer.reply)
         return answer;
 

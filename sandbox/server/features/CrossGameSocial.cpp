@@ -1,4 +1,5 @@
 #include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/Inventory.h"
 
 #include "engine/base/Encoding.h"
 #include "engine/base/Json.h"
@@ -82,9 +83,12 @@ GetProfileResponse ProfileOf(Call& call, Account& account)
     GetProfileResponse reply{.Result = GetProfileResponse::Types::Result::SUCCESS};
     reply.ProfileDetails =
         ProfileDetailsProto{.ProfileNameAppKey = state.profileNameAppKey, .ProfileName = ProfileNameOf(account)};
+    const auto* track = account.Get<InventoryState>().progression.TryGet(
+        int32_t(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT));
     reply.PlayerProfileDetails.push_back(
         {.AppKey = CALLING_APP_KEY,
          .Codename = consents.CodenameConsent == Consent::OPT_OUT ? "" : player.Codename,
+         .Level = track ? track->Level : 1, // A new player is at level 1 before the first experience.
          .SignedUpTimestampMs = player.CreationTimeMs,
          .LastPlayedTimestampMs =
              consents.LastPlayedDateConsent == Consent::OPT_OUT ? 0 : call.server.Now().ToUnixMilliseconds()});

@@ -34,6 +34,12 @@ bool CharacterAssetContextBase::RequiresAllBundlesLoaded() const
     return m_assetContextConfiguration->RequiresAllBundlesLoaded();
 }
 
+Task<AssetList<>> CharacterAssetContextBase::NoSubAssetsOnceActivated()
+{
+    co_await UntilContextActivatedAsync();
+    co_return AssetList<>{};
+}
+
 Task<Ref<CharacterModel>> CharacterPrefabArchiveBase::GetAsync(Protos::Common::Character character)
 {
     return Load(this, character);
@@ -70,8 +76,7 @@ BundleNames CharacterPrefabArchiveBase::GetUpdatedBundles()
 
 Task<AssetList<>> CharacterPrefabArchiveBase::GetSubAssetsOfTypeAsync(Protos::Common::Character, const Type&)
 {
-    co_await UntilContextActivatedAsync();
-    co_return AssetList<>{};
+    return NoSubAssetsOnceActivated();
 }
 
 void CharacterPortraitArchive::Describe(TypeBuilder<CharacterPortraitArchive>& type)
@@ -97,6 +102,11 @@ BundleNames CharacterPortraitArchive::GetUpdatedBundles()
             names.push_back(CreatePortraitBundleName(*assetData));
     }
     return names;
+}
+
+Task<AssetList<>> CharacterPortraitArchive::GetSubAssetsOfTypeAsync(Protos::Common::Character, const Type&)
+{
+    return NoSubAssetsOnceActivated();
 }
 
 Task<Ref<Engine::Sprite>> CharacterPortraitArchive::GetAsync(Protos::Common::Character character)

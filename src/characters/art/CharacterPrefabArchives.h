@@ -29,6 +29,10 @@ public:
     const Ref<IAssetBundleManager>& AssetBundleManager() const { return m_assetBundleManager; }
     const Ref<IAssetGameMasterTemplates>& AssetTemplates() const { return m_assetTemplates; }
 
+protected:
+    /// What a look-up with sub-assets finds, once the context is active: nothing, as the robots' assets have none.
+    Task<AssetList<>> NoSubAssetsOnceActivated();
+
 private:
     Ref<SerializableAssetContextConfiguration> m_assetContextConfiguration;
     Ref<IAssetBundleManager> m_assetBundleManager;
@@ -95,19 +99,21 @@ public:
 };
 
 /// Each robot's small portrait, from its own portrait bundle; the default portrait for a robot with no asset data.
-class CharacterPortraitArchive final : public CharacterAssetContextBase {
+class CharacterPortraitArchive final : public CharacterAssetContextBase,
+                                       public IAsyncAssetArchive<Protos::Common::Character, Engine::Sprite> {
 public:
     static constexpr std::string_view AssetBundleCharacterFtueSuffix = "_ftue";
     static constexpr std::string_view AssetBundlePortraitSuffix = "portrait";
 
     static void Describe(TypeBuilder<CharacterPortraitArchive>& type);
 
-    Task<Ref<Engine::Sprite>> GetAsync(Protos::Common::Character character);
+    Task<Ref<Engine::Sprite>> GetAsync(Protos::Common::Character character) override;
     /// The first-time bundle's portraits are the main bundle's.
     static std::string CreatePortraitBundleName(const CharacterAssetData& assetData);
 
 protected:
     BundleNames GetUpdatedBundles() override;
+    Task<AssetList<>> GetSubAssetsOfTypeAsync(Protos::Common::Character, const Type&) override;
 
 private:
     static Task<Ref<Engine::Sprite>> Load(Ref<CharacterPortraitArchive> archive, Protos::Common::Character character);

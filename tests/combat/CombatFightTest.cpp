@@ -180,6 +180,7 @@ TEST_F(CombatFightTest, AFightIsPlayedToTheEndAndItsRewardsCollected)
     EXPECT_FALSE((*m_rewards)[0].Rewards->Rewards.empty());
     EXPECT_FALSE(m_sessions->Session()) << "the rewards end the session";
     EXPECT_EQ(GetServer().Count(Method::GET_COMBAT_REWARDS_V2), 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS), 0) << "with no map around, the rewards go alone";
 
     // The enemy corroded the robot and put scrap into its deck, and each step is logged once, in order.
     const auto hasCorrode = [](const CombatSessionLog& log) {

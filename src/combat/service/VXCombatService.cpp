@@ -128,9 +128,10 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
                           m_signalBus->Fire(CombatDidNotReceiveRewardsSignal::From(reply));
                       resultCallback(reply);
                   }}));
-    // The region details live with the map's scene, which outlasts a fight on the map; a raid's fights replace that
-    // scene, so their rewards go alone, and the map reads its regions anew when it comes back. An absent centre asks
-    // for the region at latitude 0, longitude 0.
+    // The region details manager is the map scene's, and this service the root's, which cannot be given what a
+    // scene binds: it is found as the rewards go. The map's scene outlasts a fight on the map; a raid's fights replace
+    // that scene, so their rewards go alone, and the map reads its regions anew when it comes back. An absent centre
+    // asks for the region at latitude 0, longitude 0.
     if (const Ref<MapRegionDetailsManager> details = Scenes::FindComponent<MapRegionDetailsManager>()) {
         if (ActionRequestPtr regionRequest =
                 details->MakeGetRegionDetailsRequest(request.MapObjectId, request.MapObjectCenter.OrDefault()))

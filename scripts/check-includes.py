@@ -211,7 +211,7 @@ def main_exceptions():
 def exception_faults(used, listed):
     for path, included in sorted(set(listed) - used):
         yield (
-            f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} against the tiers: "
+            f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} past the tiers: "
             "remove its line, as the list only shrinks"
         )
     on_main = main_exceptions()

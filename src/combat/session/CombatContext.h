@@ -36,7 +36,7 @@ public:
     Protos::CombatV2::GetCombatRewardsV2Proto GetCombatRewardsProto(const std::string& combatId) const override;
 
     /// Read by the scene transition to pick the besieged combat scene.
-    bool IsRaidInTheSameRegion() const { return m_isRaidInTheSameRegion; }
+    bool IsRaidInTheSameRegion() const override { return m_isRaidInTheSameRegion; }
     void SetIsRaidInTheSameRegion(bool isInSameRegion) { m_isRaidInTheSameRegion = isInSameRegion; }
     void SetCombatType(CombatTypeValue combatType) { m_combatType = combatType; }
     void SetPlayerCharacter(Protos::Common::Character character) { m_playerCharacter = character; }

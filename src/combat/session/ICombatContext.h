@@ -26,6 +26,8 @@ public:
     virtual bool IsRaid() const = 0;
     virtual Protos::Tutorial::Tutorial Tutorial() const = 0;
     virtual bool IsRemoteCombat() const = 0;
+    /// A raid fight in the region where the player stands, which plays in the siege scene.
+    virtual bool IsRaidInTheSameRegion() const = 0;
     /// A new request each time.
     virtual Protos::CombatV2::JoinNpcCombatV2Proto GetJoinCombatProto() const = 0;
     virtual Protos::CombatV2::GetCombatRewardsV2Proto GetCombatRewardsProto(const std::string& combatId) const = 0;

@@ -1,6 +1,6 @@
 #include "core/scenes/SceneTransitionController.h"
 
-#include "combat/session/CombatContext.h"
+#include "combat/session/ICombatContext.h"
 #include "core/scenes/ISceneManager.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/scenes/MapResolution.h"

@@ -12,7 +12,7 @@ class TimelinePlayer;
 
 namespace Tavro {
 
-class CombatContext;
+class ICombatContext;
 class IGameStateManager;
 class ISceneManager;
 class ISceneStateManager;
@@ -68,7 +68,7 @@ private:
     int m_outroFrameDelay = 3;
     float m_mapResolutionTimeout = 10;
 
-    Ref<CombatContext> m_combatContext;
+    Ref<ICombatContext> m_combatContext;
     Ref<ISceneManager> m_sceneManager;
     Ref<ISceneStateManager> m_sceneStateManager;
     Ref<IGameStateManager> m_gameStateManager;

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "map/tiles/kit/LatLng.h"
 #include "signals/ISignalListener.h"
-
-#include <string>
 
 namespace Tavro {
 
@@ -18,18 +15,6 @@ public:
     void OnSignalFired(const WorldOffsetDidUpdateSignal& signal) override;
 
     int32_t ViewID = 0;
-};
-
-/// A map object as raid and point-of-interest code pass it around.
-struct MapObjectInfo {
-    MapObjectInfo(std::string id, VeltrixLabs::Client::LatLng coordinates)
-        : ID(std::move(id))
-        , Coordinates(coordinates)
-    {
-    }
-
-    std::string ID;
-    VeltrixLabs::Client::LatLng Coordinates;
 };
 
 } // namespace Tavro

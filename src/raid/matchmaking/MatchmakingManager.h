@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/emote/EmoteFwd.h"
 #include "raid/matchmaking/IMatchmakingManager.h"

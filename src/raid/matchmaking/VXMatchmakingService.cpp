@@ -4,7 +4,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "map/space/MapUtility.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 

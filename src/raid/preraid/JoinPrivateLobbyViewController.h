@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/tarrow/collections/CircularQueue.h"
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "protocol/common/Character.h"
 #include "raid/matchmaking/MatchmakingResultsFwd.h"
 #include "raid/records/MapRaidData.h"

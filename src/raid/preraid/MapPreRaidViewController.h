@@ -3,7 +3,7 @@
 #include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
 #include "engine/math/Color.h"
 #include "map/regions/details/MapRegionDetailsViewControllerBase.h"
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "raid/matchmaking/MatchmakingResultsFwd.h"
 #include "raid/records/MapRaidData.h"

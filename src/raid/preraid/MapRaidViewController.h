@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "raid/records/MapRaidData.h"
 #include "ui/screens/UIViewController.h"
 

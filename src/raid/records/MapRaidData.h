@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "map/space/MapObjectTransform.h"
+#include "map/space/MapObjectInfo.h"
 #include "protocol/Protos.h"
 #include "protocol/localstory/LocalStoryFwd.h"
 #include "protocol/map/MapObjectFwd.h"

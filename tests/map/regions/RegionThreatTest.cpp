@@ -375,6 +375,7 @@ public:
     bool IsRaid() const override { return false; }
     Protos::Tutorial::Tutorial Tutorial() const override { return {}; }
     bool IsRemoteCombat() const override { return false; }
+    bool IsRaidInTheSameRegion() const override { return false; }
     Protos::CombatV2::JoinNpcCombatV2Proto GetJoinCombatProto() const override { return {}; }
     Protos::CombatV2::GetCombatRewardsV2Proto GetCombatRewardsProto(const std::string&) const override { return {}; }
 

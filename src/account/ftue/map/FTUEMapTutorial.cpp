@@ -15,7 +15,6 @@
 #include "map/selection/SelectableObject.h"
 #include "map/space/IMapManager.h"
 #include "missions/narrative/INarrativeStoryManager.h"
-#include "missions/narrative/NarrativeStory.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"

@@ -11,7 +11,6 @@
 #include "engine/scene/SceneObject.h"
 #include "map/selection/SelectableObject.h"
 #include "missions/narrative/INarrativeStoryManager.h"
-#include "missions/narrative/NarrativeStory.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "signals/NarrativeSignals.h"

@@ -10,6 +10,7 @@
 #include "signals/ARSignals.h"
 #include "tests/ar/AldricMomentScene.h"
 #include "tests/ui/StageTest.h"
+#include "ui/controls/UIButton.h"
 
 namespace Tavro {
 namespace {
@@ -118,6 +119,82 @@ TEST_F(ARMomentSceneTest, WithoutAnActiveMomentTheStartScreenStillOffersTheWayBa
     ASSERT_TRUE(screen);
     Tap(*screen, "Exit");
     EXPECT_EQ(m_states.changes, std::vector<GameState>{GameState::Map});
+}
+
+TEST_F(ARMomentSceneTest, TheStartScreenEntersAtOnceAndAimsAgainAfterAReset)
+{
+    int entered = 0;
+    int resets = 0;
+    const auto screen = Window().Present<ARMomentDebugBootstrapViewController>(
+        true, Unowned([&](ARMomentDebugBootstrapViewController& start) {
+            start.Prepare(Unowned([&] { ++entered; }), {}, Unowned([&] { ++resets; }), {});
+        }));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(Find(*screen, "DebugGroup")) << "what the layout shows in the editor is gone";
+    const Ref<UIButton> enter = Find(*screen, "Enter")->GetComponent<UIButton>();
+    EXPECT_TRUE(enter->Hidden());
+    EXPECT_TRUE(m_hitTests.isEnabled);
+
+    Hit({1, 0, 2});
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(enter->Hidden());
+    Tap(*enter);
+    EXPECT_EQ(entered, 1) << "the moment starts as the button begins to fade";
+    EXPECT_FALSE(m_hitTests.isEnabled);
+
+    // A reset hides the enter button until the floor is tapped again.
+    RunSeconds(FADE_SECONDS);
+    Tap(*screen, "Reset");
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(enter->Hidden());
+    Hit({1, 0, 2});
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(enter->Hidden());
+
+    // Initialising goes back to aiming, with hit tests on.
+    Tap(*enter);
+    screen->Initialize();
+    EXPECT_TRUE(m_hitTests.isEnabled);
+    EXPECT_TRUE(enter->Hidden());
+    EXPECT_EQ(entered, 2);
+}
+
+TEST_F(ARMomentSceneTest, TheMomentsListOffersEachMomentAndTakesItsButtonsAwayWithIt)
+{
+    const Ref<IARMomentSystemService> moments = Resolve<IARMomentSystemService>();
+    ClientArMomentTemplates templates;
+    templates.AddOrUpdateTemplate("AR_MOMENT_ALDRIC_BASIC", {.Enabled = true});
+    templates.AddOrUpdateTemplate("AR_MOMENT_TEST", {});
+    Bus().Fire(GameMasterTemplateDidUpdateSignal<IClientArMomentTemplates>{.Template = &templates});
+    const auto list = Window().Present<ARMomentDebugSettingsViewController>();
+    RunSeconds(FADE_SECONDS);
+    // The buttons' group held apart from the screen, as content may place it.
+    const Ref<SceneObject> group = Find(*list, "Moments");
+    group->GetTransform().SetParent(Ref(&Window().RootView()->GetTransform()));
+    const std::vector<Ref<UIButton>> buttons = group->GetComponentsInChildren<UIButton>();
+    std::vector<std::string> captions;
+    for (const Ref<UIButton>& button : buttons)
+        captions.push_back(button->GetText());
+    ASSERT_THAT(captions, testing::ElementsAre("ALDRIC_BASIC", "TEST"));
+
+    buttons.front()->OnTap()();
+    ASSERT_TRUE(moments->ActiveDefinition());
+    EXPECT_EQ(moments->ActiveDefinition()->PrettyName, "ALDRIC_BASIC");
+    EXPECT_EQ(m_states.changes, std::vector<GameState>{GameState::ARMoment});
+
+    list->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(group->GetComponentsInChildren<UIButton>().empty()) << "the screen's buttons went with it";
+    Destroy(group);
+
+    // Content that names no template or group gets an error and no buttons.
+    Window().Present(Content::Parse<ARMomentDebugSettingsViewController>(
+        R"({"from": "@builtin/style/Screen", "ARMomentDebugSettingsViewController": {}})"));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_EQ(TakeErrors("Cannot find a button template, or cannot figure out where to populate ARMoment debug launch "
+                         "buttons. Check the serialized \"m_templateARLaunchButton\" and \"m_arLaunchButtonsGroup\" "
+                         "fields."),
+              1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ void ARMomentDebugBootstrapViewController::Describe(TypeBuilder<ARMomentDebugBoo
         .Field<&Self::m_resetButton>()
         .Field<&Self::m_skipButton>()
         .Field<&Self::m_instructionObject>()
+        .Field<&Self::m_debugGroupObject>(Optional)
         .Field<&Self::m_enableAfterTapCount>(Optional)
         .Inject(&Self::m_hitTestController);
 }
@@ -30,42 +31,82 @@ void ARMomentDebugBootstrapViewController::Prepare(Callback<> onEnter, Callback<
     m_onSkip = std::move(onSkip);
 }
 
+void ARMomentDebugBootstrapViewController::ViewWillLoad()
+{
+    if (m_debugGroupObject && m_debugGroupObject->IsActiveSelf())
+        Destroy(m_debugGroupObject);
+    UIViewController::ViewWillLoad();
+}
+
 void ARMomentDebugBootstrapViewController::ViewDidLoad()
 {
     UIViewController::ViewDidLoad();
-    m_enterButton->OnTap() += {this, &ARMomentDebugBootstrapViewController::OnEnterTapped};
-    m_exitButton->OnTap() += {this, &ARMomentDebugBootstrapViewController::OnExitTapped};
-    m_resetButton->OnTap() += {this, &ARMomentDebugBootstrapViewController::OnResetTapped};
-    m_skipButton->OnTap() += {this, &ARMomentDebugBootstrapViewController::OnSkipTapped};
+    m_skipButton->GetSceneObject().SetActive(true);
+    SubscribeButtons(true);
+    Initialize();
+}
+
+void ARMomentDebugBootstrapViewController::Initialize()
+{
     m_hitTestController->Toggle(true);
     ResetCounter();
 }
 
 void ARMomentDebugBootstrapViewController::ViewWillUnload()
 {
+    SubscribeButtons(false);
     if (m_hitTestController)
         m_hitTestController->Toggle(false);
     UIViewController::ViewWillUnload();
+}
+
+void ARMomentDebugBootstrapViewController::SubscribeButtons(bool isSubscribing)
+{
+    using Self = ARMomentDebugBootstrapViewController;
+    const std::pair<Ref<UIButton>, Callback<>> handlers[] = {{m_enterButton, {this, &Self::OnEnterTapped}},
+                                                             {m_exitButton, {this, &Self::OnExitTapped}},
+                                                             {m_resetButton, {this, &Self::OnResetTapped}},
+                                                             {m_skipButton, {this, &Self::OnSkipTapped}}};
+    for (const auto& [button, handler] : handlers) {
+        if (!button)
+            continue;
+        if (isSubscribing)
+            button->OnTap() += handler;
+        else
+            button->OnTap() -= handler;
+    }
 }
 
 void ARMomentDebugBootstrapViewController::ResetCounter()
 {
     m_tapCount = 0;
     m_isAccepted = false;
-    for (const Ref<UIButton>& button : {m_enterButton, m_exitButton, m_resetButton, m_skipButton})
+    for (const Ref<UIButton>& button : {m_enterButton, m_exitButton, m_resetButton})
         button->SetInteractable(true);
-    m_enterButton->SetHidden(true);
-    m_instructionObject->FadeIn();
+    SetEnterButtonShown(false, true);
+}
+
+void ARMomentDebugBootstrapViewController::SetEnterButtonShown(bool isShown, bool isForced)
+{
+    m_enterButton->SetInteractable(isShown);
+    if (isShown)
+        m_instructionObject->FadeOut();
+    else
+        m_instructionObject->FadeIn();
+    if (isForced)
+        m_enterButton->SetHidden(!isShown);
+    else if (isShown)
+        m_enterButton->FadeIn();
+    else
+        m_enterButton->FadeOut();
 }
 
 void ARMomentDebugBootstrapViewController::OnSignalFired(const ARDidDetectHitTestSignal&)
 {
     if (m_isAccepted)
         return;
-    if (++m_tapCount >= m_enableAfterTapCount && m_enterButton->Hidden()) {
-        m_instructionObject->FadeOut();
-        m_enterButton->FadeIn();
-    }
+    if (++m_tapCount >= m_enableAfterTapCount && m_enterButton->Hidden())
+        SetEnterButtonShown(true, false);
 }
 
 void ARMomentDebugBootstrapViewController::OnEnterTapped()
@@ -73,7 +114,8 @@ void ARMomentDebugBootstrapViewController::OnEnterTapped()
     m_isAccepted = true;
     m_hitTestController->Toggle(false);
     m_enterButton->SetInteractable(false);
-    m_enterButton->FadeOut(Nerin::UIView::DEFAULT_FADE_SECONDS, {this, [this] { m_onEnter(); }});
+    m_enterButton->FadeOut();
+    m_onEnter();
 }
 
 void ARMomentDebugBootstrapViewController::OnExitTapped()
@@ -100,19 +142,38 @@ void ARMomentDebugBootstrapViewController::OnSkipTapped()
 void ARMomentDebugSettingsViewController::Describe(TypeBuilder<ARMomentDebugSettingsViewController>& type)
 {
     using Self = ARMomentDebugSettingsViewController;
-    type.Field<&Self::m_momentButtonTemplate>().Field<&Self::m_list>().Inject(&Self::m_arMomentSystem);
+    type.Field<&Self::m_templateARLaunchButton>(Optional).Field<&Self::m_arLaunchButtonsGroup>(Optional).Inject(
+        &Self::m_arMomentSystem);
 }
 
 void ARMomentDebugSettingsViewController::ConfigureViews()
 {
-    m_momentButtonTemplate->GetSceneObject().SetActive(false);
+    if (!m_templateARLaunchButton || !m_arLaunchButtonsGroup) {
+        LogError("Cannot find a button template, or cannot figure out where to populate ARMoment debug launch buttons. "
+                 "Check the serialized \"m_templateARLaunchButton\" and \"m_arLaunchButtonsGroup\" fields.");
+        return;
+    }
+    m_templateARLaunchButton->GetSceneObject().SetActive(false);
     const auto definitions = m_arMomentSystem->GetDefinitions();
     for (const ARMomentDefinition& definition : definitions.value_or(std::vector<ARMomentDefinition>{})) {
-        const Ref<UIButton> button = Instantiate(m_momentButtonTemplate, m_list);
+        const Ref<UIButton> button = Instantiate(m_templateARLaunchButton, m_arLaunchButtonsGroup);
         button->GetSceneObject().SetActive(true);
         button->SetText(definition.PrettyName);
         button->OnTap() += {this, [this, definition] { m_arMomentSystem->InitializeARMoment(definition); }};
+        m_launchButtons.push_back(button);
     }
+}
+
+void ARMomentDebugSettingsViewController::ViewWillUnload()
+{
+    for (const Ref<UIButton>& button : m_launchButtons) {
+        if (!button)
+            continue;
+        button->OnTap().Clear();
+        Destroy(button->GetSceneObject());
+    }
+    m_launchButtons.clear();
+    UIViewController::ViewWillUnload();
 }
 
 } // namespace Tavro

@@ -21,15 +21,21 @@ public:
     static void Describe(TypeBuilder<ARMomentDebugBootstrapViewController>& type);
 
     void Prepare(Callback<> onEnter, Callback<> onExit, Callback<> onReset, Callback<> onSkip);
+    /// Back to aiming, as at load: hit tests on, no taps counted, the enter button hidden.
+    void Initialize();
     void OnSignalFired(const ARDidDetectHitTestSignal& signal) override;
 
 protected:
     void ConfigureViews() override {}
+    void ViewWillLoad() override;
     void ViewDidLoad() override;
     void ViewWillUnload() override;
 
 private:
+    void SubscribeButtons(bool isSubscribing);
     void ResetCounter();
+    /// Hides the enter button, or shows it, and fades the instruction the other way.
+    void SetEnterButtonShown(bool isShown, bool isForced);
     void OnEnterTapped();
     void OnExitTapped();
     void OnResetTapped();
@@ -40,6 +46,8 @@ private:
     Ref<UIButton> m_resetButton;
     Ref<UIButton> m_skipButton;
     Ref<Nerin::UIView> m_instructionObject;
+    /// What the designer sees in the editor only; gone before the screen loads.
+    Ref<SceneObject> m_debugGroupObject;
     int m_enableAfterTapCount = 1;
     Ref<IARHitTestController> m_hitTestController;
     Callback<> m_onEnter;
@@ -57,11 +65,13 @@ public:
 
 protected:
     void ConfigureViews() override;
+    void ViewWillUnload() override;
 
 private:
-    Ref<UIButton> m_momentButtonTemplate;
-    Ref<Transform> m_list;
+    Ref<UIButton> m_templateARLaunchButton;
+    Ref<Transform> m_arLaunchButtonsGroup;
     Ref<IARMomentSystemService> m_arMomentSystem;
+    std::vector<Ref<UIButton>> m_launchButtons;
 };
 
 } // namespace Tavro

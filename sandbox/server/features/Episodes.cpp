@@ -66,6 +66,11 @@ MissionBoardProto& Stocked(Server& server, Account& account)
             state.board.Tiers.push_back({.TierDifficulty = tier + 1,
                                          .Mission = TierMission(FIRST_BOUNTY_MISSION_ID + tier, tier),
                                          .IconSize = MissionBoardTierIconSize(tier + 1)});
+        // The headline reward that the board's header shows under its rewards' title.
+        MissionDetailsProto grand = TierMission(FIRST_BOUNTY_MISSION_ID + TIER_COUNT, TIER_COUNT);
+        grand.Mission->Reward = Loot(Protos::Item::ItemType::ITEM_HEALTH_LARGE, 1);
+        grand.MissionDisplay->Reward = grand.Mission->Reward;
+        state.board.FinalTier = MissionBoardTierProto{.TierDifficulty = TIER_COUNT + 1, .Mission = grand};
     }
     return state.board;
 }

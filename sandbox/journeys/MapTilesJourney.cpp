@@ -118,12 +118,14 @@ void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced
     journey.Expect(centre - announced.begin() < 9, "the centre tile to be among the first nine");
 }
 
-/// Drags the ground up the screen, which moves the camera back and the view with it.
-void Drag(Journey& journey)
+/// Drags the ground down the screen, which moves the camera back and the view with it; or, with `back`, up again.
+void Drag(Journey& journey, bool back = false)
 {
     const Vector2 size = Screen::Size();
+    const Vector2 near{size.x / 2, size.y * 0.3f};
+    const Vector2 far{size.x * 0.6f, size.y * 0.7f};
     for (int drag = 0; drag < 2; ++drag)
-        journey.DragAt({size.x / 2, size.y * 0.3f}, {size.x * 0.6f, size.y * 0.7f}, 0.5);
+        journey.DragAt(back ? far : near, back ? near : far, 0.5);
 }
 
 void Look(Journey& journey, std::string_view screenshot)
@@ -133,11 +135,11 @@ void Look(Journey& journey, std::string_view screenshot)
     journey.Screenshot(screenshot);
 }
 
-/// A drag brings the tiles ahead, and takes those behind away.
+/// A drag north brings the tiles ahead, and takes those behind away.
 void WalkTheMap(Journey& journey, std::string_view screenshot)
 {
     const std::set<uint64_t> before = BuiltTiles();
-    Drag(journey);
+    Drag(journey, true);
     journey.WaitFor("new tiles ahead and old ones gone", [&] {
         const std::set<uint64_t> now = BuiltTiles();
         const auto isNew = [&](uint64_t id) { return !before.contains(id); };
@@ -183,10 +185,13 @@ void Play(Journey& journey)
     // The same town through each provider: new settings drop the tiles, and the next move fetches them anew. Both
     // bundle providers keep their tiles in one cache, by coordinate and epoch, so a new format takes a new epoch.
     int32_t epoch = 1;
+    // The test tiles end south of the town, where bare land begins: the walk goes north, the first provider's move
+    // comes back, and the second's goes north again.
+    bool back = false;
     for (const auto& [type, name] : {std::pair{MapType::GMM_BUNDLE, "bundles"}, {MapType::VELTRIX_BUNDLE, "v2"}}) {
         ServeTown(journey.GetServer(), type, ++epoch);
         journey.WaitFor("the old provider's tiles to go", [] { return BuiltTiles().empty(); });
-        Drag(journey);
+        Drag(journey, std::exchange(back, !back));
         Look(journey, name);
     }
 }

@@ -265,9 +265,15 @@ void SimulatedARSession::Capture()
 {
     // The last frame and its picture are filled again unless someone else still holds them, so that a steady frame
     // allocates nothing: the frame is held here alone, the picture here and by that frame.
+    // The room looks the same until the phone moves or a screen changes, and then the last picture serves again:
+    // casting a ray for each pixel is most of the cost of a frame in AR.
+    const bool isSameView = m_luminance && m_renderedView && m_room->Shows(*m_renderedView);
     if (!m_luminance || m_luminance.use_count() > (m_frame && m_frame.use_count() == 1 ? 2 : 1))
-        m_luminance = std::make_shared<Bytes>();
-    m_room->Render(IMAGE_WIDTH, IMAGE_HEIGHT, m_picture, *m_luminance);
+        m_luminance = isSameView ? std::make_shared<Bytes>(*m_luminance) : std::make_shared<Bytes>();
+    if (!isSameView) {
+        m_room->Render(IMAGE_WIDTH, IMAGE_HEIGHT, m_picture, *m_luminance);
+        m_renderedView = m_room->View();
+    }
     if (!m_frame || m_frame.use_count() > 1)
         m_frame = std::make_shared<SimulatedFrame>(m_room);
     static_cast<SimulatedFrame&>(*m_frame).Take(m_anchors, m_luminance);

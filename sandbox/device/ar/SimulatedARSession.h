@@ -75,7 +75,8 @@ private:
     std::vector<std::shared_ptr<SimulatedPlaneAnchor>> m_anchors; ///< By surface; null until found.
     std::shared_ptr<Veltrix::Ormek::IARFrame> m_frame;
     std::vector<Color32> m_picture;
-    std::shared_ptr<Bytes> m_luminance; ///< The last frame's picture for the trackers, rows from the top.
+    std::shared_ptr<Bytes> m_luminance;     ///< The last frame's picture for the trackers, rows from the top.
+    std::optional<RoomView> m_renderedView; ///< What the last picture shows.
     int m_framesRunning = 0;
     int m_runCount = 0;
     /// The scene's camera when the session first ran, and the phone's pose then and at the last frame.

@@ -37,6 +37,19 @@ std::optional<float> ToHeight(Vector3 origin, Vector3 direction, float height)
     return distance > 0 ? std::optional(distance) : std::nullopt;
 }
 
+/// Half the height of the camera's view at a distance of one metre.
+float HalfHeight()
+{
+    return std::tan(SimulatedRoom::CAMERA_FIELD_OF_VIEW * 0.5f * 3.14159265f / 180);
+}
+
+/// A ray of a camera at that pose through a viewport point.
+Vector3 RayDirection(const Matrix4& pose, Vector2 point, float aspect, float halfHeight)
+{
+    const Vector3 local{(point.x * 2 - 1) * halfHeight * aspect, (point.y * 2 - 1) * halfHeight, 1};
+    return pose.MultiplyVector(local).Normalized();
+}
+
 } // namespace
 
 SimulatedRoom::SimulatedRoom()
@@ -50,9 +63,7 @@ SimulatedRoom::SimulatedRoom()
 
 std::pair<Vector3, Vector3> SimulatedRoom::ViewportRay(Vector2 point, float aspect) const
 {
-    const float halfHeight = std::tan(CAMERA_FIELD_OF_VIEW * 0.5f * 3.14159265f / 180);
-    const Vector3 local{(point.x * 2 - 1) * halfHeight * aspect, (point.y * 2 - 1) * halfHeight, 1};
-    return {m_phonePose.Position(), m_phonePose.MultiplyVector(local).Normalized()};
+    return {m_phonePose.Position(), RayDirection(m_phonePose, point, aspect, HalfHeight())};
 }
 
 std::optional<RoomHit> SimulatedRoom::Cast(Vector3 origin, Vector3 direction) const
@@ -90,10 +101,11 @@ std::optional<RoomHit> SimulatedRoom::Cast(Vector3 origin, Vector3 direction) co
     return nearest;
 }
 
-Color32 SimulatedRoom::Shade(Vector3 origin, Vector3 direction) const
+Color32 SimulatedRoom::Shade(Vector3 origin, Vector3 direction, const std::vector<Matrix4>& toScreens) const
 {
-    for (const RoomScreen& screen : m_screens) {
-        const Matrix4 toScreen = screen.pose.Inverse();
+    for (size_t i = 0; i < m_screens.size(); ++i) {
+        const RoomScreen& screen = m_screens[i];
+        const Matrix4& toScreen = toScreens[i];
         const Vector3 localOrigin = toScreen.MultiplyPoint(origin);
         const Vector3 localDirection = toScreen.MultiplyVector(direction);
         if (std::fabs(localDirection.z) < 1e-6f || !screen.luminance)
@@ -130,12 +142,18 @@ void SimulatedRoom::Render(int width, int height, std::vector<Color32>& colour, 
     colour.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     luminance.resize(colour.size());
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    // What is the same for every pixel is worked out once a picture.
+    const float halfHeight = HalfHeight();
+    const Vector3 origin = m_phonePose.Position();
+    std::vector<Matrix4> toScreens;
+    toScreens.reserve(m_screens.size());
+    for (const RoomScreen& screen : m_screens)
+        toScreens.push_back(screen.pose.Inverse());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vector2 point{(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
-            const auto [origin, direction] = ViewportRay(point, aspect);
-            const Color32 pixel = Shade(origin, direction);
+            const Color32 pixel = Shade(origin, RayDirection(m_phonePose, point, aspect, halfHeight), toScreens);
             const size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             colour[index] = pixel;
             luminance[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =

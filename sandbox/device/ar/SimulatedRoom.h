@@ -28,6 +28,15 @@ struct RoomScreen {
     int height = 0;
     std::shared_ptr<const Bytes> luminance;
     Guid owner; ///< The phone that holds it up, if it is one of the shared room's.
+
+    /// The same picture, not merely equal pixels: a screen redrawn comes with a new one.
+    bool operator==(const RoomScreen&) const = default;
+};
+
+/// All that a camera picture of the room depends on besides its size: the room's surfaces never change.
+struct RoomView {
+    Matrix4 phonePose;
+    std::vector<RoomScreen> screens;
 };
 
 /// What a camera ray met.
@@ -48,6 +57,9 @@ public:
 
     const std::vector<RoomSurface>& Surfaces() const { return m_surfaces; }
     std::vector<RoomScreen>& Screens() { return m_screens; }
+    const std::vector<RoomScreen>& Screens() const { return m_screens; }
+    RoomView View() const { return {m_phonePose, m_screens}; }
+    bool Shows(const RoomView& view) const { return view.phonePose == m_phonePose && view.screens == m_screens; }
 
     /// Where this phone's camera is; it looks along its +z.
     const Matrix4& PhonePose() const { return m_phonePose; }
@@ -62,7 +74,8 @@ public:
     void Render(int width, int height, std::vector<Color32>& colour, Bytes& luminance) const;
 
 private:
-    Color32 Shade(Vector3 origin, Vector3 direction) const;
+    /// `toScreens` holds the inverse of each screen's pose, in order.
+    Color32 Shade(Vector3 origin, Vector3 direction, const std::vector<Matrix4>& toScreens) const;
 
     std::vector<RoomSurface> m_surfaces;
     std::vector<RoomScreen> m_screens;

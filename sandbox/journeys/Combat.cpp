@@ -56,11 +56,15 @@ Ref<Tavro::CombatViewController> Screen()
     return Scenes::FindComponent<Tavro::CombatViewController>();
 }
 
-bool IsHandReady()
+bool IsHandReady(const Ref<Tavro::CombatViewController>& screen)
 {
-    const auto screen = Screen();
     const auto hand = screen ? screen->GetComponentInChildren<Tavro::ChoiceInterfaceView>() : nullptr;
     return screen && screen->CurrentState() == State::PICK_MOVE && hand && hand->IsInteractable();
+}
+
+bool IsHandReady()
+{
+    return IsHandReady(Screen());
 }
 
 Ref<Tavro::MapCharacter> MapEnemy(int64_t spawnPoint)
@@ -83,10 +87,14 @@ int32_t RepairKits()
     return Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(REPAIR_KIT);
 }
 
+bool IsOver(const Ref<Tavro::CombatViewController>& screen)
+{
+    return !screen || screen->CurrentState() == State::END_COMBAT;
+}
+
 bool IsOver()
 {
-    const auto screen = Screen();
-    return !screen || screen->CurrentState() == State::END_COMBAT;
+    return IsOver(Screen());
 }
 
 } // namespace
@@ -188,7 +196,11 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
     bool hasShownEnemyTurn = false;
     while (!IsOver()) {
         journey.WaitFor("the player's turn, a tip or the end",
-                        [] { return IsHandReady() || IsOver() || IsTipShown(); });
+                        [] {
+                            // One look for the screen a frame: a search of the whole scene costs more than the frame.
+                            const auto screen = Screen();
+                            return IsHandReady(screen) || IsOver(screen) || IsTipShown();
+                        });
         // A first corrode or a first lack of energy is explained once, over the fight.
         if (IsTipShown()) {
             journey.RunSeconds(0.5);

@@ -63,11 +63,17 @@ std::vector<Ref<T>> FindComponents(bool includeInactive = false)
     return all;
 }
 
+/// The first that FindComponents would give, found without walking the rest of the scenes.
 template <class T>
 Ref<T> FindComponent(bool includeInactive = false)
 {
-    const auto all = FindComponents<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    for (const Ref<SceneObject>& root : AllRoots()) {
+        if (!includeInactive && !root->IsActiveSelf())
+            continue;
+        if (const Ref<T> found = root->GetComponentInChildren<T>(includeInactive))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace Scenes

@@ -195,12 +195,11 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
     bool hasShownUltimate = false;
     bool hasShownEnemyTurn = false;
     while (!IsOver()) {
-        journey.WaitFor("the player's turn, a tip or the end",
-                        [] {
-                            // One look for the screen a frame: a search of the whole scene costs more than the frame.
-                            const auto screen = Screen();
-                            return IsHandReady(screen) || IsOver(screen) || IsTipShown();
-                        });
+        journey.WaitFor("the player's turn, a tip or the end", [] {
+            // One look for the screen a frame: a search of the whole scene costs more than the frame.
+            const auto screen = Screen();
+            return IsHandReady(screen) || IsOver(screen) || IsTipShown();
+        });
         // A first corrode or a first lack of energy is explained once, over the fight.
         if (IsTipShown()) {
             journey.RunSeconds(0.5);

@@ -25,7 +25,7 @@ void Play(Journey& journey)
     journey.WaitFor("every notice marked read on the server",
                     [&] { return Inbox::UnreadIds(*server.GetAccount(server.AccountIds().at(0))).empty(); });
     // Read notices are not shown again at the next refresh.
-    journey.RunSeconds(70);
+    journey.RunSecondsQuietly(70);
     journey.Expect(!journey.GetServer().AccountIds().empty(), "the player's account");
 }
 

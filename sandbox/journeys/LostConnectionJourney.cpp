@@ -51,7 +51,7 @@ void Play(Journey& journey)
     });
     FirstLaunch::WaitForTheTown(journey);
     const size_t asked = TimesAsked(server);
-    journey.RunSeconds(310);
+    journey.RunSecondsQuietly(310);
     journey.Expect(TimesAsked(server) > asked, "the client to ask the server again");
     journey.Expect(!Sight::ShowsText("The connection is slow") && !Sight::ShowsText("Retry"),
                    "the server's answers to arrive again");

@@ -39,6 +39,7 @@ void Play(Journey& journey)
     journey.WaitForText("Wren");
 
     journey.SetPatience(90);
+    RaidSteps::WaitOutTheJoiningMinute(journey);
     RaidSteps::WaitForTheFirstTurn(journey);
 
     // The player only recharges, so the robot faints on the first floor while Wren and Osk still stand.

@@ -43,6 +43,21 @@ namespace Sandbox::RaidSteps {
 namespace {
 
 constexpr int FLOORS = 3;
+/// The end of a public lobby's joining minute is met in the usual frames, with the fight's scene coming.
+constexpr int64_t LOBBY_END_IN_USUAL_FRAMES_MS = 2'000;
+
+/// When the newest public lobby that a player of this server has joined stops taking players.
+int64_t JoinEndOfThePublicLobby(Server& server)
+{
+    auto world = server.State<RaidWorld>();
+    const SandboxLobby* newest = nullptr;
+    for (const auto& [key, lobby] : world->lobbies) {
+        if (!lobby.lobby.IsPrivate && !lobby.accounts.empty()
+            && (!newest || lobby.lobby.CreationMs >= newest->lobby.CreationMs))
+            newest = &lobby;
+    }
+    return newest ? newest->lobby.PlayerJoinEndMs : 0;
+}
 
 bool AllRewardsRevealed()
 {
@@ -137,6 +152,17 @@ void MakePrivateLobby(Journey& journey)
     journey.WaitForNoText("Your private lobby");
 }
 
+void WaitOutTheJoiningMinute(Journey& journey)
+{
+    // The lobby only polls meanwhile, which a slower phone's frames see as well.
+    Server& server = journey.GetServer();
+    const int64_t joinEnd = JoinEndOfThePublicLobby(server);
+    journey.WaitQuietlyFor("the lobby's joining minute nearly over", [&] {
+        return server.Now().ToUnixMilliseconds() >= joinEnd - LOBBY_END_IN_USUAL_FRAMES_MS
+               || !Scenes::FindComponent<Tavro::RaidLobbyViewController>();
+    });
+}
+
 void WaitForTheFirstTurn(Journey& journey)
 {
     journey.WaitFor("the first floor's fight", [] { return Combat::IsInFight(); });
@@ -180,8 +206,9 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     if (inTheLobby)
         inTheLobby(journey);
 
-    // The public lobby starts when its joining minute ends; the lobby polls meanwhile.
+    // The public lobby starts when its joining minute ends.
     journey.SetPatience(90);
+    WaitOutTheJoiningMinute(journey);
     WaitForTheFirstTurn(journey);
     // The team-mates' robots stand behind the player's.
     journey.WaitFor("both team-mates' robots behind the fight", [] {

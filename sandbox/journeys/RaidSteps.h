@@ -24,6 +24,8 @@ void ReachTheRaid(Journey& journey);
 void OpenPreRaid(Journey& journey);
 /// From the pre-raid screen, a private lobby paid with the daily pass, once its code's notice is closed.
 void MakePrivateLobby(Journey& journey);
+/// In a public lobby, until its joining minute is nearly over, in a quiet stretch's frames.
+void WaitOutTheJoiningMinute(Journey& journey);
 /// From the lobby to the first floor's first turn, past the ultimate's tip that a player's first turn shows once.
 void WaitForTheFirstTurn(Journey& journey);
 /// From the map with the raid in reach (as PlayToTheRaid leaves it): joins a public lobby with the daily pass, beside

@@ -60,7 +60,7 @@ void WalkBackAndForth(Journey& journey, double km)
     for (int leg = 0; leg < legs; ++leg) {
         const std::pair<double, double> end[] = {
             {leg % 2 == 0 ? north : DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE}};
-        journey.Walk(end, WALKING_METRES_PER_SECOND);
+        journey.WalkQuietly(end, WALKING_METRES_PER_SECOND);
     }
 }
 
@@ -141,7 +141,7 @@ void Play(Journey& journey)
     journey.Expect(WalkedKm(*server.GetAccount(accountId)) >= REQUIRED_KM, "the server to count the walk");
     const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
     journey.SetPatience(PLAYER_POLL_SECONDS);
-    journey.WaitFor("the client to hear the walk", [&] { return player->TotalKmWalked() >= REQUIRED_KM; });
+    journey.WaitQuietlyFor("the client to hear the walk", [&] { return player->TotalKmWalked() >= REQUIRED_KM; });
     journey.SetPatience(DEFAULT_PATIENCE_SECONDS);
     OpenTheCartridge(journey, inventory);
     journey.WaitForText("5.0 / 5.0 km");

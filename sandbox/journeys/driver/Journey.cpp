@@ -45,9 +45,9 @@ constexpr std::chrono::seconds LONGEST_WORK{120};
     throw Error("{}:{}: {}", std::filesystem::path(where.file_name()).filename().string(), where.line(), fault);
 }
 
-int FramesIn(double seconds)
+int FramesIn(double seconds, double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS)
 {
-    return Math::RoundToInt(seconds / Runtime::SIMULATED_FRAME_SECONDS);
+    return Math::RoundToInt(seconds / frameSeconds);
 }
 
 /// Starts this program again; gives its process id, or 0.
@@ -255,13 +255,18 @@ void Journey::EndSecondProcess(Where where)
 
 void Journey::RunFrames(int count, Where where)
 {
+    RunFramesOf(Runtime::SIMULATED_FRAME_SECONDS, count, where);
+}
+
+void Journey::RunFramesOf(double seconds, int count, Where where)
+{
     for (int frame = 0; frame < count; ++frame) {
         if (!Workers::WaitUntilIdle(LONGEST_WORK))
             Fail(where, "Work on another thread does not end");
         // The other phone's failure ends the journey now, not once a wait for that phone has run out.
         if (m_secondProcess != 0 && HowItEnds(m_secondProcess) == Ending::Badly)
             Fail(where, fmt::format("The second process failed in {}", m_secondStage));
-        GetDevice().GetRuntime().RunFrame();
+        GetDevice().GetRuntime().RunFrame(seconds);
         if (const auto line = m_log.Offence())
             Fail(where, fmt::format("Unexpected in the log: {}", *line));
     }
@@ -272,15 +277,32 @@ void Journey::RunSeconds(double seconds, Where where)
     RunFrames(FramesIn(seconds), where);
 }
 
+void Journey::RunSecondsQuietly(double seconds, Where where)
+{
+    RunFramesOf(QUIET_FRAME_SECONDS, FramesIn(seconds, QUIET_FRAME_SECONDS), where);
+}
+
 void Journey::Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
                    Where where)
+{
+    WalkIn(Runtime::SIMULATED_FRAME_SECONDS, latitudesAndLongitudes, metresPerSecond, where);
+}
+
+void Journey::WalkQuietly(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
+                          Where where)
+{
+    WalkIn(QUIET_FRAME_SECONDS, latitudesAndLongitudes, metresPerSecond, where);
+}
+
+void Journey::WalkIn(double frameSeconds, std::span<const std::pair<double, double>> latitudesAndLongitudes,
+                     double metresPerSecond, Where where)
 {
     DeviceLocation& phone = GetDevice().Location();
     for (const auto [latitude, longitude] : latitudesAndLongitudes) {
         const Task<> walk = phone.WalkTo(latitude, longitude, metresPerSecond);
         Await(
             fmt::format("the phone to walk to {}, {}", latitude, longitude), [&] { return !walk.IsRunning(); }, 1,
-            where);
+            where, frameSeconds);
     }
 }
 
@@ -297,6 +319,11 @@ void Journey::TurnCompass(float degrees)
 void Journey::WaitFor(std::string_view what, const Condition& condition, Where where)
 {
     Await(what, condition, 1, where);
+}
+
+void Journey::WaitQuietlyFor(std::string_view what, const Condition& condition, Where where)
+{
+    Await(what, condition, 1, where, QUIET_FRAME_SECONDS);
 }
 
 void Journey::WaitForText(std::string_view text, Where where)
@@ -445,12 +472,14 @@ bool Journey::AnswerWhatIsInTheWay()
     return false;
 }
 
-void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where)
+void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where,
+                    double frameSeconds)
 {
-    const int lookAside = FramesIn(IN_THE_WAY_AFTER_SECONDS);
-    const int lookAgain = FramesIn(IN_THE_WAY_EVERY_SECONDS);
+    const int lookAside = FramesIn(IN_THE_WAY_AFTER_SECONDS, frameSeconds);
+    const int lookAgain = FramesIn(IN_THE_WAY_EVERY_SECONDS, frameSeconds);
     int sinceLook = lookAgain;
-    for (int left = FramesIn(m_patience), waited = 0; !condition(); left -= framesPerTest, waited += framesPerTest) {
+    for (int left = FramesIn(m_patience, frameSeconds), waited = 0; !condition();
+         left -= framesPerTest, waited += framesPerTest) {
         if (left <= 0)
             Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
         if (waited >= lookAside && sinceLook >= lookAgain) {
@@ -458,7 +487,7 @@ void Journey::Await(std::string_view what, const Condition& condition, int frame
             if (AnswerWhatIsInTheWay())
                 waited = 0;
         }
-        RunFrames(framesPerTest, where);
+        RunFramesOf(frameSeconds, framesPerTest, where);
         sinceLook += framesPerTest;
     }
 }

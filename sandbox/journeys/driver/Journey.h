@@ -18,6 +18,10 @@ public:
     using Where = std::source_location;
     using Condition = std::function<bool()>;
 
+    /// A frame of a quiet stretch: ten a second, where the usual frame is a sixtieth. Every frame costs about the
+    /// same under the sanitizers, whatever its length.
+    static constexpr double QUIET_FRAME_SECONDS = 0.1;
+
     struct Options {
         std::filesystem::path dataFolder;
         std::filesystem::path screenshotFolder;   ///< The log goes there too.
@@ -61,8 +65,13 @@ public:
 
     void RunFrames(int count = 1, Where where = Where::current());
     void RunSeconds(double seconds, Where where = Where::current());
+    /// As RunSeconds, in a quiet stretch's frames (see WaitQuietlyFor).
+    void RunSecondsQuietly(double seconds, Where where = Where::current());
     /// `what` names it in the report of a time-out.
     void WaitFor(std::string_view what, const Condition& condition, Where where = Where::current());
+    /// As WaitFor, through a quiet stretch in which only the clock matters, such as a lobby's countdown or a poll
+    /// minutes away: its frames are QUIET_FRAME_SECONDS long, as a slower phone's are.
+    void WaitQuietlyFor(std::string_view what, const Condition& condition, Where where = Where::current());
     void WaitForText(std::string_view text, Where where = Where::current());
     void WaitForNoText(std::string_view text, Where where = Where::current());
     void WaitForLog(std::string_view text, Where where = Where::current());
@@ -92,6 +101,9 @@ public:
     /// Walks the phone along the path at that speed, a fix every second, and waits until it arrives.
     void Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
               Where where = Where::current());
+    /// As Walk, in a quiet stretch's frames: for a long walk of which only the distance matters.
+    void WalkQuietly(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
+                     Where where = Where::current());
     /// Puts the phone there at once.
     void Jump(double latitude, double longitude);
     void TurnCompass(float degrees);
@@ -112,7 +124,11 @@ private:
     void SavePicture(std::string_view name);
     Vector2 WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where);
     void DrainInput(Where where);
-    void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where);
+    void RunFramesOf(double seconds, int count, Where where);
+    void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where,
+               double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS);
+    void WalkIn(double frameSeconds, std::span<const std::pair<double, double>> latitudesAndLongitudes,
+                double metresPerSecond, Where where);
     /// True if something stood in the way and was answered.
     bool AnswerWhatIsInTheWay();
     std::string Report(std::string_view fault);

@@ -126,6 +126,20 @@ TEST_F(ARSessionTest, AFrameThatIsHeldKeepsWhatItSawWhileTheCameraMovesOn)
     EXPECT_NE(*now->CapturedImageBuffer()->Planes.at(0).Pixels, heldBytes);
     EXPECT_EQ(now->Anchors().size(), 2u);
 
+    // A black screen held up before the still phone darkens what the camera sees, and lowered it is gone again.
+    const Bytes turned = *now->CapturedImageBuffer()->Planes.at(0).Pixels;
+    room.Screens().push_back({room.PhonePose() * Matrix4::Translate({0, 0, 0.5f}),
+                              {0.4f, 0.4f},
+                              2,
+                              2,
+                              std::make_shared<const Bytes>(Bytes(4, 0))});
+    RunFrames(6);
+    const Bytes withTheScreen = *session->CurrentFrame()->CapturedImageBuffer()->Planes.at(0).Pixels;
+    EXPECT_LT(std::ranges::count(turned, 0), std::ranges::count(withTheScreen, 0));
+    room.Screens().clear();
+    RunFrames(6);
+    EXPECT_EQ(*session->CurrentFrame()->CapturedImageBuffer()->Planes.at(0).Pixels, turned);
+
     EXPECT_EQ(held->Camera()->Transform(), heldPose);
     EXPECT_EQ(heldCamera->Transform(), heldPose);
     EXPECT_EQ(*held->CapturedImageBuffer()->Planes.at(0).Pixels, heldBytes);

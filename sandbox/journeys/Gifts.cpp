@@ -91,7 +91,8 @@ std::string StockGifts(Journey& journey)
         const auto neighbour = Gifting::GiveGift(server, *player, northLatitude, northLongitude);
         Gifting::ReceiveBox(server, *player, FRIEND_ID, neighbour.GiftItem.OrDefault());
     }
-    journey.WaitFor("the gifts in the bag", [&] { return GiftsInTheBag() == held + 3; });
+    // They come with the next inventory delta, a poll that may be half a minute away.
+    journey.WaitQuietlyFor("the gifts in the bag", [&] { return GiftsInTheBag() == held + 3; });
     return MapObjects::RegionAt(whereabouts.latitude, whereabouts.longitude).Id;
 }
 
@@ -102,8 +103,8 @@ void OpenTheFriendsGift(Journey& journey)
     const int32_t inTheBag = Contexts::Root()->Resolve<Tavro::IInventory>()->GetItemAmount(ItemType::ITEM_HEALTH_SMALL);
     journey.Tap("Hud/MapView/Profile");
     journey.WaitFor("the social hub", IsOpen<Tavro::SocialViewController>);
-    journey.WaitFor("the friends tab's pip",
-                    [] { return Scenes::FindComponent<Tavro::SocialViewController>()->ShowsFriendsPip(); });
+    journey.WaitQuietlyFor("the friends tab's pip",
+                           [] { return Scenes::FindComponent<Tavro::SocialViewController>()->ShowsFriendsPip(); });
     journey.RunSeconds(1);
     journey.Screenshot("pip");
     journey.Tap("Friends");

@@ -118,6 +118,21 @@ TEST_F(LocalizationTest, ASetEndsWhateverGoesWrongAndARetryFetchesWhatFailedToDo
     EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded"), 1);
 }
 
+TEST_F(LocalizationTest, AnIdIsReportedMissingOnlyWhenNoBundleFailedToDownload)
+{
+    const auto urls = AskForUrls();
+    auto withMissing = urls;
+    withMissing.push_back({.AssetName = "missing", .Url = GetServer().HttpsOrigin() + "/texts/missing"});
+    Download(withMissing);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded"), 1);
+    EXPECT_EQ(Localized("ID_NOWHERE"), "ID_NOWHERE");
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "No English text for ID_NOWHERE"), 0);
+
+    Download(urls);
+    EXPECT_EQ(Localized("ID_NOWHERE"), "ID_NOWHERE");
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "No English text for ID_NOWHERE"), 1);
+}
+
 TEST_F(LocalizationTest, FormatsOnlyWhenGivenVariables)
 {
     Protos::StringTemplate::StringTemplateBundleProto bundle;

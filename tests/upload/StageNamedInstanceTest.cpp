@@ -3,6 +3,7 @@
 #include "tests/support/EngineTest.h"
 #include "upload/binding/Rates.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Drovan {
@@ -14,6 +15,7 @@ using Native::Handle;
 // The stage module's argument callbacks as the library got them, and what the library was given and released.
 std::array<Native::ArgumentCallback, 3> s_arguments;
 std::string s_calls;
+std::array<uint8_t, 16> s_stage{};
 
 void RegisterMessages(Native::MessageCallback, Native::MessageCallback, Native::MessageCallback,
                       Native::MessageCallback, Native::MessageCallback, Native::MessageCallback,
@@ -32,6 +34,7 @@ void RegisterString(Native::StringCallback) {}
 /// Refuses an empty name, as the library does, though it still hands back an object.
 Handle NewStage(const uint8_t* stage, const char* name)
 {
+    std::copy(stage, stage + 16, s_stage.begin());
     s_calls += "new:" + std::to_string(stage[0]) + ":" + name + ";";
     if (!*name)
         s_arguments[1]("A stage instance needs a name", "name");
@@ -75,11 +78,14 @@ protected:
 TEST_F(StageNamedInstanceTest, OwnsWhatItMakesAndReleasesItOnce)
 {
     StageNamedInstance stage(m_stage, "scans");
-    EXPECT_EQ(s_calls, "new:111:scans;") << "the stage's first byte and the name";
+    EXPECT_EQ(s_calls, "new:156:scans;") << "the stage's first byte and the name";
+    const std::array<uint8_t, 16> memoryOrder{0x9c, 0x3a, 0x1d, 0x6f, 0xe8, 0x52, 0xb0, 0x47,
+                                              0xa4, 0xc7, 0xd8, 0x1e, 0x95, 0xb3, 0xf2, 0x60};
+    EXPECT_EQ(s_stage, memoryOrder) << "the identifier in GUID memory order, first three fields little-endian";
     EXPECT_NE(getCPtr(&stage), nullptr);
     stage.Dispose();
     stage.Dispose();
-    EXPECT_EQ(s_calls, "new:111:scans;delete:stage;");
+    EXPECT_EQ(s_calls, "new:156:scans;delete:stage;");
     EXPECT_EQ(getCPtr(&stage), nullptr);
     EXPECT_EQ(getCPtr(nullptr), nullptr);
 }
@@ -94,7 +100,7 @@ TEST_F(StageNamedInstanceTest, AnErrorReportedInsideTheEntryIsThrownOnItsReturnA
         EXPECT_STREQ(error.what(), "A stage instance needs a name");
         EXPECT_EQ(error.Parameter(), "name");
     }
-    EXPECT_EQ(s_calls, "new:111:;delete:stage;") << "what the library handed back is released";
+    EXPECT_EQ(s_calls, "new:156:;delete:stage;") << "what the library handed back is released";
     EXPECT_FALSE(Native::Pending(Native::Module::QemStage));
 }
 

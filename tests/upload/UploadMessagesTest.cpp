@@ -80,6 +80,41 @@ TEST(UploadMessages, LeavesDefaultsUnwrittenAndMutatesOnlyPresentFields)
     EXPECT_EQ(ReadUploadChunkRequest(bytes).sessionInfo()->outOf(), 8u);
 }
 
+TEST(UploadMessages, WritesANewSessionsZeroIdAndKeepsEmptyTextsAndListsPresent)
+{
+    UploadChunkRequestT request;
+    request.sessionInfo = std::make_unique<UploadSessionInfoT>();
+    request.sessionInfo->serviceInfo.Set(GCSServiceInfoT{});
+    request.body = std::make_unique<UploadChunkBodyT>();
+    UploadChunkResponseT response;
+    response.chunkInfo = std::make_unique<UploadChunkInfoT>();
+    const Bytes requestBytes = SerializeToBinary(request);
+    const Bytes responseBytes = SerializeToBinary(response);
+
+    const UploadChunkRequest& read = ReadUploadChunkRequest(requestBytes);
+    ASSERT_NE(read.sessionInfo()->session(), nullptr) << "a new session description carries a zero identifier";
+    EXPECT_EQ(read.sessionInfo()->session()->Upper(), 0u);
+    EXPECT_EQ(read.sessionInfo()->session()->Lower(), 0u);
+    const auto* target = read.sessionInfo()->serviceInfo_as_GCSServiceInfo();
+    ASSERT_NE(target->object(), nullptr);
+    EXPECT_EQ(target->object()->str(), "");
+    EXPECT_NE(target->bucket(), nullptr);
+    ASSERT_NE(read.body()->data(), nullptr) << "an empty list is written as an empty vector";
+    EXPECT_EQ(read.body()->data()->size(), 0u);
+    EXPECT_NE(ReadUploadChunkResponse(responseBytes).statusMessage(), nullptr);
+
+    // A description read without an identifier keeps none and writes none again.
+    flatbuffers::FlatBufferBuilder builder;
+    const auto info = CreateUploadSessionInfo(builder);
+    UploadChunkRequestBuilder root(builder);
+    root.add_sessionInfo(info);
+    builder.Finish(root.Finish());
+    const Bytes bare(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    const auto object = DeserializeUploadChunkRequest(bare);
+    EXPECT_EQ(object->sessionInfo->session, nullptr);
+    EXPECT_EQ(ReadUploadChunkRequest(SerializeToBinary(*object)).sessionInfo()->session(), nullptr);
+}
+
 TEST(UploadMessages, KeepsAUnionTagThatNamesNoMember)
 {
     flatbuffers::FlatBufferBuilder builder;

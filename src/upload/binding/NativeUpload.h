@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/base/Error.h"
+#include "engine/base/Guid.h"
+
+#include <array>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 /// The C interface of the upload library "ormek_client_platform", and the errors that it reports. Objects are
-/// opaque handles; identifiers are the addresses of their 16 bytes; texts are NUL-terminated UTF-8 that the library
-/// copies. A failure is reported through a module's registered callback, on the calling thread, before the entry
-/// returns, and is raised by the caller afterwards.
+/// opaque handles; identifiers are the addresses of their 16 bytes in GUID memory order; texts are NUL-terminated UTF-8
+/// that the library copies. A failure is reported through a module's registered callback, on the calling thread, before
+/// the entry returns, and is raised by the caller afterwards.
 namespace Drovan::Native {
 
 inline constexpr const char* LIBRARY_NAME = "ormek_client_platform";
@@ -25,6 +29,18 @@ struct FBIntermediateBuffer {
     uint8_t hasSize = 0;
 };
 static_assert(sizeof(FBIntermediateBuffer) == 24);
+
+/// An identifier's 16 bytes as the library reads them: GUID memory order, whose first three fields (4, 2 and 2
+/// bytes) are little-endian, unlike the written order that `Engine::Guid` holds.
+inline std::array<uint8_t, 16> MemoryOrder(const Engine::Guid& id)
+{
+    std::array<uint8_t, 16> bytes = id.bytes;
+    std::swap(bytes[0], bytes[3]);
+    std::swap(bytes[1], bytes[2]);
+    std::swap(bytes[4], bytes[5]);
+    std::swap(bytes[6], bytes[7]);
+    return bytes;
+}
 
 /// The binding modules; each reports its errors on its own.
 enum class Module {

@@ -25,7 +25,7 @@ std::unique_ptr<RateTicket> TicketOf(Native::Handle handle)
 
 StageNamedInstance::StageNamedInstance(const Engine::Guid& stage, const std::string& name)
 {
-    Native::Handle handle = Native::new_StageNamedInstance(stage.bytes.data(), name.c_str());
+    Native::Handle handle = Native::new_StageNamedInstance(Native::MemoryOrder(stage).data(), name.c_str());
     AddLevel(handle, true, Native::delete_StageNamedInstance);
     Native::Raise(Native::Module::QemStage);
 }

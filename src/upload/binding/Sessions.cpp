@@ -37,13 +37,14 @@ void Driver::sendChunk(const Engine::Guid& clientIdentifier, const Messages::Upl
                        const std::shared_ptr<RequestCallback_FunctionApplicationBridgeBase>& callback)
 {
     Allocate(callback, "request callback");
-    Native::Driver_sendChunk(OwnHandle(), clientIdentifier.bytes.data(), TableOf(&chunk), getCPtr(callback.get()));
+    Native::Driver_sendChunk(OwnHandle(), Native::MemoryOrder(clientIdentifier).data(), TableOf(&chunk),
+                             getCPtr(callback.get()));
     Native::Raise(Native::Module::DrovanDriver);
 }
 
 InterprocDriver::InterprocDriver(const Engine::Guid& stage, const UploadSessionDBAccessor* uploadSessionDB)
 {
-    Native::Handle handle = Native::new_InterprocDriver(stage.bytes.data(), getCPtr(uploadSessionDB));
+    Native::Handle handle = Native::new_InterprocDriver(Native::MemoryOrder(stage).data(), getCPtr(uploadSessionDB));
     AddLevel(Native::InterprocDriver_SWIGSmartPtrUpcast(handle), true, Native::delete_Driver);
     AddLevel(handle, true, Native::delete_InterprocDriver);
 }
@@ -58,7 +59,7 @@ void InterprocDriver::sendChunk(const Engine::Guid& clientIdentifier, const Mess
                                 const std::shared_ptr<RequestCallback_FunctionApplicationBridgeBase>& callback)
 {
     Allocate(callback, "request callback");
-    Native::InterprocDriver_sendChunk(OwnHandle(), clientIdentifier.bytes.data(), TableOf(&chunk),
+    Native::InterprocDriver_sendChunk(OwnHandle(), Native::MemoryOrder(clientIdentifier).data(), TableOf(&chunk),
                                       getCPtr(callback.get()));
     Native::Raise(Native::Module::DrovanDriver);
 }
@@ -70,7 +71,7 @@ Topology::Topology(Native::Handle handle)
 
 std::unique_ptr<Topology> DrovanBackendTopology::createDefaultGCSTopology(const Engine::Guid& stage)
 {
-    Native::Handle handle = Native::createDefaultGCSTopology(stage.bytes.data());
+    Native::Handle handle = Native::createDefaultGCSTopology(Native::MemoryOrder(stage).data());
     return handle ? std::make_unique<Topology>(handle) : nullptr;
 }
 
@@ -83,9 +84,9 @@ Session::Session(const Engine::Guid& clientIdentifier, const Messages::UploadSes
     Allocate(fetcher, "chunk fetcher");
     Allocate(finishedCallback, "finished callback");
     Allocate(responseCallback, "response callback");
-    Native::Handle handle =
-        Native::new_Session(clientIdentifier.bytes.data(), TableOf(&sessionInfo), getCPtr(driver), getCPtr(rate),
-                            getCPtr(fetcher.get()), getCPtr(finishedCallback.get()), getCPtr(responseCallback.get()));
+    Native::Handle handle = Native::new_Session(Native::MemoryOrder(clientIdentifier).data(), TableOf(&sessionInfo),
+                                                getCPtr(driver), getCPtr(rate), getCPtr(fetcher.get()),
+                                                getCPtr(finishedCallback.get()), getCPtr(responseCallback.get()));
     AddLevel(handle, true, Native::delete_Session);
     Native::Raise(Native::Module::DrovanSession);
 }

@@ -8,7 +8,7 @@ message header counts as one header and what it includes is not followed.
 
 The includes across the game's folders that are still allowed are listed in include-exceptions.txt beside this
 script, one "<file> <included header>" a line. The list only shrinks: an include that it no longer needs fails until
-its line is removed, and the list may not be longer than on the branch main."""
+its line is removed, and the list may hold no line that the branch main does not, nor be longer."""
 
 import os
 import re
@@ -215,6 +215,12 @@ def exception_faults(used, listed):
             "remove its line, as the list only shrinks"
         )
     on_main = main_exceptions()
+    # A line that main does not list would let a new include in for one that was mended, and the list not shrink.
+    for path, included in sorted(set(listed) - set(listed if on_main is None else on_main)):
+        yield (
+            f"scripts/include-exceptions.txt: error: src/{path} {included} is not on main's list, which only "
+            "shrinks: include the feature's interface, a record or a forward declaration instead"
+        )
     if on_main is not None and len(listed) > len(on_main):
         yield (
             f"scripts/include-exceptions.txt: error: lists {len(listed)} includes, more than the {len(on_main)} on "

@@ -7,6 +7,7 @@
 #include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/TinkrelSelectViewController.h"
 #include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "inventory/screens/HeaderViewController.h"
@@ -210,7 +211,12 @@ TEST_F(CardSlotScreensTest, TheHeaderPreviewsTheEquippedCardsAndExplainsATappedO
     ASSERT_TRUE(tooltip);
     const Rect bubble = RectTransform::Of(*tooltip->GetTransform().Find("View/SafeArea/Bubble")).ScreenRect();
     const Vector2 anchor = RectTransform::Of(*icons[2]).ScreenRect().Center();
-    EXPECT_NEAR(bubble.Center().x, anchor.x, 1);
+    // Centred under the card, unless that would hang the bubble over the screen's edge.
+    constexpr float EDGE_PIXELS = 8;
+    const float half = bubble.width / 2;
+    EXPECT_NEAR(bubble.Center().x, std::clamp(anchor.x, EDGE_PIXELS + half, Screen::Size().x - EDGE_PIXELS - half), 1);
+    EXPECT_GE(bubble.x, EDGE_PIXELS - 1);
+    EXPECT_LE(bubble.XMax(), Screen::Size().x - EDGE_PIXELS + 1);
     EXPECT_NEAR(bubble.YMax(), anchor.y, 1) << "the bubble's top edge touches the middle of the tapped card";
 
     bool isClosed = false;

@@ -175,11 +175,10 @@ void LocalizationManager::ReportMissing(const std::string& id) const
 {
     // The player would read the id itself. Names and texts that come as they are, such as a robot's name, are looked
     // up too and stay as they are; only what is written as an id, in capitals and underscores, counts. Only English
-    // must have every text; the others may lag behind it, and the pseudo-locale has none. Each id is told once, as a
-    // screen may ask again every frame.
-    // While a bundle of the set failed to download, its ids are missing for that reason alone, which was warned of.
-    if (!IsWrittenAsId(id) || !m_initialLoadComplete || !m_failedUrls.empty()
-        || m_fallbackLanguage != Language::LANGUAGE_EN || !m_reportedMissing.insert(id).second)
+    // must have every text; the others may lag behind it, and the pseudo-locale has none. A bundle that could not be
+    // downloaded has been warned of already. Each id is told once, as a screen may ask again every frame.
+    if (!IsWrittenAsId(id) || !m_initialLoadComplete || LacksBundles() || m_fallbackLanguage != Language::LANGUAGE_EN
+        || !m_reportedMissing.insert(id).second)
         return;
     LogWarning("No English text for {}", id);
 }

@@ -31,6 +31,8 @@ public:
     bool InitialLoadComplete() const override { return m_initialLoadComplete; }
 
     Language ChosenLanguage() const { return m_fallbackLanguage; }
+    /// Whether a bundle of the last set could not be downloaded, so that its texts are missing until a retry.
+    bool LacksBundles() const { return !m_failedUrls.empty(); }
     void SetLanguage(Language newLanguage) override;
     void DownloadStringBundles(std::span<const AssetUrlProto> urls) override;
     void RetryFailedDownloads() override;

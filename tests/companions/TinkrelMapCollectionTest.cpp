@@ -1,5 +1,8 @@
+#include "combat/core/CombatGameMasterTemplates.h"
 #include "companions/TinkrelGameMasterTemplates.h"
+#include "companions/TinkrelSettings.h"
 #include "companions/VXTinkrelService.h"
+#include "companions/collection/TinkrelCollectionViewController.h"
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
@@ -66,9 +69,14 @@ class TinkrelMapCollectionTest : public LoadoutScreenFixture {
 protected:
     explicit TinkrelMapCollectionTest(bool withGeodes = false)
     {
-        Declare<TinkrelCollectionAnimationDidFinishSignal,
+        Declare<TinkrelCollectionAnimationDidFinishSignal, TinkrelCollectionIntroSequenceDidFinishSignal,
+                TinkrelCollectionDidFinishSignal, GlobalTinkrelSettingsDidUpdateSignal,
                 GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>();
         Container& container = GetContainer();
+        container.Bind<CombatGameMasterTemplates>().WithInterfaces();
+        container.BindInstance(Content::Parse<TinkrelSettings>(R"({"$type": "TinkrelSettings"})"))
+            .WithInterfaces()
+            .Queued();
         container.Bind<TinkrelGameMasterTemplates>().WithInterfaces();
         container.Bind<VXTinkrelService>().WithInterfaces();
         container.Bind<VXDynamicStringTemplateService>().WithInterfaces();
@@ -213,6 +221,21 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
         screen->Dismiss();
         RunSeconds(FADE_SECONDS);
     }
+}
+
+TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheBagYet)
+{
+    const auto screen = Window().Present<TinkrelCollectionViewController>(
+        true, Unowned([](TinkrelCollectionViewController& collection) { collection.Prepare(KIND); }));
+    RunSeconds(FADE_SECONDS);
+    Bus().Fire(TinkrelCollectionIntroSequenceDidFinishSignal{});
+    RunSeconds(0.5f); // The server's answer for the kind arrives.
+    const Ref<Transform> description = screen->GetTransform().Find("View/SafeArea/Information/Description");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->GetComponent<Nerin::UITextView>()->GetText(), "ID_CARD_TINKREL_DESCRIPTION_Blowback")
+        << "the card the server filled for the kind (no texts are loaded here)";
+    EXPECT_TRUE(description->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(TakeErrors("Unable to retrive"), 0);
 }
 
 } // namespace

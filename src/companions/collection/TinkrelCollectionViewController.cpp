@@ -8,6 +8,7 @@
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
 #include "core/localization/StringExtensions.h"
+#include "core/stringtemplates/DynamicStringTemplateResults.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -92,10 +93,29 @@ void TinkrelCollectionViewController::OnSignalFired(const TinkrelCollectionIntro
 
 void TinkrelCollectionViewController::OnOwnedCardDetails(const TinkrelCards& details)
 {
-    if (const TinkrelCombatCardDetails* card = details.TryGet(m_tinkrelType); card && card->CombatCard.Display)
+    if (const TinkrelCombatCardDetails* card = details.TryGet(m_tinkrelType); card && card->CombatCard.Display) {
+        m_tinkrelDescriptionText->SetText(card->CombatCard.Display->BehaviorDescription());
+        ShowInformation();
+        return;
+    }
+    // A companion new to the player is not in the bag yet, and its card's template has only the text id of its
+    // description: the server fills that kind's numbers too.
+    m_dynamicStringTemplateManager->GetTinkrelCombatCardDetails(m_tinkrelType, {this, &Self::OnKindCardDetails});
+}
+
+void TinkrelCollectionViewController::OnKindCardDetails(const std::optional<GetTinkrelCombatCardDetailsResult>& result)
+{
+    const TinkrelCombatCardDetails* card =
+        result && result->DidSucceed() ? result->TinkrelCombatCardDetails.TryGet(m_tinkrelType) : nullptr;
+    if (card && card->CombatCard.Display)
         m_tinkrelDescriptionText->SetText(card->CombatCard.Display->BehaviorDescription());
     else
         ShowTemplateDescription();
+    ShowInformation();
+}
+
+void TinkrelCollectionViewController::ShowInformation()
+{
     m_tinkrelNameText->SetText(DisplayName());
     m_rootTinkrelInformation->GetSceneObject().SetActive(true);
     Relayout();

@@ -6,6 +6,8 @@
 #include "ui/choice/ChoiceInterfaceView.h"
 #include "ui/screens/UIViewController.h"
 
+#include <optional>
+
 namespace Nerin {
 class UITextView;
 class UIView;
@@ -19,6 +21,7 @@ class IInventory;
 class ITinkrelGameMasterTemplates;
 class ITinkrelSettings;
 class UIButton;
+struct GetTinkrelCombatCardDetailsResult;
 struct TinkrelCombatCardDetails;
 
 /// Over the map's reveal of a collected companion: once its emote has played, its name and card, and the choice to
@@ -39,6 +42,8 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
     void OnOwnedCardDetails(const TinkrelCards& details);
+    void OnKindCardDetails(const std::optional<GetTinkrelCombatCardDetailsResult>& result);
+    void ShowInformation();
     void ShowTemplateDescription();
     std::string DisplayName() const;
     void OnPreviewStateChanged(ChoiceInterfaceView::PreviewState state, ChoiceInterfaceView::PreviewState previous);

@@ -20,12 +20,6 @@ constexpr float FAINTEST_ALPHA = 0.01f;
 /// Pixels that a text may stand over its frame's edge, for rounding.
 constexpr float SPILL_PIXELS = 1;
 constexpr std::string_view ID_MARK = "ID_";
-/// Faults that pictures are known to show until they are mended; this list only shrinks.
-constexpr std::string_view KNOWN_FAULTS[] = {
-    // A card described from its template, as the keep-or-recycle screen describes a companion new to the player,
-    // shows its description's text id: the text holds placeholders that only the server's own description fills.
-    "The text id ID_CARD_TINKREL_DESCRIPTION_",
-};
 
 bool IsIdCharacter(char character)
 {
@@ -195,9 +189,6 @@ std::vector<std::string> Scrutiny::FaultsOnScreen()
     std::vector<std::string> faults;
     AddTextFaults(surfaces, foremost, faults);
     AddLayerFaults(surfaces, layers, faults);
-    std::erase_if(faults, [](const std::string& fault) {
-        return std::ranges::any_of(KNOWN_FAULTS, [&](std::string_view known) { return fault.starts_with(known); });
-    });
     return faults;
 }
 

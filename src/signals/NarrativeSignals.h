@@ -21,11 +21,15 @@ struct NarrativeClearMessagesSignal {};
 struct NarrativeMissionsDidUpdateSignal {};
 struct NarrativeThreadsDidUpdateSignal {};
 
+// The chat signals name the thread whose story sent them: every playing story's dispatcher ticks, so a chat shows
+// only what its own thread sends.
 struct ChatDidSendMessageSignal {
+    int64_t ThreadID = 0;
     std::shared_ptr<NarrativeStoryMessage> Message;
 };
 
 struct ChatTypingStatusDidChangeSignal {
+    int64_t ThreadID = 0;
     bool IsTyping = false;
 };
 
@@ -38,6 +42,7 @@ struct ContactThreadDidUpdateSignal {
 };
 
 struct ContactThreadSpeakerDidChangeSignal {
+    int64_t ThreadID = 0;
     Corvane::SharedProtos::Common::Character Character{};
 };
 

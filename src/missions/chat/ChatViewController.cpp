@@ -381,6 +381,8 @@ void ChatViewController::OnTypingIndicatorDidTap()
 
 void ChatViewController::OnSignalFired(const ChatTypingStatusDidChangeSignal& signal)
 {
+    if (signal.ThreadID != m_threadID)
+        return;
     SetStatus(signal.IsTyping ? m_narrativeSettings->StatusTypingTemplateId()
                               : m_narrativeSettings->StatusOnlineTemplateId());
     if (signal.IsTyping)
@@ -391,12 +393,14 @@ void ChatViewController::OnSignalFired(const ChatTypingStatusDidChangeSignal& si
 
 void ChatViewController::OnSignalFired(const ChatDidSendMessageSignal& signal)
 {
-    if (signal.Message)
+    if (signal.Message && signal.ThreadID == m_threadID)
         AddMessage(signal.Message);
 }
 
 void ChatViewController::OnSignalFired(const ChatDidProvideChoicesSignal& signal)
 {
+    if (signal.ThreadID != m_threadID)
+        return;
     m_choiceView->ConfigureChoices(signal.Choices);
     StartRoutine(ShowChoicesAfterDelay());
 }
@@ -418,7 +422,8 @@ void ChatViewController::OnSignalFired(const ContactThreadDidEndSignal& signal)
 
 void ChatViewController::OnSignalFired(const ContactThreadSpeakerDidChangeSignal& signal)
 {
-    m_nextIconCharacter = signal.Character;
+    if (signal.ThreadID == m_threadID)
+        m_nextIconCharacter = signal.Character;
 }
 
 void ChatViewController::OnSignalFired(const MissionDidTurnInSignal& signal)

@@ -141,7 +141,7 @@ void PositionalChatViewController::DestroyCell()
 
 void PositionalChatViewController::OnSignalFired(const ChatDidSendMessageSignal& signal)
 {
-    if (!signal.Message)
+    if (!signal.Message || signal.ThreadID != m_threadID)
         return;
     DestroyCell();
     m_cell = m_viewFactory->Create<PositionalChatMessageBubbleCellView>(&m_listRootRectTransform->GetTransform());
@@ -175,7 +175,8 @@ void PositionalChatViewController::OnSignalFired(const PositionNarrativeSignal& 
 
 void PositionalChatViewController::OnSignalFired(const ContactThreadSpeakerDidChangeSignal& signal)
 {
-    m_currentSpeakingCharacter = signal.Character;
+    if (signal.ThreadID == m_threadID)
+        m_currentSpeakingCharacter = signal.Character;
 }
 
 } // namespace Tavro

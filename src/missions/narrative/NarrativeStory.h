@@ -45,6 +45,7 @@ struct NarrativeStoryChoice {
 
 /// The story waits for the player to take one of these.
 struct ChatDidProvideChoicesSignal {
+    int64_t ThreadID = 0;
     std::vector<NarrativeStoryChoice> Choices;
 };
 

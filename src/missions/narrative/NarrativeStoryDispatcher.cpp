@@ -85,7 +85,7 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
         m_historyManager->SaveStoryState(m_story->ThreadID(), m_story->RawStory().SaveState());
     }
     // The chat has shown the history already, so the first line is handed to it too, untyped.
-    m_signalBus->Fire(ChatDidSendMessageSignal{std::move(first)});
+    m_signalBus->Fire(ChatDidSendMessageSignal{m_story->ThreadID(), std::move(first)});
 }
 
 void NarrativeStoryDispatcher::RequeueUnrunCommands()
@@ -168,7 +168,7 @@ void NarrativeStoryDispatcher::DequeueMessages()
         return;
     }
     if (message->MessageType() != NarrativeStoryMessageType::Message) {
-        m_signalBus->Fire(ChatDidSendMessageSignal{message});
+        m_signalBus->Fire(ChatDidSendMessageSignal{m_story->ThreadID(), message});
         PlayChatSound();
         m_messagesQueue.pop_front();
         m_isDequeuing = false;
@@ -179,10 +179,12 @@ void NarrativeStoryDispatcher::DequeueMessages()
 
 Task<> NarrativeStoryDispatcher::HandOut(NarrativeStoryMessagePtr message, uint64_t generation)
 {
+    // The pause may outlive this story: a dispatcher handed back to the pool plays another thread's story next.
+    const int64_t threadID = m_story->ThreadID();
     const bool types = !message->IsFromPlayer() && !m_story->ShouldSkipTyping();
     if (types) {
         m_typingCancelled = false;
-        m_signalBus->Fire(ChatTypingStatusDidChangeSignal{true});
+        m_signalBus->Fire(ChatTypingStatusDidChangeSignal{threadID, true});
         ToggleTypingAudio(true);
         const Tarrow::Range& range = m_settings->MessageTypingDurationRangeMs();
         const auto pause =
@@ -199,13 +201,13 @@ Task<> NarrativeStoryDispatcher::HandOut(NarrativeStoryMessagePtr message, uint6
         } catch (const std::exception& error) {
             LogError("{}", error.what());
         }
-        m_signalBus->Fire(ChatTypingStatusDidChangeSignal{false});
+        m_signalBus->Fire(ChatTypingStatusDidChangeSignal{threadID, false});
         ToggleTypingAudio(false);
     }
     // A chat closed during the pause takes its message with it; it stays in the history for the next opening.
     if (generation != m_generation)
         co_return;
-    m_signalBus->Fire(ChatDidSendMessageSignal{message});
+    m_signalBus->Fire(ChatDidSendMessageSignal{threadID, message});
     PlayChatSound();
     if (!m_story->ShouldSkipTyping() && !m_skipTypingBreather) {
         const Tarrow::Range& breather = m_settings->MessageTypingBreatherRangeMs();
@@ -235,7 +237,7 @@ void NarrativeStoryDispatcher::PresentChoices()
     for (Ink::StoryChoice& choice : choices)
         offered.push_back({std::move(choice)});
     m_currentChoices = offered;
-    m_signalBus->Fire(ChatDidProvideChoicesSignal{std::move(offered)});
+    m_signalBus->Fire(ChatDidProvideChoicesSignal{m_story->ThreadID(), std::move(offered)});
 }
 
 void NarrativeStoryDispatcher::CommitChoice(int32_t index)

@@ -95,7 +95,7 @@ void NarrativeCommandHandler::Execute(NarrativeStory& story, const NarrativeStor
         if (command.ArgumentString().empty())
             break;
         if (const auto character = ParseEnum<Protos::Common::Character>(command.ArgumentString()))
-            m_signalBus->Fire(ContactThreadSpeakerDidChangeSignal{*character});
+            m_signalBus->Fire(ContactThreadSpeakerDidChangeSignal{story.ThreadID(), *character});
         else
             LogError("Argument string for character {} provided to {}.", command.ArgumentString(),
                      EnumName(command.CommandType()));

@@ -29,6 +29,8 @@
 #include "tests/missions/ink/StoryTranscript.h"
 #include "tests/support/MockTelemetryManager.h"
 
+#include <set>
+
 namespace Tavro {
 namespace {
 
@@ -243,6 +245,29 @@ TEST_F(NarrativeTest, TheFirstFightsTutorialThreadIsMadeOnceAndItsStoryWaitsForE
     PlayUntil([&] { return !m_ends->empty(); });
     EXPECT_EQ(awaits.size(), std::size(TUTORIAL_TURNS));
     EXPECT_EQ(std::ranges::count(Shown(), "It's weak. Finish it!"), 1);
+}
+
+TEST_F(NarrativeTest, TwoStoriesPlayingAtOnceNameTheirOwnThreadOnEveryChatSignal)
+{
+    const auto& typings = Record<ChatTypingStatusDidChangeSignal>();
+    const auto& awaits = Record<NarrativeDidBeginAwaitingActionSignal>();
+    Open();
+    Stories().StartStory(TutorialDetails());
+    PlayUntil([&] { return !m_choices->empty() && !awaits.empty(); });
+
+    std::set<int64_t> senders;
+    for (const auto& sent : *m_sent) {
+        const auto* stored = History().TryGetMessages(sent.ThreadID);
+        ASSERT_NE(stored, nullptr) << sent.Message->Content();
+        EXPECT_NE(std::ranges::find(*stored, sent.Message), stored->end())
+            << "\"" << sent.Message->Content() << "\" is a line of thread " << sent.ThreadID;
+        senders.insert(sent.ThreadID);
+    }
+    EXPECT_EQ(senders, (std::set<int64_t>{THREAD, Sandbox::TUTORIAL_COMBAT_THREAD_ID}));
+    for (const auto& typing : typings)
+        EXPECT_TRUE(typing.ThreadID == THREAD || typing.ThreadID == Sandbox::TUTORIAL_COMBAT_THREAD_ID);
+    for (const auto& offered : *m_choices)
+        EXPECT_EQ(offered.ThreadID, THREAD) << "only the first contact's story offers options here";
 }
 
 TEST_F(NarrativeTest, ATutorialStoryClosedAfterItsFirstActionWaitsForEachLaterActionInTurnWhenItOpensAgain)

@@ -212,6 +212,32 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,
                                 LastingFault{"android", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Garble(), 1}));
 
+/// A returning player holds every bundle from an earlier start, and the manifest is still fetched afresh.
+struct ReturningDelivery : Delivery, WithParamInterface<LastingFault> {};
+
+TEST_P(ReturningDelivery, AManifestThatCannotBeFetchedIsReportedAndTriedAgain)
+{
+    const auto& [bundle, fault, tries] = GetParam();
+    Launch();
+    Download();
+    Kill();
+    GetServer().Inject(PathOf(bundle), fault);
+    Launch();
+    Download();
+
+    ExpectFailedWave();
+    EXPECT_EQ(TakeErrors(fmt::format("Failed to get the bundle '{}'", bundle)), 1);
+    EXPECT_EQ(std::ranges::count(Fetched(), bundle), tries);
+
+    GetServer().ClearFaults();
+    EXPECT_TRUE(RunUntilBaseIsDown());
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReturningDelivery,
+                         Values(LastingFault{"android", Fault::Refuse(404), 4},
+                                LastingFault{"android", Fault::Garble(), 1}));
+
 /// A size for the bundle "b" in the digest, none if zero, and what its download is held to.
 struct ListedSize {
     int64_t listed;

@@ -578,3 +578,75 @@ TEST_F(CombatFightTest, TheTutorialFightPitsTheBuddyAgainstAnEnemyUntilThatTutor
 
 } // namespace
 } // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+/// Joins that the server answers without a fight that can be played or left.
+TEST_F(CombatFightTest, AJoinThatBringsNoPlayableFightIsReportedAsFailedAtOnce)
+{
+    struct Case {
+        const char* name;
+        JoinResult answer;
+        bool bringsCombat;
+        JoinResult reported;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a success without a combat", JoinResult::SUCCESS, false, JoinResult::UNSET,
+         "Failed to start combat: the server's SUCCESS carried no combat"},
+        {"a stale combat without an id", JoinResult::ERROR_ALREADY_JOINED_COMBAT, true,
+         JoinResult::ERROR_ALREADY_JOINED_COMBAT, "Failed to start combat: ERROR_ALREADY_JOINED_COMBAT"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GetServer().On<Method::JOIN_NPC_COMBAT_V2>([test](Sandbox::Call&, const CombatV2::JoinNpcCombatV2Proto&) {
+            CombatV2::JoinNpcCombatV2OutProto reply;
+            reply.Result = test.answer;
+            if (test.bringsCombat)
+                reply.Combat.Mutable().CombatState = State::PICK_MOVE;
+            return reply;
+        });
+        const int joinsBefore = GetServer().Count(Method::JOIN_NPC_COMBAT_V2);
+        const size_t failedBefore = m_failedJoins->size();
+        ASSERT_TRUE(m_context->PrepareDebugCombat(ROBOT, ENEMY, false));
+        std::optional<StartCombatResult> result;
+        m_manager->StartCombat(m_context, true, Unowned([&](const StartCombatResult& started) { result = started; }));
+        ASSERT_TRUE(PlayUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(TakeErrors(test.error), 1);
+        EXPECT_FALSE(result->DidSucceed());
+        EXPECT_EQ(result->Result, test.reported);
+        ASSERT_EQ(m_failedJoins->size(), failedBefore + 1);
+        EXPECT_EQ(m_failedJoins->back().Result, test.reported);
+        EXPECT_TRUE(m_joins->empty());
+        EXPECT_FALSE(m_sessions->Session());
+        EXPECT_EQ(m_states.state, GameState::Authentication) << "no combat scene is loaded";
+        RunFrames(3);
+        EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), joinsBefore + 1) << "no second join";
+        EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 0);
+    }
+}
+
+TEST_F(CombatFightTest, ATutorialJoinWhoseSuccessBringsNoCombatIsNotTakenAsAFight)
+{
+    using TutorialStatus = Protos::Tutorial::TutorialJoinNpcCombatV2OutProto_Status;
+    GetServer().On<Method::TUTORIAL_JOIN_NPC_COMBAT_V2>(
+        [](Sandbox::Call&, const Protos::Tutorial::TutorialJoinNpcCombatV2Proto&) {
+            Protos::Tutorial::TutorialJoinNpcCombatV2OutProto reply;
+            reply.Status = TutorialStatus::SUCCESS;
+            return reply;
+        });
+    ASSERT_TRUE(m_context->PrepareDebugCombat(ROBOT, ENEMY, false));
+    m_context->SetTutorial(Protos::Tutorial::Tutorial::TUTORIAL_COMBAT);
+    std::optional<TutorialStatus> status;
+    m_manager->StartTutorialCombat(m_context, Unowned([&](TutorialStatus answered) { status = answered; }));
+    ASSERT_TRUE(PlayUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(TakeErrors("Failed to start combat tutorial: the server's SUCCESS carried no combat"), 1);
+    EXPECT_EQ(*status, TutorialStatus::UNSET);
+    EXPECT_TRUE(m_joins->empty());
+    EXPECT_FALSE(m_sessions->Session());
+    EXPECT_EQ(m_states.state, GameState::Authentication);
+}
+
+} // namespace
+} // namespace Tavro

@@ -129,6 +129,15 @@ void CombatManager::OnJoined(const StartCombatResult& result, bool canAttemptRet
         m_signalBus->Fire(CombatDidJoinSignal{.Proto = result.CombatProto, .CombatContext = m_combatContext});
         return;
     }
+    if (result.DidSucceed()) {
+        // A success that brings no combat has nothing to play: it is reported as a failed join, never as a fight.
+        LogError("Failed to start combat: the server's {0} carried no combat", EnumName(result.Result));
+        const StartCombatResult failed(StartCombatResult::ResultType::UNSET);
+        callback(failed);
+        m_signalBus->Fire(CombatDidNotJoinSignal{.Result = failed.Result});
+        return;
+    }
+    // A combat without an id cannot be left (the service refuses and never answers), so the failure is reported now.
     if (result.ShouldRetry() && canAttemptRetry && !result.CombatProto->CombatId.empty()) {
         // Leave the combat the player is still in, whatever the answer, and join once more.
         m_combatService->LeaveCombat(result.CombatProto->CombatId,
@@ -163,6 +172,11 @@ void CombatManager::StartTutorialCombat(Ref<ICombatContext> context, CombatCallb
                  m_sessionManager->StartSession(combat, context->PlayerCharacter(), context->EnemyCharacter());
                  UpdateCombat(combat);
                  m_signalBus->Fire(CombatDidJoinSignal{.Proto = combat, .CombatContext = m_combatContext});
+             } else if (reply.Status == TutorialStatus::SUCCESS) {
+                 // A success that brings no combat has nothing to play: the tutorial must not take it as a fight.
+                 LogError("Failed to start combat tutorial: the server's SUCCESS carried no combat");
+                 resultCallback(TutorialStatus::UNSET);
+                 return;
              } else {
                  LogError("Failed to start combat tutorial with error {0}", EnumName(reply.Status));
              }

@@ -60,6 +60,9 @@ bool CombatantStatusEffectController::TryAddStatusEffect(CombatStatusEffectType 
 {
     if (m_activeEffectObjects.contains(type))
         return false;
+    // Made before the model, the object would stand at the scene's root and outlive the combatant: it waits for it.
+    if (!m_combatant->Model())
+        return false;
     const Ref<SceneObject> shown = m_statusEffectFactory->Create(type);
     if (!shown)
         return false;
@@ -77,6 +80,15 @@ void CombatantStatusEffectController::OnSignalFired(const CombatantDidSpawnSigna
 {
     if (signal.Combatant == m_combatant)
         UpdateStatusEffects(m_combatant->Player().Character);
+}
+
+void CombatantStatusEffectController::OnSignalFired(const CombatantModelDidSpawnSignal& signal)
+{
+    if (signal.Combatant != m_combatant)
+        return;
+    UpdateStatusEffects(m_combatant->Player().Character);
+    for (const CombatStatusEffectType type : m_localStatusEffects)
+        TryAddStatusEffect(type);
 }
 
 void CombatantStatusEffectController::OnSignalFired(const CombatRaidDidRequestAutoRevive&)

@@ -14,6 +14,7 @@ class ICombatant;
 struct CombatRaidDidRequestAutoRevive;
 struct CombatSessionCharacter;
 struct CombatantDidSpawnSignal;
+struct CombatantModelDidSpawnSignal;
 struct CombatantStatsDidUpdateSignal;
 
 /// Makes the visual object of a status effect on a combatant; nothing for a type without one.
@@ -38,7 +39,8 @@ private:
 class CombatantStatusEffectController final : public virtual Object,
                                               public ISignalListener<CombatantStatsDidUpdateSignal>,
                                               public ISignalListener<CombatantDidSpawnSignal>,
-                                              public ISignalListener<CombatRaidDidRequestAutoRevive> {
+                                              public ISignalListener<CombatRaidDidRequestAutoRevive>,
+                                              public ISignalListener<CombatantModelDidSpawnSignal> {
 public:
     static void Describe(TypeBuilder<CombatantStatusEffectController>& type);
 
@@ -50,6 +52,8 @@ public:
     void OnSignalFired(const CombatantStatsDidUpdateSignal& signal) override;
     void OnSignalFired(const CombatantDidSpawnSignal& signal) override;
     void OnSignalFired(const CombatRaidDidRequestAutoRevive& signal) override;
+    /// The effects that waited for the model are shown on it.
+    void OnSignalFired(const CombatantModelDidSpawnSignal& signal) override;
 
 private:
     Ref<ICombatant> m_combatant;

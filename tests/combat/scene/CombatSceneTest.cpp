@@ -205,16 +205,61 @@ TEST_F(CombatSceneTest, AStatusEffectShowsOnceWhileTheRecordHasItAndAnAutoRevive
     Join();
     PlayBack();
     const Ref<ICombatant> player = CombatantOf(false);
-    const auto shown = [&](std::string_view name) {
-        return bool(player->Model()->GetTransform().Find(std::string(name) + "(Clone)"));
+    const Ref<ICombatant> npc = CombatantOf(true);
+    const auto shown = [](const Ref<ICombatant>& combatant, std::string_view name) {
+        return std::ranges::count_if(combatant->Model()->GetTransform().Children(), [&](const Ref<Transform>& child) {
+            return child->GetSceneObject().Name() == std::string(name) + "(Clone)";
+        });
     };
+    // Two armours, one from the stat and one for a few turns, show one shield.
     auto armored = Message(State::PICK_MOVE, "ada");
     armored->Players["ada"] = Player("ada", 100, 5);
+    armored->Players["ada"].Character.Mutable().TempStatMods.push_back(
+        {.Stat = Protos::CombatV2::CombatStatV2::COMBAT_STAT_ARMOR, .StatDelta = 3, .RemainingTurns = 2});
     m_sessions->SetPlayerStates(armored);
-    EXPECT_TRUE(shown("Shield"));
+    EXPECT_EQ(shown(player, "Shield"), 1);
+    // An auto-revive asked for here is shown on the player's robot alone, and outlasts records that lack it.
+    Bus().Fire<CombatRaidDidRequestAutoRevive>();
+    EXPECT_EQ(shown(player, "Halo"), 1);
+    EXPECT_EQ(shown(npc, "Halo"), 0);
     m_sessions->SetPlayerStates(Message(State::PICK_MOVE, "ada", 90));
     RunFrames();
-    EXPECT_FALSE(shown("Shield"));
+    EXPECT_EQ(shown(player, "Shield"), 0);
+    EXPECT_EQ(shown(player, "Halo"), 1);
+    Bus().Fire<CombatRaidDidRequestAutoRevive>();
+    EXPECT_EQ(shown(player, "Halo"), 1);
+}
+
+TEST_F(CombatSceneTest, AnEffectTheRobotBringsIntoTheFightStandsOnItsModelAndGoesWithIt)
+{
+    const auto anywhere = [](std::string_view name) {
+        int count = 0;
+        std::vector<Ref<Transform>> open;
+        for (const Ref<SceneObject>& root : Scenes::AllRoots())
+            open.emplace_back(&root->GetTransform());
+        while (!open.empty()) {
+            const Ref<Transform> next = open.back();
+            open.pop_back();
+            count += next->GetSceneObject().Name() == name;
+            for (const Ref<Transform>& child : next->Children())
+                open.push_back(child);
+        }
+        return count;
+    };
+    Start();
+    auto join = Message(State::PICK_MOVE, "ada");
+    join->Players["ada"] = Player("ada", 100, 5);
+    join->CombatLog = {Step("ada", Action::COMBAT_ACTION_JOIN_COMBAT, 1),
+                       Step("npc", Action::COMBAT_ACTION_JOIN_COMBAT, 2)};
+    join->CombatLog[0].CombatPlayer = Player("ada", 100, 5);
+    Queue(join);
+    PlayBack();
+    const Ref<ICombatant> player = CombatantOf(false);
+    EXPECT_TRUE(player->Model()->GetTransform().Find("Shield(Clone)")) << "the shield waits for the model";
+    EXPECT_EQ(anywhere("Shield(Clone)"), 1);
+    Bus().Fire(CombatRaidWillStartFloorSignal{.CurrentFloor = 2});
+    RunFrames(2);
+    EXPECT_EQ(anywhere("Shield(Clone)"), 0) << "the shield goes with its robot";
 }
 
 TEST_F(CombatSceneTest, SkippingTheIntroEndsItAndTheNextIntroAtOnce)

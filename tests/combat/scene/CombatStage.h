@@ -24,6 +24,7 @@
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routine/Routine.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "sandbox/content/Authored.h"
 #include "signals/CharacterSignals.h"
@@ -44,6 +45,8 @@ public:
     Task<Ref<CharacterModel>> Create(Protos::Common::Character character, Ref<Transform> parent) override
     {
         const std::string name = character == Protos::Common::Character::CHARACTER_SKARRA ? "Skarra" : "Kestrin";
+        // A model comes a frame after it was asked for at the soonest, as an archive's load does.
+        co_await NextFrame();
         co_return m_container->Instantiate(
             BundleArchive::Find("characters/robots")->Load<CharacterModel>(name + "Combat"), parent);
     }
@@ -220,7 +223,8 @@ struct CombatStage {
     static constexpr std::string_view HIT_EFFECTS = R"({"$type": "CombatEffectPrefabAssetArchive",
         "m_assets": [{"ID": "Impact", "Prefab": {"name": "Impact", "Effect": {"m_destructionEvent": "Timed", "m_lifetimeSeconds": 0.5}}}]})";
     static constexpr std::string_view STATUS_EFFECTS = R"({"$type": "CombatStatusEffectAssetArchive", "m_assets": [
-        {"ID": "Armor", "Asset": {"name": "Shield"}}, {"ID": "Corrode", "Asset": {"name": "Rust"}}]})";
+        {"ID": "Armor", "Asset": {"name": "Shield"}}, {"ID": "Corrode", "Asset": {"name": "Rust"}},
+        {"ID": "AutoRevive", "Asset": {"name": "Halo"}}]})";
 
     testing::NiceMock<MockPlayerManager> player;
     RecordingCombatManager combatManager;

@@ -128,8 +128,13 @@ TEST_F(CombatPlaybackViews, APreviewKeepsEachSidesWordsAndShowsThatSidesIcon)
     preview->UpdateDisplayText(true);
     EXPECT_EQ(TextOf(*preview, "Name"), "ID_COMBAT_CARD_SOLDIER_1") << "the enemy's words stay";
 
-    // A card without a display changes neither side.
-    preview->ConfigureUsePreview(CombatCard(CombatV2::CombatCardV2Proto{}), false);
+    // A card without a display changes neither side's words, yet the preview still says whose move it is and what.
+    preview->ConfigureUsePreview(CombatCard(CombatV2::CombatCardV2Proto{}), true);
+    EXPECT_EQ(TextOf(*preview, "Action"), "ID_TITLE_CARD_PLAY_ACTION");
+    EXPECT_TRUE(preview->GetTransform().Find("Enemy")->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(preview->GetTransform().Find("You")->GetSceneObject().IsActiveSelf());
+    preview->UpdateDisplayText(true);
+    EXPECT_EQ(TextOf(*preview, "Name"), "ID_COMBAT_CARD_SOLDIER_1");
     preview->UpdateDisplayText(false);
     EXPECT_EQ(TextOf(*preview, "Name"), "ID_COMBAT_CARD_SOLDIER_2");
 }

@@ -181,11 +181,14 @@ void CardActionPreviewView::Describe(TypeBuilder<CardActionPreviewView>& type)
         .Field<&CardActionPreviewView::m_discardCardTitle>(Optional);
 }
 
-void CardActionPreviewView::Configure(const std::string& name, const std::string& description, bool isNPC,
-                                      const std::string& title)
+void CardActionPreviewView::Remember(const std::string& name, const std::string& description, bool isNPC)
 {
     (isNPC ? m_npcName : m_playerName) = name;
     (isNPC ? m_npcDescription : m_playerDescription) = description;
+}
+
+void CardActionPreviewView::ShowSide(bool isNPC, const std::string& title)
+{
     if (m_playerIcon)
         m_playerIcon->SetActive(!isNPC);
     if (m_npcIcon)
@@ -197,13 +200,15 @@ void CardActionPreviewView::Configure(const std::string& name, const std::string
 void CardActionPreviewView::ConfigureUsePreview(const CombatCard& card, bool isNPC)
 {
     if (card.Display)
-        Configure(card.Display->NameID, card.Display->BehaviorDescription(), isNPC, m_playCardTitle);
+        Remember(card.Display->NameID, card.Display->BehaviorDescription(), isNPC);
+    ShowSide(isNPC, m_playCardTitle);
 }
 
 void CardActionPreviewView::ConfigureDiscardPreview(const CombatCard& card, bool isNPC)
 {
     if (card.Display)
-        Configure(card.Display->NameID, card.Display->DiscardDescription(), isNPC, m_discardCardTitle);
+        Remember(card.Display->NameID, card.Display->DiscardDescription(), isNPC);
+    ShowSide(isNPC, m_discardCardTitle);
 }
 
 void CardActionPreviewView::ConfigureNextPreview(const CombatCard& card)

@@ -79,7 +79,10 @@ public:
     void UpdateDisplayText(bool isNPC);
 
 private:
-    void Configure(const std::string& name, const std::string& description, bool isNPC, const std::string& title);
+    /// The side's stored texts; a card without a display keeps them.
+    void Remember(const std::string& name, const std::string& description, bool isNPC);
+    /// Whose move it is, by the side's icon, and what the move does.
+    void ShowSide(bool isNPC, const std::string& title);
 
     Ref<UILocalizedTextView> m_nameText;
     Ref<Nerin::UITextView> m_descriptionText;

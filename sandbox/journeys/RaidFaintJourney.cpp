@@ -1,4 +1,5 @@
 #include "account/player/IPlayerManager.h"
+#include "combat/views/RemotePlayerActionView.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
@@ -69,6 +70,14 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(0.4);
     journey.Screenshot("waiting");
+
+    // A team-mate's strike sends a spark from that one's numbers toward the enemy, aimed through the fight's camera.
+    journey.WaitFor("a team-mate's spark flying at the enemy", [] {
+        for (const auto& spark : Scenes::FindComponents<Tavro::RemotePlayerActionViewBase>())
+            if (spark->HasValidTarget() && spark->GetTargetPosition() != Vector2::Zero())
+                return true;
+        return false;
+    });
 
     // The team-mates finish the floor through the shared log, and the floor is won for all.
     journey.WaitFor("the floor won by the team",

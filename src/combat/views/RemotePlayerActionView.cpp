@@ -13,6 +13,8 @@ void RemotePlayerActionViewBase::Describe(TypeBuilder<RemotePlayerActionViewBase
     using Self = RemotePlayerActionViewBase;
     type.Field<&Self::m_hitEffectPrefab>(Optional)
         .Field<&Self::m_camera>(Optional)
+        // A panel's template cannot name the fight's camera, so the one that the fight's scene binds is taken.
+        .Inject(&Self::m_camera, Optional)
         .Field<&Self::m_uiCamera>(Optional)
         .Field<&Self::m_targetTransform>(Optional)
         .Field<&Self::m_aimAxis>();

@@ -7,6 +7,7 @@
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/ICombatSession.h"
 #include "combat/views/RemotePlayerActionView.h"
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/combatv2/CombatV2.h"
@@ -24,6 +25,7 @@ void RaidTeamView::Describe(TypeBuilder<RaidTeamView>& type)
     type.Field<&Self::m_playerStatsViewsRoot>()
         .Field<&Self::m_remoteActionPrefab>(Optional)
         .Inject(&Self::m_viewFactory)
+        .Inject(&Self::m_container)
         .Inject(&Self::m_sessionManager)
         // A fight's scene binds it; without one there is no enemy to aim the others' moves at.
         .Inject(&Self::m_combatantsManager, Optional);
@@ -123,12 +125,12 @@ void RaidTeamView::PlayRemoteAction(const CombatSessionLog& log)
     }
     if (!target)
         return;
+    // Made through the scene's container, the view finds the fight's camera to aim through.
     const Ref<RemotePlayerActionViewBase> effect =
-        Instantiate(m_remoteActionPrefab, Ref<Engine::Transform>(&(*view)->GetTransform()));
+        m_container->Instantiate(m_remoteActionPrefab, Ref<Engine::Transform>(&(*view)->GetTransform()));
     if (!effect)
         return;
     effect->AnimateTo(target);
-    effect->StartAnimation();
 }
 
 void RaidTeamView::OnSignalFired(const CombatEmoteLogDidUpdateSignal& signal)

@@ -8,6 +8,10 @@
 #include <set>
 #include <string>
 
+namespace Di {
+class Container;
+}
+
 namespace Tavro {
 
 class CombatSessionLog;
@@ -52,6 +56,7 @@ private:
     Ref<Engine::Transform> m_playerStatsViewsRoot;
     Ref<RemotePlayerActionViewBase> m_remoteActionPrefab;
     Ref<UIViewFactory> m_viewFactory;
+    Ref<Container> m_container;
     Ref<CombatSessionManager> m_sessionManager;
     Ref<CombatantsManager> m_combatantsManager;
     Engine::OrderedMap<std::string, Ref<RaidPlayerStatsView>> m_playerStatsViews;

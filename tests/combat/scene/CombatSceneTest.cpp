@@ -287,6 +287,52 @@ TEST_F(CombatSceneTest, ACardThatNoCompanionBringsLeavesNoCompanionBehind)
     EXPECT_FALSE(player->Transform().GetSceneObject().GetComponentInChildren<CombatantTinkrel>(true));
 }
 
+TEST_F(CombatSceneTest, ACompanionsCardBringsItOutBesideItsRobotToStrikeTheEnemyAndLeave)
+{
+    using Companion = Protos::Tinkrel::TinkrelV3Type;
+    Resolve<TinkrelGameMasterTemplates>()->SetTinkrel({.Type = Companion::TINKRELV3_FIRST_COMPANION_ABILITY_1});
+    Resolve<CombatGameMasterTemplates>()->AddOrUpdateCard(
+        "CARD_SPARK", {.CombatCard = Protos::CombatV2::CombatCardV2::COMBAT_CARD_ATTACK});
+    Join();
+    PlayBack();
+    const Ref<ICombatant> player = CombatantOf(false);
+    const Ref<ICombatant> npc = CombatantOf(true);
+    // The robot's own move only buffs, so whatever the enemy feels comes from the companion.
+    auto hit = Message(State::OPPONENT_UPKEEP, "npc", 100, 70);
+    auto step = Step("ada", Action::COMBAT_ACTION_USE_CARD, 3);
+    auto& card = step.CombatCard.Mutable();
+    card.PlayerAction = CombatCardActionV2::COMBAT_CARD_ACTION_USE_TINKREL_1;
+    card.CombatCardDisplay.Mutable().Source.Mutable().SetTinkrelType(Companion::TINKRELV3_FIRST_COMPANION_ABILITY_1);
+    hit->CombatLog = {step};
+    m_sessions->SetState(*Message(State::PICK_MOVE, "ada"));
+    m_playback->AddCombatActions(hit);
+
+    const auto companion = [&] {
+        return player->Transform().GetSceneObject().GetComponentInChildren<CombatantTinkrel>(true);
+    };
+    const auto enemyHealth = [&] { return m_sessions->Session()->GetNpcPlayer(0)->Character.Stats.Health; };
+    bool stoodInItsSlot = false;
+    bool activated = false;
+    bool struckWhileOut = false;
+    std::vector<std::string> reactions;
+    ASSERT_TRUE(RunUntil([&] {
+        const Ref<CombatantTinkrel> out = companion();
+        if (out && out->Model()) {
+            stoodInItsSlot |= out->Model()->GetTransform().Parent()->GetSceneObject().Name() == "TinkrelSlot";
+            activated |= out->Model()->Animator()->CurrentState().name == "Activate";
+        }
+        struckWhileOut |= out && enemyHealth() == 70 && m_list->Count() > 0;
+        reactions.push_back(StateOf(npc));
+        return m_list->Count() == 0;
+    }));
+    EXPECT_TRUE(stoodInItsSlot);
+    EXPECT_TRUE(activated) << "its model plays its activation";
+    EXPECT_TRUE(struckWhileOut) << "the enemy's new health lands with the companion's strike";
+    EXPECT_THAT(reactions, testing::Contains("FullDamage"));
+    RunFrames(2);
+    EXPECT_FALSE(companion()) << "the companion leaves when its cut ends";
+}
+
 TEST_F(CombatSceneTest, ACutSceneOfOneSidePlaysOnlyThatSidesTracksAndGoesWhenItEnds)
 {
     Join();

@@ -4,6 +4,7 @@
 #include "core/audio/TavroAudioEventName.h"
 #include "engine/math/Color.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewController.h"
@@ -87,7 +88,8 @@ class UINotificationBannerViewController final : public UIViewController,
                                                  public ISignalListener<LocalizationStringBundlesDidUpdateSignal>,
                                                  public ISignalListener<BaseAssetBundlesDidDownloadSignal>,
                                                  public ISignalListener<FTUEAssetBundlesDidDownloadSignal>,
-                                                 public ISignalListener<NotificationsShouldHideSignal> {
+                                                 public ISignalListener<NotificationsShouldHideSignal>,
+                                                 public ISignalListener<SceneDidStartLoadingSignal> {
 public:
     static void Describe(TypeBuilder<UINotificationBannerViewController>& type);
 
@@ -104,6 +106,9 @@ public:
     void OnSignalFired(const BaseAssetBundlesDidDownloadSignal&) override { m_assetBundlesDownloaded = true; }
     void OnSignalFired(const FTUEAssetBundlesDidDownloadSignal&) override { m_assetBundlesDownloaded = true; }
     void OnSignalFired(const NotificationsShouldHideSignal&) override { HideToast(); }
+    /// The banner belongs to the map: leaving it takes the banner along, and the queue holds the next ones until the
+    /// map is back, so a banner never stands over a fight.
+    void OnSignalFired(const SceneDidStartLoadingSignal&) override { HideToast(); }
 
 protected:
     void ConfigureViews() override {}

@@ -16,6 +16,7 @@
 #include "sandbox/server/features/Inventory.h"
 #include "signals/DeviceSignals.h"
 #include "signals/InventorySignals.h"
+#include "signals/SceneSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SocialSignals.h"
 #include "signals/UISignals.h"
@@ -75,7 +76,8 @@ protected:
                 DidOpenGiftSignal, DidSendGiftSignal, SendOnlyGiftsDidUpdateSignal, CodenameDidChangeSignal,
                 ProfilePictureDidChangeSignal, GlobalFeatureGateSettingsDidUpdateSignal, InboxDidUpdateSignal,
                 RelicItemDidEquipToUnlockerSignal, RelicItemRecordDidUpdateSignal, RelicItemDidGetUsedSignal,
-                RelicItemDidGetRemovedSignal, RelicItemProgressDetailsDidGetSignal, ApplicationFocusDidChangeSignal>();
+                RelicItemDidGetRemovedSignal, RelicItemProgressDetailsDidGetSignal, ApplicationFocusDidChangeSignal,
+                SceneDidStartLoadingSignal>();
         Container& container = GetContainer();
         container.BindInstance<IPlayerManager>(Ref(&m_player));
         container.BindInstance<ISocialService>(Ref(&m_social));
@@ -294,6 +296,15 @@ TEST_F(InboxNotificationHandlerTest, ReadCompanionAndAlreadyQueuedNotificationsM
     WaitForTheBannerToGo();
     EXPECT_FALSE(m_banner->Banner()->IsShowing()) << "and only once";
     EXPECT_EQ(m_marked, (std::vector<std::vector<std::string>>{{"first"}, {"reminder"}}));
+}
+
+TEST_F(InboxNotificationHandlerTest, LeavingTheMapTakesTheBannerAlong)
+{
+    Deliver({Unread("invite", "NOTIFICATION_FRIEND_INVITE_SENT", {Codename("Osk")})});
+    ASSERT_EQ(NextBanner(), "Osk wants to be your friend.");
+    Bus().Fire(SceneDidStartLoadingSignal{SceneID::Combat});
+    RunFrames();
+    EXPECT_FALSE(m_banner->Banner()->IsShowing()) << "the map's banner does not stand over the fight";
 }
 
 } // namespace

@@ -102,6 +102,8 @@ void PlayAdaHosting(Journey& journey)
     journey.Screenshot("ada-public");
 
     journey.WaitFor("the first floor's fight", &IsInFight);
+    // The floor's picture shows the dealt hand.
+    RaidSteps::WaitForTheFirstTurn(journey);
     journey.RunSeconds(1);
     journey.Screenshot("ada-floor-1");
 }
@@ -259,6 +261,7 @@ void Play(Journey& journey)
     journey.WaitFor("the first floor's fight", &IsInFight);
     journey.Expect(HasStarted(server, BO), "the raid started for Bo");
     journey.WaitFor("the raid started for Ada", [&] { return HasStarted(server, ADA); });
+    RaidSteps::WaitForTheFirstTurn(journey);
     journey.RunSeconds(1);
     journey.Screenshot("bo-floor-1");
     // Ada's phone ends its part in the fight.

@@ -260,6 +260,9 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
         journey.WaitFor("the next floor's fight", [] {
             return Combat::IsInFight() && !Scenes::FindComponent<Tavro::RaidLevelTransitionViewController>();
         });
+        // The floor's picture shows its enemy and the dealt hand, so it waits for the floor's first turn.
+        journey.WaitFor("the next floor's first turn",
+                        [] { return Combat::ScreenState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE; });
         journey.RunSeconds(1);
         journey.Screenshot("floor-" + std::to_string(floor + 1));
     }

@@ -1,5 +1,6 @@
 #include "sandbox/journeys/MapScreen.h"
 
+#include "account/messages/UINotificationBannerViewController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -98,6 +99,14 @@ void TapWhereItStandsClear(Journey& journey, std::string_view what, const std::f
             journey.RunSeconds(SECONDS_PER_LOOK, where);
     }
     journey.WaitFor(fmt::format("the answer to the tap on {}", what), answered, where);
+}
+
+void WaitForTheBannerToGo(Journey& journey)
+{
+    journey.WaitFor("the map's banner to go", [] {
+        const Ref<Tavro::UIBannerToast> banner = Scenes::FindComponent<Tavro::UIBannerToast>();
+        return !banner || !banner->IsShowing();
+    });
 }
 
 } // namespace Sandbox::MapScreen

@@ -42,4 +42,7 @@ void TapWhereItStandsClear(Journey& journey, std::string_view what, const std::f
                            const Journey::Condition& answered, std::span<const float> heights = CHARACTER_HEIGHTS,
                            Journey::Where where = Journey::Where::current());
 
+/// Waits until the banner at the top of the map has had its time, for a picture that is about something else.
+void WaitForTheBannerToGo(Journey& journey);
+
 } // namespace Sandbox::MapScreen

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 
@@ -51,6 +52,8 @@ void Play(Journey& journey)
 
     // The buddy stands on the map with its model, whose animator shows the robot's health.
     journey.WaitFor("the buddy's model", [] { return bool(BuddyModel()); });
+    // The pictures are of the buddy, not of the call that greets the player on the map.
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.RunSeconds(1);
     const float shown = BuddyModel()->Animator()->GetFloat("NormalizedHealth");
     journey.Expect(std::abs(shown - std::max(0.001f, loadouts[0]->NormalizedHealth())) < 1e-6f,
@@ -65,6 +68,7 @@ void Play(Journey& journey)
         const auto bots = Scenes::FindComponents<Tavro::BuddyBot>();
         return bots.size() == 1 && bots[0]->Character() == Character::CHARACTER_IRISA && bots[0]->GetCharacterModel();
     });
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.RunSeconds(1);
     journey.Screenshot("new-buddy");
 }

@@ -14,6 +14,7 @@
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/device/gyroscope/DeviceGyroscope.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Journey.h"
 
 #include <thread>
@@ -115,6 +116,9 @@ void PlayJoiner(Journey& journey)
                                       TransportType::ReliableOrdered);
     journey.WaitFor("the host's message", Patiently([&] { return !inbox.objects.empty(); }));
     journey.Expect(inbox.objects.front() == "from the host", "the host's message as it was sent");
+    // The room is entered straight from the map, so the map's banner may still come and go over it; the picture is
+    // of the room.
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.Screenshot("joiner-synced");
     TheScene()->Resolve<Tavro::IARSynchronizationManager>()->Stop();
     // Aligned, the player walks out in front of the host and crouches there, facing it, until the host has seen

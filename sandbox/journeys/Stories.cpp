@@ -140,7 +140,7 @@ void AnswerAldric(Journey& journey)
                                })
                        && MissionOnTheServer(server) == MissionState::ACTIVE,
                    "the server to record the choice and start the mission");
-    journey.Expect(!Sight::ShowsText("Mission started"), "the story to wait behind its mission");
+    journey.Expect(!Sight::ShowsText("Supplies delivered"), "the story to wait behind its mission");
 }
 
 void ReadTheMissionsDetails(Journey& journey)

@@ -180,7 +180,7 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
     PlayUntil([&] { return std::ranges::count(Shown(), "ID_MESSAGES_MISSION_OFFERED") == 1; });
     Refresh();
     RunSeconds(5);
-    EXPECT_EQ(std::ranges::count(Shown(), "Mission started"), 0) << "held behind the mission";
+    EXPECT_EQ(std::ranges::count(Shown(), "Supplies delivered"), 0) << "held behind the mission";
     OnServer([](Sandbox::Server& server, Sandbox::Account& account) {
         EXPECT_EQ(account.Get<Sandbox::NarrativeState>().missions.TryGet(MISSION)->State, MissionState::ACTIVE);
         Sandbox::SucceedStoryMission(server, account, MISSION);
@@ -195,7 +195,7 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
     m_sent->clear();
     Open();
     PlayUntil([&] { return !m_ends->empty(); });
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Mission started", "I knew I could count on you."}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Supplies delivered", "I knew I could count on you."}));
     Settle();
     OnServer([](Sandbox::Server&, Sandbox::Account& account) {
         EXPECT_EQ(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.State,

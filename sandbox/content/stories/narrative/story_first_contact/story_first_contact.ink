@@ -10,6 +10,6 @@ Good. My name is Aldric. I keep watch over this district. #speaker:Aldric
     That's what I hoped you'd say.
 - There is a supply crate near you. Bring back what is inside.
 [!Mission:Start]
-[Mission started]
+[Supplies delivered]
 {trusted: I knew I could count on you.|Prove me wrong about you, then.}
 -> END

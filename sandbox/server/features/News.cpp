@@ -9,6 +9,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Scenery.h"
 
 #include <algorithm>
 
@@ -98,7 +99,7 @@ MarkNewsArticlesReadOutProto MarkRead(Call& call, const MarkNewsArticlesReadProt
     return {.Status = Status::SUCCESS};
 }
 
-/// A banner in the article's colour over a dark ground.
+/// A street scene of the article's own, in its colour.
 HttpReply Picture(Server&, const HttpRequest& request)
 {
     const std::string_view path = std::string_view(request.path).substr(NEWS_PICTURE_PREFIX.size());
@@ -106,14 +107,8 @@ HttpReply Picture(Server&, const HttpRequest& request)
         std::ranges::find_if(FEED, [&](const Article& each) { return path == fmt::format("{}/0.png", each.id); });
     if (article == std::end(FEED))
         return HttpReply::Status(404);
-    Texture picture(96, 48);
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const bool isBand = y > picture.Height() / 3 && y < picture.Height() * 2 / 3;
-            picture.SetPixel(x, y, isBand ? article->colour : Color(0.1F, 0.13F, 0.2F));
-        }
-    }
-    return HttpReply::Of(Png::Encode(picture), "image/png");
+    const auto index = static_cast<uint64_t>(article - std::begin(FEED));
+    return HttpReply::Of(Png::Encode(PaintStreetScene(index + 100, article->colour, 240, 120)), "image/png");
 }
 
 const Server::Feature NEWS([](Server& server) {

@@ -15,6 +15,7 @@
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Narrative.h"
 #include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/Scenery.h"
 #include "sandbox/server/features/ServedSettings.h"
 
 #include <s2/s2cell_id.h>
@@ -514,21 +515,16 @@ Protos::Beacon::UpdateBeaconRewardsOutProto UpdateBeacons(Call& call, const Prot
     return reply;
 }
 
-/// A region's picture: a sky over a street of that region's colour.
+/// A region's picture: a street scene of that region, its landmark in the region's colour.
 HttpReply Picture(Server&, const HttpRequest& request)
 {
     const std::string id = request.path.substr(PICTURE_PREFIX.size());
-    if (!MapObjects::CellOf(id))
+    const auto cell = MapObjects::CellOf(id);
+    if (!cell)
         return HttpReply::Status(404);
-    Texture picture(Regions::PICTURE_WIDTH, Regions::PICTURE_HEIGHT);
     const float hue = static_cast<float>(NameIndex(id)) / NAMES.size();
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const bool isSky = y > picture.Height() / 2;
-            picture.SetPixel(x, y,
-                             isSky ? Color(0.55F, 0.75F, 0.95F) : Color(0.3F + hue * 0.6F, 0.45F, 0.9F - hue * 0.5F));
-        }
-    }
+    const Texture picture = PaintStreetScene(*cell, Color(0.3F + hue * 0.6F, 0.45F, 0.9F - hue * 0.5F),
+                                             Regions::PICTURE_WIDTH, Regions::PICTURE_HEIGHT);
     return HttpReply::Of(Png::Encode(picture), "image/png");
 }
 

@@ -44,8 +44,8 @@ inline constexpr int64_t BEACON_MS = 60 * 60 * 1000;
 /// How long a beacon stands before its loot is there.
 inline constexpr int64_t BEACON_INCUBATION_MS = 20 * 1000;
 /// The size of the pictures of the regions' points of interest, in pixels.
-inline constexpr int PICTURE_WIDTH = 64;
-inline constexpr int PICTURE_HEIGHT = 40;
+inline constexpr int PICTURE_WIDTH = 256;
+inline constexpr int PICTURE_HEIGHT = 160;
 /// The item that a patrol spends on each region it enters.
 inline constexpr Protos::Item::ItemType PATROL_BEACON_ITEM = Protos::Item::ItemType::ITEM_BEACON_1;
 

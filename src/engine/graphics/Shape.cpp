@@ -99,10 +99,17 @@ std::vector<Color32> PaintShapes(std::span<const Shape> shapes, Vector2Int size,
     std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y, Color32::From(background));
     for (const Shape& shape : shapes) {
         const Rect box = BoxOf(shape, pictureSize);
-        for (int y = 0; y < size.y; ++y) {
+        // Nothing of a shape reaches further from its box than half a line's width and the pixel of its soft edge,
+        // so only the pixels near the box are visited: a picture of many small shapes paints in a fraction of the time.
+        const float reach = std::fmax(shape.width, 0.f) + 1;
+        const auto first = [&](float from) { return std::max(Math::FloorToInt(from - reach), 0); };
+        const auto last = [&](float to, int side) { return std::min(Math::CeilToInt(to + reach), side); };
+        const int xEnd = last(box.XMax(), size.x);
+        const int yEnd = last(box.YMax(), size.y);
+        for (int y = first(box.y); y < yEnd; ++y) {
             const float height = Math::InverseLerp(box.y, box.YMax(), static_cast<float>(y) + 0.5f);
             const Color color = Lerp(shape.color, shape.topColor.value_or(shape.color), height);
-            for (int x = 0; x < size.x; ++x) {
+            for (int x = first(box.x); x < xEnd; ++x) {
                 const Vector2 point = Vector2Int{x, y}.ToVector2() + Vector2{0.5f, 0.5f};
                 const float alpha = color.a * Math::Clamp01(0.5f - shape.DistanceTo(point, pictureSize));
                 Color32& pixel = pixels[static_cast<size_t>(y) * size.x + x];

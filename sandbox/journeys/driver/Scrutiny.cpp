@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "di/Context.h"
 #include "engine/base/Text.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Surfaces.h"
 #include "engine/ui/UiSurvey.h"
@@ -172,6 +173,21 @@ uint64_t Quantised(float value, float step)
     return static_cast<uint64_t>(static_cast<int64_t>(std::lround(value / step)));
 }
 
+/// The world's ambient light and fog, which fade at a change of scene or of the region's threat: the world darkens
+/// or brightens under a screen that stands still.
+void MixAir(uint64_t& digest)
+{
+    constexpr float COLOUR_STEP = 1.f / 256;
+    constexpr float FOG_DENSITY_STEP = 1e-5f;
+    const RenderSettings& air = RenderSettings::Current();
+    for (const Color& colour : {air.ambientSky, air.ambientEquator, air.ambientGround, air.fogColor}) {
+        for (const float channel : {colour.r, colour.g, colour.b})
+            Mix(digest, Quantised(channel, COLOUR_STEP));
+    }
+    Mix(digest, Quantised(air.ambientIntensity, COLOUR_STEP));
+    Mix(digest, Quantised(air.fogDensity, FOG_DENSITY_STEP));
+}
+
 } // namespace
 
 std::vector<std::string> Scrutiny::FaultsOnScreen()
@@ -209,6 +225,7 @@ uint64_t Scrutiny::Digest()
         if (const auto* label = dynamic_cast<const Label*>(surface.drawable))
             Mix(digest, std::hash<std::string>()(label->GetText()));
     }
+    MixAir(digest);
     return digest;
 }
 

@@ -14,7 +14,8 @@ inline constexpr std::string_view MISSING_TEXT = "No English text for";
 /// The faults on the screen now: a text id shown in English, a text that spills out of its frame or off the screen,
 /// or a screen drawn under one that was there before it. None if it looks right.
 std::vector<std::string> FaultsOnScreen();
-/// Changes whenever something on the screen moves, fades, grows or changes its text.
+/// Changes whenever something on the screen moves, fades, grows or changes its text, or the world's air darkens or
+/// brightens.
 uint64_t Digest();
 
 } // namespace Sandbox::Scrutiny

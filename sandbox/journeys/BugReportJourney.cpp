@@ -50,6 +50,9 @@ void Play(Journey& journey)
     journey.Tap(SEND);
     journey.WaitForText("Summary can't be empty");
     journey.Expect(FiledIssues(journey) == 0, "nothing filed without a summary");
+    journey.Screenshot("empty-summary");
+    // The player reads the refusal before filling the form in, so that it is gone before the next answer comes.
+    journey.WaitForNoText("Summary can't be empty");
 
     journey.Tap("Panel/Form/Summary");
     journey.Type("Map café stays dark");

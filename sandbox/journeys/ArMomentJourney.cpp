@@ -33,9 +33,10 @@ void ChooseMoment(Journey& journey, const char* moment, bool asksForTheCamera)
     if (asksForTheCamera)
         journey.Screenshot("moments");
     journey.Tap(moment);
-    journey.WaitForText("Aim at the floor");
+    // The moment's controls stand in its scene's own window, under the developers' screens until those close.
     journey.Tap("ARMomentDebugSettingsViewController (Clone)/View/SafeArea/Close");
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
+    journey.WaitForText("Aim at the floor");
     journey.WaitFor("the moment's content", [] { return TheMoment() != nullptr; });
     journey.WaitFor("a surface found in the room", [] {
         const auto planes = Scenes::FindComponent<Tavro::GenericARPlaneRenderer>();
@@ -63,6 +64,8 @@ void PlaceAndPlay(Journey& journey, const std::string& name, const char* state)
     journey.RunSeconds(0.6);
     journey.Screenshot(name + "-playing");
     FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.WaitFor("the moment's controls to go with its scene",
+                    [] { return Scenes::FindComponents<Tavro::ARMomentDebugBootstrapViewController>().empty(); });
 }
 
 void Play(Journey& journey)

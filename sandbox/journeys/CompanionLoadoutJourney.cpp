@@ -76,6 +76,14 @@ bool ModelsAreShown(size_t count)
            >= std::ptrdiff_t(count);
 }
 
+/// The player reads the toast that answers a tap and waits for it to go, so that it is not pictured beside the
+/// answer to a later tap, nor over the screen that comes next.
+void ReadTheToast(Journey& journey, std::string_view text)
+{
+    journey.WaitForText(text);
+    journey.WaitForNoText(text);
+}
+
 void OpenCompanionsPage(Journey& journey, Character robot)
 {
     if (!Scenes::FindComponent<Tavro::BotsViewController_V2>())
@@ -156,6 +164,7 @@ void Play(Journey& journey)
     TapCompanion(journey, BLOWBACK);
     journey.WaitFor("Blowback in place of Spark",
                     [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0) == BLOWBACK; });
+    ReadTheToast(journey, "Blowback is in the socket");
     journey.Tap("TinkrelSwapping/View/SafeArea/Body/Slots/Second/Buttons/Swap");
     journey.WaitFor("the second slot chosen", [] { return Swapping()->SelectedSlotIndex() == 1; });
     TapCompanion(journey, SPARK);
@@ -215,6 +224,7 @@ void Play(Journey& journey)
     TapCompanion(journey, SPARK);
     journey.WaitFor("Spark on Kestrin",
                     [&] { return InSlotOnServer(journey, Character::CHARACTER_KESTRIN, 0) == SPARK; });
+    ReadTheToast(journey, "Spark is in the socket");
     Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().DebugTinkrelSpawn = true;
     journey.Tap("TinkrelSwapping/View/SafeArea/Close");
     journey.WaitFor("the companions page again", [] { return !Swapping(); });

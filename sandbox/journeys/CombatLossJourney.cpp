@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Scrutiny.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 
 #include <algorithm>
@@ -35,7 +36,11 @@ void Play(Journey& journey)
         return std::ranges::any_of(
             bars, [](const Ref<Tavro::XpBoostBar>& bar) { return bar->IsComplete() && bar->ShownXp() != "0"; });
     });
-    journey.Screenshot("defeat");
+    // With nothing but XP to collect, the defeat hands its rewards on once the bars are full and closes at once, so
+    // that it never stands still: it is pictured at that moment, before it closes.
+    const std::vector<std::string> faults = Scrutiny::FaultsOnScreen();
+    journey.Expect(faults.empty(), fmt::format("the defeat to look right: {}", fmt::join(faults, "; ")));
+    journey.ScreenshotInMotion("defeat");
     journey.WaitFor("the map again", [] { return FirstLaunch::IsOnTheMap() && !Combat::IsInFight(); });
     journey.WaitFor("the results to close",
                     [] { return !Scenes::FindComponent<Tavro::CombatResultsViewController>(); });

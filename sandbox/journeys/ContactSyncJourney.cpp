@@ -51,7 +51,7 @@ void Play(Journey& journey)
     journey.GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, true);
     journey.GetDevice().Get<PhoneContacts>().SetContacts(contacts);
     journey.Launch();
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
     journey.WaitFor("the start-up sync", [&] { return SyncRequests(server) == 3; });
     journey.RunSeconds(2);
     const auto stored = Text::Parse<int64_t>(Preferences::GetString(Constants::LastSyncTimestampKey));

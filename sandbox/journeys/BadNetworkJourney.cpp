@@ -63,6 +63,8 @@ void LaunchAgain(Journey& journey)
     journey.Log().Forbid("damaged");
     journey.Launch();
     journey.Expect(PlayOn(journey, PLAY_SECONDS), "the next launch to reach the map");
+    // The game is in the map's state before the loading screen gives way to the map.
+    FirstLaunch::WaitForTheMapsScreen(journey);
     journey.Screenshot("way-in");
     journey.Expect(!HasDamagedFiles(journey.DataFolder()), "no damaged file in the phone's storage");
 }

@@ -2,6 +2,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/widgets/Button.h"
 #include "inventory/IInventory.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
@@ -84,6 +85,18 @@ Ref<Tavro::IMapRegionPOI> SignalPost(const std::string& regionID, bool isRemote)
     }
     const auto manager = container ? container->TryResolve<Tavro::MapRegionPOIManager>() : nullptr;
     return manager ? manager->TryGetPOIObject(regionID) : nullptr;
+}
+
+/// Whether the replace screen's Use button takes a tap.
+bool OffersUse()
+{
+    const auto screens = Scenes::FindComponents<Tavro::ActiveBeaconReplaceModalViewController>();
+    if (screens.empty())
+        return false;
+    const auto buttons = screens.front()->GetComponentsInChildren<Button>();
+    return std::ranges::any_of(buttons, [](const Ref<Button>& button) {
+        return button->GetSceneObject().Name() == "Use" && button->IsInteractable();
+    });
 }
 
 /// The beacon's details show its region as a map of its own; back on the player's map nothing has changed.
@@ -209,7 +222,10 @@ void Play(Journey& journey)
         return !screens.empty() && screens.front()->CurrentReplaceType() == Protos::Item::ItemType::ITEM_BEACON_3;
     });
     journey.RunSeconds(1);
+    journey.Expect(!OffersUse(), "no Use for a kind of beacon that the player holds none of");
     journey.Screenshot("beacon-replace");
+    journey.Tap("Basic Beacon");
+    journey.WaitFor("Use offered for the kind that the player holds", &OffersUse);
     journey.Tap("ActiveBeaconReplaceModalViewController (Clone)/View/SafeArea/Body/Buttons/Close");
     journey.WaitFor("the replace screen to close",
                     [] { return Scenes::FindComponents<Tavro::ActiveBeaconReplaceModalViewController>().empty(); });

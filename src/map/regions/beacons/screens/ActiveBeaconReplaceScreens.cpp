@@ -28,6 +28,11 @@ void ActiveBeaconReplaceView::Prepare(const BeaconUIData& data)
     m_beaconType = data.Type;
 }
 
+bool ActiveBeaconReplaceView::IsHeld() const
+{
+    return m_inventory->GetItemAmount(m_beaconType) > 0;
+}
+
 void ActiveBeaconReplaceView::SelectItem(bool selected)
 {
     m_isSelected = selected;
@@ -105,7 +110,8 @@ void ActiveBeaconReplaceModalViewController::OnReplaceViewTapped(ActiveBeaconRep
     currentlySelectedCell = &view;
     view.SelectItem(true);
     currentReplaceType = view.BeaconType();
-    m_useButton->SetInteractable(true);
+    // A kind of beacon that the player holds none of cannot be put up.
+    m_useButton->SetInteractable(view.IsHeld());
 }
 
 } // namespace Tavro

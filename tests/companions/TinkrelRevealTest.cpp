@@ -270,6 +270,20 @@ TEST_F(TinkrelRevealTest, ACompanionViewShowsOnlyItsNewestRequestInItsInspectPos
     EXPECT_EQ(view->InstantiatedObject(), Ref(&view->InspectHelper()->GetSceneObject()));
     EXPECT_EQ(view->InspectHelper()->GetComponent<Engine::TimelinePlayer>()->State(), Engine::PlayState::Playing);
     EXPECT_EQ(factory->Delivered(), 2);
+    EXPECT_EQ(Models(), std::vector{view->InspectHelper()->GetComponent<CharacterModel>()}) << "the older model went";
+}
+
+TEST_F(TinkrelRevealTest, AModelArrivingAfterItsCompanionViewWentIsDestroyed)
+{
+    const Ref<TinkrelHalvorn> view =
+        GetContainer().Instantiate(Content::Parse<TinkrelHalvorn>(R"({"TinkrelHalvorn": {}})"));
+    view->ConfigureAsync(Protos::Tinkrel::Tinkrel(1000));
+    Destroy(&view->GetSceneObject());
+    RunFrames(1);
+    factory->Release();
+    RunFrames(2);
+    EXPECT_EQ(factory->Delivered(), 1);
+    EXPECT_TRUE(Models().empty());
 }
 
 } // namespace

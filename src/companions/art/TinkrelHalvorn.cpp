@@ -26,8 +26,13 @@ Task<> TinkrelHalvorn::Configure(Ref<TinkrelHalvorn> self, Protos::Tinkrel::Tink
     if (!self->m_tinkrelFactory)
         co_return;
     const Ref<CharacterModel> model = co_await self->m_tinkrelFactory->Create(tinkrel, nullptr, std::nullopt);
-    if (!self || !model || request != self->m_configureAsyncTaskID)
-        co_return; // A newer request supersedes this one: its model is not attached.
+    if (!model)
+        co_return;
+    // A model built for a superseded request, or for a view that went, has no parent and would stay in the scene.
+    if (!self || request != self->m_configureAsyncTaskID) {
+        Destroy(&model->GetSceneObject());
+        co_return;
+    }
     self->Show(model);
 }
 

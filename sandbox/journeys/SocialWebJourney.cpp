@@ -67,6 +67,9 @@ void Play(Journey& journey)
     journey.WaitFor("the community application's runner", [] { return bool(Runner()); });
     journey.WaitFor("the first location ping", [&] { return Pings(journey) >= 1; });
 
+    // A new player has no news yet: the menu shows no empty news box.
+    OpenTheMenu(journey);
+    journey.WaitForNoText("LATEST NEWS");
     OpenTheCommunity(journey);
     const auto view = journey.GetDevice().Get<WebViews>().Current();
     journey.Expect(journey.GetServer().State<SocialWebApplication>()->signIns == 1,

@@ -67,8 +67,13 @@ void MenuViewController::ConfigureViews()
     }
     m_offerButton->OnTap() += {this, &MenuViewController::OnOfferDidTap};
     m_newsManager->GetLatestArticle({this, [this](const NewsArticlePtr& article) {
-                                         if (article && m_newsArticleProvider)
+                                         if (!m_newsArticleProvider)
+                                             return;
+                                         // With no article there is nothing to read: no empty news box.
+                                         m_newsArticleProvider->GetSceneObject().SetActive(article != nullptr);
+                                         if (article)
                                              m_newsArticleProvider->Initialize(article);
+                                         Relayout();
                                      }});
     Relayout();
 }

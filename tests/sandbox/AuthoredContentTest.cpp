@@ -250,6 +250,7 @@ const std::map<std::string, std::string, std::less<>> TEMPLATE_SCENES{
     {"RemoteRegion", "Map.scene"},
     {"Combatant", "Combat.scene"},
     {"CombatantTinkrel", "Combat.scene"},
+    {"Tinkrel", "Combat.scene"}, // for the cut that a companion plays when its card is played
     {"debug/HalvornPreview", "Map.scene"},
 };
 

@@ -179,8 +179,10 @@ void SendAGift(Journey& journey, const std::string& regionId)
                    "the box on its way");
     journey.Expect(GiftsOnTheServer(server) == held - 1 && GiftsOnTheServer(server, regionId) == fromHere - 1,
                    "the sent gift is gone");
-    journey.Screenshot("sent");
     journey.WaitFor("one gift fewer in the bag", [&] { return GiftsInTheBag() == held - 1; });
+    // The bag counts its gifts again once the server's change reaches it.
+    journey.WaitForText("Gifts x" + std::to_string(held - 1));
+    journey.Screenshot("sent");
     journey.Tap("Close");
     journey.WaitFor("the bag closed", [] { return !IsOpen<Tavro::InventoryViewController>(); });
     FirstLaunch::WaitForTheMapsScreen(journey);

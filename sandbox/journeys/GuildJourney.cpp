@@ -10,6 +10,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Chat.h"
 #include "sandbox/server/features/Friends.h"
@@ -353,6 +354,7 @@ void LeaveTheGuild(Journey& journey, const std::string& account)
     journey.WaitFor("out of the guild", [] { return !Guilds()->InAGuild() && !Guilds()->CurrentGuild(); });
     journey.Tap("Guild");
     journey.WaitForText("Found a guild");
+    journey.Expect(!Sight::TapPoint("Leave the guild"), "no way out of a guild the player has left");
     journey.Expect(!journey.GetServer().GetAccount(account)->Get<Protos::Player::ClientPlayerProto>().Codename.empty(),
                    "the player's account");
     journey.Screenshot("left");

@@ -214,12 +214,13 @@ void GuildsViewController::LayoutGuildTab()
     SetActive(m_pendingInvitesContainer, false);
     SetActive(m_pendingGuildInvitesContainer, false);
     SetActive(m_dismissViewControllerButton, true);
+    // The leave button that the Manage tab showed goes on every path, also once the player has left the guild.
+    SetActive(m_leaveGuildButton, false);
     const std::shared_ptr<GuildData>& guild = m_guildsManager->CurrentGuild();
     if (m_guildsManager->InAGuild()) {
         SetMemberCounts();
         SetActive(m_createGuildPanel, false);
         SetActive(m_editGuildButton, false);
-        SetActive(m_leaveGuildButton, false);
         SetActive(m_guildInvitePanel, false);
         SetActive(m_guildOverviewPanel, true);
         for (const GuildMemberData& member : OrderedByRole(m_guildMemberData)) {
@@ -279,6 +280,8 @@ void GuildsViewController::LayoutManageTab()
         SetActive(m_pendingInvitesContainer, false);
         SetActive(m_createGuildPanel, false);
         SetActive(m_guildOverviewPanel, false);
+        // A player out of every guild has none to leave.
+        SetActive(m_leaveGuildButton, false);
         return;
     }
     const GuildRole role = m_guildsManager->PlayerGuildData().Role;

@@ -262,10 +262,13 @@ TEST_F(RosterTest, ARobotsProfileShowsItsLevelAndMakesItTheBuddyOrPicksAnother)
     picker->Dismiss();
     RunSeconds(FADE_SECONDS);
 
+    EXPECT_TRUE(Find(*profile, "Buddy")) << "a robot that is not the buddy can become it";
     Tap(*profile, "Buddy");
     EXPECT_TRUE(RunUntil([&] {
         return GetServer().GetAccount(m_account)->Get<Sandbox::CharacterLoadoutsState>().buddy.Character == IRISA;
     }));
+    Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = IRISA}); // As the inventory's sync brings it.
+    EXPECT_TRUE(RunUntil([&] { return !Find(*profile, "Buddy"); })) << "the buddy's profile offers it no more";
     TakeErrors("CHARACTER_IRISA prefab: No asset template exists"); // The test's robots have no models.
 }
 

@@ -36,6 +36,7 @@ void BotDetailsViewController::Describe(TypeBuilder<BotDetailsViewController>& t
         .Field<&Self::m_characterClassImages>()
         .Field<&Self::m_characterPortraitImages>()
         .Field<&Self::m_halvorn>()
+        .Field<&Self::m_setAsBuddyButton>(Optional)
         .Field<&Self::m_itemsEmptyListTextID>()
         .Inject(&Self::m_uiCharactersArchive)
         .Inject(&Self::m_loadoutManager)
@@ -63,7 +64,15 @@ void BotDetailsViewController::Prepare(Protos::Common::Character character, bool
 void BotDetailsViewController::ConfigureViews()
 {
     ConfigureBotData();
+    ShowSetAsBuddyButton();
     Relayout();
+}
+
+void BotDetailsViewController::ShowSetAsBuddyButton()
+{
+    // The buddy's own profile offers no way to make it the buddy again, as the unlock screen does not.
+    if (m_setAsBuddyButton)
+        m_setAsBuddyButton->SetActive(m_loadoutManager->BuddyCharacter().Character != m_character);
 }
 
 void BotDetailsViewController::ConfigureBotData()
@@ -197,6 +206,10 @@ void BotDetailsViewController::OnSignalFired(const BuddyCharacterDidUpdateSignal
     m_signalBus->Fire(ShowUIToastSignal{Localized("ID_TOAST_CHANGE_DEFENDER"), UIToastType::Success});
     if (signal.BuddyCharacter.Character != m_character)
         Dismiss();
+    else {
+        ShowSetAsBuddyButton();
+        Relayout();
+    }
 }
 
 void BotDetailsViewController::ViewWillUnload()

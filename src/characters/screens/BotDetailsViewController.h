@@ -60,6 +60,7 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
     void ConfigureBotData();
+    void ShowSetAsBuddyButton();
     Task<> ShowPortrait(Protos::Common::Character character);
     Task<> SetupModel();
     Routine AnimateShownModel();
@@ -75,6 +76,8 @@ private:
     std::vector<Ref<Sprite>> m_characterClassImages; ///< By class, from the first class on.
     std::vector<Ref<Image>> m_characterPortraitImages;
     Ref<Nerin::Halvorn> m_halvorn;
+    /// The button that makes this robot the buddy; shown only while it is not.
+    Ref<SceneObject> m_setAsBuddyButton;
     Ref<CharacterModel> m_characterModel;
     std::string m_itemsEmptyListTextID = "ID_MODAL_HEALING_ITEMS_EMPTY_LIST";
 

@@ -31,8 +31,8 @@ class ProgressionMonitorTest : public LoadoutScreenFixture {
 protected:
     ProgressionMonitorTest()
     {
-        Declare<MainSceneDidChangeSignal, AdditiveSceneDidChangeSignal, DebugHapticStateDidChangeSignal,
-                GameMasterTemplateDidUpdateSignal<IPlayerGameMasterTemplates>>();
+        Declare<MainSceneDidChangeSignal, AdditiveSceneDidChangeSignal, SceneDidStartLoadingSignal,
+                DebugHapticStateDidChangeSignal, GameMasterTemplateDidUpdateSignal<IPlayerGameMasterTemplates>>();
         Container& container = GetContainer();
         container.BindInstance(CreateComponent<CoroutineRunner>());
         container.Bind<RewardsSequencer>();

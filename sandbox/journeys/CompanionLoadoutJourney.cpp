@@ -1,5 +1,6 @@
 #include "characters/buddy/BuddyBot.h"
 #include "characters/buddy/BuddyBotTinkrel.h"
+#include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -18,6 +19,7 @@
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/DebugSignals.h"
 #include "signals/SignalBus.h"
@@ -259,6 +261,23 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(2);
     journey.Screenshot("following-the-buddy");
+
+    // The buddy becomes Irisa, whose companion has the model of Kestrin's: Spark stays and follows the new buddy.
+    Server& server = journey.GetServer();
+    auto account = server.GetAccount(server.AccountIds().at(0));
+    Protos::characterloadout::CharacterLoadoutProto irisa =
+        account->Get<CharacterLoadoutsState>().loadouts.at(int32_t(Character::CHARACTER_KESTRIN));
+    irisa.Character = Character::CHARACTER_IRISA;
+    auto& loadouts = dynamic_cast<Tavro::CharacterLoadoutManager&>(
+        *Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>());
+    loadouts.OnBuddyCharacterUpdated({.Exists = true, .Character = Character::CHARACTER_IRISA});
+    loadouts.OnCharacterLoadoutUpdated(irisa);
+    journey.WaitFor("Spark to follow Irisa", [&] {
+        return buddy() && buddy()->Character() == Character::CHARACTER_IRISA && follower
+               && follower->CurrentTarget() == Ref(&buddy()->GetTransform())
+               && Distance(follower->GetTransform().Position(), buddy()->GetTransform().Position())
+                      < NEAR_THE_BUDDY_UNITS;
+    });
 }
 
 const Script SCRIPT("Equips, swaps, moves and takes out companions in robots' slots, and ranks a slot up", &Play);

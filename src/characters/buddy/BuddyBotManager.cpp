@@ -38,6 +38,7 @@ void BuddyBotManager::Tick()
         if (IsTinkrelSpawnOn()) {
             RemoveTinkrels();
             SpawnTinkrels();
+            GiveTinkrelsTargets();
         }
     } else if (m_currentBuddy && !buddy.Exists) {
         DespawnBuddy();
@@ -67,13 +68,17 @@ void BuddyBotManager::OnSignalFired(const CharacterLoadoutDidUpdateSignal&)
         RemoveTinkrels();
         SpawnTinkrels();
     }
+    // Kept companions follow the buddy made above, not the one it replaced.
+    GiveTinkrelsTargets();
 }
 
 void BuddyBotManager::OnSignalFired(const DebugTinkrelSpawnSettingDidChangeSignal& signal)
 {
     RemoveTinkrels();
-    if (signal.Enabled)
+    if (signal.Enabled) {
         SpawnTinkrels();
+        GiveTinkrelsTargets();
+    }
 }
 
 bool BuddyBotManager::IsTinkrelSpawnOn() const
@@ -112,6 +117,12 @@ void BuddyBotManager::SpawnTinkrels()
         tinkrel->GetTransform().SetPosition(buddy + turn * Vector3::Forward() * DISTANCE_FROM_BUDDY);
         m_buddyTinkrels.push_back(tinkrel);
     }
+}
+
+void BuddyBotManager::GiveTinkrelsTargets()
+{
+    if (!m_currentBuddy || m_buddyTinkrels.empty())
+        return;
     // Every follower keeps its distance from the buddy and from each other, so all share one list of targets.
     std::vector<Ref<Transform>> targets{&m_currentBuddy->GetTransform()};
     for (const Ref<BuddyBotTinkrel>& tinkrel : m_buddyTinkrels)

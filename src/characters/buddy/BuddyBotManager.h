@@ -35,6 +35,8 @@ private:
     /// The map model key of each companion slot of the buddy's loadout whose companion has a template.
     std::vector<Protos::Tinkrel::Tinkrel> BuddyTinkrelModels() const;
     void SpawnTinkrels();
+    /// Has each companion follow the buddy and keep its distance from the others.
+    void GiveTinkrelsTargets();
     void RemoveTinkrels();
 
     Ref<GameOptions> m_gameOptions;

@@ -53,11 +53,11 @@ void DynamicStringTemplateManager::RequestTinkrels(std::vector<TinkrelType> type
 void DynamicStringTemplateManager::OnTinkrelsReplied(const GetTinkrelCombatCardDetailsResult& result, bool fillsCache,
                                                      const TinkrelResultCallback& callback)
 {
-    if (fillsCache) {
+    // A failed reply leaves the cache as it was, still to be asked again.
+    if (fillsCache && result.DidSucceed()) {
         for (const auto& [type, details] : result.TinkrelCombatCardDetails)
             m_tinkrelCards.insert_or_assign(type, details);
-        if (result.DidSucceed())
-            m_tinkrelCacheIsDirty = false;
+        m_tinkrelCacheIsDirty = false;
     }
     if (callback)
         callback(result);

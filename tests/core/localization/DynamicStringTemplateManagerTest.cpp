@@ -120,6 +120,26 @@ TEST_F(DynamicStringTemplateManagerTest, ARefusedAskIsLoggedAnnouncedAndLeavesTh
     EXPECT_EQ(GetServer().Count(CARDS), 2) << "the refusal filled nothing, so the owned cards were asked for";
 }
 
+TEST_F(DynamicStringTemplateManagerTest, AFailedReplyForTheOwnedCompanionsFillsNothing)
+{
+    using Out = Protos::Tinkrel::GetTinkrelCombatCardDetailsOutProto;
+    using DetailsStatus = Protos::Tinkrel::TinkrelCombatCardDetailsProto::Types::Status;
+    GiveCompanion();
+    // The server fails the ask as a whole, though it names a card.
+    GetServer().On<Method::GET_TINKREL_COMBAT_CARD_DETAILS>(
+        [](Sandbox::Call&, const Protos::Tinkrel::GetTinkrelCombatCardDetailsProto& request) {
+            Out reply{.Status = Out::Types::Status::ERROR_TOO_MANY_REQUESTS};
+            reply.TinkrelCombatCardDetails.push_back({.Status = DetailsStatus::SUCCESS, .Type = request.Type.front()});
+            return reply;
+        });
+    EXPECT_EQ(OwnedCards(), 0);
+    EXPECT_EQ(TakeErrors("Failed to get tinkrel combat card details with status ERROR_TOO_MANY_REQUESTS"), 1);
+    EXPECT_EQ(m_refreshes->size(), 1u) << "the failure is announced";
+    EXPECT_EQ(OwnedCards(), 0);
+    EXPECT_EQ(TakeErrors("Failed to get tinkrel combat card details"), 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_TINKREL_COMBAT_CARD_DETAILS), 2) << "the cache stayed dirty";
+}
+
 TEST_F(DynamicStringTemplateManagerTest, AKindOrRobotNamedTwiceCostsNoOtherEntry)
 {
     using Kind = Protos::Tinkrel::TinkrelV3Type;

@@ -85,6 +85,7 @@ void BotHealthBar::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord
 {
     if (m_audioAssetManager)
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::Heal);
+    // Off the map no popups are bound: the kit still repairs, and only the popup of the amount is missing.
     m_inventory->UseCharacterItem(record->ItemType(), m_character,
                                   HealPopupCallback(m_effectPopupController, m_character),
                                   ItemUsedLocation::BotDetailsView);

@@ -268,8 +268,8 @@ void Play(Journey& journey)
     Protos::characterloadout::CharacterLoadoutProto irisa =
         account->Get<CharacterLoadoutsState>().loadouts.at(int32_t(Character::CHARACTER_KESTRIN));
     irisa.Character = Character::CHARACTER_IRISA;
-    auto& loadouts = dynamic_cast<Tavro::CharacterLoadoutManager&>(
-        *Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>());
+    auto& loadouts =
+        dynamic_cast<Tavro::CharacterLoadoutManager&>(*Contexts::Root()->Resolve<Tavro::ICharacterLoadoutManager>());
     loadouts.OnBuddyCharacterUpdated({.Exists = true, .Character = Character::CHARACTER_IRISA});
     loadouts.OnCharacterLoadoutUpdated(irisa);
     journey.WaitFor("Spark to follow Irisa", [&] {

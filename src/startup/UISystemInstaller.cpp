@@ -92,6 +92,7 @@ void UISystemInstaller::InstallBindings(Container& container)
     container.Bind<CharacterFactoryImpl<UICharacterPrefabArchive>>()
         .As<CharacterFactory>()
         .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton>();
+    // Screens show the companion models authored for them, which the UI archive loads.
     container.Bind<TinkrelFactoryImpl<UITinkrelPrefabArchive>>()
         .As<TinkrelFactory>()
         .OnlyFor<Tavro::UIViewController, Nerin::UIView, Tavro::UIButton, TinkrelRevealCartridge>();

@@ -3,6 +3,7 @@
 #include "account/ftue/PlayerTutorial.h"
 #include "account/player/IPlayerManager.h"
 #include "account/progression/IXpAcceleratorTemplates.h"
+#include "account/progression/XpAcceleratorBoost.h"
 #include "characters/loadout/CharacterLoadout.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
@@ -108,7 +109,8 @@ std::string ItemDetailsViewController::DescriptionOf(const ItemData& data) const
         const auto sides =
             Text::Parse<int32_t>(std::string_view(data.Name).substr(std::string_view(DICE_NAME_PREFIX).size()));
         if (sides && *sides >= 1) {
-            const int roll = SharedRandom().Range(1, *sides + 1);
+            // Counted from 0 so that a die of the largest size the name can carry does not overflow.
+            const int roll = SharedRandom().Range(0, *sides) + 1;
             description += "\r\n\r\n" + Localized(DICE_FORMAT, {std::to_string(roll)});
         }
     }
@@ -129,7 +131,9 @@ void ItemDetailsViewController::ShowUseButton(const ItemData& data)
         break;
     case ItemCategory::XPAccelerator: {
         button.SetActive(true);
-        const bool hasBoost = m_playerManager && m_playerManager->HasAppliedXpAcceleratorBoost();
+        // Any applied boost blocks another, also one whose XP has run out.
+        const bool hasBoost =
+            m_playerManager && m_playerManager->AppliedXpBoost().XpBoostType != Protos::Player::XpBoostType{};
         const bool isOff = m_featureGates && m_featureGates->IsXPAcceleratorsDisabled();
         m_useButton->SetInteractable(!hasBoost && !isOff);
         m_useButton->SetAudioEvent(TavroAudioEventName::BoostEquip);

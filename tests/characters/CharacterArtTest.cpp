@@ -1,8 +1,12 @@
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "characters/art/CharacterPrefabArchives.h"
+#include "characters/models/CharacterFactory.h"
 #include "characters/models/CharacterSettings.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "signals/TemplateSignals.h"
 #include "tests/assets/AssetTest.h"
 
@@ -11,18 +15,20 @@ namespace {
 
 using Protos::Common::Character;
 
-/// The robots' portraits against a delivered portrait bundle, in a context that the map activates.
+/// The robots' portraits and map models against delivered bundles, in contexts that the map activates.
 class CharacterArtTest : public AssetTest {
 protected:
     CharacterArtTest()
     {
         AddBundle("game/torvik-portrait");
+        AddFile("game/torvik_ftue", "Torvik.json", R"({"CharacterModel": {}})");
         Launch();
         Download();
         Resolve<AssetGameMasterTemplates>()->SetCharacterAssetData({.Enabled = true,
                                                                     .Character = Character::CHARACTER_TORVIK,
                                                                     .AssetBundleName = "game/torvik_ftue",
-                                                                    .AssetSmallIcon = "Icon"});
+                                                                    .AssetSmallIcon = "Icon",
+                                                                    .MapPrefabName = "Torvik"});
     }
 
     void InstallFeatures(Container& container) override
@@ -35,6 +41,8 @@ protected:
                 R"({"$type": "SerializableAssetContextConfiguration", "m_scope": "Map"})"))
             .AsOwnClass();
         container.Bind<CharacterPortraitArchive>().AsOwnClass().WithInterfaces();
+        container.Bind<MapCharacterPrefabArchive>().AsOwnClass().WithInterfaces();
+        container.Bind<CharacterFactoryImpl<MapCharacterPrefabArchive>>().As<CharacterFactory>();
     }
 };
 
@@ -48,6 +56,25 @@ TEST_F(CharacterArtTest, ALookUpWithSubAssetsWaitsForThePortraitsAndFindsNone)
     Enter(GameState::Map);
     EXPECT_EQ(Finish(portrait)->Name(), "Icon") << "from the main bundle's portraits";
     EXPECT_THAT(Finish(subAssets), testing::IsEmpty());
+}
+
+TEST_F(CharacterArtTest, AModelWhoseParentWentWhileItLoadedIsNotMade)
+{
+    const Ref<Transform> kept = SceneObject::Create("Kept")->GetTransform();
+    const Ref<SceneObject> gone = SceneObject::Create("Gone");
+    const auto factory = Resolve<CharacterFactory>();
+    const auto model = factory->Create(Character::CHARACTER_TORVIK, kept);
+    const auto orphan = factory->Create(Character::CHARACTER_TORVIK, gone->GetTransform());
+    RunFrames(5);
+    ASSERT_TRUE(model.IsRunning() && orphan.IsRunning()) << "both wait for the map";
+    DestroyImmediate(gone);
+    Enter(GameState::Map);
+
+    const Ref<CharacterModel> made = Finish(model);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetTransform().Parent(), kept);
+    EXPECT_FALSE(Finish(orphan));
+    EXPECT_EQ(Scenes::FindComponents<CharacterModel>().size(), 1u) << "nothing was left at the scene's root";
 }
 
 } // namespace

@@ -16,7 +16,8 @@ namespace Tavro {
 class CharacterFactory : public IFactory<Task<Ref<CharacterModel>>(Protos::Common::Character, Ref<Transform>)> {};
 
 /// The override asset's template for the key, else the archive's, made under the parent through the container;
-/// empty, with a warning that names the kind of model, when neither has one or the container ended meanwhile.
+/// empty, with a warning that names the kind of model, when neither has one; empty too when the container or the
+/// parent ended meanwhile.
 template <class TKey, class TArchive>
 Task<Ref<CharacterModel>> InstantiateModelAsync(Ref<Container> container, Ref<TArchive> archive,
                                                 Ref<CharacterPrefabArchiveAsset> overrides, TKey key,
@@ -31,6 +32,9 @@ Task<Ref<CharacterModel>> InstantiateModelAsync(Ref<Container> container, Ref<TA
         LogWarning("Couldn't find prefab for {0} '{1}'", kind, Engine::EnumName(key));
         co_return nullptr;
     }
+    // Its parent went while the template loaded; with no parent the model would stay at the scene's root.
+    if (parent.TargetLifetime().HasEnded())
+        co_return nullptr;
     co_return container->Instantiate(prefab, parent);
 }
 

@@ -27,21 +27,24 @@ void RelicUnlockerItemDetailsViewController::Prepare(const IRelicUnlockerItemInv
     if (isLimited)
         m_usesRemainText->SetText(Localized(
             m_relicUsesRemainDescTextID, {std::to_string(durability.LimitedNumUnlocks - durability.NumUnlocksUsed)}));
-    ShowModel(record.RelicUnlockerType());
+    ShowModel(this, record.RelicUnlockerType());
     Relayout();
 }
 
-Task<> RelicUnlockerItemDetailsViewController::ShowModel(Protos::Relic::RelicUnlockerType type)
+Task<> RelicUnlockerItemDetailsViewController::ShowModel(Ref<RelicUnlockerItemDetailsViewController> self,
+                                                         Protos::Relic::RelicUnlockerType type)
 {
-    const Ref<RelicUnlockerModel> model = co_await m_relicUnlockerFactory->Create(type, nullptr);
+    const Ref<RelicUnlockerModel> model = co_await self->m_relicUnlockerFactory->Create(type, nullptr);
     if (!model)
         co_return;
-    if (!m_relicHalvorn) {
+    // A screen that closed while the model loaded leaves nothing behind at the scene's root.
+    if (!self || !self->m_relicHalvorn) {
         Destroy(&model->GetSceneObject());
         co_return;
     }
-    m_relicHalvorn->GetSceneObject().SetActive(true);
-    ComponentExtensions::ConfigureHalvorn(*this, *m_relicHalvorn, &model->GetSceneObject(), model->TargetCamera());
+    self->m_relicHalvorn->GetSceneObject().SetActive(true);
+    ComponentExtensions::ConfigureHalvorn(*self, *self->m_relicHalvorn, &model->GetSceneObject(),
+                                          model->TargetCamera());
 }
 
 } // namespace Tavro

@@ -23,7 +23,8 @@ public:
 
 private:
     void ConfigureViews() override {}
-    Task<> ShowModel(Protos::Relic::RelicUnlockerType type);
+    /// Holds the screen by reference, so that it carries on after the screen closes and clears up the model.
+    static Task<> ShowModel(Ref<RelicUnlockerItemDetailsViewController> self, Protos::Relic::RelicUnlockerType type);
 
     Ref<UnpairedRelicUnlockerFactory> m_relicUnlockerFactory;
     Ref<Nerin::UITextView> m_usesRemainText;

@@ -172,6 +172,15 @@ TEST_F(LootBoxScreenTest, ABoxThatArrivesAfterTheScreenClosedIsNotHookedUp)
     EXPECT_FALSE(screen->HasOpened());
 }
 
+TEST_F(LootBoxScreenTest, ABoxThatArrivesAfterTheScreenWentIsDestroyed)
+{
+    const auto screen = Open({Kit()});
+    DestroyImmediate(&screen->GetSceneObject());
+    RunFrames(2);
+    EXPECT_FALSE(HandOverTheBox()) << "nothing stays at the scene's root";
+    EXPECT_TRUE(Scenes::FindComponents<LootBox>().empty());
+}
+
 TEST_F(LootBoxScreenTest, TheSequencerShowsASecondGrantOnlyOnceTheFirstHasEndedAndEachCompletesOnce)
 {
     RewardsSequencer& sequencer = *Resolve<RewardsSequencer>();

@@ -89,25 +89,32 @@ void LootBoxViewController::Prepare(LootBoxViewControllerOptions options)
         LogError("Failed spawning {} LootBox: No cached Halvorn prefab for type.", m_options.LootBoxID.ToString());
         return;
     }
-    CreateLootBox(m_options.LootBoxID);
+    CreateLootBox(this, m_options.LootBoxID);
 }
 
-Task<> LootBoxViewController::CreateLootBox(LootBoxID id)
+Task<> LootBoxViewController::CreateLootBox(Ref<LootBoxViewController> self, LootBoxID id)
 {
-    const Ref<LootBox> box = co_await m_lootBoxFactory->Create(id, nullptr);
+    const Ref<LootBox> box = co_await self->m_lootBoxFactory->Create(id, nullptr);
     if (!box) {
         LogError("Could not instantiate a loot box instance.");
         co_return;
     }
-    if (m_environmentHalvorn)
-        ComponentExtensions::ConfigureHalvorn(*this, *m_environmentHalvorn, &box->GetSceneObject(), box->MainCamera());
-    if (!GetSceneObject().IsActiveInHierarchy()) {
+    // A screen that closed while the box loaded leaves no box behind at the scene's root.
+    if (!self) {
         Destroy(&box->GetSceneObject());
         co_return;
     }
-    m_lootBoxInstance = box;
-    box->OnIntroComplete += {this, &LootBoxViewController::OnLootBoxIntroComplete};
-    box->OnOpen += {this, &LootBoxViewController::OnLootBoxOpen};
+    if (self->m_environmentHalvorn)
+        ComponentExtensions::ConfigureHalvorn(*self, *self->m_environmentHalvorn, &box->GetSceneObject(),
+                                              box->MainCamera());
+    // A box that the hidden screen does not keep would otherwise stay in the scene with nobody to clear it up.
+    if (!self->GetSceneObject().IsActiveInHierarchy()) {
+        Destroy(&box->GetSceneObject());
+        co_return;
+    }
+    self->m_lootBoxInstance = box;
+    box->OnIntroComplete += {self.Get(), &LootBoxViewController::OnLootBoxIntroComplete};
+    box->OnOpen += {self.Get(), &LootBoxViewController::OnLootBoxOpen};
 }
 
 void LootBoxViewController::OnBoxDidTap()

@@ -66,7 +66,8 @@ private:
     void ViewWillUnload() override;
     void ConfigureViews() override;
 
-    Task<> CreateLootBox(LootBoxID id);
+    /// Holds the screen by reference, so that it carries on after the screen closes and clears up the box.
+    static Task<> CreateLootBox(Ref<LootBoxViewController> self, LootBoxID id);
     void OnLootBoxIntroComplete() { m_isLootBoxReady = true; }
     void OnBoxDidTap();
     void OnLootBoxOpen();

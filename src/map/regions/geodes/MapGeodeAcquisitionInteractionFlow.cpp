@@ -61,6 +61,8 @@ void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geode
     // The prompt comes first; confirming it shows the companion with its price. The screen reaches the map's
     // camera and geodes through the map's container.
     Callback<> present{this, [this, geodeData, relicSpawnData, spawnedGeode] {
+                           if (!m_uiWindow)
+                               return;
                            m_uiWindow->PresentWith<TinkrelMapCollectionViewController>(
                                *m_container, true, {this, [=](TinkrelMapCollectionViewController& screen) {
                                                         screen.Prepare(geodeData, relicSpawnData, spawnedGeode);

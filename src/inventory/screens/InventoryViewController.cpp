@@ -376,6 +376,7 @@ void InventoryViewController::OnGiftsDisplayInfo(const GetSendOnlyGiftDisplayInf
         if (gift.Type != GiftItemType::PoiGift || std::ranges::count(titles, titleOf(gift)) > 0)
             continue;
         titles.push_back(titleOf(gift));
+        // Only gifts from places count: a relic gift, which has no title, would swell an untitled place gift.
         const auto sameTitle = std::ranges::count_if(gifts, [&](const GiftItem& other) {
             return other.Type == GiftItemType::PoiGift && titleOf(other) == titleOf(gift);
         });

@@ -88,15 +88,17 @@ TEST_F(CardSlotScreensTest, TheDetailsOfferWhatTheSlotsStateAllows)
         int32_t level;
         bool activate, swap, unequip, maxed, drawer;
         std::string cost;
+        bool picks; ///< A tap on the slot offers the companions.
     };
     // The prices are read at the slot's level: activating a locked socket at level 2 costs the third entry.
     const std::vector<Case> cases{
-        {"locked socket", true, false, false, 2, true, false, false, false, true, "30"},
-        {"locked socket past its prices", true, false, false, 5, true, false, false, false, true, ""},
-        {"empty socket", true, true, false, 1, false, false, false, false, false, ""},
-        {"socket with a companion", true, true, true, 1, false, true, true, false, false, ""},
-        {"special ability below the top", false, false, false, 2, false, false, false, false, false, ""},
-        {"special ability at the top", false, false, false, 3, false, false, false, true, false, ""},
+        // A locked socket offers them too; the server turns a choice down until the socket is activated.
+        {"locked socket", true, false, false, 2, true, false, false, false, true, "30", true},
+        {"locked socket past its prices", true, false, false, 5, true, false, false, false, true, "", true},
+        {"empty socket", true, true, false, 1, false, false, false, false, false, "", true},
+        {"socket with a companion", true, true, true, 1, false, true, true, false, false, "", false},
+        {"special ability below the top", false, false, false, 2, false, false, false, false, false, "", false},
+        {"special ability at the top", false, false, false, 3, false, false, false, true, false, "", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -125,6 +127,12 @@ TEST_F(CardSlotScreensTest, TheDetailsOfferWhatTheSlotsStateAllows)
             ASSERT_TRUE(amount);
             EXPECT_EQ(amount->GetComponent<Label>()->GetText(), test.cost);
         }
+        Tap(*screen->GetComponentsInChildren<CharacterLoadoutCombatCardSlotView>().front());
+        RunSeconds(FADE_SECONDS);
+        EXPECT_EQ(OpenPickers(), test.picks ? 1u : 0u);
+        for (const auto& picker : Window().GetComponentsInChildren<TinkrelSelectViewController>())
+            picker->Dismiss();
+        RunSeconds(FADE_SECONDS);
         screen->Dismiss();
         RunSeconds(FADE_SECONDS);
     }

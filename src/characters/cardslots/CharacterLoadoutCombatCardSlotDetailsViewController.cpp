@@ -177,7 +177,7 @@ void CharacterLoadoutCombatCardSlotDetailsViewController::ConfigureSlotView()
     // Set at each configuration: a handler made only with the view would be missing once a companion was taken out.
     m_cardSlotView->OnTap().RemoveAllOf(*this);
     const auto& slot = m_viewModel.Slot;
-    if (m_viewModel.Template.IsReplacementEnabled && slot.IsReplacementUnlocked && !slot.Replacement.EquippedTinkrel)
+    if (m_viewModel.Template.IsReplacementEnabled && !slot.Replacement.EquippedTinkrel)
         m_cardSlotView->OnTap() += {this, &Self::ChooseTinkrel};
 }
 

@@ -51,20 +51,20 @@ TEST_F(RobotPickerTest, ACellMeasuresHealthAgainstTheMaximumAtTheRobotsLevel)
     EXPECT_EQ(RatioOf(*picker->Cells()[1]), "450/600");
 }
 
-TEST_F(RobotPickerTest, AChoiceReachesOnlyTheSelectionAndClosingOnlyTheCancellation)
+TEST_F(RobotPickerTest, AChoiceReachesTheSelectionThenTheDismissalAndClosingOnlyTheDismissal)
 {
     auto picker = Open({});
     Tap(*picker->Cells()[1]);
     RunSeconds(FADE_SECONDS);
     EXPECT_THAT(m_chosen, ElementsAre(IRISA));
-    EXPECT_EQ(m_cancelled, 0);
+    EXPECT_EQ(m_cancelled, 1) << "the picker closes through its own dismissal";
     EXPECT_FALSE(picker);
 
     picker = Open({});
     picker->Dismiss();
     RunSeconds(FADE_SECONDS);
     EXPECT_THAT(m_chosen, ElementsAre(IRISA));
-    EXPECT_EQ(m_cancelled, 1);
+    EXPECT_EQ(m_cancelled, 2);
 }
 
 TEST_F(RobotPickerTest, TheFilterPicksTheRobotsAndAnEmptyListShowsItsTextOnlyWithAKey)

@@ -59,8 +59,7 @@ void CharacterSelectViewController::SelectCharacter(Protos::Common::Character ch
 {
     if (m_characterSelectedCallback)
         m_characterSelectedCallback(character);
-    // A choice is not a cancellation: the presenter hears one of the two, never both.
-    UIViewController::Dismiss();
+    Dismiss();
 }
 
 void CharacterSelectViewController::Dismiss()

@@ -169,15 +169,7 @@ TEST_F(ItemDetailsTest, AnAcceleratorsToastIsItsTextFilledInNotItsKey)
     ItemData accelerator;
     accelerator.Name = "ID_ACCELERATOR";
     accelerator.Category = ItemCategory::XPAccelerator;
-    m_templates.SetItem(ACCELERATOR, accelerator);
-    Resolve<Inventory>()->OnSignalFired(GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>{Ref(&m_templates)});
-    SetServerItems(2);
-    Refresh();
-    const auto record = RecordOf(ACCELERATOR);
-    ASSERT_TRUE(record);
-    const auto screen = Window().Present<ItemDetailsViewController>(
-        true, Unowned([&](ItemDetailsViewController& details) { details.Prepare(record); }));
-    RunSeconds(FADE_SECONDS);
+    const auto screen = Show(accelerator);
 
     // Behind the client's back the server has lost them, and refuses.
     SetServerItems(0);

@@ -138,5 +138,27 @@ TEST_F(RaidFlowTest, AStartThatCannotFightIsReportedAsAFailure)
     EXPECT_NE(m_matchmaking->CurrentLobby(), nullptr) << "the lobby stays for another try";
 }
 
+TEST_F(RaidFlowTest, OnlyAClosingOrExpiredRaidStopsTheStartAfterOneRequest)
+{
+    ComeToTheStart();
+    const struct {
+        StartStatus answer;
+        int requests;
+    } cases[] = {{StartStatus::ERROR_RAID_CLOSING, 1},
+                 {StartStatus::ERROR_RAID_EXPIRED, 1},
+                 {StartStatus::ERROR_RAID_DOES_NOT_EXIST, 4},
+                 {StartStatus::ERROR_INVALID_COMBAT_CHARACTER_TEMPLATE_ID, 4}};
+    for (const auto& test : cases) {
+        GetServer().On<Method::START_RAID>([answer = test.answer](Sandbox::Call&, const Protos::Raid::StartRaidProto&) {
+            return Protos::Raid::StartRaidOutProto{.Result = answer};
+        });
+        const int before = GetServer().Count(Method::START_RAID);
+        const StartRaidResult result = Start(ROBOT, 30);
+        EXPECT_EQ(result.Result, test.answer);
+        EXPECT_EQ(GetServer().Count(Method::START_RAID) - before, test.requests) << Engine::EnumName(test.answer);
+        TakeErrors(Engine::EnumName(test.answer));
+    }
+}
+
 } // namespace
 } // namespace Tavro

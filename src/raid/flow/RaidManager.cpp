@@ -161,9 +161,8 @@ void RaidManager::RegisterLobbyPlayers()
 
 void RaidManager::DecideRetry(const StartAttempt& attempt, const StartRaidResult& result)
 {
-    const bool isFinal = result.Result == StartStatus::ERROR_RAID_CLOSING
-                         || result.Result == StartStatus::ERROR_RAID_EXPIRED
-                         || result.Result == StartStatus::ERROR_INVALID_COMBAT_CHARACTER_TEMPLATE_ID;
+    const bool isFinal =
+        result.Result == StartStatus::ERROR_RAID_CLOSING || result.Result == StartStatus::ERROR_RAID_EXPIRED;
     if (!result.DidSucceed() && !isFinal && attempt.number < MaxJoinCombatAttempts) {
         StartAttempt next = attempt;
         ++next.number;

@@ -19,6 +19,7 @@ std::optional<int32_t> LobbyMemberMaxHealth(const LobbyPlayer& player, bool isLo
     if (!loadoutTemplate)
         return std::nullopt;
     int32_t level = progressionManager.GetCurrentLevel(character);
+    // A team mate's robot is as strong as its owner has made it, not as the local player's robot of the same kind.
     if (!isLocalPlayer && playerTemplates) {
         const auto* progression = playerTemplates->TryGetProgressionDataForCharacter(character);
         const int32_t* memberLevel = progression ? player.Summary.BuddyLevels.TryGet(progression->TrackType) : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -38,14 +39,16 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& type)
 
 Bounds BoxCollider::WorldBounds() const
 {
-    const Transform& transform = GetTransform();
+    // The box's axes through one matrix for the whole chain of parents: walking the chain for each of the eight
+    // corners made this most of a map frame's work, as every tracker asks it of every collider.
+    const Matrix4 world = GetTransform().LocalToWorld();
     const Vector3 half = size / 2;
-    Bounds bounds{transform.TransformPoint(center), {}};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
-        bounds.Encapsulate(transform.TransformPoint(center + Scale(half, sign)));
-    }
-    return bounds;
+    const Vector3 x = world.MultiplyVector({half.x, 0, 0});
+    const Vector3 y = world.MultiplyVector({0, half.y, 0});
+    const Vector3 z = world.MultiplyVector({0, 0, half.z});
+    const Vector3 extents{std::abs(x.x) + std::abs(y.x) + std::abs(z.x), std::abs(x.y) + std::abs(y.y) + std::abs(z.y),
+                          std::abs(x.z) + std::abs(y.z) + std::abs(z.z)};
+    return {world.MultiplyPoint(center), extents * 2};
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type)

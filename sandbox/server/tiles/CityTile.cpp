@@ -5,6 +5,8 @@
 #include "map/tiles/kit/Triangulator.h"
 #include "sandbox/server/tiles/MvtReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Sandbox::Tiles {
@@ -176,19 +178,40 @@ Place ToPlace(const TileCanvas& canvas, TownTile::Point point)
     return {canvas.SouthWest().X + point.X * scale, canvas.SouthWest().Y + point.Y * scale};
 }
 
+/// Whether nothing of the points, redrawn onto the target, falls on its tile: the box around them lies beyond one of
+/// its sides. A tile of a deeper level keeps a small part of the survey tile, and most shapes lie wholly off it.
+bool Misses(const TileCanvas& from, std::span<const TownTile::Point> points, const TileCanvas& target)
+{
+    if (points.empty())
+        return true;
+    TownTile::Point low = points.front();
+    TownTile::Point high = points.front();
+    for (const TownTile::Point point : points) {
+        low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
+        high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
+    }
+    const std::array<Place, 2> box{ToPlace(from, low), ToPlace(from, high)};
+    return target.Misses(box);
+}
+
 /// Redraws what one survey tile holds onto another canvas, which keeps what falls on its own tile.
 void Redraw(const TownTile& source, TileCanvas& target, int32_t level)
 {
     const TileCanvas from(source.Coord);
     for (const TownTile::Shape& shape : source.Shapes) {
-        if (shape.Layer == MapLayer::BUILDINGS && level < FIRST_LEVEL_WITH_BUILDINGS)
+        if ((shape.Layer == MapLayer::BUILDINGS && level < FIRST_LEVEL_WITH_BUILDINGS)
+            || Misses(from, shape.Triangles, target))
             continue;
         std::vector<Polygon> triangles;
         for (size_t i = 0; i + 2 < shape.Triangles.size(); i += 3) {
+            const std::array<Place, 3> corners{ToPlace(from, shape.Triangles[i]), ToPlace(from, shape.Triangles[i + 1]),
+                                               ToPlace(from, shape.Triangles[i + 2])};
+            if (target.Misses(corners))
+                continue;
             const uint8_t edges = shape.ExteriorEdges.at(i / 3);
             Polygon& triangle = triangles.emplace_back();
             for (size_t k = 0; k < 3; ++k)
-                triangle.push_back({ToPlace(from, shape.Triangles[i + k]), (edges >> k & 1) != 0});
+                triangle.push_back({corners[k], (edges >> k & 1) != 0});
         }
         TownTile::Shape copy = shape;
         copy.Triangles.clear();
@@ -196,8 +219,9 @@ void Redraw(const TownTile& source, TileCanvas& target, int32_t level)
         target.AddShape(std::move(copy), triangles);
     }
     for (const TownTile::Line& line : source.Lines) {
-        if (level < FIRST_LEVEL_WITH_SIDE_STREETS
-            && (line.Kind == FeatureKind::MINOR_ROAD || line.Kind == FeatureKind::PATH))
+        if ((level < FIRST_LEVEL_WITH_SIDE_STREETS
+             && (line.Kind == FeatureKind::MINOR_ROAD || line.Kind == FeatureKind::PATH))
+            || Misses(from, line.Points, target))
             continue;
         std::vector<Place> places;
         for (const TownTile::Point point : line.Points)

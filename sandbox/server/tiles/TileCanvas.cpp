@@ -2,6 +2,7 @@
 
 #include "map/tiles/coordinates/Projections.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Sandbox::Tiles {
@@ -88,6 +89,16 @@ TileCanvas::TileCanvas(const TileCoord& coord)
 Place TileCanvas::ToTileUnits(Place place) const
 {
     return {(place.X - m_origin.X) / m_size * TownTile::EXTENT, (place.Y - m_origin.Y) / m_size * TownTile::EXTENT};
+}
+
+bool TileCanvas::Misses(std::span<const Place> places) const
+{
+    for (const Border& border : BORDERS) {
+        const auto isBeyond = [&](Place place) { return border.Depth(ToTileUnits(place)) < 0; };
+        if (std::ranges::all_of(places, isBeyond))
+            return true;
+    }
+    return false;
 }
 
 void TileCanvas::AddShape(TownTile::Shape shape, std::span<const Polygon> pieces)

@@ -26,6 +26,8 @@ public:
     Place SouthWest() const { return m_origin; }
     double Size() const { return m_size; }
 
+    /// Whether the places all lie beyond one side of the tile, so that nothing between them would be kept.
+    bool Misses(std::span<const Place> places) const;
     void AddShape(TownTile::Shape shape, std::span<const Polygon> pieces);
     void AddLine(const TownTile::Line& line, std::span<const Place> places);
     void AddLabel(TownTile::Label label, Place place);

@@ -32,8 +32,8 @@ void Play(Journey& journey)
     journey.Tap(PASSENGER);
     journey.WaitForNoText(WARNING);
 
-    // Still too fast: nothing within the cool-down, then the warning once more.
-    journey.RunSeconds(COOL_DOWN_SECONDS - 10);
+    // Still too fast: nothing within the cool-down, then the warning once more. Only the clock matters meanwhile.
+    journey.RunSecondsQuietly(COOL_DOWN_SECONDS - 10);
     journey.Expect(!Sight::ShowsText(WARNING), "no second warning within the cool-down");
     journey.WaitForText(WARNING);
     journey.RunSeconds(APPEAR_SECONDS);

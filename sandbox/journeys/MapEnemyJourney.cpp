@@ -37,6 +37,8 @@ bool IsTappable(const MapCharacter& enemy)
 
 void Play(Journey& journey)
 {
+    // The buddy's walk up to the enemy and its look at it end just so: every frame is played.
+    journey.KeepUsualFrames();
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,

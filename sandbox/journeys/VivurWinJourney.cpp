@@ -87,6 +87,8 @@ void ShootUntil(Journey& journey, Vector2 finger, const char* what, const Journe
 
 void Play(Journey& journey)
 {
+    // A drone's shot lasts a frame or two: every frame is played.
+    journey.KeepUsualFrames();
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     PlaceTheVivur(journey);

@@ -33,6 +33,12 @@ constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
 /// How often it looks again after that: a look surveys the screen once for each thing it knows, which costs more
 /// than several frames, and what is in the way stays there until it is answered.
 constexpr double IN_THE_WAY_EVERY_SECONDS = 0.5;
+/// How long a wait goes on in the usual frames before it goes on in a quiet stretch's. What a wait of longer is for,
+/// such as the next poll's reply or a fight's turn played out, comes as well to a slower phone; the screen's first
+/// seconds after a step, while things move in, are played in full.
+constexpr double SETTLED_AFTER_SECONDS = 3;
+/// Against the sums of frame lengths falling short of a whole.
+constexpr double SECONDS_EPSILON = 1e-6;
 /// How long the screen must stay unchanged before a picture of it is taken, and how long that may take: a spinner
 /// or a looping glow never rests.
 constexpr int STILL_FRAMES = 10;
@@ -285,16 +291,16 @@ void Journey::RunSecondsQuietly(double seconds, Where where)
 void Journey::Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
                    Where where)
 {
-    WalkIn(Runtime::SIMULATED_FRAME_SECONDS, latitudesAndLongitudes, metresPerSecond, where);
+    WalkIn(Pace::Usual, latitudesAndLongitudes, metresPerSecond, where);
 }
 
 void Journey::WalkQuietly(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
                           Where where)
 {
-    WalkIn(QUIET_FRAME_SECONDS, latitudesAndLongitudes, metresPerSecond, where);
+    WalkIn(Pace::Quiet, latitudesAndLongitudes, metresPerSecond, where);
 }
 
-void Journey::WalkIn(double frameSeconds, std::span<const std::pair<double, double>> latitudesAndLongitudes,
+void Journey::WalkIn(Pace pace, std::span<const std::pair<double, double>> latitudesAndLongitudes,
                      double metresPerSecond, Where where)
 {
     DeviceLocation& phone = GetDevice().Location();
@@ -302,7 +308,7 @@ void Journey::WalkIn(double frameSeconds, std::span<const std::pair<double, doub
         const Task<> walk = phone.WalkTo(latitude, longitude, metresPerSecond);
         Await(
             fmt::format("the phone to walk to {}, {}", latitude, longitude), [&] { return !walk.IsRunning(); }, 1,
-            where, frameSeconds);
+            where, pace);
     }
 }
 
@@ -318,27 +324,33 @@ void Journey::TurnCompass(float degrees)
 
 void Journey::WaitFor(std::string_view what, const Condition& condition, Where where)
 {
-    Await(what, condition, 1, where);
+    Await(what, condition, 1, where, Pace::Settling);
 }
 
 void Journey::WaitQuietlyFor(std::string_view what, const Condition& condition, Where where)
 {
-    Await(what, condition, 1, where, QUIET_FRAME_SECONDS);
+    Await(what, condition, 1, where, Pace::Quiet);
 }
 
 void Journey::WaitForText(std::string_view text, Where where)
 {
-    Await(fmt::format("the text \"{}\"", text), [&] { return Sight::ShowsText(text); }, FRAMES_PER_LOOK, where);
+    Await(
+        fmt::format("the text \"{}\"", text), [&] { return Sight::ShowsText(text); }, FRAMES_PER_LOOK, where,
+        Pace::Settling);
 }
 
 void Journey::WaitForNoText(std::string_view text, Where where)
 {
-    Await(fmt::format("\"{}\" to go", text), [&] { return !Sight::ShowsText(text); }, FRAMES_PER_LOOK, where);
+    Await(
+        fmt::format("\"{}\" to go", text), [&] { return !Sight::ShowsText(text); }, FRAMES_PER_LOOK, where,
+        Pace::Settling);
 }
 
 void Journey::WaitForLog(std::string_view text, Where where)
 {
-    Await(fmt::format("\"{}\" in the log", text), [&] { return m_log.Count(text) > 0; }, FRAMES_PER_LOOK, where);
+    Await(
+        fmt::format("\"{}\" in the log", text), [&] { return m_log.Count(text) > 0; }, FRAMES_PER_LOOK, where,
+        Pace::Settling);
 }
 
 void Journey::Expect(bool holds, std::string_view what, Where where)
@@ -472,23 +484,28 @@ bool Journey::AnswerWhatIsInTheWay()
     return false;
 }
 
-void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where,
-                    double frameSeconds)
+void Journey::Await(std::string_view what, const Condition& condition, int framesPerTest, Where where, Pace pace)
 {
-    const int lookAside = FramesIn(IN_THE_WAY_AFTER_SECONDS, frameSeconds);
-    const int lookAgain = FramesIn(IN_THE_WAY_EVERY_SECONDS, frameSeconds);
-    int sinceLook = lookAgain;
-    for (int left = FramesIn(m_patience, frameSeconds), waited = 0; !condition();
-         left -= framesPerTest, waited += framesPerTest) {
-        if (left <= 0)
+    double spent = 0;
+    double waited = 0; // Since the wait began, or since the last thing in the way was answered.
+    double sinceLook = IN_THE_WAY_EVERY_SECONDS;
+    while (!condition()) {
+        if (spent >= m_patience - SECONDS_EPSILON)
             Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
-        if (waited >= lookAside && sinceLook >= lookAgain) {
+        if (waited >= IN_THE_WAY_AFTER_SECONDS - SECONDS_EPSILON
+            && sinceLook >= IN_THE_WAY_EVERY_SECONDS - SECONDS_EPSILON) {
             sinceLook = 0;
             if (AnswerWhatIsInTheWay())
                 waited = 0;
         }
+        const bool isQuiet =
+            pace == Pace::Quiet
+            || (pace == Pace::Settling && !m_keepsUsualFrames && waited >= SETTLED_AFTER_SECONDS - SECONDS_EPSILON);
+        const double frameSeconds = isQuiet ? QUIET_FRAME_SECONDS : Runtime::SIMULATED_FRAME_SECONDS;
         RunFramesOf(frameSeconds, framesPerTest, where);
-        sinceLook += framesPerTest;
+        spent += frameSeconds * framesPerTest;
+        waited += frameSeconds * framesPerTest;
+        sinceLook += frameSeconds * framesPerTest;
     }
 }
 

@@ -68,6 +68,8 @@ public:
     /// As RunSeconds, in a quiet stretch's frames (see WaitQuietlyFor).
     void RunSecondsQuietly(double seconds, Where where = Where::current());
     /// `what` names it in the report of a time-out.
+    /// Past its first seconds a wait goes on in a quiet stretch's frames (see WaitQuietlyFor), as do WaitForText,
+    /// WaitForNoText and WaitForLog; the waits of Tap, Drag and Walk keep the usual frames throughout.
     void WaitFor(std::string_view what, const Condition& condition, Where where = Where::current());
     /// As WaitFor, through a quiet stretch in which only the clock matters, such as a lobby's countdown or a poll
     /// minutes away: its frames are QUIET_FRAME_SECONDS long, as a slower phone's are.
@@ -75,6 +77,9 @@ public:
     void WaitForText(std::string_view text, Where where = Where::current());
     void WaitForNoText(std::string_view text, Where where = Where::current());
     void WaitForLog(std::string_view text, Where where = Where::current());
+    /// Has every wait keep the usual frames throughout, for a journey about motions that a quiet stretch's frames
+    /// would pass over, such as a buddy's walk up to an enemy or a drone's shot.
+    void KeepUsualFrames() { m_keepsUsualFrames = true; }
     /// How many simulated seconds a wait may take.
     void SetPatience(double seconds) { m_patience = seconds; }
     /// Something that may come over the screen in the middle of a wait, such as a tip shown once. Once a wait has
@@ -125,10 +130,12 @@ private:
     Vector2 WaitForRest(std::string_view target, std::optional<Vector2> (*locate)(std::string_view), Where where);
     void DrainInput(Where where);
     void RunFramesOf(double seconds, int count, Where where);
+    /// The frames of a wait: the usual ones, a quiet stretch's, or the usual ones only for its first seconds.
+    enum class Pace { Usual, Quiet, Settling };
     void Await(std::string_view what, const Condition& condition, int framesPerTest, Where where,
-               double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS);
-    void WalkIn(double frameSeconds, std::span<const std::pair<double, double>> latitudesAndLongitudes,
-                double metresPerSecond, Where where);
+               Pace pace = Pace::Usual);
+    void WalkIn(Pace pace, std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
+                Where where);
     /// True if something stood in the way and was answered.
     bool AnswerWhatIsInTheWay();
     std::string Report(std::string_view fault);
@@ -144,6 +151,7 @@ private:
     Client m_client;
     std::string m_scene;
     double m_patience = 60;
+    bool m_keepsUsualFrames = false;
     int m_screenshots = 0;
     std::vector<Ref<Object>> m_toastsOfLastPicture;
     Runtime::FrameWork m_earlierWork; ///< Of the engines that have ended.

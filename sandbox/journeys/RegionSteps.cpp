@@ -193,8 +193,9 @@ void CloseTheDetails(Journey& journey, const std::string& region)
 
 void WalkHome(Journey& journey)
 {
-    journey.Walk(std::array{std::pair(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)},
-                 WALKING_METRES_PER_SECOND);
+    // Only the way's end matters: the walk is played in a quiet stretch's frames.
+    journey.WalkQuietly(std::array{std::pair(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)},
+                        WALKING_METRES_PER_SECOND);
     const std::string home = Home();
     journey.WaitFor("the avatar at home", [&] { return CurrentRegion() == home; });
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the test suites whose names end in "Threads" under the thread sanitizer.
+# Runs the test suites whose names end in "Threads" under the thread sanitizer, a split suite's cases too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +11,4 @@ cmake --preset tsan -DCORVANE_REQUIRE_STORIES=ON >/dev/null
 cmake --build build/tsan --target "${targets[@]}"
 # Libraries built without the sanitizer hide their own locking from it; their reports are waived there only.
 export TSAN_OPTIONS="suppressions=$PWD/tests/support/thread-sanitizer.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
-ctest --test-dir build/tsan --parallel "$(nproc)" --output-on-failure --no-tests=error -R 'Threads$'
+ctest --test-dir build/tsan --parallel "$(nproc)" --output-on-failure --no-tests=error -R 'Threads($|\.)'

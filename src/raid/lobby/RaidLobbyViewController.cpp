@@ -22,8 +22,6 @@
 #include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/hub/SocialViewController.h"
-#include "ui/kit/UIRootView.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/Spinner.h"
@@ -201,16 +199,10 @@ void RaidLobbyViewController::OnRaidStarted(const StartRaidResult& result)
         return;
     if (result.DidSucceed()) {
         m_spinner->Hide();
-        const Ref<Nerin::UIViewController> parent = ParentViewController();
-        Nerin::UIViewController& closing = parent ? *parent : *this;
-        // A social hub opened from a notice stands beside the lobby's screens and would otherwise stay over the fight.
-        const Ref<SocialViewController> hub = m_window && m_window->RootView()
-                                                  ? m_window->RootView()->GetComponentInChildren<SocialViewController>()
-                                                  : Ref<SocialViewController>();
-        if (hub)
-            hub->Dismiss();
-        if (!hub || !closing.GetTransform().IsChildOf(hub->GetTransform()))
-            closing.Dismiss();
+        if (const Ref<Nerin::UIViewController> parent = ParentViewController())
+            parent->Dismiss();
+        else
+            Dismiss();
         return;
     }
     if (result.Result == Result::ERROR_RAID_DOES_NOT_EXIST || result.Result == Result::ERROR_RAID_CLOSING

@@ -18,11 +18,22 @@ add_library(corvane_pch OBJECT ${CORVANE_EMPTY_SOURCE})
 target_precompile_headers(corvane_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 target_link_libraries(corvane_pch PRIVATE fmt::fmt)
 
-# Gives a target the project's include roots and precompiled header.
+add_library(corvane_engine_pch OBJECT ${CORVANE_EMPTY_SOURCE})
+target_precompile_headers(corvane_engine_pch PRIVATE
+    ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${PROJECT_SOURCE_DIR}/cmake/PrecompiledEngine.h)
+target_include_directories(corvane_engine_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(corvane_engine_pch PRIVATE fmt::fmt)
+
+# Gives a target the project's include roots and precompiled header, which above the engine holds the engine's most
+# included headers too.
 function(corvane_configure target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE fmt::fmt)
-    target_precompile_headers(${target} REUSE_FROM corvane_pch)
+    if(target STREQUAL corvane_engine)
+        target_precompile_headers(${target} REUSE_FROM corvane_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM corvane_engine_pch)
+    endif()
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// The engine's headers that most sources above the engine include, parsed once for each precompiled header that holds
+// them. The engine's own sources go without them, so that these headers are still compiled, and warned about, as its
+// own.
+#include "engine/base/Bytes.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Error.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Namespaces.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/math/Math.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Event.h"
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/Fields.h"
+#include "engine/reflect/MemberName.h"
+#include "engine/reflect/Type.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/routine/Fiber.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"

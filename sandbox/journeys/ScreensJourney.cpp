@@ -338,9 +338,10 @@ void InAnARMoment(Journey& journey, Pass& pass, const std::vector<Ref<UIViewCont
     journey.Tap("AR moments"); // The phone granted the camera to the profile's scanner over the map.
     journey.WaitForText("TEST");
     journey.Tap("TEST");
-    journey.WaitForText("Aim at the floor");
+    // The moment's controls stand in its scene's own window, under the developers' screens until those close.
     journey.Tap("ARMomentDebugSettingsViewController (Clone)/View/SafeArea/Close");
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
+    journey.WaitForText("Aim at the floor");
     journey.WaitFor("the moment's content",
                     [] { return Scenes::FindComponent<Tavro::ARMomentController>() != nullptr; });
     journey.WaitFor("a surface found in the room", [] {

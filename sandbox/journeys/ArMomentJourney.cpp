@@ -44,12 +44,26 @@ void ChooseMoment(Journey& journey, const char* moment, bool asksForTheCamera)
     });
 }
 
-/// Places the moment on the floor and plays it until its figure's animation reaches the state.
-void PlaceAndPlay(Journey& journey, const std::string& name, const char* state)
+void TapTheFloor(Journey& journey)
+{
+    journey.TapAt({static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.6f});
+}
+
+/// Places the moment on the floor and plays it until its figure's animation reaches the state; a reset while it
+/// plays asks for the floor again first.
+void PlaceAndPlay(Journey& journey, const std::string& name, const char* state, bool resetsOnce)
 {
     journey.RunSeconds(1); // Tracking sees more of the floor.
-    journey.TapAt({static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.6f});
+    TapTheFloor(journey);
     journey.WaitForText("Play");
+    if (resetsOnce) {
+        journey.Tap("Play");
+        journey.WaitFor("the moment to play", [] { return TheMoment() && TheMoment()->IsPlaying(); });
+        journey.Tap("Reset");
+        journey.WaitForNoText("Play");
+        TapTheFloor(journey);
+        journey.WaitForText("Play");
+    }
     journey.Expect(std::abs(TheMoment()->GetTransform().Position().y) < 1e-3f, "the moment on the floor");
     journey.RunSeconds(0.5);
     journey.Screenshot(name + "-placed");
@@ -74,12 +88,12 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheMap(journey);
     // The test moment's content comes from its bundle.
     ChooseMoment(journey, "TEST", true);
-    PlaceAndPlay(journey, "test", "Wave");
+    PlaceAndPlay(journey, "test", "Wave", true);
     journey.Screenshot("back-on-the-map");
 
     // Aldric's comes from the scene's own archive, which names no bundle.
     ChooseMoment(journey, "ALDRIC_BASIC", false);
-    PlaceAndPlay(journey, "aldric", "Bow");
+    PlaceAndPlay(journey, "aldric", "Bow", false);
 }
 
 const Script

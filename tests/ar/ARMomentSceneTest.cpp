@@ -147,6 +147,7 @@ TEST_F(ARMomentSceneTest, TheStartScreenEntersAtOnceAndAimsAgainAfterAReset)
     Tap(*screen, "Reset");
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(enter->Hidden());
+    EXPECT_TRUE(m_hitTests.isEnabled) << "the floor can be tapped again";
     Hit({1, 0, 2});
     RunSeconds(FADE_SECONDS);
     EXPECT_FALSE(enter->Hidden());

@@ -128,6 +128,8 @@ void ARMomentDebugBootstrapViewController::OnExitTapped()
 
 void ARMomentDebugBootstrapViewController::OnResetTapped()
 {
+    // Enter switched hit tests off; aiming again needs the floor taps that bring the enter button back.
+    m_hitTestController->Toggle(true);
     ResetCounter();
     m_onReset();
 }

@@ -1,13 +1,14 @@
 #include "social/chat/ChatMessageService.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 using Tavro::VeltrixChat::ChatMessageService;
 
 // Message ids as the chat server may push them, in any order and of any size: each gap that a room would query lies
-// wholly between the newest id shown and the one that arrived, holds at least one id and no more than one query
-// takes, and no step overflows.
+// wholly between the newest id shown and the one that arrived, ends just before the one that arrived, holds at least
+// one id and no more than a channel can count, and no step overflows.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     int64_t lastShown = 0;
@@ -17,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (arrived <= lastShown)
             continue; // Shown already: the room drops it.
         if (const auto missed = ChatMessageService::MissedRange(lastShown, arrived - 1)) {
-            const int64_t last = missed->start + (missed->count - 1);
-            if (missed->count < 1 || missed->count > ChatMessageService::MAX_MISSED_MESSAGES
-                || missed->start <= lastShown || last != arrived - 1)
+            if (missed->start <= lastShown || missed->start > missed->last || missed->last != arrived - 1
+                || missed->last - missed->start >= INT32_MAX)
                 std::abort();
         }
         lastShown = arrived;

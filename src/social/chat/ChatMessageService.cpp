@@ -212,27 +212,46 @@ std::optional<ChatMessageService::MissedIds> ChatMessageService::MissedRange(int
     lastShown = std::max<int64_t>(lastShown, 0);
     if (through <= lastShown)
         return std::nullopt;
-    const int64_t count = std::min<int64_t>(through - lastShown, MAX_MISSED_MESSAGES);
-    return MissedIds{through - count + 1, static_cast<int32_t>(count)};
+    if (through - lastShown > INT32_MAX)
+        return MissedIds{through - MAX_MISSED_MESSAGES + 1, through};
+    return MissedIds{lastShown + 1, through};
 }
 
 void ChatMessageService::QueryMissedMessages(MissedIds missed, std::optional<Record> currentMessage,
                                              std::optional<int32_t> totalOnSuccess)
 {
-    Log(Text::Format("ChatMessageService.QueryMissedMessages {0} {1} {2}", missed.start, missed.count,
+    Log(Text::Format("ChatMessageService.QueryMissedMessages {0} {1} {2}", missed.start, missed.last - missed.start + 1,
                      Serialize(currentMessage)));
     m_queryingMissedMessages = true;
+    QueryMissedPage(missed, std::make_shared<std::vector<Record>>(), std::move(currentMessage), totalOnSuccess);
+}
+
+void ChatMessageService::QueryMissedPage(MissedIds missed, std::shared_ptr<std::vector<Record>> received,
+                                         std::optional<Record> currentMessage, std::optional<int32_t> totalOnSuccess)
+{
+    // The server answers one page at a time: a gap wider than that is filled page after page, oldest first, so
+    // that no missed message is skipped.
+    const auto count = static_cast<int32_t>(std::min<int64_t>(missed.last - missed.start + 1, MAX_MISSED_MESSAGES));
     const std::string label = "QueryMissedMessages/QueryChatMessages";
-    m_chatRpcService->QueryChatMessages(m_currentChannelId, missed.start, missed.count)
+    const auto continued = std::make_shared<bool>(false);
+    m_chatRpcService->QueryChatMessages(m_currentChannelId, missed.start, count)
         ->Then({this,
-                [this, label, currentMessage, totalOnSuccess](const auto& reply) {
+                [this, label, missed, count, received, currentMessage, totalOnSuccess, continued](const auto& reply) {
                     ChatManager::LogResponse(label);
                     if (reply.ErrorCode != Code::OK || !reply.ResponseProto) {
                         ChatManager::LogErrorCode(label, reply.ErrorCode);
                         return;
                     }
                     const auto& messages = reply.ResponseProto->Message;
-                    m_toBeDisplayedForFuture.insert(m_toBeDisplayedForFuture.end(), messages.begin(), messages.end());
+                    received->insert(received->end(), messages.begin(), messages.end());
+                    const int64_t pageLast = missed.start + (count - 1);
+                    // A short page means the channel ends there: a pushed id past its end asks no further.
+                    if (pageLast < missed.last && std::ssize(messages) >= count) {
+                        *continued = true;
+                        QueryMissedPage({pageLast + 1, missed.last}, received, currentMessage, totalOnSuccess);
+                        return;
+                    }
+                    m_toBeDisplayedForFuture.insert(m_toBeDisplayedForFuture.end(), received->begin(), received->end());
                     if (currentMessage)
                         m_toBeDisplayedForFuture.push_back(*currentMessage);
                     // The check's new total counts only once its messages are here.
@@ -242,11 +261,17 @@ void ChatMessageService::QueryMissedMessages(MissedIds missed, std::optional<Rec
                         DisplayNewMessages(m_toBeDisplayedForFuture);
                 }})
         .Error({this, [label](const std::string& error) { ChatManager::LogError(label, error); }})
-        .Finally({this, [this] {
-                      LoadingMessages = false;
-                      m_queryingMissedMessages = false;
-                      SetLoadingImage(false);
+        .Finally({this, [this, continued] {
+                      if (!*continued)
+                          EndGapQuery();
                   }});
+}
+
+void ChatMessageService::EndGapQuery()
+{
+    LoadingMessages = false;
+    m_queryingMissedMessages = false;
+    SetLoadingImage(false);
 }
 
 void ChatMessageService::CheckForMissedMessages()

@@ -41,14 +41,16 @@ public:
     const std::vector<ChatDataPtr>& DisplayedChatData() const { return m_displayedChatData; }
     int64_t LastDisplayedIncomingMessageId() const { return m_lastDisplayedIncomingMessageId; }
 
-    /// The most ids one gap query asks for.
+    /// The most ids the chat server answers in one query; a wider gap is asked for page by page.
     static constexpr int32_t MAX_MISSED_MESSAGES = 100;
+    /// The ids `start` to `last`, both included.
     struct MissedIds {
         int64_t start = 0;
-        int32_t count = 0;
+        int64_t last = 0;
     };
-    /// The ids after `lastShown` up to `through`; of a gap wider than one query, its newest part. None when there is
-    /// no gap. Ids count from 1, and no id from the server overflows it.
+    /// The ids after `lastShown` up to `through`. None when there is no gap. A gap wider than any channel can hold
+    /// (its count is 32 bits) is not real, and only its newest page is asked for. Ids count from 1, and no id from
+    /// the server overflows it.
     static std::optional<MissedIds> MissedRange(int64_t lastShown, int64_t through);
 
 private:
@@ -59,6 +61,9 @@ private:
     void EndHistoryStep();
     void QueryMissedMessages(MissedIds missed, std::optional<Record> currentMessage,
                              std::optional<int32_t> totalOnSuccess = std::nullopt);
+    void QueryMissedPage(MissedIds missed, std::shared_ptr<std::vector<Record>> received,
+                         std::optional<Record> currentMessage, std::optional<int32_t> totalOnSuccess);
+    void EndGapQuery();
     void DisplayNewMessages(std::vector<Record> records);
     void AddMessageToDisplayedData(Record record);
     static void ShouldShowProfileImage(std::vector<ChatDataPtr>& listMessage, int index);

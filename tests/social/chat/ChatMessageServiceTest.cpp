@@ -113,6 +113,39 @@ TEST_F(ChatMessages, FillsASkippedIdAndShowsEachIdOnce)
     EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 28)));
 }
 
+TEST_F(ChatMessages, FillsAGapWiderThanOnePageInIdOrder)
+{
+    // Unpushed posts up to `last`, then either the push of the next one or the periodic check finds the gap.
+    const auto missUpTo = [&](int64_t last, bool pushNext) {
+        const int64_t first = ShownIds().back() + 1;
+        GetServer().State<ChatRooms>()->pushesToSkip = int(last - first + 1);
+        for (int64_t id = first; id <= last; ++id)
+            Post(fmt::format("{}", id));
+        if (pushNext)
+            Post(fmt::format("{}", last + 1));
+        else
+            m_service.CheckForMissedMessages();
+        return pushNext ? last + 1 : last;
+    };
+    for (int64_t id = 26; id <= 41; ++id)
+        Post(fmt::format("{}", id));
+    ASSERT_TRUE(ShowsUpTo(41));
+
+    ASSERT_TRUE(ShowsUpTo(missUpTo(149, true)));
+    EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 150)));
+    ASSERT_TRUE(ShowsUpTo(missUpTo(380, false)));
+    EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 380)));
+    EXPECT_FALSE(m_service.LoadingMessages);
+
+    // An id far past the channel's end asks once, finds nothing more and shows the pushed one.
+    const int queriesBefore = GetServer().Count(int32_t(ChatAction::PROXY_CHAT_ACTION));
+    ChatMessageRecord far{.MessageId = 2'000'000'000};
+    far.ChatMessage = ChatMessage{.Content = "x"};
+    m_service.HandleNewChatMessages({{.ChannelUrl = Channel(), .Message = far}});
+    EXPECT_TRUE(ShowsUpTo(2'000'000'000));
+    EXPECT_EQ(GetServer().Count(int32_t(ChatAction::PROXY_CHAT_ACTION)), queriesBefore + 1);
+}
+
 TEST_F(ChatMessages, TheCheckTakesTheNewCountOnlyWithItsMessages)
 {
     {

@@ -94,7 +94,6 @@ public:
 
     static void Describe(TypeBuilder<LocalStoryNPCManager>& type);
 
-    uint32_t TickFrequency() const override { return m_mapSettings->MapCharacterUpdateFrequency(); }
     /// The story of that region whose character has that id; null without one.
     const LocalStoryInfo* TryGetLocalStoryNPC(const std::string& regionID, int32_t objectID) const;
 

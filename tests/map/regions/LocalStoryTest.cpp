@@ -1,5 +1,4 @@
 #include "protocol/localstory/LocalStory.h"
-#include "core/location/ILocationProvider.h"
 #include "core/rpc/ServerTime.h"
 #include "core/scheduling/ScheduledTickableManager.h"
 #include "core/scheduling/TaskScheduler.h"
@@ -62,12 +61,6 @@ TEST(LocalStoryTest, AStoryIsNamedByItsIdsHashAndHasAThreadOnlyOnceStarted)
     EXPECT_FALSE(Story(0).ContactThreadID);
     EXPECT_EQ(Story(12).ContactThreadID, 12);
 }
-
-/// A phone that stays at home.
-struct HomePhone final : ILocationProvider {
-    std::optional<LatLng> Location() const override { return MapSpaceTest::HOME; }
-    DateTime LocationTimestamp() const override { return {}; }
-};
 
 /// The story characters' spawner on the map, refreshed by the game's own frame scheduler.
 class LocalStoryNPCManagerTest : public RegionsTest {

@@ -1,6 +1,5 @@
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatContext.h"
-#include "core/location/ILocationProvider.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "protocol/combatv2/CombatV2.h"
@@ -36,12 +35,6 @@ public:
 
 private:
     Ref<Container> m_container;
-};
-
-/// A phone that stays at home.
-struct HomePhone final : ILocationProvider {
-    std::optional<LatLng> Location() const override { return MapSpaceTest::HOME; }
-    DateTime LocationTimestamp() const override { return {}; }
 };
 
 class RegionCharactersTest : public RegionsTest {

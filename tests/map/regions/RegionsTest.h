@@ -2,6 +2,7 @@
 
 #include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
+#include "core/location/ILocationProvider.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/objects/MapEntityManager.h"
@@ -22,6 +23,12 @@
 #include "tests/support/MockPlayerManager.h"
 
 namespace Tavro {
+
+/// A phone that stays at home.
+struct HomePhone final : ILocationProvider {
+    std::optional<LatLng> Location() const override { return MapSpaceTest::HOME; }
+    DateTime LocationTimestamp() const override { return {}; }
+};
 
 /// The map with its regions, against the sandbox's server: the cells around home, each covered at first.
 class RegionsTest : public MapSpaceTest {

@@ -5,6 +5,7 @@
 #include "inventory/InventorySettings.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/InventoryViewController.h"
+#include "sandbox/server/features/Gifting.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/SettingsSignals.h"
 #include "social/gifting/screens/GiftsModalViewController.h"
@@ -12,6 +13,7 @@
 #include "tests/support/MockPlayerManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/views/UIRedDotView.h"
 
 namespace Tavro {
 
@@ -183,6 +185,31 @@ TEST_F(InventoryScreenTest, TheGiftsCellMeetsTheGiftTutorialWhetherGiftsAreOpenO
     RunFrames();
     EXPECT_TRUE(Scenes::FindComponent<AlertModalViewController>());
     EXPECT_FALSE(Scenes::FindComponent<GiftsModalViewController>());
+}
+
+TEST_F(InventoryScreenTest, TheGiftsCellShowsItsDotUntilItIsTapped)
+{
+    bool isMet = false;
+    ON_CALL(m_player, HasCompletedTutorial(PlayerTutorialType::SendableGift)).WillByDefault([&] { return isMet; });
+    ON_CALL(m_player, CompleteTutorial(PlayerTutorialType::SendableGift)).WillByDefault([&] { isMet = true; });
+    Sandbox::Gifting::GiveGift(GetServer(), *GetServer().GetAccount(m_account), 51.5, -0.12);
+    Refresh();
+    const auto screen = Open();
+    const auto giftsCell = [&]() -> Ref<InventoryItemScrollerCellView> {
+        for (const auto& cell : screen->GetComponentsInChildren<InventoryItemScrollerCellView>())
+            if (cell->GetSceneObject().IsActiveInHierarchy() && cell->Data().Type == Kind::Gift)
+                return cell;
+        return {};
+    };
+    ASSERT_TRUE(RunUntil([&] { return giftsCell() != nullptr; }));
+    const Ref<UIRedDotView> dot = Find(*giftsCell(), "RedDot")->GetComponent<UIRedDotView>();
+    EXPECT_TRUE(RunUntil([&] { return !dot->Hidden(); })) << "the gifts' tip is not yet seen";
+
+    // Gifts switched off keep the gifts' screen and its services out; the tip is met all the same.
+    Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Gifts, true);
+    screen->OnCellTapped(giftsCell()->Data());
+    RunSeconds(3);
+    EXPECT_TRUE(dot->Hidden()) << "the gifts' tip is met";
 }
 
 } // namespace

@@ -31,4 +31,18 @@ void DeployableItemRedDotConditionProvider::Describe(TypeBuilder<DeployableItemR
     type.NoMembers();
 }
 
+void SendableGiftRedDotConditionProvider::Describe(TypeBuilder<SendableGiftRedDotConditionProvider>& type)
+{
+    type.Inject(&SendableGiftRedDotConditionProvider::m_player)
+        .Inject(&SendableGiftRedDotConditionProvider::m_inventory);
+}
+
+bool SendableGiftRedDotConditionProvider::ShouldShow()
+{
+    if (m_player->HasCompletedTutorial(PlayerTutorialType::SendableGift))
+        return false;
+    const auto gifts = m_inventory->SendOnlyGiftItems();
+    return gifts && !gifts->empty();
+}
+
 } // namespace Tavro

@@ -47,4 +47,16 @@ public:
     static void Describe(TypeBuilder<DeployableItemRedDotConditionProvider>& type);
 };
 
+/// Invites the player to send a gift while send-only gifts are held and the gifts' tip has not been seen.
+class SendableGiftRedDotConditionProvider final : public RedDotConditionProvider {
+public:
+    static void Describe(TypeBuilder<SendableGiftRedDotConditionProvider>& type);
+
+    bool ShouldShow() override;
+
+private:
+    Ref<IPlayerManager> m_player;
+    Ref<IInventory> m_inventory;
+};
+
 } // namespace Tavro

@@ -2,6 +2,7 @@
 #include "core/rpc/IRPCManager.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
+#include "sandbox/server/features/Gifting.h"
 #include "sandbox/server/features/Inventory.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
@@ -98,6 +99,36 @@ TEST_F(ItemRedDotsTest, EachDotLightsForItsOwnCategoryUntilItsTipIsSeen)
         TipSeen(test.seen);
         EXPECT_EQ(healing->ShouldShow(), test.healing);
         EXPECT_EQ(deployable->ShouldShow(), test.deployable);
+    }
+}
+
+TEST_F(ItemRedDotsTest, TheGiftDotLightsWhileASendOnlyGiftIsHeldUntilTheGiftsTipIsSeen)
+{
+    struct Case {
+        const char* name;
+        bool giftHeld;
+        PlayerTutorialType seen;
+        bool shown;
+    };
+    // Gifts only come, so the cases without one come first.
+    const Case cases[] = {
+        {"no gift", false, PlayerTutorialType::None, false},
+        {"no gift, the tip seen", false, PlayerTutorialType::SendableGift, false},
+        {"a gift", true, PlayerTutorialType::None, true},
+        {"a gift, another tip seen", true, PlayerTutorialType::HealingItem, true},
+        {"a gift, the tip seen", true, PlayerTutorialType::SendableGift, false},
+    };
+    const auto gifts = CreateComponent<SendableGiftRedDotConditionProvider>();
+    bool isGiven = false;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.giftHeld && !isGiven) {
+            Sandbox::Gifting::GiveGift(GetServer(), *GetServer().GetAccount(m_account), 51.5, -0.12);
+            Refresh();
+            isGiven = true;
+        }
+        TipSeen(test.seen);
+        EXPECT_EQ(gifts->ShouldShow(), test.shown);
     }
 }
 

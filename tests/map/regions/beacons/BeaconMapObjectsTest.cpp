@@ -202,6 +202,18 @@ TEST_F(BeaconMapObjectsTest, ARegionRichInQuoriteBlendsTheLookOverASecond)
     EXPECT_EQ(visuals->CurrentRegionTypeAnimatorValue(), 1.0F);
 }
 
+TEST_F(BeaconMapObjectsTest, ABeaconDespawnedBeforeItsModelBeginsItsSpawnGoesAtOnce)
+{
+    Report({Beacon(1, 120)});
+    const Ref<BeaconMapObject> beacon = Spawned(1);
+    ASSERT_TRUE(beacon && beacon->Visuals());
+    ASSERT_EQ(beacon->Visuals()->CurrentState(), BeaconVisualsState::None) << "its model has not started yet";
+
+    beacon->Despawn(false);
+    RunFrames(3);
+    EXPECT_FALSE(beacon) << "an unstarted model has no expiry to play";
+}
+
 TEST_F(BeaconMapObjectsTest, ABeaconWithoutAModelStandsBareAndGoesAtOnce)
 {
     archive.model = nullptr;

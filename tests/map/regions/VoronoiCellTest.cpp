@@ -100,6 +100,14 @@ TEST_F(VoronoiCellTest, ACellHoldsThePointsOfItsOutlineAndItsMeshTakesTaps)
     cell->OnDespawned();
     EXPECT_TRUE(cell->RegionID().empty());
     EXPECT_FALSE(cell->Collider()->Raycast({{103, 50, 23}, {0, -1, 0}})) << "no mesh once given back";
+
+    // A region the server sent without its outline would otherwise hold the avatar wherever it stands.
+    ClientMapObjectProto cornerless{
+        .Id = "cornerless", .Center = Corvane::SharedProtos::Map::VertexProto{.LatDegrees = 25, .LngDegrees = 105}};
+    cornerless.SetGameRegion(ClientGameRegionMapObjectProto{});
+    const Ref<VoronoiTile> bare = Cell(cornerless);
+    for (const Vector3 point : {Vector3(105, 0, 25), Vector3(101, 0, 21), Vector3(-400, 0, 900)})
+        EXPECT_FALSE(bare->IsOverlapping(point)) << point.x << ", " << point.z;
 }
 
 TEST_F(VoronoiCellTest, ALookOverTheMapTakesTheCellsMeshAndEveryValue)

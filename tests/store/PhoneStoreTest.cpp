@@ -74,6 +74,25 @@ TEST_F(PhoneStoreTest, RedeemsAPackBeforeAnsweringItsPurchase)
     EXPECT_EQ(Rereviv(), before + 100);
 }
 
+TEST_F(PhoneStoreTest, AStoreThatCannotListItsProductsLeavesTheGamesOwnGoodsForSale)
+{
+    const auto iap = Start({});
+    Store().SetListingFails(true);
+    {
+        const auto account = GetServer().GetAccount(m_account);
+        Sandbox::PlayerInventory(GetServer(), *account).SetBalance(Sandbox::PlayerInventory::Currency::REREVIV, 500);
+    }
+    const GetStoreInfoResult result = Await(iap->GetStoreInfo(true));
+    ASSERT_TRUE(result.Succeeded);
+    ASSERT_TRUE(result.Info);
+    EXPECT_TRUE(result.Info->TryGetItem("shop.raidpass.1"));
+    EXPECT_FALSE(result.Info->TryGetItem("rereviv.pack.100")) << "a pack the store did not price is not offered";
+    EXPECT_EQ(result.Info->Balances.at("REREVIV").Amount, 500);
+
+    EXPECT_EQ(Await(iap->PurchaseItem("shop.raidpass.1")), PurchaseResult::Success);
+    EXPECT_EQ(Rereviv(), 450);
+}
+
 TEST_F(PhoneStoreTest, AReceiptThatComesDuringAPauseWaitsAndARefusedOneComesAgain)
 {
     const auto iap =

@@ -67,13 +67,6 @@ TEST_F(StoreInfoCacheTest, AFailedRefreshKeepsTheCache)
     EXPECT_FALSE(refused.SucceededValue().Succeeded);
     EXPECT_EQ(TakeErrors("[RefreshHandler] Failure while sending RPCs to server: no route"), 1);
 
-    // A store that reports its look-up as failed does not empty the catalogue of its products either.
-    store.succeeds = false;
-    const auto unlisted = cache.GetStoreInfo(true);
-    server.Answer(Catalogue("without products"));
-    EXPECT_FALSE(unlisted.SucceededValue().Succeeded);
-    EXPECT_EQ(TakeErrors("Failure while retrieving information from store api"), 1);
-
     const auto cancelled = cache.GetStoreInfo(true);
     server.Fail(PromiseCancelledException());
     EXPECT_TRUE(cancelled.FailedException().As<PromiseCancelledException>());
@@ -83,7 +76,21 @@ TEST_F(StoreInfoCacheTest, AFailedRefreshKeepsTheCache)
     EXPECT_EQ(cache.TryGetCachedStoreInfo()->PlayerToken, "kept");
     // The count of refreshes moves on for those that had a result, not for the cancelled one, whose number comes again.
     cache.GetStoreInfo(true);
-    EXPECT_EQ(TakeLog(LogLevel::Info, "Executing refresh operation (#4)"), 2);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Executing refresh operation (#3)"), 2);
+}
+
+TEST_F(StoreInfoCacheTest, AStoreThatCannotListItsProductsStillGivesTheGamesOwnGoods)
+{
+    store.succeeds = false;
+    store.products.clear();
+    const auto unlisted = cache.GetStoreInfo(true);
+    server.Answer(Catalogue("without products"));
+    ASSERT_TRUE(unlisted.SucceededValue().Succeeded);
+    const auto& items = unlisted.SucceededValue().Info->Items;
+    EXPECT_TRUE(items.contains("pass"));
+    EXPECT_FALSE(items.contains("pack")) << "a product the store did not price is not sold";
+    EXPECT_EQ(cache.TryGetCachedStoreInfo()->PlayerToken, "without products");
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "The store reported a failed look-up"), 1);
 }
 
 TEST_F(StoreInfoCacheTest, LeavesOutWhatBreaksTheStoreRules)

@@ -66,6 +66,7 @@ struct PhoneStore::State {
     int nextOrder = 1;
     int nextRequestId = 1;
     bool declineNext = false;
+    bool listingFails = false;
     std::string samsungMode;
 
     /// Sends on the session's receiver; call without the lock held.
@@ -153,6 +154,13 @@ void PhoneStore::State::OnGetSkuInfo(const std::shared_ptr<Session>& session, in
         for (const Json& sku : request.value("SkuIds", Json::array()))
             ids.push_back(sku.get<std::string>());
     }
+    bool fails = false;
+    {
+        const std::scoped_lock lock(mutex);
+        fails = listingFails;
+    }
+    if (fails)
+        ids.clear();
     Json items = Json::array();
     for (const std::string& skuId : ids) {
         const Product* product = FindProduct(skuId);
@@ -172,7 +180,7 @@ void PhoneStore::State::OnGetSkuInfo(const std::shared_ptr<Session>& session, in
         }
         items.push_back(std::move(item));
     }
-    Send(session, "Response", "GetSkuInfo", id, Json{{"Items", items}, {"Succeeded", true}}.dump());
+    Send(session, "Response", "GetSkuInfo", id, Json{{"Items", items}, {"Succeeded", !fails}}.dump());
 }
 
 void PhoneStore::State::OnPurchaseItem(const std::shared_ptr<Session>& session, int32_t id, const Json& request)
@@ -282,6 +290,12 @@ void PhoneStore::DeclineNextPayment()
 {
     const std::scoped_lock lock(m_state->mutex);
     m_state->declineNext = true;
+}
+
+void PhoneStore::SetListingFails(bool fails)
+{
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->listingFails = fails;
 }
 
 void PhoneStore::CompleteOutsideTheGame(Flavour flavour, const std::string& skuId)

@@ -27,6 +27,9 @@ public:
 
     /// The next payment is declined by the store: its purchase answers "Failure" and no receipt is made.
     void DeclineNextPayment();
+    /// While set, both stores answer a look-up of their products as failed, with none listed, as a phone without
+    /// billing does.
+    void SetListingFails(bool fails);
     /// A payment made outside the game, such as one that waited for a parent's approval: its receipt goes to the
     /// game at once, even while it is paused.
     void CompleteOutsideTheGame(Flavour flavour, const std::string& skuId);

@@ -153,12 +153,9 @@ void RefreshHandler::OnVendorSkuInfo(const Result& result, const ServerStoreInfo
                                      const GetVendorSkuInfoResponse& vendorInfo) const
 {
     LogGetVendorSkuInfoResponse(vendorInfo);
-    // A look-up that the store itself reports as failed would drop every store SKU from the catalogue.
-    if (!vendorInfo.Succeeded) {
-        IapLog::Error("[RefreshHandler] Failure while retrieving information from store api: {0}",
-                      "the store reported a failed look-up");
-        return result.CompleteSucceeded({});
-    }
+    // A store that cannot list its products still leaves the game's own goods and the balances for sale.
+    if (!vendorInfo.Succeeded)
+        IapLog::Warn("[RefreshHandler] The store reported a failed look-up; its products are left out");
     result.CompleteSucceeded(
         {.Succeeded = true, .Info = std::make_shared<const StoreInfo>(ConvertToStoreInfo(serverInfo, vendorInfo))});
 }

@@ -118,14 +118,17 @@ std::optional<int32_t> LeaderboardsViewController::StatOf(const std::optional<Pl
     const StatEntry* entry = EntryOf(type);
     if (!entry)
         return std::nullopt;
-    return stats && entry->value ? entry->value(*stats) : 0;
+    if (!stats)
+        return 0;
+    // The fortified statistics have a title but no value: they count 0, with the warning.
+    return entry->value ? std::optional(entry->value(*stats)) : std::nullopt;
 }
 
-int32_t LeaderboardsViewController::ValueOf(const std::optional<PlayerSocialStats>& stats) const
+int32_t LeaderboardsViewController::ValueOf(const std::optional<PlayerSocialStats>& stats, PlayerStatsType type)
 {
-    const std::optional<int32_t> value = StatOf(stats, m_playerStatsType);
+    const std::optional<int32_t> value = StatOf(stats, type);
     if (!value)
-        WarnUnhandled(m_playerStatsType);
+        WarnUnhandled(type);
     return value.value_or(0);
 }
 
@@ -142,8 +145,8 @@ void LeaderboardsViewController::ConfigureViews()
         m_titleText->SetText(*title);
     else
         WarnUnhandled(m_playerStatsType);
-    const int32_t own =
-        m_leaderboardSettings->UsePlayerTestValue ? m_leaderboardSettings->PlayerTestValue : ValueOf(m_playerStats);
+    const int32_t own = m_leaderboardSettings->UsePlayerTestValue ? m_leaderboardSettings->PlayerTestValue
+                                                                  : ValueOf(m_playerStats, m_playerStatsType);
     m_lbPlayerInfo.push_back({.Codename = m_player->Codename(), .StatValue = own, .IsPlayer = true});
     m_socialService->GetFriendsList(true, {this, &Self::OnFriends});
 }
@@ -163,7 +166,7 @@ void LeaderboardsViewController::OnFriendDetails(const GetFriendDetailsResult& r
     for (const std::shared_ptr<IFriend>& entry : m_friends) {
         const auto& data = entry->PublicData();
         m_lbPlayerInfo.push_back({.Codename = entry->Codename(),
-                                  .StatValue = ValueOf(data ? data->Stats : std::nullopt),
+                                  .StatValue = ValueOf(data ? data->Stats : std::nullopt, m_playerStatsType),
                                   .IsPlayer = false});
     }
     GenerateLeaderboardCells(true);

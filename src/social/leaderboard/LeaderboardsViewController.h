@@ -41,6 +41,13 @@ enum class PlayerStatsType : int32_t {
     TotalTinkrelsCollected = 300,
 };
 
+// Its numbers run past the names found by default: without this, warnings showed digits and content could not
+// name a statistic above 127.
+constexpr int EnumMax(PlayerStatsType)
+{
+    return static_cast<int>(PlayerStatsType::TotalTinkrelsCollected);
+}
+
 /// Which statistic the friend leaderboard ranks, and a value that may stand in for the player's own.
 class LeaderboardSettings final : public Asset {
 public:
@@ -83,7 +90,10 @@ public:
 
     /// Sorted by value, highest first; the player's true rank, or -1 when no row at all is to be shown.
     static int32_t PlacePlayerInTopN(std::vector<LeaderboardPlayerInfo>& entries, int32_t count);
+    /// The statistic's value; none for a statistic without one. Absent statistics count 0.
     static std::optional<int32_t> StatOf(const std::optional<PlayerSocialStats>& stats, PlayerStatsType type);
+    /// The value shown in a row: a statistic without one counts 0 and is warned about.
+    static int32_t ValueOf(const std::optional<PlayerSocialStats>& stats, PlayerStatsType type);
     static std::optional<std::string> TitleOf(PlayerStatsType type);
     const std::vector<Ref<LeaderboardCell>>& Cells() const { return m_cells; }
 
@@ -93,7 +103,6 @@ protected:
 private:
     void OnFriends(const std::vector<std::shared_ptr<IFriend>>& friends);
     void OnFriendDetails(const GetFriendDetailsResult& result);
-    int32_t ValueOf(const std::optional<PlayerSocialStats>& stats) const;
     void GenerateLeaderboardCells(bool withFriends);
     void AddCell(const LeaderboardPlayerInfo& entry, int32_t rank);
 

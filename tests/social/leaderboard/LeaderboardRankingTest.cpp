@@ -1,4 +1,5 @@
 #include "social/leaderboard/LeaderboardsViewController.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace Tavro {
 namespace {
 
 using Info = LeaderboardsViewController::LeaderboardPlayerInfo;
+using LeaderboardValueTest = Engine::EngineTest;
 
 /// The rows shown as "rank name value", the player's entry first among the added ones.
 std::vector<std::string> Rows(int32_t playerValue, std::vector<int32_t> friends, int32_t count)
@@ -39,7 +41,7 @@ TEST(LeaderboardRankingTest, ThePlayerKeepsATrueRankInViewAndTiesKeepTheOrderOfA
     EXPECT_EQ(Rows(7, {}, 5), (Rows_{"1 me 7"}));
 }
 
-TEST(LeaderboardRankingTest, EachStatisticHasItsTitleAndValueAndTheFortifiedOnesCountZero)
+TEST_F(LeaderboardValueTest, EachStatisticHasItsTitleAndValueAndTheFortifiedOnesCountZeroWithAWarning)
 {
     PlayerSocialStats stats;
     stats.Combat.Wins = 4;
@@ -49,12 +51,37 @@ TEST(LeaderboardRankingTest, EachStatisticHasItsTitleAndValueAndTheFortifiedOnes
     EXPECT_EQ(LeaderboardsViewController::StatOf(some, PlayerStatsType::CombatWins), 4);
     EXPECT_EQ(LeaderboardsViewController::StatOf(some, PlayerStatsType::GiftsSent), 2);
     EXPECT_EQ(LeaderboardsViewController::StatOf(some, PlayerStatsType::TotalTinkrelsCollected), 9);
-    EXPECT_EQ(LeaderboardsViewController::StatOf(some, PlayerStatsType::TotalTimesFortified), 0);
+    EXPECT_FALSE(LeaderboardsViewController::StatOf(some, PlayerStatsType::TotalTimesFortified));
     EXPECT_EQ(LeaderboardsViewController::StatOf(std::nullopt, PlayerStatsType::CombatWins), 0) << "no stats count 0";
     EXPECT_EQ(LeaderboardsViewController::TitleOf(PlayerStatsType::TotalTimesVisited), "Total Times Visted");
     EXPECT_EQ(LeaderboardsViewController::TitleOf(PlayerStatsType::TotalTimesFortified), "Total Times Fortified");
     EXPECT_FALSE(LeaderboardsViewController::StatOf(some, PlayerStatsType(7)));
     EXPECT_FALSE(LeaderboardsViewController::TitleOf(PlayerStatsType(7)));
+    EXPECT_EQ(Engine::ParseEnum<PlayerStatsType>("TotalTinkrelsCollected"), PlayerStatsType::TotalTinkrelsCollected)
+        << "content names the statistics above 127 too";
+
+    // A row's value: the fortified ones count 0 and warn; absent statistics count 0 without a word.
+    struct Case {
+        std::optional<PlayerSocialStats> stats;
+        PlayerStatsType type;
+        int32_t value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {some, PlayerStatsType::CombatWins, 4, nullptr},
+        {some, PlayerStatsType::TotalTimesFortified, 0, "Player stats type TotalTimesFortified is not handled."},
+        {some, PlayerStatsType::TotalUniqueRegionsFortified, 0,
+         "Player stats type TotalUniqueRegionsFortified is not handled."},
+        {std::nullopt, PlayerStatsType::TotalTimesFortified, 0, nullptr},
+        {std::nullopt, PlayerStatsType::CombatWins, 0, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Engine::EnumName(test.type));
+        EXPECT_EQ(LeaderboardsViewController::ValueOf(test.stats, test.type), test.value);
+        if (test.warning)
+            EXPECT_EQ(TakeLog(LogLevel::Warning, test.warning), 1);
+        EXPECT_EQ(LogText(), "");
+    }
 }
 
 } // namespace

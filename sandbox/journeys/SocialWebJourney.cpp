@@ -1,10 +1,12 @@
 #include "account/settings/SettingsViewController.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Pointers.h"
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "sandbox/device/social/WebViews.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/SocialWebApplication.h"
 #include "ui/menu/MenuViewController.h"
 
@@ -70,11 +72,21 @@ void Play(Journey& journey)
     // A new player has no news yet: the menu shows no empty news box.
     OpenTheMenu(journey);
     journey.WaitForNoText("LATEST NEWS");
+    const std::optional<Rect> settings = Sight::Bounds("Settings");
+    journey.Expect(settings.has_value(), "the menu's settings entry");
     OpenTheCommunity(journey);
     const auto view = journey.GetDevice().Get<WebViews>().Current();
     journey.Expect(journey.GetServer().State<SocialWebApplication>()->signIns == 1,
                    "the page was signed in with the web token");
     journey.Screenshot("community-open");
+
+    // The page covers the game: a tap where the menu's settings entry lies reaches nothing behind it.
+    const Vector2 behind = settings.value_or(Rect()).Center();
+    const Ref<SceneObject> hit = Pointers::HitAt(behind);
+    journey.Expect(hit && hit->Name() == "InputBlocker", "the page's input blocker takes the touch");
+    journey.TapAt(behind);
+    journey.RunSeconds(1);
+    journey.Expect(!Scenes::FindComponent<Tavro::SettingsViewController>(), "a tap behind the page opened nothing");
 
     // The page asks where the player is.
     const std::string position = view->Ask("Geolocation.getCurrentPosition");

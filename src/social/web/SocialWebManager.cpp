@@ -4,6 +4,8 @@
 #include "core/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/draw/Image.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "signals/PlayerSignals.h"
@@ -16,11 +18,21 @@ namespace Tavro {
 using Veltrix::Platform::SocialWebview::SocialWebViewRunner;
 using Veltrix::Platform::SocialWebview::Internal::InputEventService;
 
+namespace {
+
+/// Above the screens of every window and the scene transition, below the toasts.
+constexpr int BLOCKER_ORDER = 95;
+
+} // namespace
+
 Ref<SocialWebViewRunner> SocialWebViewRunnerFactory::Create(const Ref<Transform>& parentTransform) const
 {
     const Ref<SceneObject> object = SceneObject::Create("SocialWebViewRunner", parentTransform);
-    // The cover that takes the game's touches while the page is open.
+    // The cover that takes the game's touches while the page is open: a canvas of its own over every screen (the
+    // window holds none), with an image to hit, or taps would reach the screens behind it.
     const Ref<SceneObject> blocker = SceneObject::Create("InputBlocker", &object->GetTransform());
+    blocker->AddComponent<Canvas>()->SetSortingOrder(BLOCKER_ORDER);
+    blocker->AddComponent<Image>()->SetColor(Color::Clear());
     blocker->SetActive(false);
     object->AddComponent<InputEventService>()->SetInputBlocker(blocker);
     return object->AddComponent<SocialWebViewRunner>();

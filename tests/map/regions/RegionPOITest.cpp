@@ -2,6 +2,8 @@
 #include "core/scenes/SceneNodeActiveStateChanger.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
+#include "map/pings/MapPingManager.h"
+#include "map/pings/MapPingables.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
@@ -9,6 +11,8 @@
 #include "map/settings/GlobalMapSettings.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/settings/GlobalSettings.h"
+#include "raid/map/MapRaidSignals.h"
+#include "sandbox/content/Authored.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/map/regions/RegionsTest.h"
 
@@ -48,7 +52,8 @@ protected:
     void SetUp() override
     {
         Content::AddFile("tests/SignalPost.json", POST);
-        InstallRegions(false, INSTALLER);
+        InstallRegions(false, Installer());
+        InstallMore(GetContainer());
         GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
         GetContainer().BindInstance<ILocationProvider>(Ref(&phone));
         DeclareSignals<GameStateDidChangeSignal>(GetContainer()); // the root declares it
@@ -73,6 +78,10 @@ protected:
     {
         return Home()->GetTransform().Find(path)->GetSceneObject().IsActiveSelf();
     }
+
+    virtual std::string_view Installer() const { return INSTALLER; }
+    /// What the post asks of the map beyond its regions.
+    virtual void InstallMore(Container&) {}
 
     Phone phone;
     Ref<MapRegionPOIManager> pois;
@@ -180,6 +189,112 @@ TEST_F(RegionPOITest, ADisabledRegionLosesItsPostAtTheNextRefreshAndKeepsItsClas
     EXPECT_EQ(pois->GetPOIRegionClass(HomeRegion()), Corvane::SharedProtos::Map::RegionClass::REGION_CLASS_SCOUT);
     EXPECT_EQ(pois->GetPOIRegionClass("Nowhere"), std::nullopt);
     EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), 1u);
+}
+
+/// The map's own signal post and its cartridges' effects.
+class SignalPostTest : public RegionPOITest {
+protected:
+    std::string_view Installer() const override
+    {
+        return R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@scenes/map-scene/SignalPost",
+            "m_poiEffectAssetArchive": "@scenes/map-scene/POIEffectArchive", "m_poiParentTransform": "Points"},
+            "children": {"Points": {}}})";
+    }
+
+    void InstallMore(Container& container) override
+    {
+        container.Bind<MapPingManager>().WithInterfaces();
+        container.Bind<MapPingableManager>().WithInterfaces();
+    }
+
+    /// The home post's one effect, or null; fails on more than one.
+    Ref<SceneObject> Effect() const
+    {
+        const auto effects = Home()->GetTransform().Find("Lure")->Children();
+        EXPECT_LE(effects.size(), 1u);
+        return effects.empty() ? nullptr : Ref<SceneObject>(&effects.front()->GetSceneObject());
+    }
+
+    std::vector<Ref<BundleArchive>> m_bundles = Sandbox::Authored::OpenAllBundles();
+};
+
+TEST_F(SignalPostTest, TheRegionsClassLightsItsOneMarker)
+{
+    using Corvane::SharedProtos::Map::RegionClass;
+    struct Case {
+        RegionClass regionClass;
+        const char* marker; ///< Null for none.
+    };
+    for (const Case& row :
+         {Case{RegionClass::REGION_CLASS_FIGHTER, "Fighter"}, Case{RegionClass::REGION_CLASS_PALADIN, "Paladin"},
+          Case{RegionClass::REGION_CLASS_SCOUT, "Scout"}, Case{RegionClass::REGION_CLASS_HACKER, "Hacker"},
+          Case{RegionClass::REGION_CLASS_TACTICIAN, "Tactician"}, Case{RegionClass::REGION_CLASS_UNSET, nullptr},
+          Case{RegionClass(6), nullptr}}) {
+        auto proto = std::make_shared<ClientMapObjectProto>(*store->TryGetActiveObject(HomeRegion()));
+        proto->MutableGameRegion().RegionClass = row.regionClass;
+        pois->OnSignalFired(MapRegionWillUpdateSignal{MapRegionUpdateType::Updated, proto});
+        pois->DespawnRegionObjects(HomeRegion()); // a post takes its class when it is put up
+        pois->ScheduledTick();
+        ASSERT_TRUE(Home());
+        std::vector<std::string> lit;
+        for (const auto& marker : Home()->GetTransform().Find("Classes")->Children()) {
+            if (marker->GetSceneObject().IsActiveSelf())
+                lit.push_back(marker->GetSceneObject().Name());
+        }
+        EXPECT_EQ(lit, row.marker ? std::vector<std::string>{row.marker} : std::vector<std::string>{})
+            << static_cast<int>(row.regionClass);
+    }
+}
+
+TEST_F(SignalPostTest, ACartridgesEffectIsBuiltOnceForItsKindAndGoesWithIt)
+{
+    using Corvane::SharedProtos::Deployable::DeployableVisualEffectType;
+    const auto report = [&](bool isInstalled, DeployableVisualEffectType type) {
+        pois->OnSignalFired(MapRegionCartridgeAvailabilityDidChangeSignal{
+            .RegionID = HomeRegion(), .IsCartridgeInstalled = isInstalled, .CosmeticType = type});
+        RunFrames(1); // what is destroyed goes at the frame's end
+    };
+    ASSERT_FALSE(Effect());
+    report(true, DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_1);
+    const Ref<SceneObject> first = Effect();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Home()->GetTransform().Find("Cartridge/Band")->GetSceneObject().IsActiveSelf());
+
+    report(true, DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_1);
+    EXPECT_EQ(Effect(), first) << "the same kind again is not built anew";
+
+    report(true, DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_2);
+    EXPECT_FALSE(first);
+    const Ref<SceneObject> second = Effect();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Home()->DeployableEffectType(), DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_2);
+
+    report(false, DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_2);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Effect());
+    EXPECT_FALSE(Home()->GetTransform().Find("Cartridge/Band")->GetSceneObject().IsActiveSelf());
+
+    report(true, DeployableVisualEffectType::DEPLOYABLE_VISUAL_EFFECT_TYPE_2);
+    EXPECT_TRUE(Effect()) << "installed again, its effect comes back";
+}
+
+TEST_F(SignalPostTest, ARaidTakesThePostsPlaceOnlyWhileRaidsAreOn)
+{
+    const auto gates = Resolve<GlobalGameFeatureGateSettings>();
+    const Ref<MapRegionPOI> post = Home();
+    ASSERT_TRUE(post);
+    gates->SetFeatureLevelGate(FeatureGate::Raids, 1); // open to every player, but for the switch
+    gates->SetFeatureDisabled(FeatureGate::Raids, true);
+    Bus().Fire(RaidDidAddSignal{.RegionID = HomeRegion()});
+    EXPECT_EQ(Home(), post) << "raids are off";
+
+    gates->SetFeatureDisabled(FeatureGate::Raids, false);
+    Bus().Fire(RaidDidRemoveSignal{.RegionID = HomeRegion()});
+    EXPECT_EQ(Home(), post) << "only a raid's point goes when its raid ends";
+    Bus().Fire(RaidDidAddSignal{.RegionID = HomeRegion()});
+    EXPECT_FALSE(Home()) << "put away at once for the raid's point";
+    pois->ScheduledTick();
+    EXPECT_TRUE(Home()) << "with no raid's point on this map, the post stands again";
 }
 
 } // namespace

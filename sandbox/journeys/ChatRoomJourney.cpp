@@ -1,9 +1,12 @@
 #include "account/settings/SettingsViewController.h"
+#include "engine/graphics/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/TextField.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/features/Chat.h"
 #include "social/chat/ChatController.h"
+#include "social/chat/PlayerChatMessage.h"
 #include "social/chat/PlayerChatViewController.h"
 #include "ui/menu/MenuViewController.h"
 
@@ -47,6 +50,19 @@ bool ShowsEachIdOnceUpTo(int64_t newest)
 }
 
 /// A message of one of the room's two regulars, each with a portrait of their own, in history and in pushes alike.
+/// A row whose text begins so draws the named emoji from the emoji sheet in its text.
+bool DrawsEmoji(const std::string& textStart, const std::string& emoji)
+{
+    for (const auto& row : Scenes::FindComponents<Tavro::VeltrixChat::PlayerChatMessage>()) {
+        for (const Ref<Label>& label : row->GetComponentsInChildren<Label>()) {
+            if (label->PlainText().starts_with(textStart))
+                return label->GetText().find("<sprite name=\"" + emoji + "\">") != std::string::npos && label->Sprites()
+                       && label->Sprites()->GetSprite(emoji);
+        }
+    }
+    return false;
+}
+
 ChatPost From(const std::string& sender, std::string content)
 {
     return {.senderId = sender,
@@ -121,6 +137,7 @@ void TalkInTheRoom(Journey& journey)
     journey.WaitFor("the field emptied", [] { return InputText().empty(); });
     journey.WaitFor("the post in the room", [] { return ShowsEachIdOnceUpTo(26); });
     journey.WaitForText("Hello <b>room</b>");
+    journey.Expect(DrawsEmoji("Hello", "wave"), "the shortcode drawn as the emoji sheet's wave");
     PostToChat(journey.GetServer(), GROUP, From("Bo", "Welcome!"));
     journey.WaitForText("Welcome!");
     // The server keeps the next message from the push, so the one after it shows a gap.

@@ -108,6 +108,7 @@ void ProfileQRScanViewController::EncodeTextToQRTexture(const std::string& text)
     if (m_qrCodeTexture)
         Destroy(Ref<Object>(m_qrCodeTexture));
     m_qrCodeTexture = {};
+    // No friend code yet, before the first code reply: there is nothing to encode, and no code to show.
     if (text.empty())
         return;
     const std::vector<uint32_t> code = EncodeTextToArray(text, m_qrCodeSize, m_qrCodeSize);

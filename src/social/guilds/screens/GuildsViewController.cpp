@@ -641,6 +641,7 @@ void GuildsViewController::OnAccepted(const AcceptGuildInviteResult& result)
                                            return;
                                        SetActive(m_editGuildProfileView, false);
                                        ShowTabBar(true);
+                                       // The invitation is spent: after a later leave the screen must not offer it.
                                        m_openForGuildInvite = false;
                                        Redraw();
                                    }});

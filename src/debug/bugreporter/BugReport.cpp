@@ -82,6 +82,7 @@ std::string WithoutControls(std::string_view text)
 
 std::string Format(const BugReporterInformationData& data, std::string_view description, std::string_view logs)
 {
+    // Every value stands inside the JSON string: a quote in a device's name must not break the body.
     return fmt::format(fmt::runtime(DESCRIPTION_FORMAT), description, Escaped(data.ServerUrl), Escaped(data.Codename),
                        Escaped(data.DeviceInfo), Escaped(data.BatteryInfo), Escaped(data.CurrentTimestamp),
                        Escaped(data.LastServerTimestamp), Escaped(data.CurrentScene),

@@ -56,7 +56,8 @@ void SearchGuildMemberViewController::Describe(TypeBuilder<SearchGuildMemberView
         .Method<&Self::OnFriendCodeDidTap>()
         .Method<&Self::OnChangeFriendCodeDidTap>()
         .Method<&Self::OnScanDidTap>()
-        .Method<&Self::InviteFriend>();
+        .Method<&Self::InviteFriend>()
+        .Method<&Self::StartValidateAndDashify>("ValidateAndDashifyAfterDelay");
 }
 
 void SearchGuildMemberViewController::ViewWillLoad()
@@ -139,6 +140,11 @@ void SearchGuildMemberViewController::OnFriendFound(const std::string& code,
                                     {this, [this](bool success, const std::string& message) {
                                          FriendCodeActions::Toast(*m_signalBus, message, success);
                                      }});
+}
+
+void SearchGuildMemberViewController::StartValidateAndDashify(const std::string& text)
+{
+    StartRoutine(ValidateAndDashifyAfterDelay(text));
 }
 
 Routine SearchGuildMemberViewController::ValidateAndDashifyAfterDelay(std::string text)

@@ -41,6 +41,8 @@ public:
     void InviteFriend();
     /// At the end of the frame, writes the typed code again in groups of four.
     Routine ValidateAndDashifyAfterDelay(std::string text);
+    /// Starts that routine; content calls it by the routine's name, as a binding cannot start a routine itself.
+    void StartValidateAndDashify(const std::string& text);
     const std::string& DashlessContent() const { return m_dashlessContent; }
 
 protected:

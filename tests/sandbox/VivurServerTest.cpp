@@ -67,6 +67,15 @@ TEST_F(VivurServerTest, AStartBringsTheVivurThePlayerAndTheRoom)
     const auto& objects = combat.VivurOrmek->SpawnedObjects;
     EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object.Enemy().Get() != nullptr; }), 1);
     EXPECT_TRUE(std::ranges::any_of(objects, [](const auto& o) { return o.SpawnedObject->ObjectId == "drone-0"; }));
+    // The scanner and the command station stand too, of no kind the server knows, as their templates name them.
+    for (const std::string id : {"station-scanner", "station-command"}) {
+        const auto found =
+            std::ranges::find_if(objects, [&](const auto& o) { return o.SpawnedObject->ObjectId == id; });
+        ASSERT_NE(found, objects.end()) << id;
+        EXPECT_EQ(found->SpawnedObject->PrefabId, id);
+        ASSERT_TRUE(found->Station()) << id;
+        EXPECT_EQ(found->Station()->Station, VivurCombatStation::VIVUR_COMBAT_STATION_UNSET) << id;
+    }
     // A second start of the same fight by the same player adds nobody.
     EXPECT_EQ(Start().Combat->CombatLog.size(), 3u);
 }
@@ -76,15 +85,19 @@ TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
     SignIn();
     const int64_t now = Start().Combat->ServerMs;
     const auto reply = Update({StationUse("station-turret", now, true), StationUse("station-turret", now + 1, true),
-                               StationUse("station-shield", now, true), StationUse("nowhere", now, false)},
+                               StationUse("station-shield", now, true), StationUse("nowhere", now, false),
+                               StationUse("station-scanner", now, false), StationUse("station-command", now, true)},
                               3);
     ASSERT_EQ(reply.Status, UpdateVivurCombatOutProto_Status::SUCCESS);
-    ASSERT_EQ(reply.Predictions.size(), 4u);
+    ASSERT_EQ(reply.Predictions.size(), 6u);
     EXPECT_EQ(reply.Predictions[0].PredictionStatus, PredictionStatus::SUCCESS);
     EXPECT_EQ(reply.Predictions[1].PredictionStatus, PredictionStatus::ERROR_TARGET_STATION_USE_NOT_AVAILABLE);
     EXPECT_EQ(reply.Predictions[2].PredictionStatus,
               PredictionStatus::ERROR_USE_STATION_TYPE_DOES_NOT_MATCH_TEMPLATE_TYPE);
     EXPECT_EQ(reply.Predictions[3].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
+    // The scanner and the command station are worked on the phones: the server has no use of them to judge.
+    EXPECT_EQ(reply.Predictions[4].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
+    EXPECT_EQ(reply.Predictions[5].PredictionStatus, PredictionStatus::ERROR_INVALID_USE_STATION_TARGET);
     // The turret's use and the attack it stands for.
     ASSERT_EQ(reply.Combat->CombatLog.size(), 2u);
     EXPECT_EQ(reply.Combat->CombatLog[0].LogIndex, 4);

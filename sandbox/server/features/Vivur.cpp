@@ -64,6 +64,20 @@ const StationKind STATIONS[] = {
     {"station-shield", Vivur::VivurCombatStation::VIVUR_COMBAT_STATION_SHIELD, 0, 5000, 8000},
 };
 
+/// The stations that stand at the play area's sides and are worked on the phones alone: the scanner marks the vivur's
+/// weak spots for every phone of the room, the command station shows the room from above. The server has no kind and
+/// no use for either, so a use that names one is refused.
+struct SideStation {
+    const char* objectId;
+    float x;
+    float z;
+};
+
+const SideStation SIDE_STATIONS[] = {
+    {"station-scanner", -3.6f, 1.5f},
+    {"station-command", 3.6f, 1.5f},
+};
+
 /// The robot that every player fights with.
 constexpr Character FIGHTER = Character::CHARACTER_KESTRIN;
 
@@ -182,6 +196,12 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
         station.SetStation({.Station = kind.station});
         ormek.SpawnedObjects.push_back(std::move(station));
         x += 1.3f;
+    }
+    for (const SideStation& side : SIDE_STATIONS) {
+        auto station = SpawnedObject(side.objectId, side.objectId, side.x, side.z);
+        station.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_STATION;
+        station.SetStation({.Station = Vivur::VivurCombatStation::VIVUR_COMBAT_STATION_UNSET});
+        ormek.SpawnedObjects.push_back(std::move(station));
     }
     fight.nextPickupMs = now;
     return fight;

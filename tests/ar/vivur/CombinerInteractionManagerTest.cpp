@@ -1,5 +1,6 @@
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/proximity/ARProximityController.h"
 #include "ar/vivur/CombinerAnalytics.h"
 #include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/CombinerCombatResults.h"
@@ -15,6 +16,7 @@
 #include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
 #include "ar/vivur/stations/CombinerStationSignals.h"
+#include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/ServerTime.h"
@@ -25,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
+#include "protocol/combinerpeeractions/CombinerPeerActions.h"
 #include "protocol/core/Rpc.h"
 #include "signals/ARSignals.h"
 #include "signals/CombinerSignals.h"
@@ -166,6 +169,51 @@ TEST_F(CombinerInteractionManagerTest, ACollectionOutsideCombatIsRefused)
     Loop()->CollectAmmoPickup(OrmekObjectHandle("ammo", 1));
     EXPECT_EQ(TakeErrors("Failed collecting ammo pickup: Combat hasn't started"), 1);
     EXPECT_TRUE(Loop()->OutgoingPredictions().empty());
+}
+
+TEST_F(CombinerInteractionManagerTest, TheScannerMarksWeakSpotsForEveryPhoneOnlyWhileItsPlayerStandsAtIt)
+{
+    Declare<VivurCombatStationOccupiedStateDidChangeSignal, CombinerCombatDidSetProximityRequiredSignal,
+            VivurCombatScanButtonDidTapSignal>();
+    StartAFight();
+    const Ref<SceneObject> object = GetContainer().Instantiate(Content::Parse<SceneObject>(R"({
+        "ScannerStation": {"m_playerProximityOccupiedHandler": ".", "m_combinerTargetArray": ".",
+                           "m_weakPointDisplayBase": {}},
+        "ARProximityOccupiedHandler": {"m_occupiedDistance": 1},
+        "CombinerTargetArray": {"m_targets": ["A", "B", "C", "D"]},
+        "children": {"A": {"CombinerTarget": {"m_targetId": "A"}}, "B": {"CombinerTarget": {"m_targetId": "B"}},
+                     "C": {"CombinerTarget": {"m_targetId": "C"}}, "D": {"CombinerTarget": {"m_targetId": "D"}}}})"));
+    const auto scanner = object->GetComponent<ScannerStation>();
+    // The server's room stands the scanner.
+    scanner->SetStationInfo(
+        std::make_shared<StationOrmekObjectInfo>(Fights()->Session()->OrmekSession().Stations().at("station-scanner")));
+    VivurRoom::Room& room = Resolve<VivurRoom::RoomNetworking>()->room;
+    const auto marked = [&] {
+        std::set<std::string> targets;
+        for (const Ref<SceneObject>& marker : scanner->WeakPoints())
+            targets.insert(marker->GetTransform().Parent()->GetSceneObject().Name());
+        return targets;
+    };
+
+    // Away from the scanner a tap scans nothing and tells no other phone.
+    Bus().Fire(CombinerCombatDidSetProximityRequiredSignal{true});
+    const int sentBefore = room.sent;
+    Bus().Fire(VivurCombatScanButtonDidTapSignal{});
+    EXPECT_EQ(room.sent, sentBefore);
+    EXPECT_TRUE(scanner->WeakPoints().empty());
+
+    // At it, a scan marks three different targets here and goes to the other phones.
+    object->GetComponent<ARProximityOccupiedHandler>()->SetOccupied(true);
+    Bus().Fire(VivurCombatScanButtonDidTapSignal{});
+    EXPECT_GT(room.sent, sentBefore);
+    EXPECT_EQ(marked().size(), 3u);
+
+    // Another phone's scan takes the markers' place; an id unknown here ends it with an error.
+    room.Deliver(room.other, static_cast<uint32_t>(CombinerPeerActionTag::ScannedCombiner),
+                 Protos::CombinerPeerActions::ScanCombinerProto{.TargetIds = {"B", "nowhere", "C"}});
+    RunFrames(1);
+    EXPECT_EQ(TakeErrors("Scanned weak point for nonexistent weak point target ID"), 1);
+    EXPECT_EQ(marked(), std::set<std::string>{"B"});
 }
 
 /// Drones from a small template, and every other station as one that does nothing here.

@@ -5,7 +5,9 @@
 #include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "core/config/templates/IGameMasterTemplateService.h"
+#include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 #include "tests/support/RewardTemplates.h"
 
@@ -134,6 +136,36 @@ TEST_F(VivurStationsTest, AHackNeedsACharge)
     SetServerMs(NOW_MS + 1000);
     Bus().Fire(VivurCombatHackButtonDidTapSignal{});
     EXPECT_EQ(hacks.size(), 1u);
+}
+
+TEST_F(VivurStationsTest, TheCommandViewOpensOnlyOnAChargedStationAndAlwaysCloses)
+{
+    Bind();
+    StartContainer();
+    const Ref<SceneObject> object = GetContainer().Instantiate(Content::Parse<SceneObject>(
+        R"({"CommandStation": {"m_commandCamera": "Above"}, "children": {"Above": {"active": false, "Camera": {}}}})"));
+    const auto command = object->GetComponent<CommandStation>();
+    const auto info = std::make_shared<StationOrmekObjectInfo>();
+    VivurCombatOrmekSpawnedObjectProto message;
+    message.SpawnedObject.Mutable().ObjectId = "station-command";
+    message.SetStation({.NextUseAvailableMs = NOW_MS + 1000});
+    info->Set(message);
+    command->SetStationInfo(info);
+    const auto showing = [&] { return object->GetTransform().Find("Above")->GetSceneObject().IsActiveSelf(); };
+
+    // Not charged: the view stays closed, though the station keeps the request.
+    Bus().Fire(VivurCombatCommandViewDidTapSignal{true});
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(command->IsShowingCommandView());
+
+    SetServerMs(NOW_MS + 1000);
+    Bus().Fire(VivurCombatCommandViewDidTapSignal{true});
+    EXPECT_TRUE(showing());
+    // Closing needs no charge.
+    SetServerMs(NOW_MS);
+    Bus().Fire(VivurCombatCommandViewDidTapSignal{false});
+    EXPECT_FALSE(showing());
+    EXPECT_FALSE(command->IsShowingCommandView());
 }
 
 } // namespace

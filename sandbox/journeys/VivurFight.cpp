@@ -12,7 +12,9 @@
 #include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
+#include "ar/vivur/screens/StationViewControllers.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
+#include "ar/vivur/stations/CombinerStations.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "ar/vivur/stations/TurretController.h"
 #include "core/state/GameState.h"
@@ -146,6 +148,15 @@ void SeeTheOtherPhoneFire(Journey& journey, std::string_view screenshot)
     journey.Screenshot(screenshot);
 }
 
+/// How far from the scanner the joining phone's player stands to watch the host's scan: out of its reach.
+constexpr float WATCHING_THE_SCANNER = 2;
+
+/// The scanner's markers, once a scan has placed them: three of its hologram's plates.
+bool TheScanShows(const Ref<Tavro::ScannerStation>& scanner)
+{
+    return scanner && scanner->WeakPoints().size() == 3;
+}
+
 /// The joining phone's player signs up, reaches the map, joins the host's fight by its code and shoots back.
 void PlayPeer(Journey& journey)
 {
@@ -182,7 +193,36 @@ void PlayPeer(Journey& journey)
     // The host shoots first; this phone sees the host's drone fire, then shoots back.
     SeeTheOtherPhoneFire(journey, "peer-sees-the-host-fire");
     FireAtTheVivur(journey, "peer-fires");
-    journey.RunSeconds(3);
+    // The host scans the vivur at the scanner; this phone's scanner shows the same marks.
+    const Ref<Tavro::ScannerStation> scanner = Scenes::FindComponent<Tavro::ScannerStation>();
+    journey.Expect(static_cast<bool>(scanner), "the scanner in the room");
+    if (!scanner)
+        return;
+    StepUpTo(journey, scanner, platform.Room().PhonePose(), WATCHING_THE_SCANNER);
+    journey.WaitFor("the host's scan", Patiently([&] { return TheScanShows(scanner); }));
+    journey.RunFrames(3);
+    journey.Screenshot("peer-sees-the-scan");
+    journey.RunSeconds(1);
+}
+
+/// The host turns the stations nearby rule on, walks to the scanner and scans the vivur for the whole room.
+void ScanForTheRoom(Journey& journey)
+{
+    const Ref<Tavro::ScannerStation> scanner = Scenes::FindComponent<Tavro::ScannerStation>();
+    journey.Expect(static_cast<bool>(scanner), "the scanner in the room");
+    if (!scanner)
+        return;
+    const Matrix4 standing = journey.GetDevice().Get<SimulatedARPlatform>().Room().PhonePose();
+    journey.Tap("Stations nearby");
+    StepUpTo(journey, scanner, standing, AT_THE_STATION);
+    journey.WaitFor("the scanner's screen", Patiently([] {
+                        return static_cast<bool>(Scenes::FindComponent<Tavro::ScannerStationViewController>());
+                    }));
+    journey.RunSeconds(0.5);
+    journey.Tap("Scan");
+    journey.WaitFor("the scan's markers", Patiently([&] { return TheScanShows(scanner); }));
+    journey.RunFrames(3);
+    journey.Screenshot("host-scans");
 }
 
 const Script PEER(Script::Stage{"peer"}, &PlayPeer);
@@ -262,6 +302,22 @@ void MapTheRoomAndPlaceTheTurret(Journey& journey)
         const auto states = FightStates();
         return states && states->CurrentStateID() == Tavro::CombinerGameState::InCombat && Fights()->Session();
     });
+}
+
+void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres)
+{
+    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
+    room.SetPhonePose(standing);
+    journey.RunFrames(3);
+    const Vector3 at = station->GetTransform().Position();
+    const float side = at.x < 0 ? 1.f : -1.f;
+    Vector3 step = at + Vector3{side * metres, 0, 0} - Camera::Main()->GetTransform().Position();
+    step.y = 0;
+    const Vector3 phone = standing.Position();
+    const Matrix4 facing = Matrix4::Translate(phone) * Matrix4::Rotate(Quaternion::Euler(0, side * -90.f, 0))
+                           * Matrix4::Translate(phone * -1.f) * standing;
+    room.SetPhonePose(Matrix4::Translate(step) * facing);
+    journey.RunFrames(3);
 }
 
 Ref<Tavro::BlasterDroneController> Drone(bool own)
@@ -349,6 +405,7 @@ void HostWithAPeer(Journey& journey)
     journey.Screenshot("host-in-combat");
     FireAtTheVivur(journey, "host-fires");
     SeeTheOtherPhoneFire(journey, "host-sees-the-peer-fire");
+    ScanForTheRoom(journey);
     journey.EndSecondProcess();
 }
 

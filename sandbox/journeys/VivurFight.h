@@ -10,6 +10,7 @@
 
 namespace Tavro {
 class BlasterDroneController;
+class CombinerStation;
 class CombinerGameStateManager;
 class ICombinerSessionManager;
 } // namespace Tavro
@@ -30,8 +31,14 @@ void EnterTheFight(Journey& journey, bool asksForTheCamera);
 void MapTheRoomAndPlaceTheTurret(Journey& journey);
 /// From the map, with the town shown: places the vivur, hosts its fight and shows its code to a second phone, which
 /// signs up in its own process ("vivur-fight/peer"), reads the code and joins. The host places the turret; each phone
-/// fires at the vivur and sees the other's drone fire. Ends in the fight, once the second phone's process has ended.
+/// fires at the vivur and sees the other's drone fire; the host scans the vivur at the scanner, and the other phone's
+/// scanner shows the marks. Ends in the fight, once the second phone's process has ended.
 void HostWithAPeer(Journey& journey);
+/// How far from a station the player stands to work it, in metres: within its reach.
+inline constexpr float AT_THE_STATION = 1.2f;
+/// From the pose where the fight began, the player walks to that many metres from the station, on the side of the
+/// room's middle, and turns to face it. The scene's camera moves with the phone, as its tracking tells.
+void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres);
 /// This phone's drone, or another phone's; none before the drones are handed out.
 Ref<Tavro::BlasterDroneController> Drone(bool own);
 /// Where to rest the finger so that the fight's reticle, which rides above it, covers the point.

@@ -16,9 +16,10 @@ void Play(Journey& journey)
     VivurFight::HostWithAPeer(journey);
 }
 
-const Script SCRIPT("Two phones fight one vivur: the host's code read by the other's camera joins it, the host places "
-                    "the turret, and both enter the same fight",
-                    &Play);
+const Script
+    SCRIPT("Two phones fight one vivur: the host's code read by the other's camera joins it, the host places "
+           "the turret, both enter the same fight, and the host's scan of the vivur shows on both phones' scanners",
+           &Play);
 
 } // namespace
 

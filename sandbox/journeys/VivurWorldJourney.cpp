@@ -214,6 +214,56 @@ void WalkIntoThePickup(Journey& journey)
     journey.RunSeconds(0.5);
 }
 
+/// The player walks up to the station from where the fight began and turns to face it; standing within its reach
+/// mans it, and its screen opens.
+template <class Screen>
+Ref<Screen> WalkUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing)
+{
+    VivurFight::StepUpTo(journey, station, standing, VivurFight::AT_THE_STATION);
+    journey.WaitFor("the station manned where the player stands", [&] { return station->IsOccupied(); });
+    journey.WaitFor("the station's screen", [] { return static_cast<bool>(Scenes::FindComponent<Screen>()); });
+    journey.RunSeconds(0.5);
+    return Scenes::FindComponent<Screen>();
+}
+
+/// With the stations nearby rule on, the player walks to the scanner and scans the vivur: three plates of the
+/// scanner's hologram show markers. At the command station the player opens the view from above, in which the main
+/// screen steps aside, and closes it again.
+void ScanAndCommand(Journey& journey)
+{
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    const Matrix4 standing = platform.Room().PhonePose();
+    const Ref<Tavro::ScannerStation> scanner = Scenes::FindComponent<Tavro::ScannerStation>();
+    const Ref<Tavro::CommandStation> command = Scenes::FindComponent<Tavro::CommandStation>();
+    journey.Expect(scanner && command, "the scanner and the command station in the room");
+    if (!scanner || !command)
+        return;
+
+    WalkUpTo<Tavro::ScannerStationViewController>(journey, scanner, standing);
+    journey.Expect(!Scenes::FindComponent<Tavro::PowerStationViewController>(), "the shield's screen left behind");
+    journey.Screenshot("scanner-station");
+    journey.Tap("Scan");
+    journey.WaitFor("the scan's markers on the hologram", [&] { return scanner->WeakPoints().size() == 3; });
+    journey.RunFrames(3);
+    journey.Screenshot("scan");
+
+    WalkUpTo<Tavro::CommandStationViewController>(journey, command, standing);
+    journey.Expect(!Scenes::FindComponent<Tavro::ScannerStationViewController>(), "the scanner's screen left behind");
+    journey.Screenshot("command-station");
+    journey.Tap("Command view");
+    journey.WaitFor("the view from above", [&] { return command->IsShowingCommandView(); });
+    journey.WaitFor("the main screen stepped aside", [] { return !Sight::ShowsText("Stations nearby"); });
+    journey.RunSeconds(0.5);
+    journey.Screenshot("command-view");
+    journey.Tap("Command view");
+    journey.WaitFor("the room through the phone again", [&] { return !command->IsShowingCommandView(); });
+    journey.WaitForText("Stations nearby");
+    platform.Room().SetPhonePose(standing);
+    journey.WaitFor("the command station left",
+                    [] { return !Scenes::FindComponent<Tavro::CommandStationViewController>(); });
+    journey.RunSeconds(0.5);
+}
+
 /// The turret brings the vivur's weak point down, which stuns it: the air strike lights, and the player calls it in.
 void StunAndStrike(Journey& journey)
 {
@@ -314,6 +364,7 @@ void Play(Journey& journey)
     Hold(journey, "Use", 2.3);
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
     journey.Screenshot("shield");
+    ScanAndCommand(journey);
 
     // With the rule off, the player's own turret shows wherever the player stands, with the shield and the strike.
     journey.Tap("Proximity");
@@ -348,8 +399,9 @@ void Play(Journey& journey)
 const Script
     SCRIPT("Hosts a vivur's fight: the sky shows where the wall was, the vivur fires, the turret shoots a projectile "
            "down, another lands, a "
-           "refused shot, walking into a pickup refills the ammo, the shield station shields the players, and the "
-           "landings lose the fight",
+           "refused shot, walking into a pickup refills the ammo, the shield station shields the players, the "
+           "scanner marks the vivur's weak spots, the command station shows the room from above, and the landings "
+           "lose the fight",
            &Play);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/base/Encoding.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/social/web/DirectNotificationManager.h"
+#include "platform/social/web/NativeRequests.h"
 #include "sandbox/device/social/WebViews.h"
 #include "sandbox/server/features/SocialWebApplication.h"
 #include "tests/support/PlatformLog.h"
@@ -189,6 +191,63 @@ TEST_F(SocialWebViewRunnerTest, ALateAnswerGoesOnlyToTheApplicationsPage)
         EXPECT_THAT(script, Not(HasSubstr("51.5")));
 }
 
+TEST_F(SocialWebViewRunnerTest, TheHostsCallsAndTheKeyboardReachThePageAsScripts)
+{
+    runner->LoadRoute("/chat/7");
+    EXPECT_EQ(TakeErrors("Tried to open route when _webView is null"), 1);
+    const auto view = Open();
+    const size_t before = view->Scripts().size();
+    runner->LoadRoute("");
+    EXPECT_EQ(TakeErrors("Ignoring attempt to load null or empty route"), 1);
+    runner->LoadRoute("/chat/7");
+    runner->SendExternalNotification("Ada's gift", "Open it\nnow", 4000);
+    view->KeyboardDidShow(*view);
+    view->KeyboardWillHide(*view);
+    RunFrames();
+    EXPECT_THAT(std::vector(view->Scripts().begin() + static_cast<ptrdiff_t>(before), view->Scripts().end()),
+                testing::ElementsAre("__TOLLAK_ACTION_DISPATCHER__.dispatch('navigate', '/chat/7')",
+                                     "__TOLLAK_ACTION_DISPATCHER__.dispatch('externalNotification', 'Ada\\'s gift', "
+                                     "'Open it\\nnow', 4000)",
+                                     "__TOLLAK_ACTION_DISPATCHER__.dispatch('keyboardDidShow')",
+                                     "__TOLLAK_ACTION_DISPATCHER__.dispatch('keyboardWillHide')"));
+
+    // The page's console is written on its own channel; a level the module does not know is reported.
+    view->Send({{"action", "console"}, {"level", "log"}, {"message", "page ready"}});
+    RunFrames();
+    EXPECT_THAT(LogText(), HasSubstr("[Tollak JS Console]: page ready"));
+    EXPECT_EQ(LogUtil::ToPlatformLogLevel("warning"), Debugging::LogLevel::Off);
+    EXPECT_EQ(TakeErrors("Unrecognized log level from JS warning"), 1);
+}
+
+TEST_F(SocialWebViewRunnerTest, PushTokensAreRegisteredOnlyWithAnAccountAndOneAtATime)
+{
+    const auto manager = [this] {
+        const Ref<DirectNotificationManager> made =
+            SceneObject::Create("DirectNotifications")->AddComponent<DirectNotificationManager>();
+        made->Initialize(GetPlugin()->RpcManager(), GetPlugin()->DeviceManager(), SocialWebApplication::CLIENT_ID,
+                         "CRVN", Backend());
+        return made;
+    };
+    App()->hasAccount = false;
+    manager()->RegisterGcmPushNotificationToken("fcm:one");
+    EXPECT_TRUE(RunUntil(
+        [&] { return LogText().find("not performing gcm token action /embed/register_token") != std::string::npos; }));
+
+    App()->hasAccount = true;
+    const Ref<DirectNotificationManager> notifications = manager();
+    notifications->RegisterGcmPushNotificationToken("fcm:APA91b+x/y=");
+    notifications->UnregisterGcmPushNotificationToken("fcm:APA91b+x/y=");
+    ASSERT_TRUE(RunUntil([&] { return !App()->registeredPushTokens.empty(); }));
+    RunFrames(5);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Ignoring gcm token action /embed/unregister_token"), 1);
+    EXPECT_THAT(App()->registeredPushTokens, testing::ElementsAre("fcm:APA91b+x/y=")) << "the token arrives whole";
+    EXPECT_TRUE(App()->unregisteredPushTokens.empty());
+
+    // Once the first has its answer, the next goes out.
+    notifications->UnregisterGcmPushNotificationToken("fcm:APA91b+x/y=");
+    EXPECT_TRUE(RunUntil([&] { return App()->unregisteredPushTokens.size() == 1; }));
+}
+
 TEST_F(SocialWebViewRunnerTest, ReloadSignsInAfreshAndLogoutKeepsTheSession)
 {
     auto view = Open();
@@ -329,6 +388,20 @@ TEST_F(SocialWebViewRunnerTest, AnUnauthorizedReplyForgetsTheToken)
     EXPECT_EQ(Pings(), 1u);
     Open();
     EXPECT_EQ(App()->tokensIssued, 2) << "the sign-in fetched a new token";
+}
+
+TEST(AndroidBridgeTest, PermissionAnswersAreReadByTheirExactNamesOrDigits)
+{
+    using Android::PermissionStatus;
+    for (const auto& [text, status] : std::vector<std::pair<std::string, std::optional<PermissionStatus>>>{
+             {"Granted", PermissionStatus::Granted},
+             {"Denied", PermissionStatus::Denied},
+             {"1", PermissionStatus::Denied},
+             {"granted", std::nullopt},
+             {"", std::nullopt},
+             {"1 ", std::nullopt},
+         })
+        EXPECT_EQ(Android::ParsePermissionStatus(text), status) << text;
 }
 
 } // namespace

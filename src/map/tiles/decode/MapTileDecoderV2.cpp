@@ -24,6 +24,7 @@ MapLayer LayerKindToMapLayer(Proto::LayerKind layerKind)
 
 FeatureKind FeatureKindV2ToLegacy(Proto::FeatureKind featureKind)
 {
+    // OTHER (63) is a kind like any other: refusing it would lose every feature of a tile that holds one.
     if (featureKind < Proto::FeatureKind::KIND_UNDEFINED || featureKind > Proto::FeatureKind::KIND_SUBWAY)
         throw OutOfRangeError("featureKind: {} is no kind of feature", int32_t(featureKind));
     return static_cast<FeatureKind>(featureKind);

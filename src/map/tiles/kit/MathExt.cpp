@@ -90,6 +90,7 @@ int PointOnWhichSideOfLineSegment(Vector3 linePoint1, Vector3 linePoint2, Vector
 Vector3 NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point)
 {
     const Vector3 direction = (lineEnd - lineStart).Normalized();
+    // A line of no length has no direction, and dividing by it gave no point at all; its start is nearest.
     if (direction == Vector3::Zero())
         return lineStart;
     return lineStart + direction * (Dot(point - lineStart, direction) / Dot(direction, direction));
@@ -98,6 +99,7 @@ Vector3 NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vector3 point)
 Vector3 NearestPointStrict(Vector3 lineStart, Vector3 lineEnd, Vector3 point)
 {
     const Vector3 direction = (lineEnd - lineStart).Normalized();
+    // A line of no length has no direction, and dividing by it gave no point at all; its start is nearest.
     if (direction == Vector3::Zero())
         return lineStart;
     const float along = Dot(point - lineStart, direction) / Dot(direction, direction);

@@ -16,6 +16,7 @@ constexpr int32_t BLANK_MAX_LEVEL = 22;
 
 double WrapLongitude(double longitude)
 {
+    // Turns are counted from the antimeridian, so that any longitude, 370 too, lands in [-180, 180].
     if (longitude > 180)
         return longitude - 360 * std::floor((longitude + 180) / 360);
     if (longitude < -180)

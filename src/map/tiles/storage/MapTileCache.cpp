@@ -60,6 +60,7 @@ struct MapTileCache::State {
         try {
             if (Cache->InsertOrAssign(CacheRecord::FromMapTileData(request.TileData))
                 == LruDiskCache::Insertion::Failed)
+                // A tile that was not stored is no success: its writer hears the failure, not true.
                 throw IoError("The tile {} could not be stored", request.Coord.ToString());
             if (request.TaskCompletion)
                 request.TaskCompletion->SetValue(true);

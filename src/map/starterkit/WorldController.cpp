@@ -5,7 +5,6 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "map/regions/MapRegionUpdateType.h"
 #include "map/starterkit/CameraControls.h"
 #include "map/tiles/kit/tiles/TileManager.h"
 #include "platform/plugin/rpc/IRpcManager.h"
@@ -13,8 +12,6 @@
 #include "protocol/map/MapObject.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "protocol/prototype/PrototypingRpc.h"
-#include "signals/MapSignals.h"
-#include "signals/SignalBus.h"
 
 namespace Client::StarterKit {
 
@@ -48,8 +45,7 @@ void WorldController::Describe(TypeBuilder<WorldController>& type)
 {
     type.Field<&WorldController::tileManagerPrefab>()
         .Field<&WorldController::cameraControls>()
-        .Field<&WorldController::poiPrefab>()
-        .Inject(&WorldController::m_signalBus, Optional);
+        .Field<&WorldController::poiPrefab>();
 }
 
 void WorldController::OnStart()
@@ -175,8 +171,6 @@ void WorldController::AddEntity(const std::string& /*guid*/, const MapObject& ma
         return;
 
     const std::string& id = mapObjectProto.Id;
-    AnnounceRegion(m_poiEntities.contains(id) ? Tavro::MapRegionUpdateType::Updated : Tavro::MapRegionUpdateType::Added,
-                   mapObjectProto);
     if (std::exchange(s_firstPoi->value, false)) {
         PropertyBag greeting;
         greeting.Key.emplace_back(GREETING_KEY);
@@ -197,18 +191,11 @@ void WorldController::AddEntity(const std::string& /*guid*/, const MapObject& ma
     marker->GetTransform().SetLocalScale(poiPrefab->GetTransform().LocalScale() * MARKER_SCALE);
 }
 
-void WorldController::AnnounceRegion(Tavro::MapRegionUpdateType updateType, const MapObject& region)
-{
-    if (m_signalBus)
-        m_signalBus->Fire(Tavro::MapRegionWillUpdateSignal{updateType, std::make_shared<const MapObject>(region)});
-}
-
 void WorldController::RemoveEntity(const std::string& guid)
 {
     const auto found = m_poiEntities.find(guid);
     if (found == m_poiEntities.end())
         return;
-    AnnounceRegion(Tavro::MapRegionUpdateType::Removed, MapObject{.Id = guid});
     Destroy(found->second);
     m_poiEntities.erase(found);
 }

@@ -18,11 +18,6 @@ namespace VeltrixLabs::Tiles::Client {
 class TileManager;
 }
 
-namespace Tavro {
-class SignalBus;
-enum class MapRegionUpdateType : int32_t;
-} // namespace Tavro
-
 namespace Client::StarterKit {
 
 using namespace Engine;
@@ -65,12 +60,9 @@ public:
 private:
     void OnStart() override;
     Vector3 CameraPosition() const;
-    /// Tells the map's object managers what became of a region.
-    void AnnounceRegion(Tavro::MapRegionUpdateType updateType, const MapObject& region);
 
     Ref<VeltrixLabs::Tiles::Client::TileManager> m_tileManager;
     std::map<std::string, Ref<SceneObject>> m_poiEntities;
-    Ref<Tavro::SignalBus> m_signalBus;
 };
 
 } // namespace Client::StarterKit

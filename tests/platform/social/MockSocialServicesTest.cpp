@@ -88,6 +88,7 @@ TEST_F(MockSocialServicesTest, StoredAccountSettingsChangeOnlyWhereTheRequestSay
     EXPECT_EQ(stored.OnlineStatusConsent, SocialSettings::Types::ConsentStatus::OPT_IN);
     EXPECT_EQ(stored.FullName, "Ada");
     EXPECT_THROW(social->SearchPlayer("123"), NotSupportedError);
+    EXPECT_THROW(MockTokenProviderService().RegisterTokenProviders({}), NotSupportedError);
 }
 
 } // namespace

@@ -466,6 +466,11 @@ Future<ListLoginActionOutProto> MockAccountLinkService::GetLinkedLogins()
     });
 }
 
+void MockTokenProviderService::RegisterTokenProviders(const std::vector<std::shared_ptr<Auth::ITokenProvider>>&)
+{
+    throw NotSupportedError("RegisterTokenProviders is not supported by the editor's substitute");
+}
+
 Auth::IPromise<Auth::TokenProviderResult> MockTokenProviderService::RequestToken(const std::string&,
                                                                                  const Auth::ITokenRequestOptions&)
 {

@@ -193,10 +193,12 @@ private:
     std::vector<Protos::LoginDetail> Logins() const;
 };
 
-/// Stands for the provider tokens in the editor: every request succeeds at once, with no token to clean up.
+/// Stands for the provider tokens in the editor: every token request succeeds at once, with no token to clean up.
+/// It has its fixed providers and takes no others.
 class MockTokenProviderService final : public Auth::ITokenProviderService {
 public:
-    void RegisterTokenProviders(const std::vector<std::shared_ptr<Auth::ITokenProvider>>&) override {}
+    /// Throws NotSupportedError.
+    void RegisterTokenProviders(const std::vector<std::shared_ptr<Auth::ITokenProvider>>&) override;
     Auth::IPromise<Auth::TokenProviderResult> RequestToken(const std::string& authProviderId,
                                                            const Auth::ITokenRequestOptions& options) override;
     std::vector<std::string> RegisteredTokenProviders() const override { return {"facebook", "google", "apple"}; }

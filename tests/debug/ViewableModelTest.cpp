@@ -1,5 +1,6 @@
 #include "debug/modelviewer/ViewableModel.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/ContainerTest.h"
@@ -25,6 +26,27 @@ TEST_F(ViewableModelTest, OnlyTheAnimatorsTriggersAreListedAndPulled)
     viewable->TriggerAnimation("Wave");
     EXPECT_TRUE(animator->GetBool("Wave"));
     EXPECT_FALSE(animator->GetBool("Attack"));
+}
+
+TEST_F(ViewableModelTest, AnAnimationPlaysOnTheModelsAnimatorWithItsOptionsFirst)
+{
+    // The model's animator is authored on a child; the animation stands beside the model, without one of its own.
+    const Ref<SceneObject> model = Instantiate(Content::Parse<SceneObject>(R"({
+        "ViewableModel": {"m_animator": "Figure", "m_shouldListAllAnimationParams": false},
+        "ModelViewerTriggerableAnimation": {"m_readableName": "Greet", "m_animationTrigger": "Wave",
+            "m_additionalAnimationOptions": [{"ParameterType": "Float", "Name": "Speed", "Value": "1.5"},
+                                             {"ParameterType": "Bool", "Name": "Walking", "Value": "true"}]},
+        "children": {"Figure": {"Animator": {"graph": {
+            "parameters": {"Wave": "Trigger", "Speed": "Float", "Walking": "Bool"},
+            "states": [{"name": "Idle"}]}}}}
+    })"));
+    const Ref<ViewableModel> viewable = model->GetComponent<ViewableModel>();
+    ASSERT_EQ(viewable->GetAnimationTriggers(), std::vector<std::string>{"Greet"});
+    viewable->TriggerAnimation("Greet");
+    const Ref<Animator> figure = model->GetComponentInChildren<Animator>();
+    EXPECT_TRUE(figure->GetBool("Wave"));
+    EXPECT_FLOAT_EQ(figure->GetFloat("Speed"), 1.5f);
+    EXPECT_TRUE(figure->GetBool("Walking"));
 }
 
 TEST_F(ViewableModelTest, TheStoreKeepsTheLastChosenModel)

@@ -22,7 +22,8 @@ void ModelViewerTriggerableAnimation::Describe(TypeBuilder<ModelViewerTriggerabl
 
 void ModelViewerTriggerableAnimation::OnAwake()
 {
-    m_animator = GetComponent<Animator>();
+    const Ref<ViewableModel> model = GetComponent<ViewableModel>();
+    m_animator = model ? model->GetAnimator() : GetComponent<Animator>();
 }
 
 void ModelViewerTriggerableAnimation::Perform()
@@ -72,8 +73,7 @@ void ViewableModel::GatherAnimations()
         m_triggerableAnimations = GetComponentsInChildren<IModelViewerTriggerableAnimation>(true);
         return;
     }
-    if (!m_animator)
-        m_animator = GetComponentInChildren<Animator>(true);
+    m_animator = GetAnimator();
     // A controller of its own, or the graph authored on the animator.
     const AnimatorGraph* graph = m_animator ? m_animator->Graph() : nullptr;
     if (!graph)
@@ -81,6 +81,11 @@ void ViewableModel::GatherAnimations()
     for (const auto& [name, kind] : graph->parameters)
         if (kind == AnimatorParameterType::Trigger)
             m_animatorParameters.push_back(name);
+}
+
+Ref<Animator> ViewableModel::GetAnimator() const
+{
+    return m_animator ? m_animator : GetComponentInChildren<Animator>(true);
 }
 
 std::vector<std::string> ViewableModel::GetAnimationTriggers() const

@@ -62,6 +62,8 @@ public:
     const std::string& ModelName() const { return m_modelName; }
     void SetModelName(std::string name) { m_modelName = std::move(name); }
     const CameraConfig& CameraConfigurations() const { return m_cameraConfigurations; }
+    /// The authored animator, or the first found on the object.
+    Ref<Animator> GetAnimator() const;
     void SetListsAllAnimationParams(bool listsAll) { m_shouldListAllAnimationParams = listsAll; }
 
     /// The animator's triggers, or the readable names of the object's animations (their triggers where unnamed).

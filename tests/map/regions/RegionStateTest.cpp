@@ -1,8 +1,12 @@
 #include "map/regions/MapRegionUpdateType.h"
+#include "map/regions/beacons/PlayerMapPatrolInfo.h"
 #include "map/regions/state/RegionStateSignals.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectRpc.h"
+#include "protocol/player/ClientPlayer.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Regions.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {
@@ -88,6 +92,37 @@ TEST_F(RegionStateTest, WithBeaconsOnEnteringACoveredRegionRevealsIt)
     Bus().Fire(PlayerAvatarDidEnterRegionSignal{"region/unknown", RegionState::None});
     Settle();
     EXPECT_EQ(GetServer().Count(Method::REVEAL_GAME_REGION), 1);
+}
+
+TEST_F(RegionStateTest, OnlyARevealThatCarriesThePatrolUpdatesIt)
+{
+    using testing::_;
+    InstallRegions(true);
+    StartRegions();
+    WaitForRegions();
+    const Protos::Player::PlayerMapPatrolProto patrolling{.PatrolStartMs = 2000, .PatrolEndMs = 1000};
+    auto patrol = std::make_shared<PlayerMapPatrolInfo>();
+    patrol->Set(&patrolling);
+    ON_CALL(players, PatrolInfo()).WillByDefault(testing::Return(patrol));
+    const auto account = [this] { return GetServer().GetAccount(GetServer().AccountIds().at(0)); };
+    account()->Get<Protos::Player::ClientPlayerProto>().PlayerMapPatrol = patrolling;
+
+    // On patrol with no beacon to place: the covered region is revealed, and the reply holds no patrol.
+    EXPECT_CALL(players, SetPatrolInfo(_)).Times(0);
+    Bus().Fire(PlayerAvatarDidEnterRegionSignal{HomeRegion(), RegionState::Covered});
+    Settle();
+    ASSERT_EQ(GetServer().Count(Method::REVEAL_GAME_REGION), 1);
+    testing::Mock::VerifyAndClearExpectations(&players);
+
+    // With a beacon held, the reveal places it and the reply brings the patrol that counted it.
+    Sandbox::PlayerInventory(GetServer(), *account()).SetItems(Sandbox::Regions::PATROL_BEACON_ITEM, 1);
+    Protos::Player::PlayerMapPatrolProto updated;
+    EXPECT_CALL(players, SetPatrolInfo(_)).WillOnce(testing::SaveArg<0>(&updated));
+    Bus().Fire(PlayerAvatarDidEnterRegionSignal{HomeRegion(), RegionState::Revealed});
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::REVEAL_GAME_REGION), 2);
+    EXPECT_EQ(updated.PatrolStartMs, patrolling.PatrolStartMs);
+    EXPECT_EQ(updated.PatrolSummaryStats.OrDefault().NumPatrolModeTypeBeaconsUsed, 1);
 }
 
 TEST_F(RegionStateTest, ARemovedRegionIsForgotten)

@@ -30,9 +30,10 @@ std::optional<BeaconInfo> RevealRegionResult::Beacon() const
 
 std::optional<Protos::Player::PlayerMapPatrolProto> RevealRegionResult::PlayerPatrol() const
 {
-    if (!Reply)
+    // A reply without a patrol says nothing of it; an empty message would read as patrol switched off.
+    if (!Reply || !Reply->PlayerMapPatrol)
         return std::nullopt;
-    return Reply->PlayerMapPatrol.OrDefault();
+    return *Reply->PlayerMapPatrol;
 }
 
 std::vector<Reward> CollectRegionRewardResult::Rewards() const

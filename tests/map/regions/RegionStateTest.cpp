@@ -53,7 +53,7 @@ TEST_F(RegionStateTest, WithBeaconsOffAVisitedRegionIsRevealedAndClaimedInOneBat
     }
 }
 
-TEST_F(RegionStateTest, ARefusedClaimFiresNoClaimSignal)
+TEST_F(RegionStateTest, ARefusedClaimIsAnnouncedWithoutRewards)
 {
     GetServer().On<Method::CLAIM_GAME_REGION>([](Sandbox::Call&, const ClaimGameRegionProto&) {
         return ClaimGameRegionOutProto{.Status = ClaimGameRegionOutProto::Types::Status::ERROR_INVENTORY_FULL};
@@ -64,7 +64,9 @@ TEST_F(RegionStateTest, ARefusedClaimFiresNoClaimSignal)
     WaitForRegions();
     Settle();
     EXPECT_EQ(TakeErrors("Failed to claim region: inventory full"), 1);
-    EXPECT_TRUE(claims.empty());
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].RegionID, HomeRegion());
+    EXPECT_FALSE(claims[0].Rewards);
     RegionState state = RegionState::None;
     ASSERT_TRUE(states->TryGetRegionState(HomeRegion(), state));
     EXPECT_EQ(state, RegionState::Revealed) << "the reveal went through";

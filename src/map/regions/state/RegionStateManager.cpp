@@ -61,9 +61,8 @@ void RegionStateManager::SetRegionState(const std::string& regionID, RegionState
                                                        MapRegionDidRevealSignal{regionID, result.Rewards});
                                            }},
                                           {this, [this, regionID](const ClaimRegionResult& result) {
-                                               // Only a claim that happened is announced.
-                                               if (result.Status == ClaimRegionStatus::Success)
-                                                   m_signalBus->Fire(MapRegionDidClaimSignal{regionID, result.Rewards});
+                                               // Every claim's end is announced; a refused one has no rewards.
+                                               m_signalBus->Fire(MapRegionDidClaimSignal{regionID, result.Rewards});
                                            }});
 }
 

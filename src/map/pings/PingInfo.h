@@ -30,7 +30,8 @@ struct PingInfo {
 
     bool operator==(const PingInfo& other) const
     {
-        return Type == other.Type && StartTime == other.StartTime && Origin == other.Origin;
+        // Origins carried through the map's transforms differ by roundings; they are still one ping.
+        return Type == other.Type && StartTime == other.StartTime && Approximately(Origin, other.Origin);
     }
 };
 

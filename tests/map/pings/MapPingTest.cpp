@@ -56,6 +56,30 @@ protected:
     Ref<MapPingManager> pings;
 };
 
+TEST(PingInfoTest, IsOnePingByKindStartAndOriginUpToARounding)
+{
+    const DateTime start = DateTime::FromUnixMilliseconds(1000);
+    const PingInfo ping{.Type = PingType::Response, .StartTime = start, .Origin = {10, 0, -4}, .Radius = 1};
+    const struct {
+        PingInfo other;
+        bool isSame;
+    } cases[] = {
+        {{.Type = PingType::Response, .StartTime = start, .Origin = {10.000001f, 0, -4}, .Radius = 7}, true},
+        {{.Type = PingType::Response, .StartTime = start, .Origin = {10, 0, -3.999999f}}, true},
+        {{.Type = PingType::Response, .StartTime = start, .Origin = {10.01f, 0, -4}}, false},
+        {{.Type = PingType::Call, .StartTime = start, .Origin = {10, 0, -4}}, false},
+        {{.Type = PingType::Response,
+          .StartTime = start + Engine::Duration::FromMilliseconds(1),
+          .Origin = {10, 0, -4}},
+         false},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ping == row.other, row.isSame) << row.other.Origin.x << " " << row.other.Origin.z;
+        if (row.isSame)
+            EXPECT_EQ(PingInfoHash()(ping), PingInfoHash()(row.other));
+    }
+}
+
 TEST_F(MapPingTest, AManualPingGrowsOverItsLifetimeAndAnAutomaticOneIsWholeAtOnce)
 {
     pings->AddPing(PingType::Response, {}, PingActivationType::Manual);

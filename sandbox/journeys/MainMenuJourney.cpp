@@ -8,7 +8,10 @@
 #include "characters/roster/BotsViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/TextField.h"
+#include "map/screen/MapViewController.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/playerpreferences/PlayerPreferences.h"
@@ -30,8 +33,17 @@ bool IsOpen()
 
 void OpenTheMenu(Journey& journey)
 {
-    journey.Tap("Menu");
+    // Two taps that reach the button in one frame, before the menu is up, open one menu. The menu covers the button in
+    // the frame of the first tap, so only a click sent twice shows it.
+    journey.WaitForText("Menu");
+    const Ref<Transform> menuButton = Scenes::FindComponent<Tavro::MapViewController>()->GetTransform().Find("Menu");
+    journey.Expect(bool(menuButton), "the map's menu button");
+    const Ref<Engine::Button> button = menuButton->GetSceneObject().GetComponent<Engine::Button>();
+    button->Clicked();
+    button->Clicked();
     journey.WaitFor("the menu", IsOpen<Tavro::MenuViewController>);
+    journey.RunSeconds(1);
+    journey.Expect(Scenes::FindComponents<Tavro::MenuViewController>().size() == 1, "one menu");
     journey.WaitForText("Patrols are here");
     journey.RunSeconds(1);
     journey.Screenshot("menu");

@@ -9,6 +9,7 @@
 #include "platform/social/core/AndroidRequestService.h"
 #include "platform/social/core/CrossGameSocialConstants.h"
 #include "platform/social/screens/InputEventService.h"
+#include "platform/social/screens/LocalizedText.h"
 #include "platform/social/screens/Modals.h"
 #include "platform/social/screens/addressbook/AddressBookImportGuiController.h"
 #include "platform/social/screens/addressbook/ContactInviteModals.h"
@@ -20,6 +21,7 @@
 #include "sandbox/server/features/AddressBook.h"
 #include "sandbox/server/features/CrossGameSocial.h"
 #include "sandbox/server/features/Friends.h"
+#include "ui/kit/UITextView.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {
@@ -173,6 +175,94 @@ TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
 
     screen->Close();
     EXPECT_TRUE(RunUntil([&] { return ended; })) << "closing the import ends the flow";
+}
+
+TEST_F(AddressBookFlowTest, RefusedInvitesSayWhyAndAnSmsCountsOnlyFiveFramesAfterItsHandOff)
+{
+    using Result = SendContactListFriendInviteResponse::Types::Result;
+    StateOf(ada).playerSettings.CompletedTutorials = {Tutorial::ADDRESS_BOOK_DISCOVERABILITY};
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, true);
+    Phone().SetContacts({{"Bo", {}, {"+15550002"}}, {"Ed", {}, {"+15550006"}}, {"Fay badword", {}, {"+15550007"}}});
+    std::atomic<Result> answer = Result::UNSET;
+    GetServer().On<Social::Protos::SocialAction::SEND_CONTACT_LIST_FRIEND_INVITE_V2>(
+        [&answer](Sandbox::Call&, const SendContactListFriendInviteRequest&) {
+            return SendContactListFriendInviteResponse{.Result = answer.load()};
+        });
+    manager->StartAbiOnboardingFlow();
+    const Ref<AddressBookImportGuiController> screen = LoadedImport();
+    ASSERT_TRUE(screen);
+    const Ref<ErrorControllerManager> toasts = manager->GetComponentInChildren<ErrorControllerManager>();
+    const auto toastKey = [&] {
+        const auto toast = toasts->Toast();
+        return toast ? toast->GetComponentInChildren<LocalizedText>()->Key() : std::string();
+    };
+    const auto textOf = [&](const std::string& key) {
+        for (const Ref<LocalizedText>& text : manager->GetSceneObject().GetComponentsInChildren<LocalizedText>()) {
+            if (text->Key() == key)
+                return text->GetText()->GetText();
+        }
+        return std::string();
+    };
+
+    // Full boxes keep the confirmation open, to try again; a friend limit closes it for its message.
+    struct Case {
+        Result result;
+        const char* toast;
+        const char* limitTitle;
+        const char* limitText;
+    };
+    const Case cases[] = {
+        {Result::ERROR_PLAYER_OUTBOX_FULL, "sender_outbox_full_error_message", nullptr, nullptr},
+        {Result::ERROR_PLAYER_INBOX_FULL, "contact_inbox_full_error_message", nullptr, nullptr},
+        {Result::ERROR_SENDER_HAS_MAX_FRIENDS, nullptr, "self_over_friend_limit_title", "You have 200 of 200 friends"},
+        {Result::ERROR_RECEIVER_HAS_MAX_FRIENDS, nullptr, "contact_over_friend_limit_title",
+         "They have 200 of 200 friends"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.result));
+        answer = c.result;
+        Row("Bo").OnClickInvite()();
+        const auto confirmations = manager->GetSceneObject().GetComponentsInChildren<ConfirmModalController>();
+        ASSERT_EQ(confirmations.size(), 1u);
+        const Ref<ConfirmModalController> confirmation = confirmations.front();
+        confirmation->Confirm();
+        if (c.toast) {
+            ASSERT_TRUE(RunUntil([&] { return !toastKey().empty() && Blocks() == 0; }));
+            EXPECT_EQ(toastKey(), c.toast);
+            RunFrames(30);
+            EXPECT_TRUE(confirmation) << "the confirmation stays open";
+            toasts->Hide();
+            confirmation->Cancel();
+            ASSERT_TRUE(RunUntil([&] { return !confirmation; }));
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return !textOf(c.limitTitle).empty(); }));
+            EXPECT_FALSE(confirmation) << "the confirmation closed first";
+            EXPECT_EQ(textOf(c.limitTitle), c.limitText);
+            EXPECT_FALSE(toasts->Toast());
+            for (const Ref<MessageModalController>& message :
+                 manager->GetSceneObject().GetComponentsInChildren<MessageModalController>())
+                message->ClickClose();
+            ASSERT_TRUE(RunUntil([&] { return textOf(c.limitTitle).empty(); }));
+        }
+    }
+
+    // A receiver's name that the server refuses sends no SMS.
+    Row("Fay badword").OnClickInvite()();
+    ASSERT_TRUE(RunUntil([&] { return !toastKey().empty(); }));
+    EXPECT_EQ(toastKey(), "inappropriate_receiver_name_error_message");
+    EXPECT_TRUE(Phone().SentSms().empty());
+    EXPECT_EQ(Blocks(), 0);
+    toasts->Hide();
+
+    // An SMS handed to the phone holds the screen for the rest of that frame and four more.
+    Row("Ed").OnClickInvite()();
+    ASSERT_TRUE(RunUntil([&] { return !Phone().SentSms().empty(); }));
+    int frames = 0;
+    while (Blocks() > 0 && frames < 20) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 4);
 }
 
 TEST_F(AddressBookFlowTest, WithoutAFullNameTheInputAsksAndCancellingItEndsTheImport)

@@ -133,6 +133,7 @@ TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
     EXPECT_EQ(Blocks(), 0);
 
     // A friend invite to Bo, asked once however often the button is tapped.
+    const std::string boContact = Row("Bo").InvitableContactInfo().ContactId;
     Row("Bo").OnClickInvite()();
     Row("Bo").OnClickInvite()();
     const auto confirmations = manager->GetSceneObject().GetComponentsInChildren<ConfirmModalController>();
@@ -142,6 +143,7 @@ TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
     const auto& incoming = GetServer().GetAccount(bo)->Get<Sandbox::FriendshipState>().incoming;
     EXPECT_NE(std::ranges::find(incoming, ada), incoming.end());
     EXPECT_EQ(screen->ContactList()->AllContacts().size(), 3u) << "Bo's row is gone";
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Removed 1 contacts with id " + boContact), 1);
     screen->SentMessage()->ClickClose();
     ASSERT_TRUE(RunUntil([&] { return !screen->SentMessage(); }));
 

@@ -228,7 +228,7 @@ void ContactListScroller::RemoveContactWithId(const std::string& contactId)
     const size_t removed = std::erase_if(m_allInvitableContactsData, [&](const InvitableContactCellData& row) {
         return row.InvitableContactInfo().ContactId == contactId;
     });
-    Log::Verbose("Removed {0} contacts", removed);
+    Log::Verbose("Removed {0} contacts with id {1}", removed, contactId);
     m_displayedInvitableContacts = m_allInvitableContactsData;
     Reload();
 }

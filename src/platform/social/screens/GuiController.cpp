@@ -47,6 +47,8 @@ void GuiController::Open()
 {
     if (m_currentState == TransitionState::Opening)
         return;
+    // A closing under way completes before the opening starts, so that its completion does not land in the middle
+    // of the opening and report the screen closed.
     StopTransitions();
     m_currentState = TransitionState::Opening;
     OnOpen();

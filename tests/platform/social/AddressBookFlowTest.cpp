@@ -64,7 +64,9 @@ protected:
                 "Input": {"Veltrix.Platform.CrossGameSocial.InputEventService": {"m_inputBlockingManager": "."},
                     "Veltrix.Platform.CrossGameSocial.InputBlockingManager": {"m_inputBlockingGuiPrefab": "Blocker"},
                     "children": {"Blocker": {"RectTransform": {}}}},
-                "Toasts": {"RectTransform": {}, "Veltrix.Platform.CrossGameSocial.ErrorControllerManager": {}}}})"));
+                "Toasts": {"RectTransform": {}, "Veltrix.Platform.CrossGameSocial.ErrorControllerManager": {"m_errorPrefab": {
+                    "Veltrix.Platform.CrossGameSocial.ErrorToastController": {"m_errorText": "Text"}, "children": {
+                        "Text": {"Label": {}, "UITextView": {}, "Veltrix.Platform.CrossGameSocial.LocalizedText": {}}}}}}}})"));
         manager->Initialize(Rpc(), GetPlugin()->DeviceManager(), "cv", Unowned([this] { ended = true; }), nullptr, "",
                             "");
     }
@@ -326,6 +328,87 @@ TEST_F(AddressBookFlowTest, AFailedTutorialsRequestOrRefusedChoiceEndsTheFlowUnb
     EXPECT_FALSE(manager->ImportScreen());
     EXPECT_FALSE(BookOf(ada).notified);
     EXPECT_EQ(manager->GetComponentInChildren<InputBlockingManager>()->BlockingCount(), 0);
+}
+
+TEST_F(AddressBookFlowTest, ARefusedEmailInviteShowsItsToastAndKeepsTheInvitationOpen)
+{
+    Phone().SetContacts({{"Cy badword", {"cy@example.test"}, {}}, {"Fay", {"fay@example.test"}, {}}});
+    StateOf(ada).playerSettings.CompletedTutorials = {Tutorial::ADDRESS_BOOK_DISCOVERABILITY};
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, true);
+    manager->StartAbiOnboardingFlow();
+    const Ref<AddressBookImportGuiController> screen = LoadedImport();
+    ASSERT_TRUE(screen);
+    const Ref<ErrorControllerManager> toasts = manager->GetComponentInChildren<ErrorControllerManager>();
+    ASSERT_TRUE(toasts);
+    const auto refusal = [&](const std::string& name, const std::function<void()>& arrange) {
+        arrange();
+        Row(name).OnClickInvite()();
+        EXPECT_TRUE(RunUntil([&] { return bool(screen->EmailInvite()); }));
+        if (!screen->EmailInvite())
+            return std::string("no invitation");
+        screen->EmailInvite()->OnClickSendInvite();
+        EXPECT_TRUE(RunUntil([&] { return bool(toasts->Toast()); })) << name;
+        RunFrames(5);
+        EXPECT_EQ(screen->EmailInvite()->CurrentState(), TransitionState::OpenComplete) << name;
+        EXPECT_EQ(Blocks(), 0) << name;
+        const std::string key = toasts->Toast() ? toasts->Toast()->GetComponentInChildren<LocalizedText>()->Key() : "";
+        toasts->Hide();
+        screen->EmailInvite()->Close();
+        EXPECT_TRUE(RunUntil([&] { return !screen->EmailInvite(); }));
+        return key;
+    };
+    using namespace CrossGameSocialConstants;
+    EXPECT_EQ(refusal("Cy badword", [] {}), BadReceiverNameErrorKey);
+    EXPECT_EQ(refusal("Fay", [&] { BookOf(ada).contacts.clear(); }), OnContactInviteGenericErrorMessageKey)
+        << "a contact the server does not know";
+    EXPECT_EQ(refusal("Fay",
+                      [&] {
+                          GetServer().Inject(Social::Protos::SocialAction::REFER_CONTACT_LIST_FRIEND_V2,
+                                             Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError), {.times = 1});
+                      }),
+              OnContactInviteGenericErrorMessageKey)
+        << "a failed request";
+    EXPECT_TRUE(BookOf(ada).referrals.empty());
+    EXPECT_EQ(screen->ContactList()->AllContacts().size(), 2u) << "no row is removed";
+}
+
+TEST(ManualPermissionInfoListTest, TheAndroidStepsAreTheLastMatchingEntrysOrTheLastDefaults)
+{
+    using Steps = std::optional<std::vector<ManualPermissionInstruction>>;
+    const auto entry = [](int32_t min, int32_t max, Steps steps, bool isDefault = false,
+                          PermissionType type = PermissionType::READ_CONTACTS) {
+        return AndroidManualPermissionInfo{.PermissionType = type,
+                                           .IsDefault = isDefault,
+                                           .minOsVersion = min,
+                                           .maxOsVersion = max,
+                                           .Instructions = std::move(steps)};
+    };
+    const auto steps = [](std::string key) { return Steps({{.InstructionTextKey = std::move(key)}}); };
+    ManualPermissionInfoList list;
+    list.AndroidInfoList = {entry(0, 0, steps("first default"), true),
+                            entry(21, 28, steps("old")),
+                            entry(29, 33, steps("mid")),
+                            entry(0, 0, steps("default"), true),
+                            entry(30, 30, steps("thirty")),
+                            entry(32, 35, std::nullopt),
+                            entry(0, 99, steps("other permission"), true, PermissionType::UNSET)};
+    const auto chosen = [&](int32_t version) {
+        const auto* found = list.GetAndroidInstructions(PermissionType::READ_CONTACTS, version);
+        return found ? found->front().InstructionTextKey : "none";
+    };
+    for (const auto& [version, expected] : std::vector<std::pair<int32_t, std::string>>{
+             {25, "old"},
+             {29, "mid"},
+             {30, "thirty"}, // the later of two overlapping entries
+             {31, "mid"},
+             {33, "default"}, // the last match has no steps
+             {36, "default"},
+             {10, "default"},
+         })
+        EXPECT_EQ(chosen(version), expected) << version;
+
+    list.AndroidInfoList = {entry(21, 28, steps("old"))};
+    EXPECT_EQ(chosen(34), "none") << "no default and no match";
 }
 
 } // namespace

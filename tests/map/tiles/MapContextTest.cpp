@@ -245,6 +245,31 @@ TEST_F(MapContextTest, NewSettingsDropOnlyTheTilesWhoseAreaOrProviderChanged)
     EXPECT_EQ(m_network->Urls().size(), 2);
 }
 
+TEST_F(MapContextTest, GroundOfOldSettingsLeavesTheScreenWhenAViewWantsItsPlaceBeforeTheNextFrame)
+{
+    ServeAtOnce();
+    m_settings.Deliver(TownComposition(ORIGIN, MapType::OSM));
+    const ViewPoint view = OneTileAt(TOWN);
+    EXPECT_TRUE(m_context.SetView(0, view));
+    PublishUntil(1);
+    const auto [id, old] = *m_stream.ActiveTiles().begin();
+    std::vector<uint64_t> withdrawn;
+    m_stream.MapTileDeleted += Unowned([&](const std::shared_ptr<MapTile>& tile) { withdrawn.push_back(tile->Id()); });
+
+    m_settings.Deliver(TownComposition(ORIGIN, MapType::OSM, 2));
+    EXPECT_TRUE(m_context.SetView(0, view)); // no frame publishes in between
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the old ground is still shown";
+        std::this_thread::yield();
+        m_context.UpdateTiles(&m_stream);
+    } while (m_stream.ActiveTiles().contains(id) && m_stream.ActiveTiles().at(id) == old);
+    EXPECT_THAT(m_network->Urls().back(), HasSubstr("/OSM/2/"));
+    EXPECT_EQ(withdrawn, std::vector<uint64_t>{id});
+    ASSERT_EQ(m_stream.ActiveTiles().size(), 1);
+    EXPECT_NE(m_stream.ActiveTiles().at(id), old);
+}
+
 TEST_F(MapContextTest, AFetchCancelledAndWantedAgainLeavesNoHole)
 {
     m_settings.Deliver(TownComposition(ORIGIN, MapType::OSM));

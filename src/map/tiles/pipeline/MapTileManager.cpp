@@ -226,6 +226,10 @@ void MapTileManager::SyncReadyTiles(ITileStreamService& tileStreamService)
         if (!processed) {
             m_tiles.Erase(index);
         } else if (m_tiles.contains(index)) {
+            // New settings may replace a shown tile whose place stayed wanted: its old ground must leave first.
+            if (const auto shown = m_activeTiles.find(index);
+                shown != m_activeTiles.end() && shown->second != processed->Tile)
+                tileStreamService.DeleteTile(index);
             m_tileCopyrights.insert_or_assign(index, processed->CopyrightInfo);
             tileStreamService.AddReadyTile(processed->Tile);
             m_activeTiles.insert_or_assign(index, processed->Tile);

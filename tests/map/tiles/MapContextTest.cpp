@@ -270,6 +270,28 @@ TEST_F(MapContextTest, GroundOfOldSettingsLeavesTheScreenWhenAViewWantsItsPlaceB
     EXPECT_NE(m_stream.ActiveTiles().at(id), old);
 }
 
+TEST(MapCopyrightTest, TheLatestYearThenEachProviderOnceInDictionaryOrder)
+{
+    struct Case {
+        std::vector<CopyrightInfo> tiles;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{2019, {"B", "A"}}}, "©2019 A, B"},
+        {{{0, {"B", "A"}}}, "A, B"},
+        {{{2019, {}}}, "©2019"},
+        {{{2017, {"b"}}, {2019, {"C", "b"}}}, "©2019 b, C"},
+        {{{0, {"Mapbox"}}, {0, {"© OpenStreetMap contributors"}}}, "© OpenStreetMap contributors, Mapbox"},
+    };
+    for (const Case& row : cases) {
+        std::map<uint64_t, CopyrightInfo> copyrights;
+        for (const CopyrightInfo& tile : row.tiles)
+            copyrights.emplace(copyrights.size(), tile);
+        EXPECT_EQ(MapTileManager::CollectCopyrightDisplay(copyrights), row.line);
+    }
+}
+
 TEST_F(MapContextTest, AFetchCancelledAndWantedAgainLeavesNoHole)
 {
     m_settings.Deliver(TownComposition(ORIGIN, MapType::OSM));

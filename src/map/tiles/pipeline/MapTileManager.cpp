@@ -1,5 +1,6 @@
 #include "map/tiles/pipeline/MapTileManager.h"
 
+#include "engine/base/Text.h"
 #include "map/tiles/Log.h"
 #include "map/tiles/coordinates/Projections.h"
 #include "map/tiles/pipeline/ITileStreamService.h"
@@ -253,14 +254,23 @@ void MapTileManager::SyncReadyTiles(ITileStreamService& tileStreamService)
 
 std::string MapTileManager::CollectCopyrightDisplay() const
 {
-    if (m_tileCopyrights.empty())
+    return CollectCopyrightDisplay(m_tileCopyrights);
+}
+
+std::string MapTileManager::CollectCopyrightDisplay(const std::map<uint64_t, CopyrightInfo>& copyrights)
+{
+    if (copyrights.empty())
         return "";
     uint16_t year = 0;
-    std::set<std::string> providers;
-    for (const auto& [index, copyright] : m_tileCopyrights) {
+    std::set<std::string> unique;
+    for (const auto& [index, copyright] : copyrights) {
         year = std::max(year, copyright.Year);
-        providers.insert(copyright.Providers.begin(), copyright.Providers.end());
+        unique.insert(copyright.Providers.begin(), copyright.Providers.end());
     }
+    // In the platform's dictionary order, as the player reads names, not by their bytes ("b" before "C").
+    std::vector<std::string> providers(unique.begin(), unique.end());
+    std::ranges::stable_sort(providers,
+                             [](const std::string& a, const std::string& b) { return Text::Compare(a, b) < 0; });
     std::string text = year != 0 ? fmt::format("©{}", year) : "";
     if (!providers.empty())
         text += fmt::format("{}{}", year != 0 ? " " : "", fmt::join(providers, ", "));

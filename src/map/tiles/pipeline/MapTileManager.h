@@ -65,6 +65,8 @@ public:
     void RemoveView(int32_t id) { m_viewpointsData.erase(id); }
     void SyncReadyTiles(ITileStreamService& tileStreamService);
     std::string CollectCopyrightDisplay() const;
+    /// The line that credits these tiles: the latest year, then each provider once, in dictionary order.
+    static std::string CollectCopyrightDisplay(const std::map<uint64_t, CopyrightInfo>& copyrights);
     void OnSettings(const Proto::TEMP::MapCompositionRoot& message);
 
     /// The level for a view, before rounding.

@@ -70,6 +70,8 @@ void Play(Journey& journey)
     journey.RunSeconds(0.5);
     journey.Screenshot("places");
     journey.Tap("Alamo Square");
+    journey.RunSeconds(0.5); // The list brings the place to its middle.
+    journey.Screenshot("alamo-square-chosen");
     journey.Tap("Teleport here");
     journey.WaitFor("the player at Alamo Square", &IsAtAlamoSquare);
     journey.Tap("TeleportViewController (Clone)/View/SafeArea/Close");

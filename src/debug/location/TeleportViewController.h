@@ -2,7 +2,18 @@
 
 #include "engine/math/Color.h"
 #include "map/tiles/kit/LatLng.h"
+#include "ui/lists/AnimatedDriftelCell.h"
+#include "ui/lists/StandardScrollViewContext.h"
+#include "ui/lists/UIScrollView.h"
 #include "ui/screens/UIViewController.h"
+
+namespace Engine {
+class RoundedImage;
+}
+
+namespace Nerin {
+class UITextView;
+}
 
 namespace Tavro {
 
@@ -17,30 +28,44 @@ struct TeleportLocationViewModel {
     LatLng LatLng;
 };
 
-/// The named places that a tester can jump to: one is chosen, and the teleport button moves the simulated position
-/// there.
+/// One place of the teleporter's list: its name, on the chosen or the plain background. The list slides it.
+class TeleportLocationCell final : public AnimatedDriftelCell<TeleportLocationViewModel, StandardScrollViewContext> {
+public:
+    static void Describe(TypeBuilder<TeleportLocationCell>& type);
+
+    void UpdateContent(const TeleportLocationViewModel& item) override;
+
+private:
+    Ref<Nerin::UITextView> m_nameText;
+    Ref<Engine::RoundedImage> m_background;
+    Color m_selectedColor = {0.21f, 0.82f, 0.73f};
+    Color m_unselectedColor = {0.16f, 0.21f, 0.31f};
+};
+
+class TeleportLocationScrollView final : public UIScrollView<TeleportLocationViewModel> {
+public:
+    static void Describe(TypeBuilder<TeleportLocationScrollView>& type) { type.NoMembers(); }
+};
+
+/// The named places that a tester can jump to: the list snaps to the chosen one, and the teleport button moves the
+/// simulated position there.
 class TeleportViewController final : public UIViewController {
 public:
     static void Describe(TypeBuilder<TeleportViewController>& type);
 
     int SelectedLocationIndex() const { return m_selectedLocationIndex; }
-    void SelectLocation(int index);
     void Teleport();
 
 private:
     void ViewDidLoad() override;
     void ViewWillUnload() override;
     void ConfigureViews() override;
-    void ShowSelection();
+    void OnSelectionChanged(int index) { m_selectedLocationIndex = index; }
 
-    Ref<UIButton> m_cellTemplate;
-    Ref<Transform> m_list;
+    Ref<TeleportLocationScrollView> m_list;
     Ref<UIButton> m_teleportButton;
-    Color m_selectedColor = {0.21f, 0.82f, 0.73f};
-    Color m_unselectedColor = {0.16f, 0.21f, 0.31f};
 
     std::vector<TeleportLocationViewModel> m_locations;
-    std::vector<Ref<UIButton>> m_cells;
     int m_selectedLocationIndex = 0;
     Ref<IDebugTeleportManager> m_teleportManager;
     Ref<DebugTeleportLocations> m_teleportLocations;

@@ -1,27 +1,50 @@
+#include "account/player/PlayerGameMasterTemplates.h"
 #include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
+#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerProgressionManager.h"
+#include "account/progression/VXProgressionService.h"
+#include "assets/archives/IconArchives.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
+#include "characters/buddy/BuddyCharacterDataUtility.h"
+#include "characters/loadout/CharacterLoadoutSystemInstaller.h"
+#include "characters/models/CharacterSettings.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
+#include "core/permissions/IPermissionsProvider.h"
+#include "core/permissions/PermissionsManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/TextField.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
+#include "missions/narrative/ContactGameMasterTemplates.h"
 #include "raid/lobby/LobbyPlayerInviteCell.h"
 #include "raid/lobby/LobbyPlayerInviteViewController.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/ILobby.h"
 #include "raid/preraid/JoinPrivateLobbyViewController.h"
+#include "raid/preraid/MapRaidViewController.h"
 #include "raid/widgets/LobbyCodeUIView.h"
+#include "signals/CharacterSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/InventorySignals.h"
+#include "signals/LocalizationSignals.h"
+#include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
+#include "signals/ShopSignals.h"
 #include "signals/SocialSignals.h"
+#include "signals/StringTemplateSignals.h"
+#include "signals/TemplateSignals.h"
+#include "social/ISocialWebManager.h"
 #include "social/VXSocialService.h"
 #include "social/friends/IFriend.h"
+#include "social/hub/SocialViewController.h"
 #include "social/settings/SocialSettings.h"
 #include "tests/raid/RaidTest.h"
+#include "tests/support/MockSocialService.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
@@ -31,6 +54,18 @@ namespace Tavro {
 namespace {
 
 using Method = Protos::Method;
+
+class AllowedPermissions final : public IPermissionsProvider {
+public:
+    bool IsAuthorized(Permission) const override { return true; }
+    PermissionStatus GetPermissionStatus(Permission) const override { return PermissionStatus::Authorized; }
+    void RequestPermission(Permission, PermissionCallback done) override { done(PermissionStatus::Authorized); }
+};
+
+class MockSocialWebManager : public ISocialWebManager {
+public:
+    MOCK_METHOD(void, Open, (const std::string&), (override));
+};
 
 /// A public lobby of the home raid, joined by Ada, whose friends are the sandbox's Brisa, xAbc, Tomek and xyz.
 /// The stage stands before the services start, so this binds what the raid tests bind, less the fights.
@@ -56,6 +91,15 @@ protected:
             .WithInterfaces()
             .OnlyFor<ProfilePictureAssetArchive>();
         container.Bind<ProfilePictureAssetArchive>().WithInterfaces();
+        // The social hub that a notice opens beside the lobby.
+        container.BindInstance<IGiftingManager>(Ref(&m_gifting));
+        container.BindInstance<ISocialWebManager>(Ref(&m_web));
+        container.Bind<VXInventoryService>().WithInterfaces();
+        container.Bind<Inventory>().WithInterfaces();
+        container.Bind<PlayerGameMasterTemplates>().WithInterfaces();
+        container.Bind<VXProgressionService>().WithInterfaces();
+        Instantiate(Content::Parse<CharacterLoadoutSystemInstaller>(R"({"CharacterLoadoutSystemInstaller": {}})"))
+            ->InstallBindings(container);
         // The stage's bus was made before these services were bound, so it hears of their signals here.
         DeclareOnTheBus<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,
                         InboxDidUpdateSignal, FriendsListDidUpdateSignal, CombatDidFinishSignal, CombatDidLeaveSignal,
@@ -63,8 +107,14 @@ protected:
                         CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal,
                         PlayerProgressionDidUpdateSignal, PlayerProgressionDidUpdateSignalV2, LoginDidSucceedSignal,
                         LogoutSignal, GameStateDidChangeSignal, PushTokenReceivedSignal, FriendCodeDidUpdateSignal,
-                        DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
-                        GlobalSocialSettingsDidUpdateSignal>();
+                        DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal, GlobalSocialSettingsDidUpdateSignal,
+                        DidOpenGiftSignal, DidSendGiftSignal, GameStateDidHardResetSignal,
+                        MapRegionStateDidChangeSignal, PlayerDidLevelUpSignal,
+                        GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>,
+                        GameMasterTemplateDidUpdateSignal<ICharacterLoadoutGameMasterTemplates>,
+                        ShopBalancesDidUpdateSignal, QuoriteRecordDidUpdateSignal, CharacterLoadoutDidUpdateSignal,
+                        BuddyCharacterDidUpdateSignal, CharacterModItemEquipmentDidChangeSignal,
+                        TinkrelRecordDidUpdateSignal, TinkrelCombatCardDetailsDidRefreshSignal>();
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string("Ada")));
         StartContainer();
         RunFrames();
@@ -93,6 +143,8 @@ protected:
         m_search = field ? field->GetComponent<Engine::TextField>() : nullptr;
     }
 
+    MapRaidData HomeRaid() { return HomeRaidOn(GetServer()); }
+
     void TearDown() override
     {
         TakeErrors("sprite: No asset template exists");
@@ -116,6 +168,9 @@ protected:
     bool CanInvite() const { return Find(*m_screen, "Invite")->GetComponent<UIButton>()->IsInteractable(); }
 
     TestGameStates m_states;
+    testing::NiceMock<MockGiftingManager> m_gifting;
+    testing::NiceMock<MockSocialWebManager> m_web;
+    AllowedPermissions m_permissions;
     testing::NiceMock<MockPlayerManager> m_player;
     AvatarPortraitTemplates m_portraits;
     Ref<MatchmakingManager> m_matchmaking;
@@ -230,6 +285,56 @@ TEST_F(LobbyScreensTest, TheKeypadKeepsTheLastThreeValuesAndAWrongCodeShowsTheNo
     TakeErrors("ERROR_EXISTING_LOBBY_NOT_FOUND");
     EXPECT_TRUE(enter->IsInteractable());
     EXPECT_EQ(shown(), (std::vector<int32_t>{1, 7, 2}));
+}
+
+TEST_F(LobbyScreensTest, AStartedRaidClosesTheSocialHubOpenBesideTheLobby)
+{
+    const auto templates = Resolve<CombatGameMasterTemplates>();
+    templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN",
+                                    {.Character = Protos::Common::Character::CHARACTER_KESTRIN});
+    for (auto enemy :
+         {Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER, Protos::Common::Character::CHARACTER_NOCTURI_HACKER})
+        templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
+    // What the hub's own tabs need: the player's profile and the friends list.
+    Container& container = GetContainer();
+    container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+    container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
+    container.BindInstance<IPermissionsProvider>(m_permissions);
+    container.Bind<PlayerDataUtility>();
+    container.Bind<BuddyCharacterDataUtility>();
+    container.Bind<PermissionsManager>().WithInterfaces();
+    container
+        .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+            R"({"$type": "SerializableAssetContextConfiguration"})"))
+        .AsOwnClass()
+        .OnlyFor<CharacterPortraitArchive>();
+    container.Bind<CharacterPortraitArchive>().AsOwnClass();
+    container.BindInstance(Content::Load<InventoryItemIconAssetArchive>("inventory/InventoryItemIcons")).AsOwnClass();
+    DeclareOnTheBus<CodenameDidChangeSignal, ProfilePictureDidChangeSignal, SendOnlyGiftsDidUpdateSignal,
+                    GlobalFeatureGateSettingsDidUpdateSignal, DidFriendInviteSendSignal>();
+    // The hub as a notice about a friend opens it, below the screens already open.
+    const auto hub =
+        Window().Present<SocialViewController>(false, {m_matchmaking.Get(), [](SocialViewController& screen) {
+                                                           screen.Prepare(SocialViewController::Mode::Friends);
+                                                           screen.GetTransform().SetAsFirstSibling();
+                                                       }});
+    ASSERT_TRUE(hub);
+    // The lobby stands over the raid's screen that joined it, which is its parent, as from the pre-raid screen.
+    const auto joiner = Window().Present<MapRaidViewController>(
+        false, {m_matchmaking.Get(), [this](MapRaidViewController& screen) { screen.Prepare(nullptr, HomeRaid()); }});
+    ASSERT_TRUE(joiner);
+    RunFrames(2);
+    const auto lobby = PresentRaidLobby(*joiner, joiner, m_matchmaking->CurrentLobby(), HomeRaid());
+    ASSERT_TRUE(lobby);
+    RunFrames(2);
+    const int starts = GetServer().Count(Method::START_RAID);
+    GetServer().AdvanceClock(Duration::FromSeconds(Sandbox::RaidWorld::PUBLIC_JOIN_MS / 1000.0 + 1));
+    ServerTime::SetUTCNow(GetServer().Now());
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::START_RAID) > starts; }, 30));
+    EXPECT_TRUE(RunUntil([] { return !Scenes::FindComponent<RaidLobbyViewController>(); }, 30));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(Scenes::FindComponent<MapRaidViewController>());
+    EXPECT_FALSE(Scenes::FindComponent<SocialViewController>());
 }
 
 } // namespace

@@ -42,6 +42,16 @@ inline void InstallRaidServices(Container& container)
     container.Bind<MatchmakingManager>().WithInterfaces().Eager();
 }
 
+/// The raid of the phone's home region on that server, as the map has it.
+inline MapRaidData HomeRaidOn(Sandbox::Server& server)
+{
+    const Protos::Map::ClientMapObjectProto region =
+        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+    const auto& info = *server.State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
+    Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
+    return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);
+}
+
 /// Matchmaking, raids and the combat underneath, against the sandbox's server, with the raid of the phone's home
 /// region. The playback is played by the test: it applies each queued combat message to the session at once.
 class RaidTest : public RPCTest {
@@ -87,14 +97,7 @@ protected:
     }
 
     /// The raid of the home region, as the map has it.
-    MapRaidData HomeRaid()
-    {
-        const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
-            Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
-        const auto& info = *GetServer().State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
-        Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
-        return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);
-    }
+    MapRaidData HomeRaid() { return HomeRaidOn(GetServer()); }
 
     /// Sends through the callback-taking operation and runs until its answer.
     template <class Result, class Operation>

@@ -22,6 +22,8 @@
 #include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "social/hub/ISocialScreen.h"
+#include "ui/kit/UIRootView.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/Spinner.h"
@@ -199,10 +201,16 @@ void RaidLobbyViewController::OnRaidStarted(const StartRaidResult& result)
         return;
     if (result.DidSucceed()) {
         m_spinner->Hide();
-        if (const Ref<Nerin::UIViewController> parent = ParentViewController())
-            parent->Dismiss();
-        else
-            Dismiss();
+        const Ref<Nerin::UIViewController> parent = ParentViewController();
+        Nerin::UIViewController& closing = parent ? *parent : *this;
+        // A social hub opened from a notice stands beside the lobby's screens and would otherwise stay over the fight.
+        const Ref<ISocialScreen> hub = m_window && m_window->RootView()
+                                           ? m_window->RootView()->GetComponentInChildren<ISocialScreen>()
+                                           : Ref<ISocialScreen>();
+        if (hub)
+            hub->DismissSocialScreen();
+        if (!hub || closing.GetComponentInParent<ISocialScreen>(true) != hub)
+            closing.Dismiss();
         return;
     }
     if (result.Result == Result::ERROR_RAID_DOES_NOT_EXIST || result.Result == Result::ERROR_RAID_CLOSING

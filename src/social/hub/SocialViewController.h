@@ -4,6 +4,7 @@
 #include "protocol/ui/MenuIconFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/SocialSignals.h"
+#include "social/hub/ISocialScreen.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>
@@ -24,7 +25,9 @@ struct GetFriendsGiftDataResult;
 class UITabsView;
 
 /// The social hub: the player's own profile and the friends list, as two tabs.
-class SocialViewController final : public UIViewController, public ISignalListener<DidOpenGiftSignal> {
+class SocialViewController final : public UIViewController,
+                                   public ISocialScreen,
+                                   public ISignalListener<DidOpenGiftSignal> {
 public:
     enum class Mode : int32_t { Me = 0, Friends = 1 };
 
@@ -47,6 +50,7 @@ public:
     /// A friend holds an unopened gift for the player.
     bool ShowsFriendsPip() const { return m_showsFriendsPip; }
 
+    void DismissSocialScreen() override { Dismiss(); }
     void OnSignalFired(const DidOpenGiftSignal& signal) override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/enemy/CombinerEnemyObjectManager.h"
 #include "ar/vivur/enemy/CombinerFlyingShips.h"
+#include "ar/vivur/enemy/CombinerShieldController.h"
 #include "ar/vivur/hud/CombinerDebugPanelView.h"
 #include "ar/vivur/minimap/CombinerMinimapView.h"
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
@@ -33,10 +34,12 @@
 #include "map/regions/titans/MapVivurManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/Vivur.h"
 
 namespace Sandbox {
 
@@ -128,6 +131,36 @@ Ref<Screen> ManTheStation(Journey& journey, const Ref<Tavro::ICombinerStation>& 
     journey.WaitFor("the station's screen", [] { return static_cast<bool>(Scenes::FindComponent<Screen>()); });
     journey.RunSeconds(0.5);
     return Scenes::FindComponent<Screen>();
+}
+
+constexpr std::string_view WARNING = "event:/SFX/Warning";
+constexpr std::string_view SHIELD_DOWN = "event:/SFX/CombinerShieldPowerDown";
+
+/// How often this phone has played the sound.
+size_t Heard(Journey& journey, std::string_view sound)
+{
+    const auto& played = journey.GetDevice().Get<DeviceAudio>().Played();
+    return static_cast<size_t>(std::ranges::count(played, sound));
+}
+
+Ref<Tavro::HackingStation> TheHackingStation()
+{
+    return Scenes::FindComponent<Tavro::HackingStation>();
+}
+
+/// The hacking station is still breaking into the vivur's systems when the fight begins: a hack only warns.
+void HackTooSoon(Journey& journey)
+{
+    journey.WaitFor("the hacking station", [] { return static_cast<bool>(TheHackingStation()); });
+    const Ref<Tavro::HackingStation> hacking = TheHackingStation();
+    journey.Expect(!hacking->IsCharged(), "the hacking station still charging");
+    ManTheStation<Tavro::HackingStationViewController>(journey, hacking);
+    const size_t warnings = Heard(journey, WARNING);
+    journey.Tap("Hack");
+    journey.WaitFor("the warning of a hack too soon", [&] { return Heard(journey, WARNING) > warnings; });
+    journey.Screenshot("hacking-station-charging");
+    Scenes::FindComponent<Tavro::StationViewControllerHandler>()->DismissStationView();
+    journey.RunSeconds(0.5);
 }
 
 Ref<Tavro::CombinerProjectile> AProjectileInTheAir()
@@ -264,6 +297,37 @@ void ScanAndCommand(Journey& journey)
     journey.RunSeconds(0.5);
 }
 
+/// The vivur raises its shield; at the charged hacking station a hack strips it on this phone, with no warning.
+void HackTheShield(Journey& journey)
+{
+    SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
+    const Matrix4 standing = platform.Room().PhonePose();
+    const Ref<Tavro::HackingStation> hacking = TheHackingStation();
+    const Ref<Tavro::CombinerShieldController> shield = Scenes::FindComponent<Tavro::CombinerShieldController>();
+    journey.Expect(hacking && shield, "the hacking station and the vivur's shield");
+    if (!hacking || !shield)
+        return;
+    journey.WaitFor("the hacking station charged", [&] { return hacking->IsCharged(); });
+    ShieldTheVivur(journey.GetServer(), 60'000);
+    journey.WaitFor("the vivur's shield up", [&] { return shield->IsShieldActive(); });
+    WalkUpTo<Tavro::HackingStationViewController>(journey, hacking, standing);
+    journey.Expect(!Scenes::FindComponent<Tavro::CommandStationViewController>(), "the command screen left behind");
+    journey.Expect(shield->IsShieldActive(), "the vivur still shielded");
+    journey.Screenshot("hacking-station");
+    const size_t warnings = Heard(journey, WARNING);
+    const size_t downs = Heard(journey, SHIELD_DOWN);
+    journey.Tap("Hack");
+    journey.WaitFor("the hack to strip the vivur's shield", [&] { return Heard(journey, SHIELD_DOWN) > downs; });
+    journey.Expect(Heard(journey, WARNING) == warnings, "no warning for a charged hack");
+    // The server's shield would come back with the next update; the fight goes on without it.
+    ShieldTheVivur(journey.GetServer(), 0);
+    journey.WaitFor("the vivur unshielded", [&] { return !shield->IsShieldActive(); });
+    platform.Room().SetPhonePose(standing);
+    journey.WaitFor("the hacking station left",
+                    [] { return !Scenes::FindComponent<Tavro::HackingStationViewController>(); });
+    journey.RunSeconds(0.5);
+}
+
 /// The turret brings the vivur's weak point down, which stuns it: the air strike lights, and the player calls it in.
 void StunAndStrike(Journey& journey)
 {
@@ -311,6 +375,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("vivur");
+    HackTooSoon(journey);
     ShowTheSky(journey);
 
     // The vivur fires its first volley: two projectiles fly at the players.
@@ -365,6 +430,7 @@ void Play(Journey& journey)
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
     journey.Screenshot("shield");
     ScanAndCommand(journey);
+    HackTheShield(journey);
 
     // With the rule off, the player's own turret shows wherever the player stands, with the shield and the strike.
     journey.Tap("Proximity");
@@ -400,8 +466,8 @@ const Script
     SCRIPT("Hosts a vivur's fight: the sky shows where the wall was, the vivur fires, the turret shoots a projectile "
            "down, another lands, a "
            "refused shot, walking into a pickup refills the ammo, the shield station shields the players, the "
-           "scanner marks the vivur's weak spots, the command station shows the room from above, and the landings "
-           "lose the fight",
+           "scanner marks the vivur's weak spots, the command station shows the room from above, the hacking "
+           "station strips the vivur's shield once it has charged, and the landings lose the fight",
            &Play);
 
 } // namespace

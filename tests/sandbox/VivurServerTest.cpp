@@ -67,14 +67,17 @@ TEST_F(VivurServerTest, AStartBringsTheVivurThePlayerAndTheRoom)
     const auto& objects = combat.VivurOrmek->SpawnedObjects;
     EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object.Enemy().Get() != nullptr; }), 1);
     EXPECT_TRUE(std::ranges::any_of(objects, [](const auto& o) { return o.SpawnedObject->ObjectId == "drone-0"; }));
-    // The scanner and the command station stand too, of no kind the server knows, as their templates name them.
-    for (const std::string id : {"station-scanner", "station-command"}) {
+    // The scanner, the command station and the hacking station stand too, of no kind the server knows, as their
+    // templates name them. Only the hacking station is still charging: it is first ready half a minute in.
+    for (const std::string id : {"station-scanner", "station-command", "station-hacking"}) {
         const auto found =
             std::ranges::find_if(objects, [&](const auto& o) { return o.SpawnedObject->ObjectId == id; });
         ASSERT_NE(found, objects.end()) << id;
         EXPECT_EQ(found->SpawnedObject->PrefabId, id);
         ASSERT_TRUE(found->Station()) << id;
         EXPECT_EQ(found->Station()->Station, VivurCombatStation::VIVUR_COMBAT_STATION_UNSET) << id;
+        EXPECT_EQ(found->Station()->NextUseAvailableMs, id == "station-hacking" ? combat.CombatStartMs + 30'000 : 0)
+            << id;
     }
     // A second start of the same fight by the same player adds nobody.
     EXPECT_EQ(Start().Combat->CombatLog.size(), 3u);

@@ -1,3 +1,4 @@
+#include "sandbox/server/features/Vivur.h"
 #include "protocol/common/Character.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
@@ -65,17 +66,22 @@ const StationKind STATIONS[] = {
 };
 
 /// The stations that stand at the play area's sides and are worked on the phones alone: the scanner marks the vivur's
-/// weak spots for every phone of the room, the command station shows the room from above. The server has no kind and
-/// no use for either, so a use that names one is refused.
+/// weak spots for every phone of the room, the command station shows the room from above, the hacking station strips
+/// the vivur's shield. The server has no kind and no use for any of them, so a use that names one is refused.
 struct SideStation {
     const char* objectId;
     float x;
     float z;
+    int64_t chargeMs; ///< How long after the fight's start the station is first ready.
 };
 
+/// The hacking station needs the fight's first half minute to break into the vivur's systems.
+constexpr int64_t HACK_CHARGE_MS = 30'000;
+
 const SideStation SIDE_STATIONS[] = {
-    {"station-scanner", -3.6f, 1.5f},
-    {"station-command", 3.6f, 1.5f},
+    {"station-scanner", -3.6f, 1.5f, 0},
+    {"station-command", 3.6f, 1.5f, 0},
+    {"station-hacking", -3.6f, 3.8f, HACK_CHARGE_MS},
 };
 
 /// The robot that every player fights with.
@@ -200,7 +206,9 @@ SandboxVivurFight NewFight(const std::string& combatId, int64_t vivurId, int64_t
     for (const SideStation& side : SIDE_STATIONS) {
         auto station = SpawnedObject(side.objectId, side.objectId, side.x, side.z);
         station.SpawnedObjectType = ObjectType::SPAWNED_OBJECT_TYPE_STATION;
-        station.SetStation({.Station = Vivur::VivurCombatStation::VIVUR_COMBAT_STATION_UNSET});
+        station.SetStation({.Station = Vivur::VivurCombatStation::VIVUR_COMBAT_STATION_UNSET,
+                            .LastUsedMs = side.chargeMs > 0 ? now : 0,
+                            .NextUseAvailableMs = side.chargeMs > 0 ? now + side.chargeMs : 0});
         ormek.SpawnedObjects.push_back(std::move(station));
     }
     fight.nextPickupMs = now;
@@ -669,5 +677,15 @@ const Server::Feature VIVUR([](Server& server) {
 });
 
 } // namespace
+
+void ShieldTheVivur(Server& server, int64_t forMs)
+{
+    const int64_t endMs = forMs > 0 ? server.Now().ToUnixMilliseconds() + forMs : 0;
+    auto fights = server.State<VivurFights>();
+    for (auto& [id, fight] : fights->byId) {
+        fight.combat.Opponent.Mutable().MutableAi().ShieldEndMs = endMs;
+        fight.combat.Players[std::to_string(VIVUR_INDEX)].MutableAi().ShieldEndMs = endMs;
+    }
+}
 
 } // namespace Sandbox

@@ -1,3 +1,5 @@
+#include "assets/contexts/SerializableAssetContextConfiguration.h"
+#include "characters/art/CharacterPrefabArchives.h"
 #include "core/location/ILocationProvider.h"
 #include "core/scenes/SceneNodeActiveStateChanger.h"
 #include "engine/content/Content.h"
@@ -13,8 +15,10 @@
 #include "protocol/settings/GlobalSettings.h"
 #include "raid/map/MapRaidSignals.h"
 #include "sandbox/content/Authored.h"
+#include "signals/TemplateSignals.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/map/regions/RegionsTest.h"
+#include "tests/map/regions/ServerClock.h"
 
 namespace Tavro {
 namespace {
@@ -191,12 +195,13 @@ TEST_F(RegionPOITest, ADisabledRegionLosesItsPostAtTheNextRefreshAndKeepsItsClas
     EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), 1u);
 }
 
-/// The map's own signal post and its cartridges' effects.
+/// The map's own signal post, its cartridges' effects and the raid's point that takes its place.
 class SignalPostTest : public RegionPOITest {
 protected:
     std::string_view Installer() const override
     {
         return R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@scenes/map-scene/SignalPost",
+            "m_raidPOIPrefab": "@scenes/map-scene/RaidPOI",
             "m_poiEffectAssetArchive": "@scenes/map-scene/POIEffectArchive", "m_poiParentTransform": "Points"},
             "children": {"Points": {}}})";
     }
@@ -205,6 +210,30 @@ protected:
     {
         container.Bind<MapPingManager>().WithInterfaces();
         container.Bind<MapPingableManager>().WithInterfaces();
+        // The raid's boss preview would come from these; a raid without enemies shows none.
+        container.Bind<RaidPOICharacterPrefabArchive>().AsOwnClass();
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration", "m_activateImmediately": true})"))
+            .OnlyFor<RaidPOICharacterPrefabArchive>();
+        DeclareSignals<GameMasterTemplateDidUpdateSignal<IAssetGameMasterTemplates>>(container); // the root's
+    }
+
+    /// Tells the map that a raid without enemies, and so without bundles to wait for, runs in the home region from a
+    /// minute ago for an hour.
+    void StartARaidAtHome()
+    {
+        auto proto = std::make_shared<ClientMapObjectProto>(*store->TryGetActiveObject(HomeRegion()));
+        // The sandbox's region may carry a raid of its own, whose enemies' bundles this phone lacks.
+        Protos::Raid::ClientRaidInfoProto& info = proto->MutableGameRegion().Raid.Mutable().RaidInfo.Mutable();
+        info = {};
+        const DateTime now = ServerTime::UTCNow();
+        info.RaidId = 9;
+        info.RaidCreationMs = now.AddMinutes(-2).ToUnixMilliseconds();
+        info.RaidStartMs = now.AddMinutes(-1).ToUnixMilliseconds();
+        info.RaidClosingMs = now.AddMinutes(50).ToUnixMilliseconds();
+        info.RaidEndMs = now.AddMinutes(60).ToUnixMilliseconds();
+        Bus().Fire(MapRegionWillUpdateSignal{MapRegionUpdateType::Updated, proto});
     }
 
     /// The home post's one effect, or null; fails on more than one.
@@ -280,6 +309,7 @@ TEST_F(SignalPostTest, ACartridgesEffectIsBuiltOnceForItsKindAndGoesWithIt)
 
 TEST_F(SignalPostTest, ARaidTakesThePostsPlaceOnlyWhileRaidsAreOn)
 {
+    const ServerClock clock(DateTime(2026, 6, 1, 12, 0, 0));
     const auto gates = Resolve<GlobalGameFeatureGateSettings>();
     const Ref<MapRegionPOI> post = Home();
     ASSERT_TRUE(post);
@@ -294,7 +324,20 @@ TEST_F(SignalPostTest, ARaidTakesThePostsPlaceOnlyWhileRaidsAreOn)
     Bus().Fire(RaidDidAddSignal{.RegionID = HomeRegion()});
     EXPECT_FALSE(Home()) << "put away at once for the raid's point";
     pois->ScheduledTick();
-    EXPECT_TRUE(Home()) << "with no raid's point on this map, the post stands again";
+    EXPECT_TRUE(Home()) << "no raid is known there, so the post stands again";
+
+    StartARaidAtHome(); // its signal puts the post away
+    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion()));
+    pois->ScheduledTick();
+    const Ref<IMapRegionPOI> raid = pois->TryGetPOIObject(HomeRegion());
+    ASSERT_TRUE(raid);
+    EXPECT_EQ(raid->Category(), POICategory::Raid);
+
+    gates->SetFeatureDisabled(FeatureGate::Raids, true);
+    Bus().Fire(RaidDidRemoveSignal{.RegionID = HomeRegion()});
+    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion())) << "a raid that ends goes, raids switched off or not";
+    pois->ScheduledTick();
+    EXPECT_TRUE(Home());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/sync/BarcodeDisplay.h"
+#include "ar/planes/ARPlaneRenderers.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerSceneCamera.h"
@@ -245,6 +246,12 @@ Ref<Tavro::ICombinerSessionManager> Fights()
     return Contexts::Root()->Resolve<Tavro::ICombinerSessionManager>();
 }
 
+std::optional<size_t> FloorGrids()
+{
+    const auto grids = Scenes::FindComponent<Tavro::InitializationARPlaneRenderer>();
+    return grids ? std::optional(grids->PlaneCount()) : std::nullopt;
+}
+
 void OpenThePreFightScreen(Journey& journey)
 {
     journey.WaitFor("the vivur to stand by", [] {
@@ -290,6 +297,7 @@ void MapTheRoomAndPlaceTheTurret(Journey& journey)
     });
     journey.Tap("Start");
     journey.WaitForText("Tap the floor");
+    journey.WaitFor("the floor shown as a grid", [] { return FloorGrids().value_or(0) > 0; });
     // The floor is found a moment after the screen opens.
     for (int tap = 0; tap < 5 && !Sight::ShowsText("Place turret"); ++tap) {
         journey.RunSeconds(1);
@@ -302,6 +310,7 @@ void MapTheRoomAndPlaceTheTurret(Journey& journey)
         const auto states = FightStates();
         return states && states->CurrentStateID() == Tavro::CombinerGameState::InCombat && Fights()->Session();
     });
+    journey.Expect(FloorGrids() == size_t{0}, "the floor's grids gone in the fight");
 }
 
 void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres)
@@ -379,6 +388,7 @@ void HostWithAPeer(Journey& journey)
     journey.SetPatience(60);
     journey.Tap("Start");
     journey.WaitForText("Tap the floor");
+    journey.WaitFor("the floor shown as a grid", [] { return FloorGrids().value_or(0) > 0; });
     journey.RunSeconds(1);
     journey.Screenshot("host-turret");
     journey.TapAt({270, 300});

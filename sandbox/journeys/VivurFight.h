@@ -7,6 +7,7 @@
 #include "sandbox/journeys/driver/Journey.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Tavro {
 class BlasterDroneController;
@@ -57,5 +58,7 @@ Ref<T> FromTheFight()
 /// The fight scene's state machine, none outside the fight.
 Ref<Tavro::CombinerGameStateManager> FightStates();
 Ref<Tavro::ICombinerSessionManager> Fights();
+/// How many floors the fight's set-up shows as grids; none without its grid renderer.
+std::optional<size_t> FloorGrids();
 
 } // namespace Sandbox::VivurFight

@@ -34,6 +34,7 @@ void Play(Journey& journey)
     journey.Screenshot("host-or-join");
     journey.Tap("Host");
     journey.WaitForText("Next");
+    journey.WaitFor("the floor shown as a grid", [] { return FloorGrids().value_or(0) > 0; });
     journey.RunSeconds(1);
     journey.Screenshot("host-set-up");
 

@@ -63,6 +63,9 @@ Task<> NarrativeStoryManager::TryLoadStoryForThreadAsync(ContactThreadDetailsPtr
         } catch (const Ink::StoryFormatError& error) {
             // A saved state that this script cannot read is rebuilt from the server's choices instead.
             LogWarning("The saved story of thread {} cannot be read and is rebuilt: {}", threadID, error.what());
+            // Its messages go with it, so that a thread without choices plays as fresh rather than twice over.
+            story->RawStory().ResetState();
+            m_historyManager->ClearMessageHistory(threadID);
             stateLoaded = false;
         }
     }

@@ -368,6 +368,23 @@ TEST_F(NarrativeTest, ChoicesMadeElsewhereRebuildTheHistoryFromTheServersChoices
     EXPECT_EQ(Manager().CurrentChoiceIndex(), 1);
 }
 
+TEST_F(NarrativeTest, ASavedStoryThatCannotBeReadPlaysAsFreshWithoutTheOldMessages)
+{
+    // What an earlier run stored: the first two lines, and a state this script cannot read.
+    for (const char* line :
+         {"Signal found. Is anyone out there?", "Good. My name is Aldric. I keep watch over this district."})
+        History().StoreMessage(
+            THREAD, std::make_shared<NarrativeStoryMessage>(line, false, NarrativeStoryMessageType::Message, false));
+    History().SaveStoryState(THREAD, "{}");
+    Open();
+    PlayUntil([&] { return !m_choices->empty(); });
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "cannot be read"), 1);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                                  "Good. My name is Aldric. I keep watch over this district."}))
+        << "each line is stored once";
+    EXPECT_EQ(Shown(), Stored());
+}
+
 TEST_F(NarrativeTest, AStoryIsReportedPreparedOnlyOnceItsHistoryIsRebuiltAndBeforeItsNextLine)
 {
     OnServer([](Sandbox::Server&, Sandbox::Account& account) {

@@ -119,6 +119,8 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
             raw.ChooseChoiceIndex(choice);
             if (raw.CanContinue())
                 raw.Continue();
+            // The player's bubble says what the option said, as the live chat shows it; the line that follows an
+            // option written `* [x]` is the contact's, and must not land in the player's bubble.
             history.StoreMessage(threadID, composer.ComposeChoiceMessage(options[static_cast<size_t>(choice)].text));
         }
         if (!choices.empty())

@@ -174,6 +174,8 @@ std::optional<Task<Ref<Sprite>>> ChatViewController::DecidePortrait(const Narrat
             return std::nullopt;
         return m_profilePictures->GetAsync(m_player->AvatarPortrait());
     }
+    // A speaker change names who talks to the player, so only the contact's side takes it: the player's bubble
+    // never wears another character's portrait.
     if (!message.IsFromPlayer() && m_nextIconCharacter != m_currentIconCharacter) {
         m_currentIconCharacter = m_nextIconCharacter;
         if (m_characterPortraitArchive)

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Corvane::SharedProtos::Contact {
+struct GetContactThreadsOutProto;
+} // namespace Corvane::SharedProtos::Contact
+
 namespace Tavro {
 
 enum class StartContactThreadResultStatus : int32_t {
@@ -80,6 +84,11 @@ struct GetContactThreadDetailsResult {
 };
 
 struct GetContactThreadsResult {
+    GetContactThreadsResult() = default;
+    /// Success exactly when the server said so; the threads in the reply's order.
+    explicit GetContactThreadsResult(const Corvane::SharedProtos::Contact::GetContactThreadsOutProto& reply);
+    GetContactThreadsResult(GetContactThreadsResultStatus status, std::vector<ContactThread> threads);
+
     GetContactThreadsResultStatus Status = GetContactThreadsResultStatus::None;
     std::vector<ContactThread> Threads;
 };

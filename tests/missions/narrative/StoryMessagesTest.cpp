@@ -3,12 +3,14 @@
 #include "engine/ports/Folders.h"
 #include "missions/ink/Story.h"
 #include "missions/narrative/ContactThread.h"
+#include "missions/narrative/NarrativeResults.h"
 #include "missions/narrative/NarrativeStory.h"
 #include "missions/narrative/NarrativeStoryCommandManager.h"
 #include "missions/narrative/NarrativeStoryDispatcher.h"
 #include "missions/narrative/NarrativeStoryHistoryManager.h"
 #include "missions/narrative/NarrativeStoryMessageComposer.h"
 #include "protocol/Protos.h"
+#include "protocol/contact/ContactRpc.h"
 #include "sandbox/content/Authored.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/TutorialSignals.h"
@@ -141,6 +143,19 @@ TEST(ContactRecords, WireStatesConvertByNameAndTheActiveTimeDecidesAThreadsStart
         proto.Mission = Protos::Mission::MissionProto{.State = state};
         EXPECT_EQ(ContactThreadDetails(proto).HasMission(), hasMission);
     }
+}
+
+TEST(ContactRecords, AllThreadsReplySucceedsOnlyOnSuccessAndKeepsItsThreadsInOrder)
+{
+    using Reply = Protos::Contact::GetContactThreadsOutProto;
+    const Reply reply{.Status = Reply::Types::Status::SUCCESS, .NewContactThreads = {{.ThreadId = 7}, {.ThreadId = 2}}};
+    const GetContactThreadsResult result(reply);
+    EXPECT_EQ(result.Status, GetContactThreadsResultStatus::Success);
+    ASSERT_EQ(result.Threads.size(), 2u);
+    EXPECT_EQ(result.Threads[0].ThreadID, 7);
+    EXPECT_EQ(result.Threads[1].ThreadID, 2);
+    for (const auto status : {Reply::Types::Status::UNSET, Reply::Types::Status(5)})
+        EXPECT_EQ(GetContactThreadsResult(Reply{.Status = status}).Status, GetContactThreadsResultStatus::None);
 }
 
 /// The history in its file.

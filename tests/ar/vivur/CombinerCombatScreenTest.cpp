@@ -305,6 +305,28 @@ TEST_F(CombinerCombatScreenTest, TheInstructionReturnsFiveSecondsAfterTheFingerL
     EXPECT_FALSE(instruction->IsActiveSelf()) << "the idle time starts again";
 }
 
+TEST_F(CombinerCombatScreenTest, OnlyAHeldTouchAimsNotTheFramesInWhichItBeginsOrEnds)
+{
+    const Ref<SceneObject> instruction = Named(*m_screen, "Instruction");
+    const Ref<ReticleController> reticle = Named<ReticleController>("Reticle");
+    ASSERT_TRUE(instruction && reticle);
+    RunSeconds(5.5);
+    ASSERT_TRUE(instruction->IsActiveSelf());
+    const Vector2 finger = Screen::Size() / 2;
+
+    InputFeed::TouchDown(finger);
+    RunFrames(1);
+    EXPECT_FALSE(reticle->ReticleIsVisible()) << "a touch that has just begun";
+    EXPECT_TRUE(instruction->IsActiveSelf()) << "the idle time goes on while the touch begins";
+    RunFrames(1);
+    EXPECT_TRUE(reticle->ReticleIsVisible()) << "the touch held";
+    EXPECT_FALSE(instruction->IsActiveSelf());
+
+    InputFeed::TouchUp(finger);
+    RunFrames(1);
+    EXPECT_FALSE(reticle->ReticleIsVisible()) << "a touch that has just ended";
+}
+
 TEST_F(CombinerCombatScreenTest, TheScreenStepsAsideWhileACommandViewShows)
 {
     const Ref<CanvasGroup> group = m_screen->GetSceneObject().GetOrAddComponent<CanvasGroup>();

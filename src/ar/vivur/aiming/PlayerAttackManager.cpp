@@ -27,8 +27,9 @@ namespace {
 
 constexpr float NO_LIMIT = std::numeric_limits<float>::infinity();
 
-/// Touch 0 resting or moving on the screen; the mouse's left button stands in for it on a desktop.
-bool IsTouchHeld()
+} // namespace
+
+bool PlayerAttackManager::IsTouchHeld()
 {
     using namespace Veltrix::Ormek;
     if (PlatformAgnosticInput::TouchCount() < 1)
@@ -36,8 +37,6 @@ bool IsTouchHeld()
     const TouchPhase phase = PlatformAgnosticInput::GetTouch(0).phase;
     return phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
 }
-
-} // namespace
 
 void PlayerAttackManager::Describe(TypeBuilder<PlayerAttackManager>& type)
 {

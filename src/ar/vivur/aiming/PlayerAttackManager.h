@@ -40,6 +40,9 @@ public:
     /// Sends one attack, or says why not by sending nothing.
     bool TrySendAttackAction(BlasterDroneController& blaster, IAttackTarget* target);
     bool IsFiringEnabled() const { return m_isFiringEnabled; }
+    /// Touch 0 resting or moving on the screen, not in the frame it begins or ends; the mouse's left button stands in
+    /// for it on a desktop.
+    static bool IsTouchHeld();
     const Ref<BlasterDroneController>& SelfBlaster() const { return m_selfBlaster; }
 
     void OnSignalFired(const CombinerGameStateDidChangeSignal& signal) override;

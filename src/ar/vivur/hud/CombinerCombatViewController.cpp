@@ -5,6 +5,7 @@
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "ar/vivur/aiming/PlayerAttackManager.h"
 #include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/hud/CombinerDealtDamageFeedbackView.h"
 #include "ar/vivur/hud/VivurPlayerStatsView.h"
@@ -165,7 +166,8 @@ void CombinerCombatViewController::OnUpdate()
     using namespace Veltrix::Ormek;
     if (const Ref<Tavro::AirStrikeStation> station = AirStrikeStation(); station && !station->AirStrikeAvailable())
         SetAirStrikeUI(false);
-    if (PlatformAgnosticInput::TouchCount() > 0) {
+    // Only a held touch aims: the frames in which a touch begins or ends leave the reticle and the idle timer alone.
+    if (PlayerAttackManager::IsTouchHeld()) {
         const Vector2 touch = PlatformAgnosticInput::GetTouch(0).position;
         m_reticle->SetReticleIsVisible(true);
         m_reticle->SetReticleScreenPosition(

@@ -7,12 +7,18 @@
 #include "ar/shim/demo/ShimDemoHandler.h"
 #include "engine/base/Encoding.h"
 #include "engine/content/Content.h"
+#include "engine/ports/HostSettings.h"
 #include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/platform/ShimClientActions.h"
+#include "sandbox/device/ar/SharedRoomRelay.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
+#include "sandbox/device/ar/SimulatedNetworking.h"
 #include "tests/support/ContainerTest.h"
+#include "ui/kit/UITextView.h"
+
+#include <thread>
 
 namespace Tavro {
 namespace {
@@ -159,6 +165,63 @@ TEST_F(ShimDemoTest, JoinedHandlerLogsWhatTheBackendSends)
     m_backend.SendMessageToClients(7, ToBytes("abc"));
     EXPECT_EQ(TakeLog(LogLevel::Info, "Got data with tag: 7 with length: 3"), 1);
     m_backend.UnregisterNetworking(networking.get());
+    Destroy(Ref<Object>(&handler->GetSceneObject()));
+    RunFrames();
+}
+
+/// The demonstration on the phones' shared room, with another phone of its session to hear it.
+class ShimDemoThreads : public ContainerTest {
+protected:
+    ShimDemoThreads()
+    {
+        HostSettings::Set(Sandbox::SimulatedMultipeerNetworking::PORT_SETTING, std::to_string(relay.Port()));
+        HostSettings::Set("ar.backendEndpoint", ENDPOINT);
+        platform->JoinSharedRoom();
+        Ports::Provide<IOrmekPlatform>(platform);
+    }
+
+    /// The relay answers in real time, while the frames run on the simulated clock.
+    bool Await(const std::function<bool()>& condition)
+    {
+        return RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        });
+    }
+
+    static constexpr const char* ENDPOINT = "https://127.0.0.1:8084/publickey";
+    Sandbox::SharedRoomRelay relay;
+    std::shared_ptr<Sandbox::SimulatedARPlatform> platform = std::make_shared<Sandbox::SimulatedARPlatform>();
+};
+
+TEST_F(ShimDemoThreads, AColourGoesToTheOtherPhonesUnreliably)
+{
+    const Ref<Demo::ShimDemoHandler> handler = Instantiate(Content::Parse<SceneObject>(R"({
+      "ShimDemoHandler": {"m_cubePrefab": {"name": "Cube"}, "m_spherePrefab": {"name": "Sphere"}, "m_button": "Send",
+                          "ConnectionInfo": "Info", "PeerCount": "Peers"},
+      "children": {"Send": {"Image": {}, "Button": {}},
+                   "Info": {"Label": {"text": ""}, "UITextView": {}}, "Peers": {"Label": {"text": ""}, "UITextView": {}}}
+    })"))
+                                                   ->GetComponent<Demo::ShimDemoHandler>();
+    handler->Join();
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Joining session with id: "), 1);
+
+    const Object listening;
+    auto other = std::make_shared<Sandbox::SimulatedMultipeerNetworking>(
+        std::make_shared<Sandbox::SimulatedRoom>(), ServerConfiguration{.Endpoint = ENDPOINT}, Guid{});
+    std::vector<TransportType> heard;
+    other->PeerDataReceived += {&listening, [&](const PeerDataReceivedArgs& args) { heard.push_back(args.Transport); }};
+    other->Join(Demo::ShimDemoHandler::DecodeHex(Demo::ShimDemoHandler::DEFAULT_SESSION_ID));
+    ASSERT_TRUE(Await([&] { return other->OtherPeers().size() == 1; }));
+    // The demonstration counts the other phone once its own networking has met it.
+    const auto peers = handler->GetTransform().Find("Peers")->GetSceneObject().GetComponent<Nerin::UITextView>();
+    ASSERT_TRUE(Await([&] { return peers->GetText() == "Peers: 1"; }));
+
+    handler->SendP2P();
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector{TransportType::UnreliableUnordered});
+
+    other->Dispose();
     Destroy(Ref<Object>(&handler->GetSceneObject()));
     RunFrames();
 }

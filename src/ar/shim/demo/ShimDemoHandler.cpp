@@ -113,7 +113,8 @@ void ShimDemoHandler::SendP2P()
     Random& random = SharedRandom();
     const Color color = Color::FromHsv(random.Value(), random.Value(), random.Value());
     const Shim::Vector3Proto message{.X = color.r, .Y = color.g, .Z = color.b};
-    m_stream->Send(message, m_networking->OtherPeers(), false, TransportType::ReliableOrdered);
+    // The simulation's message stream sends to the peers unreliably, and so does its demonstration.
+    m_stream->Send(message, m_networking->OtherPeers(), false, TransportType::UnreliableUnordered);
     ChangeButtonColor(message);
 }
 

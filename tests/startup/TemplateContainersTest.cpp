@@ -82,7 +82,8 @@ TEST_F(TemplateContainersTest, LevelTablesHaveTheirEdges)
                                                             {2, 100},        {3, 300}, {4, {}}};
     for (const auto& [level, xp] : cases)
         EXPECT_EQ(player.TryGetRequiredXPForLevel(PLAYER_PROGRESSION_TRACK_DEFAULT, level), xp) << level;
-    EXPECT_EQ(player.TryGetRequiredXPForLevel(PLAYER_PROGRESSION_TRACK_SCOUT, 1), std::nullopt) << "no template";
+    EXPECT_EQ(player.TryGetRequiredXPForLevel(PLAYER_PROGRESSION_TRACK_SCOUT, 1), 0) << "no template";
+    EXPECT_EQ(player.TryGetRequiredXPForLevel(PLAYER_PROGRESSION_TRACK_SCOUT, 2), std::nullopt) << "no template";
     EXPECT_EQ(player.GetMaxLevel(PLAYER_PROGRESSION_TRACK_DEFAULT), 4);
     EXPECT_EQ(player.GetMaxLevel(PLAYER_PROGRESSION_TRACK_SCOUT), 1);
 

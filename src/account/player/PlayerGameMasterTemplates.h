@@ -28,9 +28,10 @@ public:
 
     std::optional<int64_t> TryGetRequiredXPForLevel(Track trackType, int32_t desiredLevel) const override
     {
-        // A track with no template has no requirement, not even for its first level.
-        const PlayerProgressionData* track = TryGetProgressionData(trackType);
-        return track ? track->TryGetRequiredXPForLevel(desiredLevel) : std::nullopt;
+        // The first level needs nothing, whether or not the track's template has arrived.
+        if (const PlayerProgressionData* track = TryGetProgressionData(trackType))
+            return track->TryGetRequiredXPForLevel(desiredLevel);
+        return PlayerProgressionData().TryGetRequiredXPForLevel(desiredLevel);
     }
 
     const PlayerProgressionData* TryGetProgressionDataForCharacter(Protos::Common::Character character) const override

@@ -1,8 +1,12 @@
 #include "account/signin/AuthenticationViewController.h"
+#include "account/signin/VeltrixKidsAuthenticationViewController.h"
 #include "core/boot/IGameBootstrapper.h"
+#include "core/plugin/PluginSingleton.h"
+#include "engine/ports/HostSettings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/device/accounts/SignInSdks.h"
+#include "sandbox/device/web/EmbeddedWebViews.h"
 #include "signals/UISignals.h"
 #include "tests/account/SignInClient.h"
 #include "tests/support/MockPlayerManager.h"
@@ -154,6 +158,19 @@ TEST_F(SignInScreenTest, TheWelcomeLastsItsTimeOnceAndKeepsTheAddressOutOfTheLog
     RunSeconds(0.2);
     EXPECT_TRUE(m_bootstrapper.IsLoginFeedbackFinished);
     EXPECT_THAT(LogText(), Not(HasSubstr(m_email)));
+}
+
+TEST_F(SignInScreenTest, TheKidsPagesRegisterUnderTheClientThatSignsIn)
+{
+    HostSettings::Set(PluginSingleton::SUPER_AWESOME_CLIENT_ID_SETTING, "other-client");
+    const auto kids = Place<VeltrixKidsAuthenticationViewController>(R"({"from": "@builtin/signin/KidsLogin"})");
+    RunFrames(2);
+    const Sandbox::EmbeddedWebViews& webViews = GetDevice().Get<Sandbox::EmbeddedWebViews>();
+    for (const std::string_view button : {"NewUser", "ForgotPassword"})
+        Tap(*kids, button);
+    ASSERT_EQ(webViews.loaded.size(), 2u);
+    EXPECT_THAT(webViews.loaded[0], HasSubstr("/en/register?clientId=other-client&"));
+    EXPECT_THAT(webViews.loaded[1], HasSubstr("/en/password/forgot?clientId=other-client"));
 }
 
 } // namespace

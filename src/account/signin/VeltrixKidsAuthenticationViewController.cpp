@@ -3,7 +3,9 @@
 #include "account/signin/IAuthenticationService.h"
 #include "account/signin/WebViewObject.h"
 #include "core/localization/StringExtensions.h"
+#include "core/plugin/PluginSingleton.h"
 #include "engine/base/Text.h"
+#include "engine/ports/HostSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/TextField.h"
@@ -21,6 +23,12 @@ namespace {
 Callback<void(const std::string&)> LogLine(const Object& owner, std::string_view name)
 {
     return {&owner, [name](const std::string& message) { LogError("{}[{}]", name, message); }};
+}
+
+// The client the kids account signs in with, so that a child registers under the same one.
+std::string ClientId()
+{
+    return HostSettings::Find(PluginSingleton::SUPER_AWESOME_CLIENT_ID_SETTING).value_or("");
 }
 
 } // namespace
@@ -78,13 +86,13 @@ void VeltrixKidsAuthenticationViewController::OnLoginWithVeltrixKidsButtonPresse
 void VeltrixKidsAuthenticationViewController::OnNewUserButtonPressed()
 {
     ShowPage(Auth::SuperAwesomeUtil::GetRegistrationUrl(
-        Localized(m_superAwesomeRegisterUrl), {.ClientId = CLIENT_ID, .RequiredPermissions = REQUIRED_PERMISSIONS}));
+        Localized(m_superAwesomeRegisterUrl), {.ClientId = ClientId(), .RequiredPermissions = REQUIRED_PERMISSIONS}));
 }
 
 void VeltrixKidsAuthenticationViewController::OnForgotPasswordButtonPressed()
 {
     ShowPage(Auth::SuperAwesomeUtil::GetForgotPasswordUrl(Localized(m_superAwesomeForgotPasswordUrl),
-                                                          {.ClientId = CLIENT_ID}));
+                                                          {.ClientId = ClientId()}));
 }
 
 void VeltrixKidsAuthenticationViewController::ShowPage(const std::string& url)

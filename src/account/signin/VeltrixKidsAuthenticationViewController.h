@@ -18,7 +18,6 @@ class WebViewObject;
 class VeltrixKidsAuthenticationViewController final : public UIViewController,
                                                       public ISignalListener<AuthDidSucceedSignal> {
 public:
-    static constexpr const char* CLIENT_ID = "corvane-release";
     static const std::vector<std::string> REQUIRED_PERMISSIONS;
 
     static void Describe(TypeBuilder<VeltrixKidsAuthenticationViewController>& type);

@@ -273,7 +273,9 @@ void ProfileViewController::ConfigureHero()
         ICharacterLoadoutManager::LoadoutPtr loadout;
         if (m_loadoutManager->TryGetCurrentCharacterLoadout(loadout) && loadout) {
             character = loadout->Character();
-            level = m_progressionManager->GetCurrentLevel(character);
+            // A robot whose track has no template keeps the first level rather than showing 0.
+            if (const auto info = m_progressionManager->TryGetProgressionInfo(character))
+                level = info->CurrentLevel;
         }
     } else if (m_playerSummary) {
         character = m_playerSummary->BuddyCharacter.Character;

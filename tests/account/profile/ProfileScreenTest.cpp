@@ -510,6 +510,26 @@ TEST_F(ProfileScreenTest, ThePlayersShortProfileShowsTheCodenameOnItsLayout)
     EXPECT_TRUE(Find(*screen, "Friends")) << "the way to the friends";
 }
 
+TEST_F(ProfileScreenTest, TheOwnRobotsLevelIsItsTracksOrTheFirst)
+{
+    using enum Character;
+    AddRobot(CHARACTER_IRISA, Track::PLAYER_PROGRESSION_TRACK_CHARACTER_IRISA, 4, 100, {100});
+    Loadouts().OnCharacterLoadoutUpdated({.Character = CHARACTER_TORVIK}); // No track's template names this robot.
+    for (const auto& [robot, shown] : {std::pair(CHARACTER_IRISA, "4"), std::pair(CHARACTER_TORVIK, "1")}) {
+        Loadouts().OnBuddyCharacterUpdated({.Exists = true, .Character = robot});
+        const Ref<ProfileViewController> screen = Open([](ProfileViewController&) {});
+        EXPECT_EQ(Find(*screen, "Buddy")
+                      ->GetTransform()
+                      .Find("About/Level/Figure")
+                      ->GetComponent<Nerin::UITextView>()
+                      ->GetText(),
+                  shown)
+            << EnumName(robot);
+        screen->Dismiss();
+        RunSeconds(FADE_SECONDS);
+    }
+}
+
 /// The map's profile button on the map's own layout, levelling up against a scripted server.
 class ProfileButtonTest : public ProfileScreenTest {
 protected:

@@ -1,3 +1,6 @@
+#include "engine/ui/draw/Image.h"
+#include "missions/MissionDisplay.h"
+#include "missions/bounty/BountyBoardImageViews.h"
 #include "missions/bounty/BountyBoardScreens.h"
 #include "protocol/episode/Episode.h"
 #include "tests/ui/StageTest.h"
@@ -57,6 +60,24 @@ TEST_F(BountyBoardTierCellTest,
     EXPECT_EQ(grid->Spacing(), Vector2(4, 6));
     EXPECT_EQ(cell->MissionViews().size(), 2u) << "the earlier objectives are gone";
     EXPECT_EQ(grid->GetTransform().ChildCount(), 2);
+}
+
+TEST_F(BountyBoardTierCellTest, AFinishedObjectiveDimsItsMissionImageOnlyAndShowsItsFinishedMark)
+{
+    const Ref<BountyBoardMissionView> view = Place<BountyBoardMissionView>(R"({
+        "BountyBoardMissionView": {"m_image": "Back", "m_missionImage": "Icon", "m_finishedObject": "Done"},
+        "children": {
+          "Back": {"Image": {}},
+          "Icon": {"Image": {}, "MissionIconImageView": {"m_image": "."}},
+          "Done": {"active": false}}})");
+    const auto colour = [&](const char* name) { return Find(*view, name)->GetComponent<Engine::Image>()->GetColor(); };
+
+    view->Configure(MissionProgressionDisplay(MissionProgressionDisplayProto{.CurrentValue = 3, .EndValue = 3}));
+    // The tint waits for the icon's sprite.
+    Find(*view, "Icon")->GetComponent<MissionIconImageView>()->SetImage(CreateAsset<Sprite>());
+    EXPECT_EQ(colour("Icon"), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(colour("Back"), Color::White()) << "only the mission image is dimmed";
+    EXPECT_NE(Find(*view, "Done"), nullptr);
 }
 
 } // namespace

@@ -64,8 +64,6 @@ void BountyBoardMissionView::Configure(const MissionProgressionDisplay& display)
         if (finished)
             m_missionImage->SetColor(m_finishedMissionColor);
     }
-    if (m_image && finished)
-        m_image->SetColor(m_finishedMissionColor);
     if (m_finishedObject)
         m_finishedObject->SetActive(finished);
     if (m_progressGroup)

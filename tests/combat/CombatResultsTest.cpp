@@ -9,6 +9,7 @@
 #include "signals/MissionSignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "tests/support/MockPlayerManager.h"
 #include "ui/controls/UIButton.h"
 
@@ -27,6 +28,7 @@ protected:
         GetContainer().Bind<RewardsSequencer>();
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().Bind<StreaksManager>().WithInterfaces();
+        BindWithServerTurnIns(GetContainer(), m_narrative);
         GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
         // The XP bars read the player's accelerator, and both tracks.
         ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
@@ -59,6 +61,7 @@ protected:
 
     TestGameStates m_states;
     testing::NiceMock<MockPlayerManager> m_player;
+    testing::NiceMock<MockNarrativeManager> m_narrative;
     XpAcceleratorBoost m_boost;
 };
 

@@ -16,6 +16,7 @@
 #include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RewardTemplates.h"
 
@@ -56,6 +57,7 @@ protected:
         container.BindInstance<IGameMasterTemplateService>(Ref(&m_templates));
         container.Bind<VXStreaksService>().WithInterfaces();
         container.Bind<StreaksManager>().WithInterfaces();
+        BindWithServerTurnIns(container, m_narrative);
         ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
         container.BindInstance<IPlayerManager>(m_player);
         container.Bind<PlayerDataUtility>();
@@ -97,6 +99,7 @@ protected:
     int m_completions = 0;
     RewardTemplates m_templates;
     testing::NiceMock<MockPlayerManager> m_player;
+    testing::NiceMock<MockNarrativeManager> m_narrative;
     XpAcceleratorBoost m_boost;
 };
 

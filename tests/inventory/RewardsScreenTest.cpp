@@ -12,6 +12,7 @@
 #include "protocol/core/Rpc.h"
 #include "signals/UISignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "tests/support/RewardTemplates.h"
 #include "tests/support/SignalTest.h"
 #include "ui/controls/UIButton.h"
@@ -62,6 +63,7 @@ protected:
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().BindInstance<IGameMasterTemplateService>(Ref(&m_templates));
         GetContainer().Bind<StreaksManager>().WithInterfaces();
+        BindWithServerTurnIns(GetContainer(), m_narrative);
         // What the buddy's loadout, which the upgrade-socket button opens, reads.
         GetContainer().Bind<ContactGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<CharacterModItemTemplates>().WithInterfaces();
@@ -89,6 +91,7 @@ protected:
     }
 
     RewardTemplates m_templates;
+    testing::NiceMock<MockNarrativeManager> m_narrative;
     std::vector<PlayerDidTriggerTutorialModalSignal>* m_prompts = nullptr;
 };
 

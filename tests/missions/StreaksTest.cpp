@@ -4,6 +4,7 @@
 #include "protocol/bonus/BonusRpc.h"
 #include "protocol/mission/MissionRpc.h"
 #include "sandbox/server/features/Inventory.h"
+#include "tests/support/MockNarrativeManager.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -77,6 +78,7 @@ protected:
         InstallRPC();
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().Bind<StreaksManager>().WithInterfaces();
+        BindWithServerTurnIns(GetContainer(), m_narrative);
         m_account = Connect();
     }
 
@@ -106,11 +108,14 @@ protected:
         return turnIn;
     }
 
+    testing::NiceMock<MockNarrativeManager> m_narrative;
     std::string m_account;
 };
 
 TEST_F(StreaksService, AWonFightLetsTheDailyStreakBeTurnedInOnceForItsRewards)
 {
+    // The turn-in goes through the narrative hub, which keeps what the reply says of its thread.
+    EXPECT_CALL(m_narrative, TurnInMission).Times(1);
     EXPECT_FALSE(Streaks().StreakMissionsDetails());
     EXPECT_FALSE(TryTurnIn().wasMade);
     ASSERT_TRUE(Streaks().StreakMissionsDetails());

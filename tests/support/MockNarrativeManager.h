@@ -1,9 +1,11 @@
 #pragma once
 
+#include "di/Container.h"
 #include "missions/MissionResults.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/ContactThread.h"
 #include "missions/narrative/INarrativeManager.h"
+#include "missions/narrative/VXNarrativeService.h"
 
 #include <gmock/gmock.h>
 
@@ -51,5 +53,18 @@ public:
     MOCK_METHOD(bool, ThreadInterrupted, (), (const, override));
     MOCK_METHOD(void, SetThreadInterrupted, (bool interrupted), (override));
 };
+
+/// Binds the double so that a mission's turn-in still reaches the server through the real service, as the hub's does;
+/// for screens and managers that turn missions in.
+inline void BindWithServerTurnIns(Container& container, MockNarrativeManager& narrative)
+{
+    container.Bind<VXNarrativeService>().WithInterfaces();
+    container.BindInstance<INarrativeManager>(narrative);
+    ON_CALL(narrative, TurnInMission)
+        .WillByDefault([root = Ref<Container>(&container)](int64_t missionId,
+                                                           Callback<void(const TurnInMissionResult&)> callback) {
+            root->Resolve<INarrativeService>()->TurnInMission(missionId, std::move(callback));
+        });
+}
 
 } // namespace Tavro

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "missions/MissionResults.h"
+#include "missions/narrative/INarrativeManager.h"
 #include "missions/streaks/StreakScreens.h"
 #include "protocol/mission/MissionRpc.h"
 #include "ui/screens/UIWindow.h"
@@ -16,7 +18,6 @@ namespace {
 
 using Method = Protos::Method;
 using Protos::Mission::GetStreakMissionsOutProto;
-using Protos::Mission::TurnInMissionOutProto;
 using StreaksStatus = GetStreakMissionsOutProto::Types::Status;
 using MissionState = Protos::Mission::MissionProto::Types::MissionState;
 
@@ -52,7 +53,7 @@ void VXStreaksService::GetStreaks(Callback<void(const GetStreaksResult&)> result
 void StreaksManager::Describe(TypeBuilder<StreaksManager>& type)
 {
     type.Inject(&StreaksManager::m_streaksService)
-        .Inject(&StreaksManager::m_rpcManager)
+        .Inject(&StreaksManager::m_narrativeManager)
         .Inject(&StreaksManager::m_uiWindow, Optional)
         .Inject(&StreaksManager::m_queuedMessageManager, Optional);
 }
@@ -186,21 +187,14 @@ void StreaksManager::TryTurnInStreakMission(const std::string& missionTemplateID
 void StreaksManager::TurnIn(const MissionDetails& streak, Callback<void(const std::vector<Reward>*, bool)> callback,
                             Callback<void(const std::optional<MissionDetails>&)> onSignalFired)
 {
-    using Status = TurnInMissionOutProto::Types::Status;
-    m_rpcManager->Send<Method::TURN_IN_MISSION>(
-        {.MissionId = streak.MissionId}, Unowned([streak, callback, onSignalFired](const TurnInMissionOutProto& reply) {
-            if (reply.Status != Status::SUCCESS)
-                LogError("Turn in mission request for mission {0} failed with status {1}", streak.MissionId,
-                         reply.Status);
-            const std::vector<Reward> rewards = RewardsOf(reply.Loot.OrDefault());
-            // Made, whether or not it succeeded; the signal follows only success.
-            if (callback)
-                callback(&rewards, true);
-            const bool didSucceed =
-                reply.Status == Status::SUCCESS || reply.Status == Status::ERROR_MISSION_NOT_IN_INVENTORY;
-            if (didSucceed && onSignalFired)
-                onSignalFired(streak);
-        }));
+    m_narrativeManager->TurnInMission(streak.MissionId,
+                                      {this, [streak, callback, onSignalFired](const TurnInMissionResult& result) {
+                                           // Made, whether or not it succeeded; the signal follows only success.
+                                           if (callback)
+                                               callback(&result.Rewards, true);
+                                           if (result.DidSucceed() && onSignalFired)
+                                               onSignalFired(streak);
+                                       }});
 }
 
 } // namespace Tavro

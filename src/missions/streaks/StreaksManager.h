@@ -9,6 +9,7 @@
 namespace Tavro {
 
 class IFTUEState;
+class INarrativeManager;
 class IRPCManager;
 class QueuedMessageManager;
 class UIWindow;
@@ -65,7 +66,7 @@ private:
     std::string m_missionTemplateID = "MISSION_STREAKS_DAILY_LOGIN";
     std::optional<std::vector<MissionDetails>> m_streakMissionsDetails;
     Ref<IStreaksService> m_streaksService;
-    Ref<IRPCManager> m_rpcManager;
+    Ref<INarrativeManager> m_narrativeManager;
     Ref<UIWindow> m_uiWindow;
     Ref<QueuedMessageManager> m_queuedMessageManager;
 };

@@ -3,6 +3,7 @@
 #include "tests/support/EngineTest.h"
 #include "upload/binding/NativeUpload.h"
 #include "upload/binding/Proxy.h"
+#include "upload/binding/Rates.h"
 
 #include <array>
 #include <thread>
@@ -17,9 +18,11 @@ using Native::UploadLibraryError;
 using M = Native::MessageCallback;
 using A = Native::ArgumentCallback;
 
-// What the library was given when the rate module registered, and what it released, in order.
+// What the library was given when the rate module and the application-rate module registered, and what it released,
+// in order.
 std::array<M, 11> s_messages;
 std::array<A, 3> s_arguments;
+std::array<M, 11> s_applicationMessages;
 std::string s_released;
 
 void RegisterMessages(M a, M b, M c, M d, M e, M f, M g, M h, M i, M j, M k)
@@ -32,9 +35,44 @@ void RegisterArguments(A a, A b, A c)
     s_arguments = {a, b, c};
 }
 
+void RegisterApplicationMessages(M a, M b, M c, M d, M e, M f, M g, M h, M i, M j, M k)
+{
+    s_applicationMessages = {a, b, c, d, e, f, g, h, i, j, k};
+}
+
+void RegisterApplicationArguments(A, A, A) {}
+
 void RegisterString(Native::StringCallback) {}
 
 void Step(Handle) {}
+
+void Forget(Handle) {}
+
+Handle NewApplicationRate()
+{
+    return const_cast<char*>("application");
+}
+
+Handle UpcastToRate(Handle)
+{
+    return const_cast<char*>("rate");
+}
+
+void Connect(Handle, Native::ProcessFunction, void*, Native::AreFreeFunction, void*, Native::ClaimFunction, void*,
+             Native::ClaimFunction, void*)
+{
+}
+
+Native::Bool32 AreFree(Handle)
+{
+    return 1;
+}
+
+/// A slot that already holds a ticket refuses a second one, as the library may.
+void RefuseTicket(Handle, Handle)
+{
+    s_applicationMessages.at(static_cast<size_t>(ErrorKind::InvalidOperation))("The slot holds a ticket already");
+}
 
 void ReleaseBase(Handle handle)
 {
@@ -46,7 +84,8 @@ void ReleaseDerived(Handle handle)
     s_released += "derived:" + std::string(static_cast<const char*>(handle)) + ";";
 }
 
-/// The rate module's registrations, one entry that reports nothing, and two releases that note what they end.
+/// The rate module's registrations, one entry that reports nothing, and two releases that note what they end; and an
+/// application rate whose slot refuses every ticket.
 class RateModuleLibrary final : public Engine::INativeLibraries {
 public:
     void* FindFunction(std::string_view, std::string_view name) override
@@ -58,6 +97,18 @@ public:
             {"Drovan_Rate_process", reinterpret_cast<void*>(&Step)},
             {"Drovan_delete_Base", reinterpret_cast<void*>(&ReleaseBase)},
             {"Drovan_delete_Derived", reinterpret_cast<void*>(&ReleaseDerived)},
+            {"Drovan_delete_Rate", reinterpret_cast<void*>(&Forget)},
+            {"SWIGRegisterExceptionCallbacks_DrovanApplicationRate",
+             reinterpret_cast<void*>(&RegisterApplicationMessages)},
+            {"SWIGRegisterExceptionArgumentCallbacks_DrovanApplicationRate",
+             reinterpret_cast<void*>(&RegisterApplicationArguments)},
+            {"SWIGRegisterStringCallback_DrovanApplicationRate", reinterpret_cast<void*>(&RegisterString)},
+            {"Drovan_new_ApplicationRate", reinterpret_cast<void*>(&NewApplicationRate)},
+            {"Drovan_ApplicationRate_SWIGSmartPtrUpcast", reinterpret_cast<void*>(&UpcastToRate)},
+            {"Drovan_ApplicationRate_director_connect", reinterpret_cast<void*>(&Connect)},
+            {"Drovan_ApplicationRate_areFreeTickets", reinterpret_cast<void*>(&AreFree)},
+            {"Drovan_delete_ApplicationRate", reinterpret_cast<void*>(&Forget)},
+            {"Drovan_RateTicketReturn_ret", reinterpret_cast<void*>(&RefuseTicket)},
         };
         for (const auto& [ending, function] : functions)
             if (name.ends_with(ending))
@@ -178,6 +229,34 @@ TEST_F(NativeBindingTest, DisposingReleasesEachOwnedLevelOnceTheDerivedFirst)
         TwoLevels undisposed(true);
     }
     EXPECT_EQ(s_released, "derived:d;base:b;") << "a view releases nothing; an undisposed proxy releases as it ends";
+}
+
+/// An application rate that leaves every decision to the library.
+class LibraryDecidedRate final : public ApplicationRate {
+public:
+    LibraryDecidedRate()
+        : ApplicationRate({})
+    {
+    }
+};
+
+TEST_F(NativeBindingTest, AnErrorDuringRetIsThrownByTheApplicationRatesNextRaisingOperation)
+{
+    const auto rate = ApplicationRate::Make<LibraryDecidedRate>();
+    RateTicketReturn slot(const_cast<char*>("slot"), false);
+    const RateTicket ticket(const_cast<char*>("ticket"), false);
+
+    EXPECT_NO_THROW(slot.ret(ticket));
+    EXPECT_TRUE(Native::Pending(Module::DrovanApplicationRate));
+    try {
+        rate->areFreeTickets();
+        ADD_FAILURE() << "the waiting error is raised here";
+    } catch (const UploadLibraryError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::InvalidOperation);
+        EXPECT_STREQ(error.what(), "The slot holds a ticket already");
+    }
+    EXPECT_TRUE(rate->areFreeTickets()) << "raised once";
+    rate->Dispose();
 }
 
 } // namespace

@@ -370,8 +370,8 @@ RateTicketReturn::RateTicketReturn(Native::Handle handle, bool owns)
 
 void RateTicketReturn::ret(const RateTicket& ticket)
 {
+    // Reports nothing itself: an error of the library waits on this thread for the module's next raising operation.
     Native::RateTicketReturn_ret(LevelHandle(), getCPtr(&ticket));
-    Native::Raise(Native::Module::DrovanApplicationRate);
 }
 
 ApplicationRate::ApplicationRate(Overrides overrides)

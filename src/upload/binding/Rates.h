@@ -159,7 +159,8 @@ public:
     RateTicketReturn();
     RateTicketReturn(Native::Handle handle, bool owns);
 
-    /// The slot keeps its own reference, so the caller may dispose its ticket right after.
+    /// The slot keeps its own reference, so the caller may dispose its ticket right after. Raises nothing: what the
+    /// library reports here is thrown by the next raising operation of an application rate on this thread.
     void ret(const RateTicket& ticket);
 };
 

@@ -85,7 +85,7 @@ void FTUEModalManager::ShowJIT(PlayerTutorialType type, Callback<> onConfirmCall
 {
     MultipageAlertModalViewController::Options options;
     if (!m_optionsArchive->TryGetOptions(type, options)) {
-        LogError("Failed showing JIT {0}: No options set in the JITOptionsArchive", EnumName(type));
+        LogError("Failed showing JIT `{0}`: No options set in the JITOptionsArchive", EnumName(type));
         return;
     }
     m_playerManager->CompleteTutorial(type);

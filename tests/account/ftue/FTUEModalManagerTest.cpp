@@ -122,7 +122,7 @@ TEST_F(FTUEModalManagerTest, APagedTipComesFromTheArchiveAndRunsItsCallbackWhenC
     // Without pages it is tried again next time: nothing is marked.
     EXPECT_CALL(m_player, CompleteTutorial(_)).Times(0);
     m_manager->ShowJIT(Type::FirstRaidJit, onConfirm, nullptr);
-    EXPECT_EQ(TakeErrors("Failed showing JIT FirstRaidJit: No options set in the JITOptionsArchive"), 1);
+    EXPECT_EQ(TakeErrors("Failed showing JIT `FirstRaidJit`: No options set in the JITOptionsArchive"), 1);
     testing::Mock::VerifyAndClearExpectations(&m_player);
 
     m_seen = {Type::FirstBeaconsInteraction};

@@ -87,14 +87,12 @@ public:
             co_await Detail::UntilFileIsFree(self->PersistentDataPath(), FILE_WAIT_SECONDS);
         if (!self)
             co_return;
-        bool isRead = true;
-        self->m_file.Read(Unowned([&](std::string_view text) {
+        // A file that can't be read is not saved over: the delivered reminders it tracks would be lost.
+        const bool isRead = self->m_file.Read(Unowned([&](std::string_view text) {
             if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
                 return;
-            isRead = false;
             for (T& record : FromJson<std::vector<T>>(text))
                 self->SetNotificationData(std::move(record));
-            isRead = true;
         }));
         if (isRead)
             onLoaded();

@@ -16,18 +16,20 @@ std::filesystem::path StoredFile::DamagedPath() const
     return m_path.string() + ".damaged";
 }
 
-void StoredFile::Read(const Callback<void(std::string_view)>& parse) const
+bool StoredFile::Read(const Callback<void(std::string_view)>& parse) const
 {
     try {
         if (!Files::Exists(m_path))
             Files::AppendText(m_path, "");
         if (const std::string text = Files::ReadText(m_path); !text.empty())
             parse(text);
+        return true;
     } catch (const IoError&) {
         LogError("Exception 'IoError' while reading file '{}'", m_path.string());
     } catch (const FormatError& damage) {
         SetAside(damage);
     }
+    return false;
 }
 
 bool StoredFile::Write(std::string_view text) const

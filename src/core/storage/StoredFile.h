@@ -17,8 +17,8 @@ public:
     std::filesystem::path DamagedPath() const;
 
     /// Hands the text to `parse`, unless there is none; a missing file is created empty. When `parse` throws
-    /// FormatError, the file is set aside. That and input errors are logged.
-    void Read(const Callback<void(std::string_view)>& parse) const;
+    /// FormatError, the file is set aside. That and input errors are logged, and then this gives false.
+    bool Read(const Callback<void(std::string_view)>& parse) const;
     /// Replaces the file in one step. On an error, which is logged, the old contents stay and this gives false.
     bool Write(std::string_view text) const;
 

@@ -260,6 +260,33 @@ TEST_F(LocalPushNotificationsTest, TurningRemindersOffTakesThoseScheduledOffTheP
     EXPECT_TRUE(m_phone->Pending().empty());
 }
 
+TEST_F(LocalPushNotificationsTest, ATrackingFileThatCannotBeReadIsNotSavedOver)
+{
+    Start();
+    ASSERT_EQ(TakeLog(LogLevel::Info, "Saving local Push Notification Statuses"), 1) << "the start's own load";
+    const std::filesystem::path file = m_handler->Tracking().PersistentDataPath();
+    const struct {
+        const char* what;
+        void (*spoil)(const std::filesystem::path&);
+        const char* error;
+    } cases[] = {
+        {"a folder in its place", [](const auto& path) { std::filesystem::create_directory(path); },
+         "Exception 'IoError' while reading file"},
+        {"damaged text", [](const auto& path) { Files::WriteText(path, R"([{"TemplateID": "ONCE", "Rec)"); },
+         "is damaged and will be set aside"},
+    };
+    for (const auto& row : cases) {
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(file.string() + ".damaged");
+        row.spoil(file);
+        m_handler->UpdateNotificationsStatus();
+        RunFrames(2);
+        EXPECT_EQ(TakeErrors(row.error), 1) << row.what;
+        EXPECT_EQ(TakeLog(LogLevel::Info, "Saving local Push Notification Statuses"), 0) << row.what;
+    }
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged"), R"([{"TemplateID": "ONCE", "Rec)") << "kept aside";
+}
+
 TEST_F(LocalPushNotificationsTest, APhoneWithoutTheServiceKeepsNoticesAndExpiresThem)
 {
     m_phone->SetAvailable(false);

@@ -5,17 +5,71 @@
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/reflect/Fields.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "signals/DeviceSignals.h"
 #include "signals/SignalBus.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Tavro {
 
+namespace {
+
+const std::string_view DELIVERY_TIME = "DeliveryTime";
+
+/// A local time as ISO 8601 with the phone's present offset, such as "2026-03-14T14:00:00.0000000+02:00".
+std::string LocalTimeText(DateTime localTime)
+{
+    const int64_t minutes = std::llround(Time::UtcOffset().TotalMinutes());
+    return fmt::format("{}{}{:02}:{:02}", localTime.ToString("yyyy-MM-dd'T'HH:mm:ss.fffffff"), minutes < 0 ? '-' : '+',
+                       std::abs(minutes) / 60, std::abs(minutes) % 60);
+}
+
+/// Whether the text names its offset in numbers; a "Z" time was written as the phone's wall-clock time.
+bool HasNumericOffset(std::string_view text)
+{
+    const size_t time = text.find('T');
+    return time != std::string_view::npos && text.find_first_of("+-", time) != std::string_view::npos;
+}
+
+} // namespace
+
 void LocalPushNotificationManager::NotificationData::Describe(TypeBuilder<NotificationData>& type)
 {
     type.Field<&NotificationData::ScheduledNotifications>();
+}
+
+void ReadField(const Json& json, LocalPushNotificationManager::NotificationData& data, FieldReader& reader)
+{
+    ReadFields(json, Detail::REGISTRATION<LocalPushNotificationManager::NotificationData>, &data, reader);
+    const Json* notifications = json.Find("ScheduledNotifications");
+    if (!notifications || !notifications->IsArray())
+        return;
+    // A time with an offset is read as UTC; the list holds the phone's local times.
+    for (size_t i = 0; i < notifications->AsArray().size() && i < data.ScheduledNotifications.size(); ++i) {
+        const Json* time = notifications->AsArray()[i].Find(DELIVERY_TIME);
+        if (time && time->IsString() && HasNumericOffset(time->AsString()))
+            data.ScheduledNotifications[i].DeliveryTime += Time::UtcOffset();
+    }
+}
+
+Json WriteField(const LocalPushNotificationManager::NotificationData& data)
+{
+    Json::Array notifications;
+    for (const LocalNotification& notification : data.ScheduledNotifications) {
+        Json item = WriteValue(notification);
+        item.Set(DELIVERY_TIME, LocalTimeText(notification.DeliveryTime));
+        notifications.push_back(std::move(item));
+    }
+    Json json = WriteFields(Detail::REGISTRATION<LocalPushNotificationManager::NotificationData>, &data);
+    json.Set("ScheduledNotifications", std::move(notifications));
+    return json;
 }
 
 void LocalPushNotificationManager::Describe(TypeBuilder<LocalPushNotificationManager>& type)

@@ -7,6 +7,11 @@
 #include <optional>
 #include <vector>
 
+namespace Engine {
+class FieldReader;
+class Json;
+} // namespace Engine
+
 namespace Tavro {
 
 class ILocalPushNotificationHandler;
@@ -26,6 +31,9 @@ public:
     struct NotificationData {
         static void Describe(TypeBuilder<NotificationData>& type);
         NotificationData DeepClone() const { return *this; }
+        /// The file gives each delivery time with the offset of the phone's zone when it was saved.
+        friend void ReadField(const Json& json, NotificationData& data, FieldReader& reader);
+        friend Json WriteField(const NotificationData& data);
 
         std::vector<LocalNotification> ScheduledNotifications;
     };

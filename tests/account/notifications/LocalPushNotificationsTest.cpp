@@ -128,6 +128,37 @@ TEST_F(LocalPushNotificationsTest, KeepsNoticesBeforeStartingAndHandsThemToThePh
     EXPECT_EQ(saved["ScheduledNotifications"].AsArray()[1]["Type"].AsInteger(), 1);
 }
 
+TEST_F(LocalPushNotificationsTest, SavedDeliveryTimesNameTheirOffsetAndKeepTheirMomentInAnotherZone)
+{
+    Time::SetUtcOffset(Duration::FromHours(2));
+    Start();
+    LocalNotification notice = Notice(NotificationType::BeaconFoundEnemy, Duration::Zero(), 5);
+    notice.DeliveryTime = NOON + Duration::FromHours(3); // 15:00 on the phone, 13:00 UTC
+    m_manager->ScheduleNotification(notice);
+    SetFocus(false);
+    const std::filesystem::path path = Folders::Persistent() / "LocalPushNotificationCache.json";
+    const auto savedTime = [&] {
+        return Json::Parse(Files::ReadText(path))["ScheduledNotifications"].AsArray()[0]["DeliveryTime"].AsString();
+    };
+    EXPECT_EQ(savedTime(), "2026-03-14T15:00:00.0000000+02:00");
+
+    const Ref<LocalPushNotificationDataStore> store = Resolve<LocalPushNotificationDataStore>();
+    const auto loadedTime = [&] {
+        store->Load();
+        return store->Data()->ScheduledNotifications.at(0).DeliveryTime;
+    };
+    Time::SetUtcOffset(Duration::FromHours(3));
+    EXPECT_EQ(loadedTime(), NOON + Duration::FromHours(4)) << "13:00 UTC is 16:00 three hours east";
+    Time::SetUtcOffset(-Duration::FromMinutes(210));
+    EXPECT_EQ(loadedTime(), NOON + Duration::FromHours(1) - Duration::FromMinutes(210));
+    store->Save();
+    EXPECT_EQ(savedTime(), "2026-03-14T09:30:00.0000000-03:30");
+
+    Files::WriteText(path,
+                     R"({"ScheduledNotifications": [{"ID": 5, "DeliveryTime": "2026-03-14T15:00:00.0000000Z"}]})");
+    EXPECT_EQ(loadedTime(), NOON + Duration::FromHours(3)) << "an older file's times are the phone's wall-clock times";
+}
+
 TEST_F(LocalPushNotificationsTest, ReportsExpiredNoticesLastScheduledFirstAndForgetsThem)
 {
     Start();

@@ -128,11 +128,11 @@ void PickPortrait(Journey& journey, Protos::Guild::GuildPortrait portrait)
     journey.WaitFor("the guild portraits",
                     [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 10; });
     journey.RunSeconds(1);
+    journey.Expect(!Sight::ShowsText("Use this portrait"), "no confirming a guild's picture: a tap takes it");
     for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
         if (cell->PictureID() == int32_t(portrait))
             journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
     }
-    journey.Tap("Use this portrait");
     WaitForPhoto(journey, portrait);
 }
 
@@ -147,12 +147,7 @@ void FoundTheGuild(Journey& journey)
                     [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 10; });
     journey.RunSeconds(1);
     journey.Screenshot("portraits");
-    for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
-        if (cell->PictureID() == int32_t(PICKED))
-            journey.TapAt(RectTransform::Of(*cell).ScreenRect().Center());
-    }
-    journey.Tap("Use this portrait");
-    WaitForPhoto(journey, PICKED);
+    PickPortrait(journey, PICKED);
     TypeInto(journey, "Edit/Name", GUILD_NAME);
     TypeInto(journey, "Edit/Description", "Robots first");
     journey.Screenshot("founding");

@@ -165,6 +165,12 @@ void ProfilePictureSelectViewController::UpdateConfirmButton()
 void ProfilePictureSelectViewController::Select(int32_t index)
 {
     m_currentProfileIndex = index;
+    if (ChoosesGuildPortrait()) {
+        // A guild's picture is taken at the tap; the guild screen keeps it for its next create or edit.
+        if (index >= 0 && size_t(index) < m_cells.size())
+            m_guildsManager->SetGuildPhoto(Protos::Guild::GuildPortrait(m_cells[size_t(index)]->PictureID()));
+        return;
+    }
     m_signalBus->Fire(NarrativeActionWasTakenSignal{NarrativeStoryCommandArgument::AvatarSelected, index});
     UpdateConfirmButton();
     for (size_t each = 0; each < m_cells.size(); ++each)
@@ -176,14 +182,9 @@ void ProfilePictureSelectViewController::OnConfirm()
     m_signalBus->Fire(NarrativeActionWasTakenSignal{NarrativeStoryCommandArgument::AvatarConfirm, std::nullopt});
     if (m_currentProfileIndex < 0 || size_t(m_currentProfileIndex) >= m_cells.size())
         return;
-    const int32_t picture = m_cells[size_t(m_currentProfileIndex)]->PictureID();
-    if (ChoosesGuildPortrait()) {
-        // Nothing is sent: the guild screen keeps the pick for its next create or edit.
-        m_guildsManager->SetGuildPhoto(Protos::Guild::GuildPortrait(picture));
-        Dismiss();
+    if (ChoosesGuildPortrait())
         return;
-    }
-    m_playerManager->SetAvatarPortrait(Portrait(picture));
+    m_playerManager->SetAvatarPortrait(Portrait(m_cells[size_t(m_currentProfileIndex)]->PictureID()));
 }
 
 void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureDidChangeSignal&)
@@ -196,6 +197,11 @@ void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureDidCh
 void ProfilePictureSelectViewController::OnSignalFired(const ProfilePictureChangeDidFailSignal&)
 {
     m_signalBus->Fire(ShowUIToastSignal{Localized("ID_PROFILE_PICTURE_CHANGE_ERROR"), UIToastType::Error});
+}
+
+void ProfilePictureSelectViewController::OnSignalFired(const GuildPictureDidChangeSignal&)
+{
+    Dismiss();
 }
 
 void ProfilePictureSelectViewController::BackDismiss()

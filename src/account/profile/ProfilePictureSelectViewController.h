@@ -5,6 +5,7 @@
 #include "protocol/player/AvatarFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
+#include "signals/SocialSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 
@@ -48,7 +49,8 @@ private:
 /// The portraits the player has unlocked, to pick the profile's picture from.
 class ProfilePictureSelectViewController final : public UIViewController,
                                                  public ISignalListener<ProfilePictureDidChangeSignal>,
-                                                 public ISignalListener<ProfilePictureChangeDidFailSignal> {
+                                                 public ISignalListener<ProfilePictureChangeDidFailSignal>,
+                                                 public ISignalListener<GuildPictureDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<ProfilePictureSelectViewController>& type);
 
@@ -59,6 +61,7 @@ public:
 
     void OnSignalFired(const ProfilePictureDidChangeSignal& signal) override;
     void OnSignalFired(const ProfilePictureChangeDidFailSignal& signal) override;
+    void OnSignalFired(const GuildPictureDidChangeSignal& signal) override;
 
 private:
     void ViewWillLoad() override;

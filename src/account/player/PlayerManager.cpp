@@ -18,6 +18,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "missions/streaks/IStreaksManager.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "protocol/telemetry/CorvaneClientDevice.h"
@@ -54,6 +55,7 @@ void PlayerManager::Describe(TypeBuilder<PlayerManager>& type)
     type.Inject(&PlayerManager::m_playerService)
         // The inventory brings the player's portraits; a player system without it keeps the starting one.
         .Inject(&PlayerManager::m_inventoryService, Optional)
+        .Inject(&PlayerManager::m_streaksManager)
         .Inject(&PlayerManager::m_permissionsManager)
         .Inject(&PlayerManager::m_clientDeviceManager)
         .Inject(&PlayerManager::m_signalBus)
@@ -139,6 +141,7 @@ void PlayerManager::OnGetOrCreatePlayer(const GetOrCreatePlayerResult& result)
         return;
 
     m_isLoggedIn = true;
+    m_streaksManager->GetStreaks({});
     if (m_permissionsManager->IsAuthorized(Permission::FineLocation))
         m_playerService->LoginPlayer();
     m_signalBus->Fire<LoginDidSucceedSignal>();

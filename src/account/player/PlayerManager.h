@@ -18,6 +18,7 @@ class IClientDeviceManager;
 class IGlobalGameFeatureGateSettings;
 class IPlayerService;
 class ISocialSettings;
+class IStreaksManager;
 class IInventoryService;
 class LocalizationManager;
 class PermissionsManager;
@@ -96,6 +97,7 @@ private:
 
     Ref<IPlayerService> m_playerService;
     Ref<IInventoryService> m_inventoryService;
+    Ref<IStreaksManager> m_streaksManager;
     Ref<PermissionsManager> m_permissionsManager;
     Ref<IClientDeviceManager> m_clientDeviceManager;
     Ref<SignalBus> m_signalBus;

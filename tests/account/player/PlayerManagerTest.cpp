@@ -52,6 +52,8 @@ TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
     EXPECT_EQ(Manager().Codename(), Player().Codename);
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
     EXPECT_EQ(GetServer().Count(Method::GET_AVATAR_PORTRAITS), 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_STREAK_MISSIONS), 1);
+    EXPECT_TRUE(Resolve<IStreaksManager>()->StreakMissionsDetails()) << "the login fills the streaks' list";
 
     // Regaining focus refreshes the record, and logs in no second time.
     GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
@@ -59,6 +61,7 @@ TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
     EXPECT_THAT(Heard(), testing::ElementsAre("data"));
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
     EXPECT_EQ(GetServer().Count(Method::SET_CODENAME), 1);
+    EXPECT_EQ(GetServer().Count(Method::GET_STREAK_MISSIONS), 1);
 
     // While the player signs in again, focus asks for nothing.
     Google().answer = Sandbox::SignInScreen::Answer::None;

@@ -10,6 +10,7 @@
 #include "core/scheduling/CoroutineRunner.h"
 #include "inventory/Inventory.h"
 #include "inventory/service/VXInventoryService.h"
+#include "missions/streaks/StreaksManager.h"
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/device/Device.h"
 #include "sandbox/device/DevicePermissions.h"
@@ -22,6 +23,7 @@
 #include "startup/settings/GlobalSettingsInstaller.h"
 #include "tests/account/SignInClient.h"
 #include "tests/core/rpc/TestGameStates.h"
+#include "tests/support/MockNarrativeManager.h"
 
 namespace Tavro {
 
@@ -48,6 +50,9 @@ protected:
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
             "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
         container.Install<PlayerSystemInstaller>();
+        container.Bind<VXStreaksService>().WithInterfaces(); // the login fills the streaks' cache
+        container.Bind<StreaksManager>().WithInterfaces();
+        BindWithServerTurnIns(container, m_narrative);
         container.Bind<VXInventoryService>().WithInterfaces(); // the social installer's gifts need the bag
         container.Bind<Inventory>().WithInterfaces();
         SignInClient::InstallBindings(container, &m_tutorial);
@@ -81,6 +86,7 @@ protected:
     Sandbox::GoogleSignIn& Google() { return GetDevice().Get<Sandbox::GoogleSignIn>(); }
 
     FixedFTUEState m_tutorial;
+    testing::NiceMock<MockNarrativeManager> m_narrative;
     Ref<VXAuthenticationService> m_service;
     std::string m_account;
     Ref<LocalizationManager> m_localization;

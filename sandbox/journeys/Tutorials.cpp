@@ -2,6 +2,7 @@
 
 #include "account/ftue/combat/FTUECombatViewController.h"
 #include "account/ftue/map/FTUEMapObjects.h"
+#include "combat/session/CombatSessionManager.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
@@ -174,6 +175,9 @@ void PlayTheCombatTutorial(Journey& journey)
     journey.WaitForText("Well fought");
     journey.RunSeconds(0.6);
     journey.Screenshot("well-fought");
+    const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
+    const auto session = sessions ? sessions->Session() : nullptr;
+    journey.Expect(session && !session->AreNPCPlayersAlive(), "the Corviel beaten by the finishing blow");
     journey.TapAt(ANYWHERE);
     // On the way back the game asks for the phone's location, which every map needs.
     journey.WaitForText(FirstLaunch::LOCATION);

@@ -166,8 +166,9 @@ struct Enemy {
 const Enemy ENEMIES[] = {
     {Character::CHARACTER_NOCTURI_SOLDIER, "Nocturi Soldier", 120, 1},
     {Character::CHARACTER_NOCTURI_HACKER, "Nocturi Hacker", 150, 2},
-    // The first-time fight's enemy, whom the tutorial map stages; no ordinary spawn uses it.
-    {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 100, 1},
+    // The first-time fight's enemy, whom the tutorial map stages; no ordinary spawn uses it. Its health is that of
+    // the tutorial's two attacks, so that the one the story calls the finishing blow empties its bar.
+    {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 60, 1},
 };
 
 int32_t StatKey(Stat stat)
@@ -795,6 +796,9 @@ private:
             return true;
         CombatV2::CombatPlayerV2Proto& side = isNpc ? EnemyPlayer() : Player();
         if (Get(side.Character.OrDefault(), Stat::COMBAT_STAT_CURRENT_HEALTH) > 0)
+            return false;
+        // The tutorial's Corviel falls to the finishing blow, but its story plays the end and then closes the fight.
+        if (isNpc && m_combat.combat.CombatType == Type::COMBAT_TYPE_TUTORIAL_STANDARD)
             return false;
         Log(side, Action::COMBAT_ACTION_FAINT, nullptr, side.Character.OrDefault().CombatStats);
         m_combat.combat.CombatState = State::END_COMBAT;

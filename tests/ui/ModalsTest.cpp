@@ -214,9 +214,12 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     RunSeconds(0.5);
     EXPECT_NEAR(place(0).x, home.x, 1);
     EXPECT_LT(place(1).YMax(), home.y);
-    // Where it rests, a toast stands in the middle, within the screen.
-    EXPECT_NEAR(place(0).Center().x, Screen::Size().x / 2, 1);
-    EXPECT_GE(place(0).x, 0);
+    // Where they rest, toasts stand at the top of the screen and within it, clear of its corners, where the map
+    // has its buttons and screens their close button.
+    EXPECT_GT(home.x, Screen::Size().x / 4);
+    EXPECT_LT(home.XMax(), Screen::Size().x * 0.85f);
+    EXPECT_GT(home.y, Screen::Size().y * 0.85f);
+    EXPECT_LE(home.YMax(), Screen::Size().y);
 
     Tap(*toasts[0]);
     RunSeconds(FADE_SECONDS);

@@ -320,6 +320,8 @@ void BefriendByCode(Journey& journey, const std::string& prime, const std::strin
                    "the member holds the request");
     journey.Tap("SearchGuildMemberViewController (Clone)/View/SafeArea/Body/Cancel");
     journey.WaitFor("the invitation screen closed", [] { return !IsOpen<Tavro::SearchGuildMemberViewController>(); });
+    // The player reads the confirmation before going on, so that it is gone before the guild's next answer comes.
+    journey.WaitForNoText("Your friend request was sent.");
 }
 
 void RenameRefused(Journey& journey)

@@ -7,6 +7,7 @@
 #include "inventory/IInventory.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "inventory/records/ResourceRecords.h"
+#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/RegionState.h"
@@ -216,7 +217,10 @@ void WinARaid(Journey& journey, const Options& options)
     RaidSteps::PlayThePublicRaid(journey, [&options](Journey& self) { Rest(self, options, "raid lobby"); });
 }
 
-/// A chest whose XP brings the player's next level, which the map starts once the chest's box has closed.
+/// A chest whose XP brings the player's next level. The XP reaches the client with the next inventory delta, up to
+/// half a minute after the grant: opened at once, the box would play the level-up in its own sequence or leave it to
+/// the map after it closes, by the moment of that delta. The box is opened once the XP is in, so that its sequence
+/// plays the level-up before the chest's rewards.
 void OpenAChest(Journey& journey)
 {
     const int32_t level = Rewards::LevelOnServer(journey, Rewards::PLAYER_TRACK);
@@ -231,9 +235,13 @@ void OpenAChest(Journey& journey)
     Geodes::PingTheChest(journey);
     journey.Screenshot("chest");
     Geodes::TapTheChest(journey);
-    Geodes::CollectTheLoot(journey, "chest-rewards");
+    journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
+    journey.WaitFor("the chest's XP in the client", [] { return Progression()->CanLevelUp(PLAYER); });
+    Geodes::OpenTheBox(journey);
     Rewards::PlayTheLevelUp(journey, level, "level-up");
-    Rewards::CollectTheRewards(journey, "level-up-rewards");
+    // The level's rewards join the chest's on one screen.
+    Rewards::CollectTheRewards(journey, "chest-rewards");
+    journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     FirstLaunch::WaitForTheMapsScreen(journey);
 }
 

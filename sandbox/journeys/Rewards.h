@@ -16,7 +16,8 @@ inline constexpr Track PLAYER_TRACK = Track::PLAYER_PROGRESSION_TRACK_DEFAULT;
 /// The track's level as the server keeps it; 0 before its first.
 int32_t LevelOnServer(Journey& journey, Track track);
 /// The XP that the track still lacks for its next level, as the client knows it. A chest that gives it brings the
-/// level-up once its box has closed: the map starts it, and PlayTheLevelUp plays it there.
+/// level-up in the box's sequence if the inventory's next delta has brought the XP by the time the box's XP bars end,
+/// and on the map once the box has closed if not.
 int64_t XpToTheNextLevel(Track track);
 /// From the map: a chest with the loot beside the phone, revealed and tapped. Ends as its box comes up, still shut.
 void TapAChest(Journey& journey, const Protos::Common::LootProto& loot);

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <atomic>
+#include <latch>
+#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -132,6 +134,22 @@ TEST_F(UploadServiceThreads, AWifiOnlyRateHoldsTheChunksUntilTheNetworkChanges)
     session->Dispose();
     EXPECT_TRUE(session->IsFinished());
     wifi->Dispose();
+}
+
+TEST_F(UploadServiceThreads, AnApplicationRateDisposedFromTwoThreadsAtOnceGivesItselfUpOnce)
+{
+    const auto wifi = ::Drovan::WifiOnlyRate::Make(Engine::Duration::FromMilliseconds(5));
+    std::latch start(2);
+    const auto dispose = [&] {
+        start.arrive_and_wait();
+        wifi->Dispose();
+    };
+    std::thread first(dispose);
+    std::thread second(dispose);
+    first.join();
+    second.join();
+    EXPECT_EQ(wifi->LevelHandle(0), nullptr);
+    EXPECT_EQ(wifi.use_count(), 1) << "the rate's hold on itself is given up once";
 }
 
 TEST_F(UploadServiceThreads, FailsAndLeavesNothingWhenAChunkCannotBeFetchedOrStored)

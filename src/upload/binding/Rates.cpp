@@ -395,7 +395,11 @@ void ApplicationRate::Connect(std::shared_ptr<ApplicationRate> self)
 
 void ApplicationRate::Dispose()
 {
-    const std::shared_ptr<ApplicationRate> last = std::move(m_self);
+    // Given up once the lock is released: it may be the object's last owner, and with it the lock's.
+    std::shared_ptr<ApplicationRate> last;
+    // Under the object's lock, so that two threads disposing it at once give its hold on itself up once.
+    const std::lock_guard guard(m_disposeLock);
+    last = std::move(m_self);
     Rate::Dispose();
 }
 

@@ -5,6 +5,7 @@
 #include "upload/binding/Bridges.h"
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -208,6 +209,8 @@ private:
     Overrides m_overrides;
     /// Keeps the object alive for the library's calls until Dispose.
     std::shared_ptr<ApplicationRate> m_self;
+    /// Serialises Dispose.
+    std::mutex m_disposeLock;
 };
 
 /// Grants tickets only while the device is on a local-area network, so that chunks go only there.

@@ -93,6 +93,9 @@ void GiftsFromTheProfile(Journey& journey, const std::string& player, const std:
     journey.WaitForText("Send gift");
     journey.WaitForText("Open gift");
     journey.WaitForText("Remove friend");
+    // A friend's profile shows the robot the friend walks with and the friend's lifetime counts.
+    journey.WaitForText("Brennic");
+    journey.WaitForText("Fights won");
     journey.RunSeconds(1);
     journey.Screenshot("friends-profile");
 

@@ -8,6 +8,9 @@
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/social/ClientSocial.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/Robots.h"
 
 #include <algorithm>
 
@@ -27,6 +30,23 @@ namespace {
 namespace Platform = Veltrix::Platform::Protos;
 using Veltrix::Social::Protos::SocialAction;
 using Portrait = Protos::Player::AvatarPortrait;
+using Character = Protos::Common::Character;
+
+/// What a player's profile tells of its lifetime.
+struct LifetimeCounts {
+    int32_t companionsCollected;
+    int32_t regionsClaimed;
+    int32_t uniqueRegionsClaimed;
+    int32_t fightsWon;
+    int32_t fightsLost;
+    int32_t giftsSent;
+};
+
+/// The robot that a player walks with, and its level on the robot's own track.
+struct Buddy {
+    Character character;
+    int32_t level;
+};
 
 struct ScriptedFriend {
     const char* playerId;
@@ -34,14 +54,18 @@ struct ScriptedFriend {
     int32_t level;
     Portrait portrait;
     bool isOnline;
+    Buddy buddy;
+    LifetimeCounts counts;
 };
 
+// clang-format off
 const ScriptedFriend SCRIPTED_FRIENDS[] = {
-    {"friend-brisa", "Brisa", 12, Portrait::AVATAR_PORTRAIT_2, true},
-    {"friend-xabc", "xAbc", 7, Portrait::AVATAR_PORTRAIT_1, true},
-    {"friend-tomek", "Tomek", 21, Portrait::AVATAR_PORTRAIT_3, false},
-    {"friend-xyz", "xyz", 3, Portrait::AVATAR_PORTRAIT_DEFAULT, true},
+    {"friend-brisa", "Brisa", 12, Portrait::AVATAR_PORTRAIT_2, true, {Character::CHARACTER_BRENNIC, 9}, {34, 21, 12, 58, 9, 17}},
+    {"friend-xabc", "xAbc", 7, Portrait::AVATAR_PORTRAIT_1, true, {Character::CHARACTER_IRISA, 5}, {12, 6, 4, 19, 7, 3}},
+    {"friend-tomek", "Tomek", 21, Portrait::AVATAR_PORTRAIT_3, false, {Character::CHARACTER_SKARRA, 14}, {81, 64, 30, 142, 23, 40}},
+    {"friend-xyz", "xyz", 3, Portrait::AVATAR_PORTRAIT_DEFAULT, true, {Character::CHARACTER_KESTRIN, 2}, {2, 1, 1, 4, 2, 0}},
 };
+// clang-format on
 
 /// As many players as the back end describes in one details request.
 constexpr size_t MAX_PLAYERS_PER_QUERY = 50;
@@ -87,23 +111,63 @@ std::string AccountCodename(Account& account)
     return codename.empty() ? "Player" : codename;
 }
 
+std::optional<Robot> RobotOf(Character character)
+{
+    for (const Robot& robot : Robots())
+        if (robot.character == character)
+            return robot;
+    return std::nullopt;
+}
+
 Platform::PlayerSummaryProto Summary(const std::string& playerId, const std::string& codename, int32_t level,
-                                     Portrait portrait)
+                                     Portrait portrait, const std::optional<Buddy>& buddy,
+                                     const std::optional<LifetimeCounts>& counts)
 {
     using Track = Protos::Player::PlayerProgressionTrackType;
     Protos::Social::PlayerSummaryPublicDataProto publicData;
     auto& summary = publicData.SocialPublicSummary.Mutable();
-    summary.Progression.Mutable().ProgressionTrack.push_back(
-        {.TrackType = Track::PLAYER_PROGRESSION_TRACK_DEFAULT, .Level = level});
+    auto& tracks = summary.Progression.Mutable().ProgressionTrack;
+    tracks.push_back({.TrackType = Track::PLAYER_PROGRESSION_TRACK_DEFAULT, .Level = level});
+    if (const std::optional<Robot> robot = buddy ? RobotOf(buddy->character) : std::nullopt) {
+        tracks.push_back({.TrackType = robot->track, .Level = buddy->level});
+        auto& loadouts = summary.CharacterLoadouts.Mutable();
+        loadouts.BuddyCharacterExists = true;
+        loadouts.BuddyCharacterLoadout.Mutable().Character = robot->character;
+    }
+    if (counts) {
+        auto& stats = summary.Stats.Mutable();
+        stats.TinkrelStats.Mutable().TotalCollected = counts->companionsCollected;
+        stats.ExplorationStats.Mutable().TotalTimesClaimed = counts->regionsClaimed;
+        stats.ExplorationStats.Mutable().TotalUniqueRegionsClaimed = counts->uniqueRegionsClaimed;
+        stats.CombatStats.Mutable() = {.Wins = counts->fightsWon, .Losses = counts->fightsLost};
+        stats.SocialStats.Mutable().GiftsSent = counts->giftsSent;
+    }
     summary.PlayerAvatar = Protos::Player::PlayerAvatarProto{.Portrait = portrait};
     return {.PlayerId = playerId, .Codename = codename, .PublicData = publicData.ToBytes(), .Level = level};
+}
+
+/// The buddy of one of the server's accounts, at its level; none while the account has no robot.
+std::optional<Buddy> BuddyOfAccount(Server& server, const std::string& playerId)
+{
+    if (!IsAccount(server, playerId))
+        return std::nullopt;
+    const Locked<Account> account = server.GetAccount(playerId);
+    const auto& buddy = account->Get<CharacterLoadoutsState>().buddy;
+    const std::optional<Robot> robot = buddy.Exists ? RobotOf(buddy.Character) : std::nullopt;
+    if (!robot)
+        return std::nullopt;
+    const auto* track = account->Get<InventoryState>().progression.TryGet(int32_t(robot->track));
+    return Buddy{robot->character, std::max(track ? track->Level : 0, 1)};
 }
 
 Platform::PlayerSummaryProto SummaryOf(Server& server, const std::string& playerId)
 {
     if (const ScriptedFriend* scripted = FindScripted(playerId))
-        return Summary(playerId, scripted->codename, scripted->level, scripted->portrait);
-    return Summary(playerId, CodenameOfPlayer(server, playerId), ACCOUNT_LEVEL, Portrait::AVATAR_PORTRAIT_DEFAULT);
+        return Summary(playerId, scripted->codename, scripted->level, scripted->portrait, scripted->buddy,
+                       scripted->counts);
+    // The sandbox keeps no lifetime counts of its accounts, so their profiles show none.
+    return Summary(playerId, CodenameOfPlayer(server, playerId), ACCOUNT_LEVEL, Portrait::AVATAR_PORTRAIT_DEFAULT,
+                   BuddyOfAccount(server, playerId), std::nullopt);
 }
 
 /// Twelve digits that no other account holds, drawn from the account's id and how many codes it had.

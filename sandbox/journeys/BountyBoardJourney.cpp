@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/draw/Image.h"
 #include "missions/bounty/BountyBoardExpiredRewards.h"
+#include "missions/bounty/BountyBoardImageViews.h"
 #include "missions/bounty/BountyBoardScreens.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
@@ -35,6 +37,17 @@ bool TheButtonOffersACollection()
     return animator && animator->GetBool("HasValidBountyBoard") && animator->GetBool("HasCompletedMission");
 }
 
+/// Whether at least that many pictures of the kind are up, and each has its sprite: the board's header and the map
+/// button's preview, or the objectives' icons.
+template <class View>
+bool AllShown(size_t atLeast)
+{
+    const auto views = Scenes::FindComponents<View>();
+    return views.size() >= atLeast && std::ranges::all_of(views, [](const auto& view) {
+               return view->HasLoadedSprite() && view->GetImage() && view->GetImage()->ShownSprite();
+           });
+}
+
 template <class Screen>
 void WaitForTheScreen(Journey& journey, std::string_view what)
 {
@@ -67,6 +80,9 @@ void Play(Journey& journey)
     journey.Tap(TIER_DONE);
     journey.WaitForText("Second bounty");
     WaitForTheScreen<Tavro::BountyBoardViewController>(journey, "the bounty board");
+    journey.WaitFor("the board's picture and its objectives' icons", [] {
+        return AllShown<Tavro::BountyBoardSplashImageView>(2) && AllShown<Tavro::MissionIconImageView>(3);
+    });
     journey.Screenshot("board");
 
     journey.Tap("Collect");

@@ -20,6 +20,8 @@ using MissionState = MissionProto::Types::MissionState;
 constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
 constexpr int32_t TIER_COUNT = 3;
 constexpr std::string_view COMIC_PATH = "/episodes/first/comic.png";
+/// The board's pictures, in the client's content.
+constexpr std::string_view ART_BUNDLE = "ui/bountyboard";
 
 Protos::Common::LootProto Loot(Protos::Item::ItemType type, int32_t count)
 {
@@ -46,6 +48,12 @@ MissionDetailsProto TierMission(int64_t missionId, int32_t tier)
                             .SuccessProgressions = {{.Description = key + "_OBJECTIVE", .EndValue = tier + 1}},
                             .Reward = details.Mission->Reward};
     details.MissionDisplay->MissionIcon.Mutable().SetCharacterIcon(Protos::Common::Character::CHARACTER_SENTRIX);
+    // The first tiers' objectives show the robot who asks for them; the third's, a picture of its own.
+    MissionIconProto& objectiveIcon = details.MissionDisplay->SuccessProgressions.front().ProgressionIcon.Mutable();
+    if (tier < 2)
+        objectiveIcon.SetCharacterIcon(Protos::Common::Character::CHARACTER_SENTRIX);
+    else
+        objectiveIcon.SetIconAsset({.AssetBundleName = std::string(ART_BUNDLE), .IconFileName = "Crate"});
     return details;
 }
 
@@ -62,6 +70,10 @@ MissionBoardProto& Stocked(Server& server, Account& account)
                        .EndTimeMs = now + 7 * DAY_MS,
                        .IdMissionBoardDescription = "ID_BOUNTY_BOARD_DESCRIPTION",
                        .IdMissionBoardSubtitle = "ID_BOUNTY_BOARD_SUBTITLE"};
+        state.board.SplashImageAsset =
+            MissionBoardImageAssetProto{.AssetBundleName = std::string(ART_BUNDLE), .AssetFileName = "Splash"};
+        state.board.EpisodeIconAsset =
+            MissionBoardImageAssetProto{.AssetBundleName = std::string(ART_BUNDLE), .AssetFileName = "Preview"};
         for (int32_t tier = 0; tier < TIER_COUNT; ++tier)
             state.board.Tiers.push_back({.TierDifficulty = tier + 1,
                                          .Mission = TierMission(FIRST_BOUNTY_MISSION_ID + tier, tier),

@@ -1,6 +1,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 
 #include "account/ftue/FTUEManager.h"
+#include "account/ftue/map/IntroAnimationHandlers.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "core/plugin/PluginSingleton.h"
@@ -8,6 +9,7 @@
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
 #include "map/meshes/MapTileManager.h"
@@ -197,6 +199,16 @@ bool IsTheMapActive()
     return states && states->GetSceneState(Tavro::SceneID::Map) == Tavro::SceneState::Active;
 }
 
+void WaitForTheAvatarsEntrance(Journey& journey, std::string_view state)
+{
+    journey.WaitFor(fmt::format("the avatar's entrance '{}'", state), [state] {
+        return std::ranges::any_of(Scenes::FindComponents<Tavro::AvatarIntroHandler>(), [&](const auto& handler) {
+            const Ref<Animator> animator = handler->template GetComponentInChildren<Animator>();
+            return animator && animator->CurrentState().name == state;
+        });
+    });
+}
+
 void AcknowledgeTheSafetyReminder(Journey& journey)
 {
     const auto acknowledge = [](Journey& self) {
@@ -279,6 +291,10 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
     WaitForTheMap(journey);
     Picture(journey, takesScreenshots, "hologram");
     WaitForTheTown(journey);
+    if (takesScreenshots) {
+        WaitForTheAvatarsEntrance(journey, "DroppingIn");
+        journey.Screenshot("map-intro");
+    }
     AcknowledgeTheSafetyReminder(journey);
     Picture(journey, takesScreenshots, "map");
 }

@@ -55,6 +55,8 @@ void WaitForTheTown(Journey& journey);
 bool AreBuildingsShown();
 /// The map has played its intro: its camera and input are unlocked.
 bool IsTheMapActive();
+/// Waits for the avatar of the scene now opening to play that entrance of its intro, as its animator names it.
+void WaitForTheAvatarsEntrance(Journey& journey, std::string_view state);
 /// Waits for the map's intro to end and acknowledges the safety reminder that then comes up, unless a tutorial keeps
 /// it back; from then on the reminder is acknowledged whenever it stands in a wait's way, as after a restart.
 void AcknowledgeTheSafetyReminder(Journey& journey);

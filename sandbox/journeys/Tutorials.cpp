@@ -2,10 +2,12 @@
 
 #include "account/ftue/combat/FTUECombatViewController.h"
 #include "account/ftue/map/FTUEMapObjects.h"
+#include "account/ftue/map/IntroAnimationHandlers.h"
 #include "combat/session/CombatSessionManager.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -141,6 +143,18 @@ void SignUp(Journey& journey)
 void PlayTheMapTutorial(Journey& journey)
 {
     journey.WaitFor("the tutorial map", [] { return IsIn(GameState::FTUEMap); });
+    // Its intro: the avatar drops in as the signal flares beside the crossing.
+    FirstLaunch::WaitForTheAvatarsEntrance(journey, "DroppingIn");
+    journey.WaitFor("the signal's flare", [] {
+        const auto flare = Scenes::FindComponent<Tavro::FtueIntroAnimationHandler>();
+        const Ref<Animator> animator = flare ? flare->GetComponent<Animator>() : nullptr;
+        return animator && animator->CurrentState().name == "Flaring";
+    });
+    const Ref<Tavro::FtueIntroAnimationHandler> flare = Scenes::FindComponent<Tavro::FtueIntroAnimationHandler>();
+    journey.Expect(Distance(flare->GetTransform().Position(), {-3.6f, 0, 1.2f}) < 0.01f,
+                   "the flare beside the crossing");
+    journey.RunSeconds(0.4);
+    journey.Screenshot("tutorial-map-intro");
     journey.WaitForText("Signal found");
     journey.RunSeconds(0.5);
     journey.Screenshot("tutorial-map");
@@ -227,6 +241,9 @@ void PlayTheWelcome(Journey& journey)
     journey.WaitFor("the welcome done on the server",
                     [&] { return HasCompleted(journey, Tutorial::TUTORIAL_POST_COMBAT_WELCOME); });
 
+    // Coming from the tutorial, the map's avatar beams in.
+    FirstLaunch::WaitForTheAvatarsEntrance(journey, "BeamingIn");
+    journey.Screenshot("map-intro");
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.Expect(!Sight::ShowsText("Tap it when you see it"), "the real map clear of the tutorial's bubble");
 }

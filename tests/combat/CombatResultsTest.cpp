@@ -11,6 +11,7 @@
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/MockNarrativeManager.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/ProfilePictures.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {
@@ -35,6 +36,10 @@ protected:
         GetContainer().BindInstance<IPlayerManager>(m_player);
         GetContainer().Bind<PlayerDataUtility>();
         GetContainer().Bind<BuddyCharacterDataUtility>();
+        // The player's bar shows the portrait that a new account has.
+        ON_CALL(m_player, AvatarPortrait())
+            .WillByDefault(testing::Return(Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT));
+        m_portraits.Install(GetContainer());
         StartContainer();
     }
 
@@ -61,6 +66,7 @@ protected:
 
     TestGameStates m_states;
     testing::NiceMock<MockPlayerManager> m_player;
+    ProfilePictures m_portraits;
     testing::NiceMock<MockNarrativeManager> m_narrative;
     XpAcceleratorBoost m_boost;
 };

@@ -18,6 +18,7 @@
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockNarrativeManager.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/ProfilePictures.h"
 #include "tests/support/RewardTemplates.h"
 
 namespace Tavro {
@@ -62,6 +63,10 @@ protected:
         container.BindInstance<IPlayerManager>(m_player);
         container.Bind<PlayerDataUtility>();
         container.Bind<BuddyCharacterDataUtility>();
+        // The player's bar shows the portrait that a new account has.
+        ON_CALL(m_player, AvatarPortrait())
+            .WillByDefault(testing::Return(Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT));
+        m_portraits.Install(container);
         StartContainer();
     }
 
@@ -99,6 +104,7 @@ protected:
     int m_completions = 0;
     RewardTemplates m_templates;
     testing::NiceMock<MockPlayerManager> m_player;
+    ProfilePictures m_portraits;
     testing::NiceMock<MockNarrativeManager> m_narrative;
     XpAcceleratorBoost m_boost;
 };

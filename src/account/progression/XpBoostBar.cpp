@@ -1,6 +1,7 @@
 #include "account/progression/XpBoostBar.h"
 
 #include "account/player/IPlayerManager.h"
+#include "account/profile/AvatarImageViews.h"
 #include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "account/progression/XpAcceleratorInfoView.h"
@@ -57,6 +58,7 @@ void XpBoostBar::Describe(TypeBuilder<XpBoostBar>& type)
         .Field<&Self::m_gainedXpBar>(Optional)
         .Field<&Self::m_socialXpBar>(Optional)
         .Field<&Self::m_xpAcceleratorImageView>(Optional)
+        .Field<&Self::m_avatarImageView>(Optional)
         .Inject(&Self::m_featureGates)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_playerData)
@@ -82,6 +84,11 @@ void XpBoostBar::Configure()
     SetAllBars(Data().ProgressPercent());
 
     SetActive(m_avatarImageParentObject, m_isPlayer && m_showAvatar);
+    if (m_avatarImageView) {
+        m_avatarImageView->GetSceneObject().SetActive(m_showAvatar);
+        if (m_isPlayer && m_showAvatar)
+            m_avatarImageView->SetImage(m_playerManager->AvatarPortrait());
+    }
     const bool showsAccelerator = hasBoost && m_acceleratorsEnabled && m_showBoostData;
     if (m_xpAcceleratorImageView) {
         m_xpAcceleratorImageView->GetSceneObject().SetActive(showsAccelerator);

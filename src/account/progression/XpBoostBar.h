@@ -19,6 +19,7 @@ class Image;
 namespace Tavro {
 
 class AudioAssetManager;
+class AvatarImageView;
 class BuddyCharacterDataUtility;
 class ICharacterDataUtility;
 class IGlobalGameFeatureGateSettings;
@@ -94,6 +95,7 @@ private:
     Ref<Image> m_gainedXpBar;
     Ref<Image> m_socialXpBar;
     Ref<XpAcceleratorImageView> m_xpAcceleratorImageView;
+    Ref<AvatarImageView> m_avatarImageView;
 
     Ref<IGlobalGameFeatureGateSettings> m_featureGates;
     Ref<IPlayerManager> m_playerManager;

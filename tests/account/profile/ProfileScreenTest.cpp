@@ -552,6 +552,10 @@ protected:
                                     [this](Container&, LootBoxID, Ref<Transform>) { return m_box.ToTask(); });
         container.Bind<RewardsSequencer>();
         m_levelUps = GetContainer().Create<SignalRecorder<PlayerDidLevelUpSignal>>();
+        // The box's XP bar shows the player's portrait, which a new account has.
+        constexpr auto portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
+        ON_CALL(m_player, AvatarPortrait()).WillByDefault(Return(portrait));
+        m_portraits.AddOrUpdateTemplate({.AvatarPortrait = portrait, .Icon = "Default.png"});
         m_button = Place<ProfileButton>(R"({
             "RectTransform": {"anchor": "BottomLeft", "size": [88, 88]},
             "ProfileButton": {"m_xpTrackProgress": "Ring", "m_levelText": "Figure", "m_profileImage": "Portrait"},

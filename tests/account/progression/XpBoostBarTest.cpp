@@ -1,9 +1,13 @@
 #include "account/progression/XpBoostBar.h"
+#include "account/profile/AvatarImageViews.h"
 #include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "characters/buddy/BuddyCharacterDataUtility.h"
+#include "engine/ui/draw/Image.h"
+#include "protocol/player/Avatar.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/support/ProfilePictures.h"
 
 namespace Tavro {
 
@@ -30,7 +34,12 @@ protected:
         GetContainer().BindInstance<IPlayerManager>(m_player);
         GetContainer().Bind<PlayerDataUtility>();
         GetContainer().Bind<BuddyCharacterDataUtility>();
+        ON_CALL(m_player, AvatarPortrait()).WillByDefault(testing::Return(PORTRAIT));
+        m_portraits.Install(GetContainer());
     }
+
+    /// Drawn by the sheet's "Tinker".
+    static constexpr auto PORTRAIT = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_3;
 
     /// Level 2 takes 200 XP, level 3 600.
     static void SetTrack(Track track, std::optional<Protos::Common::Character> robot, int64_t xp)
@@ -45,16 +54,17 @@ protected:
         ReportProgress(track, 1, xp);
     }
 
-    Ref<XpBoostBar> PlaceBar(bool isPlayer)
+    Ref<XpBoostBar> PlaceBar(bool isPlayer, bool showAvatar = true)
     {
-        const Ref<XpBoostBar> bar =
-            Place<XpBoostBar>(fmt::format(R"({{"from": "@builtin/rewards/XpBar", "XpBoostBar": {{"m_isPlayer": {}}}}})",
-                                          isPlayer ? "true" : "false"));
+        const Ref<XpBoostBar> bar = Place<XpBoostBar>(fmt::format(
+            R"({{"from": "@builtin/rewards/XpBar", "XpBoostBar": {{"m_isPlayer": {}, "m_showAvatar": {}}}}})", isPlayer,
+            showAvatar));
         bar->OnCollectXpComplete += Unowned([this] { ++m_completions; });
         return bar;
     }
 
     NiceMock<MockPlayerManager> m_player;
+    ProfilePictures m_portraits;
     XpAcceleratorBoost m_boost;
     int m_completions = 0;
 };
@@ -93,6 +103,39 @@ TEST_F(XpBoostBarTest, EachBarFillsByItsTrackShareStopsFullAtTheNextLevelAndEnds
         EXPECT_NEAR(bar->BaseFill(), entry.fill, 1e-4);
         RunSeconds(1);
         EXPECT_EQ(m_completions, 1);
+    }
+}
+
+TEST_F(XpBoostBarTest, OnlyThePlayersBarShowsThePlayersPortraitAndOnlyWhenItIsAskedTo)
+{
+    SetTrack(OWN_TRACK, std::nullopt, 100);
+    struct Case {
+        std::string what;
+        bool isPlayer;
+        bool showAvatar;
+        bool showsFrame;
+        bool showsView;
+    };
+    const Case cases[] = {
+        {"the player's", true, true, true, true},
+        {"the player's, told not to", true, false, false, false},
+        {"the robot's", false, true, false, true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const Ref<XpBoostBar> bar = PlaceBar(entry.isPlayer, entry.showAvatar);
+        bar->Configure();
+        RunFrames(3);
+        const Ref<AvatarImageView> picture =
+            bar->GetTransform().Find("Heading/Portrait/Picture")->GetComponent<AvatarImageView>();
+        EXPECT_EQ(picture->GetTransform().Parent()->GetSceneObject().IsActiveSelf(), entry.showsFrame);
+        EXPECT_EQ(picture->GetSceneObject().IsActiveSelf(), entry.showsView);
+        const Ref<Sprite>& shown = picture->GetImage()->ShownSprite();
+        if (entry.isPlayer && entry.showAvatar)
+            EXPECT_TRUE(shown && shown->Name() == "Tinker") << "the player's portrait";
+        else
+            EXPECT_FALSE(picture->HasLoadedSprite());
+        Destroy(bar->GetSceneObject());
     }
 }
 

@@ -37,6 +37,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
 
+#include <cmath>
 #include <thread>
 
 namespace Sandbox::VivurFight {
@@ -190,6 +191,7 @@ void PlayPeer(Journey& journey)
     journey.Expect(HumansInTheFight() == 2, "both phones in one fight");
     platform.Room().SetPhonePose(Matrix4::Translate(PEER_STEP) * standing);
     journey.RunSeconds(2);
+    HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("peer-in-combat");
     // The host shoots first; this phone sees the host's drone fire, then shoots back.
     SeeTheOtherPhoneFire(journey, "peer-sees-the-host-fire");
@@ -313,6 +315,31 @@ void MapTheRoomAndPlaceTheTurret(Journey& journey)
     journey.Expect(FloorGrids() == size_t{0}, "the floor's grids gone in the fight");
 }
 
+/// How far above the screen's middle the vivur's chest stands once the phone is held up to it, as a share of half the
+/// screen's height.
+constexpr float CHEST_ABOVE_THE_MIDDLE = 0.3f;
+
+void HoldThePhoneUpToTheVivur(Journey& journey)
+{
+    const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
+    const Ref<Transform> chest = vivur ? vivur->GetTransform().Find("Rig/Chest") : nullptr;
+    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
+    if (!chest || !camera || !camera->Camera())
+        return;
+    const Transform& eye = camera->Camera()->GetTransform();
+    const Vector3 forward = eye.Forward();
+    const Vector3 toTheChest = chest->Position() - eye.Position();
+    const float looking = std::atan2(forward.y, std::hypot(forward.x, forward.z));
+    const float halfHeight = std::tan(camera->Camera()->fieldOfView / 2 * Math::DEG_TO_RAD);
+    const float wanted = std::atan2(toTheChest.y, std::hypot(toTheChest.x, toTheChest.z))
+                         - std::atan(CHEST_ABOVE_THE_MIDDLE * halfHeight);
+    // The phone's tilt counts downwards: raising the view turns it back.
+    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
+    room.SetPhonePose(room.PhonePose()
+                      * Matrix4::Rotate(Quaternion::Euler((looking - wanted) * Math::RAD_TO_DEG, 0, 0)));
+    journey.RunFrames(3);
+}
+
 void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres)
 {
     SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
@@ -412,6 +439,7 @@ void HostWithAPeer(Journey& journey)
                                && InView(stations->SpawnedTurretStations().front()->GetTransform().Position());
                     }));
     journey.RunSeconds(2);
+    HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("host-in-combat");
     FireAtTheVivur(journey, "host-fires");
     SeeTheOtherPhoneFire(journey, "host-sees-the-peer-fire");

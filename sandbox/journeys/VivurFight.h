@@ -30,6 +30,9 @@ void OpenThePreFightScreen(Journey& journey);
 void EnterTheFight(Journey& journey, bool asksForTheCamera);
 /// The host, alone, maps the room, starts the fight and places the turret on the floor: the fight begins.
 void MapTheRoomAndPlaceTheTurret(Journey& journey);
+
+/// The player holds the phone up to the vivur, so that it stands whole below the rows of names and health.
+void HoldThePhoneUpToTheVivur(Journey& journey);
 /// From the map, with the town shown: places the vivur, hosts its fight and shows its code to a second phone, which
 /// signs up in its own process ("vivur-fight/peer"), reads the code and joins. The host places the turret; each phone
 /// fires at the vivur and sees the other's drone fire; the host scans the vivur at the scanner, and the other phone's

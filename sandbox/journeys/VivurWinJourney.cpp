@@ -108,6 +108,7 @@ void Play(Journey& journey)
         return stations && !stations->SpawnedTurretStations().empty();
     });
     journey.RunSeconds(1);
+    HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("in-combat");
     const int32_t fullHealth = TheVivursHealth();
 

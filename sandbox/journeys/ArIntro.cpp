@@ -16,6 +16,7 @@
 #include "protocol/core/Rpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Narrative.h"
 #include "ui/menu/MenuViewController.h"
@@ -114,6 +115,9 @@ void PlayTheTransmission(Journey& journey, int64_t transmission)
     journey.Screenshot("placed");
 
     journey.Tap("Enter");
+    // The player raises the phone from the floor to Aldric, who stands above the subtitles from foot to head.
+    HoldingThePhone::TiltTowards(journey, *Camera::Main(), *TheSequence()->SelectedPlacement() + Vector3{0, 0.9f, 0},
+                                 0.5f);
     journey.WaitForText("Recruit, this is Aldric Vane");
     journey.RunSeconds(0.5);
     journey.Screenshot("subtitles");

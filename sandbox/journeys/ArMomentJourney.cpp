@@ -6,9 +6,12 @@
 #include "di/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/HoldingThePhone.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Sandbox {
@@ -75,8 +78,14 @@ void PlaceAndPlay(Journey& journey, const std::string& name, const char* state, 
             TheMoment() ? TheMoment()->GetComponentsInChildren<Animator>() : std::vector<Ref<Animator>>{};
         return !figure.empty() && figure.front()->CurrentState().name == state;
     });
+    // The player raises the phone from the floor to the figure, and lowers it again for the next moment's floor.
+    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
+    const Matrix4 lookingAtTheFloor = room.PhonePose();
+    HoldingThePhone::TiltTowards(journey, *Camera::Main(), TheMoment()->GetTransform().Position() + Vector3{0, 0.9f, 0},
+                                 0);
     journey.RunSeconds(0.6);
     journey.Screenshot(name + "-playing");
+    room.SetPhonePose(lookingAtTheFloor);
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.WaitFor("the moment's controls to go with its scene",
                     [] { return Scenes::FindComponents<Tavro::ARMomentDebugBootstrapViewController>().empty(); });

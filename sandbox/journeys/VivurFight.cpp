@@ -33,11 +33,11 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/driver/Script.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
 
-#include <cmath>
 #include <thread>
 
 namespace Sandbox::VivurFight {
@@ -324,20 +324,8 @@ void HoldThePhoneUpToTheVivur(Journey& journey)
     const auto vivur = Scenes::FindComponent<Tavro::CombinerEnemy>();
     const Ref<Transform> chest = vivur ? vivur->GetTransform().Find("Rig/Chest") : nullptr;
     const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
-    if (!chest || !camera || !camera->Camera())
-        return;
-    const Transform& eye = camera->Camera()->GetTransform();
-    const Vector3 forward = eye.Forward();
-    const Vector3 toTheChest = chest->Position() - eye.Position();
-    const float looking = std::atan2(forward.y, std::hypot(forward.x, forward.z));
-    const float halfHeight = std::tan(camera->Camera()->fieldOfView / 2 * Math::DEG_TO_RAD);
-    const float wanted = std::atan2(toTheChest.y, std::hypot(toTheChest.x, toTheChest.z))
-                         - std::atan(CHEST_ABOVE_THE_MIDDLE * halfHeight);
-    // The phone's tilt counts downwards: raising the view turns it back.
-    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
-    room.SetPhonePose(room.PhonePose()
-                      * Matrix4::Rotate(Quaternion::Euler((looking - wanted) * Math::RAD_TO_DEG, 0, 0)));
-    journey.RunFrames(3);
+    if (chest && camera && camera->Camera())
+        HoldingThePhone::TiltTowards(journey, *camera->Camera(), chest->Position(), CHEST_ABOVE_THE_MIDDLE);
 }
 
 void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres)

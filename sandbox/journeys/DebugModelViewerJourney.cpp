@@ -4,10 +4,12 @@
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "ui/screens/UIWindow.h"
 
@@ -72,7 +74,7 @@ void Play(Journey& journey)
     // The floor is found a moment after the session starts; a tap before that meets nothing and places nothing.
     for (int tap = 0; tap < 5 && !placer->PlacedObject(); ++tap) {
         journey.RunSeconds(1);
-        journey.TapAt({270, 300});
+        journey.TapAt({270, 560}); // The floor a few steps ahead, where a life-sized robot has room.
         journey.RunFrames(3);
     }
     journey.Expect(static_cast<bool>(placer->PlacedObject()), "the model placed on the floor");
@@ -83,9 +85,12 @@ void Play(Journey& journey)
     });
     journey.Expect(ModelStands(*arViewer), "the placed robot standing in the room, with its animator's triggers");
     journey.WaitForText(arViewer->ModelInstance()->GetAnimationTriggers().front());
-    // The robot is life-sized: the player steps back and holds the phone up to see it whole.
+    // The robot is life-sized: the player steps back and holds the phone up to see it whole, above the triggers.
     journey.GetDevice().Get<SimulatedARPlatform>().Room().SetPhonePose(
-        Matrix4::Trs({0, 1.4f, -1.2f}, Quaternion::Euler(12, 0, 0), Vector3::One()));
+        Matrix4::Trs({0, 1.4f, -1.4f}, Quaternion::Euler(12, 0, 0), Vector3::One()));
+    journey.RunFrames(3);
+    HoldingThePhone::TiltTowards(journey, *Camera::Main(),
+                                 placer->PlacedObject()->GetTransform().Position() + Vector3{0, 1.2f, 0}, 0.22f);
     journey.RunSeconds(0.5);
     journey.Screenshot("placed");
     journey.Tap("Close");

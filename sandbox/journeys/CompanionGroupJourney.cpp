@@ -78,6 +78,10 @@ void FinishAWalk(Journey& journey)
         decoder.EquippedRelic.Mutable().Exists = true;
         decoder.EquippedRelic->RelicItemId = relicId;
         decoderId = bag.AddUnlocker(decoder).Id;
+        // A cartridge in a decoder names it, as a pairing on the server leaves it, so that it shows in its decoder.
+        RelicItemProto paired = *bag.Relic(relicId);
+        paired.UnlockProgress.Mutable().MutablePacewellUnlockProgress().RelicUnlockerItemId = decoderId;
+        bag.SetRelic(paired);
     }
     // The account is locked while it is held: the client's requests wait for it. The notice names the decoder, which
     // the client must know first.

@@ -1,6 +1,7 @@
 #include "account/news/NewsFeedViewController.h"
 #include "account/player/IPlayerManager.h"
 #include "account/profile/PlayerCodenameRequestViewController.h"
+#include "account/profile/ProfileButton.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "account/profile/ProfileViewController.h"
 #include "account/settings/LicensesViewController.h"
@@ -11,13 +12,19 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/TextField.h"
+#include "inventory/IInventory.h"
+#include "inventory/screens/ResourceDrawerViewController.h"
 #include "map/screen/MapViewController.h"
+#include "protocol/core/Rpc.h"
 #include "protocol/player/Avatar.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/playerpreferences/PlayerPreferences.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Returning.h"
+#include "sandbox/server/Server.h"
+#include "signals/InventorySignals.h"
 #include "ui/menu/MenuViewController.h"
+#include "ui/screens/IUIManager.h"
 
 namespace Sandbox {
 
@@ -168,6 +175,41 @@ void ChangeASetting(Journey& journey)
     journey.Expect(!IsOpen<Tavro::SettingsViewController>(), "the settings to have closed behind the licences");
 }
 
+/// A level-up that the server refuses opens nothing, and leaves the map's other buttons working.
+void TapARefusedLevelUp(Journey& journey)
+{
+    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
+    const auto ui = Contexts::Root()->Resolve<Tavro::IUIManager>();
+    journey.WaitFor("the map's screen on top", [&] {
+        const auto top = ui->CurrentViewController();
+        return top.As<Tavro::MapViewController>() || top.As<Tavro::ResourceDrawerViewController>();
+    });
+    // The button hears of XP past the next level, which the server has not granted: it answers with a refusal.
+    const auto inventory = Contexts::Root()->Resolve<Tavro::IInventory>();
+    const Ref<Tavro::ProfileButton> button = Scenes::FindComponent<Tavro::ProfileButton>();
+    button->OnSignalFired(Tavro::PlayerProgressionDidUpdateSignal{.CurrentXP = inventory->CurrentXP() + 1,
+                                                                  .CurrentLevel = inventory->CurrentLevel(),
+                                                                  .XPRequiredForCurrentLevel = 0,
+                                                                  .XPRequiredForNextLevel = inventory->CurrentXP() + 1,
+                                                                  .LevelUpIsReady = true});
+    journey.Expect(button->LevelUpIsReady(), "the profile button offering a level-up");
+    journey.RunSeconds(0.5);
+    // Two taps in one frame, while the request is under way, send it once.
+    const int levelUps = journey.GetServer().Count(Protos::Method::LEVEL_UP);
+    const Ref<Engine::Button> profile = button->GetSceneObject().GetComponent<Engine::Button>();
+    profile->Clicked();
+    profile->Clicked();
+    journey.WaitForLog("Level up was refused");
+    journey.RunSeconds(0.5);
+    journey.Expect(journey.GetServer().Count(Protos::Method::LEVEL_UP) == levelUps + 1, "one level-up request");
+    journey.Expect(!IsOpen<Tavro::ProfileViewController>(), "no profile for a level-up tap");
+    journey.Tap("Menu");
+    journey.WaitFor("the menu after the refused level-up", IsOpen<Tavro::MenuViewController>);
+    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -178,12 +220,13 @@ void Play(Journey& journey)
     ChangeThePortrait(journey);
     ChangeTheCodename(journey);
     ChangeASetting(journey);
+    TapARefusedLevelUp(journey);
 }
 
 const Script
     SCRIPT("Comes back to the news, opens the menu with the latest article, the news again and a section from it, "
            "and the profile, where the player picks another portrait and a codename, refused once, then changes a "
-           "setting and reads the licences",
+           "setting and reads the licences; a level-up that the server refuses leaves the map's buttons working",
            &Play);
 
 } // namespace

@@ -132,8 +132,13 @@ void ProfileButton::SetAnimatorReady(bool isReady)
 
 void ProfileButton::ProfileButtonTapped()
 {
+    Tap({});
+}
+
+void ProfileButton::Tap(Callback<void()> nothingShown)
+{
     if (m_levelUpIsReady) {
-        LevelUp();
+        LevelUp(std::move(nothingShown));
         return;
     }
     if (const Type* hub = FindType(SOCIAL_HUB_SCREEN)) {
@@ -145,13 +150,15 @@ void ProfileButton::ProfileButtonTapped()
     m_uiWindow->Present<ProfileViewController>(true);
 }
 
-void ProfileButton::LevelUp()
+void ProfileButton::LevelUp(Callback<void()> nothingShown)
 {
-    m_rpcManager->Send<Protos::Method::LEVEL_UP>(
-        {}, {this, [this](const Protos::Player::LevelUpOutProto& reply) {
+    const IRPCManager::BatchId sent = m_rpcManager->Send<Protos::Method::LEVEL_UP>(
+        {}, {this, [this, nothingShown](const Protos::Player::LevelUpOutProto& reply) {
                  // A refused level-up has no rewards to show; only the player's own track names the new level.
                  if (reply.Status != Protos::Player::LevelUpOutProto::Types::Status::SUCCESS) {
                      LogWarning("Level up was refused: {}", reply.Status);
+                     if (nothingShown)
+                         nothingShown();
                      return;
                  }
                  std::vector<Reward> rewards;
@@ -178,6 +185,8 @@ void ProfileButton::LevelUp()
                  SetAnimatorReady(false);
                  m_signalBus->Fire(PlayerDidLevelUpSignal{.CurrentLevel = m_cachedLevel});
              }});
+    if (!sent && nothingShown)
+        nothingShown();
 }
 
 Task<> ProfileButton::LoadPortrait(Ref<ProfileButton> button)

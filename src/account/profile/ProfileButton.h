@@ -44,6 +44,8 @@ public:
     static void Describe(TypeBuilder<ProfileButton>& type);
 
     void ProfileButtonTapped();
+    /// As a tap; `nothingShown` runs when a level-up is refused or cannot be sent, as then no screen opens.
+    void Tap(Callback<void()> nothingShown);
     bool LevelUpIsReady() const { return m_levelUpIsReady; }
 
     void OnSignalFired(const GameMasterTemplatesDidUpdateSignal& signal) override;
@@ -60,7 +62,7 @@ private:
     void Refresh();
     void UpdateView(int32_t level, int64_t xp, int64_t current, int64_t next, bool isReady);
     Routine Fill();
-    void LevelUp();
+    void LevelUp(Callback<void()> nothingShown);
     static Task<> LoadPortrait(Ref<ProfileButton> button);
     void SetAnimatorReady(bool isReady);
 

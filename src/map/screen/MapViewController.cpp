@@ -432,8 +432,9 @@ void MapViewController::OnProfileTapped()
     // Without its portrait component the guard stays closed until the screen is the top view again.
     if (!TakeButtonTap())
         return;
+    // A refused level-up opens no screen, so nothing else would reopen the guard while the map stays on top.
     if (const Ref<ProfileButton> profile = m_profileButton->GetComponent<ProfileButton>())
-        profile->ProfileButtonTapped();
+        profile->Tap({this, [this] { m_buttonTapEnable = true; }});
 }
 
 void MapViewController::OnBountyBoardTapped()

@@ -145,7 +145,8 @@ TEST_F(AddressBookFlowTest, TheFirstImportOnboardsAsksAndListsTheContacts)
     const auto& incoming = GetServer().GetAccount(bo)->Get<Sandbox::FriendshipState>().incoming;
     EXPECT_NE(std::ranges::find(incoming, ada), incoming.end());
     EXPECT_EQ(screen->ContactList()->AllContacts().size(), 3u) << "Bo's row is gone";
-    EXPECT_EQ(TakeLog(LogLevel::Info, "Removed 1 contacts with id " + boContact), 1);
+    EXPECT_EQ(LogText().find(boContact), std::string::npos) << "Bo's number stays out of the log";
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Removed 1 contacts"), 1);
     screen->SentMessage()->ClickClose();
     ASSERT_TRUE(RunUntil([&] { return !screen->SentMessage(); }));
 

@@ -228,7 +228,8 @@ void ContactListScroller::RemoveContactWithId(const std::string& contactId)
     const size_t removed = std::erase_if(m_allInvitableContactsData, [&](const InvitableContactCellData& row) {
         return row.InvitableContactInfo().ContactId == contactId;
     });
-    Log::Verbose("Removed {0} contacts with id {1}", removed, contactId);
+    // The id is the contact's e-mail address or phone number, which stays out of the log.
+    Log::Verbose("Removed {0} contacts", removed);
     m_displayedInvitableContacts = m_allInvitableContactsData;
     Reload();
 }

@@ -49,7 +49,6 @@ bool ShowsEachIdOnceUpTo(int64_t newest)
            && std::ranges::is_sorted(ids);
 }
 
-/// A message of one of the room's two regulars, each with a portrait of their own, in history and in pushes alike.
 /// A row whose text begins so draws the named emoji from the emoji sheet in its text.
 bool DrawsEmoji(const std::string& textStart, const std::string& emoji)
 {
@@ -63,6 +62,7 @@ bool DrawsEmoji(const std::string& textStart, const std::string& emoji)
     return false;
 }
 
+/// A message of one of the room's two regulars, each with a portrait of their own, in history and in pushes alike.
 ChatPost From(const std::string& sender, std::string content)
 {
     return {.senderId = sender,

@@ -159,6 +159,7 @@ void MapAvatarController::ApplyPosition()
 void MapAvatarController::RampWalk(float step, float distance)
 {
     const float rampUp = m_gameOptions->CurrentOptions().AvatarAnimationRampUpDistance;
+    // Options without a ramp distance have no ramp: the walk keeps its speed instead of dividing by zero.
     if (rampUp <= 0)
         return;
     const float sign = distance < rampUp ? -1.f : 1.f;

@@ -136,6 +136,7 @@ void MapFollowerBase<TState>::Step()
     m_transform->SetPosition(m_transform->Position() + m_currentMoveDelta);
     const float travelled = Distance(m_startTravelPosition, m_transform->Position());
     const float rampUp = m_gameOptions->CurrentOptions().FollowerSpeedRampUpDistance;
+    // Without a ramp distance the follower is at full speed at once instead of dividing by zero.
     const float speed = rampUp > distanceBefore ? m_decelerationCurve.Evaluate(distanceBefore / rampUp)
                                                 : m_accelerationCurve.Evaluate(rampUp > 0 ? travelled / rampUp : 1);
     m_currentSpeed = Math::Clamp(speed, 0.01f, 1.f);

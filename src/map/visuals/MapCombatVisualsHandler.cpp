@@ -49,6 +49,7 @@ void MapCombatVisualsHandler::OnCombatStarted(Vector3 position)
     ShaderProperties::Global().SetVector(
         m_combatRadiusVarName, {m_combatRadiusLerpRange.MinValue(), m_combatRadiusLerpRange.MaxValue(), 0, 0});
     ShaderProperties::Global().SetVector(m_combatPositionVarName, {position.x, position.y, position.z, 0});
+    // A hidden map runs no routine, so its buildings take the combat height at once.
     if (GetSceneObject().IsActiveInHierarchy())
         StartRoutine(HeightTransition(0, m_buildingHeightScalar, false));
     else
@@ -58,6 +59,7 @@ void MapCombatVisualsHandler::OnCombatStarted(Vector3 position)
 void MapCombatVisualsHandler::OnCombatEnded()
 {
     StopAllRoutines();
+    // A hidden map runs no routine, so the combat look is cleared at once rather than left standing.
     if (GetSceneObject().IsActiveInHierarchy()) {
         StartRoutine(HeightTransition(m_buildingHeightScalar, 0, true));
         return;

@@ -45,9 +45,16 @@ void InstantiateAndInject(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InstantiateAndInject)->Arg(200)->Arg(2000);
+BENCHMARK(InstantiateAndInject)->Arg(50)->Arg(200)->Arg(500)->Arg(2000);
 
-const Bench::Bounds BOUNDS{Bench::RatioAtMost("InstantiateAndInject/2000", "InstantiateAndInject/200", 12)};
+const Bench::Bounds BOUNDS{
+    // A copy of 500 objects fits one core's second cache level beside its original, and one of 2,000 does not: it
+    // reads some 75 lines an object from the third level, which all cores share, and costs 10 to 13 times the copy
+    // of 200 for 10.1 times the instructions, as the other cores' load has it. The growth is judged where both fit;
+    // a copy of 50 still stays in the first level, which keeps that ratio somewhat above its instructions' 10.5.
+    Bench::RatioAtMost("InstantiateAndInject/500", "InstantiateAndInject/50", 12),
+    Bench::RatioShown("InstantiateAndInject/2000", "InstantiateAndInject/200"),
+};
 
 } // namespace
 } // namespace Di

@@ -157,14 +157,21 @@ void TelemetryUploader::FlushToDiskInNewThread(BatchPtr batch)
     });
 }
 
+void TelemetryUploader::KeepUnsent(BatchPtr batch, const Origin& origin)
+{
+    if (origin.fileManager) {
+        origin.fileManager->Settle(origin.fileName, false);
+        m_shared->diskUploadNeeded = true;
+    } else if (!IsMinor()) {
+        FlushToDiskInNewThread(std::move(batch));
+    }
+}
+
 void TelemetryUploader::UploadWithRpc(BatchPtr batch, Origin origin)
 {
     if (!IsEnabled()) {
         // Not sent: a fresh batch is kept for later, a stored one stays where it is.
-        if (origin.fileManager)
-            origin.fileManager->Settle(origin.fileName, false);
-        else if (!IsMinor())
-            FlushToDiskInNewThread(std::move(batch));
+        KeepUnsent(std::move(batch), origin);
         return;
     }
     m_shared->logger.Info("Uploading telemetry with Rpc.");
@@ -174,7 +181,13 @@ void TelemetryUploader::UploadWithRpc(BatchPtr batch, Origin origin)
                                               {this, [this, batch, origin](const Quarnix::ResponseFuture& future) {
                                                    OnRpcComplete(batch, origin, future);
                                                }});
-        m_rpcManager->Send(std::move(request), m_rpcManager->DefaultTimeoutMs(), m_rpcManager->DefaultRetryDelayMs());
+        const int32_t id = m_rpcManager->Send(std::move(request), m_rpcManager->DefaultTimeoutMs(),
+                                              m_rpcManager->DefaultRetryDelayMs());
+        // A send the transport refused never answers, so the batch is kept as not delivered rather than lost.
+        if (id == Quarnix::IRpcManager::INVALID_RPC_ID) {
+            m_shared->logger.Warn("Rpc upload not sent. Keeping telemetry on disk instead.");
+            KeepUnsent(std::move(batch), origin);
+        }
     } catch (const std::exception& error) {
         m_shared->logger.Error("UploadWithRpc", error.what());
         if (origin.fileManager)

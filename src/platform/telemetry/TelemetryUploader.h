@@ -79,6 +79,8 @@ private:
     void UploadInNewThread(BatchPtr batch, Origin origin);
     void FlushToDiskInNewThread(BatchPtr batch);
     void UploadWithRpc(BatchPtr batch, Origin origin);
+    /// Keeps a batch that was not sent: a stored one stays in its file, a fresh one goes to a new file.
+    void KeepUnsent(BatchPtr batch, const Origin& origin);
     void OnRpcComplete(const BatchPtr& batch, const Origin& origin, const Quarnix::ResponseFuture& future);
     void UploadEnvelopeOnDisk();
     bool IsMinor() const;

@@ -70,6 +70,8 @@ public:
     }
     int32_t Send(Quarnix::ActionRequestPtr request, int32_t, int32_t) override
     {
+        if (refuses)
+            return INVALID_RPC_ID;
         sent.push_back({std::move(request)});
         return static_cast<int32_t>(sent.size());
     }
@@ -113,6 +115,7 @@ public:
     }
 
     std::vector<Sent> sent;
+    bool refuses = false; ///< Sends nothing, as a stopped transport does.
 };
 
 /// Keeps the telemetry library's lines.

@@ -154,6 +154,29 @@ TEST_F(UploaderTest, KeepsWhatTheServerDidNotTake)
     EXPECT_EQ(StoredFiles().size(), 1u);
 }
 
+TEST_F(UploaderTest, KeepsWhatTheTransportRefusedToSend)
+{
+    TelemetryUploader& up = MakeUploader();
+    up.ConditionalFlush();
+    Settle();
+    rpc.refuses = true;
+    up.AddEvent(Record(), Scope::GAME);
+    up.Flush();
+    Settle();
+    EXPECT_EQ(StoredEvents(), 1); // The fresh batch went to a file.
+
+    up.ConditionalFlush(); // Read back, and refused once more.
+    Settle();
+    EXPECT_EQ(StoredEvents(), 1);
+    rpc.refuses = false;
+    up.ConditionalFlush(); // The stored batch is read back again.
+    Settle();
+    EXPECT_EQ(UploadedEvents(), 1);
+    rpc.Answer(COLLECT, RpcStatus::Success);
+    Settle();
+    EXPECT_EQ(StoredEvents(), 0);
+}
+
 TEST_F(UploaderTest, AMinorsBatchesAreDeletedAndNeverSent)
 {
     TelemetryUploader& up = MakeUploader();

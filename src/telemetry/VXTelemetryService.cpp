@@ -74,6 +74,8 @@ void VXTelemetryService::Flush()
 void VXTelemetryService::OnSignalFired(const LoginDidSucceedSignal& /*signal*/)
 {
     m_isRecording = true;
+    // With the switch off at launch the object never starts, yet its events still go to the platform service.
+    RegisterWithPlatform();
 }
 
 void VXTelemetryService::OnSignalFired(const PushTokenReceivedSignal& signal)
@@ -122,6 +124,8 @@ void VXTelemetryService::OnDestroy()
 
 void VXTelemetryService::RegisterWithPlatform()
 {
+    if (m_clientTelemetryService)
+        return;
     if (!m_telemetryServiceLogger) {
         m_telemetryServiceLogger = std::make_shared<TelemetryServiceLogger>();
         Notifications::PandexLogService::EnableLogging(true);
@@ -195,6 +199,8 @@ void VXTelemetryService::OnLogout()
 
 void VXTelemetryService::StartAttribution()
 {
+    // The platform service is the attribution's id source, so it is built before the once-guard is spent.
+    RegisterWithPlatform();
     // One wrapper starts the attribution service once; a later push token must not start it again.
     if (m_uaWrapper)
         return;

@@ -67,6 +67,7 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnDestroy() override;
 
+    /// Builds the platform service, once, on its first need after the root's services have woken.
     void RegisterWithPlatform();
     std::string FindPandexValidationFile() const;
     Routine PeriodicFlush();

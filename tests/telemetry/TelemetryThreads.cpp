@@ -256,6 +256,19 @@ TEST_F(TelemetryThreads, WithTheSwitchOffTheServiceSleepsAndTheSettingsWakeIt)
     ASSERT_TRUE(RunUntil([&] { return !GetServer().State<TelemetryState>()->batches.empty(); }));
 }
 
+TEST_F(TelemetryThreads, WithTheSwitchOffAtLaunchThePlatformServiceStillServesTheAttribution)
+{
+    m_options->CurrentOptions().ClientTelemetryEnabled = false;
+    Restart();
+    LogIn();
+    EXPECT_NE(m_service->PlatformService(), nullptr);
+    Bus().Fire(PushTokenReceivedSignal{"sandbox-push-token-1"});
+    RunFrames(2);
+    auto& attribution = GetDevice().Get<Sandbox::AttributionSdk>();
+    EXPECT_TRUE(attribution.IsRunning());
+    EXPECT_EQ(std::ranges::count(attribution.Calls(), std::string("startSDK")), 1);
+}
+
 TEST_F(TelemetryThreads, AFailedReadOfTheShippedListKeepsTheLastCopy)
 {
     const Files::Path copy = Folders::Persistent() / "PandexValidation.xml";

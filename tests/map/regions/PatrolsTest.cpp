@@ -1,5 +1,6 @@
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatContext.h"
+#include "map/regions/characters/MapCharactersInstaller.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/path/Path.h"
@@ -108,6 +109,19 @@ TEST_F(PatrolsTest, AVivurResultNamingAPatrolsIdTakesThePatrolAway)
     Update(MapRegionUpdateType::Added, "A", 0);
     Bus().Fire(VivurCombatPlayersDidLoseSignal{.VivurID = PATROL});
     EXPECT_EQ(PathLength(), -1);
+}
+
+TEST_F(PatrolsTest, AVivurResultOnTheRootBusReachesTheMapScenesListeners)
+{
+    // The map scene's own container, below the root where the fight's results are declared and fired.
+    Container map{Ref(&GetContainer())};
+    GetContainer().AddComponent<MapCharactersInstaller>(*SceneObject::Create("Map"))->InstallBindings(map);
+    const auto& won = map.Create<SignalRecorder<VivurCombatPlayersDidWinSignal>>()->signals;
+    const auto& lost = map.Create<SignalRecorder<VivurCombatPlayersDidLoseSignal>>()->signals;
+    Bus().Fire(VivurCombatPlayersDidWinSignal{.VivurID = PATROL});
+    Bus().Fire(VivurCombatPlayersDidLoseSignal{.VivurID = PATROL});
+    EXPECT_EQ(won.size(), 1u);
+    EXPECT_EQ(lost.size(), 1u);
 }
 
 TEST_F(PatrolsTest, APatrolsStopsMoveWithTheMapsOriginOfItsOwnView)

@@ -10,8 +10,6 @@
 #include "map/regions/localstories/LocalStoryNPCManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "map/regions/titans/MapVivurManager.h"
-#include "signals/CombinerSignals.h"
-#include "signals/SignalBusInstaller.h"
 
 namespace Tavro {
 
@@ -65,7 +63,7 @@ void MapCharactersInstaller::InstallBindings(Container& container)
         container.Bind<LocalStoryNPCManager>().WithInterfaces().AsOwnClass().Eager();
     }
     BindDecorators(container);
-    DeclareSignals<VivurCombatPlayersDidWinSignal, VivurCombatPlayersDidLoseSignal>(container);
+    // The vivur fight's results are declared where they are fired, on the root: declared here, the map missed them.
 }
 
 void MapCharactersInstaller::BindDecorators(Container& container)

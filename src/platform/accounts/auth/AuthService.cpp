@@ -61,6 +61,7 @@ void AuthService::CancelPendingLogin()
         return;
     LogApi::Info("Cancel pending login...");
     StopAuthentication();
+    // Cleared before completing, so that a login the handler begins is neither logged out nor forgotten.
     ClearAuthState(AuthEvent::Unauthorized);
     m_activeSessionOptions = {};
     CompleteLogin({.WasCanceled = true});
@@ -102,6 +103,7 @@ Task<> AuthService::SignIn(std::string providerId, IPromise<AuthProviderLoginRes
     } catch (const CancelledError&) {
         co_return;
     } catch (const Error& error) {
+        // Logged, then ended as a failed login below, so the caller's login never stays pending.
         LogApi::Error(error.what());
     }
     if (attempt != m_attempt)

@@ -50,6 +50,7 @@ Callback<> RpcHelper::Send(Rpc rpc, IPromise promise, Callback<void(Protocol::An
     const auto request = m_rpcManager->CreateActionRequest(
         rpc.method, std::move(rpc.args), Unowned([send](const ResponseFuture& future) { send->Complete(future); }));
     const int32_t requestId = m_rpcManager->Send(request, rpc.timeoutMs, rpc.retryDelayMs);
+    // Nothing was sent, so no answer will come: the caller hears at once instead of waiting for ever.
     if (requestId == IRpcManager::INVALID_RPC_ID) {
         promise.CompleteFailed(RpcException(requestId, RpcStatus::DispatchError));
         return nullptr;

@@ -64,6 +64,7 @@
 #include "tests/raid/RaidTest.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/MockStreaksManager.h"
+#include "tests/support/ProfilePictures.h"
 #include "tests/support/TestAuthenticationService.h"
 #include "tests/ui/StageTest.h"
 
@@ -296,6 +297,10 @@ protected:
             Instantiate(Content::Parse<LightingManager>(R"({"LightingManager": {}})")));
         // The box's XP bars read the player's accelerator.
         ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
+        // The player's XP bar shows the player's portrait.
+        ON_CALL(m_player, AvatarPortrait())
+            .WillByDefault(testing::Return(Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT));
+        m_portraits.Install(container);
         container.Bind<PlayerDataUtility>();
         container.Bind<BuddyCharacterDataUtility>();
     }
@@ -319,6 +324,7 @@ protected:
 
     TaskSource<Ref<LootBox>> m_box;
     XpAcceleratorBoost m_boost;
+    ProfilePictures m_portraits;
 
     static MissionDetails Streak(const std::string& templateID, int64_t missionID)
     {

@@ -16,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "protocol/core/Rpc.h"
-#include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/VivurFight.h"
@@ -109,13 +108,8 @@ void Play(Journey& journey)
         return stations && !stations->SpawnedTurretStations().empty();
     });
     journey.RunSeconds(1);
-    // The player looks the vivur over, then takes the stance in which the drone's shots reach it.
-    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
-    const Matrix4 aiming = room.PhonePose();
     HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("in-combat");
-    room.SetPhonePose(aiming);
-    journey.RunFrames(3);
     const int32_t fullHealth = TheVivursHealth();
 
     // The player holds the reticle on the glowing weak point: the drone's shots break it, and the vivur is stunned.

@@ -107,6 +107,7 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     } catch (const std::exception& error) {
         LogException(error);
     }
+    // A wave with a missing bundle is not announced: its listeners would go on as if every bundle were there.
     if (isDown) {
         m_wavesFailedInARow = 0;
         AnnounceWave(deliveryMode);

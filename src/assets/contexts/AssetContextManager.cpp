@@ -342,6 +342,8 @@ void AssetContextManager::UpdateContexts(const Change& change)
         HandleContextDeactivation(change.deactivating);
     if (thisSwitch != m_switchCount)
         return;
+    // A switch that only unloads completes here, once, after the leaving contexts are released: the scene change
+    // waits on its ready signal, which must not come twice.
     if (work.toLoad.empty())
         return CompleteSwitch();
 

@@ -112,6 +112,7 @@ void LoadingViewController::OnSignalFired(const SceneDidFinishLoadingSignal& sig
 
 void LoadingViewController::OnShowLoading()
 {
+    // Keep the phone's own setting from the first showing; a later one would store our never-sleep value.
     if (!m_initialSleepTimeout)
         m_initialSleepTimeout = Screen::SleepTimeout();
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);

@@ -214,6 +214,7 @@ void LightingManager::SetSecondaryLights(const LightingSettings& settings)
 {
     auto unwanted = std::exchange(m_activeSecondaryLightsByPrefab, {});
     for (const Ref<Lighting>& prefab : settings.SecondaryPrefabs) {
+        // A template listed twice gets one light; a second would orphan the first, lit and never destroyed.
         if (!prefab || m_activeSecondaryLightsByPrefab.contains(prefab))
             continue;
         const Ref<Lighting> kept = std::exchange(unwanted[prefab], nullptr);

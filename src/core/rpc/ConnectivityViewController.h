@@ -39,6 +39,7 @@ public:
     void OnSignalFired(const GameStateDidChangeSignal&) override { m_isChangingStates = false; }
     void OnSignalFired(const SceneDidStartLoadingSignal&) override { m_isChangingScenes = true; }
     void OnSignalFired(const SceneDidFinishLoadingSignal&) override { m_isChangingScenes = false; }
+    // A failed load never finishes, so without this the watchdog would stand still for good.
     void OnSignalFired(const SceneDidFailLoadingSignal&) override { m_isChangingScenes = false; }
 
     void OnRetryTapped();

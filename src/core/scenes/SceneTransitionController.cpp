@@ -89,6 +89,7 @@ void SceneTransitionController::OnSignalFired(const AssetContextsWillSwitchSigna
     CutOutroShort();
     if (signal.PreviousState == GameState::Combat)
         UnloadCombatScene();
+    // An additive scene that is still up (the geode's, say) would otherwise stay loaded over the next state.
     else if (const SceneID previous = SceneOf(signal.PreviousState);
              IsAdditive(previous) && m_sceneManager->IsSceneActive(previous))
         m_sceneManager->UnloadAdditiveScene(previous);
@@ -157,6 +158,7 @@ void SceneTransitionController::OnSignalFired(const SceneDidFinishLoadingSignal&
 {
     if (!HasTargetScene() || signal.Scene != m_targetScene) {
         m_isChangingScene = false;
+        // Only the change this transition started ends it; a load of the target from elsewhere does not.
     } else if (m_isRaisingTransition && m_isChangingScene) {
         m_delayedOutroRoutine.Stop();
         m_delayedOutroRoutine = StartRoutine(PlayOutro());

@@ -127,6 +127,7 @@ void UIViewController::Hide(bool animates, Callback<> onComplete)
 {
     if (m_isFading) {
         HideAfterFade(animates, std::move(onComplete));
+        // A fade on an inactive object never completes, so an inactive controller is hidden at once.
     } else if (FadesWhen(animates) && GetSceneObject().IsActiveInHierarchy()) {
         FadeOut({}, std::move(onComplete));
     } else {

@@ -24,6 +24,7 @@ void UIWindowProxy::PushActiveWindow(const Ref<UIWindow>& window)
 void UIWindowProxy::PopActiveWindow(const Ref<UIWindow>& window)
 {
     m_activeWindows.remove(window);
+    // Only this window's entry goes; a newer, live window of the same scene stays registered.
     std::erase_if(m_activeWindowsByScene, [&](const auto& entry) { return entry.second == window; });
 }
 

@@ -168,6 +168,7 @@ void BackgroundApiServiceImpl::ApplyLocally(BgService services)
 void BackgroundApiServiceImpl::GetAndUpdateBackgroundToken()
 {
     AsLog::Info("Calling GetAndUpdateBackgroundToken");
+    // Sign-in asks for the token even when initialising failed; an empty plugin would throw into it.
     if (!m_plugin)
         return AsLog::Error("GetAndUpdateBackgroundToken: {0}", NOT_INITIALIZED);
 

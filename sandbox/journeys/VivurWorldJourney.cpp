@@ -283,13 +283,17 @@ void ScanAndCommand(Journey& journey)
     WalkUpTo<Tavro::CommandStationViewController>(journey, command, standing);
     journey.Expect(!Scenes::FindComponent<Tavro::ScannerStationViewController>(), "the scanner's screen left behind");
     journey.Screenshot("command-station");
+    // The station's own flag is set even by a refused tap; the camera from above is what the player sees.
+    const Ref<Transform> commandCamera = command->GetTransform().Find("CommandCamera");
+    journey.Expect(static_cast<bool>(commandCamera), "the command station's camera");
+    const auto looksFromAbove = [&] { return commandCamera && commandCamera->GetSceneObject().IsActiveSelf(); };
     journey.Tap("Command view");
-    journey.WaitFor("the view from above", [&] { return command->IsShowingCommandView(); });
+    journey.WaitFor("the view from above", looksFromAbove);
     journey.WaitFor("the main screen stepped aside", [] { return !Sight::ShowsText("Stations nearby"); });
     journey.RunSeconds(0.5);
     journey.Screenshot("command-view");
     journey.Tap("Command view");
-    journey.WaitFor("the room through the phone again", [&] { return !command->IsShowingCommandView(); });
+    journey.WaitFor("the room through the phone again", [&] { return !looksFromAbove(); });
     journey.WaitForText("Stations nearby");
     platform.Room().SetPhonePose(standing);
     journey.WaitFor("the command station left",

@@ -322,6 +322,7 @@ void HackTheShield(Journey& journey)
     const size_t downs = Heard(journey, SHIELD_DOWN);
     journey.Tap("Hack");
     journey.WaitFor("the hack to strip the vivur's shield", [&] { return Heard(journey, SHIELD_DOWN) > downs; });
+    journey.Expect(!shield->IsShieldActive(), "the hack dropped the vivur's shield");
     journey.Expect(Heard(journey, WARNING) == warnings, "no warning for a charged hack");
     // The server's shield would come back with the next update; the fight goes on without it.
     ShieldTheVivur(journey.GetServer(), 0);

@@ -133,6 +133,7 @@ void PrivacyPolicyAndTOSManager::AcceptPrivacyPolicy()
     }
     m_playerService->AcceptPrivacyPolicy(
         {this, [this](IPlayerService::PrivacyStatus status) {
+             // A privacy policy accepted earlier is as good as accepted now.
              if (status == IPlayerService::PrivacyStatus::SUCCESS
                  || status == IPlayerService::PrivacyStatus::ERROR_ALREADY_ACCEPTED_PRIVACY_POLICY) {
                  Complete(true);

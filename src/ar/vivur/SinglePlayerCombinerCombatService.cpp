@@ -143,6 +143,7 @@ void SinglePlayerCombinerCombatService::UpdateCombat(const CombinerCombatContext
                                                      std::span<const VivurCombatPlayerMovement>,
                                                      Callback<void(const UpdateVivurCombatResult&)> callback)
 {
+    // An update before any start still plays: it starts the fight's data.
     if (!m_combatData)
         m_combatData.emplace(MAX_HEALTH, MAX_HEALTH, 0, FIGHT_MS);
     std::vector<const VivurCombatPlayerAction*> ordered;

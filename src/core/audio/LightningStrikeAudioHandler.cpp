@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioAssetManager.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "map/regions/IHasRegionID.h"
@@ -15,8 +16,7 @@ void LightningStrikeAudioHandler::Describe(TypeBuilder<LightningStrikeAudioHandl
         .Field<&LightningStrikeAudioHandler::m_poi>()
         .Field<&LightningStrikeAudioHandler::m_lightningEventName>()
         .Field<&LightningStrikeAudioHandler::m_minEventFrequency>()
-        .Inject(&LightningStrikeAudioHandler::m_audioAssetManager)
-        .Method<&LightningStrikeAudioHandler::OnLightningStrike>();
+        .Inject(&LightningStrikeAudioHandler::m_audioAssetManager);
 }
 
 void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidEnterRegionSignal& signal)
@@ -31,9 +31,21 @@ void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidExitRegionS
         m_playerIsInRegion = false;
 }
 
-void LightningStrikeAudioHandler::OnParticleCollision(const Ref<ParticleSystem>& particles)
+void LightningStrikeAudioHandler::OnEnable()
 {
-    if (particles != m_particleSystem || !m_playerIsInRegion || m_timer.Elapsed() <= m_minEventFrequency)
+    if (m_particleSystem)
+        m_particleSystem->OnParticleCollision += {this, &LightningStrikeAudioHandler::OnParticleCollision};
+}
+
+void LightningStrikeAudioHandler::OnDisable()
+{
+    if (m_particleSystem)
+        m_particleSystem->OnParticleCollision -= {this, &LightningStrikeAudioHandler::OnParticleCollision};
+}
+
+void LightningStrikeAudioHandler::OnParticleCollision(Collider& other)
+{
+    if (&other.GetSceneObject() != &GetSceneObject() || !m_playerIsInRegion || m_timer.Elapsed() <= m_minEventFrequency)
         return;
     m_timer.Start();
     if (m_audioAssetManager)

@@ -6,8 +6,9 @@
 #include "signals/ISignalListener.h"
 
 namespace Engine {
+class Collider;
 class ParticleSystem;
-}
+} // namespace Engine
 
 namespace Tavro {
 
@@ -23,16 +24,15 @@ class LightningStrikeAudioHandler final : public Component,
 public:
     static void Describe(TypeBuilder<LightningStrikeAudioHandler>& type);
 
-    /// Particles of that system have hit this object.
-    void OnParticleCollision(const Ref<ParticleSystem>& particles);
-    /// The engine's particles collide with nothing, so the lightning's animation reports its hits with this.
-    void OnLightningStrike() { OnParticleCollision(m_particleSystem); }
-
     void OnSignalFired(const PlayerAvatarDidEnterRegionSignal& signal) override;
     void OnSignalFired(const PlayerAvatarDidExitRegionSignal& signal) override;
 
 private:
     void OnAwake() override { m_timer.Start(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The lightning's particles met a collider; only one on this object sounds.
+    void OnParticleCollision(Collider& other);
 
     Ref<ParticleSystem> m_particleSystem;
     Ref<IHasRegionID> m_poi;

@@ -116,6 +116,8 @@ void Play(Journey& journey)
     journey.Tap("Equip");
     journey.WaitFor("the equipped core", [] { return Socket(OPEN_SOCKET)->HasItem(); });
     journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth + 20, "the maximum rose by the core's health");
+    // The rank track names the level the robot reached after the screen opened, as the header does.
+    journey.WaitForText("Level 6");
     journey.RunSeconds(1);
     journey.Screenshot("equipped");
 

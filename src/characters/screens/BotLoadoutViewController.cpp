@@ -101,6 +101,10 @@ void BotLoadoutViewController::ConfigureRobotData()
         return;
     if (m_levelTextView)
         m_levelTextView->SetText(std::to_string(info->CurrentLevel));
+    // The rank bars follow the level too: a level that arrives after the screen opened would leave them on the old one.
+    for (const Ref<CharacterRankProgressBar>& bar : m_characterRankProgressBars)
+        if (bar)
+            bar->Refresh();
     if (m_xpBar)
         m_xpBar->Set(float(info->CurrentXP), float(info->NextLevelXPRequirement()), true);
 }

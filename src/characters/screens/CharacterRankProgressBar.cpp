@@ -29,14 +29,27 @@ void CharacterRankProgressBar::Initialize(Protos::Common::Character character)
     std::iota(markers.begin(), markers.end(), 0);
     m_progressBar->SetManualMarkers(std::move(markers));
     m_progressBar->SetMaxValue(float(maxRank - 1));
-    if (m_currentLevelText && m_playerProgressionManager->TryGetProgressionInfo(character))
-        m_currentLevelText->SetText(
-            Localized(LevelTextID, {std::to_string(m_playerProgressionManager->GetCurrentLevel(character))}));
-    float preciseRank = 0;
-    m_playerProgressionManager->TryGetPreciseRank(character, preciseRank); // the bar shows the rank, found or not
-    m_progressBar->Set(preciseRank - 1);
+    m_maxRank = maxRank;
+    ShowLevel();
     for (int32_t rank = 1; const Ref<Nerin::UIView>& marker : m_progressBar->Markers())
         ShowRankIcon(marker, rank++);
+}
+
+void CharacterRankProgressBar::Refresh()
+{
+    if (m_playerProgressionManager->TryGetMaxRank(m_character).value_or(0) != m_maxRank)
+        return Initialize(m_character);
+    ShowLevel();
+}
+
+void CharacterRankProgressBar::ShowLevel()
+{
+    if (m_currentLevelText && m_playerProgressionManager->TryGetProgressionInfo(m_character))
+        m_currentLevelText->SetText(
+            Localized(LevelTextID, {std::to_string(m_playerProgressionManager->GetCurrentLevel(m_character))}));
+    float preciseRank = 0;
+    m_playerProgressionManager->TryGetPreciseRank(m_character, preciseRank); // the bar shows the rank, found or not
+    m_progressBar->Set(preciseRank - 1);
 }
 
 Task<> CharacterRankProgressBar::ShowRankIcon(Ref<Nerin::UIView> marker, int32_t rank)

@@ -23,8 +23,12 @@ public:
     static void Describe(TypeBuilder<CharacterRankProgressBar>& type);
 
     void Initialize(Protos::Common::Character character);
+    /// Shows the robot's level and precise rank again, keeping the markers while the number of ranks stays.
+    void Refresh();
 
 private:
+    void ShowLevel();
+
     Task<> ShowRankIcon(Ref<Nerin::UIView> marker, int32_t rank);
 
     Ref<ProgressBarUIView> m_progressBar;
@@ -32,6 +36,7 @@ private:
     Ref<IPlayerProgressionManager> m_playerProgressionManager;
     Ref<RankIconAssetArchive> m_rankIconAssetArchive;
     Protos::Common::Character m_character{};
+    int32_t m_maxRank = 0;
 };
 
 } // namespace Tavro

@@ -125,8 +125,11 @@ void AddressBookImportGuiController::OpenFullNameInput()
     if (m_fullNameInputInstance)
         return;
     std::vector<std::string> names;
+    // Only contacts who play one of the family's games already use it; the rest are there to be invited.
     for (const InvitableContactCellData& row : m_contactListScroller->AllContacts())
-        names.push_back(row.DisplayName());
+        if (const auto type = row.InvitableContactInfo().ContactType;
+            type == ContactType::CallingGamePlayer || type == ContactType::OtherGamePlayer)
+            names.push_back(row.DisplayName());
     const Ref<FullNameInputGuiController> input = Instantiate(m_fullNameInputGuiPrefab, m_modalParent);
     m_fullNameInputInstance = input;
     // Cancelling closes the import, which ends the flow.

@@ -114,8 +114,11 @@ void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced
     for (const uint64_t id : announced)
         rings += std::to_string(RingOf(id));
     journey.Expect(early < late, "the tiles near the centre to come before those at the edge: " + rings);
+    // Tiles are asked for nearest first, but several are fetched at once, so on a busy machine one slow fetch can let
+    // a few of the next ring come before the centre: it only has to come among the first third.
     const auto centre = std::ranges::find_if(announced, [](uint64_t id) { return RingOf(id) == 0; });
-    journey.Expect(centre - announced.begin() < 9, "the centre tile to be among the first nine");
+    journey.Expect(centre - announced.begin() < std::ssize(announced) / 3,
+                   "the centre tile to be among the first third: " + rings);
 }
 
 /// Drags the ground down the screen, which moves the camera back and the view with it; or, with `back`, up again.

@@ -73,7 +73,7 @@ std::map<std::string, Bytes> Objects(Journey& journey)
 
 void Play(Journey& journey)
 {
-    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::PlayToTheMapUnseen(journey);
     const std::filesystem::path scan = journey.DataFolder() / "room-scan.bin";
     Bytes bytes(SCAN_BYTES);
     for (size_t index = 0; index < bytes.size(); ++index)

@@ -209,11 +209,18 @@ void WaitForTheAvatarsEntrance(Journey& journey, std::string_view state)
     });
 }
 
-void AcknowledgeTheSafetyReminder(Journey& journey)
+namespace {
+
+/// The reminder comes up at every run's first map; a journey pictures it once, on its first launch.
+void AcknowledgeTheReminder(Journey& journey, bool picturesIt)
 {
-    const auto acknowledge = [](Journey& self) {
-        self.RunSeconds(FADE_SECONDS);
-        self.Screenshot("safety-reminder");
+    const auto pictured = std::make_shared<bool>(!picturesIt);
+    const auto acknowledge = [pictured](Journey& self) {
+        if (!*pictured) {
+            self.RunSeconds(FADE_SECONDS);
+            self.Screenshot("safety-reminder");
+            *pictured = true;
+        }
         self.Tap(SAFETY_ACKNOWLEDGE);
         self.WaitFor("the safety reminder to close", [] {
             return std::ranges::none_of(
@@ -229,6 +236,15 @@ void AcknowledgeTheSafetyReminder(Journey& journey)
     const auto tutorials = root ? root->TryResolve<Tavro::FTUEManager>() : nullptr;
     if (reminder && !reminder->HasAcknowledgedSafetyReminder() && !(tutorials && tutorials->FTUEIsActive()))
         acknowledge(journey);
+}
+
+void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder);
+
+} // namespace
+
+void AcknowledgeTheSafetyReminder(Journey& journey)
+{
+    AcknowledgeTheReminder(journey, false);
 }
 
 void WaitForTheMapsScreen(Journey& journey)
@@ -257,7 +273,20 @@ void PlayToTheMap(Journey& journey, bool takesScreenshots)
     PlayOnFromTheAgeGate(journey, takesScreenshots);
 }
 
+void PlayToTheMapUnseen(Journey& journey)
+{
+    LaunchToTheAgeGate(journey, false);
+    PlayOn(journey, false, false);
+}
+
 void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
+{
+    PlayOn(journey, takesScreenshots, true);
+}
+
+namespace {
+
+void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder)
 {
     ConfirmTheTips(journey);
     BackStaysOn(journey, AGE_GATE);
@@ -295,8 +324,10 @@ void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots)
         WaitForTheAvatarsEntrance(journey, "DroppingIn");
         journey.Screenshot("map-intro");
     }
-    AcknowledgeTheSafetyReminder(journey);
+    AcknowledgeTheReminder(journey, picturesTheReminder);
     Picture(journey, takesScreenshots, "map");
 }
+
+} // namespace
 
 } // namespace Sandbox::FirstLaunch

@@ -38,6 +38,8 @@ bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text);
 void ChooseBirthYear(Journey& journey, std::string_view year);
 /// From the splash to the map: an adult's date, a Google sign-in, both acceptances and the location.
 void PlayToTheMap(Journey& journey, bool takesScreenshots = false);
+/// As PlayToTheMap, with no picture at all, for a journey about what the screen never shows.
+void PlayToTheMapUnseen(Journey& journey);
 /// The same in two parts; by the age gate the root's services exist.
 void LaunchToTheAgeGate(Journey& journey, bool takesScreenshots = false);
 void PlayOnFromTheAgeGate(Journey& journey, bool takesScreenshots = false);
@@ -58,7 +60,8 @@ bool IsTheMapActive();
 /// Waits for the avatar of the scene now opening to play that entrance of its intro, as its animator names it.
 void WaitForTheAvatarsEntrance(Journey& journey, std::string_view state);
 /// Waits for the map's intro to end and acknowledges the safety reminder that then comes up, unless a tutorial keeps
-/// it back; from then on the reminder is acknowledged whenever it stands in a wait's way, as after a restart.
+/// it back; from then on the reminder is acknowledged whenever it stands in a wait's way, as after a restart. Only
+/// the first launch's reminder is pictured.
 void AcknowledgeTheSafetyReminder(Journey& journey);
 /// Back on the map as the player sees it: the map's state, the town drawn, the intro over, the safety reminder
 /// acknowledged and the map's screen shown.

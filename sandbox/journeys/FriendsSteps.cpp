@@ -89,7 +89,7 @@ void RelaunchAndAccept(Journey& journey, std::string_view codename)
 {
     journey.SetPatience(PATIENCE_SECONDS);
     journey.Launch();
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
     OpenTheFriends(journey);
     AcceptTheRequestOf(journey, codename);
 }

@@ -52,7 +52,7 @@ void Play(Journey& journey)
 
     // Collected, the day's reward no longer waits: the next login goes straight to the map.
     journey.Restart();
-    FirstLaunch::WaitForTheMap(journey);
+    FirstLaunch::WaitForTheMapsScreen(journey);
     journey.RunSeconds(5);
     journey.Expect(Scenes::FindComponents<Tavro::LoginStreaksViewController>().empty(),
                    "no streak screen once the day is collected");

@@ -24,7 +24,7 @@ void Play(Journey& journey)
     Server& server = journey.GetServer();
     server.Inject(PreloginTelemetryState::PATH, Fault::Refuse());
     journey.Log().AllowError("Failed to POST");
-    FirstLaunch::PlayToTheMap(journey);
+    FirstLaunch::PlayToTheMapUnseen(journey);
     journey.RunSeconds(10);
     journey.Expect(server.State<PreloginTelemetryState>()->batches.empty(), "no pre-login batch taken");
 

@@ -2,6 +2,7 @@
 
 #include "core/boot/AnyInput.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "ui/kit/UIView.h"
 
 namespace Tavro {
@@ -21,6 +22,11 @@ void SplashScreenViewController::Describe(TypeBuilder<SplashScreenViewController
         .Field<&SplashScreenViewController::m_screenFadeTimeSeconds>()
         .Field<&SplashScreenViewController::m_splashScreens>()
         .Field<&SplashScreenViewController::m_holdOnLastScreen>();
+}
+
+Tarrow::MemberAttributes SplashScreenViewController::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_nextScenePath", Tarrow::ScenePathAttribute{.Folders = {"Assets/Scenes"}});
 }
 
 void SplashScreenViewController::ViewWillLoad()

@@ -8,6 +8,10 @@ namespace Nerin {
 class UIView;
 }
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// One splash. Without a view it is skipped.
@@ -26,6 +30,7 @@ struct SplashScreen {
 class SplashScreenViewController final : public BootstrapSegmentViewControllerBase {
 public:
     static void Describe(TypeBuilder<SplashScreenViewController>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     /// Null before the first and after the last.
     SplashScreen* CurrentSplashScreen();

@@ -2,8 +2,14 @@
 
 #include "engine/ports/Location.h"
 #include "engine/ports/Ports.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
+
+Tarrow::MemberAttributes CompassHandler::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_avgHeadingSampleSize", Tarrow::MinValueAttribute{1});
+}
 
 void CompassHandler::Initialize()
 {

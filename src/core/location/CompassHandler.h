@@ -3,6 +3,10 @@
 #include "di/Lifecycle.h"
 #include "engine/math/Vector.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// Smooths the device's heading over the last frames, as a vector: x east, y north.
@@ -12,6 +16,8 @@ public:
         : m_avgHeadingSampleSize(avgHeadingSampleSize)
     {
     }
+
+    static Tarrow::MemberAttributes Attributes();
 
     void Initialize() override;
     void Tick() override;

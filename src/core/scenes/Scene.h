@@ -3,11 +3,16 @@
 #include "core/scenes/SceneID.h"
 #include "engine/object/Object.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// A scene that the game knows, as authored; held by shared_ptr. A loaded one is an Engine::Scene.
 struct Scene {
     static void Describe(TypeBuilder<Scene>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     std::string AssetBundleName() const;
 

@@ -2,12 +2,18 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
 void PulseUIAlpha::Describe(TypeBuilder<PulseUIAlpha>& type)
 {
     type.Field<&PulseUIAlpha::m_periodSeconds>().Field<&PulseUIAlpha::m_pulseRange>();
+}
+
+Tarrow::MemberAttributes PulseUIAlpha::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_periodSeconds", Tarrow::MinValueAttribute{0});
 }
 
 void PulseUIAlpha::OnUpdate()

@@ -1,6 +1,7 @@
 #include "ui/effects/WiggleBase.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
@@ -13,6 +14,11 @@ void WiggleBase::Describe(TypeBuilder<WiggleBase>& type)
         .Field<&WiggleBase::m_wiggleFrequency>()
         .Field<&WiggleBase::m_targetTransform>()
         .Method<&WiggleBase::StartWiggle>();
+}
+
+Tarrow::MemberAttributes WiggleBase::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_wiggleIntensity", Tarrow::MinValueAttribute{0});
 }
 
 void WiggleBase::OnAwake()

@@ -4,12 +4,17 @@
 #include "engine/ui/Pointers.h"
 #include "foundation/tarrow/Timer.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// Shakes a transform with a swing that dies away, and leaves it as it was when this woke.
 class WiggleBase : public Component {
 public:
     static void Describe(TypeBuilder<WiggleBase>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     void StartWiggle() { m_wiggleTimer.Start(); }
 

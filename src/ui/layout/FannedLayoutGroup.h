@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "ui/kit/UIView.h"
 
 namespace Tavro {
@@ -13,6 +14,11 @@ public:
     {
         type.template Field<&FannedLayoutGroup::m_elementSpacing>()
             .template Field<&FannedLayoutGroup::m_fanAmountDegrees>();
+    }
+
+    static Tarrow::MemberAttributes Attributes()
+    {
+        return Tarrow::MemberAttributes().Add("m_elementSpacing", Tarrow::MinValueAttribute{0});
     }
 
     FannedLayoutGroup() { RegisterType<FannedLayoutGroup>(); }

@@ -1,6 +1,7 @@
 #include "ui/layout/LayoutGroups.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
@@ -9,6 +10,11 @@ void ArcLayoutGroup::Describe(TypeBuilder<ArcLayoutGroup>& type)
     type.Field<&ArcLayoutGroup::m_radius>()
         .Field<&ArcLayoutGroup::m_angleBetweenElementsDeg>()
         .Field<&ArcLayoutGroup::m_arcCenterAngleDeg>();
+}
+
+Tarrow::MemberAttributes ArcLayoutGroup::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_radius", Tarrow::MinValueAttribute{0});
 }
 
 void ArcLayoutGroup::OnEnable()

@@ -2,12 +2,17 @@
 
 #include "engine/ui/layout/GridLayout.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// Places its children on an arc around its pivot, counter-clockwise.
 class ArcLayoutGroup final : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<ArcLayoutGroup>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     Vector3 GetPosition(float angleRad) const { return Vector3{std::cos(angleRad), std::sin(angleRad), 0} * m_radius; }
 

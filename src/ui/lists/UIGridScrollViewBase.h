@@ -15,6 +15,11 @@ public:
             .template Field<&UIGridScrollViewBase::m_rowViewPrefab>();
     }
 
+    static Tarrow::MemberAttributes Attributes()
+    {
+        return UIScrollViewBase<TData>::Attributes().Add("m_cellCountPerRow", Tarrow::MinValueAttribute{1});
+    }
+
     UIGridScrollViewBase() { RegisterType<UIGridScrollViewBase>(); }
 
     int GetNumberOfCells(RecyclingList&) override

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "ui/kit/UIView.h"
 #include "ui/lists/ScrollerCellViewBase.h"
 
@@ -16,6 +17,11 @@ public:
     static void Describe(TypeBuilder<UIScrollViewBase>& type)
     {
         type.template Field<&UIScrollViewBase::m_scroller>(Optional).template Field<&UIScrollViewBase::m_cellSize>();
+    }
+
+    static Tarrow::MemberAttributes Attributes()
+    {
+        return Tarrow::MemberAttributes().Add("m_cellSize", Tarrow::MinValueAttribute{0});
     }
 
     const std::vector<TData>& Data() const { return *m_data; }

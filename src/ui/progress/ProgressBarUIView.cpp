@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/layout/ListLayout.h"
 #include "foundation/tarrow/Timer.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
@@ -19,6 +20,11 @@ void ProgressBarUIView::Describe(TypeBuilder<ProgressBarUIView>& type)
         .Field<&Self::m_progressText>(Optional)
         .Field<&Self::m_pendingProgressImage>(Optional)
         .Field<&Self::m_animationDuration>();
+}
+
+Tarrow::MemberAttributes ProgressBarUIView::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_animationDuration", Tarrow::MinValueAttribute{0});
 }
 
 void ProgressBarUIView::OnAwake()

@@ -8,6 +8,10 @@ namespace Engine {
 class ListLayout;
 }
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// An animated bar for a value out of a maximum, with an optional text and markers. With a pending image, that one
@@ -15,6 +19,7 @@ namespace Tavro {
 class ProgressBarUIView : public Nerin::UIView {
 public:
     static void Describe(TypeBuilder<ProgressBarUIView>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     float Value() const { return m_curValue; }
     void SetValue(float value) { Set(value); }

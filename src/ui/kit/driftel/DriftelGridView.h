@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/tarrow/editor/Attributes.h"
 #include "ui/kit/driftel/DriftelCellGroup.h"
 #include "ui/kit/driftel/DriftelScrollRect.h"
 
@@ -18,6 +19,11 @@ public:
         type.template Field<&DriftelGridView::m_startAxisSpacing>()
             .template Field<&DriftelGridView::m_startAxisCellCount>()
             .template Field<&DriftelGridView::m_gridCellSize>();
+    }
+
+    static Tarrow::MemberAttributes Attributes()
+    {
+        return Tarrow::MemberAttributes().Add("m_startAxisCellCount", Tarrow::MinValueAttribute{1});
     }
 
     int DataCount() const { return m_dataCount; }

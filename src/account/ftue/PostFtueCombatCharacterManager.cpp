@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
@@ -93,6 +94,11 @@ void Self::Describe(TypeBuilder<Self>& type)
         .Inject(&Self::m_combatContext)
         .Inject(&Self::m_combatManager)
         .Method<&Self::ForceUpdateSpawns>();
+}
+
+Tarrow::MemberAttributes Self::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("ForceUpdateSpawns", Tarrow::InspectorButtonAttribute());
 }
 
 std::optional<MapPOIInfo> Self::PointOfInterestAtHand() const

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 class CharacterFactory;
@@ -75,6 +79,7 @@ public:
     };
 
     static void Describe(TypeBuilder<PostFtueCombatCharacterManager>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     bool PostFtueCombatTutorialsAreActive() const override { return m_postFtueCombatTutorialsAreActive; }
     uint32_t TickFrequency() const override { return m_tickFrequency; }

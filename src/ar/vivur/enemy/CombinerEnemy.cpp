@@ -13,6 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "signals/CharacterSignals.h"
 #include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
@@ -34,6 +35,11 @@ void CombinerEnemy::Describe(TypeBuilder<CombinerEnemy>& type)
         .Inject(&Self::m_projectileObjectManager)
         .Inject(&Self::m_signalBus)
         .Method<&Self::PopulateBodyTargets>();
+}
+
+Tarrow::MemberAttributes CombinerEnemy::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("PopulateBodyTargets", Tarrow::InspectorButtonAttribute());
 }
 
 Transform& CombinerEnemy::ProjectileLaunchingTransform() const

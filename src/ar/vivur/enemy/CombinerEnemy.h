@@ -17,6 +17,10 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 class AttackTarget;
@@ -50,6 +54,7 @@ public:
     static constexpr std::string_view LaunchOrmekProjectilesEventName = "CombinerLaunchOrmekProjectiles";
 
     static void Describe(TypeBuilder<CombinerEnemy>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     const IOrmekObjectInfo* Info() const override { return m_enemyInfo.get(); }
     const std::shared_ptr<EnemyOrmekObjectInfo>& EnemyInfo() const { return m_enemyInfo; }

@@ -1,6 +1,7 @@
 #include "map/settings/MapSettings.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
@@ -35,6 +36,11 @@ void MapSettings::Describe(TypeBuilder<MapSettings>& type)
         .Field<&MapSettings::m_regionDetailsCacheFlushFrequency>()
         .Field<&MapSettings::m_openRelicRetryDelayMs>()
         .Field<&MapSettings::m_openRelicRetryMaxAttempts>();
+}
+
+Tarrow::MemberAttributes MapSettings::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_autoPingInterval", Tarrow::MinValueAttribute{0});
 }
 
 } // namespace Tavro

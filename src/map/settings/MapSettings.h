@@ -7,12 +7,17 @@
 #include "foundation/tarrow/easing/Ease.h"
 #include "map/tiles/kit/LatLng.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 /// The map's authored tuning. Lengths are authored in metres, durations in seconds.
 class MapSettings final : public Asset {
 public:
     static void Describe(TypeBuilder<MapSettings>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     VeltrixLabs::Client::LatLng DefaultLocation() const { return m_defaultLocation; }
     Length MapAreaRadius() const { return Length::FromMeters(m_mapAreaRadius); }

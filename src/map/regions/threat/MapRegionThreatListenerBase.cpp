@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/tarrow/Timer.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "map/regions/spawn/IMapRegionObject.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "signals/MapSignals.h"
@@ -16,6 +17,11 @@ void MapRegionThreatListenerBase::Describe(TypeBuilder<MapRegionThreatListenerBa
     type.Field<&MapRegionThreatListenerBase::m_regionThreatScope>(Optional)
         .Field<&MapRegionThreatListenerBase::m_delayTimeSeconds>(Optional)
         .Inject(&MapRegionThreatListenerBase::m_threatManager);
+}
+
+Tarrow::MemberAttributes MapRegionThreatListenerBase::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_regionThreatScope", Tarrow::PreventEditInPlayModeAttribute());
 }
 
 void MapRegionThreatListenerBase::OnAwake()

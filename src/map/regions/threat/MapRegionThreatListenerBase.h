@@ -15,6 +15,10 @@ namespace Engine {
 class Renderer;
 }
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 class IMapRegionObject;
@@ -34,6 +38,7 @@ class MapRegionThreatListenerBase : public Component,
                                     public IMapRegionObjectListener {
 public:
     static void Describe(TypeBuilder<MapRegionThreatListenerBase>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     void OnSignalFired(const MapRegionThreatDidUpdateSignal& signal) override;
     void OnSignalFired(const CurrentRegionThreatDidUpdateSignal& signal) override;

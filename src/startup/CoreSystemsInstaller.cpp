@@ -31,6 +31,7 @@
 #include "debug/modelviewer/ModelViewerStoreInstaller.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "inventory/Inventory.h"
 #include "map/regions/beacons/BeaconsInstaller.h"
 #include "missions/missions/MissionSystemInstaller.h"
@@ -78,6 +79,11 @@ void CoreSystemsInstaller::Describe(TypeBuilder<CoreSystemsInstaller>& type)
         .Field<&CoreSystemsInstaller::m_localPushNotificationArchive>()
         .Field<&CoreSystemsInstaller::m_chatManager>()
         .Field<&CoreSystemsInstaller::m_postFtueCombatCharacterManager>(Optional);
+}
+
+Tarrow::MemberAttributes CoreSystemsInstaller::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_staleSignalFlushPeriodSeconds", Tarrow::MinValueAttribute{0});
 }
 
 void CoreSystemsInstaller::InstallBindings(Container& container)

@@ -2,6 +2,10 @@
 
 #include "di/Installer.h"
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 class AgeGateManager;
@@ -32,6 +36,7 @@ class ChatManager;
 class CoreSystemsInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<CoreSystemsInstaller>& type);
+    static Tarrow::MemberAttributes Attributes();
     void InstallBindings(Container& container) override;
 
 private:

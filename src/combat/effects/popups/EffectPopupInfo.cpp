@@ -3,6 +3,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "foundation/tarrow/editor/Attributes.h"
 
 namespace Tavro {
 
@@ -17,6 +18,11 @@ void EffectPopupInfo::Describe(TypeBuilder<EffectPopupInfo>& type)
         .Field<&EffectPopupInfo::StartPosOffset>(Optional)
         .Field<&EffectPopupInfo::FinalPosOffset>(Optional)
         .AfterLoad(&EffectPopupInfo::ClampLifeTime);
+}
+
+Tarrow::MemberAttributes EffectPopupInfo::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("LifeTime", Tarrow::MinValueAttribute{0});
 }
 
 void EffectPopupInfo::ClampLifeTime()

@@ -10,6 +10,10 @@ class Material;
 class Transform;
 } // namespace Engine
 
+namespace Tarrow {
+class MemberAttributes;
+}
+
 namespace Tavro {
 
 enum class EffectPopupType : int32_t { Heal = 0, Damage = 1, Energy = 2 };
@@ -20,6 +24,7 @@ enum class EffectPopupSetPosType : int32_t { Screen = 0, WorldToScreen = 1, Worl
 /// How a popup of one type looks and moves over its life.
 struct EffectPopupInfo {
     static void Describe(TypeBuilder<EffectPopupInfo>& type);
+    static Tarrow::MemberAttributes Attributes();
     void ClampLifeTime();
 
     EffectPopupType PopupType{};

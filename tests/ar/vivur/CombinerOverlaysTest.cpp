@@ -8,6 +8,8 @@
 #include "ar/vivur/space/PlayerBoundsManager.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/RoundedImage.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
@@ -165,6 +167,27 @@ TEST_F(CombinerOverlaysTest, TheLogKeepsOneLineFewerThanItsLimit)
     EXPECT_EQ(log->Lines().back(), " -- Players <b>won</b> --");
     EXPECT_EQ(log->Lines().end()[-2],
               "<color=#b4acb4ff>Combat state changed to</color> <color=#ff80edff><b>Active</b></color>");
+}
+
+TEST_F(CombinerOverlaysTest, TheLogShowsNothingBeforeItsFirstLineAndOnlyWholeLinesOnceFull)
+{
+    const auto log = Log();
+    const Ref<Engine::ScrollRect> scroll = log->GetComponent<Engine::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    RunFrames(2);
+    for (const Ref<Engine::RoundedImage>& backing : log->GetComponentsInChildren<Engine::RoundedImage>())
+        EXPECT_EQ(RectTransform::Of(*backing).ScreenRect().height, 0) << "no backing is drawn before the first line";
+    for (int i = 1; i <= 10; ++i) {
+        log->AddLogEntry(fmt::format("line {}", i));
+        RunFrames(2);
+        const Rect view = scroll->Viewport().ScreenRect();
+        for (const Ref<Nerin::UITextView>& line : log->GetComponentsInChildren<Nerin::UITextView>()) {
+            const Rect rect = RectTransform::Of(*line).ScreenRect();
+            const bool inside = rect.y >= view.y - 0.5f && rect.YMax() <= view.YMax() + 0.5f;
+            const bool outside = rect.YMax() <= view.y + 0.5f || rect.y >= view.YMax() - 0.5f;
+            EXPECT_TRUE(inside || outside) << line->GetText() << " of " << i << " is cut by the log's edge";
+        }
+    }
 }
 
 TEST_F(CombinerOverlaysTest, TheMinimapDrawsEachImpactZoneOnceAndReusesItsMarkers)

@@ -203,6 +203,12 @@ void PlayPeer(Journey& journey)
         return;
     StepUpTo(journey, scanner, platform.Room().PhonePose(), WATCHING_THE_SCANNER);
     journey.WaitFor("the host's scan", Patiently([&] { return TheScanShows(scanner); }));
+    // Both shots reach this phone with a later poll of the fight, which the vivur's bar then shows.
+    journey.WaitFor("the vivur hurt on this phone too", Patiently([] {
+                        const auto vivur = Fights()->Session()->TryGetEnemy();
+                        const auto& stats = vivur->Character().Stats();
+                        return stats.Health() < stats.MaxHealth();
+                    }));
     journey.RunFrames(3);
     journey.Screenshot("peer-sees-the-scan");
     journey.RunSeconds(1);

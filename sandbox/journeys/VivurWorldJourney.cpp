@@ -379,6 +379,7 @@ void Play(Journey& journey)
         return stations && !stations->SpawnedShieldStations().empty() && !stations->SpawnedAirStrikeStations().empty();
     });
     journey.RunSeconds(1);
+    VivurFight::HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("vivur");
     HackTooSoon(journey);
     ShowTheSky(journey);

@@ -186,7 +186,7 @@ void Play(Journey& journey)
     // The avatar stands in its region as the map comes back, so the trail is on its way at once.
     journey.RunSeconds(0.3);
     journey.Expect(ThreatAt(*PostOf(region)).objects.empty(), "the post to wait for the trail too");
-    journey.Screenshot("trail");
+    // The trail lands while the map is still fading back in, so the picture is of the eased region only.
     journey.WaitFor("the trail to land", [&] { return !Threats()->IsRegionThreatFrozen(region); });
     journey.WaitFor("the region's threat to ease", [&] {
         return Threats()->CurrentRegionThreatInfo().Threat == before.Threat - Regions::THREAT_EASED;

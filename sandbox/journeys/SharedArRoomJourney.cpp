@@ -116,14 +116,19 @@ void PlayJoiner(Journey& journey)
                                       TransportType::ReliableOrdered);
     journey.WaitFor("the host's message", Patiently([&] { return !inbox.objects.empty(); }));
     journey.Expect(inbox.objects.front() == "from the host", "the host's message as it was sent");
+    TheScene()->Resolve<Tavro::IARSynchronizationManager>()->Stop();
+    // Aligned, the player walks out in front of the host and crouches there, facing it, until the host has seen
+    // this phone's marker. Turned to the host, this phone shows the host's marker where the host stands: the sign
+    // that the two are synced.
+    platform.Room().SetPhonePose(Matrix4::Trs(IN_FRONT_OF_THE_HOST, Quaternion::Euler(0, 180, 0), Vector3::One()));
+    journey.WaitFor("the host's marker", Patiently([] {
+                        const auto marker = Scenes::FindComponent<Tavro::BillboardedARPeerIndicator>();
+                        return marker && marker->GetSceneObject().IsActiveInHierarchy();
+                    }));
     // The room is entered straight from the map, so the map's banner may still come and go over it; the picture is
     // of the room.
     MapScreen::WaitForTheBannerToGo(journey);
     journey.Screenshot("joiner-synced");
-    TheScene()->Resolve<Tavro::IARSynchronizationManager>()->Stop();
-    // Aligned, the player walks out in front of the host and crouches there, facing it, until the host has seen
-    // this phone's marker.
-    platform.Room().SetPhonePose(Matrix4::Trs(IN_FRONT_OF_THE_HOST, Quaternion::Euler(0, 180, 0), Vector3::One()));
     journey.WaitFor("the host to see this phone", Patiently([&] { return inbox.objects.size() > 1; }));
     journey.Expect(inbox.objects.back() == "seen by the host", "the host's word that it saw this phone");
 }

@@ -36,6 +36,8 @@ constexpr auto SMALL_KIT = ItemType::ITEM_HEALTH_SMALL;
 constexpr auto MEDIUM_KIT = ItemType::ITEM_HEALTH_MEDIUM;
 constexpr auto LARGE_KIT = ItemType::ITEM_HEALTH_LARGE;
 constexpr float MEDIUM_KIT_HEALTH = 250;
+/// A heal number rises over its robot for this long before the picture, of the one second and a half it lives.
+constexpr double POPUP_RISE_SECONDS = 0.4;
 constexpr auto BUDDY = Inventory::BUDDY;
 constexpr const char* SMALL_KIT_CELL = "Small Repair Kit x3";
 
@@ -144,7 +146,9 @@ void Play(Journey& journey)
     journey.WaitFor("the kit to go at once", [] { return ClientCount(MEDIUM_KIT) == 1; });
     // The map's popup shows the whole kit's health over the screens, though the robot's new health came first.
     journey.WaitForText("+250");
-    journey.Screenshot("heal-popup");
+    // The number rises and fades within a second and a half: a still screen would come only once it has gone.
+    journey.RunSeconds(POPUP_RISE_SECONDS);
+    journey.ScreenshotInMotion("heal-popup");
     journey.WaitFor("the server to repair the robot",
                     [&] { return ServerHealth(journey, BUDDY) == healthBefore + MEDIUM_KIT_HEALTH; });
     journey.Expect(ServerCount(journey, MEDIUM_KIT) == 1, "the server to take the kit");
@@ -208,7 +212,8 @@ void Play(Journey& journey)
     // A kit repairs the buddy from its loadout: the client counts it spent at once, and so does the server.
     journey.Expect(Inventory::OpenTheBuddysLoadout(journey), "the loadout's tip, the first time it opens");
     Inventory::RepairTheBuddy(journey, LARGE_KIT, "repair");
-    journey.Screenshot("repair-popup");
+    journey.RunSeconds(POPUP_RISE_SECONDS);
+    journey.ScreenshotInMotion("repair-popup");
 
     // Before a fight, the repair button offers the kits left in the first generation's picker.
     Inventory::CloseTheLoadout(journey);

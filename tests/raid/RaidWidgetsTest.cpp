@@ -6,6 +6,8 @@
 #include "raid/widgets/RaidLevelsView.h"
 #include "tests/ui/StageTest.h"
 
+#include <cstdlib>
+
 namespace Tavro {
 namespace {
 
@@ -58,7 +60,8 @@ TEST_F(RaidWidgets, TheRowOfFloorsMarksTheFloorsUpToTheCurrentOneBeatenAndJoinsA
 
 TEST_F(RaidWidgets, TheArcOfFloorsKeepsEveryFloorOnItsOwnSideHoweverManyFloorsTheRaidHas)
 {
-    // The authored arc leaves room for five floors; a longer raid must still keep each floor on its side, in order.
+    // A longer raid must still keep each floor on its side, in order; only the current floor and its two neighbours
+    // show, so that the row looks the same on every floor.
     const Ref<RaidLevelScrollView> arc = Place<RaidLevelScrollView>(R"({"from": "@builtin/raids/FloorArc"})");
     const float middle = Find(*arc, "Middle")->GetTransform().Position().x;
     const float left = Find(*arc, "Left")->GetTransform().Position().x;
@@ -81,6 +84,7 @@ TEST_F(RaidWidgets, TheArcOfFloorsKeepsEveryFloorOnItsOwnSideHoweverManyFloorsTh
                 EXPECT_GE(x, middle - 0.5f);
             else
                 EXPECT_NEAR(x, middle, 0.5f);
+            EXPECT_FLOAT_EQ(views[size_t(index)]->Opacity(), std::abs(index - current) <= 1 ? 1.f : 0.f);
             previous = x;
         }
     }

@@ -45,14 +45,17 @@ void InstantiateAndInject(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InstantiateAndInject)->Arg(50)->Arg(200)->Arg(500)->Arg(2000);
+BENCHMARK(InstantiateAndInject)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(500)->Arg(2000);
 
 const Bench::Bounds BOUNDS{
-    // A copy of 500 objects fits one core's second cache level beside its original, and one of 2,000 does not: it
-    // reads some 75 lines an object from the third level, which all cores share, and costs 10 to 13 times the copy
-    // of 200 for 10.1 times the instructions, as the other cores' load has it. The growth is judged where both fit;
-    // a copy of 50 still stays in the first level, which keeps that ratio somewhat above its instructions' 10.5.
-    Bench::RatioAtMost("InstantiateAndInject/500", "InstantiateAndInject/50", 12),
+    // A copy allocates some 1 KB an object and reads an original of the same size. One of 50 objects still finds
+    // much of itself in one core's first cache level, and one of 2,000 reads from the third, which all cores share:
+    // the first costs less a copied object than the sizes between and the second more, though the instructions an
+    // object fall by a tenth from 50 to 500. Copies of 100 to 400 objects sit in the second level with their
+    // originals and cost the same an object, so the growth is judged there: four times the objects may take a fifth
+    // over four times the time, as ten times may take twelve.
+    Bench::RatioAtMost("InstantiateAndInject/400", "InstantiateAndInject/100", 4.8),
+    Bench::RatioShown("InstantiateAndInject/500", "InstantiateAndInject/50"),
     Bench::RatioShown("InstantiateAndInject/2000", "InstantiateAndInject/200"),
 };
 

@@ -55,7 +55,7 @@ void ApplyTemplates(benchmark::State& state)
         DiscardUntimed(state, cache, containers);
     }
 }
-BENCHMARK(ApplyTemplates)->Arg(2'000)->Arg(20'000);
+BENCHMARK(ApplyTemplates)->Arg(40)->Arg(400)->Arg(2'000)->Arg(20'000);
 
 void WarmStartTemplates(benchmark::State& state)
 {
@@ -71,7 +71,12 @@ void WarmStartTemplates(benchmark::State& state)
 BENCHMARK(WarmStartTemplates)->Arg(40)->Arg(400)->Arg(2'000)->Arg(20'000);
 
 const Bench::Bounds BOUNDS{
-    Bench::RatioAtMost("ApplyTemplates/20000", "ApplyTemplates/2000", 12),
+    // A download of 400 templates, with its store, containers and file text, fits one core's second cache level;
+    // one of 2,000 does not, and one of 20,000 takes some 27 MB, which is most of the third level that all cores
+    // share. The instructions a template are the same from 2,000 to 20,000, but its time grows by a seventh there,
+    // and by more while the other cores are busy. The growth is judged where both fit.
+    Bench::RatioAtMost("ApplyTemplates/400", "ApplyTemplates/40", 12),
+    Bench::RatioShown("ApplyTemplates/20000", "ApplyTemplates/2000"),
     // A warm start's file, store and containers of 400 templates fit one core's second cache level, and those of
     // 2,000 already do not: 20,000 read some 69 lines a template from the third level, which all cores share, and
     // cost 11 to 16 times what 2,000 do for 10.1 times the instructions. The growth is judged where both fit.

@@ -6,6 +6,8 @@
 #include <sigc++/sigc++.h>
 
 #include <array>
+#include <chrono>
+#include <memory>
 
 namespace Tavro {
 
@@ -62,6 +64,66 @@ void SignalFire(benchmark::State& state)
 }
 BENCHMARK(SignalFire);
 
+/// One bus and one plain list of the same listeners.
+struct Walked {
+    Walked()
+    {
+        bus.AddSignalDeclaration<BenchSignal>();
+        for (Counter& counter : counters) {
+            bus.AddListener(counter);
+            listeners.push_back(&counter);
+        }
+    }
+
+    SignalBus bus{nullptr, {}, 0};
+    std::array<Counter, LISTENER_COUNT> counters;
+    std::vector<ISignalListener<BenchSignal>*> listeners;
+    const BenchSignal signal;
+};
+
+// Each side's loop in a function of its own, so that neither shares the other's code.
+[[gnu::noinline]] void WalkPlainly(Walked& walked, int walks)
+{
+    for (int walk = 0; walk < walks; ++walk) {
+        benchmark::DoNotOptimize(walked.listeners);
+        [[clang::code_align(64)]] for (ISignalListener<BenchSignal>* listener : walked.listeners)
+            listener->OnSignalFired(walked.signal);
+    }
+}
+
+[[gnu::noinline]] void FireRepeatedly(Walked& walked, int walks)
+{
+    for (int walk = 0; walk < walks; ++walk)
+        walked.bus.Fire(walked.signal);
+}
+
+/// The bus and the plain loop take turns on the same listeners, a thousand walks a turn, and each repetition's figure
+/// is the fires' time over the loops'. While other cores are busy, a walk this short runs at one of two speeds some
+/// 40% apart, and each side falls into the slow one on its own, for whole repetitions at a time. Timed as benchmarks
+/// of their own and judged by each one's best, one side could keep a fast repetition that the other never had,
+/// which moved their ratio from 0.75 to 1.5. Taking turns, most repetitions find both sides at the same speed, and the
+/// median repetition's ratio is theirs.
+void SignalFireInTurns(benchmark::State& state)
+{
+    constexpr int WALKS_A_TURN = 1000;
+    const Runtime runtime;
+    const auto walked = std::make_unique<Walked>();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plain{};
+    Clock::duration fired{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        WalkPlainly(*walked, WALKS_A_TURN);
+        const Clock::time_point between = Clock::now();
+        FireRepeatedly(*walked, WALKS_A_TURN);
+        fired += Clock::now() - between;
+        plain += between - start;
+    }
+    state.counters["fire : plain loop"] = plain.count() > 0 ? double(fired.count()) / double(plain.count()) : 0;
+}
+BENCHMARK(SignalFireInTurns)->Repetitions(21)->MinTime(0.01);
+
 void SignalFireLibsigc(benchmark::State& state)
 {
     sigc::signal<void(const BenchSignal&)> fired;
@@ -76,7 +138,8 @@ void SignalFireLibsigc(benchmark::State& state)
 BENCHMARK(SignalFireLibsigc);
 
 const Bench::Bounds BOUNDS{
-    Bench::RatioAtMost("SignalFire", "SignalPlainLoop", 1.2),
+    Bench::MedianAtMost("SignalFireInTurns", "fire : plain loop", 1.2),
+    Bench::RatioShown("SignalFire", "SignalPlainLoop"),
     Bench::AllocatesNothing("SignalFire"),
     Bench::RatioShown("SignalFireLibsigc", "SignalPlainLoop"),
 };

@@ -50,6 +50,11 @@ Bound FigureAtLeast(std::string benchmark, std::string counter, double limit)
     return {benchmark, {}, counter, limit, false};
 }
 
+Bound MedianAtMost(std::string benchmark, std::string counter, double limit)
+{
+    return {benchmark, {}, counter, limit, true, true, true};
+}
+
 Bound AllocatesNothing(std::string benchmark)
 {
     return FigureAtMost(benchmark, "allocations", 0);

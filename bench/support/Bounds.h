@@ -16,7 +16,8 @@ struct Bound {
     std::string counter;  ///< When empty, the figure is the time of one iteration.
     double limit = 0;
     bool isUpper = true;
-    bool isJudged = true; ///< False for a figure that is only shown, such as another library's.
+    bool isJudged = true;  ///< False for a figure that is only shown, such as another library's.
+    bool byMedian = false; ///< The median repetition's figure rather than the best.
 };
 
 // Ratios compare CPU time, unless a benchmark asks for real or manual time, or a counter is named.
@@ -28,6 +29,10 @@ Bound RatioShown(std::string benchmark, std::string baseline);
 // The benchmark puts its figure in `state.counters[counter]`.
 Bound FigureAtMost(std::string benchmark, std::string counter, double limit);
 Bound FigureAtLeast(std::string benchmark, std::string counter, double limit);
+
+/// For a figure that is itself a ratio of two works timed in turns: a best would keep the one repetition that
+/// favoured one side, so the median repetition's figure is judged.
+Bound MedianAtMost(std::string benchmark, std::string counter, double limit);
 
 /// The benchmark needs an AllocationCounter.
 Bound AllocatesNothing(std::string benchmark);

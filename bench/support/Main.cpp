@@ -28,7 +28,8 @@ public:
     std::optional<double> Measured(const Bound& bound) const
     {
         const bool isCost = bound.isUpper || bound.counter.empty() || !bound.baseline.empty();
-        const auto figure = Best(bound.benchmark, bound.counter, isCost);
+        const auto figure =
+            bound.byMedian ? Median(bound.benchmark, bound.counter) : Best(bound.benchmark, bound.counter, isCost);
         if (!figure || bound.baseline.empty())
             return figure;
         const auto baseline = Best(bound.baseline, bound.counter, isCost);
@@ -79,6 +80,17 @@ private:
         return isCost ? std::ranges::min(found->second) : std::ranges::max(found->second);
     }
 
+    std::optional<double> Median(const std::string& name, const std::string& counter) const
+    {
+        const auto found = m_figures.find({name, counter});
+        if (found == m_figures.end() || m_errors.contains(name) || found->second.empty())
+            return std::nullopt;
+        std::vector<double> figures = found->second;
+        const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
+        std::ranges::nth_element(figures, middle);
+        return *middle;
+    }
+
     std::map<std::pair<std::string, std::string>, std::vector<double>> m_figures;
     std::map<std::string, std::string> m_errors;
 };
@@ -86,7 +98,7 @@ private:
 std::string Title(const Bound& bound)
 {
     return bound.benchmark + (bound.baseline.empty() ? "" : " : " + bound.baseline)
-           + (bound.counter.empty() ? "" : " (" + bound.counter + ")");
+           + (bound.counter.empty() ? "" : " (" + std::string(bound.byMedian ? "median " : "") + bound.counter + ")");
 }
 
 /// Matches just the benchmarks that the bounds name, whatever options they were registered with.

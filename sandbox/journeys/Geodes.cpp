@@ -35,7 +35,9 @@ constexpr int64_t SPAWN_CYCLE = 7;
 /// The geodes of a region show only once the region is revealed.
 constexpr auto REVEALED = Protos::Map::RegionVisibility::REGION_VISIBILITY_REVEALED;
 constexpr auto COVERED = Protos::Map::RegionVisibility::REGION_VISIBILITY_COVERED;
-/// A few metres from the phone, so that the chest stands in the view and within reach.
+/// A few metres from the phone, so that the chest stands in the view and within reach: west of the avatar, and away
+/// from the post at its region's centre, north of the phone, either of which would hide it.
+constexpr double WEST_DEGREES = 0.00018;
 constexpr double NORTH_DEGREES = 0.00012;
 constexpr int BOX_TAPS = 3;
 constexpr auto CHEST = Protos::Relic::Relic::RELIC_CHEST_TYPE_2;
@@ -68,9 +70,14 @@ Vector2 WhereTheGeodeIs()
     return {point.x, point.y};
 }
 
-VertexProto NearThePhone()
+VertexProto TheRegionsCentre()
 {
     return {.LatDegrees = DeviceLocation::HOME_LATITUDE + NORTH_DEGREES, .LngDegrees = DeviceLocation::HOME_LONGITUDE};
+}
+
+VertexProto NearThePhone()
+{
+    return {.LatDegrees = DeviceLocation::HOME_LATITUDE, .LngDegrees = DeviceLocation::HOME_LONGITUDE - WEST_DEGREES};
 }
 
 } // namespace
@@ -85,7 +92,7 @@ void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int fail
                               .SpawnCycle = SPAWN_CYCLE};
     chest.SetChest({.ChestType = Protos::Relic::ChestType::CHEST_TYPE_2});
     chest.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = here};
-    ClientMapObjectProto region{.Id = REGION_ID, .Center = here};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = TheRegionsCentre()};
     region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {chest}, .RegionVisibility = REVEALED});
     auto map = server.State<RelicMap>();
     map->failOpenings = failOpenings;
@@ -102,7 +109,7 @@ void PlaceAQuoriteGeode(Server& server)
                               .SpawnCycle = SPAWN_CYCLE};
     geode.SetQuoriteGeode({.QuoriteGeodeType = Protos::Relic::QuoriteGeodeType::QUORITE_GEODE_BLUE});
     geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
-    ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = TheRegionsCentre()};
     region.SetGameRegion(ClientGameRegionMapObjectProto{.Relics = {geode}, .RegionVisibility = REVEALED});
     auto map = server.State<RelicMap>();
     map->failOpenings = 0;
@@ -119,7 +126,7 @@ void PlaceACompanionGeode(Server& server, bool isRevealed, Protos::Relic::Relic 
     geode.SetGeode({.GeodeType = relic == COMPANION_GEODE ? Protos::Relic::GeodeType::GEODE_TYPE_1
                                                           : Protos::Relic::GeodeType::GEODE_TYPE_2});
     geode.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = NearThePhone()};
-    ClientMapObjectProto region{.Id = REGION_ID, .Center = NearThePhone()};
+    ClientMapObjectProto region{.Id = REGION_ID, .Center = TheRegionsCentre()};
     region.SetGameRegion(
         ClientGameRegionMapObjectProto{.Relics = {geode}, .RegionVisibility = isRevealed ? REVEALED : COVERED});
     server.State<RelicMap>()->SetRegion(server, region);

@@ -256,10 +256,12 @@ void Keep(Journey& journey)
 {
     journey.Drag("Choice", {360, 0}, 0.4);
     journey.WaitFor("the screen to close", [] { return !IsKeepOrRecycleOpen(); });
-    journey.RunSeconds(0.5);
-    journey.Screenshot("kept");
+    // The stage stays a moment after the choice, its companion gone, before the map comes back; the picture is of the
+    // map the kept companion returns to.
     journey.WaitFor("the stage to be cleared", [] { return !TheReveal()->TinkrelModel(); });
     journey.WaitFor("the map's screen again", &IsTheMapsScreenShown);
+    journey.RunSeconds(0.5);
+    journey.Screenshot("kept");
 }
 
 void RevealAndKeep(Journey& journey, Kind kind)

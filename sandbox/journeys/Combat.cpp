@@ -292,6 +292,8 @@ void CollectTheRewards(Journey& journey, const Tally& before)
     journey.Expect(
         std::ranges::any_of(details, [](const auto& request) { return request.MapObjectId.starts_with("enemy-"); }),
         "the rewards asked for the details of the enemy's region");
+    // A robot's first level-up brings its tip over the rewards: read first, it leaves them uncovered for the picture.
+    FirstLaunch::ReadTheTipIfItComes(journey, "Level up!");
     journey.RunSeconds(1);
     journey.Screenshot("rewards");
     journey.Tap("Collect");

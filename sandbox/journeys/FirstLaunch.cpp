@@ -109,18 +109,30 @@ void BackClosesTheYears(Journey& journey)
     journey.Expect(!Sight::TapPoint(YEARS) && Sight::ShowsText(AGE_GATE), "the back key to close the list of years");
 }
 
-} // namespace
-
-bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text)
+/// Waits a moment for a tip with that text; gives whether it came.
+bool AwaitTheTip(Journey& journey, std::string_view text)
 {
     const auto isShown = [&] { return Sight::ShowsText(text) && Sight::TapPoint(TIP_CONFIRM).has_value(); };
     for (double waited = 0; waited < TIP_SECONDS && !isShown(); waited += LOOK_SECONDS)
         journey.RunSeconds(LOOK_SECONDS);
-    if (!isShown())
+    return isShown();
+}
+
+} // namespace
+
+bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text)
+{
+    if (!AwaitTheTip(journey, text))
         return false;
     journey.Tap(TIP_CONFIRM);
     journey.WaitFor("the tip to close", [] { return !Sight::TapPoint(TIP_CONFIRM); });
     return true;
+}
+
+void ReadTheTipIfItComes(Journey& journey, std::string_view text)
+{
+    if (AwaitTheTip(journey, text))
+        journey.ClearTheWay();
 }
 
 void ChooseBirthYear(Journey& journey, std::string_view year)

@@ -34,6 +34,9 @@ inline constexpr size_t TILES_IN_VIEW = 45;
 
 /// Waits a moment for a tip shown once with that text, and confirms it if it comes; gives whether it came.
 bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text);
+/// As ConfirmTheTipIfItComes, the tip pictured as any tip in a wait's way, so that the screen under it can be pictured
+/// uncovered next.
+void ReadTheTipIfItComes(Journey& journey, std::string_view text);
 /// Picks a year on the age gate's list, dragging it until the year is in reach.
 void ChooseBirthYear(Journey& journey, std::string_view year);
 /// From the splash to the map: an adult's date, a Google sign-in, both acceptances and the location.

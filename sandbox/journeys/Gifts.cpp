@@ -105,6 +105,8 @@ void OpenTheFriendsGift(Journey& journey)
     journey.WaitFor("the social hub", IsOpen<Tavro::SocialViewController>);
     journey.WaitQuietlyFor("the friends tab's pip",
                            [] { return Scenes::FindComponent<Tavro::SocialViewController>()->ShowsFriendsPip(); });
+    // The hub's tip comes up a moment after the hub: read first, it leaves the pip uncovered for the picture.
+    FirstLaunch::ReadTheTipIfItComes(journey, "Your profile");
     journey.RunSeconds(1);
     journey.Screenshot("pip");
     journey.Tap("Friends");

@@ -74,6 +74,8 @@ void ChangeThePortrait(Journey& journey)
     journey.WaitFor("the profile", IsOpen<Tavro::ProfileViewController>);
     const auto player = Contexts::Root()->Resolve<Tavro::IPlayerManager>();
     journey.WaitForText(player->Codename());
+    // The profile's tip comes up a moment after it: read first, it leaves the profile uncovered for the picture.
+    FirstLaunch::ReadTheTipIfItComes(journey, "Your profile");
     journey.RunSeconds(1);
     journey.Screenshot("profile");
 

@@ -314,8 +314,9 @@ void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder)
     journey.WaitForText("Welcome");
     Picture(journey, takesScreenshots, "welcome");
     journey.WaitForText(DOWNLOAD_BAR);
+    // At once, while the bar moves: a still screen would come only with the terms.
     if (takesScreenshots)
-        journey.Screenshot("download-bar"); // At once: the terms come soon after.
+        journey.ScreenshotInMotion("download-bar");
 
     journey.WaitForText(TERMS);
     Picture(journey, takesScreenshots, "terms");

@@ -181,8 +181,7 @@ void PlayAldricsStory(Journey& journey, const Options& options)
     LeaveTheChat(journey);
     Stories::CollectTheSupplyCrate(journey);
     Stories::OpenTheChatOfTheDoneMission(journey);
-    Stories::TurnInTheMission(journey);
-    journey.Screenshot("story-ended");
+    Stories::TurnInTheMission(journey); // which pictures the ended story
     LeaveTheChat(journey);
 }
 

@@ -120,6 +120,9 @@ void Play(Journey& journey)
 
     // Stunned, the vivur lets the air strike in: its button lights, and the craft flies over the vivur.
     journey.WaitFor("the air strike to light", [] { return Sight::Bounds("AirStrike/Attention").has_value(); });
+    // The vivur sags and the sparks of its stun rise over its head.
+    journey.RunSeconds(0.6);
+    journey.Expect(TheVivurIsStunned(), "the vivur still stunned");
     journey.Screenshot("stunned");
     const int32_t beforeTheStrike = TheVivursHealth();
     const auto craft = FromTheFight<Tavro::AirStrike>();

@@ -434,7 +434,13 @@ void Play(Journey& journey)
     journey.Screenshot("shield-station");
     Hold(journey, "Use", 2.3);
     journey.WaitFor("the shield", [&] { return shield->IsShieldActive(); });
+    // The station's charge refills while the shield stands, so its screen is put away for the picture to settle
+    // before the shield drops.
+    Scenes::FindComponent<Tavro::StationViewControllerHandler>()->DismissStationView();
+    journey.WaitFor("the station's screen put away",
+                    [] { return !Scenes::FindComponent<Tavro::PowerStationViewController>(); });
     journey.Screenshot("shield");
+    journey.Expect(shield->IsShieldActive(), "the shield still up in its picture");
     ScanAndCommand(journey);
     HackTheShield(journey);
 

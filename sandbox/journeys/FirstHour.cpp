@@ -342,6 +342,7 @@ void FightTheVivur(Journey& journey, const Options& options)
         VivurFight::MapTheRoomAndPlaceTheTurret(journey);
     }
     journey.RunSeconds(1);
+    VivurFight::HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("vivur-fight");
     Rest(journey, options, "vivur fight");
 }

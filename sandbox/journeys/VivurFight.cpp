@@ -232,6 +232,9 @@ void ScanForTheRoom(Journey& journey)
     journey.WaitFor("the scan's markers", Patiently([&] { return TheScanShows(scanner); }));
     journey.RunFrames(3);
     journey.Screenshot("host-scans");
+    // Back where the fight began, facing the vivur again.
+    journey.GetDevice().Get<SimulatedARPlatform>().Room().SetPhonePose(standing);
+    journey.RunFrames(3);
 }
 
 const Script PEER(Script::Stage{"peer"}, &PlayPeer);

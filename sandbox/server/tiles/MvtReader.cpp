@@ -3,6 +3,7 @@
 #include "map/tiles/formats/DataInput.h"
 
 #include <bit>
+#include <utility>
 
 namespace Sandbox::Tiles::Mvt {
 
@@ -13,8 +14,9 @@ using Veltrix::Platform::Maps::Internal::Osm::DataInput;
 enum WireType { VARINT = 0, FIXED64 = 1, LENGTH = 2, FIXED32 = 5 };
 enum Command { MOVE_TO = 1, LINE_TO = 2, CLOSE_PATH = 7 };
 constexpr uint32_t SUPPORTED_VERSION = 2;
-/// A layer's extent beyond this makes no sense for a tile and would overflow the cursor.
-constexpr int64_t MAX_EXTENT = 1 << 16;
+/// Surveys come in extents up to 2^20. Beyond 2^24 a tile's points, with their buffer, lose whole units in the single
+/// precision that areas are cut into triangles in.
+constexpr int64_t MAX_EXTENT = 1 << 24;
 
 /// One field of a protobuf message.
 struct Field {
@@ -122,7 +124,9 @@ Value ReadValue(ByteView bytes)
 std::vector<std::vector<Point>> DecodeGeometry(std::span<const uint32_t> words, GeometryType type)
 {
     std::vector<std::vector<Point>> parts;
-    Point cursor;
+    // Wide, so that no run of steps overflows it; each point must still fit a point's own numbers.
+    int64_t x = 0;
+    int64_t y = 0;
     for (size_t i = 0; i < words.size();) {
         const uint32_t command = words[i] & 7;
         const uint32_t count = words[i] >> 3;
@@ -140,14 +144,13 @@ std::vector<std::vector<Point>> DecodeGeometry(std::span<const uint32_t> words, 
         if (command == LINE_TO && parts.empty())
             throw FormatError("A vector tile draws a line before it moves to its start");
         for (uint32_t n = 0; n < count; ++n, i += 2) {
-            // Wraps as the format's unsigned words do, so that no input overflows a signed number.
-            cursor.X =
-                static_cast<int32_t>(static_cast<uint32_t>(cursor.X) + static_cast<uint32_t>(Unzigzag(words[i])));
-            cursor.Y =
-                static_cast<int32_t>(static_cast<uint32_t>(cursor.Y) + static_cast<uint32_t>(Unzigzag(words[i + 1])));
+            x += Unzigzag(words[i]);
+            y += Unzigzag(words[i + 1]);
+            if (!std::in_range<int32_t>(x) || !std::in_range<int32_t>(y))
+                throw FormatError("A vector tile's geometry steps out to ({}, {}), beyond any tile", x, y);
             if (command == MOVE_TO)
                 parts.emplace_back();
-            parts.back().push_back(cursor);
+            parts.back().push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
         }
     }
     return parts;
@@ -260,13 +263,14 @@ std::vector<Layer> Read(ByteView bytes)
 
 int64_t SignedArea(std::span<const Point> ring)
 {
-    int64_t area = 0;
+    // Wraps, so that a long ring far out cannot overflow the sum; the total is right whenever it fits.
+    uint64_t area = 0;
     for (size_t i = 0; i < ring.size(); ++i) {
         const Point a = ring[i];
         const Point b = ring[(i + 1) % ring.size()];
-        area += int64_t(a.X) * b.Y - int64_t(b.X) * a.Y;
+        area += static_cast<uint64_t>(int64_t(a.X) * b.Y) - static_cast<uint64_t>(int64_t(b.X) * a.Y);
     }
-    return area;
+    return static_cast<int64_t>(area);
 }
 
 } // namespace Sandbox::Tiles::Mvt

@@ -146,6 +146,9 @@ TEST(CitySurveyTest, MalformedTilesAreRefusedByName)
         {"before it moves", Hex("1a 0c 0a 01 72 12 07 18 02 22 03 0a 02 02")}, // Line to, before any move.
         {"wants 1 points", Hex("1a 0a 0a 01 72 12 05 18 01 22 01 09")},        // A move without its point.
         {"extent 0", Hex("1a 05 0a 01 72 28 00")},
+        {"extent 33554432", Hex("1a 08 0a 01 72 28 80 80 80 10")},
+        // Two steps of 2^31 - 1 east: the second lands beyond what a point holds.
+        {"beyond any tile", Hex("1a 16 0a 01 72 12 11 18 01 22 0d 11 fe ff ff ff 0f 00 fe ff ff ff 0f 00")},
         {"version 3", Hex("1a 05 0a 01 72 78 03")},
     };
     for (const auto& [error, bytes] : cases)

@@ -48,10 +48,104 @@ constexpr Kind ROADS[] = {
     {"minor_rail", FeatureKind::RAILWAY},
 };
 
+/// What covers the land where no one uses it: the classes that the map's own kinds have a place for.
+constexpr Kind LAND_COVERS[] = {
+    {"grass", FeatureKind::GRASS},   {"wood", FeatureKind::FOREST},  {"scrub", FeatureKind::FOREST},
+    {"crop", FeatureKind::FARMLAND}, {"snow", FeatureKind::GLACIER},
+};
+
+constexpr Kind WATERWAYS[] = {
+    {"river", FeatureKind::RIVER},   {"canal", FeatureKind::CANAL},
+    {"stream", FeatureKind::STREAM}, {"stream_intermittent", FeatureKind::STREAM},
+    {"ditch", FeatureKind::DITCH},   {"drain", FeatureKind::DRAIN},
+};
+
+/// A tag of the raw map data, as the quality surveys keep it, and what the map makes of it.
+struct Tag {
+    std::string_view Key;
+    std::string_view Value;
+    FeatureKind Kind;
+    MapLayer Layer;
+};
+
+constexpr Tag RAW_AREAS[] = {
+    {"leisure", "park", FeatureKind::PARK, MapLayer::LANDUSE},
+    {"leisure", "garden", FeatureKind::GARDEN, MapLayer::LANDUSE},
+    {"leisure", "pitch", FeatureKind::PITCH, MapLayer::LANDUSE},
+    {"landuse", "grass", FeatureKind::GRASS, MapLayer::LANDUSE},
+    {"landuse", "village_green", FeatureKind::GRASS, MapLayer::LANDUSE},
+    {"landuse", "meadow", FeatureKind::GRASS, MapLayer::LANDUSE},
+    {"natural", "grassland", FeatureKind::GRASS, MapLayer::LANDUSE},
+    {"landuse", "forest", FeatureKind::FOREST, MapLayer::LANDUSE},
+    {"natural", "wood", FeatureKind::FOREST, MapLayer::LANDUSE},
+    {"natural", "scrub", FeatureKind::FOREST, MapLayer::LANDUSE},
+    {"landuse", "cemetery", FeatureKind::CEMETERY, MapLayer::LANDUSE},
+    {"amenity", "school", FeatureKind::SCHOOL, MapLayer::LANDUSE},
+    {"amenity", "hospital", FeatureKind::HOSPITAL, MapLayer::LANDUSE},
+    {"landuse", "industrial", FeatureKind::INDUSTRIAL, MapLayer::LANDUSE},
+    {"natural", "sand", FeatureKind::SAND, MapLayer::LANDUSE},
+    {"natural", "beach", FeatureKind::SAND, MapLayer::LANDUSE},
+    {"amenity", "parking", FeatureKind::PARKING, MapLayer::LANDUSE},
+    {"landuse", "farmland", FeatureKind::FARMLAND, MapLayer::LANDUSE},
+    {"natural", "water", FeatureKind::WATER, MapLayer::WATER},
+    {"landuse", "reservoir", FeatureKind::WATER, MapLayer::WATER},
+    {"landuse", "basin", FeatureKind::WATER, MapLayer::WATER},
+};
+
+constexpr Tag RAW_LINES[] = {
+    {"highway", "motorway", FeatureKind::HIGHWAY, MapLayer::ROADS},
+    {"highway", "trunk", FeatureKind::HIGHWAY, MapLayer::ROADS},
+    {"highway", "primary", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "secondary", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "tertiary", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "motorway_link", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "trunk_link", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "primary_link", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "secondary_link", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "tertiary_link", FeatureKind::MAJOR_ROAD, MapLayer::ROADS},
+    {"highway", "residential", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "unclassified", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "living_street", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "service", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "track", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "road", FeatureKind::MINOR_ROAD, MapLayer::ROADS},
+    {"highway", "footway", FeatureKind::PATH, MapLayer::ROADS},
+    {"highway", "path", FeatureKind::PATH, MapLayer::ROADS},
+    {"highway", "pedestrian", FeatureKind::PATH, MapLayer::ROADS},
+    {"highway", "cycleway", FeatureKind::PATH, MapLayer::ROADS},
+    {"highway", "steps", FeatureKind::PATH, MapLayer::ROADS},
+    {"railway", "rail", FeatureKind::RAILWAY, MapLayer::TRANSIT},
+    {"railway", "light_rail", FeatureKind::RAILWAY, MapLayer::TRANSIT},
+    {"waterway", "river", FeatureKind::RIVER, MapLayer::WATER},
+    {"waterway", "canal", FeatureKind::CANAL, MapLayer::WATER},
+    {"waterway", "stream", FeatureKind::STREAM, MapLayer::WATER},
+    {"waterway", "ditch", FeatureKind::DITCH, MapLayer::WATER},
+    {"waterway", "drain", FeatureKind::DRAIN, MapLayer::WATER},
+};
+
+/// The raw data's one layer, which holds every kind of feature by its tags.
+constexpr std::string_view RAW_LAYER = "osm";
+/// For a building that gives its floors but no height.
+constexpr double METERS_PER_FLOOR = 3;
+
 std::optional<FeatureKind> KindOf(std::span<const Kind> table, std::string_view name)
 {
     const auto found = std::ranges::find(table, name, &Kind::Class);
     return found == table.end() ? std::nullopt : std::optional(found->Kind);
+}
+
+const Tag* TagOf(std::span<const Tag> table, const Mvt::Feature& feature)
+{
+    const auto found = std::ranges::find_if(table, [&](const Tag& tag) { return feature.Text(tag.Key) == tag.Value; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+/// A number, or one that the raw data writes as text ("12", "12.5").
+std::optional<double> Measure(const Mvt::Feature& feature, std::string_view key)
+{
+    if (const double number = feature.Number(key, -1); number >= 0)
+        return number;
+    return Text::Parse<double>(feature.Text(key));
 }
 
 /// Reads one survey tile onto a canvas of its own square, so that the buffer its neighbours repeat is cut away.
@@ -78,6 +172,10 @@ private:
     void ReadFeature(std::string_view layer, const Mvt::Feature& feature)
     {
         using enum Mvt::GeometryType;
+        if (layer == RAW_LAYER) {
+            ReadRawFeature(feature);
+            return;
+        }
         const std::string type = feature.Text("class");
         if (layer == "building" && feature.Type == Polygon && feature.Text("underground") != "true") {
             const int height = Math::RoundToInt(feature.Number("height", DEFAULT_BUILDING_METERS));
@@ -85,8 +183,14 @@ private:
         } else if (layer == "landuse" && feature.Type == Polygon) {
             if (const auto kind = KindOf(LAND_USES, type))
                 AddArea({*kind, MapLayer::LANDUSE}, feature);
+        } else if (layer == "landcover" && feature.Type == Polygon) {
+            if (const auto kind = KindOf(LAND_COVERS, type))
+                AddArea({*kind, MapLayer::LANDUSE}, feature);
         } else if (layer == "water" && feature.Type == Polygon) {
             AddArea({FeatureKind::WATER, MapLayer::WATER}, feature);
+        } else if (layer == "waterway" && feature.Type == LineString) {
+            if (const auto kind = KindOf(WATERWAYS, type))
+                AddLines({*kind, MapLayer::WATER}, feature);
         } else if (layer == "road" && feature.Type == LineString) {
             if (const auto kind = KindOf(ROADS, type))
                 AddLines({*kind, *kind == FeatureKind::RAILWAY ? MapLayer::TRANSIT : MapLayer::ROADS}, feature);
@@ -95,6 +199,31 @@ private:
         } else if (layer == "poi_label" && feature.Type == Point) {
             AddLabel({KindOf(LAND_USES, type).value_or(FeatureKind::OTHER), MapLayer::POIS}, feature, First);
         } else if (layer == "place_label" && feature.Type == Point) {
+            AddLabel({FeatureKind::NEIGHBORHOOD, MapLayer::PLACES}, feature, First);
+        }
+    }
+
+    /// A feature of the raw data, known by its tags.
+    void ReadRawFeature(const Mvt::Feature& feature)
+    {
+        using enum Mvt::GeometryType;
+        const std::string building = feature.Text("building");
+        const std::string name = feature.Text("name");
+        if (feature.Type == Polygon && !building.empty() && building != "no") {
+            const double floors = Measure(feature, "building:levels").value_or(0) * METERS_PER_FLOOR;
+            const double meters = Measure(feature, "height").value_or(floors > 0 ? floors : DEFAULT_BUILDING_METERS);
+            AddArea({FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::max(Math::RoundToInt(meters), 1)}, feature);
+        } else if (feature.Type == Polygon) {
+            if (const Tag* tag = TagOf(RAW_AREAS, feature))
+                AddArea({tag->Kind, tag->Layer}, feature);
+        } else if (feature.Type == LineString) {
+            const Tag* tag = TagOf(RAW_LINES, feature);
+            if (!tag)
+                return;
+            AddLines({tag->Kind, tag->Layer}, feature);
+            if (tag->Layer == MapLayer::ROADS)
+                AddLabel({tag->Kind, MapLayer::ROADS}, feature, Middle);
+        } else if (feature.Type == Point && !name.empty() && !feature.Text("place").empty()) {
             AddLabel({FeatureKind::NEIGHBORHOOD, MapLayer::PLACES}, feature, First);
         }
     }

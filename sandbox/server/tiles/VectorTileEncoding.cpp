@@ -49,12 +49,21 @@ constexpr Paint PALETTE[] = {
     {FeatureKind::SAND, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFF4E8B8},
     {FeatureKind::PARKING, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFE4E4E4},
     {FeatureKind::FARMLAND, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFE8ECC0},
+    {FeatureKind::GLACIER, MapLayer::LANDUSE, GmmLayerType::AREA, 0xFFF4F8FC},
+    // Waterways are lines of the water layer, which the map reads by their stroke as it reads railways.
+    {FeatureKind::RIVER, MapLayer::WATER, GmmLayerType::ROAD, 0xFF7FB2E0},
+    {FeatureKind::CANAL, MapLayer::WATER, GmmLayerType::ROAD, 0xFF86B8E2},
+    {FeatureKind::STREAM, MapLayer::WATER, GmmLayerType::ROAD, 0xFF93C0E6},
+    {FeatureKind::DITCH, MapLayer::WATER, GmmLayerType::ROAD, 0xFF9AC4E8},
+    {FeatureKind::DRAIN, MapLayer::WATER, GmmLayerType::ROAD, 0xFFA0C8EA},
 };
 
-/// Beyond the list for buildings, which have no style.
-size_t StyleIndex(FeatureKind kind)
+/// Beyond the list for buildings, which have no style. A river is painted once as an area and once as a line.
+size_t StyleIndex(FeatureKind kind, GmmLayerType type)
 {
-    return size_t(std::ranges::find(PALETTE, kind, &Paint::Kind) - PALETTE);
+    const auto found =
+        std::ranges::find_if(PALETTE, [&](const Paint& paint) { return paint.Kind == kind && paint.Type == type; });
+    return size_t(found - std::begin(PALETTE));
 }
 
 void WriteStyle(DataOutput& out, const Paint& paint)
@@ -77,9 +86,9 @@ void WritePoints(DataOutput& out, std::span<const TownTile::Point> points)
         out.Number(point.X).Number(point.Y);
 }
 
-void WriteStyleIndices(DataOutput& out, FeatureKind kind)
+void WriteStyleIndices(DataOutput& out, FeatureKind kind, GmmLayerType type)
 {
-    out.VarInt(StyleIndex(kind)).VarInt(0);
+    out.VarInt(StyleIndex(kind, type)).VarInt(0);
 }
 
 /// No rank, no attributes, no id, no providers.
@@ -97,18 +106,18 @@ void WriteShape(DataOutput& out, const TownTile::Shape& shape)
     out.Run(shape.ExteriorEdges);
     if (isBuilding)
         out.VarInt(shape.HeightMeters).VarInt(/* base height */ 0);
-    WriteStyleIndices(out, shape.Kind);
+    WriteStyleIndices(out, shape.Kind, GmmLayerType::AREA);
     WriteRecordEnd(out);
 }
 
 void WriteRoad(DataOutput& out, const TownTile::Line& line)
 {
     WritePoints(out.VarInt(ROAD), line.Points);
-    WriteStyleIndices(out, line.Kind);
+    WriteStyleIndices(out, line.Kind, GmmLayerType::ROAD);
     out.VarInt(line.Name.empty() ? 0 : 1);
     if (!line.Name.empty())
         out.VarInt(/* elements */ 1).Byte(LabelGroup::TEXT).String(line.Name);
-    out.VarInt(At(PALETTE, int64_t(StyleIndex(line.Kind))).RoadPriority);
+    out.VarInt(At(PALETTE, int64_t(StyleIndex(line.Kind, GmmLayerType::ROAD))).RoadPriority);
     WriteRecordEnd(out);
 }
 
@@ -118,7 +127,7 @@ void WriteLineMesh(DataOutput& out, const TownTile::Line& line)
     for (size_t i = 1; i < line.Points.size(); ++i)
         segments.insert(segments.end(), {line.Points[i - 1], line.Points[i]});
     WritePoints(out.VarInt(LINE_MESH), segments);
-    WriteStyleIndices(out, line.Kind);
+    WriteStyleIndices(out, line.Kind, GmmLayerType::ROAD);
     WriteRecordEnd(out);
 }
 

@@ -1,3 +1,4 @@
+#include "map/meshes/GenerateRoadMeshJob.h"
 #include "map/tiles/coordinates/Projections.h"
 #include "map/tiles/formats/BundleUtils.h"
 #include "sandbox/server/tiles/CityTile.h"
@@ -135,6 +136,76 @@ TEST_F(CityTest, TheClientReadsTheCityInAllThreeFormats)
     const auto buildings = FeaturesOf<BuildingFeature>(*v2.Tile, MapLayer::BUILDINGS);
     const auto [lowest, highest] = std::ranges::minmax(buildings | std::views::transform(&BuildingFeature::Height));
     EXPECT_GT(highest, 2 * lowest);
+}
+
+/// Every line of a decoded tile, meshed as the map's roads are, with rounded ends, and smoothed if asked.
+bool MeshesSafely(const MapTile& tile, bool isSmoothed)
+{
+    std::vector<Tavro::RoadFeature> roads;
+    for (const MapLayer layer : {MapLayer::ROADS, MapLayer::TRANSIT, MapLayer::WATER}) {
+        for (const LinearFeature* line : FeaturesOf<LinearFeature>(tile, layer)) {
+            if (!Tavro::GenerateRoadMeshJob::IsWellFormed(*line))
+                return false;
+            roads.push_back({line, 0.02f});
+        }
+    }
+    constexpr int32_t SMOOTHED_POINTS = 20;
+    Tavro::GenerateRoadMeshJob job;
+    job.Initialize(roads, Tavro::LineCapType::HalfCircle, 3, isSmoothed ? SMOOTHED_POINTS : 0);
+    job.Execute();
+    const auto vertices = job.MeshData().Vertices.AsSpan();
+    const bool isSafe = std::ranges::all_of(vertices, [](Vector3 v) { return std::isfinite(v.x + v.y + v.z); })
+                        && std::ranges::all_of(job.MeshData().Indices.AsSpan(), [&](int32_t index) {
+                               return index >= 0 && size_t(index) < vertices.size();
+                           });
+    job.Dispose();
+    return isSafe;
+}
+
+/// Each survey of the package, every tile of it through both of the client's formats and the road meshes, and the
+/// kinds that it must bring: what the survey holds of each and the map has a place for.
+TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
+{
+    using enum FeatureKind;
+    const std::pair<std::string_view, std::vector<FeatureKind>> surveys[] = {
+        {"bangkok", {MAJOR_ROAD, MINOR_ROAD, CANAL, RIVER, GRASS, FARMLAND, WATER}},
+        {"chicago", {MAJOR_ROAD, MINOR_ROAD, RAILWAY, PARK, RIVER}},
+        {"nepal", {MINOR_ROAD, FOREST, FARMLAND, GLACIER, GRASS, STREAM, RIVER}},
+        {"norway", {MAJOR_ROAD, FARMLAND, GRASS, FOREST, WATER}},
+        {"osm-qa-astana", {HIGHWAY, MAJOR_ROAD, MINOR_ROAD, PATH, RAILWAY, GRASS, FOREST, WATER, RIVER}},
+        {"osm-qa-montevideo", {MAJOR_ROAD, MINOR_ROAD, PATH, GRASS, PARK, STREAM}},
+        {"sanfrancisco", {MAJOR_ROAD, MINOR_ROAD, PATH, PARK, WATER}},
+        {"uruguay", {MAJOR_ROAD, FOREST, FARMLAND, GRASS, RIVER}},
+    };
+    for (const auto& [name, kinds] : surveys) {
+        SCOPED_TRACE(name);
+        const City city = City::Load(City::InstalledFolder().parent_path() / name);
+        std::set<FeatureKind> found;
+        size_t buildings = 0;
+        for (const auto& [where, drawn] : city.Survey()) {
+            const TileCoord coord = drawn.Coord;
+            const Bytes labels = drawn.Labels.empty() ? Bytes() : Seal(coord, 1, EncodeLabelTile(drawn).ToBytes());
+            const auto binary =
+                DecodeTile(TownDecoder(), Fetched(coord, Seal(coord, 1, EncodeVectorTile(drawn)), labels));
+            const auto v2 = DecodeTile(Bundle::V2::MapTileDecoderV2(), Fetched(coord, EncodeV2Tile(drawn).ToBytes()));
+            ASSERT_TRUE(binary && v2) << coord.ToString();
+            // Both carry the same points, so one of them is smoothed too.
+            EXPECT_TRUE(MeshesSafely(*v2->Tile, true)) << coord.ToString();
+            for (const MapTile* tile : {binary->Tile.get(), v2->Tile.get()}) {
+                EXPECT_TRUE(IsSafeToMesh(*tile) && MeshesSafely(*tile, false)) << coord.ToString();
+                for (const MapLayer layer : EnumValues<MapLayer>()) {
+                    for (const AreaFeature* area : FeaturesOf<AreaFeature>(*tile, layer))
+                        found.insert(area->Kind);
+                    for (const LinearFeature* line : FeaturesOf<LinearFeature>(*tile, layer))
+                        found.insert(line->Kind);
+                }
+            }
+            buildings += FeaturesOf<BuildingFeature>(*v2->Tile, MapLayer::BUILDINGS).size();
+        }
+        EXPECT_THAT(found, IsSupersetOf(kinds));
+        if (name.starts_with("osm-qa") || name == "sanfrancisco")
+            EXPECT_GT(buildings, 1000);
+    }
 }
 
 TEST(CitySurveyTest, MalformedTilesAreRefusedByName)

@@ -1,4 +1,5 @@
 #include "engine/base/Error.h"
+#include "engine/content/bundles/BundleArchive.h"
 #include "engine/graphics/Layers.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "map/tiles/kit/builders/RoadBuilder.h"
 #include "map/tiles/kit/builders/StructureBuilder.h"
 #include "map/tiles/pipeline/MapTile.h"
+#include "sandbox/content/Authored.h"
 #include "tests/map/tiles/TileTest.h"
 #include "tests/support/EngineTest.h"
 
@@ -211,6 +213,44 @@ TEST_F(KitRoadsTest, EndsThatMeetShareACollectionOnlyWhereTheLayerIsNamed)
     EXPECT_EQ(collections[1]->Layer(), 9);
     EXPECT_EQ(collections[1]->GetComponent<RoadEndPointCollection>()->EndPoints().size(), 2u);
     EXPECT_EQ(RoadEndPointCollection::GetEndPointsFromTile(MapTile(7)).size(), 3u);
+}
+
+/// Where the ring halfway along a straight road lies about the road's middle: heights and sideways offsets, sorted.
+std::vector<std::pair<float, float>> MiddleRing(const Mesh& road, const RoadBuilder& builder, Vector3 middle)
+{
+    const size_t samples = builder.numShapeSegments;
+    const size_t ring = builder.numPathSegments / 2;
+    std::vector<std::pair<float, float>> offsets;
+    // The last sample closes the shape on the first.
+    for (size_t s = 0; s + 1 < samples; ++s) {
+        const Vector3 offset = road.vertices[s + ring * samples] - middle;
+        offsets.emplace_back(std::round(offset.y * 1e4f), std::round(offset.z * 1e4f));
+    }
+    std::ranges::sort(offsets);
+    return offsets;
+}
+
+TEST_F(KitRoadsTest, TheSampleWorldsRoadsLookTheSameWhicheverWayTheirLinesRun)
+{
+    // The survey's lines run either way, and a street is cut into many lines: a road that showed another face when
+    // run the other way would break it into dashes.
+    const std::vector<Ref<BundleArchive>> bundles = Sandbox::Authored::OpenAllBundles();
+    for (const char* name : {"Highways", "MajorRoads", "MinorRoads", "Paths", "Waterways"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> roads = Instantiate(BundleArchive::Find("scenes/map-scene")->Load<SceneObject>(name));
+        const RoadBuilder& authored = *roads->GetComponent<RoadBuilder>();
+        std::vector<std::vector<std::pair<float, float>>> rings;
+        for (const float way : {1.0f, -1.0f}) {
+            const Ref<SceneObject> tile = SceneObject::Create("Tile");
+            const std::vector<Vector3> line{{0.5f - way * 0.25f, 0, 0.5f}, {0.5f + way * 0.25f, 0, 0.5f}};
+            roads->GetComponent<RoadBuilder>()->OnTileCreated(
+                TileWith<LinearFeature>(authored.roadKinds.at(0), authored.mapLayer, line, std::vector{2}),
+                tile->GetTransform());
+            const Mesh& road = MeshOf(*ChildrenNamed(tile->GetTransform(), "Road").at(0));
+            rings.push_back(MiddleRing(road, authored, {0.5f, authored.roadFloatHeight, 0.5f}));
+        }
+        EXPECT_EQ(rings[0], rings[1]);
+    }
 }
 
 } // namespace

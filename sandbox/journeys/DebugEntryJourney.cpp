@@ -1,9 +1,11 @@
 #include "account/settings/SettingsViewController.h"
 #include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 #include "debug/entry/DebugEntryViewController.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -18,7 +20,9 @@ constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
 
 void OpenTheDevelopersTools(Journey& journey)
 {
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    // In the map's window, as the map's settings present them: they close with the map when a fight's scene comes.
+    FirstLaunch::TheMapsContext()->Resolve<Tavro::UIWindow>()->Present(
+        Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
     journey.Tap("Developer tools");
     journey.WaitForText("Vivur fight by id");
     journey.RunSeconds(0.5);
@@ -92,6 +96,10 @@ void Play(Journey& journey)
         const auto* context = Contexts::Root()->Resolve<Tavro::ICombinerSessionManager>()->Context();
         return context && context->CombatID == "407" && context->IsDebug;
     });
+    // The fight's scene then loads, and its first screen asks whether to host or to join.
+    journey.WaitFor("the fight's scene",
+                    [] { return bool(Scenes::FindComponent<Tavro::CombinerHostOrJoinViewController>()); });
+    journey.WaitForText("Host");
     journey.RunSeconds(1);
     journey.Screenshot("vivur-fight-setup");
 }

@@ -1,8 +1,10 @@
 #include "account/settings/SettingsViewController.h"
 #include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "ui/screens/UIWindow.h"
 
@@ -17,7 +19,9 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheMapsScreen(journey);
 
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    // In the map's window, as the map's settings present them: they close with the map when a fight's scene comes.
+    FirstLaunch::TheMapsContext()->Resolve<Tavro::UIWindow>()->Present(
+        Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
     journey.WaitForText("Vivur fight in AR");
     journey.RunSeconds(0.5);
     journey.Screenshot("settings");
@@ -30,6 +34,10 @@ void Play(Journey& journey)
         return context && context->IsDebug && context->CombatID.empty()
                && context->PlayerCharacter == Protos::Common::Character::CHARACTER_KESTRIN;
     });
+    // The fight's scene then loads, and its first screen asks whether to host or to join.
+    journey.WaitFor("the fight's scene",
+                    [] { return bool(Scenes::FindComponent<Tavro::CombinerHostOrJoinViewController>()); });
+    journey.WaitForText("Host");
     journey.RunSeconds(1);
     journey.Screenshot("setup");
 }

@@ -26,9 +26,7 @@ void Play(Journey& journey)
     journey.Expect(ShardsOnServer(journey, kind) == 1, "the geode's shard in the bag on the server");
     journey.WaitForText("Blowback");
     journey.WaitForText("Deal 6 damage and push the enemy back.");
-    Keep(journey);
-    journey.RunSeconds(0.5);
-    journey.Screenshot("map");
+    Keep(journey); // which pictures the map it returns to
 }
 
 const Script SCRIPT("Opens a free geode that holds a companion, watches its reveal and keeps it with a swipe", &Play);

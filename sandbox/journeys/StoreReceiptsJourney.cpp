@@ -52,7 +52,7 @@ void Play(Journey& journey)
     journey.RunSeconds(2);
     journey.Expect(Shop::ServerRereviv(journey) == before && store.UnconsumedPurchases() == 1,
                    "the refused receipt to stay with the store, uncredited");
-    journey.Screenshot("refused");
+    // The refusal happens behind the shop, which shows nothing of it: its balance stands as after the decline.
 
     runtime.SetPaused(true);
     journey.RunFrames(2);

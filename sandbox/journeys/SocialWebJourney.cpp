@@ -105,8 +105,8 @@ void Play(Journey& journey)
         journey.Expect(app->signIns == 2 && app->tokensIssued == 2, "a new sign-in with a new web token");
     }
     const auto reopened = journey.GetDevice().Get<WebViews>().Current();
+    // No picture: the page draws nothing here, and the screen under it is the one pictured when it first opened.
     journey.Expect(reopened->Loaded().back().find("/friends?") != std::string::npos, "the page's last route");
-    journey.Screenshot("community-reopened");
     reopened->PressBack();
     journey.WaitFor("the page closed by the back gesture", &IsClosed);
 

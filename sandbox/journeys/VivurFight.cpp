@@ -101,8 +101,8 @@ size_t HumansInTheFight()
 }
 
 /// Where the joining phone steps once the fight is on, across the floor: ahead and to the right, where the host sees
-/// its drone.
-constexpr Vector3 PEER_STEP{0.8f, 0, 3};
+/// its drone, with the name over that phone whole inside the host's screen.
+constexpr Vector3 PEER_STEP{0.5f, 0, 3};
 /// Whether the fight's camera shows the point.
 bool InView(Vector3 point)
 {

@@ -399,16 +399,21 @@ void HostWithAPeer(Journey& journey)
     platform.HoldUpScreen(
         {platform.Room().PhonePose(), {SCREEN_SIDE, SCREEN_SIDE}, picture.Width, picture.Height, picture.Pixels});
     journey.StartInSecondProcess(PEER, "peer");
-    journey.WaitFor("the joining phone ready", Patiently([] {
-                        const auto networking = TheNetworking();
-                        const std::string self = networking->SelfData().ID();
-                        for (const auto& [id, peer] : networking->PeerData()) {
-                            if (id.ToString() != self && peer.State == PeerState::Stable)
-                                return !Sight::ShowsText("Players ready");
-                        }
-                        return false;
-                    }));
+    const auto peerReady = [] {
+        const auto networking = TheNetworking();
+        const std::string self = networking->SelfData().ID();
+        for (const auto& [id, peer] : networking->PeerData()) {
+            if (id.ToString() != self && peer.State == PeerState::Stable)
+                return !Sight::ShowsText("Players ready");
+        }
+        return false;
+    };
+    // The count of ready players shows only while a joining phone is still finding its place, which it may do
+    // between two frames of this one.
+    journey.WaitFor("the joining phone seen",
+                    Patiently([&] { return Sight::ShowsText("Players ready") || peerReady(); }));
     journey.Screenshot("host-with-a-peer");
+    journey.WaitFor("the joining phone ready", Patiently(peerReady));
     journey.SetPatience(60);
     journey.Tap("Start");
     journey.WaitForText("Tap the floor");

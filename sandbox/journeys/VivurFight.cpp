@@ -25,6 +25,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
@@ -38,6 +39,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
 
+#include <cmath>
 #include <thread>
 
 namespace Sandbox::VivurFight {
@@ -139,6 +141,20 @@ void FireAtTheVivur(Journey& journey, std::string_view screenshot)
     journey.Expect(!Drone(true)->IsFiring(), "the drone stops once the finger lifts");
 }
 
+/// The player turns on the spot, the phone held as it is, until the point stands straight ahead.
+void TurnTowards(Journey& journey, Vector3 point)
+{
+    const Transform& eye = Camera::Main()->GetTransform();
+    const Vector3 ahead = eye.Forward();
+    const Vector3 towards = point - eye.Position();
+    const float turn = (std::atan2(towards.x, towards.z) - std::atan2(ahead.x, ahead.z)) * Math::RAD_TO_DEG;
+    SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
+    const Vector3 phone = room.PhonePose().Position();
+    room.SetPhonePose(Matrix4::Translate(phone) * Matrix4::Rotate(Quaternion::Euler(0, turn, 0))
+                      * Matrix4::Translate(phone * -1.f) * room.PhonePose());
+    journey.RunFrames(3);
+}
+
 /// The other phone's drone fires a burst for the shot that phone sent.
 void SeeTheOtherPhoneFire(Journey& journey, std::string_view screenshot)
 {
@@ -193,8 +209,14 @@ void PlayPeer(Journey& journey)
     journey.RunSeconds(2);
     HoldThePhoneUpToTheVivur(journey);
     journey.Screenshot("peer-in-combat");
-    // The host shoots first; this phone sees the host's drone fire, then shoots back.
+    // The host shoots first from behind this phone: its player turns round to the host's drone to see it fire,
+    // turns back to the vivur and shoots back.
+    journey.WaitFor("the host's drone", Patiently([] { return Drone(false) != nullptr; }));
+    const Matrix4 facingTheVivur = platform.Room().PhonePose();
+    TurnTowards(journey, Drone(false)->GetTransform().Position());
     SeeTheOtherPhoneFire(journey, "peer-sees-the-host-fire");
+    platform.Room().SetPhonePose(facingTheVivur);
+    journey.RunFrames(3);
     FireAtTheVivur(journey, "peer-fires");
     // The host scans the vivur at the scanner; this phone's scanner shows the same marks.
     const Ref<Tavro::ScannerStation> scanner = Scenes::FindComponent<Tavro::ScannerStation>();

@@ -36,6 +36,7 @@
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/Spawns.h"
@@ -247,12 +248,22 @@ void WalkIntoThePickup(Journey& journey)
     journey.RunSeconds(0.5);
 }
 
-/// The player walks up to the station from where the fight began and turns to face it; standing within its reach
-/// mans it, and its screen opens.
+/// The height of a low station's top, in metres, and how far above the screen's middle it stands once the player looks
+/// down at it, as a share of half the screen's height: the station stands above the screen that it opens.
+constexpr float LOW_STATION_TOP = 1;
+constexpr float LOW_STATION_TOP_ABOVE_THE_MIDDLE = 0.3f;
+
+/// The player walks up to the station from where the fight began and turns to face it, looking down at it when it is
+/// a low one; standing within its reach mans it, and its screen opens.
 template <class Screen>
-Ref<Screen> WalkUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing)
+Ref<Screen> WalkUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing,
+                     bool lowStation)
 {
     VivurFight::StepUpTo(journey, station, standing, VivurFight::AT_THE_STATION);
+    if (lowStation)
+        HoldingThePhone::TiltTowards(journey, *Camera::Main(),
+                                     station->GetTransform().Position() + Vector3{0, LOW_STATION_TOP, 0},
+                                     LOW_STATION_TOP_ABOVE_THE_MIDDLE);
     journey.WaitFor("the station manned where the player stands", [&] { return station->IsOccupied(); });
     journey.WaitFor("the station's screen", [] { return static_cast<bool>(Scenes::FindComponent<Screen>()); });
     journey.RunSeconds(0.5);
@@ -272,7 +283,7 @@ void ScanAndCommand(Journey& journey)
     if (!scanner || !command)
         return;
 
-    WalkUpTo<Tavro::ScannerStationViewController>(journey, scanner, standing);
+    WalkUpTo<Tavro::ScannerStationViewController>(journey, scanner, standing, false);
     journey.Expect(!Scenes::FindComponent<Tavro::PowerStationViewController>(), "the shield's screen left behind");
     journey.Screenshot("scanner-station");
     journey.Tap("Scan");
@@ -280,7 +291,7 @@ void ScanAndCommand(Journey& journey)
     journey.RunFrames(3);
     journey.Screenshot("scan");
 
-    WalkUpTo<Tavro::CommandStationViewController>(journey, command, standing);
+    WalkUpTo<Tavro::CommandStationViewController>(journey, command, standing, true);
     journey.Expect(!Scenes::FindComponent<Tavro::ScannerStationViewController>(), "the scanner's screen left behind");
     journey.Screenshot("command-station");
     // The station's own flag is set even by a refused tap; the camera from above is what the player sees.
@@ -314,7 +325,7 @@ void HackTheShield(Journey& journey)
     journey.WaitFor("the hacking station charged", [&] { return hacking->IsCharged(); });
     ShieldTheVivur(journey.GetServer(), 60'000);
     journey.WaitFor("the vivur's shield up", [&] { return shield->IsShieldActive(); });
-    WalkUpTo<Tavro::HackingStationViewController>(journey, hacking, standing);
+    WalkUpTo<Tavro::HackingStationViewController>(journey, hacking, standing, true);
     journey.Expect(!Scenes::FindComponent<Tavro::CommandStationViewController>(), "the command screen left behind");
     journey.Expect(shield->IsShieldActive(), "the vivur still shielded");
     journey.Screenshot("hacking-station");

@@ -419,10 +419,11 @@ TEST_F(CombatSceneTest, EachRobotCarriesItsNumbersOverItsHeadSeenThroughTheFight
         const Vector3 pelvis = combatant->Model()->PelvisBoneTransform()->Position();
         const Vector3 head = combatant->Model()->HeadBoneTransform()->Position();
         const Vector3 at = label->GetTransform().Position();
-        const float breath = 0.01f; // The idle loop moves the bones after the label has followed them.
-        EXPECT_NEAR(at.x, pelvis.x, breath);
-        EXPECT_NEAR(at.y, pelvis.y + std::abs(head.y - pelvis.y) + 0.75f, breath);
-        EXPECT_NEAR(at.z, pelvis.z, breath);
+        const float breath = 0.01f;           // The idle loop moves the bones after the label has followed them.
+        const Vector3 offset{-0.2f, 0.6f, 0}; // As the label is authored: over the head, a little to the left.
+        EXPECT_NEAR(at.x, pelvis.x + offset.x, breath);
+        EXPECT_NEAR(at.y, pelvis.y + std::abs(head.y - pelvis.y) + offset.y, breath);
+        EXPECT_NEAR(at.z, pelvis.z + offset.z, breath);
 
         // Its face looks along the camera's view, about the upright only, so that it reads the right way round.
         const Transform& face = *label->GetTransform().Find("Face");

@@ -3,6 +3,7 @@
 #include "account/ftue/combat/FTUECombatViewController.h"
 #include "account/ftue/map/FTUEMapObjects.h"
 #include "account/ftue/map/IntroAnimationHandlers.h"
+#include "combat/screens/CombatInfoViewController.h"
 #include "combat/session/CombatSessionManager.h"
 #include "core/state/IGameStateManager.h"
 #include "di/Container.h"
@@ -60,6 +61,13 @@ bool IsSwipeOffered()
     return tutorial && !tutorial->IsHidden() && hand && hand->IsInteractable() && !Sight::TapPoint(TIP_CONFIRM);
 }
 
+/// Every gain of the last turn has flown to its side's numbers, so that the panel agrees with the robot's label.
+bool AreTheNumbersSettled()
+{
+    const auto info = Scenes::FindComponent<Tavro::CombatInfoViewController>();
+    return !info || info->QueuedCount() == 0;
+}
+
 /// The story names the swipe, a tip may explain it first, and the hand then takes only that one.
 void SwipeWhenAsked(Journey& journey, std::string_view line, float pixels, std::string_view picture = {})
 {
@@ -73,6 +81,7 @@ void SwipeWhenAsked(Journey& journey, std::string_view line, float pixels, std::
         journey.WaitFor("the swipe offered", &IsSwipeOffered);
     }
     journey.RunSeconds(0.5);
+    journey.WaitFor("the turn's numbers to land", &AreTheNumbersSettled);
     if (!picture.empty())
         journey.Screenshot(picture);
     journey.Drag(HAND, {pixels, 0});

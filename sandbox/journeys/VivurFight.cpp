@@ -346,6 +346,9 @@ void MapTheRoomAndPlaceTheTurret(Journey& journey)
     journey.Expect(FloorGrids() == size_t{0}, "the floor's grids gone in the fight");
 }
 
+/// How far above the screen's middle the vivur's head stands while the phone looks down at the turret's beacon, as a
+/// share of half the screen's height: just below the vivur's row.
+constexpr float HEAD_ABOVE_THE_MIDDLE_OVER_THE_BEACON = 0.6f;
 /// How far above the screen's middle the vivur's chest stands once the phone is held up to it, as a share of half the
 /// screen's height.
 constexpr float CHEST_ABOVE_THE_MIDDLE = 0.3f;
@@ -453,7 +456,15 @@ void HostWithAPeer(Journey& journey)
     journey.Tap("Place turret");
     journey.WaitFor("the fight", Patiently(InCombat));
     journey.RunSeconds(0.4);
+    // The player raises the phone a little, to see the vivur whole over the shield.
+    const Matrix4 atTheBeacon = platform.Room().PhonePose();
+    HoldingThePhone::TiltTowards(
+        journey, *FromTheFight<Tavro::CombinerSceneCamera>()->Camera(),
+        Scenes::FindComponent<Tavro::CombinerEnemy>()->GetTransform().Find("Rig/Head")->Position(),
+        HEAD_ABOVE_THE_MIDDLE_OVER_THE_BEACON);
     journey.Screenshot("host-beacon-shield");
+    platform.Room().SetPhonePose(atTheBeacon);
+    journey.RunFrames(3);
     journey.WaitFor("the beacon gone once the turret stands",
                     Patiently([] { return !Scenes::FindComponent<Tavro::CombinerBeaconController>(); }));
     journey.WaitFor("the peer in the fight", Patiently([] { return HumansInTheFight() == 2; }));

@@ -176,7 +176,7 @@ private:
             ReadRawFeature(feature);
             return;
         }
-        const std::string type = feature.Text("class");
+        const std::string_view type = feature.Text("class");
         if (layer == "building" && feature.Type == Polygon && feature.Text("underground") != "true") {
             const int height = Math::RoundToInt(feature.Number("height", DEFAULT_BUILDING_METERS));
             AddArea({FeatureKind::UNDEFINED, MapLayer::BUILDINGS, std::max(height, 1)}, feature);
@@ -207,8 +207,8 @@ private:
     void ReadRawFeature(const Mvt::Feature& feature)
     {
         using enum Mvt::GeometryType;
-        const std::string building = feature.Text("building");
-        const std::string name = feature.Text("name");
+        const std::string_view building = feature.Text("building");
+        const std::string_view name = feature.Text("name");
         if (feature.Type == Polygon && !building.empty() && building != "no") {
             const double floors = Measure(feature, "building:levels").value_or(0) * METERS_PER_FLOOR;
             const double meters = Measure(feature, "height").value_or(floors > 0 ? floors : DEFAULT_BUILDING_METERS);

@@ -3,6 +3,7 @@
 #include "map/tiles/formats/DataInput.h"
 
 #include <bit>
+#include <ranges>
 #include <utility>
 
 namespace Sandbox::Tiles::Mvt {
@@ -71,17 +72,18 @@ private:
     DataInput m_input;
 };
 
-std::vector<uint32_t> Packed(const Field& field)
+/// Appends the field's numbers.
+void ReadPacked(const Field& field, std::vector<uint32_t>& values)
 {
-    if (field.Type == VARINT)
-        return {static_cast<uint32_t>(field.Scalar)};
+    if (field.Type == VARINT) {
+        values.push_back(static_cast<uint32_t>(field.Scalar));
+        return;
+    }
     if (field.Type != LENGTH)
         throw FormatError("A vector tile's packed field {} has wire type {}", field.Number, int(field.Type));
-    std::vector<uint32_t> values;
     DataInput input(field.Bytes);
     while (input.Remaining() > 0)
         values.push_back(static_cast<uint32_t>(input.ReadVarInt()));
-    return values;
 }
 
 int32_t Unzigzag(uint32_t value)
@@ -159,8 +161,8 @@ std::vector<std::vector<Point>> DecodeGeometry(std::span<const uint32_t> words, 
 Layer ReadLayer(ByteView bytes)
 {
     Layer layer;
-    std::vector<std::string> keys;
-    std::vector<Value> values;
+    // Shared by the layer's features, whose many properties name few keys and values.
+    auto names = std::make_shared<Dictionary>();
     struct Raw {
         std::vector<uint32_t> Tags;
         GeometryType Type = GeometryType::Unknown;
@@ -183,19 +185,19 @@ Layer ReadLayer(ByteView bytes)
             FieldReader features(field->Bytes);
             while (const auto part = features.Next()) {
                 if (part->Number == 2)
-                    std::ranges::copy(Packed(*part), std::back_inserter(raw.Tags));
+                    ReadPacked(*part, raw.Tags);
                 else if (part->Number == 3)
                     raw.Type = static_cast<GeometryType>(part->Scalar);
                 else if (part->Number == 4)
-                    std::ranges::copy(Packed(*part), std::back_inserter(raw.Geometry));
+                    ReadPacked(*part, raw.Geometry);
             }
             break;
         }
         case 3:
-            keys.emplace_back(AsText(field->Bytes));
+            names->Keys.emplace_back(AsText(field->Bytes));
             break;
         case 4:
-            values.push_back(ReadValue(field->Bytes));
+            names->Values.push_back(ReadValue(field->Bytes));
             break;
         case 5:
             if (field->Scalar == 0 || field->Scalar > MAX_EXTENT)
@@ -215,11 +217,12 @@ Layer ReadLayer(ByteView bytes)
             throw FormatError("A feature of the vector tile layer \"{}\" has an odd number of tags", layer.Name);
         Feature& feature = layer.Features.emplace_back();
         feature.Type = raw.Type;
+        feature.Names = names;
         for (size_t i = 0; i < raw.Tags.size(); i += 2) {
-            if (raw.Tags[i] >= keys.size() || raw.Tags[i + 1] >= values.size())
+            if (raw.Tags[i] >= names->Keys.size() || raw.Tags[i + 1] >= names->Values.size())
                 throw FormatError("A feature of the vector tile layer \"{}\" names key {} and value {} of {} and {}",
-                                  layer.Name, raw.Tags[i], raw.Tags[i + 1], keys.size(), values.size());
-            feature.Properties.insert_or_assign(keys[raw.Tags[i]], values[raw.Tags[i + 1]]);
+                                  layer.Name, raw.Tags[i], raw.Tags[i + 1], names->Keys.size(), names->Values.size());
+            feature.Tags.emplace_back(raw.Tags[i], raw.Tags[i + 1]);
         }
         feature.Parts = DecodeGeometry(raw.Geometry, raw.Type);
     }
@@ -228,21 +231,28 @@ Layer ReadLayer(ByteView bytes)
 
 } // namespace
 
-std::string Feature::Text(std::string_view key) const
+const Value* Feature::Find(std::string_view key) const
 {
-    const auto found = Properties.find(key);
-    const std::string* text = found == Properties.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return text ? *text : std::string();
+    const auto isKey = [&](const std::pair<uint32_t, uint32_t>& tag) { return Names->Keys[tag.first] == key; };
+    const auto found = std::ranges::find_if(Tags | std::views::reverse, isKey);
+    return found == (Tags | std::views::reverse).end() ? nullptr : &Names->Values[found->second];
+}
+
+std::string_view Feature::Text(std::string_view key) const
+{
+    const Value* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? std::string_view(*text) : std::string_view();
 }
 
 double Feature::Number(std::string_view key, double fallback) const
 {
-    const auto found = Properties.find(key);
-    if (found == Properties.end())
+    const Value* value = Find(key);
+    if (!value)
         return fallback;
-    if (const auto* number = std::get_if<double>(&found->second))
+    if (const auto* number = std::get_if<double>(value))
         return *number;
-    if (const auto* integer = std::get_if<int64_t>(&found->second))
+    if (const auto* integer = std::get_if<int64_t>(value))
         return double(*integer);
     return fallback;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/base/Bytes.h"
 
-#include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,14 +21,25 @@ struct Point {
     int32_t Y = 0;
 };
 
+/// A layer's keys and values, which its features name by their places in the lists.
+struct Dictionary {
+    std::vector<std::string> Keys;
+    std::vector<Value> Values;
+};
+
 struct Feature {
     GeometryType Type = GeometryType::Unknown;
-    std::map<std::string, Value, std::less<>> Properties;
+    /// Its properties: places of a key and of its value in the dictionary. Of two pairs with the same key the later
+    /// one holds.
+    std::vector<std::pair<uint32_t, uint32_t>> Tags;
+    std::shared_ptr<const Dictionary> Names;
     /// Points: one part per point. Lines: one part per line. Polygons: rings, each exterior one followed by its
     /// holes, unclosed.
     std::vector<std::vector<Point>> Parts;
 
-    std::string Text(std::string_view key) const;
+    const Value* Find(std::string_view key) const;
+    /// Empty unless the property is a text; valid while a feature of the layer is.
+    std::string_view Text(std::string_view key) const;
     double Number(std::string_view key, double fallback = 0) const;
 };
 

@@ -92,7 +92,7 @@ TEST_F(DrawingTest, TextIsKeptWithinItsRectangleAsAsked)
     };
     for (const auto& [fields, staysInside] : cases) {
         Show(fmt::format(R"("A": {{"RectTransform": {{"size": [100, 50]}},
-            "Label": {{"text": "Unpronounceability of <b>long</b> words", {}}}}})",
+            "Label": {{"text": "Unpronounceability of <b>long</b> words and of the many more that follow them", {}}}}})",
                          fields));
         const auto [ink, bounds] = Paint();
         EXPECT_GT(ink, 200);

@@ -131,6 +131,28 @@ TEST_F(LayoutTest, LinesBreakBetweenWordsAndCutOnlyAWordThatFitsNoLine)
     }
 }
 
+TEST_F(LayoutTest, AWordTooLongForItsLineShrinksToStayWhole)
+{
+    Show(R"("Text": {"RectTransform": {"anchor": "TopLeft", "size": [100, 200]}, "Label": {"text": ""}})");
+    Label& label = Get<Label>("Text");
+    const float wordWidth = label.LayOut("COMPANIONS", std::nullopt).Size().x;
+    // A little too long shrinks whole; far too long for the smallest size is still cut, as before.
+    const struct {
+        float width;
+        float minFontSize;
+        bool cutsWords;
+    } cases[] = {{wordWidth * 0.8f, 0, false}, {wordWidth * 0.8f, 10, false}, {wordWidth * 0.3f, 0, true}};
+    for (const auto& [width, minFontSize, cutsWords] : cases) {
+        RectTransform::Of(At("Text")).SetSize(Axis::Horizontal, width);
+        label.SetMinFontSize(minFontSize);
+        label.SetText("ID_MAP_COMPANIONS");
+        EXPECT_EQ(label.CutsWords(), cutsWords) << width << " " << minFontSize;
+        if (!cutsWords)
+            EXPECT_EQ(label.LineCount(), 2) << width << " " << minFontSize;
+        label.SetText("");
+    }
+}
+
 TEST_F(LayoutTest, GridsFillTheirLines)
 {
     const std::pair<const char*, Vector2> fourthCell[] = {

@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t ELLIPSIS = U'\u2026';
 constexpr float CARET_WIDTH = 2;
 constexpr float SHRINK_STEP = 0.94f;
+/// How far a label that is not set to shrink still shrinks to keep a long word whole.
+constexpr float WHOLE_WORD_SHRINK = 0.6f;
 
 // As fractions of the font size.
 constexpr float ITALIC_SLANT = 0.2f;
@@ -193,12 +195,18 @@ const TextBlock& Label::SetInto(CachedBlock& cache, float fontSize, float width)
 const TextBlock& Label::Shown() const
 {
     const Vector2 room = OwnRect().Size();
+    const bool shrinksToFit = m_minFontSize > 0 && m_minFontSize < m_fontSize;
+    // A word longer than the line, such as a text's id, shrinks to be read whole rather than break within itself.
+    const auto settles = [&](const TextBlock& block) {
+        return !block.CutsWords() && (!shrinksToFit || block.FitsIn(room));
+    };
     const TextBlock& full = SetInto(m_wrapped, m_fontSize, room.x);
-    if (m_minFontSize <= 0 || m_minFontSize >= m_fontSize || full.FitsIn(room))
+    if (settles(full))
         return full;
+    const float smallest = shrinksToFit ? m_minFontSize : m_fontSize * WHOLE_WORD_SHRINK;
     for (float size = m_fontSize; m_shrunkFor != room;) {
-        size = std::max(size * SHRINK_STEP, m_minFontSize);
-        if (SetInto(m_shrunk, size, room.x).FitsIn(room) || size == m_minFontSize)
+        size = std::max(size * SHRINK_STEP, smallest);
+        if (settles(SetInto(m_shrunk, size, room.x)) || size == smallest)
             m_shrunkFor = room;
     }
     return m_shrunk.block;

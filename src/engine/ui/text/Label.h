@@ -21,7 +21,8 @@ public:
 
     float FontSize() const { return m_fontSize; }
     void SetFontSize(float size) { Change(m_fontSize, size); }
-    /// Above 0, the text shrinks as far as this to fit its rectangle.
+    /// Above 0, the text shrinks as far as this to fit its rectangle. Either way a word too long for its line shrinks a
+    /// little to stay whole.
     void SetMinFontSize(float size) { Change(m_minFontSize, size); }
     bool IsBold() const { return m_isBold; }
     void SetBold(bool isBold) { Change(m_isBold, isBold); }

@@ -2,6 +2,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/time/TimeRpc.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 
@@ -21,6 +22,8 @@ size_t TimesAsked(Server& server)
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
+    // The warnings are pictured on their own, without the map's banner of a story call.
+    MapScreen::WaitForTheBannerToGo(journey);
 
     // The server stops. The client asks for the inventory's changes every half minute, and so the player is told
     // soon; a server that takes no connection at all reads as one that is not answering.

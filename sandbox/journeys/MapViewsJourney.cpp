@@ -118,6 +118,7 @@ void TapTheBuddy(Journey& journey)
     journey.WaitFor("the buddy beside the avatar",
                     [&] { return Distance(buddy()->GetTransform().Position(), avatar->AvatarPosition()) < BESIDE; });
     journey.RunSeconds(2);
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.Screenshot("close-view");
     const Vector3 onScreen =
         Camera::Main()->WorldToScreenPoint(buddy()->GetTransform().Position() + Vector3{0, 2.4f, 0});

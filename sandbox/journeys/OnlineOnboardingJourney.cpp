@@ -5,6 +5,7 @@
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/onboarding/OnboardingScreens.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CrossGameSocial.h"
@@ -108,6 +109,7 @@ void Play(Journey& journey)
                        && std::ranges::count(tutorials, Tutorial::ONLINE_STATUS_TOGGLE) == 1,
                    "both onboardings completed");
     journey.RunSeconds(1);
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.Screenshot("back-on-map");
 
     // When the host asks again, the onboarding is done, so nothing opens.
@@ -118,6 +120,7 @@ void Play(Journey& journey)
     journey.WaitForLog("All onboarding items in info completed or unsupported");
     journey.RunSeconds(1);
     journey.Expect(!Scenes::FindComponent<OnlineOnboardingGuiController>(), "no onboarding screen left");
+    MapScreen::WaitForTheBannerToGo(journey);
     journey.Screenshot("not-again");
 
     // The question on its own always shows; a no is saved, and no onboarding is completed again.

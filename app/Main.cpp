@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/runtime/Time.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/server/tiles/CityTile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,7 @@ struct Arguments {
     std::string journey;
     std::string scene;
     std::string server;
+    std::string city;
     Files::Path trust;
     int64_t phoneTicks = 0;
     Files::Path screenshots;
@@ -48,6 +50,10 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->type_name("FILE")
         ->needs(server);
     server->needs(app.get_option("--trust"));
+    app.add_option("--city", arguments.city,
+                   fmt::format("The real city on the map, by the name of its survey's folder: {} by default",
+                               Sandbox::Tiles::City::DEFAULT_NAME))
+        ->type_name("NAME");
     app.add_option("--phone-ticks", arguments.phoneTicks, "A journey hands its clock on to a second process")
         ->group("");
     serve->excludes(list, journey, scene, server);
@@ -159,6 +165,9 @@ int PlayInWindow(const Arguments& arguments)
 
 int Run(const Arguments& arguments)
 {
+    // Before any world is made: the phone starts in the middle of the city.
+    if (!arguments.city.empty())
+        Sandbox::Tiles::City::Choose(arguments.city);
     if (arguments.lists)
         return ListJourneys();
     if (arguments.serves)

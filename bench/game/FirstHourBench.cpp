@@ -152,8 +152,8 @@ void WalkAndPingForTheRestOfTheHour(Journey& journey, const std::function<void()
         if (!walk.IsRunning() && (isOut || hasTimeToGo)) {
             ++legs;
             isOut = !isOut;
-            walk = phone.WalkTo(DeviceLocation::HOME_LATITUDE + (isOut ? WALK_DEGREES : 0),
-                                DeviceLocation::HOME_LONGITUDE, WALKING_METRES_PER_SECOND);
+            walk = phone.WalkTo(DeviceLocation::Home().Latitude + (isOut ? WALK_DEGREES : 0),
+                                DeviceLocation::Home().Longitude, WALKING_METRES_PER_SECOND);
         }
         if (frame % PING_FRAMES == 0)
             Scenes::FindComponent<Tavro::MapViewController>()->Ping(Tavro::PingActivationType::Manual);

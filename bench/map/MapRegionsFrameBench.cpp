@@ -59,9 +59,9 @@ void PlaceAndMeasure(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     for (int i = 0; i < REGIONS; ++i)
-        Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+        Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
                              Combat::ENEMY, FIRST_SPAWN_POINT + i, OnARing(i));
-    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, TITAN,
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, TITAN,
                         {{.offset = {.northMetres = -60}, .arriveSeconds = -1, .leaveSeconds = 600},
                          {.offset = {.eastMetres = -60}, .arriveSeconds = 620, .leaveSeconds = 640},
                          {.offset = {.northMetres = 60}, .arriveSeconds = 660, .leaveSeconds = 700}});

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/runtime/Time.h"
 #include "map/tiles/coordinates/MapUtils.h"
+#include "sandbox/server/features/MapTiles.h"
 
 #include <cmath>
 
@@ -23,9 +24,15 @@ double MetresPerDegreeEast(double latitude)
 
 } // namespace
 
+Veltrix::Platform::Maps::LatLng DeviceLocation::Home()
+{
+    return StartOf(Tiles::DefaultGround());
+}
+
 DeviceLocation::DeviceLocation()
 {
-    Report(HOME_LATITUDE, HOME_LONGITUDE);
+    const auto home = Home();
+    Report(home.Latitude, home.Longitude);
 }
 
 LocationFix DeviceLocation::Position() const

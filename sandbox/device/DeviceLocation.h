@@ -3,6 +3,7 @@
 #include "engine/object/Event.h"
 #include "engine/ports/Location.h"
 #include "engine/routine/Task.h"
+#include "map/tiles/coordinates/ViewPoint.h"
 
 #include <mutex>
 
@@ -11,9 +12,8 @@ namespace Sandbox {
 /// Where the phone is and which way it faces. Steer it from the main thread.
 class DeviceLocation final : public ILocationService, public ICompass, public virtual Object {
 public:
-    /// Where every run begins: in the middle of the real city that the tile server shows.
-    static constexpr double HOME_LATITUDE = 37.7664;
-    static constexpr double HOME_LONGITUDE = -122.4481;
+    /// Where every run begins: in the middle of the real city that the tile server shows, or of its town.
+    static Veltrix::Platform::Maps::LatLng Home();
 
     DeviceLocation();
 

@@ -102,7 +102,7 @@ bool OffersUse()
 /// The beacon's details show its region as a map of its own; back on the player's map nothing has changed.
 void ViewTheRegionFromAfar(Journey& journey, Server& server)
 {
-    const std::string regionID = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string regionID = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     const Ref<Tavro::IMapRegionPOI> post = SignalPost(regionID, false);
     journey.Expect(bool(post), "the region's signal post on the player's map");
     const int reveals = server.Count(Protos::Method::REVEAL_GAME_REGION);
@@ -173,7 +173,7 @@ void Play(Journey& journey)
     // Its loot: the server gathers it, the list shows it, and the beacon's details collect it. The details name the
     // enemy that stands in its region, with its picture and the way into the fight.
     const auto [latitude, longitude] =
-        MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
+        MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude));
     Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, ENEMY_SPAWN_POINT,
                                   {.northMetres = -20, .eastMetres = -15});
     journey.RunSeconds(40); // a poll has the server gather it, and the next delta brings it
@@ -190,7 +190,7 @@ void Play(Journey& journey)
     journey.WaitForText("Loot found");
     // The beacon's cell, by its region's name.
     journey.Tap(
-        Regions::NameOf(MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id));
+        Regions::NameOf(MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id));
     journey.WaitForText("Collect");
     journey.WaitForText("Fight");
     journey.WaitFor("the enemy's picture", [] {

@@ -129,7 +129,7 @@ void OpenPreCombat(Journey& journey)
     const int64_t spawnPoint = FIRST_SPAWN_POINT + placed;
     const Spawns::Offset offset{.northMetres = 25, .eastMetres = 15 + 12 * double(placed++ % 4)};
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, ENEMY,
+    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, ENEMY,
                          spawnPoint, offset);
     TapTheEnemy(journey, spawnPoint);
 }

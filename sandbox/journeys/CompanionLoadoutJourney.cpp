@@ -250,8 +250,8 @@ void Play(Journey& journey)
         Scenes::FindComponents<Tavro::BuddyBotTinkrel>().front()->GetComponent<Tavro::MapTinkrelFollower>();
     journey.Expect(follower && follower->CurrentTarget(), "the companion follows the buddy");
     const Vector3 start = follower->GetTransform().Position();
-    const double north = DeviceLocation::HOME_LATITUDE + WALK_DEGREES;
-    const std::pair<double, double> path[] = {{north, DeviceLocation::HOME_LONGITUDE}};
+    const double north = DeviceLocation::Home().Latitude + WALK_DEGREES;
+    const std::pair<double, double> path[] = {{north, DeviceLocation::Home().Longitude}};
     journey.Walk(path, WALKING_METRES_PER_SECOND);
     const auto buddy = [] { return Scenes::FindComponent<Tavro::BuddyBot>(); };
     journey.WaitFor("Spark to have walked on with the buddy", [&] {

@@ -17,6 +17,7 @@
 #include "map/screen/MapViewController.h"
 #include "map/tiles/decode/MapTileFeature.h"
 #include "map/tiles/pipeline/ITileStreamService.h"
+#include "map/tiles/pipeline/MapContext.h"
 #include "map/tiles/pipeline/MapTile.h"
 #include "sandbox/journeys/driver/Sight.h"
 
@@ -170,10 +171,27 @@ Ref<Tavro::MapTileManager> TheMapsTileManager()
     return context ? context->TryResolve<Tavro::MapTileManager>() : nullptr;
 }
 
+std::vector<uint64_t> TilesTheViewsAskFor()
+{
+    std::vector<uint64_t> wanted;
+    if (auto* const context = Veltrix::Platform::Maps::Internal::MapContext::Instance()) {
+        for (const auto& [index, tile] : context->TileManager().WantedTiles())
+            wanted.push_back(index);
+    }
+    return wanted;
+}
+
+bool HoldsTheViewsTiles(const std::function<bool(uint64_t)>& holds)
+{
+    const std::vector<uint64_t> wanted = TilesTheViewsAskFor();
+    return !wanted.empty() && std::ranges::all_of(wanted, holds);
+}
+
 bool IsTheTownDrawn()
 {
     const auto manager = TheMapsTileManager();
-    return manager && manager->ActiveTiles().size() >= TILES_IN_VIEW && manager->QueuedTileCount() == 0;
+    return manager && manager->QueuedTileCount() == 0
+           && HoldsTheViewsTiles([&](uint64_t id) { return manager->IsTileActive(id); });
 }
 
 /// Each sun adds its light to the others: two wash the map out to white.

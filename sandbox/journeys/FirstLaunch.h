@@ -29,8 +29,6 @@ inline constexpr const char* PAGED_TIP_NEXT = "FTUE Modals/MultipageAlert/Pager/
 inline constexpr const char* PAGED_TIP_CONFIRM = "FTUE Modals/MultipageAlert/Buttons/Confirm";
 /// The safety reminder's button, over the map once a run when its intro ends.
 inline constexpr const char* SAFETY_ACKNOWLEDGE = "I understand";
-/// A view of 500 metres wants rings 0 to 3 around its centre.
-inline constexpr size_t TILES_IN_VIEW = 45;
 
 /// Waits a moment for a tip shown once with that text, and confirms it if it comes; gives whether it came.
 bool ConfirmTheTipIfItComes(Journey& journey, std::string_view text);
@@ -53,6 +51,11 @@ void WaitForTheMap(Journey& journey);
 Ref<Di::Container> TheMapsContext();
 /// The tile manager of the map scene now loaded; none without one.
 Ref<Tavro::MapTileManager> TheMapsTileManager();
+/// The tiles that the client's own views ask for now, as the map module chose them: their count depends on the
+/// latitude and on the views' radius. None before the map settings came.
+std::vector<uint64_t> TilesTheViewsAskFor();
+/// Whether the views ask for tiles and every one of them is in the set.
+bool HoldsTheViewsTiles(const std::function<bool(uint64_t)>& holds);
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);

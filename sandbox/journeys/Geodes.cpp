@@ -72,7 +72,7 @@ Vector2 WhereTheGeodeIs()
 
 VertexProto TheRegionsCentre()
 {
-    return {.LatDegrees = DeviceLocation::HOME_LATITUDE + NORTH_DEGREES, .LngDegrees = DeviceLocation::HOME_LONGITUDE};
+    return {.LatDegrees = DeviceLocation::Home().Latitude + NORTH_DEGREES, .LngDegrees = DeviceLocation::Home().Longitude};
 }
 
 VertexProto NearThePhone()

@@ -30,7 +30,7 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceALocalStory(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, STORY,
+    Spawns::PlaceALocalStory(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, STORY,
                              0, BESIDE_THE_PHONE);
     journey.WaitFor("the story's character on the map", [] {
         const auto npc = TheStoryCharacter();

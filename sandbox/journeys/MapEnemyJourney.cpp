@@ -41,7 +41,7 @@ void Play(Journey& journey)
     journey.KeepUsualFrames();
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+    Spawns::PlaceAnEnemy(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
                          Combat::ENEMY, SPAWN_POINT, BESIDE_THE_PHONE, true);
     journey.WaitFor("the hidden enemy on the map", [] { return TheEnemy() && TheEnemy()->IsInitialized(); });
     journey.WaitFor("the deposit of its region", [] {

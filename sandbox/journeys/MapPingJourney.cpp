@@ -69,7 +69,7 @@ Vector2 OnScreen(Vector3 point)
 void TapACrystal(Journey& journey)
 {
     // West of the phone, where the map shows it clear of the buttons and of the chest.
-    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
                           {.northMetres = 0, .eastMetres = -75});
     journey.WaitFor("the deposit of the region", [] {
         const auto deposit = Scenes::FindComponent<Tavro::MapRegionDecoratorObject>();

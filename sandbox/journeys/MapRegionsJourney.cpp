@@ -72,19 +72,19 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string home = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     journey.WaitFor("the avatar in its home region", [&] { return CurrentRegion() == home; });
     journey.Screenshot("home-region");
 
     // A revealed Quorite deposit west of the phone: its cell raises a glow over the deposit's crystals.
-    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE,
+    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
                           {.northMetres = 0, .eastMetres = -75});
     journey.WaitFor("the deposit's glow", [] { return DepositGlow() == "Glowing"; });
     journey.RunSeconds(1);
     journey.Screenshot("deposit");
 
     // North across the border into the next cell, at a walk, to its centre.
-    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     const uint64_t northCell = MapObjects::NorthOf(homeCell);
     const std::pair<double, double> path[] = {MapObjects::CentreOf(homeCell), MapObjects::CentreOf(northCell)};
     Crossings crossings;

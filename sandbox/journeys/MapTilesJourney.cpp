@@ -62,6 +62,13 @@ std::set<uint64_t> BuiltTiles()
     return built;
 }
 
+/// Every tile that the view asks for is built.
+bool IsTheViewFull()
+{
+    const std::set<uint64_t> built = BuiltTiles();
+    return FirstLaunch::HoldsTheViewsTiles([&](uint64_t id) { return built.contains(id); });
+}
+
 /// In tiles, from the tile under the main view's centre. An index holds the level in its top six bits, and the row
 /// and the column in two fields of 23 bits.
 int RingOf(uint64_t id)
@@ -102,7 +109,7 @@ Ref<BundleArchive> OpenMapScene(Journey& journey)
 
 void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced)
 {
-    journey.Expect(announced.size() >= FirstLaunch::TILES_IN_VIEW, "the whole view to be announced");
+    journey.Expect(announced.size() >= FirstLaunch::TilesTheViewsAskFor().size(), "the whole view to be announced");
     const size_t third = announced.size() / 3;
     double early = 0;
     double late = 0;
@@ -133,7 +140,7 @@ void Drag(Journey& journey, bool back = false)
 
 void Look(Journey& journey, std::string_view screenshot)
 {
-    journey.WaitFor("the view to fill", [] { return BuiltTiles().size() >= FirstLaunch::TILES_IN_VIEW; });
+    journey.WaitFor("the view to fill", &IsTheViewFull);
     journey.RunSeconds(LOOK_SECONDS);
     journey.Screenshot(screenshot);
 }
@@ -155,8 +162,8 @@ void WalkTheMap(Journey& journey, std::string_view screenshot)
 void MarkARegion(Journey& journey)
 {
     ClientMapObjectProto region{.Id = REGION_ID,
-                                .Center = VertexProto{.LatDegrees = DeviceLocation::HOME_LATITUDE + 0.0006,
-                                                      .LngDegrees = DeviceLocation::HOME_LONGITUDE + 0.0004}};
+                                .Center = VertexProto{.LatDegrees = DeviceLocation::Home().Latitude + 0.0006,
+                                                      .LngDegrees = DeviceLocation::Home().Longitude + 0.0004}};
     region.SetGameRegion(ClientGameRegionMapObjectProto());
     journey.GetServer().SetEntity(REGION_ID, region);
     journey.WaitFor("the region's marker", [] {
@@ -178,7 +185,7 @@ void Play(Journey& journey)
     const Ref<BundleArchive> mapScene = OpenMapScene(journey);
     // Without the game nothing lights the map, so the journey brings the game's light for it.
     Instantiate(Content::Load<SceneObject>(MAP_LIGHT));
-    journey.WaitFor("the town around the phone", [] { return BuiltTiles().size() >= FirstLaunch::TILES_IN_VIEW; });
+    journey.WaitFor("the town around the phone", &IsTheViewFull);
     ExpectNearestFirst(journey, log.announced);
     MarkARegion(journey);
     journey.RunSeconds(LOOK_SECONDS);

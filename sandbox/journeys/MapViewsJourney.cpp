@@ -32,6 +32,9 @@ using Tavro::TouchCameraPanInputHandler;
 
 /// Far enough that the map's origin moves under the view.
 constexpr double PAN_METERS = 6000;
+/// Back within the city's survey, which reaches some 1,400 m north of home in San Francisco, and not so near home
+/// that the origin moves again.
+constexpr double BACK_METERS = 1000;
 /// Within the buddy's roaming area, in world units.
 constexpr float BESIDE = 20;
 /// How near the avatar must stand to its place on the ground, in world units, after the origin moved. The avatar
@@ -52,6 +55,20 @@ void DragNorth(Journey& journey, double seconds)
     journey.DragAt({size.x / 2, size.y * 0.85f}, {size.x / 2, size.y * 0.4f}, seconds);
 }
 
+/// The same, up the screen: the view moves south.
+void DragSouth(Journey& journey, double seconds)
+{
+    const Vector2 size = Screen::Size();
+    journey.DragAt({size.x / 2, size.y * 0.4f}, {size.x / 2, size.y * 0.85f}, seconds);
+}
+
+void WaitForRest(Journey& journey)
+{
+    const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
+    journey.WaitFor("the view to come to rest",
+                    [&] { return pan->CurrentState() == TouchCameraPanInputHandler::State::Idle; });
+}
+
 void DragAndCoast(Journey& journey)
 {
     const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
@@ -64,6 +81,8 @@ void DragAndCoast(Journey& journey)
     journey.WaitFor("the view to come to rest",
                     [&] { return pan->CurrentState() == TouchCameraPanInputHandler::State::Idle; });
     journey.Expect(Distance(released, PanAnchor()) > 0.5f, "the view to coast past where the finger let go");
+    // The view came to rest over ground whose tiles it has only now asked for.
+    FirstLaunch::WaitForTheTown(journey);
     journey.Screenshot("dragged");
 }
 
@@ -72,7 +91,7 @@ void DragAndCoast(Journey& journey)
 void PanFarAway(Journey& journey)
 {
     const Ref<Tavro::IMapManager> map = MapScreen::Resolve<Tavro::IMapManager>();
-    const LatLng home{DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE};
+    const LatLng home{DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude};
     const auto metersFromHome = [&] {
         const LatLng there = map->WorldToGeoPosition(PanAnchor());
         return (there.Latitude - home.Latitude) * 111'320.0;
@@ -106,7 +125,16 @@ void PanFarAway(Journey& journey)
     const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
     journey.WaitFor("the avatar to stand where the phone is on the moved map",
                     [&] { return Distance(avatar->AvatarPosition(), map->GeoToWorldPosition(home)) < LINED_UP; });
-    journey.Screenshot("far-north");
+
+    // So far north the city's survey has long ended: the view comes back over its ground, which the moved origin
+    // must show in its place.
+    for (int drag = 0; drag < 60 && metersFromHome() > BACK_METERS; ++drag)
+        DragSouth(journey, 0.5);
+    WaitForRest(journey);
+    journey.Expect(metersFromHome() <= BACK_METERS && metersFromHome() > -BACK_METERS,
+                   fmt::format("the view back within {:.0f} m of home, not {:.0f} m", BACK_METERS, metersFromHome()));
+    FirstLaunch::WaitForTheTown(journey);
+    journey.Screenshot("back-over-the-city");
 }
 
 /// The buddy walks beside the avatar; a tap on it opens its loadout.

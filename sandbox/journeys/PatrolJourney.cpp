@@ -41,7 +41,7 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     // Roaming patrols show their models only with the local option on.
     Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions().DebugShowPatrols = true;
-    Spawns::PlaceAPatrol(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, PATROL,
+    Spawns::PlaceAPatrol(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, PATROL,
                          Combat::ENEMY, STOPS);
     journey.WaitFor("the patrol walking its path", [] {
         const auto patrol = ThePatrol();

@@ -125,7 +125,7 @@ void ReachTheRaid(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string home = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     journey.WaitFor("the home region claimed", [&] {
         Tavro::RegionState state = Tavro::RegionState::None;
         const auto states = MapScreen::Resolve<Tavro::RegionStateManager>();

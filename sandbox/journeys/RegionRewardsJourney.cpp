@@ -62,7 +62,7 @@ void Play(Journey& journey)
     {
         Server& server = journey.GetServer();
         const auto [latitude, longitude] = MapObjects::CentreOf(
-            MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)));
+            MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude)));
         MapObjects::Hear(server, server.EnsureAccount("google", "neighbour"), latitude, longitude);
     }
 

@@ -83,7 +83,7 @@ Ref<Tavro::MapRegionPOIModalViewController> ThePointOfInterest()
 
 std::string Home()
 {
-    return MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    return MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
 }
 
 std::string ClaimTheRegionToTheNorth(Journey& journey)
@@ -91,7 +91,7 @@ std::string ClaimTheRegionToTheNorth(Journey& journey)
     const std::string home = Home();
     journey.WaitFor("the home region claimed", [&] { return StateOf(home) == Tavro::RegionState::Claimed; });
 
-    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     const uint64_t northCell = MapObjects::NorthOf(homeCell);
     const std::string next = MapObjects::Region(northCell).Id;
     journey.Expect(StateOf(next) == Tavro::RegionState::Covered, "the region to the north to be covered");
@@ -194,7 +194,7 @@ void CloseTheDetails(Journey& journey, const std::string& region)
 void WalkHome(Journey& journey)
 {
     // Only the way's end matters: the walk is played in a quiet stretch's frames.
-    journey.WalkQuietly(std::array{std::pair(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)},
+    journey.WalkQuietly(std::array{std::pair(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude)},
                         WALKING_METRES_PER_SECOND);
     const std::string home = Home();
     journey.WaitFor("the avatar at home", [&] { return CurrentRegion() == home; });

@@ -55,11 +55,11 @@ RelicUnlockerItemProto ALastDecoding()
 /// Walks up the street and back, in legs that each end well within the journey's patience.
 void WalkBackAndForth(Journey& journey, double km)
 {
-    const double north = DeviceLocation::HOME_LATITUDE + LEG_METRES / METRES_PER_DEGREE;
+    const double north = DeviceLocation::Home().Latitude + LEG_METRES / METRES_PER_DEGREE;
     const int legs = int(std::ceil(km * METRES_PER_KM / LEG_METRES));
     for (int leg = 0; leg < legs; ++leg) {
         const std::pair<double, double> end[] = {
-            {leg % 2 == 0 ? north : DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE}};
+            {leg % 2 == 0 ? north : DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude}};
         journey.WalkQuietly(end, WALKING_METRES_PER_SECOND);
     }
 }

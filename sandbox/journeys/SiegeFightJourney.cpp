@@ -30,7 +30,7 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
 
     const auto [latitude, longitude] =
-        MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
+        MapObjects::CentreOf(MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude));
     Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, SPAWN_POINT, EAST_OF_THE_PHONE);
     Combat::TapTheEnemy(journey, SPAWN_POINT);
     Combat::StartFight(journey, false);

@@ -15,6 +15,18 @@ constexpr double DRIVING_METRES_PER_SECOND = 20;
 constexpr double COOL_DOWN_SECONDS = 300;
 /// Until the alert has faded in.
 constexpr double APPEAR_SECONDS = 1;
+/// How far east and west of home the drive turns: some 900 m in San Francisco, well within its survey.
+constexpr double TURN_DEGREES = 0.01;
+
+/// Drives east and west through home until cancelled, so that the map keeps showing the city's streets.
+Task<> DriveToAndFro(DeviceLocation& phone)
+{
+    const auto home = DeviceLocation::Home();
+    for (;;) {
+        co_await phone.WalkTo(home.Latitude, home.Longitude + TURN_DEGREES, DRIVING_METRES_PER_SECOND);
+        co_await phone.WalkTo(home.Latitude, home.Longitude - TURN_DEGREES, DRIVING_METRES_PER_SECOND);
+    }
+}
 
 void Play(Journey& journey)
 {
@@ -22,10 +34,9 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     journey.Expect(!Sight::ShowsText(WARNING), "no warning at a standstill");
 
-    // A drive east: the server hears the phone move too fast and marks the map objects it sends.
+    // A drive through the city: the server hears the phone move too fast and marks the map objects it sends.
     journey.SetPatience(COOL_DOWN_SECONDS * 2);
-    const double east = DeviceLocation::HOME_LONGITUDE + 0.12; // some 9 km
-    journey.GetDevice().Location().WalkTo(DeviceLocation::HOME_LATITUDE, east, DRIVING_METRES_PER_SECOND);
+    Task<> drive = DriveToAndFro(journey.GetDevice().Location());
     journey.WaitForText(WARNING);
     journey.RunSeconds(APPEAR_SECONDS);
     journey.Screenshot("warning");
@@ -39,6 +50,7 @@ void Play(Journey& journey)
     journey.RunSeconds(APPEAR_SECONDS);
     journey.Screenshot("warning-again");
     journey.Tap(PASSENGER);
+    drive.Cancel();
 }
 
 const Script SCRIPT("Drives faster than spawns allow: one warning, and another after the cool-down", &Play);

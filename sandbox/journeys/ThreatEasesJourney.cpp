@@ -117,7 +117,7 @@ void Play(Journey& journey)
     // Beyond the region of the fight, one all but overrun: its post stands among the enemy's stakes under a column
     // of smoke.
     const uint64_t fightCell =
-        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE));
+        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude));
     const std::string overrun = MapObjects::Region(MapObjects::NorthOf(fightCell)).Id;
     server.GetAccount(server.AccountIds().front())
         ->Get<RegionsState>()
@@ -153,7 +153,7 @@ void Play(Journey& journey)
     // The enemy stands west of the phone, in the avatar's region, so that the win counts there and the region's
     // threat waits for the enemy's defeat on the map.
     const auto [latitude, longitude] = MapObjects::CentreOf(
-        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE)));
+        MapObjects::NorthOf(MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude)));
     Spawns::PlaceAnEnemyInItsCell(server, latitude, longitude, Combat::ENEMY, SPAWN_POINT, WEST_OF_THE_PHONE);
     journey.WaitFor("the enemy on the map", [&] {
         return TheEnemy() && TheEnemy()->IsInitialized() && TheEnemy()->CharacterData()->RegionID() == region;

@@ -43,7 +43,7 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, TITAN,
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, TITAN,
                         STOPS);
     journey.WaitFor("the titan to stand in its first region", [] {
         return TheTitansModel() && TheTitan()->CurrentRegionId() == Spawns::TitanRegionId(TITAN, 0);

@@ -265,7 +265,7 @@ const Script PEER(Script::Stage{"peer"}, &PlayPeer);
 
 void PlaceTheVivur(Journey& journey)
 {
-    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, VIVUR,
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, VIVUR,
                         STOPS);
 }
 

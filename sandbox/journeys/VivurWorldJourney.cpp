@@ -376,7 +376,7 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE, VIVUR,
+    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, VIVUR,
                         STOPS);
     HostTheFight(journey);
     VivurFight::MapTheRoomAndPlaceTheTurret(journey);

@@ -125,7 +125,7 @@ protected:
         ServerTime::SetUTCNow(GetServer().Now());
         m_matchmaking = Resolve<MatchmakingManager>();
         const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
-            Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+            Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
         std::optional<JoinLobbyResult> joined;
         m_matchmaking->JoinPublicLobby(Protos::Common::Character::CHARACTER_KESTRIN,
                                        MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)),
@@ -251,7 +251,7 @@ TEST_F(LobbyScreensTest, TheLobbyPollsAgainOnlyAnIntervalAfterEachReply)
 TEST_F(LobbyScreensTest, TheKeypadKeepsTheLastThreeValuesAndAWrongCodeShowsTheNoticeAndMayBeTriedAgain)
 {
     const Protos::Map::ClientMapObjectProto region =
-        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
     const MapObjectInfo poi(region.Id, VertexProtoExtensions::ToLatLng(*region.Center));
     const auto keypad = Window().Present<JoinPrivateLobbyViewController>(
         false, {m_matchmaking.Get(), [poi](JoinPrivateLobbyViewController& screen) {

@@ -46,7 +46,7 @@ inline void InstallRaidServices(Container& container)
 inline MapRaidData HomeRaidOn(Sandbox::Server& server)
 {
     const Protos::Map::ClientMapObjectProto region =
-        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
     const auto& info = *server.State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
     Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
     return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);

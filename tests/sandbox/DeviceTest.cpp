@@ -115,8 +115,8 @@ TEST_F(DeviceTest, AWalkTurnsTheCompassAndArrives)
 {
     Ports::Get<ILocationService>().Start();
     Ports::Get<ICompass>().SetEnabled(true);
-    const double west = DeviceLocation::HOME_LONGITUDE - 0.001;
-    const Task<> walk = m_device->Location().WalkTo(DeviceLocation::HOME_LATITUDE, west, 10);
+    const double west = DeviceLocation::Home().Longitude - 0.001;
+    const Task<> walk = m_device->Location().WalkTo(DeviceLocation::Home().Latitude, west, 10);
     RunSeconds(7);
     EXPECT_TRUE(walk.IsRunning());
     RunSeconds(2);

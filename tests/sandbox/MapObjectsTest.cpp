@@ -52,17 +52,17 @@ TEST_F(MapObjectsTest, BringsTheRegionsAroundWhereThePhoneIsAndFlagsAFastPlayer)
         return std::ranges::any_of(objects, [&](const auto& object) { return object.Id == id; });
     };
     const ClientMapObjectProto home =
-        MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+        MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     EXPECT_TRUE(isOnTheMap(home.Id));
     // Every region that the map's game area, about 780 m each way, reaches into is there, at its corners too.
     constexpr double REACH_METRES = 800;
     constexpr double METRES_PER_DEGREE = 111'320;
-    const double east = METRES_PER_DEGREE * std::cos(DeviceLocation::HOME_LATITUDE * std::numbers::pi / 180);
+    const double east = METRES_PER_DEGREE * std::cos(DeviceLocation::Home().Latitude * std::numbers::pi / 180);
     for (const int north : {-1, 0, 1})
         for (const int eastward : {-1, 0, 1}) {
             const ClientMapObjectProto region =
-                MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE + north * REACH_METRES / METRES_PER_DEGREE,
-                                     DeviceLocation::HOME_LONGITUDE + eastward * REACH_METRES / east);
+                MapObjects::RegionAt(DeviceLocation::Home().Latitude + north * REACH_METRES / METRES_PER_DEGREE,
+                                     DeviceLocation::Home().Longitude + eastward * REACH_METRES / east);
             EXPECT_TRUE(isOnTheMap(region.Id)) << north << " north, " << eastward << " east";
         }
     EXPECT_EQ(home.GameRegion()->Vertices.size(), 4u);
@@ -87,7 +87,7 @@ TEST_F(MapObjectsTest, EachRegionIsARealCellWithItsCornersClockwise)
     SignIn();
     const auto reply = Ask<Method::GET_MAP_OBJECTS>({});
     ASSERT_EQ(reply.S2Cells.size(), reply.Entities.size());
-    const uint64_t home = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t home = MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     EXPECT_TRUE(std::ranges::any_of(reply.S2Cells, [&](const auto& cell) { return cell.S2CellId == home; }));
     for (size_t i = 0; i < reply.S2Cells.size(); ++i) {
         const ClientMapObjectProto region = ClientMapObjectProto::Parse(reply.Entities[i].Payload);
@@ -117,21 +117,21 @@ TEST_F(MapObjectsTest, EachRegionIsARealCellWithItsCornersClockwise)
 TEST_F(MapObjectsTest, ARegionsSocialActivityIsWhenAnotherPlayerWasLastHeardThere)
 {
     const std::string self = SignIn();
-    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    const uint64_t homeCell = MapObjects::CellAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     const std::string home = MapObjects::Region(homeCell).Id;
     const std::string north = MapObjects::Region(MapObjects::NorthOf(homeCell)).Id;
     // The player's own phone is no one else's activity.
     EXPECT_EQ(SocialActivityMs(home), 0);
 
     const std::string other = GetServer().EnsureAccount("google", "neighbour");
-    MapObjects::Hear(GetServer(), other, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    MapObjects::Hear(GetServer(), other, DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     const int64_t heard = GetServer().Now().ToUnixMilliseconds();
     EXPECT_EQ(SocialActivityMs(home), heard);
     EXPECT_EQ(SocialActivityMs(north), 0);
 
     // Standing still is still being there; walking on leaves the region the time the phone was last heard in it.
     RunSeconds(30);
-    MapObjects::Hear(GetServer(), other, DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    MapObjects::Hear(GetServer(), other, DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
     const int64_t stood = GetServer().Now().ToUnixMilliseconds();
     EXPECT_GT(stood, heard);
     RunSeconds(30);
@@ -149,7 +149,7 @@ TEST_F(MapObjectsTest, ARaidsLobbyTeamMatesAreActiveInItsRegionUntilTheLobbyStar
 {
     Account& account = *GetServer().GetAccount(SignIn());
     StockRobots(GetServer(), account);
-    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string home = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     EXPECT_EQ(SocialActivityMs(home), 0);
 
     RunSeconds(10);
@@ -170,7 +170,7 @@ TEST_F(MapObjectsTest, ARaidsLobbyTeamMatesAreActiveInItsRegionUntilTheLobbyStar
 
 TEST_F(MapObjectsTest, OnlyAnIdOfACellAtTheRegionsLevelNamesARegion)
 {
-    const std::string home = MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE).Id;
+    const std::string home = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     EXPECT_TRUE(MapObjects::CellOf(home));
     const std::string token = home.substr(std::string("region/").size());
     for (const std::string& id :

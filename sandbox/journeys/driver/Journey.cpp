@@ -9,6 +9,7 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/driver/Scrutiny.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/tiles/CityTile.h"
 #include "ui/toasts/UIToastView.h"
 
 #include <spawn.h>
@@ -119,6 +120,12 @@ void ClearPictures(const std::filesystem::path& folder)
     }
 }
 
+/// A second process shows the same city, and its phone starts there too.
+std::string CityOfTheProcess()
+{
+    return Tiles::City::Names().empty() ? std::string() : Tiles::City::ChosenName();
+}
+
 } // namespace
 
 Journey::Journey(const Script& script, const Options& options)
@@ -220,7 +227,7 @@ void Journey::RunInSecondProcess(const Script& stage, std::string_view otherPhon
     m_secondLog = screenshots / "client.log";
     Files::Remove(m_secondLog);
     if (!RunSelf({"--journey", stage.name, "--data-dir", data, "--screenshots", screenshots, "--server", server,
-                  "--trust", trusted, "--phone-ticks", ticks}))
+                  "--trust", trusted, "--phone-ticks", ticks, "--city", CityOfTheProcess()}))
         Fail(where, fmt::format("The second process failed in {}", stage.name));
     m_secondLog.clear();
 }
@@ -238,7 +245,7 @@ void Journey::StartInSecondProcess(const Script& stage, std::string_view otherPh
     Files::Remove(m_secondLog);
     m_secondProcess = StartSelf({"--journey", stage.name, "--data-dir", DataFolder() / "other-phones" / otherPhone,
                                  "--screenshots", screenshots, "--server", server, "--trust", trusted, "--phone-ticks",
-                                 std::to_string(Time::UtcNow().Ticks())});
+                                 std::to_string(Time::UtcNow().Ticks()), "--city", CityOfTheProcess()});
     if (m_secondProcess == 0)
         Fail(where, fmt::format("The second process could not start {}", stage.name));
     m_secondStage = stage.name;

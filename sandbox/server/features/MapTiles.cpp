@@ -10,6 +10,9 @@ namespace {
 
 /// The provider that a server hands out until a run chooses another.
 constexpr Tiles::MapType DEFAULT_TYPE = Tiles::MapType::VELTRIX_BUNDLE;
+/// Where the game's map looks before it knows the phone's place: the default location of its map settings in the
+/// content. The endless town lies everywhere, and its player starts there too.
+constexpr Veltrix::Platform::Maps::LatLng MAP_START{37.7664, -122.4481};
 
 HttpReply AnswerTile(Server& server, const HttpRequest& request)
 {
@@ -28,7 +31,9 @@ const Server::Feature MAP_TILES([](Server& server) {
 
 MapTiles::MapTiles()
 {
-    source.ExpectRequestsNear({DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE});
+    // The map's first view is asked for before the phone's place is known, wherever the city lies.
+    source.ExpectRequestsNear(MAP_START);
+    source.ExpectRequestsNear(DeviceLocation::Home());
 }
 
 void ServeGround(Server& server, Tiles::Ground ground)
@@ -38,11 +43,15 @@ void ServeGround(Server& server, Tiles::Ground ground)
     source.ExpectRequestsNear(StartOf(ground));
 }
 
+void ServeCity(Server& server, std::string_view name)
+{
+    Tiles::City::Choose(name);
+    ServeGround(server, Tiles::Ground::City);
+}
+
 Veltrix::Platform::Maps::LatLng StartOf(Tiles::Ground ground)
 {
-    if (ground == Tiles::Ground::City)
-        return Tiles::City::Installed().Centre();
-    return {DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE};
+    return ground == Tiles::Ground::City ? Tiles::City::InstalledCentre() : MAP_START;
 }
 
 void ServeTown(Server& server, Tiles::MapType type, int32_t epoch)

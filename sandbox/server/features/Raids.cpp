@@ -338,7 +338,7 @@ Matchmaking::SetLobbyPlayerReadyOutProto SetReady(Call& call, const Matchmaking:
 /// The cell region that the sandbox's raids stand in.
 Protos::Map::ClientMapObjectProto HomeRegion()
 {
-    return MapObjects::RegionAt(DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE);
+    return MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
 }
 
 /// Puts the invitation into the invitee's inbox, naming the inviter, the lobby and the raid's place, until the raid

@@ -5,9 +5,12 @@
 #include "map/tiles/kit/Triangulator.h"
 #include "sandbox/server/tiles/MvtReader.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 
 namespace Sandbox::Tiles {
 
@@ -22,6 +25,9 @@ constexpr int FIRST_LEVEL_WITH_BUILDINGS = 15;
 /// For a building that the survey gives no height.
 constexpr int DEFAULT_BUILDING_METERS = 8;
 constexpr std::string_view TILE_ENDING = ".mvt";
+constexpr std::string_view GZIPPED_ENDING = ".gz";
+/// Far above any survey tile, and far below what a few hostile kilobytes could inflate to.
+constexpr size_t MAX_TILE_BYTES = 16 << 20;
 constexpr std::string_view COPYRIGHT = "© OpenStreetMap contributors";
 
 struct Kind {
@@ -284,13 +290,23 @@ private:
     uint32_t m_extent = 4096;
 };
 
-/// "15-5238-12666.mvt" as a tile, or none.
-std::optional<TileCoord> CoordOf(const Engine::Files::Path& file)
+struct SurveyFile {
+    TileCoord Coord;
+    Engine::Files::Path File;
+    bool IsGzipped = false;
+};
+
+/// "15-5238-12666.mvt" or "15-5238-12666.mvt.gz" as a tile, or none.
+std::optional<SurveyFile> SurveyFileOf(const Engine::Files::Path& file)
 {
-    const std::string name = file.filename().string();
+    const std::string filename = file.filename().string();
+    std::string_view name = filename;
+    const bool isGzipped = name.ends_with(GZIPPED_ENDING);
+    if (isGzipped)
+        name.remove_suffix(GZIPPED_ENDING.size());
     if (!name.ends_with(TILE_ENDING))
         return std::nullopt;
-    const auto steps = Text::Split(std::string_view(name).substr(0, name.size() - TILE_ENDING.size()), '-');
+    const auto steps = Text::Split(name.substr(0, name.size() - TILE_ENDING.size()), '-');
     if (steps.size() != 3)
         return std::nullopt;
     const auto zoom = Text::Parse<int32_t>(steps[0]);
@@ -298,7 +314,87 @@ std::optional<TileCoord> CoordOf(const Engine::Files::Path& file)
     const auto y = Text::Parse<int32_t>(steps[2]);
     if (!zoom || !x || !y || *zoom < 0 || *zoom > 24 || *x < 0 || *y < 0 || *x >= 1 << *zoom || *y >= 1 << *zoom)
         return std::nullopt;
-    return TileCoord(*zoom, *x, *y);
+    return SurveyFile{TileCoord(*zoom, *x, *y), file, isGzipped};
+}
+
+/// The survey's tiles, all of one level. Throws Error when there are none or their levels differ.
+std::vector<SurveyFile> SurveyFilesIn(const Engine::Files::Path& folder)
+{
+    std::vector<SurveyFile> files;
+    for (const Engine::Files::Path& file : Engine::Files::List(folder)) {
+        const auto survey = SurveyFileOf(file);
+        if (!survey)
+            continue;
+        if (!files.empty() && survey->Coord.Zoom() != files.front().Coord.Zoom())
+            throw Error("The city's map tile {} is of level {}, the others of {}", file.string(), survey->Coord.Zoom(),
+                        files.front().Coord.Zoom());
+        files.push_back(*survey);
+    }
+    if (files.empty())
+        throw Error("There are no city map tiles (<level>-<x>-<y>{}) in {}", TILE_ENDING, folder.string());
+    return files;
+}
+
+Bytes Gunzip(ByteView zipped)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) // 16: a gzip header and trailer around the data.
+        throw Error("zlib cannot start inflating");
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
+    stream.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(zipped.data()));
+    stream.avail_in = uInt(zipped.size());
+    Bytes plain(std::max<size_t>(4 * zipped.size(), 1024));
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(plain.data() + stream.total_out);
+        stream.avail_out = uInt(plain.size() - stream.total_out);
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
+            break;
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            throw FormatError("its gzip data is damaged: {}", stream.msg ? stream.msg : "no end");
+        if (stream.avail_out > 0)
+            throw FormatError("its gzip data ends too soon");
+        if (plain.size() >= MAX_TILE_BYTES)
+            throw FormatError("it inflates to more than {} bytes", MAX_TILE_BYTES);
+        plain.resize(std::min(2 * plain.size(), MAX_TILE_BYTES));
+    }
+    plain.resize(stream.total_out);
+    return plain;
+}
+
+/// The middle of the tiles' box, on their level.
+Veltrix::Platform::Maps::LatLng MiddleOf(std::span<const TileCoord> tiles)
+{
+    namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
+    const auto [minX, maxX] = std::ranges::minmax(tiles | std::views::transform(&TileCoord::X));
+    const auto [minY, maxY] = std::ranges::minmax(tiles | std::views::transform(&TileCoord::Y));
+    const int32_t zoom = tiles.front().Zoom();
+    return {WebMercator::ToLatitude((minY + maxY + 1) / 2.0, zoom),
+            WebMercator::ToLongitude((minX + maxX + 1) / 2.0, zoom)};
+}
+
+/// The city that the process shows, and every survey read so far, which stay for the process.
+struct Choice {
+    std::mutex mutex;
+    std::string name{City::DEFAULT_NAME};
+    std::map<std::string, std::unique_ptr<const City>, std::less<>> loaded;
+    std::map<std::string, Veltrix::Platform::Maps::LatLng, std::less<>> centres;
+};
+
+Choice& TheChoice()
+{
+    static Choice choice;
+    return choice;
+}
+
+/// The chosen city's folder, which must be there.
+Engine::Files::Path FolderOfChoice(std::string_view name)
+{
+    const Engine::Files::Path folder = City::SurveysFolder();
+    if (folder.empty() || !Engine::Files::IsFolder(folder / name))
+        throw Error("The city's map tiles are missing{}: scripts/setup.sh installs them",
+                    folder.empty() ? std::string() : " from " + (folder / name).string());
+    return folder / name;
 }
 
 Place ToPlace(const TileCanvas& canvas, TownTile::Point point)
@@ -363,47 +459,89 @@ void Redraw(const TownTile& source, TileCanvas& target, int32_t level)
 
 } // namespace
 
-Engine::Files::Path City::InstalledFolder()
+Engine::Files::Path City::SurveysFolder()
 {
-#ifdef CORVANE_CITY_TILES
-    return CORVANE_CITY_TILES;
+#ifdef CORVANE_CITY_SURVEYS
+    return CORVANE_CITY_SURVEYS;
 #else
     return {};
 #endif
 }
 
+std::vector<std::string> City::Names()
+{
+    std::vector<std::string> names;
+    if (SurveysFolder().empty())
+        return names;
+    for (const Engine::Files::Path& entry : Engine::Files::List(SurveysFolder())) {
+        if (Engine::Files::IsFolder(entry))
+            names.push_back(entry.filename().string());
+    }
+    return names;
+}
+
+void City::Choose(std::string_view name)
+{
+    const std::vector<std::string> names = Names();
+    if (SurveysFolder().empty() || names.empty())
+        throw Error("There is no city to choose: scripts/setup.sh installs the cities' map tiles");
+    // Only a folder of the surveys' own is ever read, whatever the name.
+    if (std::ranges::find(names, name) == names.end())
+        throw ArgumentError("There is no city named '{}'; the cities are {}", name, fmt::join(names, ", "));
+    Choice& choice = TheChoice();
+    const std::lock_guard lock(choice.mutex);
+    choice.name = name;
+}
+
+std::string City::ChosenName()
+{
+    Choice& choice = TheChoice();
+    const std::lock_guard lock(choice.mutex);
+    return choice.name;
+}
+
+Engine::Files::Path City::InstalledFolder()
+{
+    return SurveysFolder().empty() ? Engine::Files::Path() : SurveysFolder() / ChosenName();
+}
+
 const City& City::Installed()
 {
-    static const City city = [] {
-        const Engine::Files::Path folder = InstalledFolder();
-        if (folder.empty() || !Engine::Files::IsFolder(folder))
-            throw Error("The city's map tiles are missing{}: scripts/setup.sh installs them",
-                        folder.empty() ? std::string() : " from " + folder.string());
-        return Load(folder);
-    }();
-    return city;
+    Choice& choice = TheChoice();
+    const std::lock_guard lock(choice.mutex);
+    auto found = choice.loaded.find(choice.name);
+    if (found == choice.loaded.end())
+        found = choice.loaded.emplace(choice.name, std::make_unique<City>(Load(FolderOfChoice(choice.name)))).first;
+    return *found->second;
+}
+
+Veltrix::Platform::Maps::LatLng City::InstalledCentre()
+{
+    Choice& choice = TheChoice();
+    const std::lock_guard lock(choice.mutex);
+    auto found = choice.centres.find(choice.name);
+    if (found == choice.centres.end()) {
+        std::vector<TileCoord> tiles;
+        for (const SurveyFile& file : SurveyFilesIn(FolderOfChoice(choice.name)))
+            tiles.push_back(file.Coord);
+        found = choice.centres.emplace(choice.name, MiddleOf(tiles)).first;
+    }
+    return found->second;
 }
 
 City City::Load(const Engine::Files::Path& folder)
 {
     City city;
-    for (const Engine::Files::Path& file : Engine::Files::List(folder)) {
-        const auto coord = CoordOf(file);
-        if (!coord)
-            continue;
-        if (city.m_survey.empty())
-            city.m_zoom = coord->Zoom();
-        else if (coord->Zoom() != city.m_zoom)
-            throw Error("The city's map tile {} is of level {}, the others of {}", file.string(), coord->Zoom(),
-                        city.m_zoom);
+    for (const SurveyFile& file : SurveyFilesIn(folder)) {
+        city.m_zoom = file.Coord.Zoom();
         try {
-            city.m_survey.emplace(std::pair(coord->X(), coord->Y()), ReadTile(*coord, Engine::Files::Read(file)));
+            const Bytes bytes = Engine::Files::Read(file.File);
+            city.m_survey.emplace(std::pair(file.Coord.X(), file.Coord.Y()),
+                                  ReadTile(file.Coord, file.IsGzipped ? Gunzip(bytes) : bytes));
         } catch (const FormatError& error) {
-            throw FormatError("The city's map tile {} is malformed: {}", file.string(), error.what());
+            throw FormatError("The city's map tile {} is malformed: {}", file.File.string(), error.what());
         }
     }
-    if (city.m_survey.empty())
-        throw Error("There are no city map tiles (<level>-<x>-<y>{}) in {}", TILE_ENDING, folder.string());
     return city;
 }
 
@@ -435,11 +573,10 @@ TownTile City::Draw(const TileCoord& coord) const
 
 Veltrix::Platform::Maps::LatLng City::Centre() const
 {
-    namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
-    const auto [minX, maxX] = std::ranges::minmax(m_survey | std::views::keys | std::views::elements<0>);
-    const auto [minY, maxY] = std::ranges::minmax(m_survey | std::views::keys | std::views::elements<1>);
-    return {WebMercator::ToLatitude((minY + maxY + 1) / 2.0, m_zoom),
-            WebMercator::ToLongitude((minX + maxX + 1) / 2.0, m_zoom)};
+    std::vector<TileCoord> tiles;
+    for (const auto& [x, y] : m_survey | std::views::keys)
+        tiles.emplace_back(m_zoom, x, y);
+    return MiddleOf(tiles);
 }
 
 TownTile DrawCity(const TileCoord& coord)

@@ -184,7 +184,7 @@ protected:
     GiftItem StockAGift()
     {
         Sandbox::Gifting::GiveGift(GetServer(), *GetServer().GetAccount(m_account),
-                                   Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+                                   Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
         bool isApplied = false;
         Resolve<IRPCManager>()->Send(
             Resolve<VXInventoryService>()->MakeGetInventoryRequest(Unowned([&] { isApplied = true; })));

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(GeocodingTest, NamesACellsTownOnceAndKeepsTheName)
 {
-    const uint64_t home = CellAt(Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE);
+    const uint64_t home = CellAt(Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
     EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "San Francisco, USA");
     EXPECT_EQ(Requests(), 1);
     EXPECT_EQ(Finish(S2CellUtilities::S2CellIdToFormattedAddressAsync(home, "en")), "San Francisco, USA");

@@ -75,7 +75,7 @@ namespace {
 
 using Character = Protos::Common::Character;
 
-constexpr LatLng HOME{Sandbox::DeviceLocation::HOME_LATITUDE, Sandbox::DeviceLocation::HOME_LONGITUDE};
+const LatLng HOME{Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude};
 
 /// Every region's post, plain: the raid's own post is a look that the tap does not need.
 constexpr std::string_view POST = R"({

@@ -125,7 +125,7 @@ TEST_F(MapManagerTest, MetresGrowInMapUnitsTowardThePoles)
 
 TEST(MapUtilityTest, MeetsTheGroundAndConvertsVertices)
 {
-    constexpr LatLng HOME = MapSpaceTest::HOME;
+    const LatLng HOME = MapSpaceTest::HOME;
     EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3{1, -1, 0}.Normalized()}), Vector3(10, 0, 0));
     EXPECT_EQ(MapUtility::GetIntersectPosition(Ray{{0, 10, 0}, Vector3::Up()}), Vector3::Zero());
     EXPECT_EQ(VertexProtoExtensions::ToLatLng(nullptr), LatLng{});

@@ -28,10 +28,10 @@ protected:
     static TileCoord Middle() { return {15, 5238, 12666}; }
 };
 
-/// Twice the area of a tile's shapes on one layer, in square units of the survey's level.
-double AreaOf(const TownTile& tile, MapLayer layer)
+/// Twice the area of a tile's shapes on one layer, in square units of a tile of that level.
+double AreaOf(const TownTile& tile, MapLayer layer, int32_t surveyLevel = 15)
 {
-    const double scale = std::ldexp(1.0, 15 - tile.Coord.Zoom());
+    const double scale = std::ldexp(1.0, surveyLevel - tile.Coord.Zoom());
     double area = 0;
     for (const TownTile::Shape& shape : tile.Shapes) {
         if (shape.Layer != layer)
@@ -179,7 +179,7 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
     };
     for (const auto& [name, kinds] : surveys) {
         SCOPED_TRACE(name);
-        const City city = City::Load(City::InstalledFolder().parent_path() / name);
+        const City city = City::Load(City::SurveysFolder() / name);
         std::set<FeatureKind> found;
         size_t buildings = 0;
         for (const auto& [where, drawn] : city.Survey()) {
@@ -208,6 +208,69 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
     }
 }
 
+/// Chooses a city for one test, and the default one again after it.
+class ChosenCity {
+public:
+    explicit ChosenCity(std::string_view name) { City::Choose(name); }
+    ~ChosenCity() { City::Choose(City::DEFAULT_NAME); }
+};
+
+TEST_F(CityTest, EveryCityOfTheSurveysDrawsAtItsOwnPlaceAndSize)
+{
+    namespace WebMercator = Veltrix::Platform::Maps::Internal::WebMercator;
+    const std::vector<std::string> names = City::Names();
+    EXPECT_THAT(names, IsSupersetOf({"sanfrancisco", "chicago", "bangkok", "uruguay", "compressed"}));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const ChosenCity chosen(name);
+        const City& city = City::Installed();
+        EXPECT_EQ(City::ChosenName(), name);
+        // The middle comes from the tiles' names alone, and lies on the survey.
+        const LatLng centre = City::InstalledCentre();
+        EXPECT_EQ(centre, city.Centre());
+        const auto column = int32_t(WebMercator::FromLongitude(centre.Longitude, city.Zoom()));
+        const auto row = int32_t(WebMercator::FromLatitude(centre.Latitude, city.Zoom()));
+        ASSERT_TRUE(city.Survey().contains({column, row}));
+
+        // From the survey's level to the game's deepest, a tile holds what its four quarters hold together: each
+        // level draws the same ground at the same place and size. Seen from the middle of the survey's fullest tile.
+        const auto& [fullest, tile] = *std::ranges::max_element(
+            city.Survey(), {}, [](const auto& entry) { return entry.second.Shapes.size(); });
+        const double surveyArea = AreaOf(tile, MapLayer::LANDUSE, city.Zoom()) + AreaOf(tile, MapLayer::WATER, city.Zoom());
+        ASSERT_GT(surveyArea, 0);
+        for (int32_t level = city.Zoom(); level < 18; ++level) {
+            SCOPED_TRACE(level);
+            const int32_t shift = level - city.Zoom();
+            const TileCoord coord(level, (2 * fullest.first + 1) << shift >> 1, (2 * fullest.second + 1) << shift >> 1);
+            const TownTile whole = city.Draw(coord);
+            for (const MapLayer layer : {MapLayer::LANDUSE, MapLayer::WATER}) {
+                double quarters = 0;
+                for (int i = 0; i < 4; ++i)
+                    quarters += AreaOf(city.Draw({level + 1, 2 * coord.X() + i % 2, 2 * coord.Y() + i / 2}), layer,
+                                       city.Zoom());
+                const double area = AreaOf(whole, layer, city.Zoom());
+                EXPECT_NEAR(quarters, area, std::max(area * 0.002, 1e-3));
+            }
+            if (shift == 0) {
+                const double drawn =
+                    AreaOf(whole, MapLayer::LANDUSE, city.Zoom()) + AreaOf(whole, MapLayer::WATER, city.Zoom());
+                EXPECT_NEAR(drawn, surveyArea, surveyArea * 0.002);
+            }
+        }
+    }
+}
+
+TEST(CityChoiceTest, OnlyACityOfTheSurveysCanBeChosen)
+{
+    if (City::Names().empty())
+        GTEST_SKIP() << "The cities' survey tiles are not installed";
+    for (const std::string_view name : {"atlantis", "../sanfrancisco", "", "sanfrancisco/"}) {
+        EXPECT_THAT(ErrorOf([&] { City::Choose(name); }), AllOf(HasSubstr("no city named"), HasSubstr("chicago")))
+            << name;
+    }
+    EXPECT_EQ(City::ChosenName(), City::DEFAULT_NAME);
+}
+
 TEST(CitySurveyTest, MalformedTilesAreRefusedByName)
 {
     const std::pair<const char*, Bytes> cases[] = {
@@ -231,6 +294,11 @@ TEST(CitySurveyTest, MalformedTilesAreRefusedByName)
     EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), HasSubstr("There are no city map tiles"));
     Engine::Files::Write(folder / "15-1-2.mvt", Hex("1b"));
     EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), AllOf(HasSubstr("15-1-2.mvt is malformed"), HasSubstr("wire")));
+    Engine::Files::Remove(folder / "15-1-2.mvt");
+    Engine::Files::Write(folder / "15-1-2.mvt.gz", Hex("1f 8b 08 00 00 00 00 00 00 03 ff ff"));
+    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), AllOf(HasSubstr("15-1-2.mvt.gz is malformed"), HasSubstr("gzip")));
+    Engine::Files::Write(folder / "14-1-2.mvt", Bytes());
+    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), HasSubstr("is of level 15, the others of 14"));
     Engine::Files::RemoveAll(folder);
 }
 

@@ -14,7 +14,7 @@ namespace {
 using namespace Veltrix::Platform::Maps;
 using Internal::MapContext;
 
-const ViewPoint HOME_VIEW({DeviceLocation::HOME_LATITUDE, DeviceLocation::HOME_LONGITUDE}, 1000, 100);
+const ViewPoint HOME_VIEW({DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude}, 1000, 100);
 
 /// The map module in the whole client, against the sandbox's tile server.
 class TileServingTest : public SandboxTest {
@@ -95,7 +95,7 @@ TEST_F(TileServingTest, ATileThatIsNeverAnsweredTimesOutAndIsAskedForAgainAsAFai
     const size_t asked = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size();
     auto& views = Tavro::PluginSingleton::GetPlatformMapViewManager();
     ASSERT_TRUE(views.SetView(
-        0, ViewPoint({DeviceLocation::HOME_LATITUDE + 0.005, DeviceLocation::HOME_LONGITUDE}, 1000, 100)));
+        0, ViewPoint({DeviceLocation::Home().Latitude + 0.005, DeviceLocation::Home().Longitude}, 1000, 100)));
     MapTileEventHandler::ProcessEvents();
     ASSERT_TRUE(views.SetView(0, HOME_VIEW));
     EXPECT_TRUE(RunUntilShown());

@@ -317,7 +317,7 @@ TEST_F(SocialWebViewRunnerTest, ThePingerQuickensSlowsAndStopsWhileTheViewIsOpen
     EXPECT_EQ(runner->Pinger()->UpdateRateMs(), 4000);
     {
         const auto app = App();
-        EXPECT_NEAR(app->pings[0].latitude, Sandbox::DeviceLocation::HOME_LATITUDE, 1e-6);
+        EXPECT_NEAR(app->pings[0].latitude, Sandbox::DeviceLocation::Home().Latitude, 1e-6);
         EXPECT_THAT(app->pings[0].clientInfo, HasSubstr(R"("Game":"CRVN")"));
         app->friendsNearby = true;
     }

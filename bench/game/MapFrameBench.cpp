@@ -129,7 +129,8 @@ BENCHMARK(MapFrameHour)->Iterations(1)->Unit(benchmark::kSecond);
 /// The avatar walks north at a walker's pace, with its buddy beside it, and the player pings every two seconds.
 void WalkAndPing(Journey& journey)
 {
-    walk = journey.GetDevice().Location().WalkTo(DeviceLocation::Home().Latitude + 0.01, DeviceLocation::Home().Longitude);
+    walk =
+        journey.GetDevice().Location().WalkTo(DeviceLocation::Home().Latitude + 0.01, DeviceLocation::Home().Longitude);
     journey.WaitFor("the buddy beside the avatar",
                     [] { return !Scenes::FindComponents<Tavro::MapAvatarFollower>().empty(); });
     journey.RunSeconds(3);

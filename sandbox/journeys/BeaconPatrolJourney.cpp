@@ -102,7 +102,8 @@ bool OffersUse()
 /// The beacon's details show its region as a map of its own; back on the player's map nothing has changed.
 void ViewTheRegionFromAfar(Journey& journey, Server& server)
 {
-    const std::string regionID = MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
+    const std::string regionID =
+        MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Id;
     const Ref<Tavro::IMapRegionPOI> post = SignalPost(regionID, false);
     journey.Expect(bool(post), "the region's signal post on the player's map");
     const int reveals = server.Count(Protos::Method::REVEAL_GAME_REGION);

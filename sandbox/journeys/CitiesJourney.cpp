@@ -51,6 +51,15 @@ bool IsTheCityShown()
     return false;
 }
 
+/// A jump of thousands of kilometres is far too fast for the server's spawns: the passenger goes on.
+void AnswerASpeedWarning(Journey& journey)
+{
+    if (!Sight::ShowsText(SPEED_WARNING))
+        return;
+    journey.Tap(PASSENGER);
+    journey.WaitForNoText(SPEED_WARNING);
+}
+
 /// The phone jumps to the middle of the city, which the server now draws, and the map follows it; seen from above.
 void Visit(Journey& journey, const std::string& city)
 {
@@ -59,11 +68,7 @@ void Visit(Journey& journey, const std::string& city)
     journey.GetDevice().Location().MoveTo(centre.Latitude, centre.Longitude);
     journey.WaitFor("the map at " + city, [&] { return IsTheViewAt(centre); });
     FirstLaunch::WaitForTheTown(journey);
-    // A jump of thousands of kilometres is far too fast for the server's spawns.
-    if (Sight::ShowsText(SPEED_WARNING)) {
-        journey.Tap(PASSENGER);
-        journey.WaitForNoText(SPEED_WARNING);
-    }
+    AnswerASpeedWarning(journey);
     journey.Expect(IsTheCityShown(), "the map to show some of " + city);
 
     const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
@@ -73,6 +78,7 @@ void Visit(Journey& journey, const std::string& city)
     });
     FirstLaunch::WaitForTheTown(journey);
     journey.RunSeconds(1);
+    AnswerASpeedWarning(journey);
     journey.Screenshot(city);
     journey.Tap(MapScreen::RECENTER);
     journey.WaitFor("the close view", [&] {

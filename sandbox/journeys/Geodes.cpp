@@ -72,12 +72,14 @@ Vector2 WhereTheGeodeIs()
 
 VertexProto TheRegionsCentre()
 {
-    return {.LatDegrees = DeviceLocation::Home().Latitude + NORTH_DEGREES, .LngDegrees = DeviceLocation::Home().Longitude};
+    return {.LatDegrees = DeviceLocation::Home().Latitude + NORTH_DEGREES,
+            .LngDegrees = DeviceLocation::Home().Longitude};
 }
 
 VertexProto NearThePhone()
 {
-    return {.LatDegrees = DeviceLocation::HOME_LATITUDE, .LngDegrees = DeviceLocation::HOME_LONGITUDE - WEST_DEGREES};
+    return {.LatDegrees = DeviceLocation::Home().Latitude,
+            .LngDegrees = DeviceLocation::Home().Longitude - WEST_DEGREES};
 }
 
 } // namespace

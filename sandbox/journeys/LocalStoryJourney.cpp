@@ -30,8 +30,8 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceALocalStory(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, STORY,
-                             0, BESIDE_THE_PHONE);
+    Spawns::PlaceALocalStory(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
+                             STORY, 0, BESIDE_THE_PHONE);
     journey.WaitFor("the story's character on the map", [] {
         const auto npc = TheStoryCharacter();
         return npc && npc->Model() && npc->RegionID() == Spawns::LocalStoryRegionId(STORY);

@@ -30,6 +30,7 @@ using Tavro::LatLng;
 using Tavro::MapCameraState;
 using Tavro::TouchCameraPanInputHandler;
 
+constexpr double METRES_PER_DEGREE = 111'320;
 /// Far enough that the map's origin moves under the view.
 constexpr double PAN_METERS = 6000;
 /// Back within the city's survey, which reaches some 1,400 m north of home in San Francisco, and not so near home
@@ -73,7 +74,9 @@ void DragAndCoast(Journey& journey)
 {
     const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
     const Vector3 before = PanAnchor();
-    DragNorth(journey, 0.2);
+    // A short flick: a long one coasts past the city's ground.
+    const Vector2 size = Screen::Size();
+    journey.DragAt({size.x / 2, size.y * 0.85f}, {size.x / 2, size.y * 0.72f}, 0.2);
     journey.RunFrames(2);
     const Vector3 released = PanAnchor();
     journey.Expect(Distance(before, released) > 1, "the drag to move the view");
@@ -83,6 +86,10 @@ void DragAndCoast(Journey& journey)
     journey.Expect(Distance(released, PanAnchor()) > 0.5f, "the view to coast past where the finger let go");
     // The view came to rest over ground whose tiles it has only now asked for.
     FirstLaunch::WaitForTheTown(journey);
+    const double north = (MapScreen::Resolve<Tavro::IMapManager>()->WorldToGeoPosition(PanAnchor()).Latitude
+                          - DeviceLocation::Home().Latitude)
+                         * METRES_PER_DEGREE;
+    journey.Expect(north < BACK_METERS, fmt::format("the view to rest over the city, not {:.0f} m north", north));
     journey.Screenshot("dragged");
 }
 
@@ -94,7 +101,7 @@ void PanFarAway(Journey& journey)
     const LatLng home{DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude};
     const auto metersFromHome = [&] {
         const LatLng there = map->WorldToGeoPosition(PanAnchor());
-        return (there.Latitude - home.Latitude) * 111'320.0;
+        return (there.Latitude - home.Latitude) * METRES_PER_DEGREE;
     };
     const Tavro::Vector3D offsetBefore = map->MapSpaceOffset();
     // Each drag moves the view about as far, also the one in which the origin moves.

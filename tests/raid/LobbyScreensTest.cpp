@@ -250,8 +250,8 @@ TEST_F(LobbyScreensTest, TheLobbyPollsAgainOnlyAnIntervalAfterEachReply)
 
 TEST_F(LobbyScreensTest, TheKeypadKeepsTheLastThreeValuesAndAWrongCodeShowsTheNoticeAndMayBeTriedAgain)
 {
-    const Protos::Map::ClientMapObjectProto region =
-        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
+    const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
+        Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
     const MapObjectInfo poi(region.Id, VertexProtoExtensions::ToLatLng(*region.Center));
     const auto keypad = Window().Present<JoinPrivateLobbyViewController>(
         false, {m_matchmaking.Get(), [poi](JoinPrivateLobbyViewController& screen) {

@@ -45,8 +45,8 @@ inline void InstallRaidServices(Container& container)
 /// The raid of the phone's home region on that server, as the map has it.
 inline MapRaidData HomeRaidOn(Sandbox::Server& server)
 {
-    const Protos::Map::ClientMapObjectProto region =
-        Sandbox::MapObjects::RegionAt(Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
+    const Protos::Map::ClientMapObjectProto region = Sandbox::MapObjects::RegionAt(
+        Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude);
     const auto& info = *server.State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
     Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
     return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);

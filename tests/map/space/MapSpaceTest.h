@@ -24,7 +24,8 @@ class MapSpaceTest : public RPCTest {
 public:
     /// One world unit is some 1.1 m at home.
     static constexpr float SCALE = 6000;
-    static inline const LatLng HOME{Sandbox::DeviceLocation::Home().Latitude, Sandbox::DeviceLocation::Home().Longitude};
+    static inline const LatLng HOME{Sandbox::DeviceLocation::Home().Latitude,
+                                    Sandbox::DeviceLocation::Home().Longitude};
 
 protected:
     /// `settings` are the map settings' fields as content writes them, without braces.

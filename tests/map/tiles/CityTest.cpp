@@ -234,9 +234,10 @@ TEST_F(CityTest, EveryCityOfTheSurveysDrawsAtItsOwnPlaceAndSize)
 
         // From the survey's level to the game's deepest, a tile holds what its four quarters hold together: each
         // level draws the same ground at the same place and size. Seen from the middle of the survey's fullest tile.
-        const auto& [fullest, tile] = *std::ranges::max_element(
-            city.Survey(), {}, [](const auto& entry) { return entry.second.Shapes.size(); });
-        const double surveyArea = AreaOf(tile, MapLayer::LANDUSE, city.Zoom()) + AreaOf(tile, MapLayer::WATER, city.Zoom());
+        const auto& [fullest, tile] =
+            *std::ranges::max_element(city.Survey(), {}, [](const auto& entry) { return entry.second.Shapes.size(); });
+        const double surveyArea =
+            AreaOf(tile, MapLayer::LANDUSE, city.Zoom()) + AreaOf(tile, MapLayer::WATER, city.Zoom());
         ASSERT_GT(surveyArea, 0);
         for (int32_t level = city.Zoom(); level < 18; ++level) {
             SCOPED_TRACE(level);
@@ -296,7 +297,8 @@ TEST(CitySurveyTest, MalformedTilesAreRefusedByName)
     EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), AllOf(HasSubstr("15-1-2.mvt is malformed"), HasSubstr("wire")));
     Engine::Files::Remove(folder / "15-1-2.mvt");
     Engine::Files::Write(folder / "15-1-2.mvt.gz", Hex("1f 8b 08 00 00 00 00 00 00 03 ff ff"));
-    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), AllOf(HasSubstr("15-1-2.mvt.gz is malformed"), HasSubstr("gzip")));
+    EXPECT_THAT(ErrorOf([&] { City::Load(folder); }),
+                AllOf(HasSubstr("15-1-2.mvt.gz is malformed"), HasSubstr("gzip")));
     Engine::Files::Write(folder / "14-1-2.mvt", Bytes());
     EXPECT_THAT(ErrorOf([&] { City::Load(folder); }), HasSubstr("is of level 15, the others of 14"));
     Engine::Files::RemoveAll(folder);

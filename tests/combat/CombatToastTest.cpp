@@ -175,5 +175,27 @@ TEST_F(CombatToasts, AnEnergyGainLandsWithTheLatestEnergyAndEffectsFollowTheirUp
         info->GetCombatantViews(false).StatusEffectsView->TryGetStatusEffectView(gained.Character.StatusEffects[0]));
 }
 
+TEST_F(CombatToasts, AStackOfOneCardsEffectsThatDidNotChangeGetsNoToastAndOneMoreInTheStackDoes)
+{
+    const auto info = Place<CombatInfoViewController>(R"({"from": "@builtin/combat/CombatInfo"})");
+    CombatPlayer before("ada");
+    before.Character.Stats = CombatCharacterStats(100, 100);
+    // The same corroding card played twice: two effects of one identity, with different turns left.
+    before.Character.StatusEffects = {CombatStatusEffect(Type::Corrode, 1, 5), CombatStatusEffect(Type::Corrode, 2, 5)};
+    CombatPlayer stacked = before;
+    stacked.Character.StatusEffects.emplace_back(Type::Corrode, 3, 5);
+    const auto fire = [&](const CombatPlayer& current, const CombatPlayer& previous) {
+        Bus().Fire(CombatantStatsDidUpdateSignal{std::make_shared<const CombatPlayer>(current),
+                                                 std::make_shared<const CombatPlayer>(previous)});
+    };
+
+    fire(before, before); // An update that changed nothing about the effects, such as a team-mate's strike.
+    EXPECT_EQ(info->QueuedCount(), 1u); // Only the list itself.
+    fire(stacked, before);
+    EXPECT_EQ(info->QueuedCount(), 3u); // And the third of the stack, new, with its toast.
+    RunSeconds(8);
+    EXPECT_EQ(info->QueuedCount(), 0u);
+}
+
 } // namespace
 } // namespace Tavro

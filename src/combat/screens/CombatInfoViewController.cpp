@@ -24,15 +24,21 @@ struct EffectChange {
     std::optional<int32_t> turns;
 };
 
-EffectChange ChangeOf(const CombatStatusEffect& current, const std::vector<CombatStatusEffect>& previous)
+/// Effects of one identity (the same lasting card played twice) pair in order, each with the first previous one that
+/// no earlier effect took, so that a stack that did not change shows no change.
+EffectChange ChangeOf(const CombatStatusEffect& current, const std::vector<CombatStatusEffect>& previous,
+                      std::vector<bool>& taken)
 {
-    const auto found =
-        std::ranges::find_if(previous, [&](const CombatStatusEffect& effect) { return effect.ID() == current.ID(); });
-    if (found == previous.end())
+    size_t index = 0;
+    while (index < previous.size() && (taken[index] || previous[index].ID() != current.ID()))
+        ++index;
+    if (index == previous.size())
         return {current.Amount, current.RemainingTurns};
-    EffectChange change{.amount = current.Amount - found->Amount};
-    if (current.RemainingTurns && found->RemainingTurns)
-        change.turns = *current.RemainingTurns - *found->RemainingTurns;
+    taken[index] = true;
+    const CombatStatusEffect& found = previous[index];
+    EffectChange change{.amount = current.Amount - found.Amount};
+    if (current.RemainingTurns && found.RemainingTurns)
+        change.turns = *current.RemainingTurns - *found.RemainingTurns;
     return change;
 }
 
@@ -105,8 +111,9 @@ void CombatInfoViewController::OnSignalFired(const CombatantStatsDidUpdateSignal
 void CombatInfoViewController::QueueStatusToasts(bool isNpc, const std::vector<CombatStatusEffect>& current,
                                                  const std::vector<CombatStatusEffect>& previous)
 {
+    std::vector<bool> taken(previous.size(), false);
     for (const CombatStatusEffect& effect : current) {
-        const EffectChange change = ChangeOf(effect, previous);
+        const EffectChange change = ChangeOf(effect, previous, taken);
         if (change.amount < 1 && change.turns.value_or(0) < 1)
             continue;
         const CombatStatusEffect toastEffect(effect.Type, change.turns, change.amount);

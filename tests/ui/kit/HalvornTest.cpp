@@ -77,6 +77,19 @@ TEST_F(HalvornTest, FitsTheModelIntoASceneThatOnlyItsOwnCameraSees)
     EXPECT_FALSE(container);
 }
 
+TEST_F(HalvornTest, AResizedViewFilmsAtItsNewShapeWithoutRebuildingTheScene)
+{
+    Halvorn& view = ShowView();
+    const Ref<Transform> target = view.Target();
+    RectTransform::Of(view).SetSize({120, 300});
+    RunFrames(2);
+    const Ref<RenderTexture>& texture = view.GetRenderTexture();
+    EXPECT_EQ(texture->Width(), 120);
+    EXPECT_EQ(texture->Height(), 300);
+    EXPECT_EQ(view.ImageComponent().GetTexture(), view.TargetCamera()->targetTexture);
+    EXPECT_EQ(view.Target(), target);
+}
+
 TEST_F(HalvornTest, ScenesStandApartAndGapsAreNotReused)
 {
     Show(ViewOf("A") + "," + ViewOf("B") + "," + ViewOf("C", "", R"("active": false,)"));

@@ -146,6 +146,15 @@ void Halvorn::OnUpdate()
 {
     if (!m_started)
         return;
+    // A layout that resized the view (a tab shown, a list grown) gets a texture of the new shape, instead of the old
+    // picture stretched over it.
+    if (m_renderTexture && m_textureSize && MeasuredTextureSize() != *m_textureSize) {
+        Destroy(std::exchange(m_renderTexture, nullptr));
+        m_textureSize.reset();
+        UpdateDisplay(true);
+        m_timeSinceLastRender = 0;
+        return;
+    }
     m_timeSinceLastRender += Time::UnscaledDeltaTime();
     if (m_limitFrameRate && m_timeSinceLastRender < TimeBetweenFrames())
         return;
@@ -312,9 +321,14 @@ Vector2 Halvorn::TextureSize()
         return *m_textureSize;
     if (!Target())
         return Vector2::One();
+    return m_textureSize.emplace(MeasuredTextureSize());
+}
+
+Vector2 Halvorn::MeasuredTextureSize() const
+{
     const Vector2 rect = GetRectTransform().Size();
     const Vector2 size = Vector2{std::abs(std::floor(rect.x)), std::abs(std::floor(rect.y))} * m_renderScale;
-    return m_textureSize.emplace(size.x == 0 || size.y == 0 ? FALLBACK_TEXTURE_SIZE : size);
+    return size.x == 0 || size.y == 0 ? FALLBACK_TEXTURE_SIZE : size;
 }
 
 const Ref<RenderTexture>& Halvorn::GetRenderTexture()

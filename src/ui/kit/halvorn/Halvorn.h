@@ -121,6 +121,8 @@ private:
     }
 
     Ref<Transform> Source() const;
+    /// The texture's size for the view's rectangle as it is now.
+    Vector2 MeasuredTextureSize() const;
     void ShowScene();
     void ScheduleUpdateDisplay(bool instantRender);
     void BeginColorOperation();

@@ -40,8 +40,8 @@ struct AddedTinkrelKinds {
     OrderedMap<int32_t, Protos::Tinkrel::TinkrelV3Type> cardOf;
 };
 
-/// The shards that reach each level from the one below it; level 1 needs none.
-inline constexpr int32_t TINKREL_SHARD_REQUIREMENTS[] = {0, 3, 5};
+/// The shards that reach each level from the one below it; the first shard collected brings a companion to level 1.
+inline constexpr int32_t TINKREL_SHARD_REQUIREMENTS[] = {1, 3, 5};
 /// Quorite for each level-up, from level 1 and from level 2.
 inline constexpr int32_t TINKREL_LEVEL_UP_QUORITE[] = {30, 60};
 

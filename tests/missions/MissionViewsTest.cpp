@@ -1,6 +1,8 @@
 #include "missions/screens/MissionViews.h"
 #include "engine/ui/draw/Image.h"
+#include "missions/chat/ChatBubbleCells.h"
 #include "protocol/mission/Mission.h"
+#include "signals/MissionSignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 
@@ -52,6 +54,40 @@ TEST_F(MissionRequirementRowTest, AnObjectiveWithoutTextShowsTheMissionsAndAnEnd
                        mission);
     EXPECT_EQ(text("Text"), "ID_OBJECTIVE");
     EXPECT_EQ(fill(), 1) << "clamped";
+}
+
+TEST_F(MissionRequirementRowTest, AChatMissionCardAnnouncesOnlyAMissionThatIsStillNewAndKeepsItsMarkOnceTurnedIn)
+{
+    const Ref<ChatMissionBubbleCellView> cell = Place<ChatMissionBubbleCellView>(R"({
+        "ChatMissionBubbleCellView": {"m_bubbleButton": "Card", "m_titleTextView": "Title", "m_descriptionTextView": "Description",
+            "m_newMissionBannerDescTextViewc": "Banner", "m_turnInButton": "TurnIn", "m_avatarButton": "Card",
+            "m_avatarImage": "Card", "m_hasMissionIndicator": "Indicator"},
+        "children": {
+            "Card": {"Image": {}, "Button": {}, "Tavro.UIButton": {"m_textView": null}},
+            "TurnIn": {"Image": {}, "Button": {}, "Tavro.UIButton": {"m_textView": null}},
+            "Title": {"Label": {}, "UITextView": {}}, "Description": {"Label": {}, "UITextView": {}},
+            "Banner": {"Label": {}, "UITextView": {}}, "Indicator": {}}})");
+    using State = Protos::Mission::MissionProto::Types::MissionState;
+    const auto shown = [&](std::string_view name) { return Find(*cell, name)->IsActiveSelf(); };
+    const auto title = [&] { return Find(*cell, "Title")->GetComponent<Nerin::UITextView>()->GetText(); };
+
+    cell->ConfigureView(State::ACTIVE, MissionDisplay(MissionDisplayProto{.MissionId = 7, .Title = "ID_CRATE"}),
+                        nullptr);
+    EXPECT_TRUE(shown("Banner"));
+    EXPECT_EQ(title(), "ID_CRATE");
+
+    cell->ConfigureView(State::SUCCESS,
+                        MissionDisplay(MissionDisplayProto{.MissionId = 7, .Title = "ID_CRATE", .Completed = true}),
+                        nullptr);
+    EXPECT_FALSE(shown("Banner")) << "not new once done";
+    EXPECT_TRUE(shown("TurnIn"));
+    EXPECT_FALSE(shown("Indicator"));
+
+    cell->OnSignalFired(MissionDidTurnInSignal{.MissionID = 7});
+    EXPECT_EQ(title(), "ID_MESSAGES_MISSION_COMPLETED");
+    EXPECT_FALSE(shown("Banner"));
+    EXPECT_FALSE(shown("TurnIn"));
+    EXPECT_TRUE(shown("Indicator")) << "the mark stands where the turn-in button stood";
 }
 
 } // namespace

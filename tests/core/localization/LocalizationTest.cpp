@@ -1,3 +1,4 @@
+#include "core/localization/ChosenLanguageMark.h"
 #include "core/localization/LanguageUtilities.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizedTextMesh.h"
@@ -83,6 +84,18 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndOutlastARestart)
     EXPECT_EQ(Localized("ID_LOADING_INIT"), "Vorbereitung");
     EXPECT_TRUE(m_manager->HasCachedBundle("strings_core", urls.at(0).Checksum));
     EXPECT_FALSE(m_manager->HasCachedBundle("strings_core", "newer"));
+}
+
+TEST_F(LocalizationTest, ALanguagesMarkShowsWhileItIsTheChosenOne)
+{
+    const auto mark = Instantiate(Content::Parse<ChosenLanguageMark>(
+        R"({"ChosenLanguageMark": {"m_language": "LANGUAGE_DEBUG", "m_mark": "Chosen"}, "children": {"Chosen": {}}})"));
+    const SceneObject& chosen = mark->GetTransform().Find("Chosen")->GetSceneObject();
+    EXPECT_FALSE(chosen.IsActiveSelf());
+    m_manager->SetLanguage(Language::LANGUAGE_DEBUG);
+    EXPECT_TRUE(chosen.IsActiveSelf());
+    m_manager->SetLanguage(Language::LANGUAGE_UNSET);
+    EXPECT_FALSE(chosen.IsActiveSelf());
 }
 
 TEST_F(LocalizationTest, ASetEndsWhateverGoesWrongAndARetryFetchesWhatFailedToDownload)

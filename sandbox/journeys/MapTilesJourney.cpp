@@ -129,13 +129,13 @@ void ExpectNearestFirst(Journey& journey, const std::vector<uint64_t>& announced
 }
 
 /// Drags the ground down the screen, which moves the camera back and the view with it; or, with `back`, up again.
+/// One drag goes some hundreds of metres: the camera sees far ahead, and a longer walk would see past the survey.
 void Drag(Journey& journey, bool back = false)
 {
     const Vector2 size = Screen::Size();
     const Vector2 near{size.x / 2, size.y * 0.3f};
     const Vector2 far{size.x * 0.6f, size.y * 0.7f};
-    for (int drag = 0; drag < 2; ++drag)
-        journey.DragAt(back ? far : near, back ? near : far, 0.5);
+    journey.DragAt(back ? far : near, back ? near : far, 0.5);
 }
 
 void Look(Journey& journey, std::string_view screenshot)

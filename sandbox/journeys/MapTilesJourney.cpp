@@ -100,6 +100,10 @@ Ref<BundleArchive> OpenMapScene(Journey& journey)
     journey.Expect(request.Result() == BundleResult::Success,
                    "the map scene's bundle to download: " + request.ErrorText());
     const Ref<BundleArchive> archive = request.Archive();
+    // The sample world starts where its content says, in San Francisco: the journey starts it at the phone, in
+    // whichever city the sandbox shows.
+    const auto home = DeviceLocation::Home();
+    archive->Load<TileManager>("TileManager")->defaultLocation = {home.Latitude, home.Longitude};
 
     const SceneOperation load = Scenes::LoadAsync("KitMap");
     journey.WaitFor("the map scene", [&] { return load.IsDone(); });

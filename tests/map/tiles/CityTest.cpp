@@ -167,9 +167,10 @@ bool MeshesSafely(const MapTile& tile, bool isSmoothed)
 TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
 {
     using enum FeatureKind;
-    const std::pair<std::string_view, std::vector<FeatureKind>> surveys[] = {
+    const std::map<std::string, std::vector<FeatureKind>, std::less<>> kindsOf = {
         {"bangkok", {MAJOR_ROAD, MINOR_ROAD, CANAL, RIVER, GRASS, FARMLAND, WATER}},
         {"chicago", {MAJOR_ROAD, MINOR_ROAD, RAILWAY, PARK, RIVER}},
+        {"compressed", {MAJOR_ROAD, MINOR_ROAD, PARK, PITCH, CANAL}},
         {"nepal", {MINOR_ROAD, FOREST, FARMLAND, GLACIER, GRASS, STREAM, RIVER}},
         {"norway", {MAJOR_ROAD, FARMLAND, GRASS, FOREST, WATER}},
         {"osm-qa-astana", {HIGHWAY, MAJOR_ROAD, MINOR_ROAD, PATH, RAILWAY, GRASS, FOREST, WATER, RIVER}},
@@ -177,8 +178,15 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
         {"sanfrancisco", {MAJOR_ROAD, MINOR_ROAD, PATH, PARK, WATER}},
         {"uruguay", {MAJOR_ROAD, FOREST, FARMLAND, GRASS, RIVER}},
     };
-    for (const auto& [name, kinds] : surveys) {
+    // Every folder of the package, so that none is left out.
+    std::vector<std::string> listed;
+    for (const auto& [name, kinds] : kindsOf)
+        listed.push_back(name);
+    EXPECT_THAT(City::Names(), UnorderedElementsAreArray(listed));
+    for (const std::string& name : City::Names()) {
         SCOPED_TRACE(name);
+        const auto kinds = kindsOf.find(name);
+        ASSERT_NE(kinds, kindsOf.end());
         const City city = City::Load(City::SurveysFolder() / name);
         std::set<FeatureKind> found;
         size_t buildings = 0;
@@ -202,7 +210,7 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
             }
             buildings += FeaturesOf<BuildingFeature>(*v2->Tile, MapLayer::BUILDINGS).size();
         }
-        EXPECT_THAT(found, IsSupersetOf(kinds));
+        EXPECT_THAT(found, IsSupersetOf(kinds->second));
         if (name.starts_with("osm-qa") || name == "sanfrancisco")
             EXPECT_GT(buildings, 1000);
     }

@@ -35,10 +35,11 @@ namespace Tavro {
 
 namespace {
 
+/// A part that is not shown gives up its room too, so that the region's panel closes up round what it shows.
 void SetShown(const Ref<Nerin::UIView>& view, bool isShown)
 {
     if (view)
-        view->SetHidden(!isShown);
+        view->GetSceneObject().SetActive(isShown);
 }
 
 /// Whether a details reply is one that a beacon's view takes: it succeeded, with details of that region.

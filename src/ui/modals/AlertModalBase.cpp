@@ -12,6 +12,7 @@ void AlertModalBase::Describe(TypeBuilder<AlertModalBase>& type)
 
 void AlertModalBase::Answer(const Callback<>& callback, bool isPersistent)
 {
+    // Taps during the fade-out would run contradicting callbacks or send a request twice.
     if (m_isAnswered)
         return;
     m_isAnswered = !isPersistent;

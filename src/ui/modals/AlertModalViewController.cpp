@@ -58,6 +58,7 @@ void AlertModalViewController::Prepare(Options options)
     m_descriptionTextView->SetText(m_options.Description);
     if (!m_options.ConfirmButtonText.empty()) {
         m_confirmButton->SetText(m_options.ConfirmButtonText);
+        // A dangerous alert's confirm is the one that shows, so it too must say what it does, such as "Update".
         m_dangerousConfirmButton->SetText(m_options.ConfirmButtonText);
     }
     if (!m_options.CancelButtonText.empty())

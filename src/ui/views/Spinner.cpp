@@ -16,6 +16,7 @@ void Spinner::Describe(TypeBuilder<Spinner>& type)
 
 void Spinner::Show()
 {
+    // A new busy spell must not vanish under the hide that the last one asked for.
     m_delayedHide.Cancel();
     m_spinner->SetActive(true);
     m_startTime = Time::Now();

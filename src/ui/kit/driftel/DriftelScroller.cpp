@@ -259,6 +259,7 @@ void DriftelScroller::SpringBack(float seconds)
 void DriftelScroller::AdvanceAutoScroll()
 {
     const float duration = m_autoScrollState.Duration;
+    // The curves run on past their end, so a late last frame would leave a snapped list off its item.
     const float elapsed = std::min(Time::UnscaledNow() - m_autoScrollState.StartTime, duration);
     const float position = Math::LerpUnclamped(m_scrollStartPosition, m_autoScrollState.EndPosition,
                                                m_autoScrollState.EasingFunction(elapsed, duration));

@@ -28,6 +28,7 @@ void HalvornLight::OnDisable()
     m_halvorn->OnUpdateTarget() -= {this, &HalvornLight::Refresh};
     if (m_lightObject) {
         m_lightObject->SetEnabled(false);
+        // Asked of the view itself, since a disabled light schedules nothing and the picture would keep it.
         m_halvorn->Render();
     }
 }

@@ -67,8 +67,6 @@ constexpr double DRAG_SECONDS = 0.8;
 constexpr int QUICK_TAPS = 2;
 /// Up the list, by less than its height, so that no year is passed unseen.
 constexpr float DRAG_PIXELS = 180;
-/// A year in the open list.
-constexpr const char* YEARS = "Year/List/Items/DropdownItem(Clone)";
 
 void Picture(Journey& journey, bool takesScreenshots, std::string_view name)
 {
@@ -97,17 +95,6 @@ void AcceptWithQuickTaps(Journey& journey)
     journey.WaitForText(PRIVACY);
     journey.RunSeconds(FADE_SECONDS);
     journey.Expect(Sight::ShowsText(PRIVACY), "the privacy policy to wait for a tap of its own");
-}
-
-/// The back key closes the open list of years, and nothing more.
-void BackClosesTheYears(Journey& journey)
-{
-    journey.Tap("Date/Year");
-    journey.RunSeconds(FADE_SECONDS);
-    journey.Expect(Sight::TapPoint(YEARS).has_value(), "the list of years to be open");
-    journey.Back();
-    journey.RunSeconds(FADE_SECONDS);
-    journey.Expect(!Sight::TapPoint(YEARS) && Sight::ShowsText(AGE_GATE), "the back key to close the list of years");
 }
 
 /// Waits a moment for a tip with that text; gives whether it came.
@@ -320,7 +307,6 @@ void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder)
 {
     ConfirmTheTips(journey);
     BackStaysOn(journey, AGE_GATE);
-    BackClosesTheYears(journey);
     ChooseBirthYear(journey, "1990");
     Picture(journey, takesScreenshots, "age-gate");
     journey.Tap("Continue");

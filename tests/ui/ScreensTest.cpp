@@ -2,7 +2,6 @@
 #include "signals/UISignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
-#include "ui/dropdowns/UIDropdownView.h"
 #include "ui/navigation/BaseNavigationViewController.h"
 #include "ui/navigation/MainNavigationController.h"
 #include "ui/screens/UIManager.h"
@@ -135,28 +134,6 @@ TEST_F(ScreensTest, TheBackKeyClimbsAsFarAsTheFlagsAllow)
     Open("", outer)->DismissRecursively();
     RunSeconds(FADE_SECONDS);
     EXPECT_FALSE(outer);
-}
-
-TEST_F(ScreensTest, TheBackKeyFirstClosesAnOpenDropdownOfTheScreenOrOneAroundIt)
-{
-    // As on the age gate, which the back key may not leave; an inner screen stands on top of the stack.
-    const auto outer = Open(R"("m_allowAndroidBackDismiss": false)");
-    const auto dropdown = Instantiate(Content::Parse<UIDropdownView>(R"({"from": "@builtin/style/Dropdown"})"),
-                                      Ref(&outer->GetTransform()));
-    dropdown->Configure({"Ash", "Birch"}, 0, true);
-    RunFrames(2);
-    Tap(*dropdown);
-    const auto inner = Open("", outer);
-    ASSERT_TRUE(dropdown->IsOpen());
-
-    PressBack();
-    EXPECT_FALSE(dropdown->IsOpen());
-    EXPECT_TRUE(inner);
-    PressBack();
-    EXPECT_FALSE(inner);
-    PressBack();
-    EXPECT_TRUE(outer);
-    EXPECT_FALSE(dropdown->IsOpen());
 }
 
 TEST_F(ScreensTest, AHardResetClosesWhatOpenedSinceTheLastChangeOfState)

@@ -30,7 +30,6 @@ void UIDropdownView::OnStart()
 {
     UIButton::OnStart();
     m_dropdownListView->SetHidden(true);
-    m_isOpen = false;
     ConfigureRoundedCorners();
     GenerateItems();
 }
@@ -60,19 +59,10 @@ std::optional<std::string> UIDropdownView::SelectedValue() const
 void UIDropdownView::DidTap()
 {
     const Callback<> onFaded(this, &UIDropdownView::ConfigureRoundedCorners);
-    m_isOpen = m_dropdownListView->Hidden();
-    if (m_isOpen)
+    if (m_dropdownListView->Hidden())
         m_dropdownListView->FadeIn(DEFAULT_FADE_SECONDS, onFaded);
     else
         m_dropdownListView->FadeOut(DEFAULT_FADE_SECONDS, onFaded);
-}
-
-void UIDropdownView::Close()
-{
-    // Not by the list's opacity: a list that has only begun to fade in still reads as hidden.
-    if (!std::exchange(m_isOpen, false))
-        return;
-    m_dropdownListView->FadeOut(DEFAULT_FADE_SECONDS, {this, &UIDropdownView::ConfigureRoundedCorners});
 }
 
 void UIDropdownView::DidSelectItem(int index)

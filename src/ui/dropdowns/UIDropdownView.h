@@ -22,10 +22,6 @@ public:
     /// Changes only the button's text.
     void SetSelectedIndex(int index);
     std::optional<std::string> SelectedValue() const;
-    /// Whether the list is open or opening.
-    bool IsOpen() const { return m_isOpen; }
-    /// Fades the list out, if it is open; the back key closes it so.
-    void Close();
 
     Event<int> DidSelect;
 
@@ -48,7 +44,6 @@ private:
     std::vector<std::string> m_items;
     int m_selectedIndex = 0;
     std::vector<Ref<UIDropdownItemView>> m_itemCells;
-    bool m_isOpen = false;
 };
 
 } // namespace Tavro

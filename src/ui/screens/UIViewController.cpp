@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "ui/dropdowns/UIDropdownView.h"
 #include "ui/modals/AlertModalViewController.h"
 
 namespace Tavro {
@@ -96,12 +95,6 @@ void UIViewController::BackDismiss()
 
 bool UIViewController::CloseOpenPanel()
 {
-    for (const Ref<UIDropdownView>& dropdown : GetComponentsInChildren<UIDropdownView>()) {
-        if (dropdown->IsOpen()) {
-            dropdown->Close();
-            return true;
-        }
-    }
     const Ref<UIViewController> enclosing = EnclosingController();
     return enclosing && enclosing->CloseOpenPanel();
 }

@@ -22,8 +22,8 @@ public:
     void ViewWillDisappear() override;
 
     virtual void BackDismiss();
-    /// Closes what this screen, or one that encloses it, has open over itself, such as a dropdown's list, and says
-    /// whether there was anything. The back key closes that first, also on a screen that it may not dismiss.
+    /// Closes what this screen, or one that encloses it, has open over itself, such as a web page, and says whether
+    /// there was anything. The back key closes that first, also on a screen that it may not dismiss.
     virtual bool CloseOpenPanel();
     /// Dismisses this controller and passes the back key on to the enclosing one.
     void BackDismissRecursively();

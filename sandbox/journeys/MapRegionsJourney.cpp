@@ -5,6 +5,7 @@
 #include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/cells/VoronoiTile.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
@@ -15,6 +16,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,12 @@ struct Crossings final : Tavro::ISignalListener<Tavro::PlayerAvatarDidExitRegion
     }
     std::vector<std::string> heard;
 };
+
+/// How often the lightning that strikes the signal posts has been heard.
+long LightningHeard(Journey& journey)
+{
+    return std::ranges::count(journey.GetDevice().Get<DeviceAudio>().Played(), "event:/SFX/LightningStrike");
+}
 
 std::string CurrentRegion()
 {
@@ -104,6 +112,11 @@ void Play(Journey& journey)
     journey.Expect(crossings.heard == expected, "the border to be told as exit, will-enter, did-enter, not: "
                                                     + fmt::format("{}", fmt::join(crossings.heard, ", ")));
     journey.Screenshot("next-region");
+
+    // The lightning that strikes the region's signal post is heard while the player is in the region.
+    const long heard = LightningHeard(journey);
+    journey.WaitFor("the lightning on the post of the region to be heard",
+                    [&] { return LightningHeard(journey) > heard; });
 }
 
 const Script SCRIPT("Walks the avatar from its region across the border into the next", &Play);

@@ -16,7 +16,7 @@ void LightningStrikeAudioHandler::Describe(TypeBuilder<LightningStrikeAudioHandl
         .Field<&LightningStrikeAudioHandler::m_poi>()
         .Field<&LightningStrikeAudioHandler::m_lightningEventName>()
         .Field<&LightningStrikeAudioHandler::m_minEventFrequency>()
-        .Inject(&LightningStrikeAudioHandler::m_audioAssetManager);
+        .Inject(&LightningStrikeAudioHandler::m_audioAssetManager, Optional);
 }
 
 void LightningStrikeAudioHandler::OnSignalFired(const PlayerAvatarDidEnterRegionSignal& signal)

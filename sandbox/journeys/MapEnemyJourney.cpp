@@ -9,10 +9,13 @@
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/Spawns.h"
+
+#include <algorithm>
 
 namespace Sandbox {
 
@@ -59,6 +62,11 @@ void Play(Journey& journey)
     journey.Tap(MapScreen::PING);
     journey.WaitFor("the ping to reveal the enemy, and its unknown look to play out",
                     [] { return IsTappable(*TheEnemy()); });
+    // Its rise ends in a thud, which its animation sounds.
+    journey.WaitFor("the enemy to land with a thud", [&] {
+        const auto& played = journey.GetDevice().Get<DeviceAudio>().Played();
+        return std::ranges::find(played, "event:/SFX/MapCharacterLand") != played.end();
+    });
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
 

@@ -9,7 +9,7 @@ namespace Tavro {
 
 void AnimationAudioEventListener::Describe(TypeBuilder<AnimationAudioEventListener>& type)
 {
-    type.Inject(&AnimationAudioEventListener::m_audioAssetManager)
+    type.Inject(&AnimationAudioEventListener::m_audioAssetManager, Optional)
         .Field<&AnimationAudioEventListener::m_use3DAudioParameters>()
         .Method<&AnimationAudioEventListener::TriggerAudioEvent>();
 }

@@ -11,6 +11,7 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/CrossGameSocial.h"
 #include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Gifting.h"
@@ -67,6 +68,9 @@ std::string MeetOsk(Server& server, const std::string& player)
 {
     const std::string osk = FriendsSteps::AccountOf(server, "osk");
     FriendsSteps::Name(server, "osk", "OskVale");
+    // Osk has played, so a robot stands on the profile beside the level.
+    server.GetAccount(osk)->Get<CharacterLoadoutsState>().buddy = {
+        .Exists = true, .Character = Protos::Common::Character::CHARACTER_IRISA};
     server.GetAccount(osk)->Get<FriendshipState>().outgoing.push_back(player);
     server.GetAccount(player)->Get<FriendshipState>().incoming.push_back(osk);
     return osk;

@@ -63,6 +63,9 @@ void Play(Journey& journey)
         "the server to grant both levels");
     journey.Tap("Collect");
 
+    // The robot's first level-up brings its tip over the rewards: read first, it leaves them uncovered for the picture.
+    journey.WaitForText("Level up!");
+    journey.Expect(FirstLaunch::ConfirmTheTipIfItComes(journey, "Level up!"), "the robot level-up's tip to close");
     Rewards::WaitForTheRewards(journey, "rewards");
     const auto cells = Scenes::FindComponents<Tavro::LootBoxRewardCell>();
     // The levels' points are the level-up's own cell; the chest's are loot, in a cell of their own.
@@ -75,8 +78,6 @@ void Play(Journey& journey)
                                                 })
                               == 1,
                    "the levels' upgrade points once, in the level-up's own cell, and the chest's among the loot");
-    journey.WaitForText("Level up!"); // The robot level-up's tip, after the first level-up's rewards.
-    journey.Tap("FTUE Modals/IconModal/Body/Confirm");
     journey.Tap("Upgrade a socket");
     journey.WaitFor("the rewards screen to close",
                     [] { return Scenes::FindComponents<Tavro::RewardsViewController>().empty(); });

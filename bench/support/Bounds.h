@@ -20,7 +20,9 @@ struct Bound {
     bool byMedian = false; ///< The median repetition's figure rather than the best.
 };
 
-// Ratios compare CPU time, unless a benchmark asks for real or manual time, or a counter is named.
+// Ratios compare CPU time, unless a benchmark asks for real or manual time, or a counter is named. A judged ratio's
+// two benchmarks take turns, one short repetition each, and the median turn's ratio is judged, so
+// that both sides meet the same machine; a shown ratio divides the two benchmarks' best repetitions.
 Bound RatioAtMost(std::string benchmark, std::string baseline, double limit, std::string counter = {});
 Bound RatioAtLeast(std::string benchmark, std::string baseline, double limit, std::string counter = {});
 /// Shown beside the others, and never missed.

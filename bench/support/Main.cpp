@@ -12,7 +12,36 @@ namespace {
 /// Noise only ever adds time, so a bound that misses is measured again and the best times are kept.
 constexpr int MAX_ROUNDS = 3;
 
-/// Keeps every repetition's figures, and judges bounds by the best of them.
+/// A judged ratio's two sides take this many turns, one short repetition of each a turn.
+constexpr int TURNS = 21;
+constexpr std::string_view TURN_MIN_TIME = "0.01";
+
+/// Two sides timed as benchmarks of their own, each by its best repetition, each meet the machine's slow and fast
+/// stretches on their own, and their ratio says more of the machine than of the work. Taking turns, both sides of
+/// each turn meet the same machine, and the median turn's ratio is judged.
+bool InTurns(const Bound& bound)
+{
+    return bound.isJudged && !bound.baseline.empty();
+}
+
+std::string Title(const Bound& bound)
+{
+    return bound.benchmark + (bound.baseline.empty() ? "" : " : " + bound.baseline)
+           + (bound.counter.empty() ? "" : " (" + std::string(bound.byMedian ? "median " : "") + bound.counter + ")");
+}
+
+std::optional<double> MedianOf(std::vector<double> figures)
+{
+    if (figures.empty())
+        return std::nullopt;
+    const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
+    std::ranges::nth_element(figures, middle);
+    return *middle;
+}
+
+std::string PatternFor(const std::vector<std::string>& names);
+
+/// Keeps every repetition's figures, and judges bounds by the best of them, or a ratio by its median turn.
 class Results final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -25,8 +54,38 @@ public:
         }
     }
 
+    /// Times each side once, and keeps their ratio as one turn's. The sides open turns by turns, so that a machine
+    /// that slows or speeds up within a turn favours neither side.
+    void TakeTurn(const Bound& bound)
+    {
+        Turns& turns = m_turns[Title(bound)];
+        const bool isBaselineFirst = (turns.taken++ % 2) == 0;
+        const std::string& first = isBaselineFirst ? bound.baseline : bound.benchmark;
+        const std::string& second = isBaselineFirst ? bound.benchmark : bound.baseline;
+        const auto firstFigure = TimeOnce(first, bound.counter);
+        const auto secondFigure = firstFigure ? TimeOnce(second, bound.counter) : std::nullopt;
+        if (!secondFigure)
+            return;
+        const double figure = isBaselineFirst ? *secondFigure : *firstFigure;
+        const double baseline = isBaselineFirst ? *firstFigure : *secondFigure;
+        if (baseline <= 0)
+            return;
+        turns.ratios.push_back(figure / baseline);
+        turns.figures.push_back(figure);
+        turns.baselines.push_back(baseline);
+    }
+
+    bool HasFailed(const Bound& bound) const
+    {
+        return m_errors.contains(bound.benchmark) || m_errors.contains(bound.baseline);
+    }
+
     std::optional<double> Measured(const Bound& bound) const
     {
+        if (InTurns(bound)) {
+            const auto found = m_turns.find(Title(bound));
+            return found == m_turns.end() || HasFailed(bound) ? std::nullopt : MedianOf(found->second.ratios);
+        }
         const bool isCost = bound.isUpper || bound.counter.empty() || !bound.baseline.empty();
         const auto figure =
             bound.byMedian ? Median(bound.benchmark, bound.counter) : Best(bound.benchmark, bound.counter, isCost);
@@ -52,11 +111,36 @@ public:
             return "no such benchmark or counter";
         if (!bound.counter.empty())
             return {};
+        if (InTurns(bound)) {
+            const Turns& turns = m_turns.at(Title(bound));
+            return fmt::format("{:.4g} / {:.4g} us, median of {} turns", *MedianOf(turns.figures) * 1e6,
+                               *MedianOf(turns.baselines) * 1e6, turns.ratios.size());
+        }
         return fmt::format("{:.4g} / {:.4g} us", *Best(bound.benchmark, {}, true) * 1e6,
                            *Best(bound.baseline, {}, true) * 1e6);
     }
 
 private:
+    struct Turns {
+        int taken = 0;
+        std::vector<double> ratios;
+        std::vector<double> figures;
+        std::vector<double> baselines;
+    };
+
+    /// One repetition's figure, kept apart from the figures that other bounds judge.
+    std::optional<double> TimeOnce(const std::string& name, const std::string& counter)
+    {
+        m_turn.clear();
+        m_isTurn = true;
+        benchmark::RunSpecifiedBenchmarks(this, PatternFor(std::vector<std::string>{name}));
+        m_isTurn = false;
+        const auto found = m_turn.find({name, counter});
+        if (found == m_turn.end() || found->second.empty() || m_errors.contains(name))
+            return std::nullopt;
+        return std::ranges::min(found->second);
+    }
+
     void Record(const Run& run)
     {
         const benchmark::BenchmarkName& parts = run.run_name;
@@ -67,9 +151,10 @@ private:
         }
         const bool onClock = parts.time_type.ends_with("real_time") || parts.time_type.ends_with("manual_time");
         const double seconds = onClock ? run.real_accumulated_time : run.cpu_accumulated_time;
-        m_figures[{name, {}}].push_back(seconds / static_cast<double>(run.iterations));
+        auto& figures = m_isTurn ? m_turn : m_figures;
+        figures[{name, {}}].push_back(seconds / static_cast<double>(run.iterations));
         for (const auto& [counter, figure] : run.counters)
-            m_figures[{name, counter}].push_back(figure.value);
+            figures[{name, counter}].push_back(figure.value);
     }
 
     std::optional<double> Best(const std::string& name, const std::string& counter, bool isCost) const
@@ -83,37 +168,49 @@ private:
     std::optional<double> Median(const std::string& name, const std::string& counter) const
     {
         const auto found = m_figures.find({name, counter});
-        if (found == m_figures.end() || m_errors.contains(name) || found->second.empty())
+        if (found == m_figures.end() || m_errors.contains(name))
             return std::nullopt;
-        std::vector<double> figures = found->second;
-        const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
-        std::ranges::nth_element(figures, middle);
-        return *middle;
+        return MedianOf(found->second);
     }
 
-    std::map<std::pair<std::string, std::string>, std::vector<double>> m_figures;
+    using Figures = std::map<std::pair<std::string, std::string>, std::vector<double>>;
+    Figures m_figures;
+    Figures m_turn;
+    bool m_isTurn = false;
+    std::map<std::string, Turns> m_turns;
     std::map<std::string, std::string> m_errors;
 };
 
-std::string Title(const Bound& bound)
+/// Matches just the benchmarks named, whatever options they were registered with.
+std::string PatternFor(const std::vector<std::string>& names)
 {
-    return bound.benchmark + (bound.baseline.empty() ? "" : " : " + bound.baseline)
-           + (bound.counter.empty() ? "" : " (" + std::string(bound.byMedian ? "median " : "") + bound.counter + ")");
+    std::string alternatives;
+    for (const std::string& name : names) {
+        alternatives += alternatives.empty() || name.empty() ? "" : "|";
+        for (const char letter : name)
+            alternatives += std::string_view(".[\\()*+?{|^$").find(letter) == name.npos ? std::string{letter}
+                                                                                        : std::string{'\\', letter};
+    }
+    return "^(" + alternatives + ")(/(min_|iterations:|repeats:|process_time|manual_time|real_time|threads:).*)?$";
 }
 
-/// Matches just the benchmarks that the bounds name, whatever options they were registered with.
 std::string PatternFor(const std::vector<Bound>& bounds)
 {
-    std::string names;
-    for (const Bound& bound : bounds) {
-        for (const std::string& name : {bound.benchmark, bound.baseline}) {
-            names += names.empty() || name.empty() ? "" : "|";
-            for (const char letter : name)
-                names += std::string_view(".[\\()*+?{|^$").find(letter) == name.npos ? std::string{letter}
-                                                                                     : std::string{'\\', letter};
-        }
-    }
-    return "^(" + names + ")(/(min_|iterations:|repeats:|process_time|manual_time|real_time|threads:).*)?$";
+    std::vector<std::string> names;
+    for (const Bound& bound : bounds)
+        names.insert(names.end(), {bound.benchmark, bound.baseline});
+    return PatternFor(names);
+}
+
+/// From here on, each run of a benchmark is one short repetition.
+void TimeInTurns()
+{
+    std::string program = "corvane_bench";
+    std::string repetitions = "--benchmark_repetitions=1";
+    std::string minTime = fmt::format("--benchmark_min_time={}", TURN_MIN_TIME);
+    std::vector<char*> arguments{program.data(), repetitions.data(), minTime.data()};
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
 }
 
 void PrintTable(const std::vector<Bound>& bounds, const Results& results)
@@ -142,14 +239,30 @@ int Check(std::string_view filter)
     }
 
     Results results;
-    std::vector<Bound> missed = bounds;
+    std::vector<Bound> alone = bounds;
+    std::erase_if(alone, InTurns);
+    std::vector<Bound> missed = alone;
     for (int round = 0; round < MAX_ROUNDS && !missed.empty(); ++round) {
         benchmark::RunSpecifiedBenchmarks(&results, PatternFor(missed));
-        missed = bounds;
+        missed = alone;
         std::erase_if(missed, [&](const Bound& bound) { return results.Holds(bound); });
     }
+
+    // A missed ratio takes more turns, and its median is over all of them.
+    std::vector<Bound> paired = bounds;
+    std::erase_if(paired, [](const Bound& bound) { return !InTurns(bound); });
+    TimeInTurns();
+    std::vector<Bound> missedInTurns = paired;
+    for (int round = 0; round < MAX_ROUNDS && !missedInTurns.empty(); ++round) {
+        for (const Bound& bound : missedInTurns) {
+            for (int turn = 0; turn < TURNS && !results.HasFailed(bound); ++turn)
+                results.TakeTurn(bound);
+        }
+        missedInTurns = paired;
+        std::erase_if(missedInTurns, [&](const Bound& bound) { return results.Holds(bound); });
+    }
     PrintTable(bounds, results);
-    return missed.empty() ? 0 : 1;
+    return missed.empty() && missedInTurns.empty() ? 0 : 1;
 }
 
 } // namespace

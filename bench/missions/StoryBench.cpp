@@ -54,7 +54,8 @@ void StoryContinueOurs(benchmark::State& state)
 }
 BENCHMARK(StoryContinueOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The ink package's own runtime under node, timed by itself in a child process of this run.
+/// The ink package's own runtime under node, timed by itself in a child process of this run. One run of node, some
+/// seconds long, is one iteration: the ratio takes this side's turn many times over.
 void StoryContinuePeer(benchmark::State& state)
 {
     if (std::string_view(INK_NODE).empty())
@@ -69,7 +70,7 @@ void StoryContinuePeer(benchmark::State& state)
         state.SetIterationTime(std::strtod(output.data(), nullptr) / 1e9);
     }
 }
-BENCHMARK(StoryContinuePeer)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoryContinuePeer)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const Bench::Bounds BOUNDS{
     Bench::RatioAtMost("StoryContinueOurs", "StoryContinuePeer", 1.0),

@@ -58,6 +58,8 @@ TEST_F(MissionRequirementRowTest, AnObjectiveWithoutTextShowsTheMissionsAndAnEnd
 
 TEST_F(MissionRequirementRowTest, AChatMissionCardAnnouncesOnlyAMissionThatIsStillNewAndKeepsItsMarkOnceTurnedIn)
 {
+    // The card hears its mission's turn-in, which the game's narrative installer declares.
+    Bus().AddSignalDeclaration<MissionDidTurnInSignal>();
     const Ref<ChatMissionBubbleCellView> cell = Place<ChatMissionBubbleCellView>(R"({
         "ChatMissionBubbleCellView": {"m_bubbleButton": "Card", "m_titleTextView": "Title", "m_descriptionTextView": "Description",
             "m_newMissionBannerDescTextViewc": "Banner", "m_turnInButton": "TurnIn", "m_avatarButton": "Card",
@@ -68,7 +70,15 @@ TEST_F(MissionRequirementRowTest, AChatMissionCardAnnouncesOnlyAMissionThatIsSti
             "Title": {"Label": {}, "UITextView": {}}, "Description": {"Label": {}, "UITextView": {}},
             "Banner": {"Label": {}, "UITextView": {}}, "Indicator": {}}})");
     using State = Protos::Mission::MissionProto::Types::MissionState;
-    const auto shown = [&](std::string_view name) { return Find(*cell, name)->IsActiveSelf(); };
+    // Looks among the hidden children too, since some of these are meant to hide.
+    const auto shown = [&](std::string_view name) {
+        for (const Ref<Transform>& transform : cell->GetComponentsInChildren<Transform>(true)) {
+            if (transform->ObjectName() == name)
+                return transform->GetSceneObject().IsActiveSelf();
+        }
+        ADD_FAILURE() << "no child " << name;
+        return false;
+    };
     const auto title = [&] { return Find(*cell, "Title")->GetComponent<Nerin::UITextView>()->GetText(); };
 
     cell->ConfigureView(State::ACTIVE, MissionDisplay(MissionDisplayProto{.MissionId = 7, .Title = "ID_CRATE"}),

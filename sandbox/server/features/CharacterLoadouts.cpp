@@ -218,6 +218,11 @@ void AddSlotAndCoreTemplates(TemplateCatalog& catalog)
                 {.RankUpCost = Protos::Settings::RankUpTemplateProto{.Rank = level, .Cost = SocketRankUpCost(level)}});
         catalog.Set(socket.id, &Template::SetCharacterModItemSlotTemplate, slot);
     }
+    // The open socket takes any core; it is named like the others so that its card is not left blank.
+    catalog.Set("RESTRICTION_OPEN", &Template::SetCharacterModItemRestrictionTemplate,
+                {.Restriction = CharacterModItemSlotRestriction::CHARACTER_MOD_ITEM_SLOT_RESTRICTION_UNSET,
+                 .Display = Protos::Settings::ModItemRestrictionDisplayTemplateProto{.Name = "ID_RESTRICTION_OPEN",
+                                                                                     .AssetIcon = "RestrictionOpen"}});
     catalog.Set("RESTRICTION_STRIKE", &Template::SetCharacterModItemRestrictionTemplate,
                 {.Restriction = CharacterModItemSlotRestriction(1),
                  .Display = Protos::Settings::ModItemRestrictionDisplayTemplateProto{

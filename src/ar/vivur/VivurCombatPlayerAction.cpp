@@ -159,6 +159,11 @@ VivurCombatPlayerAction::VivurCombatPlayerAction(int32_t playerIndex, const Vivu
         if (const auto spawn = proto.SpawnProjectile())
             m_endTime = FromMs(spawn->ActionEndMs);
         break;
+    case Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP:
+        // The pickup it names is what leaves the floor, and what the log names.
+        if (const auto collect = proto.CollectAmmoPickup())
+            CollectAmmoInfo = VivurCombatCollectAmmoPickupInfo{OrmekObjectHandle::From(collect->Target.OrDefault())};
+        break;
     default:
         break;
     }

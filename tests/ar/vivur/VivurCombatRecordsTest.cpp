@@ -61,6 +61,11 @@ TEST_F(VivurCombatRecordsTest, WireActionsEndAsTheirKindSays)
     for (const Case& c : cases)
         EXPECT_EQ(VivurCombatPlayerAction(1, c.proto).EndTime(), c.end) << c.what;
     EXPECT_EQ(VivurCombatPlayerAction(1, use).UseStationInfo->Station, OrmekObjectHandle("turret", 0));
+    VivurCombatActionProto collect{.CombatAction = Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP,
+                                   .ActionStartMs = NOW_MS};
+    collect.SetCollectAmmoPickup({.Target = VivurCombatTargetAmmoPickupProto{.ObjectId = "ammo-2", .SpawnMs = NOW_MS}});
+    EXPECT_EQ(VivurCombatPlayerAction(1, collect).CollectAmmoInfo->TargetAmmoPickup,
+              OrmekObjectHandle("ammo-2", NOW_MS));
 }
 
 TEST_F(VivurCombatRecordsTest, TheLatencyLineStaysInRangeAtUnixTimes)

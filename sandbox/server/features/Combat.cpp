@@ -1310,6 +1310,10 @@ CombatV2::GetCombatRewardsV2OutProto Rewards(Call& call, const CombatV2::GetComb
         RecordCombatWin(call.server, call.account);
     }
     PlayerInventory inventory(call);
+    inventory.CountStats([&](Protos::Common::PlayerStatsProto& stats) {
+        auto& fights = stats.CombatStats.Mutable();
+        ++(result == Result::COMBAT_RESULT_WIN ? fights.Wins : fights.Losses);
+    });
     CombatV2::CombatRewardsV2Proto rewards{.ReceivedRewards = true, .Loot = inventory.Grant(loot)};
     if (const auto* raid = combat->join.RaidParams().Get())
         Raids::OnFloorEnded(call, *raid, result, rewards);

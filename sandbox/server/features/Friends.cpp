@@ -160,14 +160,30 @@ std::optional<Buddy> BuddyOfAccount(Server& server, const std::string& playerId)
     return Buddy{robot->character, std::max(track ? track->Level : 0, 1)};
 }
 
+/// The lifetime counts of one of the server's accounts; none for a player the server does not keep.
+std::optional<LifetimeCounts> CountsOfAccount(Server& server, const std::string& playerId)
+{
+    if (!IsAccount(server, playerId))
+        return std::nullopt;
+    const Locked<Account> account = server.GetAccount(playerId);
+    const Protos::Common::PlayerStatsProto stats = PlayerInventory(server, *account).Stats();
+    const auto exploration = stats.ExplorationStats.OrDefault();
+    const auto fights = stats.CombatStats.OrDefault();
+    return LifetimeCounts{.companionsCollected = stats.TinkrelStats.OrDefault().TotalCollected,
+                          .regionsClaimed = exploration.TotalTimesClaimed,
+                          .uniqueRegionsClaimed = exploration.TotalUniqueRegionsClaimed,
+                          .fightsWon = fights.Wins,
+                          .fightsLost = fights.Losses,
+                          .giftsSent = stats.SocialStats.OrDefault().GiftsSent};
+}
+
 Platform::PlayerSummaryProto SummaryOf(Server& server, const std::string& playerId)
 {
     if (const ScriptedFriend* scripted = FindScripted(playerId))
         return Summary(playerId, scripted->codename, scripted->level, scripted->portrait, scripted->buddy,
                        scripted->counts);
-    // The sandbox keeps no lifetime counts of its accounts, so their profiles show none.
     return Summary(playerId, CodenameOfPlayer(server, playerId), ACCOUNT_LEVEL, Portrait::AVATAR_PORTRAIT_DEFAULT,
-                   BuddyOfAccount(server, playerId), std::nullopt);
+                   BuddyOfAccount(server, playerId), CountsOfAccount(server, playerId));
 }
 
 /// Twelve digits that no other account holds, drawn from the account's id and how many codes it had.

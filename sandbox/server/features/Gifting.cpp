@@ -115,6 +115,8 @@ Social::SendGiftOutProto SendGift(Call& call, const Social::SendGiftProto& reque
                .CreatedMs = call.server.Now().ToUnixMilliseconds()};
     }
     state.sent[request.ReceiverId] = box;
+    PlayerInventory(call).CountStats(
+        [](Protos::Common::PlayerStatsProto& stats) { ++stats.SocialStats.Mutable().GiftsSent; });
     return {.Status = Status::SUCCESS, .Gift = box};
 }
 

@@ -32,6 +32,7 @@ constexpr const char* QUORITE_KEY = "quorite";
 constexpr const char* MAP_RESOURCES_KEY = "mapResources";
 constexpr const char* PROGRESSION_KEY = "progression";
 constexpr const char* FEATURE_UNLOCKS_KEY = "featureUnlocks";
+constexpr const char* STATS_KEY = "stats";
 constexpr const char* ITEM_PREFIX = "item/";
 constexpr const char* RELIC_PREFIX = "relic/";
 constexpr const char* UNLOCKER_PREFIX = "unlocker/";
@@ -93,6 +94,9 @@ GetInventoryResponseProto GetInventory(Call& call, const GetInventoryProto& requ
         Stock(inventory);
     StockRobots(call.server, call.account);
     StockStories(call.server, call.account);
+    // A player who has done nothing yet still has counts, so that the profile shows its zeros.
+    if (!inventory.State().entries.TryGet(STATS_KEY))
+        inventory.CountStats([](PlayerStatsProto&) {});
     return {.Success = true, .InventoryDelta = inventory.DeltaSince(request.TimestampMillis)};
 }
 
@@ -349,6 +353,21 @@ void PlayerInventory::RemoveEntry(const std::string& key, const CorvaneInventory
     m_state.entries.erase(key);
     m_state.removedEntries.insert_or_assign(key, removed);
     Stamp(key);
+}
+
+PlayerStatsProto PlayerInventory::Stats() const
+{
+    const CorvaneInventoryItemProto* entry = m_state.entries.TryGet(STATS_KEY);
+    return entry && entry->PlayerStats() ? *entry->PlayerStats() : PlayerStatsProto{};
+}
+
+void PlayerInventory::CountStats(const std::function<void(PlayerStatsProto&)>& count)
+{
+    PlayerStatsProto stats = Stats();
+    count(stats);
+    CorvaneInventoryItemProto item{.CountsTowardsInventory = false};
+    item.SetPlayerStats(stats);
+    SetEntry(STATS_KEY, item);
 }
 
 LootProto PlayerInventory::Grant(const LootProto& loot)

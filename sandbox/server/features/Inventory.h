@@ -11,6 +11,8 @@
 #include "protocol/unlock/GameFeatureUnlock.h"
 #include "sandbox/server/Server.h"
 
+#include <functional>
+
 // What each player owns. Other features grant and take through PlayerInventory; the client learns of every change
 // from its next inventory delta, never from the reply that made it.
 
@@ -83,6 +85,11 @@ public:
     void SetEntry(const std::string& key, const Protos::Common::CorvaneInventoryItemProto& item);
     /// The next delta says that the record is gone.
     void RemoveEntry(const std::string& key, const Protos::Common::CorvaneInventoryKeyProto& removed);
+
+    /// The player's lifetime counts, which the profile shows; all zero until something is counted.
+    Protos::Common::PlayerStatsProto Stats() const;
+    /// Changes the lifetime counts, which the next delta carries.
+    void CountStats(const std::function<void(Protos::Common::PlayerStatsProto&)>& count);
 
     /// Adds what the loot grants that the inventory keeps: items, Quorite, map resources, currencies, XP, relic items
     /// and unlockers (which get new ids). Gives the loot as granted, with those ids.

@@ -283,9 +283,16 @@ ClaimGameRegionOutProto Claim(Call& call, const ClaimGameRegionProto& request)
     if (visibility != Visibility::REGION_VISIBILITY_REVEALED)
         return {.Status = Status::ERROR_MAP_OBJECT_NOT_REVEALED};
     ClientGameRegionMapObjectProto& record = Record(call, region->Id);
+    const bool isFirstClaim = !record.Claimed;
     record.RegionVisibility = Visibility::REGION_VISIBILITY_CLAIMED;
     record.Claimed = true;
-    const auto granted = PlayerInventory(call.server, call.account).Grant(ClaimLoot());
+    PlayerInventory inventory(call.server, call.account);
+    inventory.CountStats([&](Protos::Common::PlayerStatsProto& stats) {
+        auto& exploration = stats.ExplorationStats.Mutable();
+        ++exploration.TotalTimesClaimed;
+        exploration.TotalUniqueRegionsClaimed += isFirstClaim ? 1 : 0;
+    });
+    const auto granted = inventory.Grant(ClaimLoot());
     return {.Status = Status::SUCCESS,
             .ClientMapObject = DetailsOf(call, *FindRegion(call, region->Id)),
             .Rewards = granted};

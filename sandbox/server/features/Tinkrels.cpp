@@ -429,7 +429,11 @@ void SetFirstGenerationTinkrel(PlayerInventory& inventory, const TinkrelProto& t
 
 TinkrelV3Proto GrantTinkrelShards(PlayerInventory& inventory, TinkrelV3Type type, int32_t shards)
 {
-    TinkrelV3Proto tinkrel = TinkrelOf(inventory, type).value_or(TinkrelV3Proto{.Type = type, .Level = 1});
+    const std::optional<TinkrelV3Proto> held = TinkrelOf(inventory, type);
+    if (!held)
+        inventory.CountStats(
+            [](Protos::Common::PlayerStatsProto& stats) { ++stats.TinkrelStats.Mutable().TotalCollected; });
+    TinkrelV3Proto tinkrel = held.value_or(TinkrelV3Proto{.Type = type, .Level = 1});
     tinkrel.ShardCount += std::max(shards, 0);
     SetTinkrel(inventory, tinkrel);
     return tinkrel;

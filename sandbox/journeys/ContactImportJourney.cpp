@@ -87,8 +87,8 @@ void Play(Journey& journey)
                    fmt::format("the system asked once: {0}", fmt::join(dialogs, ",")));
     const auto& settings = server.GetAccount(AccountOf(server, ADA))->Get<CrossGameSocialState>().accountSettings;
     journey.Expect(settings.ContactListConsent == Consent::OPT_IN, "the visibility choice saved");
-    // Only the contact who plays already uses it; the forty-odd to invite are not counted among them.
-    journey.WaitForText("Bo Berg already uses it");
+    // Only the contact who plays is named; the forty-odd to invite are not counted among them.
+    journey.WaitForText("Bo Berg already plays");
     journey.RunSeconds(0.5);
     journey.Screenshot("full-name");
     journey.Tap("Field");

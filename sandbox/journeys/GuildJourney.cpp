@@ -5,6 +5,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/TextField.h"
 #include "protocol/Protos.h"
 #include "protocol/player/ClientPlayer.h"
@@ -154,6 +155,13 @@ void FoundTheGuild(Journey& journey)
     journey.Tap("Found it");
     journey.WaitFor("in the guild", [] { return Guilds()->InAGuild(); });
     journey.WaitForText("Robots first");
+    journey.WaitFor("the founder counted online", [] {
+        const auto screen = Scenes::FindComponent<Tavro::GuildsViewController>();
+        const Ref<Transform> online =
+            screen ? screen->GetTransform().Find("View/SafeArea/Body/Overview/About/Counts/Online") : nullptr;
+        const Ref<Label> label = online ? online->GetComponent<Label>() : nullptr;
+        return label && label->GetText() == "1/30";
+    });
     journey.RunSeconds(1);
     journey.Screenshot("founded");
 }

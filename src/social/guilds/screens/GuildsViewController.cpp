@@ -316,7 +316,10 @@ void GuildsViewController::SetMemberCounts()
 {
     const int32_t limit = m_guildSettingsTemplate->GuildMemberLimit();
     const size_t members = m_guildMemberData.size();
-    const auto online = static_cast<int64_t>(std::trunc(m_guildSettings->GuildMembersOnlineFactor() * float(members)));
+    const auto estimate =
+        static_cast<int64_t>(std::trunc(m_guildSettings->GuildMembersOnlineFactor() * float(members)));
+    // The counts show only on the player's own guild, and the player looking at them is online.
+    const int64_t online = members > 0 ? std::max<int64_t>(estimate, 1) : estimate;
     m_membersValueText->SetText("{0}/{1}", members, limit);
     m_membersOnlineValueText->SetText("{0}/{1}", online, limit);
 }

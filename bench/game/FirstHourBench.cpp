@@ -19,8 +19,9 @@
 
 // A new player's first hour of the whole client: the long journey's stages, then walking and pinging on the map until
 // an hour of simulated frames has passed. The figures: the main thread's time a frame over the hour, what the frames
-// at rest on each screen allocate, and how the heap grows from the end of the first pass to the hour's end. Beside the
-// growth it shows what the map holds at home before and after the walks: its tile objects, and the regions it shows.
+// at rest on each screen allocate, and how the heap grows from the end of the first walk on the map, which meets new
+// ground, to the hour's end. Beside the growth it shows the growth from the end of the first pass, and what the map
+// holds at home before and after the walks: its tile objects, and the regions it shows.
 
 namespace Sandbox {
 namespace {
@@ -43,8 +44,9 @@ constexpr double WALKING_METRES_PER_SECOND = 1.4;
 constexpr int64_t LEG_FRAMES = int64_t(1.2 * WALK_DEGREES * 111'000 / WALKING_METRES_PER_SECOND * 60);
 /// Real time for the sandbox's server to answer a poll.
 constexpr std::chrono::milliseconds SERVER_ANSWER{50};
-/// Where the screens come to rest once they are up.
-constexpr double SETTLE_SECONDS = 3;
+/// Where the screens come to rest once they are up. Back on the map from the vivur's fight, a raid post's boss still
+/// rises and lands with a thud more than three seconds after the map is shown.
+constexpr double SETTLE_SECONDS = 6;
 
 benchmark::State* measured = nullptr;
 
@@ -227,15 +229,17 @@ const Bench::Bounds BOUNDS{
     Bench::FigureAtMost("FirstHour", "raid lobby allocations", 0),
     Bench::FigureAtMost("FirstHour", "combat turn allocations", 0),
     Bench::FigureAtMost("FirstHour", "vivur fight allocations", 0),
-    Bench::FigureAtMost("FirstHour", "growth %", 1),
+    // The heap's growth over the hour's walks after the first: the first walk meets new ground, and back home the map
+    // shows more of the regions around it, which it keeps, as it should.
+    Bench::FigureAtMost("FirstHour", "growth after the first walk %", 1),
     // Shown beside the hour's: the long journey's stages alone, the map's play after them, and a screen that the first
     // hour passes on its way.
     Bench::Bound{"FirstHour", {}, "pre-raid allocations", 0, true, false},
     Bench::Bound{"FirstHour", {}, "first pass frame us", 0, true, false},
     Bench::Bound{"FirstHour", {}, "map play frame us", 0, true, false},
-    Bench::Bound{"FirstHour", {}, "growth after the first walk %", 0, true, false},
-    // A walk on new ground shows more of the regions around home once it is back: the growth is theirs, and the
-    // tiles, let go as the player walks away, are as many as before.
+    Bench::Bound{"FirstHour", {}, "growth %", 0, true, false},
+    // What the map holds at home before and after the first walk: the regions it shows grow by those the walk found,
+    // and the tiles, let go as the player walks away, are as many as before.
     Bench::Bound{"FirstHour", {}, "tiles held, first pass", 0, true, false},
     Bench::Bound{"FirstHour", {}, "tiles held, end", 0, true, false},
     Bench::Bound{"FirstHour", {}, "regions shown, first pass", 0, true, false},

@@ -4,6 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <optional>
 
 namespace Engine {
 
@@ -111,12 +114,7 @@ void ParticleSystem::OnUpdate()
 
     const float seconds = Time::DeltaTime();
     m_collisions.clear();
-    for (Particle& particle : m_particles) {
-        const Vector3 before = LocalPosition(particle);
-        particle.age += seconds;
-        if (collidesWith.bits != 0 && particle.age < lifetime)
-            Collide(particle, before, seconds);
-    }
+    AgeAndCollide(seconds);
     std::erase_if(m_particles, [this](const Particle& particle) { return particle.age >= lifetime; });
     RaiseCollisions();
     if (!m_isEmitting)
@@ -138,18 +136,50 @@ Vector3 ParticleSystem::LocalPosition(const Particle& particle) const
     return (particle.velocity + gravity * particle.age / 2) * particle.age;
 }
 
-void ParticleSystem::Collide(Particle& particle, Vector3 before, float seconds)
+void ParticleSystem::AgeAndCollide(float seconds)
 {
-    const Transform& transform = GetTransform();
-    const Vector3 from = transform.TransformPoint(before);
-    const Vector3 step = transform.TransformPoint(LocalPosition(particle)) - from;
+    if (collidesWith.bits == 0) {
+        for (Particle& particle : m_particles)
+            particle.age += seconds;
+        return;
+    }
+    // The colliders are gathered once for the box that all of this frame's steps lie in, rather than each step
+    // asking every collider: lightning over each signal post made that most of a map frame's work.
+    const Matrix4 world = GetTransform().LocalToWorld();
+    m_steps.clear();
+    std::optional<Bounds> reach;
+    for (Particle& particle : m_particles) {
+        const Vector3 from = world.MultiplyPoint(LocalPosition(particle));
+        particle.age += seconds;
+        const Vector3 to = world.MultiplyPoint(LocalPosition(particle));
+        m_steps.emplace_back(from, to);
+        if (particle.age >= lifetime)
+            continue;
+        if (!reach)
+            reach = Bounds{from, {}};
+        reach->Encapsulate(from);
+        reach->Encapsulate(to);
+    }
+    if (!reach)
+        return;
+    Physics::CollidersWithin(*reach, collidesWith, m_nearby);
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        if (m_particles[i].age < lifetime)
+            Collide(m_particles[i], m_steps[i].first, m_steps[i].second, seconds);
+    }
+    m_nearby.clear();
+}
+
+void ParticleSystem::Collide(Particle& particle, Vector3 from, Vector3 to, float seconds)
+{
+    const Vector3 step = to - from;
     const float length = step.Length();
-    if (length <= 0)
+    if (length <= 0 || m_nearby.empty())
         return;
-    RaycastHit hit;
-    if (Physics::RaycastNonAlloc({from, step / length}, std::span(&hit, 1), length, collidesWith) == 0)
+    const std::optional<RaycastHit> hit = Physics::RaycastAmong(m_nearby, {from, step / length}, length);
+    if (!hit)
         return;
-    m_collisions.push_back({Ref<Collider>(hit.collider), hit.point, seconds > 0 ? step / seconds : Vector3::Zero()});
+    m_collisions.push_back({Ref<Collider>(hit->collider), hit->point, seconds > 0 ? step / seconds : Vector3::Zero()});
     particle.age = lifetime;
 }
 

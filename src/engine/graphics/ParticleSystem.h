@@ -7,6 +7,7 @@
 #include "engine/math/Curve.h"
 #include "engine/object/Event.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -64,8 +65,10 @@ private:
     };
 
     Vector3 LocalPosition(const Particle& particle) const;
-    /// Ends the particle where its last step met a collider of the layers it collides with.
-    void Collide(Particle& particle, Vector3 before, float seconds);
+    /// Ages every particle by the frame's step, and ends each where its step met a collider of the layers it
+    /// collides with.
+    void AgeAndCollide(float seconds);
+    void Collide(Particle& particle, Vector3 from, Vector3 to, float seconds);
     void RaiseCollisions();
 
     void OnEnable() override;
@@ -75,6 +78,9 @@ private:
     std::vector<Particle> m_particles;
     std::vector<ParticleCollisionEvent> m_collisions;
     std::vector<Ref<Collider>> m_collided;
+    /// This frame's steps of the particles in the world, from and to, and the colliders near enough to meet them.
+    std::vector<std::pair<Vector3, Vector3>> m_steps;
+    std::vector<Collider*> m_nearby;
     Random m_random;
     Mesh m_mesh;
     float m_time = 0;

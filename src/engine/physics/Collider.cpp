@@ -191,6 +191,26 @@ bool Raycast(const Ray& ray, float maxDistance, LayerMask mask)
     });
 }
 
+void CollidersWithin(const Bounds& box, LayerMask mask, std::vector<Collider*>& result)
+{
+    result.clear();
+    for (Collider* collider : *s_enabled) {
+        if (IsQueried(*collider, mask) && box.Intersects(collider->WorldBounds()))
+            result.push_back(collider);
+    }
+}
+
+std::optional<RaycastHit> RaycastAmong(std::span<Collider* const> colliders, const Ray& ray, float maxDistance)
+{
+    std::optional<RaycastHit> nearest;
+    for (Collider* collider : colliders) {
+        const std::optional<float> distance = collider->Raycast(ray);
+        if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance))
+            nearest = RaycastHit{collider, ray.GetPoint(*distance), *distance};
+    }
+    return nearest;
+}
+
 void Overlapping(const Collider& collider, std::vector<Collider*>& result)
 {
     result.clear();

@@ -85,6 +85,11 @@ int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistanc
                     TriggerInteraction triggers = TriggerInteraction::Collide);
 /// Whether any collider that is no trigger lies on the ray within maxDistance.
 bool Raycast(const Ray& ray, float maxDistance, LayerMask mask);
+/// The enabled colliders on the mask's layers, triggers too, whose bounds meet the box, in the order they were
+/// enabled: what the rays of a step that stays inside the box can meet. Keeps the vector's storage.
+void CollidersWithin(const Bounds& box, LayerMask mask, std::vector<Collider*>& result);
+/// The nearest hit within maxDistance among the colliders, the first found of equally near ones.
+std::optional<RaycastHit> RaycastAmong(std::span<Collider* const> colliders, const Ray& ray, float maxDistance);
 /// Every other enabled collider on a layer that the collider meets whose bounds meet the collider's, in the order
 /// they were enabled. Keeps the vector's storage.
 void Overlapping(const Collider& collider, std::vector<Collider*>& result);

@@ -1,4 +1,8 @@
 #include "debug/overlays/DebugOverlays.h"
+#include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Label.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,21 @@ TEST(DebugOverlaysTest, TheServerCommsTellHowLongAgo)
     for (const auto& row : cases)
         EXPECT_EQ(DebugServerTimestampViewController::Ago(now - Duration::FromSeconds(row.secondsAgo), now), row.text)
             << row.secondsAgo;
+}
+
+class LogConsoleTest : public Engine::EngineTest {};
+
+TEST_F(LogConsoleTest, OpensOnTheLinesLoggedWhileItWasHidden)
+{
+    const Ref<SceneObject> console = Instantiate(Content::Parse<SceneObject>(R"({
+        "active": false, "LogConsole": {"m_text": "Text", "m_lineCount": 2}, "children": {"Text": {"Label": {}}}})"));
+    console->GetComponent<LogConsole>()->StartListening();
+    LogInfo("first");
+    LogInfo("second\nwith more below");
+    LogInfo("third");
+    console->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(console->GetComponentInChildren<Label>()->GetText(), "second\nthird\n");
 }
 
 } // namespace Tavro

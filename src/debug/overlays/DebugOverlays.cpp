@@ -74,8 +74,10 @@ void LogConsole::Describe(TypeBuilder<LogConsole>& type)
     type.Field<&LogConsole::m_text>().Field<&LogConsole::m_lineCount>(Optional);
 }
 
-void LogConsole::OnEnable()
+void LogConsole::StartListening()
 {
+    if (m_sink)
+        return;
     m_sink = std::make_unique<LogSink>(
         [this](LogLevel, std::string_view message) {
             const std::scoped_lock lock(m_mutex);
@@ -87,9 +89,9 @@ void LogConsole::OnEnable()
         LogSink::Role::Observer);
 }
 
-void LogConsole::OnDisable()
+void LogConsole::OnEnable()
 {
-    m_sink.reset();
+    StartListening();
 }
 
 void LogConsole::OnUpdate()
@@ -111,6 +113,12 @@ void DebugConsole::Describe(TypeBuilder<DebugConsole>& type)
         .Field<&DebugConsole::m_console>()
         .Inject(&DebugConsole::m_options)
         .Inject(&DebugConsole::m_endpointUrl);
+}
+
+// The console listens while it is hidden too: opened, it shows what was logged before, not an empty panel.
+void DebugConsole::OnAwake()
+{
+    m_console->StartListening();
 }
 
 void DebugConsole::OnStart()

@@ -58,9 +58,11 @@ class LogConsole final : public Component {
 public:
     static void Describe(TypeBuilder<LogConsole>& type);
 
+    /// Gathers the log's lines from now on, shown or not, so that the console opens on the last ones.
+    void StartListening();
+
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
     Ref<Label> m_text;
@@ -80,6 +82,7 @@ public:
     void OnSignalFired(const DebugConsoleSettingDidChangeSignal& signal) override { SetConsoleEnabled(signal.Enabled); }
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     void SetConsoleEnabled(bool isEnabled);
 

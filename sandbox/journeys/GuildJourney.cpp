@@ -318,6 +318,8 @@ void BefriendByCode(Journey& journey, const std::string& prime, const std::strin
     journey.Expect(Engine::Ports::Find<Engine::IClipboard>()->Text()
                        == primeCode.substr(0, 4) + "-" + primeCode.substr(4, 4) + "-" + primeCode.substr(8),
                    "the own code on the clipboard, in groups of four");
+    // The player reads that the code was copied before looking the member up.
+    journey.WaitForNoText("Your friend code was copied.");
     TypeInto(journey, "Codename", memberCode);
     journey.Tap("Befriend by code");
     journey.WaitForText("Player found");

@@ -15,6 +15,8 @@ void ComeBack(Journey& journey)
     journey.Launch();
     journey.WaitFor("the map", &FirstLaunch::IsOnTheMap);
     journey.RunSeconds(10);
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.Screenshot("map-again");
 }
 
 const Script COMING_BACK(Script::Stage{"server-back"}, &ComeBack);
@@ -27,6 +29,9 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMapUnseen(journey);
     journey.RunSeconds(10);
     journey.Expect(server.State<PreloginTelemetryState>()->batches.empty(), "no pre-login batch taken");
+    // The player never learns of the refused batches: the map is as on any first launch.
+    FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.Screenshot("map-while-refused");
 
     server.ClearFaults();
     journey.RunInSecondProcess(COMING_BACK);

@@ -249,6 +249,7 @@ void ScanForTheRoom(Journey& journey)
     journey.WaitFor("the scanner's screen", Patiently([] {
                         return static_cast<bool>(Scenes::FindComponent<Tavro::ScannerStationViewController>());
                     }));
+    LookDownAtTheHologram(journey, scanner);
     journey.RunSeconds(0.5);
     journey.Tap("Scan");
     journey.WaitFor("the scan's markers", Patiently([&] { return TheScanShows(scanner); }));
@@ -376,6 +377,21 @@ void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, cons
                            * Matrix4::Translate(phone * -1.f) * standing;
     room.SetPhonePose(Matrix4::Translate(step) * facing);
     journey.RunFrames(3);
+}
+
+/// The middle of the scanner's hologram, in metres above the station, and how far above the screen's middle it stands
+/// once the player looks down at it, as a share of half the screen's height.
+constexpr float HOLOGRAM_MIDDLE = 1;
+constexpr float HOLOGRAM_ABOVE_THE_MIDDLE = 0.1f;
+
+void LookDownAtTheHologram(Journey& journey, const Ref<Tavro::ScannerStation>& scanner)
+{
+    const auto camera = FromTheFight<Tavro::CombinerSceneCamera>();
+    if (!camera || !camera->Camera())
+        return;
+    HoldingThePhone::TiltTowards(journey, *camera->Camera(),
+                                 scanner->GetTransform().Position() + Vector3{0, HOLOGRAM_MIDDLE, 0},
+                                 HOLOGRAM_ABOVE_THE_MIDDLE);
 }
 
 Ref<Tavro::BlasterDroneController> Drone(bool own)

@@ -14,6 +14,7 @@ class BlasterDroneController;
 class CombinerStation;
 class CombinerGameStateManager;
 class ICombinerSessionManager;
+class ScannerStation;
 } // namespace Tavro
 
 // The way into a vivur's fight, for the journeys that fight one.
@@ -43,6 +44,9 @@ inline constexpr float AT_THE_STATION = 1.2f;
 /// From the pose where the fight began, the player walks to that many metres from the station, on the side of the
 /// room's middle, and turns to face it. The scene's camera moves with the phone, as its tracking tells.
 void StepUpTo(Journey& journey, const Ref<Tavro::CombinerStation>& station, const Matrix4& standing, float metres);
+/// Standing at the scanner, the player looks down at its hologram, so that the hologram and a scan's markers stand
+/// above the scanner's screen.
+void LookDownAtTheHologram(Journey& journey, const Ref<Tavro::ScannerStation>& scanner);
 /// This phone's drone, or another phone's; none before the drones are handed out.
 Ref<Tavro::BlasterDroneController> Drone(bool own);
 /// Where to rest the finger so that the fight's reticle, which rides above it, covers the point.

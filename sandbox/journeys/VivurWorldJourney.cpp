@@ -284,6 +284,7 @@ void ScanAndCommand(Journey& journey)
         return;
 
     WalkUpTo<Tavro::ScannerStationViewController>(journey, scanner, standing, false);
+    VivurFight::LookDownAtTheHologram(journey, scanner);
     journey.Expect(!Scenes::FindComponent<Tavro::PowerStationViewController>(), "the shield's screen left behind");
     journey.Screenshot("scanner-station");
     journey.Tap("Scan");

@@ -198,7 +198,9 @@ void PlayPeer(Journey& journey)
                     }));
     journey.WaitFor("this phone aligned with the host",
                     Patiently([] { return Sight::ShowsText("Waiting for the host") || InCombat(); }));
-    journey.Screenshot("peer-waiting");
+    // The host may have placed the turret already: then the wait is over, and its picture would show the fight.
+    if (!InCombat())
+        journey.Screenshot("peer-waiting");
     // Read and aligned, the player lowers the phone and looks at the room again.
     platform.Room().SetPhonePose(standing);
     journey.WaitFor("the host's turret and the fight", Patiently(InCombat));

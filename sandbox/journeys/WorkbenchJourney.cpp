@@ -32,6 +32,8 @@ constexpr std::string_view WORKBENCH = R"({"children": {
             "Mask": {}, "ScrollRect": {}, "children": {
             "Rows": {"RectTransform": {"anchor": "Top", "size": [0, 500]}, "children": {
                 "Hint": {"RectTransform": {"anchor": "Top", "size": [0, 80]}, "Label": {"text": "Scroll down"}},
+                "Note": {"RectTransform": {"anchor": "Top", "size": [0, 140], "margin": [24, 230, 24, 0]},
+                    "Label": {"text": "The name stays on this phone: it is still here after a restart.", "size": 20, "color": "#c8d0dc"}},
                 "Save": {"RectTransform": {"anchor": "Bottom", "size": [240, 60], "margin": 20},
                     "RoundedImage": {"color": "#ee6c4d"}, "Button": {}, "children": {"Caption": {"Label": {"text": "Keep it"}}}}}}}}}}}})";
 

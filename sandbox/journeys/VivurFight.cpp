@@ -103,8 +103,8 @@ size_t HumansInTheFight()
 }
 
 /// Where the joining phone steps once the fight is on, across the floor: ahead and to the right, where the host sees
-/// its drone, with the name over that phone whole inside the host's screen.
-constexpr Vector3 PEER_STEP{0.5f, 0, 3};
+/// its drone, with the name over that phone whole inside the host's screen and clear of the vivur beside it.
+constexpr Vector3 PEER_STEP{0.66f, 0, 3};
 /// Whether the fight's camera shows the point.
 bool InView(Vector3 point)
 {

@@ -2,10 +2,15 @@
 
 #include "account/player/IPlayerManager.h"
 #include "account/profile/ProfileViewController.h"
+#include "characters/models/CharacterModel.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "di/Context.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/RegionState.h"
@@ -57,6 +62,46 @@ int64_t JoinEndOfThePublicLobby(Server& server)
             newest = &lobby;
     }
     return newest ? newest->lobby.PlayerJoinEndMs : 0;
+}
+
+Ref<Tavro::RaidBackgroundCharacterManager> BackgroundCharacters()
+{
+    const auto installer = Scenes::FindComponent<Tavro::RaidInstaller>();
+    const auto context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
+    return context ? context->Resolve<Tavro::RaidBackgroundCharacterManager>() : nullptr;
+}
+
+/// Whether a team-mate's robot, seen through the fight's camera, stands whole in the frame and left of the team's
+/// panels, so that the player sees who fights beside them.
+bool StandsClearOfTheTeam(const Tavro::CharacterModel& model)
+{
+    Ref<Camera> fight;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->GetSceneObject().Path().ends_with("Arena/Camera"))
+            fight = camera;
+    }
+    const auto team = Scenes::FindComponent<Tavro::RaidTeamView>();
+    const auto panels = team ? team->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+    const auto renderers = model.GetSceneObject().GetComponentsInChildren<Renderer>();
+    if (!fight || !panels || renderers.empty())
+        return false;
+    Bounds body = renderers.front()->WorldBounds();
+    for (const Ref<Renderer>& renderer : renderers)
+        body.Encapsulate(renderer->WorldBounds());
+    std::optional<Rect> seen;
+    for (const Vector3 corner :
+         {body.Min(), body.Max(), Vector3{body.Min().x, body.Max().y, body.Min().z},
+          Vector3{body.Max().x, body.Min().y, body.Max().z}, Vector3{body.Min().x, body.Min().y, body.Max().z},
+          Vector3{body.Max().x, body.Max().y, body.Min().z}, Vector3{body.Min().x, body.Max().y, body.Max().z},
+          Vector3{body.Max().x, body.Min().y, body.Min().z}}) {
+        const Vector3 onScreen = fight->WorldToScreenPoint(corner);
+        if (onScreen.z <= 0)
+            return false;
+        seen = seen ? Rect::FromMinMax(Engine::Min(seen->Min(), onScreen.XY()), Engine::Max(seen->Max(), onScreen.XY()))
+                    : Rect{onScreen.x, onScreen.y, 0, 0};
+    }
+    const Rect frame{0, 0, float(Engine::Screen::Width()), float(Engine::Screen::Height())};
+    return frame.Contains(seen->Min()) && frame.Contains(seen->Max()) && !seen->Overlaps(panels->ScreenRect());
 }
 
 bool AllRewardsRevealed()
@@ -210,17 +255,18 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     journey.SetPatience(90);
     WaitOutTheJoiningMinute(journey);
     WaitForTheFirstTurn(journey);
-    // The team-mates' robots stand behind the player's.
+    // The team-mates' robots stand beside the player's.
     journey.WaitFor("both team-mates' robots behind the fight", [] {
-        const auto installer = Scenes::FindComponent<Tavro::RaidInstaller>();
-        const auto context = installer ? Contexts::Of(installer->GetSceneObject()) : nullptr;
-        const auto manager = context ? context->Resolve<Tavro::RaidBackgroundCharacterManager>() : nullptr;
+        const auto manager = BackgroundCharacters();
         if (!manager || manager->SpawnedCharacters().size() != 2)
             return false;
         return std::ranges::all_of(manager->SpawnedCharacters(),
                                    [](const auto& entry) { return entry.second->Model && entry.second->IsActive; });
     });
     journey.RunSeconds(0.5);
+    for (const auto& [codename, character] : BackgroundCharacters()->SpawnedCharacters())
+        journey.Expect(StandsClearOfTheTeam(*character->Model),
+                       codename + "'s robot whole in the fight's frame and clear of the team's panels");
     journey.Screenshot("floor-1");
 
     // An emote goes to the whole team, and Wren waves back beside Wren's numbers.

@@ -132,15 +132,17 @@ void Play(Journey& journey)
         ChooseRobot(journey, entry.Type == PreviewType::PreRaid ? Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER
                                                                 : Protos::Common::Character::CHARACTER_BRENNIC);
         journey.Tap("Preview");
-        if (entry.Type == PreviewType::RaidResultsWin) {
-            // The member's robot shows once the member's card is tapped, after the XP has been counted.
+        if (entry.Type == PreviewType::RaidResultsWin || entry.Type == PreviewType::RaidResultsLoss) {
+            // Either result is pictured once its XP bars have counted the gain in.
             journey.WaitFor("the results", [] { return bool(TheOpenedScreen()); });
             journey.WaitFor("the results ready", [] {
                 const auto results = TheOpenedScreen().As<Tavro::RaidResultsViewController>();
                 return results && results->AreRewardsReady();
             });
-            journey.Tap(HalvornPreviewViewController::DEBUG_PLAYER_NAME);
         }
+        // The member's robot shows once the member's card is tapped.
+        if (entry.Type == PreviewType::RaidResultsWin)
+            journey.Tap(HalvornPreviewViewController::DEBUG_PLAYER_NAME);
         if (HasARobot(entry.Type))
             journey.WaitFor(entry.DisplayName + " with its robot", &ShowsARobot);
         else

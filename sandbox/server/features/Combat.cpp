@@ -166,6 +166,8 @@ struct Enemy {
 const Enemy ENEMIES[] = {
     {Character::CHARACTER_NOCTURI_SOLDIER, "Nocturi Soldier", 120, 1},
     {Character::CHARACTER_NOCTURI_HACKER, "Nocturi Hacker", 150, 2},
+    // A raid's boss, whom only a raid's last floor sends: the strongest of them.
+    {Character::CHARACTER_NOCTURI_TACTICIAN, "Nocturi Tactician", 180, 3},
     // The first-time fight's enemy, whom the tutorial map stages; no ordinary spawn uses it. Its health is that of
     // the tutorial's two attacks, so that the one the story calls the finishing blow empties its bar.
     {Character::CHARACTER_CORVIEL_FTUE, "Corviel", 60, 1},

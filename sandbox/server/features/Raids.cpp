@@ -39,7 +39,7 @@ constexpr int32_t RAID_LOSS_XP = 100;
 /// The raid settings' template, which the base templates add.
 constexpr const char* RAID_SETTINGS_TEMPLATE = "RAID_SETTINGS";
 
-/// The floors: two Nocturi, then a boss.
+/// The floors: two Nocturi, then a boss stronger than both.
 struct FloorSpec {
     Character character;
     Raid::RaidEnemyType type;
@@ -47,7 +47,7 @@ struct FloorSpec {
 const FloorSpec FLOORS[] = {
     {Character::CHARACTER_NOCTURI_SOLDIER, Raid::RaidEnemyType::RAID_ENEMY_TYPE_REGULAR},
     {Character::CHARACTER_NOCTURI_HACKER, Raid::RaidEnemyType::RAID_ENEMY_TYPE_REGULAR},
-    {Character::CHARACTER_NOCTURI_SOLDIER, Raid::RaidEnemyType::RAID_ENEMY_TYPE_BOSS},
+    {Character::CHARACTER_NOCTURI_TACTICIAN, Raid::RaidEnemyType::RAID_ENEMY_TYPE_BOSS},
 };
 
 /// The scripted players who fill a public lobby.

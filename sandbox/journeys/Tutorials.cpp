@@ -190,7 +190,16 @@ void PlayTheCombatTutorial(Journey& journey)
     journey.WaitForText("It followed your signal here");
     journey.RunSeconds(0.6);
     journey.Screenshot("fight");
-    SwipeWhenAsked(journey, "Swipe your card to the right to attack", SWIPE_PIXELS, "attack");
+    SwipeWhenAsked(journey, "Swipe your card to the right to attack", SWIPE_PIXELS);
+    // The picture is of the blow landed: the Corviel's health down and the turn's numbers on their sides.
+    journey.WaitFor("the attack to land", [] {
+        const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
+        const auto session = sessions ? sessions->Session() : nullptr;
+        const auto corviel = session ? session->GetNpcPlayer(0) : std::nullopt;
+        return corviel && corviel->Character.Stats.Health < corviel->Character.Stats.MaxHealth;
+    });
+    journey.WaitFor("the turn's numbers to land", &AreTheNumbersSettled);
+    journey.Screenshot("attack");
     SwipeWhenAsked(journey, "Swipe left to recharge", -SWIPE_PIXELS, "recharge");
     SwipeWhenAsked(journey, "block its next blow", SWIPE_PIXELS);
     SwipeWhenAsked(journey, "Finish it", SWIPE_PIXELS, "finish");

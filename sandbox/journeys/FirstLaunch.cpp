@@ -4,6 +4,7 @@
 #include "account/ftue/map/IntroAnimationHandlers.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
+#include "characters/buddy/BuddyBot.h"
 #include "core/plugin/PluginSingleton.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
+#include "map/avatar/MapAvatarController.h"
 #include "map/meshes/MapTileManager.h"
 #include "map/scene/MapInstaller.h"
 #include "map/screen/MapViewController.h"
@@ -20,6 +22,8 @@
 #include "map/tiles/pipeline/MapContext.h"
 #include "map/tiles/pipeline/MapTile.h"
 #include "sandbox/journeys/driver/Sight.h"
+
+#include <optional>
 
 namespace Sandbox::FirstLaunch {
 
@@ -195,6 +199,23 @@ void WaitForTheTown(Journey& journey)
     journey.Expect(SunsOverTheMap() == 1, "one sun over the map, not " + std::to_string(SunsOverTheMap()));
     // The loading screen gives way to the map once the map has resolved.
     journey.WaitForNoText(LOADING_TITLE);
+}
+
+void WaitForTheBuddyBesideTheAvatar(Journey& journey)
+{
+    // Near enough to stand in one picture with the avatar, at the map's close view, and no longer walking.
+    constexpr float BESIDE = 20;
+    std::optional<Vector3> last;
+    journey.WaitFor("the buddy at rest beside the avatar", [&last] {
+        const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
+        const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+        if (!buddy || !buddy->GetCharacterModel() || !avatar)
+            return false;
+        const Vector3 at = buddy->GetTransform().Position();
+        const bool still = last && Distance(*last, at) < 0.001f;
+        last = at;
+        return still && Distance(at, avatar->AvatarPosition()) < BESIDE;
+    });
 }
 
 bool AreBuildingsShown()

@@ -59,6 +59,8 @@ bool HoldsTheViewsTiles(const std::function<bool(uint64_t)>& holds);
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
+/// Waits for the buddy to have walked up beside the avatar, where it stands between walks.
+void WaitForTheBuddyBesideTheAvatar(Journey& journey);
 /// A tile shown on the map holds buildings, as a city's tiles do.
 bool AreBuildingsShown();
 /// The map has played its intro: its camera and input are unlocked.

@@ -111,6 +111,7 @@ void Play(Journey& journey)
     const std::vector<std::string> expected = {"exit " + home, "will-enter " + next, "did-enter " + next};
     journey.Expect(crossings.heard == expected, "the border to be told as exit, will-enter, did-enter, not: "
                                                     + fmt::format("{}", fmt::join(crossings.heard, ", ")));
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
     journey.Screenshot("next-region");
 
     // The lightning that strikes the region's signal post is heard while the player is in the region.

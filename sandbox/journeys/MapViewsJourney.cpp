@@ -226,6 +226,7 @@ void Play(Journey& journey)
     journey.Expect(Distance(PanAnchor(), avatar->AvatarPosition()) < 0.01f,
                    "the next view from above to start over the avatar");
     FirstLaunch::WaitForTheTown(journey);
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
     journey.Screenshot("recentered");
 }
 

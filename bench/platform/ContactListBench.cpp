@@ -107,7 +107,7 @@ void ContactListSearch(benchmark::State& state)
         list.runtime.RunFrame();
     }
 }
-BENCHMARK(ContactListSearch)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContactListSearch)->Arg(20)->Arg(200)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 /// The rows' views under the list, those kept aside for reuse included.
 int64_t RowViews(const ContactList& list)
@@ -141,7 +141,10 @@ const Bench::Bounds BOUNDS{
     // times the instructions, as the other cores' load has it. The growth is judged where both fit.
     Bench::RatioAtMost("ContactListLoad/200", "ContactListLoad/20", 12),
     Bench::RatioShown("ContactListLoad/5000", "ContactListLoad/500"),
-    Bench::RatioAtMost("ContactListSearch/5000", "ContactListSearch/500", 12),
+    // A search reads every row's texts: over 5,000 rows, as for the load, they lie beyond the second cache level, and
+    // the ratio swings with the other cores' load. Its growth too is judged where both fit.
+    Bench::RatioAtMost("ContactListSearch/200", "ContactListSearch/20", 12),
+    Bench::RatioShown("ContactListSearch/5000", "ContactListSearch/500"),
     Bench::RatioAtMost("ContactListScroll/5000", "ContactListScroll/500", 1.2),
     Bench::FigureAtMost("ContactListScroll/5000", "rows_made", 0),
 };

@@ -293,7 +293,8 @@ TEST_F(LobbyScreensTest, AStartedRaidClosesTheSocialHubOpenBesideTheLobby)
     templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN",
                                     {.Character = Protos::Common::Character::CHARACTER_KESTRIN});
     for (auto enemy :
-         {Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER, Protos::Common::Character::CHARACTER_NOCTURI_HACKER})
+         {Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER, Protos::Common::Character::CHARACTER_NOCTURI_HACKER,
+          Protos::Common::Character::CHARACTER_NOCTURI_TACTICIAN})
         templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
     // What the hub's own tabs need: the player's profile and the friends list.
     Container& container = GetContainer();

@@ -57,6 +57,10 @@ protected:
 
 TEST_F(RaidFlowTest, ARaidIsPlayedFromItsLobbyThroughItsFloorsToItsRewards)
 {
+    // At the half health that a new robot has, the boss, the strongest of the floors, outlasts it.
+    const auto health = Sandbox::RobotHealthOf(GetServer(), *GetServer().GetAccount(m_account), ROBOT);
+    ASSERT_TRUE(health);
+    SetRobotHealth(float(health->maximum));
     ComeToTheStart();
     const StartRaidResult started = Start();
     ASSERT_TRUE(started.DidSucceed());

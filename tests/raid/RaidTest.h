@@ -79,7 +79,8 @@ protected:
         Sandbox::Raids::Stock(GetServer());
         const auto templates = Resolve<CombatGameMasterTemplates>();
         templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN", {.Character = ROBOT});
-        for (Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER})
+        for (Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER,
+                                Character::CHARACTER_NOCTURI_TACTICIAN})
             templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
         Follow();
         m_matchmaking = Resolve<MatchmakingManager>();

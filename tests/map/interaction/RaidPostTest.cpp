@@ -147,7 +147,8 @@ protected:
         Resolve<GlobalGameFeatureGateSettings>()->SetFeatureDisabled(FeatureGate::Beacons, true);
         Resolve<GlobalGameFeatureGateSettings>()->SetFeatureLevelGate(FeatureGate::Raids, 1);
         // The raid's enemies stand in a bundle that the stage holds.
-        for (const Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER})
+        for (const Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER,
+                                      Character::CHARACTER_NOCTURI_TACTICIAN})
             Resolve<AssetGameMasterTemplates>()->SetCharacterAssetData({.Character = enemy, .AssetBundleName = BUNDLE});
         Resolve<MapManager>();
         m_states.state = GameState::Map;

@@ -261,9 +261,7 @@ void PlayTheWelcome(Journey& journey)
 
     // Coming from the tutorial, the map's avatar beams in.
     FirstLaunch::WaitForTheAvatarsEntrance(journey, "BeamingIn");
-    // The picture is of the beam itself, which is over within a second and a half.
-    journey.RunSeconds(0.4);
-    journey.ScreenshotInMotion("map-intro");
+    journey.Screenshot("map-intro");
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.Expect(!Sight::ShowsText("Tap it when you see it"), "the real map clear of the tutorial's bubble");
 }

@@ -10,6 +10,11 @@ constexpr std::string_view CHANNEL = "Maps";
 
 } // namespace
 
+void Warning(std::string_view text)
+{
+    LogWarning("[{}] {}", CHANNEL, text);
+}
+
 void Error(std::string_view text)
 {
     LogError("[{}] {}", CHANNEL, text);

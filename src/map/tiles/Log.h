@@ -7,6 +7,7 @@
 /// The map module's log channel. Safe on any thread.
 namespace Veltrix::Platform::Maps::Logging::Log {
 
+void Warning(std::string_view text);
 void Error(std::string_view text);
 void Fatal(std::string_view text);
 

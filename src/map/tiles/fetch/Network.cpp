@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t UNKNOWN_ERROR_STATUS = 16;
 constexpr int32_t TIMEOUT_STATUS = 14;
 
-NetworkResponse ToResponse(const WebResponse& answer)
+NetworkResponse ToResponse(const std::string& url, const WebResponse& answer)
 {
     NetworkResponse response;
     switch (answer.result) {
@@ -32,8 +32,10 @@ NetworkResponse ToResponse(const WebResponse& answer)
         }
         [[fallthrough]];
     default:
-        // The transport's own failure, which carries its status and no HTTP answer.
+        // The transport's own failure, which carries its status and no HTTP answer. A server that hangs or trickles
+        // would otherwise leave its tiles missing without a word.
         response.ExceptionStatus = TIMEOUT_STATUS;
+        Logging::Log::Warning(fmt::format("The request for {} timed out", url));
         break;
     }
     return response;
@@ -57,7 +59,9 @@ ResponseFuture Network::RequestAsync(const std::string& requestUrl,
     Threading::Promise<NetworkResponse> promise;
     WebRequest request = WebRequest::Get(requestUrl);
     request.maxBytes = MAX_REPLY_BYTES;
-    Web::SendInBackground(std::move(request), [promise](WebResponse answer) { promise.SetValue(ToResponse(answer)); });
+    Web::SendInBackground(std::move(request), [promise, url = requestUrl](WebResponse answer) {
+        promise.SetValue(ToResponse(url, answer));
+    });
     return promise.GetFuture();
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/item/ItemRpc.h"
+#include "protocol/tutorial/TutorialRpc.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace Tavro {
@@ -118,6 +119,41 @@ TEST_F(InventoryServiceTest, UseCharacterItemMapsTheServersStatusesAndLogsTheErr
         EXPECT_EQ(*status, local);
         if (logged)
             EXPECT_EQ(TakeErrors(logged), 1) << logged;
+    }
+}
+
+TEST_F(InventoryServiceTest, ATutorialThreadIsShownOnlyWhenASuccessCarriesIt)
+{
+    using Reply = Tutorial::TutorialAddContactThreadOutProto;
+    using Status = Reply::Types::Status;
+    Contact::ContactThreadDetailsProto thread{.ThreadId = 77};
+    thread.Thread = Contact::ContactThreadProto{.ThreadId = 77};
+    // Reply status, whether it carries the thread; then the thread handed on and whether it is added.
+    const std::tuple<Status, bool, std::optional<int64_t>, bool> cases[] = {
+        {Status::SUCCESS, true, 77, true},
+        {Status::SUCCESS, false, std::nullopt, false},
+        {Status::ERROR_TUTORIAL_ALREADY_COMPLETED, true, std::nullopt, true},
+        {Status::ERROR_NO_CONTACT_THREAD_FOR_TUTORIAL, false, std::nullopt, false},
+    };
+    for (const auto& [status, carriesThread, shown, added] : cases) {
+        Reply reply{.Status = status};
+        if (carriesThread)
+            reply.ContactThreadDetails = thread;
+        GetServer().On<Protos::Method::TUTORIAL_ADD_CONTACT_THREAD>(
+            [reply](Sandbox::Call&, const Tutorial::TutorialAddContactThreadProto&) { return reply; });
+        int addedCount = 0;
+        const auto onAdded = Unowned([&](const ContactThread&) { ++addedCount; });
+        Service().OnContactThreadAdded() += onAdded;
+        std::optional<std::optional<int64_t>> handedOn;
+        Service().GetTutorialContactThreadsRequest(
+            PlayerTutorialType::Combat, Unowned([&](const ContactThreadDetails* details) {
+                handedOn = details ? std::optional(details->ThreadID) : std::nullopt;
+            }));
+        ASSERT_TRUE(RunUntil([&] { return handedOn.has_value(); }));
+        Service().OnContactThreadAdded() -= onAdded;
+        EXPECT_EQ(*handedOn, shown) << static_cast<int>(status) << carriesThread;
+        EXPECT_EQ(addedCount, added ? 1 : 0) << static_cast<int>(status) << carriesThread;
+        EXPECT_EQ(TakeErrors("Unable to retrieve tutorial contact threads"), status == Status::SUCCESS ? 0 : 1);
     }
 }
 

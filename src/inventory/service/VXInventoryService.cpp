@@ -239,10 +239,10 @@ void VXInventoryService::GetTutorialContactThreadsRequest(PlayerTutorialType tut
         Tutorial::TutorialAddContactThreadProto{.Tutorial = ToRaw(tutorial)},
         {this, [this, callback](const Reply& reply) {
              std::optional<ContactThreadDetails> details;
-             if (reply.Status == Reply::Types::Status::SUCCESS)
-                 details.emplace(reply.ContactThreadDetails.OrDefault());
-             else
+             if (reply.Status != Reply::Types::Status::SUCCESS)
                  LogError("Unable to retrieve tutorial contact threads with error {0}", reply.Status);
+             else if (reply.ContactThreadDetails) // A success without a thread has none to show, not thread 0.
+                 details.emplace(*reply.ContactThreadDetails);
              // One thread added is no delivery of the whole set, which would drop all the others.
              if (const auto* received = reply.ContactThreadDetails.Get())
                  m_onContactThreadAdded(ContactThread(received->Thread.OrDefault()));

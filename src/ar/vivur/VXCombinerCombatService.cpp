@@ -78,6 +78,9 @@ std::string VXCombinerCombatService::SampleKey(std::string_view methodName)
     return fmt::format("{}{}", methodName, Time::UtcNow().Ticks());
 }
 
+// Only a reply that carries its combat tells the server's time: a success without one leaves the clock alone,
+// where its zero would set it back to 1970.
+
 void VXCombinerCombatService::StartCombat(const CombinerCombatContext& context,
                                           Callback<void(const StartVivurCombatResult&)> callback)
 {
@@ -92,10 +95,10 @@ void VXCombinerCombatService::StartCombat(const CombinerCombatContext& context,
     m_latencyCalculator->StartSample(key);
     m_rpcManager->Send<Method::START_VIVUR_COMBAT>(
         std::move(*request), {this, [this, key, callback](const StartVivurCombatOutProto& reply) {
-                                  if (reply.Status == StartStatus::SUCCESS)
-                                      m_timeService->UpdateServerTime(reply.Combat.OrDefault().ServerMs);
-                                  else
+                                  if (reply.Status != StartStatus::SUCCESS)
                                       Engine::LogError("Failed to start vivur combat: {0}", EnumName(reply.Status));
+                                  else if (reply.Combat)
+                                      m_timeService->UpdateServerTime(reply.Combat->ServerMs);
                                   m_latencyCalculator->StopSample(key);
                                   callback(StartVivurCombatResult(reply));
                               }});
@@ -150,10 +153,10 @@ void VXCombinerCombatService::UpdateCombat(const CombinerCombatContext& context,
     m_latencyCalculator->StartSample(key);
     m_rpcManager->Send<Method::UPDATE_VIVUR_COMBAT>(
         std::move(request), {this, [this, key, callback](const UpdateVivurCombatOutProto& reply) {
-                                 if (reply.Status == UpdateVivurCombatOutProto_Status::SUCCESS)
-                                     m_timeService->UpdateServerTime(reply.Combat.OrDefault().ServerMs);
-                                 else
+                                 if (reply.Status != UpdateVivurCombatOutProto_Status::SUCCESS)
                                      Engine::LogError("Failed to update vivur combat: {0}", EnumName(reply.Status));
+                                 else if (reply.Combat)
+                                     m_timeService->UpdateServerTime(reply.Combat->ServerMs);
                                  callback(UpdateVivurCombatResult(reply));
                                  m_latencyCalculator->StopSample(key);
                              }});

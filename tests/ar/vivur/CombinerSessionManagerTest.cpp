@@ -11,6 +11,7 @@
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "signals/GameStateSignals.h"
 #include "tests/ar/vivur/VivurFightTest.h"
@@ -139,6 +140,46 @@ TEST_F(CombinerSessionManagerTest, LeavingTheFightsSceneEndsTheFightSoThatTheNex
     EXPECT_FALSE(Fights()->Session());
     EXPECT_FALSE(Fights()->Context());
     EXPECT_TRUE(Fights()->StartSetup(Context()));
+}
+
+TEST_F(CombinerSessionManagerTest, OnlyASuccessThatCarriesItsCombatSetsTheServersTime)
+{
+    const int64_t serverMs = DateTime::FromUnixSeconds(1'900'000'000).ToUnixMilliseconds();
+    for (const bool isStart : {true, false}) {
+        for (const bool carriesCombat : {false, true}) {
+            std::optional<VivurCombatProto> combat;
+            if (carriesCombat)
+                combat = VivurCombatProto{.ServerMs = serverMs};
+            GetServer().On<Protos::Method::START_VIVUR_COMBAT>([combat](Sandbox::Call&, const StartVivurCombatProto&) {
+                StartVivurCombatOutProto reply{.Status = StartVivurCombatOutProto_Status::SUCCESS};
+                if (combat)
+                    reply.Combat = *combat;
+                return reply;
+            });
+            GetServer().On<Protos::Method::UPDATE_VIVUR_COMBAT>(
+                [combat](Sandbox::Call&, const UpdateVivurCombatProto&) {
+                    UpdateVivurCombatOutProto reply{.Status = UpdateVivurCombatOutProto_Status::SUCCESS};
+                    if (combat)
+                        reply.Combat = *combat;
+                    return reply;
+                });
+            Resolve<VXTimeService>()->UpdateServerTime(Time::UtcNow().ToUnixMilliseconds());
+            CombinerCombatContext context = Context();
+            context.CombatID = "03E7";
+            bool answered = false;
+            if (isStart)
+                Resolve<ICombinerCombatService>()->StartCombat(
+                    context, Unowned([&](const StartVivurCombatResult&) { answered = true; }));
+            else
+                Resolve<ICombinerCombatService>()->UpdateCombat(
+                    context, std::nullopt, {}, {}, Unowned([&](const UpdateVivurCombatResult&) { answered = true; }));
+            ASSERT_TRUE(RunUntil([&] { return answered; }));
+            const double offBy = (Resolve<VXTimeService>()->CurrentTime()
+                                  - (carriesCombat ? DateTime::FromUnixMilliseconds(serverMs) : Time::UtcNow()))
+                                     .TotalSeconds();
+            EXPECT_LT(std::abs(offBy), 60) << (isStart ? "start" : "update") << carriesCombat;
+        }
+    }
 }
 
 } // namespace

@@ -322,6 +322,21 @@ TEST_F(CombatFightTest, FleeingEndsTheSessionSoThatALateReplyPlaysNowhere)
     EXPECT_EQ(m_sessions->Session()->Logs().size(), 1u) << "only the first upkeep of the new fight";
 }
 
+TEST_F(CombatFightTest, LeavingTheRunningFightNamesItAndWithNoFightNothingIsSent)
+{
+    const auto& leaves = Record<CombatDidLeaveSignal>();
+    m_manager->LeaveCombat(std::nullopt, {});
+    RunFrames(2);
+    EXPECT_EQ(TakeErrors("Cannot leave combat with empty combat ID"), 1);
+    EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 0);
+
+    Join();
+    const std::string id = m_sessions->Session()->Id();
+    m_manager->LeaveCombat(std::nullopt, {});
+    ASSERT_TRUE(RunUntil([&] { return !leaves.empty(); }));
+    EXPECT_EQ(leaves[0].CombatId, id) << "the fight left, though the caller named none";
+}
+
 TEST_F(CombatFightTest, ALateReplyWhileTheNextJoinIsOnItsWayCutsNothingOfTheNewFight)
 {
     Join();

@@ -373,16 +373,18 @@ void CombatManager::LeaveCombat(const std::optional<std::string>& combatId,
                                 CombatCallback<LeaveCombatResult> resultCallback)
 {
     const Ref<ICombatSession> session = m_sessionManager->Session();
-    if (!combatId && !session)
+    if (!combatId && !session) {
+        LogError("Cannot leave combat with empty combat ID");
         return;
+    }
     m_combatUpdateTimer.Stop();
     const std::string leftId = combatId ? *combatId : session->Id();
     m_combatService->LeaveCombat(
-        leftId, {this, [this, combatId, resultCallback](const LeaveCombatResult& result) {
+        leftId, {this, [this, leftId, resultCallback](const LeaveCombatResult& result) {
                      m_lastLogProtoId = 0;
                      if (result.DidSucceed())
                          m_signalBus->Fire(CombatDidLeaveSignal{
-                             .CombatId = combatId.value_or(std::string()),
+                             .CombatId = leftId,
                              .Tutorial = m_combatContext ? m_combatContext->Tutorial() : Protos::Tutorial::Tutorial{},
                          });
                      else

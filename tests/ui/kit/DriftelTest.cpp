@@ -132,9 +132,16 @@ TEST_F(DriftelTest, ScrollingToAnItemKeepsToTheRangeOrTakesTheShortWayRound)
         const char* movement;
         float from, to, duration, end;
         int selected;
-    } cases[] = {
-        {"Unrestricted", 1, 9, 0.2f, -1, 9}, {"Elastic", 3, 12, 0.2f, 9, 9}, {"Unrestricted", 0, -0.75f, 0, 9.25f, 9}};
+    } cases[] = {{"Unrestricted", 1, 9, 0.2f, -1, 9},
+                 {"Elastic", 3, 12, 0.2f, 9, 9},
+                 {"Unrestricted", 0, -0.75f, 0, 9.25f, 9},
+                 // At once: a wrapped position near the start names the first item, and a range that does not wrap ends
+                 // at its last item as the animated scroll does.
+                 {"Unrestricted", 0, -0.4f, 0, 9.6f, 0},
+                 {"Elastic", 3, 12, 0, 9, 9},
+                 {"Clamped", 3, 12, 0, 9, 9}};
     for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} to {} in {} s", each.movement, each.to, each.duration));
         DriftelScroller& scroller = ShowScroller(fmt::format(R"("m_scrollMovementType": "{}")", each.movement));
         int completions = 0;
         scroller.SetPosition(each.from);

@@ -105,6 +105,7 @@ void DriftelScroller::MoveTo(float position, bool updatesScrollbar)
 
 void DriftelScroller::Select(float position)
 {
+    // An empty list has no item to name, and its listeners would index into nothing.
     if (m_totalCount > 0)
         m_onSelectionChanged(Math::RoundToInt(position));
 }
@@ -138,9 +139,13 @@ void DriftelScroller::ScrollTo(float position, float duration, Tarrow::EaseType 
 void DriftelScroller::ScrollTo(float position, float duration, EasingFunction easingFunction, Callback<> onComplete)
 {
     if (duration <= 0) {
-        SetPosition(CircularPosition(position));
+        // A range that does not wrap keeps to its items here too, as an animated scroll does.
+        SetPosition(m_scrollMovementType == ScrollMovementType::Unrestricted
+                        ? CircularPosition(position)
+                        : Math::Clamp(position, 0, LastPosition()));
         onComplete();
-        Select(m_currentPosition);
+        // Rounded first, as below: a position just below 0 names the first item, not one past the last.
+        Select(CircularPosition(Math::Round(m_currentPosition)));
         return;
     }
     m_autoScrollState = {.Enable = true,
@@ -227,6 +232,8 @@ void DriftelScroller::OnScroll(const PointerEvent& event)
 void DriftelScroller::OnUpdate()
 {
     const float seconds = Time::UnscaledDeltaTime();
+    // A frame that took no time is left to the next one: the pace of a drag is measured over time, and nothing else
+    // moves without it.
     if (seconds <= 0)
         return;
     const bool isHandled = m_dragging || m_scrolling;

@@ -99,6 +99,31 @@ protected:
         RunSeconds(FADE_SECONDS);
         return screen;
     }
+
+    /// Opens the level-up modal of a companion of that kind at level 1 and confirms it; what the opener hears is kept.
+    Ref<TinkrelUpgradeModalViewController> ConfirmLevelUp(Protos::Tinkrel::TinkrelV3Type kind)
+    {
+        m_dismissed.clear();
+        m_replies.clear();
+        TinkrelUpgradeModalData data{.InventoryRecord = {.TinkrelType = kind, .Level = 1, .SharedCount = 3},
+                                     .LevelUpCallback =
+                                         Unowned([this](const Protos::Tinkrel::LevelUpTinkrelOutProto& reply) {
+                                             m_replies.push_back(reply.Status);
+                                         })};
+        const auto modal = Window().Present<TinkrelUpgradeModalViewController>(
+            true, Unowned([&](TinkrelUpgradeModalViewController& opened) {
+                opened.Prepare(data, Unowned([this](bool didUpgrade) { m_dismissed.push_back(didUpgrade); }));
+            }));
+        RunSeconds(FADE_SECONDS);
+        const Ref<UIButton> upgrade = UpgradeButton(*modal);
+        EXPECT_TRUE(upgrade);
+        if (upgrade)
+            upgrade->OnTap()();
+        return modal;
+    }
+
+    std::vector<bool> m_dismissed;
+    std::vector<Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status> m_replies;
 };
 
 TEST_F(TinkrelMapCollectionTest, ARelicWithoutAGeodeDisplayOpensAsACartridgeOfNoKindAndSaysSo)
@@ -132,29 +157,44 @@ TEST_F(TinkrelMapCollectionTest, ALevelUpWhoseModalClosesBeforeTheReplyIsStillRe
     // The bag was made before the companions' service was bound here: it is given the service now.
     GetContainer().Inject(*Resolve<Inventory>());
 
-    std::vector<bool> dismissed;
-    std::vector<Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status> replies;
-    TinkrelUpgradeModalData data{.InventoryRecord = {.TinkrelType = KIND, .Level = 1, .SharedCount = 3},
-                                 .LevelUpCallback = Unowned([&](const Protos::Tinkrel::LevelUpTinkrelOutProto& reply) {
-                                     replies.push_back(reply.Status);
-                                 })};
-    const auto modal = Window().Present<TinkrelUpgradeModalViewController>(
-        true, Unowned([&](TinkrelUpgradeModalViewController& opened) {
-            opened.Prepare(data, Unowned([&](bool didUpgrade) { dismissed.push_back(didUpgrade); }));
-        }));
-    RunSeconds(FADE_SECONDS);
-    const Ref<UIButton> upgrade = UpgradeButton(*modal);
-    ASSERT_TRUE(upgrade);
-    upgrade->OnTap()();
+    const auto modal = ConfirmLevelUp(KIND);
     modal->Dismiss();
     RunSeconds(FADE_SECONDS);
     EXPECT_FALSE(modal) << "the modal is gone before the reply";
-    EXPECT_TRUE(dismissed.empty()) << "nothing is reported before the server has answered";
+    EXPECT_TRUE(m_dismissed.empty()) << "nothing is reported before the server has answered";
 
-    ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
-    EXPECT_EQ(replies.front(), Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status::SUCCESS);
+    ASSERT_TRUE(RunUntil([&] { return !m_replies.empty(); }));
+    EXPECT_EQ(m_replies.front(), Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status::SUCCESS);
     // The player paid for the level-up: the opener hears that it was made, and shows the new card.
-    EXPECT_EQ(dismissed, std::vector<bool>{true});
+    EXPECT_EQ(m_dismissed, std::vector<bool>{true});
+}
+
+TEST_F(TinkrelMapCollectionTest, ConfirmingALevelUpClosesTheModalAtOnceAndReportsWhatTheServerMade)
+{
+    using Status = Protos::Tinkrel::LevelUpTinkrelOutProto::Types::Status;
+    constexpr auto KIND = Protos::Tinkrel::TinkrelV3Type::TINKRELV3_FIRST_COMPANION_ABILITY_1;
+    const struct {
+        int32_t quorite;
+        Status answer;
+        bool reported;
+    } cases[] = {{0, Status::ERROR_CANNOT_AFFORD_COST, false}, {1000, Status::SUCCESS, true}};
+    Sandbox::PlayerInventory onServer(GetServer(), *GetServer().GetAccount(m_account));
+    Sandbox::GrantTinkrelShards(onServer, KIND, 3);
+    // The bag was made before the companions' service was bound here: it is given the service now.
+    GetContainer().Inject(*Resolve<Inventory>());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Engine::EnumName(each.answer));
+        onServer.SetQuorite(Protos::Common::QuoriteType::QUORITE_PURE, each.quorite);
+        GetServer().Inject(Protos::Method::LEVEL_UP_TINKREL, Sandbox::Fault::Delay(2), {.times = 1});
+        const auto modal = ConfirmLevelUp(KIND);
+        RunSeconds(FADE_SECONDS);
+        EXPECT_FALSE(modal) << "the tap alone closes the modal, before the reply";
+        EXPECT_TRUE(m_dismissed.empty());
+
+        ASSERT_TRUE(RunUntil([&] { return !m_replies.empty(); }));
+        EXPECT_EQ(m_replies.front(), each.answer);
+        EXPECT_EQ(m_dismissed, std::vector<bool>{each.reported});
+    }
 }
 
 /// A companion that the player does not own yet, collected from a geode that opens at once.

@@ -87,8 +87,8 @@ void TinkrelUpgradeModalViewController::UpgradeDidTap()
     // The modal reports an upgrade only once the server has made it: a refused one must not show the new card.
     m_upgradeButton->SetInteractable(false);
     m_levelUpPending = true;
-    // The opener hears the reply even when the modal was closed meanwhile, and a paid level-up is still reported to
-    // it as an upgrade when the modal is gone by then.
+    // The modal closes at once, and the opener hears the reply when it comes: a paid level-up is reported to it as an
+    // upgrade though the modal is gone by then.
     m_inventory->LevelUpTinkrel(
         m_tinkrelRecord.TinkrelType,
         Unowned([modal = Ref<TinkrelUpgradeModalViewController>(this), callback = m_levelUpCallback,
@@ -100,6 +100,7 @@ void TinkrelUpgradeModalViewController::UpgradeDidTap()
             if (callback)
                 callback(reply);
         }));
+    Dismiss();
 }
 
 void TinkrelUpgradeModalViewController::OnLevelUp(const Protos::Tinkrel::LevelUpTinkrelOutProto& reply)

@@ -73,7 +73,7 @@ void Play(Journey& journey)
     journey.WaitFor("the level-up modal",
                     [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
     journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
-    journey.WaitFor("the refusal to close the modal",
+    journey.WaitFor("the tap to close the modal",
                     [] { return Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
     journey.RunSeconds(1);
     journey.Expect(LevelOnServer(journey, SPARK) == 1, "the server to keep Spark at level 1");

@@ -83,7 +83,7 @@ void PreLoginTelemetryService::RecordAgeGateResult(bool minor, DateTime dob)
         .AgeGateOutcome = AgeClass(dob, Time::LocalNow()),
         .ConnectionType = ConnectionType(),
     };
-    Record(AGE_GATE_RESULT, std::move(wrapper));
+    Record(AGE_GATE_RESULT, std::move(wrapper), minor);
     m_preAgeGateTelemetryRecorder->Flush(Scope::PRE_AGE_GATE);
     m_hasAskedAgeGate = true;
 }
@@ -159,12 +159,14 @@ void PreLoginTelemetryService::SetUpRecorders()
                                                                     "PreLoginTrackingPandexproto");
 }
 
-void PreLoginTelemetryService::Record(const std::string& methodName, PreAgeGateTrackingPandexproto wrapper)
+void PreLoginTelemetryService::Record(const std::string& methodName, PreAgeGateTrackingPandexproto wrapper,
+                                      bool minor)
 {
     LogInfo("PreLoginTelemetryService: Record pre-AgeGate telemetry: {}", methodName);
     SetUpRecorders();
     const int64_t now = Platform::TimeUtil::UtcNowMs();
     wrapper.PreAgeGateMetadata = CreateMetadata<Platform::PreAgeGateMetadata>(methodName, now);
+    wrapper.PreAgeGateMetadata->Minor = minor;
     wrapper.CvPreLoginMetadata = CorvanePreLoginMetadata{.PreLoginUserId = PreLoginUserId()};
     m_preAgeGateTelemetryRecorder->RecordEvent(wrapper.ToBytes(), now, Scope::PRE_AGE_GATE);
 }

@@ -65,7 +65,8 @@ private:
     void OnDestroy() override;
 
     void SetUpRecorders();
-    void Record(const std::string& methodName, Corvane::SharedProtos::Telemetry::PreAgeGateTrackingPandexproto wrapper);
+    void Record(const std::string& methodName, Corvane::SharedProtos::Telemetry::PreAgeGateTrackingPandexproto wrapper,
+                bool minor = false);
     void Record(const std::string& methodName, Corvane::SharedProtos::Telemetry::PreLoginTrackingPandexproto wrapper,
                 const std::string& userId);
     template <class Metadata>

@@ -97,6 +97,16 @@ TEST_F(PreLoginTelemetryThreads, AgeGateStepsGoOutTogetherWithTheirMetadata)
     EXPECT_EQ(batch.Events[1].ClientTimestampMs, static_cast<int64_t>(gate.PreAgeGateMetadata->ClientTimestampMs));
     EXPECT_DOUBLE_EQ(batch.Events[0].CommonFilters->SamplingProbability, 1.0);
     EXPECT_TRUE(StoredFiles().empty());
+
+    // Only the result step tells whether the player is a minor.
+    EXPECT_FALSE(launch.PreAgeGateMetadata->Minor);
+    EXPECT_FALSE(gate.PreAgeGateMetadata->Minor);
+    m_service->RecordAgeGateResult(true, DateTime(2020, 1, 1));
+    ASSERT_TRUE(RunUntilBatches(2));
+    const auto minor = PreAgeGateTrackingPandexproto::Parse(Server()->batches.at(1).Events.at(0).EncodedMessage);
+    EXPECT_EQ(minor.PreAgeGateMetadata->MethodName, "AGE_GATE_RESULT");
+    EXPECT_TRUE(minor.PreAgeGateMetadata->Minor);
+    EXPECT_FALSE(minor.CvAgeGateResultProto->Success);
 }
 
 TEST_F(PreLoginTelemetryThreads, WithTheServerDownTheBatchGoesOutOnTheNextRunOnce)

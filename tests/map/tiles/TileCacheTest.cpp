@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "map/tiles/storage/LruDiskCache.h"
 #include "map/tiles/storage/MapTileCache.h"
 #include "tests/map/tiles/PipelineTest.h"
@@ -113,6 +114,7 @@ TEST_F(TileCacheTest, ItsFilesAreReadableByThePlayerAlone)
     Files::WriteText(m_folder / "gtc", "");
     std::filesystem::permissions(m_folder / "gtc", std::filesystem::perms(0644));
     LruDiskCache older("gtc", m_folder.Path(), 100, false);
+    EXPECT_THAT(TakeLog(), HasSubstr("was empty and starts afresh"));
     LruDiskCache cache("vtc", m_folder.Path(), 100, false);
     cache.Begin();
     EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
@@ -178,24 +180,73 @@ TEST_F(TileCacheTest, ReplacesAFileWhoseDamageShowsOnlyInAQuery)
         for (int64_t key = 1; key <= 300; ++key)
             cache.InsertOrAssign(Row(key, 100));
     }
+    LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
     {
-        // Spoil every page after the schema and the small tables; the version is still readable.
+        // Spoil every page after the schema and the small tables while the cache is open, as another writer would,
+        // with the change counter moved on so that the open cache reads them again; the version is still readable.
         std::fstream file(m_folder / "vtc", std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(0, std::ios::end);
         const auto size = static_cast<size_t>(file.tellp());
         file.seekp(6 * 4096);
         file << std::string(size - 6 * 4096, '\xA5');
+        file.seekp(24);
+        file << std::string(4, '\x7F');
     }
-    LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
-    TakeLog();
     cache.Begin();
     EXPECT_EQ(cache.At(250), std::nullopt);
-    EXPECT_THAT(TakeLog(), HasSubstr("is damaged and starts afresh"));
+    EXPECT_THAT(TakeLog(), HasSubstr("is damaged: it is deleted and starts afresh"));
     EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
     cache.Commit();
     EXPECT_EQ(cache.TotalCost(), 5);
     EXPECT_EQ(cache.At(1), Row(1, 5));
     EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(TileCacheTest, SaysWhichFileWasDamagedAndThatItStartsAfresh)
+{
+    const std::filesystem::path path = m_folder / "vtc";
+    const auto flipped = [](size_t at) { return [at](Bytes& file) { file[at] ^= 0xFF; }; };
+    struct Case {
+        std::string_view name;
+        std::function<void(Bytes&)> spoil;
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {"half of it", [](Bytes& file) { file.resize(file.size() / 2); },
+         "is damaged: it is deleted and starts afresh"},
+        {"random bytes",
+         [](Bytes& file) {
+             Engine::Random random(7);
+             for (uint8_t& byte : file)
+                 byte = static_cast<uint8_t>(random.NextUInt64());
+         },
+         "is damaged: it is deleted and starts afresh"},
+        {"another file's content", [](Bytes& file) { file = ToBytes(std::string(5000, 'x')); },
+         "is damaged: it is deleted and starts afresh"},
+        // The third page's header, which only the vacuum at the opening reads.
+        {"a flipped byte", flipped(2 * 4096 + 10), "is damaged: it is deleted and starts afresh"},
+        {"nothing", [](Bytes& file) { file.clear(); }, "was empty and starts afresh"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(path);
+        {
+            LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
+            for (int64_t key = 1; key <= 300; ++key)
+                cache.InsertOrAssign(Row(key, 100));
+        }
+        Bytes file = Files::Read(path);
+        row.spoil(file);
+        Files::Write(path, file);
+        TakeLog();
+
+        LruDiskCache cache("vtc", m_folder.Path(), 1'000'000, false);
+        EXPECT_THAT(TakeLog(), HasSubstr(fmt::format("The tile cache {} {}", path.string(), row.said)));
+        EXPECT_EQ(cache.TotalCost(), 0);
+        EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Added);
+        EXPECT_EQ(cache.At(1), Row(1, 5));
+        EXPECT_EQ(TakeLog(), "");
+    }
 }
 
 TEST_F(TileCacheTest, WithoutStorageAWriteFailsAndReadsMiss)

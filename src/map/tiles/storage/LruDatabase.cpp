@@ -202,7 +202,14 @@ bool LruDatabase::CommitTransaction()
 
 bool LruDatabase::CompactDatabase()
 {
-    return Execute(m_stmtVacuum, {});
+    // Through the error's code, which tells damage from other failures.
+    bool isDone = false;
+    const bool ran = TrySQLiteCall([&] {
+        if (!m_stmtVacuum)
+            throw SQLiteException(static_cast<int>(SQLiteReturnCode::Misuse), "The cache is not open");
+        isDone = m_stmtVacuum->ExecuteNonQuery();
+    });
+    return ran && isDone;
 }
 
 int32_t LruDatabase::Version()
@@ -310,6 +317,8 @@ bool LruDatabase::Execute(Statement& statement, const std::function<void(SQLiteS
         return false;
     }
     const bool isDone = statement->TryExecuteNonQuery();
+    if (!isDone && m_db)
+        m_sawDamage = m_sawDamage || IsDamage(static_cast<SQLiteReturnCode>(m_db->GetLastErrorCode()));
     if (bind)
         Unbind(statement);
     return isDone;

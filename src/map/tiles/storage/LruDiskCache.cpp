@@ -60,15 +60,26 @@ bool LruDiskCache::OpenDatabase(bool clearOnOpen)
     m_db = std::make_unique<LruDatabase>();
     if (clearOnOpen)
         DeleteFile(dbPath);
+    // SQLite takes an emptied file for a new one; the tiles it held are gone all the same.
+    if (std::filesystem::is_regular_file(dbPath, ignored) && std::filesystem::file_size(dbPath, ignored) == 0)
+        Logging::Log::Warning(fmt::format("The tile cache {} was empty and starts afresh", dbPath.string()));
 
-    if (m_db->OpenDatabase(dbPath)) {
+    bool opened = m_db->OpenDatabase(dbPath);
+    if (opened) {
         const auto start = std::chrono::steady_clock::now();
         if (!m_db->CompactDatabase()) {
             const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
             Logging::Log::Error(
                 fmt::format("Failed to compact database {} in {} msecs", dbPath.string(), elapsed.count()));
+            // The vacuum reads every page: damage that it meets would spoil the lookups that follow.
+            opened = !m_db->SawDamage();
         }
-    } else {
+    }
+    if (!opened) {
+        // A file that is no cache of this version is replaced quietly; one that SQLite finds damaged is said.
+        if (m_db->SawDamage())
+            Logging::Log::Warning(
+                fmt::format("The tile cache {} is damaged: it is deleted and starts afresh", dbPath.string()));
         DeleteFile(dbPath);
         m_db.reset();
         m_db = std::make_unique<LruDatabase>();
@@ -88,7 +99,8 @@ void LruDiskCache::ReplaceIfDamaged()
 {
     if (!m_db || !m_db->SawDamage())
         return;
-    Logging::Log::Error(fmt::format("The tile cache {} is damaged and starts afresh", DbPath().string()));
+    Logging::Log::Warning(
+        fmt::format("The tile cache {} is damaged: it is deleted and starts afresh", DbPath().string()));
     m_db.reset();
     m_totalCost = 0;
     try {

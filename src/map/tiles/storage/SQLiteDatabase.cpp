@@ -61,6 +61,11 @@ void SQLiteDatabase::ExecuteNonQuery(const std::string& sql)
     statement.Dispose();
 }
 
+int SQLiteDatabase::GetLastErrorCode() const
+{
+    return sqlite3_errcode(m_databaseHandle.get()) & 0xFF;
+}
+
 std::string SQLiteDatabase::GetLastError() const
 {
     return m_databaseHandle ? sqlite3_errmsg(m_databaseHandle.get()) : "";

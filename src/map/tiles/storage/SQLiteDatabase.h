@@ -18,6 +18,8 @@ public:
     SQLiteStatement PrepareStatement(const std::string& sql);
     void ExecuteNonQuery(const std::string& sql);
     std::string GetLastError() const;
+    /// The primary code of the connection's latest failure, or 0.
+    int GetLastErrorCode() const;
     /// How long a statement waits for another connection's lock before it fails as busy.
     void SetBusyTimeout(int milliseconds);
 

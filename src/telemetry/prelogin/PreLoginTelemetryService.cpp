@@ -159,8 +159,7 @@ void PreLoginTelemetryService::SetUpRecorders()
                                                                     "PreLoginTrackingPandexproto");
 }
 
-void PreLoginTelemetryService::Record(const std::string& methodName, PreAgeGateTrackingPandexproto wrapper,
-                                      bool minor)
+void PreLoginTelemetryService::Record(const std::string& methodName, PreAgeGateTrackingPandexproto wrapper, bool minor)
 {
     LogInfo("PreLoginTelemetryService: Record pre-AgeGate telemetry: {}", methodName);
     SetUpRecorders();

@@ -8,6 +8,7 @@
 #include "missions/narrative/ContactThread.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/deployable/DeployableRpc.h"
+#include "protocol/localstory/LocalStoryRpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/map/MapObjectRpc.h"
@@ -184,6 +185,32 @@ TEST_F(RegionServiceTest, ARefusedLocalStoryHandsOverNoThread)
     Settle();
     EXPECT_EQ(hadThread, false);
     EXPECT_EQ(TakeErrors("ERROR_LOCAL_STORY_DOES_NOT_EXIST"), 1);
+}
+
+TEST_F(RegionServiceTest, AStartedLocalStoryHandsOverAThreadOnlyWhenTheReplyBringsOne)
+{
+    using Corvane::SharedProtos::LocalStory::StartLocalStoryOutProto;
+    const struct {
+        const char* name;
+        StartLocalStoryOutProto reply;
+        std::optional<int64_t> thread;
+    } cases[] = {
+        {"without details", {.Status = StartLocalStoryOutProto::Types::Status::SUCCESS}, std::nullopt},
+        {"with details",
+         {.Status = StartLocalStoryOutProto::Types::Status::SUCCESS, .ContactThreadDetails = {{.ThreadId = 7}}},
+         7},
+    };
+    for (const auto& each : cases) {
+        GetServer().On<Method::START_LOCAL_STORY>(
+            [&](Sandbox::Call&, const Corvane::SharedProtos::LocalStory::StartLocalStoryProto&) { return each.reply; });
+        std::optional<std::optional<int64_t>> handed;
+        service->StartLocalStory(HomeRegion(), Unowned([&](const ContactThreadDetails* thread) {
+                                     handed.emplace(thread ? std::optional(thread->ThreadID) : std::nullopt);
+                                 }));
+        Settle();
+        ASSERT_TRUE(handed) << each.name;
+        EXPECT_EQ(*handed, each.thread) << each.name;
+    }
 }
 
 /// Writes down, in order, the cache's announcements and the store's region updates of one region.

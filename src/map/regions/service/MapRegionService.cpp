@@ -403,7 +403,13 @@ void VXMapRegionService::StartLocalStory(const std::string& regionID,
                      callback(nullptr);
                  return;
              }
-             const ContactThreadDetails details(reply.ContactThreadDetails.OrDefault());
+             // Started without its thread, the story has no chat to open yet: its region brings the thread later.
+             if (!reply.ContactThreadDetails) {
+                 if (callback)
+                     callback(nullptr);
+                 return;
+             }
+             const ContactThreadDetails details(*reply.ContactThreadDetails);
              if (callback)
                  callback(&details);
          }});

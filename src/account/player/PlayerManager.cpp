@@ -129,12 +129,15 @@ void PlayerManager::OnGetOrCreatePlayer(const GetOrCreatePlayerResult& result)
         m_signalBus->Fire<LoginDidFailSignal>();
         return;
     }
-    const Protos::Player::ClientPlayerProto& player = result.Player.OrDefault();
-    m_privacyPolicyAcceptanceTimeMs = player.PrivacyPolicyAcceptanceTimeMs;
-    m_termsOfUseAcceptanceTimeMs = player.TermsOfUseAcceptanceTimeMs;
-    SetPlayerData(player);
-    if (player.Codename.empty())
-        SetCodename(GenerateRandomCodename());
+    // A success without the player's record has nothing to copy: an empty one would wipe the record and rename the
+    // player.
+    if (const Protos::Player::ClientPlayerProto* player = result.Player.Get()) {
+        m_privacyPolicyAcceptanceTimeMs = player->PrivacyPolicyAcceptanceTimeMs;
+        m_termsOfUseAcceptanceTimeMs = player->TermsOfUseAcceptanceTimeMs;
+        SetPlayerData(*player);
+        if (player->Codename.empty())
+            SetCodename(GenerateRandomCodename());
+    }
     if (result.WasCreated)
         m_signalBus->Fire<AccountDidCreateSignal>();
     if (m_isLoggedIn)

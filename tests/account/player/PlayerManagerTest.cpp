@@ -1,4 +1,5 @@
 #include "core/rpc/repositories/RPCRepository.h"
+#include "protocol/sample/PlayerRpc.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "protocol/tutorial/Tutorial.h"
 #include "sandbox/server/features/Player.h"
@@ -98,6 +99,24 @@ TEST_F(PlayerManagerTest, ARefusedRecordLogsOutUntilTheNextOneArrives)
     EXPECT_TRUE(Manager().IsLoggedIn());
     EXPECT_THAT(Heard(), testing::ElementsAre("data", "login"));
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 2);
+}
+
+TEST_F(PlayerManagerTest, ASuccessWithoutTheRecordKeepsTheOneHeld)
+{
+    SignInToTheGame();
+    Heard();
+    const std::string codename = Manager().Codename();
+    const int renames = GetServer().Count(Method::SET_CODENAME);
+    using Reply = Protos::Sample::GetOrCreatePlayerOutProto;
+    GetServer().On<Method::GET_OR_CREATE_PLAYER>([](Sandbox::Call&, const Protos::Sample::GetOrCreatePlayerProto&) {
+        return Reply{.Status = Reply::Types::Status::SUCCESS};
+    });
+    GetContainer().Resolve<SignalBus>()->Fire(ApplicationFocusDidChangeSignal{.IsFocused = true});
+    Settle();
+    EXPECT_TRUE(Manager().IsLoggedIn());
+    EXPECT_EQ(Manager().Codename(), codename);
+    EXPECT_EQ(GetServer().Count(Method::SET_CODENAME), renames) << "the player is not renamed";
+    EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(PlayerManagerTest, ThePollsRecordReachesTheManager)

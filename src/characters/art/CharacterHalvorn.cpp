@@ -21,7 +21,8 @@ void CharacterHalvorn::Configure(Protos::Common::Character character, CharacterM
     // A robot that failed to load may be asked for again; one shown or under way is left as it is.
     if (character == m_currentCharacter && (m_currentCharacterIsShown || m_isModelSetupInProgress))
         return;
-    // The latest request wins: a load still under way for another robot is dropped when it arrives.
+    // The latest request wins, so that paging on while a robot loads ends on the robot chosen, not on the one before
+    // with an error: a load still under way for another robot is dropped when it arrives.
     m_currentCharacter = character;
     m_currentCharacterIsShown = false;
     m_isModelSetupInProgress = true;

@@ -1,4 +1,5 @@
 #include "debug/location/VirtualJoystick.h"
+#include "tests/ui/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,18 @@ TEST(VirtualJoystickTest, TheValueFollowsTheFingerOnTheGround)
         EXPECT_NEAR(value.x, row.value.x, 1e-5f) << row.offset.x << "," << row.offset.y;
         EXPECT_NEAR(value.y, row.value.y, 1e-5f) << row.offset.x << "," << row.offset.y;
     }
+}
+
+class JoystickScreenTest : public StageTest {
+protected:
+    JoystickScreenTest() { StartContainer(); }
+};
+
+TEST_F(JoystickScreenTest, WithoutASimulatedPositionTheScreenRemovesItself)
+{
+    const auto screen = Place<DebugMapJoystickViewController>(R"({"from": "@builtin/debug/DebugMapJoystick"})");
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(Window().RootView()->GetComponentInChildren<VirtualJoystickView>(true));
 }
 
 } // namespace Tavro

@@ -75,7 +75,7 @@ void DebugMapJoystickViewController::ViewWillLoad()
     UIViewController::ViewWillLoad();
     // Only a build with the simulated position has a stick.
     if (!m_debugLocationProvider) {
-        m_joystickView->GetSceneObject().SetActive(false);
+        Destroy(GetSceneObject());
         return;
     }
     // The keys and the stick move the position through the map, which lives in this scene.

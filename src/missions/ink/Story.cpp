@@ -175,8 +175,29 @@ std::vector<StoryChoice> Story::CurrentChoices() const
         return visible;
     for (const Choice& choice : m_state->choices)
         if (!choice.isInvisibleDefault)
-            visible.push_back({choice.text, static_cast<int>(visible.size()), choice.tags});
+            visible.push_back({choice.text, static_cast<int>(visible.size()), choice.tags, RepeatsText(choice)});
     return visible;
+}
+
+bool Story::RepeatsText(const Choice& choice) const
+{
+    const Object* point = m_content->Find(choice.sourcePath);
+    if (!point || point->kind != ObjectKind::ChoicePoint || !choice.target
+        || (static_cast<const ChoicePointObject*>(point)->flags & CHOICE_HAS_START_CONTENT))
+        return true;
+    // Written `* [x]`, an option's line ends at its brackets, unless text follows them on the same line.
+    for (const Object* object : choice.target->content) {
+        if (object->kind != ObjectKind::Value)
+            return true;
+        const Value& value = static_cast<const ValueObject*>(object)->value;
+        if (value.type != ValueType::String)
+            return true;
+        if (value.Text() == "\n")
+            return false;
+        if (value.Text().find_first_not_of(" \t") != std::string::npos)
+            return true;
+    }
+    return true;
 }
 
 void Story::ChooseChoiceIndex(int index)

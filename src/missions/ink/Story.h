@@ -16,6 +16,8 @@ struct StoryChoice {
     std::string text;
     int index = 0;
     std::vector<std::string> tags;
+    /// Whether choosing it writes a line of the option's own first, as `* x` and `* [x] y` do; `* [x]` does not.
+    bool repeatsText = true;
 };
 
 /// Plays a compiled ink story: text line by line, choices, and a state that can be saved and loaded as JSON.
@@ -58,6 +60,7 @@ public:
     StoryState& State() { return *m_state; }
 
 private:
+    bool RepeatsText(const Choice& choice) const;
     void ResetGlobals();
     void ContinueInternal();
     bool ContinueSingleStep();

@@ -1,5 +1,8 @@
 #include "missions/narrative/NarrativeStory.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+
 namespace Tavro {
 
 NarrativeStory::NarrativeStory(int64_t threadId, std::shared_ptr<Ink::Story> rawStory)
@@ -10,9 +13,25 @@ NarrativeStory::NarrativeStory(int64_t threadId, std::shared_ptr<Ink::Story> raw
         throw Engine::ArgumentError("A narrative story needs its ink story (Parameter 'rawStory')");
 }
 
+std::string NarrativeStory::Continue()
+{
+    std::string line;
+    try {
+        line = Text::TrimEnd(m_rawStory->Continue());
+    } catch (const Ink::StoryError& error) {
+        // As the format's reference runtime does, the story stops here; its author learns why from the log.
+        LogError("The story of thread {} stops: {}", m_threadId, error.what());
+        m_hasFailed = true;
+        return {};
+    }
+    for (const std::string& warning : m_rawStory->Warnings())
+        LogWarning("The story of thread {}: {}", m_threadId, warning);
+    return line;
+}
+
 bool NarrativeStory::HasEnded() const
 {
-    return !m_rawStory->CanContinue() && m_rawStory->CurrentChoices().empty();
+    return !m_hasFailed && !m_rawStory->CanContinue() && m_rawStory->CurrentChoices().empty();
 }
 
 bool NarrativeStory::TryTakeAwaitAction(NarrativeStoryCommandArgument argument)

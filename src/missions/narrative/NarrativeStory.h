@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Tavro {
@@ -17,7 +18,12 @@ public:
     int64_t ThreadID() const { return m_threadId; }
     Ink::Story& RawStory() const { return *m_rawStory; }
 
-    /// The story can neither continue nor offers a choice.
+    /// The next line, without its trailing white space. The runtime's warnings are logged; an error of the story
+    /// is logged too, stops it for good and gives an empty line.
+    std::string Continue();
+    /// The story stopped on an error of its own, and neither ended nor goes on.
+    bool HasFailed() const { return m_hasFailed; }
+    /// The story can neither continue nor offers a choice, and did not stop on an error.
     bool HasEnded() const;
 
     void SetAwaitAction(NarrativeStoryCommandArgument argument) { m_awaitAction = argument; }
@@ -36,6 +42,7 @@ private:
     std::shared_ptr<Ink::Story> m_rawStory;
     NarrativeStoryCommandArgument m_awaitAction = NarrativeStoryCommandArgument::None;
     bool m_skipTyping = false;
+    bool m_hasFailed = false;
 };
 
 /// One of the options a story offers, as the chat hands it on.

@@ -77,8 +77,11 @@ void NarrativeStoryDispatcher::Initialize(std::shared_ptr<NarrativeStory> story)
         m_narrativeManager->SetThreadInterrupted(true);
         return;
     }
+    std::string line = ContinueLine();
+    if (m_story->HasFailed())
+        return;
     auto first =
-        std::make_shared<NarrativeStoryMessage>(ContinueLine(), false, NarrativeStoryMessageType::Message, false);
+        std::make_shared<NarrativeStoryMessage>(std::move(line), false, NarrativeStoryMessageType::Message, false);
     {
         const DeferredHistoryWrites once(*m_historyManager);
         m_historyManager->StoreMessage(m_story->ThreadID(), first);
@@ -104,7 +107,7 @@ void NarrativeStoryDispatcher::RequeueUnrunCommands()
 
 std::string NarrativeStoryDispatcher::ContinueLine()
 {
-    return Text::TrimEnd(m_story->RawStory().Continue());
+    return m_story->Continue();
 }
 
 bool NarrativeStoryDispatcher::IsHeldBy(const NarrativeStoryMessagePtr& message) const
@@ -132,7 +135,10 @@ void NarrativeStoryDispatcher::Tick()
             held = true;
             break;
         }
-        m_lastMessage = m_composer->Compose(ContinueLine(), m_story.get());
+        std::string line = ContinueLine();
+        if (m_story->HasFailed())
+            break;
+        m_lastMessage = m_composer->Compose(line, m_story.get());
         AddMessage(m_lastMessage);
     }
     DequeueMessages();
@@ -248,11 +254,14 @@ void NarrativeStoryDispatcher::CommitChoice(int32_t index)
     const auto choices = story.CurrentChoices();
     if (index < 0 || index >= static_cast<int32_t>(choices.size()))
         return;
+    const Ink::StoryChoice& chosen = choices[static_cast<size_t>(index)];
     story.ChooseChoiceIndex(index);
     m_skipTypingBreather = false;
-    if (story.CanContinue())
-        story.Continue();
-    AddMessage(m_composer->ComposeChoiceMessage(choices[static_cast<size_t>(index)].text));
+    // The line that repeats the option gives way to the player's bubble; after an option written `* [x]` the next
+    // line is the contact's, which the next tick composes.
+    if (chosen.repeatsText && story.CanContinue())
+        m_story->Continue();
+    AddMessage(m_composer->ComposeChoiceMessage(chosen.text));
     m_currentChoices.reset();
     m_completed = false;
 }

@@ -107,21 +107,27 @@ void NarrativeStoryManager::RecacheStoryHistory(NarrativeStory& story, const Con
     };
     while (true) {
         while (raw.CanContinue() && !isHeld()) {
-            lastContactMessage = composer.Compose(Text::TrimEnd(raw.Continue()), &story);
+            std::string line = story.Continue();
+            if (story.HasFailed())
+                break;
+            lastContactMessage = composer.Compose(line, &story);
             history.StoreMessage(threadID, lastContactMessage);
         }
+        if (story.HasFailed())
+            break;
         if (!choices.empty()) {
             const int32_t choice = choices.front();
             choices.pop_front();
             const auto options = raw.CurrentChoices();
             if (choice < 0 || options.empty() || choice >= static_cast<int32_t>(options.size()))
                 break;
+            const Ink::StoryChoice& chosen = options[static_cast<size_t>(choice)];
             raw.ChooseChoiceIndex(choice);
-            if (raw.CanContinue())
-                raw.Continue();
-            // The player's bubble says what the option said, as the live chat shows it; the line that follows an
-            // option written `* [x]` is the contact's, and must not land in the player's bubble.
-            history.StoreMessage(threadID, composer.ComposeChoiceMessage(options[static_cast<size_t>(choice)].text));
+            // The player's bubble says what the option said, as the live chat shows it. The line that repeats the
+            // option is dropped; after an option written `* [x]` the next line is the contact's, and is kept.
+            if (chosen.repeatsText && raw.CanContinue())
+                story.Continue();
+            history.StoreMessage(threadID, composer.ComposeChoiceMessage(chosen.text));
         }
         if (!choices.empty())
             continue;

@@ -47,8 +47,15 @@ protected:
         const auto stories = Ink::Testing::SandboxStories();
         if (stories.empty())
             GTEST_SKIP() << "the stories were not compiled: node or the ink package is missing";
+        Start(Ink::Testing::ReadFile(stories.front()));
+    }
+
+    /// Launches with the first contact's thread playing that compiled story.
+    void Start(const std::string& firstContactStory)
+    {
+        const auto stories = Ink::Testing::SandboxStories();
         Sandbox::Authored::Mount();
-        AddFile("narrative/story_first_contact", "story_first_contact.txt", Ink::Testing::ReadFile(stories.front()));
+        AddFile("narrative/story_first_contact", "story_first_contact.txt", firstContactStory);
         Configure("narrative/story_first_contact", "FastFollow", "OnDemand");
         for (const auto& story : stories) {
             if (story.stem() == "story_ftue_combat") {
@@ -440,6 +447,79 @@ TEST_F(NarrativeTest, ARefusedDetailsRequestLetsItsCallersGoAndTheNextCallAsksAg
         return contact.Character() == Protos::Common::Character::CHARACTER_ALDRIC_VANE;
     }));
     EXPECT_FALSE(Manager().DetailsDataIsDirty());
+}
+
+/// The first contact's thread over a story of one shape, from the chat's own test stories.
+class ChatStoryTest : public NarrativeTest {
+protected:
+    void SetUp() override {}
+
+    void Start(std::string_view story)
+    {
+        const std::filesystem::path path = std::filesystem::path(CHAT_STORIES) / fmt::format("{}.json", story);
+        if (!std::filesystem::exists(path))
+            GTEST_SKIP() << "the stories were not compiled: node or the ink package is missing";
+        NarrativeTest::Start(Ink::Testing::ReadFile(path));
+    }
+};
+
+TEST_F(ChatStoryTest, TheContactsLineRightAfterAnOptionInBracketsIsShownLiveAndInARebuild)
+{
+    Start("OptionsInBrackets");
+    if (IsSkipped())
+        return;
+    const std::vector<std::string> chat{
+        "Signal found. Is anyone out there?", "I'm here.",  "Good. You came.", "Do you know who I am?", "Who is this?",
+        "I keep watch over this district.",   "Stay close."};
+    Open();
+    for (const int32_t turn : {1, 2}) {
+        PlayUntil([&] { return static_cast<int32_t>(m_choices->size()) == turn; });
+        ASSERT_EQ(Choose(0).Status, UpdateContactThreadResultStatus::Success);
+    }
+    PlayUntil([&] { return !m_ends->empty(); });
+    EXPECT_EQ(Shown(), chat);
+    EXPECT_EQ(Stored(), chat);
+
+    // Played again from the server's choices, as when they were made on another device.
+    Stories().PauseStory(THREAD);
+    History().ClearMessageHistory(THREAD);
+    History().SaveThreadChoices(THREAD, {}, false);
+    Open();
+    PlayUntil([&] { return Stored().size() >= chat.size(); });
+    EXPECT_EQ(Stored(), chat);
+}
+
+TEST_F(ChatStoryTest, AFunctionThatTheGameDoesNotBindStopsTheStoryWithAnErrorNamingIt)
+{
+    Start("UnboundFunction");
+    if (IsSkipped())
+        return;
+    Open();
+    RunSeconds(10);
+    EXPECT_EQ(TakeErrors(fmt::format("The story of thread {} stops: Missing function binding for external: "
+                                     "'lookUpTheWeather'",
+                                     THREAD)),
+              1);
+    // No empty bubble, and a story that stopped is not one that ended: the thread stays open on the server.
+    EXPECT_THAT(Shown(), testing::IsEmpty());
+    EXPECT_THAT(*m_ends, testing::IsEmpty());
+    OnServer([](Sandbox::Server&, Sandbox::Account& account) {
+        EXPECT_NE(account.Get<Sandbox::NarrativeState>().threads.TryGet(THREAD)->thread.State,
+                  Protos::Contact::ContactThreadProto::Types::ContactThreadState::COMPLETED);
+    });
+}
+
+TEST_F(ChatStoryTest, AVariableThatDoesNotExistIsAWarningNamingItAndTheStoryPlaysOn)
+{
+    Start("MissingVariable");
+    if (IsSkipped())
+        return;
+    Open();
+    PlayUntil([&] { return !m_ends->empty(); });
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Signal found. Is anyone out there?", "You have 0 gifts for me.",
+                                                 "Thank you."}));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, fmt::format("The story of thread {}: Variable not found: 'gifts'", THREAD)),
+              1);
 }
 
 } // namespace

@@ -143,7 +143,9 @@ void VXSocialService::SearchFriend(const std::string& friendCode, SearchFriendCa
              std::shared_ptr<ISocializablePlayer> player;
              switch (reply.Result) {
              case Result::SUCCESS:
-                 player = std::make_shared<SocializablePlayer>(reply.Player.OrDefault());
+                 // A success that names nobody has no player to offer, not a nameless one: it answers none.
+                 if (reply.Player)
+                     player = std::make_shared<SocializablePlayer>(*reply.Player);
                  break;
              case Result::ERROR_PLAYER_NOT_FOUND:
                  LogError("Player doesn't exist.");

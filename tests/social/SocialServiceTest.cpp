@@ -267,6 +267,25 @@ TEST_F(SocialServiceTest, AnUnknownInviteFailureCallsNobodyAndAnUnknownSearchAns
     EXPECT_EQ(TakeLog(LogLevel::Error, "Player doesn't exist."), 1);
 }
 
+TEST_F(SocialServiceTest, ASearchAnswersAPlayerOnlyWhenItsSuccessNamesOne)
+{
+    using Reply = Platform::SearchPlayerOutProto;
+    for (const bool namesPlayer : {true, false}) {
+        GetServer().On<SocialAction::SEARCH_PLAYER>([namesPlayer](Sandbox::Call&, const Platform::SearchPlayerProto&) {
+            Reply reply{.Result = Reply::Types::Result::SUCCESS};
+            if (namesPlayer)
+                reply.Player = Platform::PlayerSummaryProto{.PlayerId = "p-1", .Codename = "Found"};
+            return reply;
+        });
+        std::optional<std::shared_ptr<ISocializablePlayer>> answer;
+        m_service->SearchFriend("111122223333",
+                                Unowned([&](const std::shared_ptr<ISocializablePlayer>& player) { answer = player; }));
+        Settle();
+        ASSERT_TRUE(answer.has_value()) << namesPlayer;
+        EXPECT_EQ(*answer ? (*answer)->Codename() : "none", namesPlayer ? "Found" : "none");
+    }
+}
+
 TEST_F(SocialServiceTest, TheListIsRefreshedAfterSignInUntilLogoutForgetsItAndTheCode)
 {
     Bus().Fire(LoginDidSucceedSignal{});

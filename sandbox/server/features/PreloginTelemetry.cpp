@@ -20,10 +20,22 @@ HttpReply Post(Server& server, const HttpRequest& request)
     }
     const auto state = server.State<PreloginTelemetryState>();
     const auto rows = static_cast<int32_t>(batch.Events.size());
-    state->batches.push_back(std::move(batch));
     const bool isStored = state->replyStatus == PreloginTelemetryState::Status::SUCCESS;
-    return HttpReply::OfMessage(
-        ClientTelemetryResponseProto{.Status = state->replyStatus, .RowsWritten = isStored ? rows : 0});
+    ClientTelemetryResponseProto reply{.Status = state->replyStatus, .RowsWritten = isStored ? rows : 0};
+    using Result = ClientTelemetryRecordResult;
+    const std::string typeName =
+        batch.TelemetryScopeId == Scope::PRE_AGE_GATE ? "PreAgeGateTrackingPandexproto" : "PreLoginTrackingPandexproto";
+    if (state->listsEveryRecord)
+        for (const ClientTelemetryRecordProto& record : batch.Events)
+            reply.RetryableFailures.push_back({.RecordId = record.RecordId,
+                                               .Status = Result::Types::Status::ERROR_EVENT_TELEMETRY_UNDEFINED,
+                                               .TelemetryTypeName = typeName});
+    for (size_t i = 0; i < state->extraResults; ++i)
+        reply.RetryableFailures.push_back({.RecordId = fmt::format("{:026}", i),
+                                           .Status = Result::Types::Status::ERROR_EVENT_TELEMETRY_UNDEFINED,
+                                           .TelemetryTypeName = typeName});
+    state->batches.push_back(std::move(batch));
+    return HttpReply::OfMessage(reply);
 }
 
 const Server::Feature PRELOGIN_TELEMETRY([](Server& server) {

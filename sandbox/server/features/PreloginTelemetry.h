@@ -18,6 +18,10 @@ struct PreloginTelemetryState {
     std::vector<Batch> batches;
     /// The answer to every batch.
     Status replyStatus = Status::SUCCESS;
+    /// The answer lists a retryable failure for each record, naming it and its event's type: the fullest honest one.
+    bool listsEveryRecord = false;
+    /// Made-up failures that the answer lists besides: many make a reply bomb.
+    size_t extraResults = 0;
 
     /// The pre-login user ids of the records of one scope, in the order of arrival.
     std::vector<std::string> PreLoginUserIds(Batch::Types::TelemetryScopeId scope) const;

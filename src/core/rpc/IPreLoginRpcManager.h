@@ -12,9 +12,11 @@ public:
     /// Gets the reply, or else the error of the last attempt.
     using Completion = Callback<void(const Protocol::AnyMessage& reply, std::exception_ptr error)>;
 
-    /// From any thread. It completes on the main thread.
+    /// From any thread. It completes on the main thread. A reply larger than `maxReplyBytes` is an error; without
+    /// it, the host's bound of every web reply holds.
     virtual void Send(Protocol::AnyMessage requestProto, const Protocol::MessageType& responseType,
-                      Completion completion, Quarnix::CancellationTokenPtr cancelToken = nullptr) = 0;
+                      Completion completion, Quarnix::CancellationTokenPtr cancelToken = nullptr,
+                      uint64_t maxReplyBytes = 0) = 0;
 
     /// The same, for a coroutine.
     template <Protocol::Message TResponse>

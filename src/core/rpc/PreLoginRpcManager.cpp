@@ -20,10 +20,10 @@ PreLoginRpcManager::PreLoginRpcManager(int32_t retryCount, int32_t retryDelayMs)
 }
 
 void PreLoginRpcManager::Send(Protocol::AnyMessage requestProto, const Protocol::MessageType& responseType,
-                              Completion completion, Quarnix::CancellationTokenPtr cancelToken)
+                              Completion completion, Quarnix::CancellationTokenPtr cancelToken, uint64_t maxReplyBytes)
 {
     const Callback<> start(this, [=, this, body = requestProto.View().ToBytes(), type = &responseType] {
-        SendWithRetries(body, type, completion, cancelToken);
+        SendWithRetries(body, type, completion, cancelToken, maxReplyBytes);
     });
     if (MainThread::IsCurrent())
         start();
@@ -32,7 +32,7 @@ void PreLoginRpcManager::Send(Protocol::AnyMessage requestProto, const Protocol:
 }
 
 Task<> PreLoginRpcManager::SendWithRetries(Bytes body, const Protocol::MessageType* responseType, Completion completion,
-                                           Quarnix::CancellationTokenPtr cancelToken)
+                                           Quarnix::CancellationTokenPtr cancelToken, uint64_t maxReplyBytes)
 {
     Protocol::AnyMessage reply;
     std::exception_ptr error;
@@ -42,7 +42,7 @@ Task<> PreLoginRpcManager::SendWithRetries(Bytes body, const Protocol::MessageTy
             break;
         }
         try {
-            reply = Protocol::AnyMessage::Parse(*responseType, co_await ExecRequestAsync(body));
+            reply = Protocol::AnyMessage::Parse(*responseType, co_await ExecRequestAsync(body, maxReplyBytes));
             error = nullptr;
         } catch (const Error&) {
             error = std::current_exception();
@@ -54,11 +54,15 @@ Task<> PreLoginRpcManager::SendWithRetries(Bytes body, const Protocol::MessageTy
     completion(reply, error);
 }
 
-Task<Bytes> PreLoginRpcManager::ExecRequestAsync(Bytes body)
+Task<Bytes> PreLoginRpcManager::ExecRequestAsync(Bytes body, uint64_t maxReplyBytes)
 {
     const std::string url = "https://" + Text::Replace(m_rpcEndpointUrl->URL(), "plfe", "") + "prelogin/post";
-    WebResponse response =
-        co_await AsyncWebRequest::MakeRequestAsync(WebRequest::Post(url, "application/protobuf", body));
+    WebRequest request = WebRequest::Post(url, "application/protobuf", body);
+    request.maxBytes = maxReplyBytes;
+    WebResponse response = co_await AsyncWebRequest::MakeRequestAsync(std::move(request));
+    // Without a failing status the code alone hides why the answer failed, as when it was too large.
+    if (!response.IsSuccess() && response.status < 400 && !response.error.empty())
+        throw IoError("Network error. responseCode: {0}. {1}", response.status, response.error);
     if (!response.IsSuccess())
         throw IoError("Network error. responseCode: {0}", response.status);
     LogInfo("PreLogin Request succeeded: {0}", response.status);

@@ -17,13 +17,13 @@ public:
     explicit PreLoginRpcManager(int32_t retryCount = DEFAULT_RETRY_COUNT, int32_t retryDelayMs = DEFAULT_RETRY_DELAY);
 
     void Send(Protocol::AnyMessage requestProto, const Protocol::MessageType& responseType, Completion completion,
-              Quarnix::CancellationTokenPtr cancelToken = nullptr) override;
+              Quarnix::CancellationTokenPtr cancelToken = nullptr, uint64_t maxReplyBytes = 0) override;
 
 private:
     Task<> SendWithRetries(Bytes body, const Protocol::MessageType* responseType, Completion completion,
-                           Quarnix::CancellationTokenPtr cancelToken);
+                           Quarnix::CancellationTokenPtr cancelToken, uint64_t maxReplyBytes);
     /// One exchange.
-    Task<Bytes> ExecRequestAsync(Bytes body);
+    Task<Bytes> ExecRequestAsync(Bytes body, uint64_t maxReplyBytes);
 
     Ref<EndpointURL> m_rpcEndpointUrl;
     int32_t m_retryCount;

@@ -13,13 +13,33 @@ namespace Tavro {
 namespace Telemetry = Veltrix::Platform::Analytics::Telemetry;
 using Telemetry::ClientTelemetryResponseProto;
 
+namespace {
+
+/// The largest reply that a batch can get: its counts at their widest, and a result for every record, naming the
+/// record and its event's type. A server that sends more is refused before the reply fills the memory.
+uint64_t MaxReplyBytes(const PreLoginTelemetryRecorder::Batch& batch, const std::string& typeName)
+{
+    ClientTelemetryResponseProto widest{.Status = static_cast<ClientTelemetryResponseProto::Types::Status>(-1),
+                                        .RowsWritten = -1,
+                                        .NonretryableFailures = -1};
+    for (const PreLoginTelemetryRecorder::Record& record : batch.Events)
+        widest.RetryableFailures.push_back(
+            {.RecordId = record.RecordId,
+             .Status = static_cast<Telemetry::ClientTelemetryRecordResult::Types::Status>(-1),
+             .TelemetryTypeName = typeName});
+    return widest.ToBytes().size();
+}
+
+} // namespace
+
 std::shared_ptr<PreLoginTelemetryRecorder>
 PreLoginTelemetryRecorder::Create(Ref<IPreLoginRpcManager> rpcManager,
                                   std::shared_ptr<IPreLoginTelemetryStorage> storage, TelemetryScopeId scopeId,
                                   std::string_view wrapperTypeName)
 {
     auto recorder = std::make_shared<PreLoginTelemetryRecorder>(Token{}, std::move(rpcManager), std::move(storage),
-                                                                fmt::format("{}-{}", scopeId, wrapperTypeName));
+                                                                fmt::format("{}-{}", scopeId, wrapperTypeName),
+                                                                std::string(wrapperTypeName));
     // Only the backlog: the events of this run wait for their batch.
     Workers::Run([recorder, scopeId] { recorder->Upload(scopeId, false); });
     return recorder;
@@ -27,10 +47,11 @@ PreLoginTelemetryRecorder::Create(Ref<IPreLoginRpcManager> rpcManager,
 
 PreLoginTelemetryRecorder::PreLoginTelemetryRecorder(Token, Ref<IPreLoginRpcManager> rpcManager,
                                                      std::shared_ptr<IPreLoginTelemetryStorage> storage,
-                                                     std::string filePrefix)
+                                                     std::string filePrefix, std::string wrapperTypeName)
     : m_rpcManager(std::move(rpcManager))
     , m_telemetryStorage(std::move(storage))
     , m_telemetryFilePrefix(std::move(filePrefix))
+    , m_wrapperTypeName(std::move(wrapperTypeName))
 {
 }
 
@@ -124,7 +145,8 @@ void PreLoginTelemetryRecorder::Send(std::shared_ptr<const Batch> batch, std::op
         self->OnSent(fileName, status, error);
     };
     try {
-        m_rpcManager->Send(*batch, ClientTelemetryResponseProto::TYPE, Unowned(complete));
+        m_rpcManager->Send(*batch, ClientTelemetryResponseProto::TYPE, Unowned(complete), nullptr,
+                           MaxReplyBytes(*batch, m_wrapperTypeName));
     } catch (const std::exception&) {
         OnSent(fileName, 0, std::current_exception());
     }

@@ -52,7 +52,8 @@ private:
 
 public:
     PreLoginTelemetryRecorder(Token, Ref<IPreLoginRpcManager> rpcManager,
-                              std::shared_ptr<IPreLoginTelemetryStorage> storage, std::string filePrefix);
+                              std::shared_ptr<IPreLoginTelemetryStorage> storage, std::string filePrefix,
+                              std::string wrapperTypeName);
 
 private:
     void ScheduleBatch(int32_t delayMs, TelemetryScopeId scope);
@@ -66,6 +67,8 @@ private:
     Ref<IPreLoginRpcManager> m_rpcManager;
     std::shared_ptr<IPreLoginTelemetryStorage> m_telemetryStorage;
     std::string m_telemetryFilePrefix;
+    /// The type of every record's event, which the server's results name.
+    std::string m_wrapperTypeName;
     WorkerTimer m_batchRequestTimer;
     std::mutex m_pendingMutex;
     std::vector<Record> m_pendingEvents;

@@ -142,6 +142,30 @@ TEST_F(PreLoginTelemetryThreads, ARefusedBatchIsDropped)
     EXPECT_TRUE(StoredFiles().empty());
 }
 
+TEST_F(PreLoginTelemetryThreads, AReplyIsBoundByWhatItCanSayOfTheBatchAndABombFailsNamingItsCause)
+{
+    // A result for every record, each naming it and its type, is the most that a reply can hold, and is read.
+    Server()->listsEveryRecord = true;
+    m_service->RecordAppLaunch();
+    m_service->RecordAgeGateResult(false, DateTime(2000, 1, 1));
+    ASSERT_TRUE(RunUntilBatches(1));
+    RunSeconds(0.5);
+    EXPECT_EQ(LogText().find("Failed to upload"), std::string::npos) << LogText();
+    EXPECT_TRUE(StoredFiles().empty());
+
+    // Far below the bound of every web reply, but more than this batch can get: refused before it is read whole,
+    // and the batch stays for a later run.
+    Server()->extraResults = 10'000;
+    m_service->RecordSizzleVideoComplete(true);
+    RunSeconds(10);
+    EXPECT_EQ(TakeErrors("Failed to POST"), 4);
+    // One record of a 26-letter id and a 27-letter type, with every count at its widest.
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to upload pre-login telemetry. Network error. responseCode: 0. The "
+                                         "reply is larger than 103 bytes"),
+              1);
+    EXPECT_EQ(StoredFiles().size(), 1u);
+}
+
 TEST_F(PreLoginTelemetryThreads, ALoginEndsTheIdAndTheCountAndTheServerJoinsTheIdToTheAccount)
 {
     m_service->RecordAppLaunch();

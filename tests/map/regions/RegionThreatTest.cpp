@@ -200,6 +200,20 @@ TEST_F(RegionThreatTest, PlayerProgressAtItsTargetAsksTheServerOncePerRegion)
     EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 1) << "the queue was emptied";
 }
 
+TEST_F(RegionThreatTest, PlayerProgressWithoutATargetAsksTheServerNothing)
+{
+    WaitForRegions();
+    SetReactiveMap(true);
+    ClientMapObjectDetailsProto progress{.Id = HomeRegion()};
+    progress.SetGameRegion({});
+    for (int i = 0; i < 3; ++i) {
+        threat->OnSignalFired(MapRegionDetailsDidUpdateSignal{RegionDetails(progress)});
+        RunFrames(2);
+    }
+    Settle();
+    EXPECT_EQ(GetServer().Count(Method::UPDATE_REGIONAL_THREAT), 0) << "0 of 0 is not a target reached";
+}
+
 /// Keeps the last fog and ambient light given to each scope.
 class LightingRecorder final : public ILightingManager {
 public:

@@ -146,7 +146,8 @@ void MapRegionThreatManager::SetRegionPlayerThreatInfo(const std::string& region
             return;
         }
     }
-    if (info.Threat >= info.MaxThreat)
+    // A region without a target, read 0 of 0, has nothing to reach.
+    if (info.MaxThreat > 0 && info.Threat >= info.MaxThreat)
         m_pendingRegionThreatUpdates.insert(regionID);
     if (regionID == CurrentRegionID() && info != m_currentRegionPlayerThreatInfo) {
         m_currentRegionPlayerThreatInfo = info;

@@ -24,10 +24,15 @@
 #include "inventory/rewards/LootBox.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "map/regions/beacons/BeaconVisuals.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
+#include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
+#include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "map/visuals/Skybox.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
+#include "raid/map/MapRegionRaidPOI.h"
+#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
 #include "ui/screens/UITemplateArchives.h"
@@ -110,7 +115,10 @@ void AssetArchiveInstaller::Describe(TypeBuilder<AssetArchiveInstaller>& type)
         .Field<&AssetArchiveInstaller::m_unpairedRelicUnlockerPrefabArchive>()
         .Field<&AssetArchiveInstaller::m_pairedRelicUnlockerPrefabArchive>()
         .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgePrefabArchive>()
-        .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgeRevealPrefabArchive>();
+        .Field<&AssetArchiveInstaller::m_relicEncryptedCartridgeRevealPrefabArchive>()
+        .Field<&AssetArchiveInstaller::m_relicPrefabAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_raidHatAssetArchive>()
+        .Field<&AssetArchiveInstaller::m_regionDecoratorVisualsArchive>();
 }
 
 template <class TArchive>
@@ -139,6 +147,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
     BindContextArchive<ProfilePictureAssetArchive>(container, m_profilePictureConfiguration);
+    container.Bind<GuildProfilePictureAssetArchive>().WithInterfaces().Eager();
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
@@ -177,7 +186,10 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     BindModelArchive(container, m_pairedRelicUnlockerPrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgePrefabArchive);
     BindModelArchive(container, m_relicEncryptedCartridgeRevealPrefabArchive);
+    BindArchiveInstance(container, m_relicPrefabAssetArchive);
     BindArchiveInstance(container, m_tinkrelRelicPrefabAssetArchive);
+    BindArchiveInstance(container, m_raidHatAssetArchive);
+    BindArchiveInstance(container, m_regionDecoratorVisualsArchive);
     BindArchiveInstance(container, m_beaconVisualsAssetArchive);
     BindArchiveInstance(container, m_tinkrelRevealCartArchive);
     BindArchiveInstance(container, m_tinkrelRevealModelArchive);
@@ -189,6 +201,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<RewardIconRepository>().WithInterfaces().Eager();
     container.Bind<TinkrelFactoryImpl<TinkrelPrefabArchive>>().As<TinkrelFactory>();
     container.Bind<MapTinkrelFactoryImpl<MapTinkrelPrefabArchive>>().As<MapTinkrelFactory>();
+    container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }

@@ -31,6 +31,9 @@ class RelicEncryptedCartridgePrefabArchive;
 class RelicEncryptedCartridgeRevealPrefabArchive;
 class RelicIconAssetArchive;
 class RelicPairedIconAssetArchive;
+class RelicPrefabAssetArchive;
+class RaidHatAssetArchive;
+class RegionDecoratorVisualsAssetArchive;
 class RelicUnlockerIconAssetArchive;
 class RewardIconAssetArchive;
 class TinkrelRelicPrefabAssetArchive;
@@ -110,6 +113,9 @@ private:
     Ref<RelicEncryptedCartridgeRevealPrefabArchive> m_relicEncryptedCartridgeRevealPrefabArchive;
     Ref<TinkrelRelicPrefabAssetArchive> m_tinkrelRelicPrefabAssetArchive;
     Ref<BeaconVisualsAssetArchive> m_beaconVisualsAssetArchive;
+    Ref<RelicPrefabAssetArchive> m_relicPrefabAssetArchive;
+    Ref<RaidHatAssetArchive> m_raidHatAssetArchive;
+    Ref<RegionDecoratorVisualsAssetArchive> m_regionDecoratorVisualsArchive;
 };
 
 } // namespace Tavro

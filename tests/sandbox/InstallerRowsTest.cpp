@@ -99,6 +99,8 @@ const Row ROWS[] = {
     {ROOT, "LootBoxFactoryImpl"},
     {ROOT, "PairedRelicUnlockerFactoryImpl"}, {ROOT, "UnpairedRelicUnlockerFactoryImpl"},
     {ROOT, "RelicEncryptedCartridgePairedFactoryImpl"}, {ROOT, "RelicEncryptedCartridgeRevealFactoryImpl"},
+    {ROOT, "RelicPrefabAssetArchive"}, {ROOT, "RaidHatAssetArchive"}, {ROOT, "RegionDecoratorVisualsAssetArchive"},
+    {ROOT, "MapPatrolCharacterObjectFactoryImpl"},
 
     // The archives that the Parts list, wherever a feature binds them.
     {ANY, "BoostCoreFrameAssetArchive"}, {ANY, "CombatStatIconAssetArchive"},
@@ -178,10 +180,9 @@ const Row ROWS[] = {
     {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl"}, {MAP, "BeaconMapObjectFactory"},
     {MAP, "PlayerSpeedLimitManager"}, {MAP, "MapRegionDecoratorObjectFactory"}, {MAP, "MapRegionDecoratorObjectManager"},
     {MAP, "MapRegionDecoratorVisualsFactory"},
-    // The map binds the archives and factories of its own objects itself.
-    {MAP, "RelicPrefabAssetArchive"}, {MAP, "RegionDecoratorVisualsAssetArchive"},
+    // The map's own patrol factory, over the root's, and the effects archive of templates of the map's own bundle.
     {MAP, "MapPatrolCharacterObjectFactoryImpl"}, {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
-    {MAP, "RaidHatAssetArchive"}, {MAP, "RegionBadges"},
+    {MAP, "RegionBadges"},
     {MAP, "Camera"}, {MAP, "Transform", "CameraTargetTransform"}, {MAP, "Transform", "CameraRotationTargetTransform"},
     {MAP, "MapCameraController"}, {MAP, "UIWindow"}, {MAP, "LocalStoryNPC"}, {MAP, "MapAvatarController"},
     {MAP, "MapPingRenderer"}, {MAP, "Transform", {}, "MapPingRenderer"}, {MAP, "BuddyBotManager"},

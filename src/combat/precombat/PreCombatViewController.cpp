@@ -75,7 +75,7 @@ void PreCombatViewController::Describe(TypeBuilder<PreCombatViewController>& typ
         .Inject(&Self::m_loadoutManager)
         .Inject(&Self::m_combatManager)
         .Inject(&Self::m_characterFactory)
-        // Bound by the map's scene: a screen opened elsewhere shows every enemy from the character factory.
+        // Without it, as on a screen shown on its own, every enemy comes from the character factory.
         .Inject(&Self::m_patrolCharacterFactory, Optional)
         .Inject(&Self::m_inventory)
         .Inject(&Self::m_characterPortraitAssetArchive)

@@ -30,8 +30,7 @@ namespace Tavro {
 
 void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
 {
-    type.Field<&MapSceneInstaller::m_relicPrefabAssetArchive>()
-        .Field<&MapSceneInstaller::m_camera>()
+    type.Field<&MapSceneInstaller::m_camera>()
         .Field<&MapSceneInstaller::m_cameraController>()
         .Field<&MapSceneInstaller::m_mapCameraInputHandler>()
         .Field<&MapSceneInstaller::m_mapUIWindow>()
@@ -49,7 +48,6 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
 
 void MapSceneInstaller::InstallBindings(Container& container)
 {
-    container.BindInstance(m_relicPrefabAssetArchive).WithInterfaces().Queued();
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);

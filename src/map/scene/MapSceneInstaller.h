@@ -21,7 +21,6 @@ class MapCameraController;
 class MapCameraInputHandler;
 class MapPingRenderer;
 class RegionBadges;
-class RelicPrefabAssetArchive;
 
 /// Binds what the map screen adds to the map world: its camera, the avatar, its pings, the flows that answer its
 /// taps and the screen's signals.
@@ -38,7 +37,6 @@ private:
     void BindBuddy(Container& container);
     void BindRemoteRegions(Container& container);
 
-    Ref<RelicPrefabAssetArchive> m_relicPrefabAssetArchive;
     Ref<Camera> m_camera;
     Ref<MapCameraController> m_cameraController;
     Ref<MapCameraInputHandler> m_mapCameraInputHandler;

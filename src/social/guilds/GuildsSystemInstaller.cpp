@@ -3,7 +3,6 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
-#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "social/guilds/GuildSignals.h"
 #include "social/guilds/GuildsManager.h"
 #include "social/guilds/GuildsSettings.h"
@@ -21,7 +20,6 @@ void GuildsSystemInstaller::InstallBindings(Container& container)
     container.Bind<VXGuildsService>().Eager();
     container.Bind<GuildsManager>().WithInterfaces().Eager();
     container.BindInstance(m_guildSettings).AsOwnClass().Eager().Queued();
-    container.Bind<GuildProfilePictureAssetArchive>().Eager();
     DeclareSignals<GuildPictureDidChangeSignal, GuildInviteDidSendSignal>(container);
 }
 

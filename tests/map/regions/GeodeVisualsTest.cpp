@@ -37,9 +37,7 @@ protected:
     {
         Content::AddFile("CompanionVisuals.json", COMPANION_VISUALS);
         Container& container = GetContainer();
-        container.BindInstance(BundleArchive::Find("scenes/map-scene")->Load<RelicPrefabAssetArchive>("GeodeArchive"))
-            .WithInterfaces()
-            .Queued();
+        container.BindInstance(Content::Load<RelicPrefabAssetArchive>("map/GeodeArchive")).WithInterfaces().Queued();
         container
             .BindInstance(Content::Parse<TinkrelRelicPrefabAssetArchive>(R"({"$type": "TinkrelRelicPrefabAssetArchive",
                 "m_activateContextImmediately": true,

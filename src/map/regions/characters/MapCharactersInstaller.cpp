@@ -23,8 +23,7 @@ void MapCharactersInstaller::Describe(TypeBuilder<MapCharactersInstaller>& type)
         .Field<&MapCharactersInstaller::m_mapPatrolsManager>(Optional)
         .Field<&MapCharactersInstaller::m_localStoryNPCPrefab>(Optional)
         .Field<&MapCharactersInstaller::m_decoratorPrefab>(Optional)
-        .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional)
-        .Field<&MapCharactersInstaller::m_decoratorVisualsArchive>(Optional);
+        .Field<&MapCharactersInstaller::m_decoratorParentTransform>(Optional);
 }
 
 void MapCharactersInstaller::InstallBindings(Container& container)
@@ -43,6 +42,7 @@ void MapCharactersInstaller::InstallBindings(Container& container)
             .AsOwnClass()
             .Eager();
     }
+    // Bound here again over the root's factory, so that the map's patrols walk under the map's own parent.
     if (m_patrolParentTransform)
         container.BindInstance(m_patrolParentTransform).OnlyFor<MapPatrolCharacterObjectFactoryImpl>();
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
@@ -68,13 +68,12 @@ void MapCharactersInstaller::InstallBindings(Container& container)
 
 void MapCharactersInstaller::BindDecorators(Container& container)
 {
-    if (!m_decoratorPrefab || !m_decoratorVisualsArchive)
+    if (!m_decoratorPrefab)
         return;
     container.BindInstance(m_decoratorPrefab).OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
     if (m_decoratorParentTransform)
         container.BindInstance(m_decoratorParentTransform).OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
     container.Bind<MapRegionDecoratorObjectFactoryImpl>().As<MapRegionDecoratorObjectFactory>();
-    container.BindInstance(m_decoratorVisualsArchive).WithInterfaces().Queued();
     container.Bind<MapRegionDecoratorVisualsFactoryImpl>().As<MapRegionDecoratorVisualsFactory>();
     container.Bind<MapRegionDecoratorObjectManager>().WithInterfaces().AsOwnClass().Eager();
 }

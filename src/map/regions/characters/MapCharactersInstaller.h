@@ -8,7 +8,6 @@ namespace Tavro {
 class LocalStoryNPC;
 class MapCharacter;
 class MapRegionDecoratorObject;
-class RegionDecoratorVisualsAssetArchive;
 class MapEnemyPatrolsManager;
 class MapVivurManager;
 class VivurLocations;
@@ -35,10 +34,9 @@ private:
     Ref<MapEnemyPatrolsManager> m_mapPatrolsManager;
     /// The character of a region's local story; no story stands on the map without one.
     Ref<LocalStoryNPC> m_localStoryNPCPrefab;
-    /// The deposit on regions that raids may come to, and its looks; no decorations without both.
+    /// The deposit on regions that raids may come to; no decorations without it.
     Ref<MapRegionDecoratorObject> m_decoratorPrefab;
     Ref<Engine::Transform> m_decoratorParentTransform;
-    Ref<RegionDecoratorVisualsAssetArchive> m_decoratorVisualsArchive;
 };
 
 } // namespace Tavro

@@ -30,7 +30,6 @@ void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
         .Field<&MapRegionsInstaller::m_poiParentTransform>(Optional)
         .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional)
         .Field<&MapRegionsInstaller::m_raidPOIPrefab>(Optional)
-        .Field<&MapRegionsInstaller::m_raidHatAssetArchive>(Optional)
         .Field<&MapRegionsInstaller::m_beaconParentTransform>(Optional);
 }
 
@@ -60,6 +59,7 @@ void MapRegionsInstaller::BindPointsOfInterest(Container& container)
     if (m_poiParentTransform)
         container.BindInstance(m_poiParentTransform).OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
     container.Bind<MapRegionPOIPool<MapRegionPOI>>();
+    // Bound by the map and not with the game's archives: its effects are templates of the map's own bundle.
     if (m_poiEffectAssetArchive) {
         container.BindInstance(m_poiEffectAssetArchive).WithInterfaces();
         container.Bind<POIEffectFactoryImpl>().As<POIEffectFactory>();
@@ -80,8 +80,6 @@ void MapRegionsInstaller::BindRaidPointsOfInterest(Container& container)
     container.Bind<CharacterFactoryImpl<RaidPOICharacterPrefabArchive>>()
         .As<CharacterFactory>()
         .OnlyFor<MapRegionRaidPOI>();
-    if (m_raidHatAssetArchive)
-        container.BindInstance(m_raidHatAssetArchive).WithInterfaces().Queued();
 }
 
 void MapRegionsInstaller::BindBeacons(Container& container)

@@ -8,7 +8,6 @@ namespace Tavro {
 class MapRegionDetailsManager;
 class MapRegionPOI;
 class MapRegionRaidPOI;
-class RaidHatAssetArchive;
 class RegionPOIEffectAssetArchive;
 
 /// Binds what the map keeps of its regions: their states, details, threat, fortification, cartridges, rewards and
@@ -32,7 +31,6 @@ private:
     Ref<RegionPOIEffectAssetArchive> m_poiEffectAssetArchive;
     /// The point of interest of a region while a raid is on it; no raids on the map without it.
     Ref<MapRegionRaidPOI> m_raidPOIPrefab;
-    Ref<RaidHatAssetArchive> m_raidHatAssetArchive;
     /// Where the player's beacons stand; no beacons on the map without it.
     Ref<Engine::Transform> m_beaconParentTransform;
 };

@@ -1,4 +1,5 @@
 #include "account/settings/LicensesViewController.h"
+#include "debug/location/VirtualJoystick.h"
 #include "di/Binding.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/reflect/Type.h"
@@ -65,6 +66,9 @@ TEST_F(EveryScreenTest, EveryScreenThatNeedsNoDataOpensLivesAndClosesCleanly)
     std::vector<std::string> opened;
     for (const Type* type : RegisteredTypes()) {
         if (!type->IsA(TypeOf<UIViewController>()) || !type->CanCreate())
+            continue;
+        // Without the simulated position the joystick removes itself as it loads, and its own test says so.
+        if (type->IsA(TypeOf<DebugMapJoystickViewController>()))
             continue;
         SCOPED_TRACE(type->FullName());
         if (OpenAndClose(*type))

@@ -19,10 +19,22 @@ constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
 constexpr const char* SETTINGS_CLOSE = "SettingsViewController (Clone)/View/SafeArea/Close";
 constexpr double ALAMO_SQUARE_LATITUDE = 37.7764;
 constexpr double ALAMO_SQUARE_LONGITUDE = -122.4346;
+constexpr const char* SPEED_WARNING = "You are moving too fast";
+/// The region that the server draws around the square.
+constexpr const char* ALAMO_SQUARE_REGION = "Signal Post Market";
 
 std::optional<LatLng> Where()
 {
     return Contexts::Root()->Resolve<Tavro::ILocationProvider>()->Location();
+}
+
+/// The server hears the jump as a ride: the player says so, and the map fills again.
+void SayPassenger(Journey& journey)
+{
+    if (!Sight::ShowsText(SPEED_WARNING))
+        return;
+    journey.Tap("I'm a passenger");
+    journey.WaitForNoText(SPEED_WARNING);
 }
 
 bool IsAtAlamoSquare()
@@ -76,6 +88,9 @@ void Play(Journey& journey)
     journey.WaitFor("the player at Alamo Square", &IsAtAlamoSquare);
     journey.Tap("TeleportViewController (Clone)/View/SafeArea/Close");
     FirstLaunch::WaitForTheMapsScreen(journey);
+    journey.WaitForText(SPEED_WARNING);
+    SayPassenger(journey);
+    journey.WaitForText(ALAMO_SQUARE_REGION);
     journey.RunSeconds(1);
     journey.Screenshot("at-alamo-square");
 
@@ -85,11 +100,14 @@ void Play(Journey& journey)
     journey.WaitFor("the player back at Alamo Square", &IsAtAlamoSquare);
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.RunSeconds(1);
+    SayPassenger(journey);
+    journey.WaitForText(ALAMO_SQUARE_REGION);
+    journey.RunSeconds(1);
     journey.Screenshot("after-the-restart");
 }
 
-const Script SCRIPT("Walks the player with the developers' stick, teleports to a named place, and finds the player "
-                    "there again after a restart",
+const Script SCRIPT("Walks the player with the developers' stick, teleports to a named place, which the server hears "
+                    "too and draws the region there, and finds the player there again after a restart",
                     &Play);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/plugin/NativePlugin.h"
 
 #include "engine/runtime/Time.h"
+#include "protocol/platform/DebugInfo.h"
 #include "sandbox/device/Device.h"
 
 namespace Sandbox::Plugin {
@@ -191,6 +192,17 @@ void NativePlugin::Pump()
         Guarded([&] { m_nextDue = m_channel.Pump(now); });
         m_isPumping = false;
     });
+}
+
+ApiError NativePlugin::SetDebugInfo(Bytes debugInfo)
+{
+    const auto debug = Veltrix::Platform::Protos::DebugInfoProto::Parse(debugInfo);
+    m_probe.SetDebugInfo(std::move(debugInfo));
+    // Zero values are not written: a message without a position leaves the phone's own.
+    if (debug.Latitude == 0 && debug.Longitude == 0)
+        return ApiError::Success;
+    Tell([this, debug] { m_channel.SetPosition(debug.Latitude, debug.Longitude); });
+    return ApiError::Success;
 }
 
 void NativePlugin::ReportLocation()

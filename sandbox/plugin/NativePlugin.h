@@ -31,6 +31,8 @@ public:
     int32_t NextRpcId() { return ++m_lastRpcId; }
     ApiError Send(Batch batch);
     ApiError Sync();
+    /// The game's location tools pass their simulated position here; the server hears it as the phone's.
+    ApiError SetDebugInfo(Bytes debugInfo);
 
     ApiError ClearCache();
     ApiError ProcessEvents(GameEventDelegate onEvent, ByteAllocatorDelegate allocate);

@@ -128,7 +128,7 @@ void FillServerEntries(QxApi& api)
     api.QxServerGenerateRpcId = Entry([](int32_t* rpcId) { *rpcId = s_plugin->NextRpcId(); });
     api.QxServerSend = Entry([](auto... args) { return Send(args...); });
     api.QxServerSetDebugInfo =
-        Entry([](const uint8_t* info, int32_t size) { s_plugin->Probe().SetDebugInfo({info, info + size}); });
+        Entry([](const uint8_t* info, int32_t size) { s_plugin->SetDebugInfo({info, info + size}); });
     api.QxServerProcessEvents =
         Entry([](GameEventDelegate onEvent, ByteAllocatorDelegate allocate, FreeHandleDelegate, int32_t* left) {
             *left = 0;

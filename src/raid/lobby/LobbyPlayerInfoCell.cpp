@@ -10,6 +10,7 @@
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Selection.h"
 #include "raid/lobby/LobbyMemberHealth.h"
 #include "raid/widgets/LevelView.h"
 #include "ui/kit/UIButton.h"
@@ -51,6 +52,12 @@ void LobbyPlayerInfoCell::OnAwake()
         m_editLoadoutButton->OnTap() += {this, &Self::OnEditLoadoutTapped};
     if (m_readyButton)
         m_readyButton->OnTap() += {this, &Self::OnReadyTapped};
+}
+
+void LobbyPlayerInfoCell::SetSelected()
+{
+    if (m_detailsButton)
+        Engine::Selection::Set(&m_detailsButton->GetSceneObject());
 }
 
 void LobbyPlayerInfoCell::OnDestroy()

@@ -45,6 +45,8 @@ public:
     void ConfigureReadyInfo(bool shouldShowReadyStatus, bool isPlayerReady);
     void SetCurrentHealth(int32_t amount);
     void SetPlayerRevived(float healthRecoverPct);
+    /// Makes the details button the UI's selected element.
+    void SetSelected();
     /// Emotes show on the team's views, not in the cell.
     void EnqueueEmote(const EmoteLogEntry&) {}
 

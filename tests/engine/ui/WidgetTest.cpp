@@ -1,3 +1,4 @@
+#include "engine/ui/Selection.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/Slider.h"
@@ -141,6 +142,25 @@ TEST_F(WidgetTest, TabHandsTheKeyboardToTheNextFieldThatCanBeTapped)
     InputFeed::KeyUp(Key::LeftShift);
     PlayInput();
     EXPECT_TRUE(Get<TextField>("Password").IsFocused());
+}
+
+TEST_F(WidgetTest, TheSelectedElementIsTheFieldTypedInOrTheControlChosenInstead)
+{
+    Show(R"("Name": {"RectTransform": {"position": [0, 100], "size": [200, 40]}, "TextField": {}},
+        "Details": {"RectTransform": {"size": [200, 40]}, "Button": {}})");
+    Tap("Name");
+    EXPECT_EQ(Selection::Current().Get(), &At("Name"));
+
+    Selection::Set(&At("Details"));
+    EXPECT_EQ(Selection::Current().Get(), &At("Details"));
+    EXPECT_FALSE(Get<TextField>("Name").IsFocused()) << "the keyboard leaves the field";
+    InputFeed::TypeText("ada");
+    RunFrames();
+    EXPECT_EQ(Get<TextField>("Name").GetText(), "");
+
+    Tap("Name");
+    Tap("Details");
+    EXPECT_FALSE(Selection::Current()) << "a field that lost the keyboard is no longer selected";
 }
 
 TEST_F(WidgetTest, AScrollRectCoastsSpringsBackAndFollowsItsBar)

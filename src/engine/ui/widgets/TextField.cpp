@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selection.h"
 
 namespace Engine {
 
@@ -123,6 +124,7 @@ void TextField::Focus()
     if (const auto other = Focused())
         other->Unfocus();
     *s_focused = this;
+    Selection::Set(&GetSceneObject());
     *s_keyboard;
     Input::Updated() += {this, &TextField::OnInput};
     Pointers::Pressed() += {this, &TextField::OnAnyPress};
@@ -134,6 +136,8 @@ void TextField::Unfocus()
     if (!IsFocused())
         return;
     *s_focused = nullptr;
+    if (Selection::Current().Get() == &GetSceneObject())
+        Selection::Set(nullptr);
     Input::Updated().RemoveAllOf(*this);
     Pointers::Pressed().RemoveAllOf(*this);
     if (m_label)

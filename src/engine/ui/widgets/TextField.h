@@ -12,7 +12,7 @@ class TextField : public Widget, public IClickHandler {
 public:
     static void Describe(TypeBuilder<TextField>& type);
 
-    /// The field that has the keyboard.
+    /// The field that has the keyboard. It is the selected element too, which selecting another takes it from.
     static Ref<TextField> Focused();
 
     const std::string& GetText() const { return m_text; }

@@ -32,7 +32,6 @@
 #include "map/visuals/Skybox.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "raid/map/MapRegionRaidPOI.h"
-#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
 #include "ui/screens/UITemplateArchives.h"
@@ -147,7 +146,6 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
     BindContextArchive<ProfilePictureAssetArchive>(container, m_profilePictureConfiguration);
-    container.Bind<GuildProfilePictureAssetArchive>().WithInterfaces().Eager();
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();

@@ -3,6 +3,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
+#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "social/guilds/GuildSignals.h"
 #include "social/guilds/GuildsManager.h"
 #include "social/guilds/GuildsSettings.h"
@@ -20,6 +21,8 @@ void GuildsSystemInstaller::InstallBindings(Container& container)
     container.Bind<VXGuildsService>().Eager();
     container.Bind<GuildsManager>().WithInterfaces().Eager();
     container.BindInstance(m_guildSettings).AsOwnClass().Eager().Queued();
+    // With the guilds, not the game's archives: it opens its bundle as it is made, from the guilds' portraits.
+    container.Bind<GuildProfilePictureAssetArchive>().WithInterfaces().Eager();
     DeclareSignals<GuildPictureDidChangeSignal, GuildInviteDidSendSignal>(container);
 }
 

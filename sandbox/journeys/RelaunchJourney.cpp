@@ -40,6 +40,21 @@ void ComeBack(Journey& journey)
 
 const Script COMING_BACK(Script::Stage{"coming-back"}, &ComeBack);
 
+/// While the manifest cannot be fetched, the loading screen says so and when it tries again, and goes on by itself
+/// once the server gives it.
+void ComeBackWithoutTheManifest(Journey& journey)
+{
+    journey.Log().AllowError("Failed to get the bundle");
+    journey.Log().AllowError("could not all be downloaded");
+    journey.Launch();
+    journey.WaitForText("The download failed. Trying again in");
+    journey.Screenshot("manifest-missing");
+    journey.SetPatience(60);
+    journey.WaitFor("the map", [] { return FirstLaunch::IsOnTheMap(); });
+}
+
+const Script WITHOUT_THE_MANIFEST(Script::Stage{"without-the-manifest"}, &ComeBackWithoutTheManifest);
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -52,9 +67,14 @@ void Play(Journey& journey)
     journey.Expect(BundleDownloads(server) == bundles, "no bundle downloaded again");
     journey.Expect(server.RequestedPaths(std::string(TEXTS)).size() == texts, "no text downloaded again");
     journey.Expect(server.AccountIds().size() == 1, "the same account");
+
+    // Every try of the first pass fails; the pass after its pause succeeds.
+    server.Inject(std::string(MANIFEST), Fault::Refuse(), {.times = 4});
+    journey.RunInSecondProcess(WITHOUT_THE_MANIFEST);
 }
 
-const Script SCRIPT("A second launch on the same phone: signed in from the cache, with nothing downloaded again",
+const Script SCRIPT("A second launch on the same phone: signed in from the cache, with nothing downloaded again; and a "
+                    "third, whose manifest cannot be fetched at first",
                     &Play);
 
 } // namespace

@@ -201,10 +201,14 @@ TEST_P(FailedDelivery, IsReportedAndTheWaveIsTriedAgain)
     EXPECT_EQ(std::ranges::count(Fetched(), bundle), tries);
     EXPECT_FALSE(Bundles().IsAssetBundleAvailable(bundle));
     EXPECT_THAT(BundleCache::Current().Versions(bundle), IsEmpty());
+    // Until a pass succeeds, the loading screen can say when the next one starts.
+    ASSERT_TRUE(Bundles().PendingRetryTime());
+    EXPECT_NEAR(*Bundles().PendingRetryTime() - Time::PreciseUnscaledNow(), 15, 0.1);
 
     GetServer().ClearFaults();
     EXPECT_TRUE(RunUntilBaseIsDown());
     EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+    EXPECT_FALSE(Bundles().PendingRetryTime());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,

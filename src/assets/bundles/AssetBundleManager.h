@@ -38,6 +38,7 @@ public:
     bool HasDownloadedAllRequiredBundles() const override { return m_hasDownloadedAllRequiredBundles; }
     bool HasDownloadedAllDeferredBundles() const { return m_hasDownloadedAllDeferredBundles; }
     bool IsDownloading() const override { return m_isDownloading; }
+    std::optional<double> PendingRetryTime() const override { return m_pendingRetryTime; }
     bool HasLoadedInitialRequiredBundles() const override { return m_hasLoadedInitialRequiredBundles; }
 
     BundleNames LoadedAssetBundleNames() const override { return m_graph.LoadedAssetBundleNames(); }
@@ -135,6 +136,7 @@ private:
     std::unordered_map<std::string, TaskSource<>> m_downloadingBundles;
     int m_bundlesFailedInARow = 0;
     int m_wavesFailedInARow = 0;
+    std::optional<double> m_pendingRetryTime;
 
     AssetBundleDependencyGraph m_graph;
     std::unordered_map<std::string, Task<>> m_loadingBundles;

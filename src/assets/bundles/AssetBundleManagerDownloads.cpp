@@ -8,6 +8,7 @@
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/ports/Web.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {
@@ -110,6 +111,7 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     // A wave with a missing bundle is not announced: its listeners would go on as if every bundle were there.
     if (isDown) {
         m_wavesFailedInARow = 0;
+        m_pendingRetryTime.reset();
         AnnounceWave(deliveryMode);
     } else {
         LogError("{} The {} bundles could not all be downloaded.", MSG_HEADER, deliveryMode);
@@ -119,9 +121,14 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     m_isDownloading = false;
 
     // The download states end only with their wave, so no change of state would ask for it again.
-    if (!isDown)
-        co_await WaitRealSeconds(
-            WAVE_PAUSE_SECONDS[std::min<size_t>(m_wavesFailedInARow++, std::size(WAVE_PAUSE_SECONDS) - 1)]);
+    if (!isDown) {
+        const float pause =
+            WAVE_PAUSE_SECONDS[std::min<size_t>(m_wavesFailedInARow++, std::size(WAVE_PAUSE_SECONDS) - 1)];
+        // The loading screen says it between the toasts, which are minutes apart at the end.
+        if (deliveryMode != Mode::Deferred)
+            m_pendingRetryTime = Time::PreciseUnscaledNow() + pause;
+        co_await WaitRealSeconds(pause);
+    }
     if (HasAny(m_gameState, GameState::DownloadingBaseAssets | GameState::DownloadingFTUEAssets))
         QueueBundleDownloads(WaveFor(m_gameState));
 }

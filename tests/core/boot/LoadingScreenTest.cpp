@@ -2,6 +2,9 @@
 #include "core/boot/LoadingViewController.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/input/Screen.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/text/Label.h"
+#include "sandbox/tour/OpenBundles.h"
 #include "signals/GameStateSignals.h"
 #include "signals/SceneSignals.h"
 #include "tests/ui/StageTest.h"
@@ -9,6 +12,9 @@
 namespace Tavro {
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class LoadingScreenTest : public StageTest {
 protected:
@@ -50,6 +56,26 @@ TEST_F(LoadingScreenTest, KeepsThePhoneAwakeUntilItLeavesAndThenGivesBackItsSett
     RunSeconds(FADE_SECONDS);
     EXPECT_EQ(Screen::SleepTimeout(), 30);
     EXPECT_FALSE(m_screen);
+}
+
+TEST_F(LoadingScreenTest, WhileTheDownloadsFailItSaysWhyAndCountsDownToTheNextTryUntilOneSucceeds)
+{
+    auto& bundles = dynamic_cast<Sandbox::Stage::OpenBundles&>(*Resolve<IAssetBundleManager>());
+    Enter(GameState::DownloadingBaseAssets, GameState::Authentication);
+    const Ref<Label> readout = Find(*m_screen, "Readout")->GetComponent<Label>();
+    EXPECT_THAT(readout->GetText(), Not(HasSubstr("Trying again")));
+
+    bundles.pendingRetryTime = Time::PreciseUnscaledNow() + 15;
+    RunFrames();
+    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again in 15 s."));
+    RunSeconds(5);
+    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again in 10 s."));
+    RunSeconds(10);
+    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again now."));
+
+    bundles.pendingRetryTime.reset();
+    RunFrames();
+    EXPECT_THAT(readout->GetText(), Not(HasSubstr("Trying again")));
 }
 
 } // namespace

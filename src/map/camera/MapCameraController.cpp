@@ -328,28 +328,6 @@ void MapCameraController::UpdateMapCenter()
         ray.direction = Vector3{point.x - ray.origin.x, -ray.origin.y, point.z - ray.origin.z}.Normalized();
     }
     m_mapManager->SetMapCenter(MapUtility::GetIntersectPosition(ray));
-    UpdateSeenGround();
-}
-
-void MapCameraController::UpdateSeenGround()
-{
-    // Seen from far above, the centre of the rule above lies well short of the screen's top: the ground asked for as
-    // well runs from the ground at the screen's foot to the ground at its top, each taken no farther than three
-    // diameters of the map from the camera, measured level, where the ray meets the ground far away or never.
-    const Vector3 camera = m_camera->GetTransform().Position();
-    const Vector3 below{camera.x, 0, camera.z};
-    const float farthest = m_mapManager->MetersToWorldUnits() * float(m_mapSettings->MapAreaRadius().Meters()) * 6;
-    const auto ground = [&](float viewportY) {
-        const Ray ray = m_camera->ViewportPointToRay({0.5f, viewportY});
-        if (const std::optional<float> distance = MAP_PLANE.Raycast(ray)) {
-            const Vector3 point = ray.GetPoint(*distance).WithY(0);
-            if (Distance(point, below) <= farthest)
-                return point;
-        }
-        const Vector3 level{ray.direction.x, 0, ray.direction.z};
-        return level.LengthSquared() > 0 ? below + level.Normalized() * farthest : below;
-    };
-    m_mapManager->SetSeenGround(ground(0), ground(1));
 }
 
 void MapCameraController::UpdateVirtualCameras()

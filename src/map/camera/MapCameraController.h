@@ -87,8 +87,6 @@ private:
     void OnAwake() override;
     void OnLateUpdate() override;
     void UpdateMapCenter();
-    /// Tells the map the ground that the rendering camera sees.
-    void UpdateSeenGround();
     void UpdateVirtualCameras();
     void SetEnabled(const Ref<VirtualCamera>& camera, bool isEnabled);
     void DisableSelectableCameras();

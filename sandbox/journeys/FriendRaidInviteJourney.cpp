@@ -105,7 +105,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("bo-without-pass");
     journey.Expect(server.Count(Protos::Method::JOIN_LOBBY) == joins, "no join without a pass");
-    journey.Tap("OutOfRaidPasses/View/SafeArea/Close");
+    journey.Tap("OutOfRaidPasses/View/SafeArea/Body/Close");
     journey.WaitFor("the offer to close",
                     [] { return !Scenes::FindComponent<Tavro::OutOfRaidPassesViewController>(); });
 

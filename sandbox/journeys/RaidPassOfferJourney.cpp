@@ -48,7 +48,7 @@ void Play(Journey& journey)
     journey.WaitForText("Purchased!");
     journey.WaitFor("the credited pack", [&] { return Shop::ServerRereviv(journey) == before + SMALL_PACK; });
     journey.Screenshot("pack-bought");
-    journey.Tap("OutOfRereviv/View/SafeArea/Close");
+    journey.Tap("OutOfRereviv/View/SafeArea/Body/Close");
     journey.WaitFor("the packs to close", [] { return !Scenes::FindComponent<Tavro::OutOfRerevivViewController>(); });
     journey.WaitForText(std::to_string(before + SMALL_PACK));
 

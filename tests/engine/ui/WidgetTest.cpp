@@ -256,5 +256,30 @@ TEST_F(WidgetTest, ARecyclingListKeepsOnlyWhatIsInView)
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(WidgetTest, ARecyclingListReadToItsEndStaysThereWhenItsViewShrinks)
+{
+    Show(R"("List": {"RectTransform": {"anchor": "Top", "size": [0, 600]}, "RecyclingList": {"spacing": 10}})");
+    RecyclingList& list = Get<RecyclingList>("List");
+    Rows rows;
+    rows.count = 40;
+    list.SetSource(rows);
+    list.ReloadData(1);
+    RunFrames();
+    const float end = Along(list.GetScrollRect().Range(), Axis::Vertical);
+    ASSERT_GT(end, 0);
+    ASSERT_NEAR(list.ScrollPosition(), end, 0.5f);
+
+    Get<RectTransform>("List").SetSize(Axis::Vertical, 540);
+    RunFrames();
+    EXPECT_NEAR(list.ScrollPosition(), end + 60, 0.5f);
+    EXPECT_TRUE(list.CellAt(39));
+
+    // One scrolled back keeps its place.
+    list.SetScrollPosition(100);
+    Get<RectTransform>("List").SetSize(Axis::Vertical, 480);
+    RunFrames();
+    EXPECT_NEAR(list.ScrollPosition(), 100, 0.5f);
+}
+
 } // namespace
 } // namespace Engine

@@ -108,12 +108,23 @@ void RecyclingList::OnAwake()
 {
     GetScrollRect().ValueChanged += {this, [this](Vector2) { Update(); }};
     GetScrollRect().Viewport().SizeChanged += {this, &RecyclingList::OnViewportResized};
+    m_viewportLength = Along(GetScrollRect().Viewport().Size(), GetAxis());
 }
 
 void RecyclingList::OnViewportResized()
 {
+    // A list read to its end stays at its end when its view shrinks, so that whatever takes the room, such as a
+    // warning under a chat, does not hide the newest items.
+    ScrollRect& scroll = GetScrollRect();
+    const Axis axis = GetAxis();
+    const float viewport = Along(scroll.Viewport().Size(), axis);
+    const float shrunk = std::exchange(m_viewportLength, viewport).value_or(viewport) - viewport;
+    const float range = Along(scroll.Range(), axis);
+    const bool keepsEnd = shrunk > 0 && range > 0 && ScrollPosition() >= range - shrunk - 0.5f;
     if (!m_pendingReload) // The source may not have woken yet.
         Update();
+    if (keepsEnd)
+        SetScrollPosition(Along(scroll.Range(), axis));
 }
 
 Axis RecyclingList::GetAxis()

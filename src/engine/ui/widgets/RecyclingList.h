@@ -98,6 +98,7 @@ private:
     int m_first = 0; ///< The items from here
     int m_end = 0;   ///< up to here have been asked for.
     std::optional<float> m_pendingReload;
+    std::optional<float> m_viewportLength; ///< Along the axis, as last seen.
     bool m_isUpdating = false;
 };
 

@@ -434,8 +434,10 @@ void AddTemplates(TemplateCatalog& catalog)
                      .AssetBundleName = "characters/robots",
                      .AssetLargeIcon = ENEMY_MODEL,
                      .AssetSmallIcon = ENEMY_MODEL,
-                     // A fight's model carries the combat animations that the playback waits for.
-                     .PrefabName = "NocturiCombat.prefab",
+                     // A fight's model carries the combat animations that the playback waits for. The tutorial's
+                     // Corviel keeps in the arena the winged shell it has on the tutorial's street.
+                     .PrefabName = enemy.character == Character::CHARACTER_CORVIEL_FTUE ? "CorvielCombat.prefab"
+                                                                                        : "NocturiCombat.prefab",
                      .MapPrefabName = "NocturiMap",
                      .UiPrefabName = "Nocturi",
                      .RaidBackgroundPrefabName = "Nocturi"});

@@ -2,8 +2,10 @@
 #include "engine/scene/Scene.h"
 #include "protocol/platform/NotificationClient.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/Returning.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "sandbox/server/features/Friends.h"
 #include "sandbox/server/features/Inbox.h"
 #include "social/hub/SocialViewController.h"
 
@@ -14,7 +16,8 @@ namespace {
 constexpr const char* GIFTS = "You have received new gifts.";
 constexpr const char* ACCEPTED = "Ada accepted your friend request.";
 
-/// While the game is closed, three friends' gifts and an accepted invite reach the player's inbox.
+/// While the game is closed, three friends' gifts and an accepted invite reach the player's inbox, and Ada, who
+/// accepted it, is among the friends.
 void PostTheNotices(Journey& journey)
 {
     Server& server = journey.GetServer();
@@ -23,6 +26,7 @@ void PostTheNotices(Journey& journey)
     for (const char* id : {"gift-1", "gift-2", "gift-3"})
         Inbox::Post(*account, Inbox::FromAPlayer(id, "NOTIFICATION_GIFTBOX_SENT", "Ada", now));
     Inbox::Post(*account, Inbox::FromAPlayer("accepted-1", "NOTIFICATION_FRIEND_INVITE_ACCEPTED", "Ada", now));
+    BefriendScriptedStranger(*account, SCRIPTED_STRANGER_ADA);
 }
 
 bool IsTheNewsOpen()
@@ -55,6 +59,7 @@ void SeeTheMessagesInTurn(Journey& journey)
         const Ref<Tavro::SocialViewController> hub = Scenes::FindComponent<Tavro::SocialViewController>();
         return hub && hub->SelectedMode() == Tavro::SocialViewController::Mode::Friends && !hub->IsFading();
     });
+    journey.WaitFor("Ada among the friends", [] { return FriendsSteps::ListsFriend("Ada"); });
     journey.RunSeconds(1);
     journey.Screenshot("friends");
     journey.Back();

@@ -13,6 +13,7 @@
 #include "sandbox/server/features/Robots.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Sandbox {
 
@@ -65,6 +66,10 @@ const ScriptedFriend SCRIPTED_FRIENDS[] = {
     {"friend-tomek", "Tomek", 21, Portrait::AVATAR_PORTRAIT_3, false, {Character::CHARACTER_SKARRA, 14}, {81, 64, 30, 142, 23, 40}},
     {"friend-xyz", "xyz", 3, Portrait::AVATAR_PORTRAIT_DEFAULT, true, {Character::CHARACTER_KESTRIN, 2}, {2, 1, 1, 4, 2, 0}},
 };
+/// Scripted players whom no account befriends from the start; a scenario makes them friends of one.
+const ScriptedFriend SCRIPTED_STRANGERS[] = {
+    {SCRIPTED_STRANGER_ADA, "Ada", 9, Portrait::AVATAR_PORTRAIT_2, true, {Character::CHARACTER_IRISA, 6}, {20, 11, 8, 33, 5, 9}},
+};
 // clang-format on
 
 /// As many players as the back end describes in one details request.
@@ -75,8 +80,13 @@ constexpr int32_t ACCOUNT_LEVEL = 1;
 
 const ScriptedFriend* FindScripted(const std::string& playerId)
 {
-    const auto found = std::ranges::find(SCRIPTED_FRIENDS, playerId, &ScriptedFriend::playerId);
-    return found == std::end(SCRIPTED_FRIENDS) ? nullptr : &*found;
+    for (const std::span<const ScriptedFriend> scripted :
+         {std::span<const ScriptedFriend>(SCRIPTED_FRIENDS), std::span<const ScriptedFriend>(SCRIPTED_STRANGERS)}) {
+        const auto found = std::ranges::find(scripted, playerId, &ScriptedFriend::playerId);
+        if (found != scripted.end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 FriendshipState& StateOf(Account& account)
@@ -391,6 +401,13 @@ const Server::Feature FRIENDS([](Server& server) {
 std::vector<std::string> FriendIdsOf(Server&, Account& account)
 {
     return StateOf(account).friends;
+}
+
+void BefriendScriptedStranger(Account& account, const std::string& playerId)
+{
+    FriendshipState& state = StateOf(account);
+    if (FindScripted(playerId) && !Contains(state.friends, playerId))
+        state.friends.push_back(playerId);
 }
 
 bool AreFriends(Server& server, Account& account, const std::string& playerId)

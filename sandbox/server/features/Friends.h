@@ -22,8 +22,13 @@ struct FriendshipState {
     std::vector<std::string> outgoing; ///< Whom this player invited, oldest first.
 };
 
+/// A scripted player whom no account befriends from the start, for a scenario whose notices name her.
+inline constexpr const char* SCRIPTED_STRANGER_ADA = "friend-ada";
+
 /// The account's friends, the scripted ones included.
 std::vector<std::string> FriendIdsOf(Server& server, Account& account);
+/// Makes a scripted player a friend of the account, as an accepted invite would; nothing for an unknown id.
+void BefriendScriptedStranger(Account& account, const std::string& playerId);
 /// Whether the player with that id is a friend of the account.
 bool AreFriends(Server& server, Account& account, const std::string& playerId);
 /// The friend's codename, also of a scripted friend; empty for an unknown id.

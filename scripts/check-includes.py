@@ -56,6 +56,9 @@ BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+fin
 # The game's base, below its features: it sees a feature only through the feature's interfaces and records. The
 # other folders of the game are features, and know each other through interfaces, records and signals only.
 BASE = ("signals/", "core/", "assets/", "telemetry/", "ui/")
+# The tiers below the features: the robots that several features show, and the widgets that they share. Like the
+# base, they see a feature only through its interfaces and records, and any feature may use them.
+TIERS_BELOW = ("robots/", "widgets/")
 FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 EXCEPTIONS = os.path.join(SCRIPTS, "include-exceptions.txt")
@@ -93,12 +96,14 @@ def tier_fault(path, included, headers):
     if layer_of(path) != GAME or layer_of(included) != GAME or not headers.is_project(included):
         return None
     source, target = folder_of(path), folder_of(included)
-    if target == source or target in BASE:
+    if target == source or target in BASE + TIERS_BELOW:
         return None
     if INTERFACE.search(included) or not BEHAVIOUR.search(headers.text(included) or ""):
         return None
     if source in BASE:
         return "the game's base sees a feature only through its interfaces and records"
+    if source in TIERS_BELOW:
+        return f"{source} stands below the features and sees them only through their interfaces and records"
     if FEATURE_SIGNALS.search(included):
         return None
     return "a feature includes another feature's interfaces, records and signals only"
@@ -199,13 +204,22 @@ def read_exceptions(text):
 
 
 def main_exceptions():
-    """The exceptions on the branch main, or None where there is no such branch or list."""
+    """The exceptions on the branch main, or None where there is no such branch or list. A file that has moved since
+    keeps its lines under its new name."""
     try:
         shown = subprocess.run(["git", "-C", SCRIPTS, "show", "main:scripts/include-exceptions.txt"],
                                capture_output=True, text=True, check=False)
+        moved = subprocess.run(["git", "-C", SCRIPTS, "diff", "-M", "--name-status", "--diff-filter=R", "main", "--",
+                                "../src"], capture_output=True, text=True, check=False)
     except OSError:
         return None
-    return read_exceptions(shown.stdout) if shown.returncode == 0 else None
+    if shown.returncode != 0:
+        return None
+    renames = {}
+    for line in moved.stdout.splitlines() if moved.returncode == 0 else []:
+        _, old, new = line.split("\t")
+        renames[old.removeprefix("src/")] = new.removeprefix("src/")
+    return [tuple(renames.get(name, name) for name in line) for line in read_exceptions(shown.stdout)]
 
 
 def exception_faults(used, listed):

@@ -1,4 +1,3 @@
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/mods/CharacterModItem.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
@@ -8,6 +7,7 @@
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/runtime/AnyMessage.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 #include <cstdlib>
 

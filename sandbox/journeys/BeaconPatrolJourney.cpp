@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "inventory/IInventory.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconVisuals.h"
@@ -25,6 +24,7 @@
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
 #include "sandbox/server/features/Spawns.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {
 

@@ -1,7 +1,6 @@
 #include "sandbox/journeys/Combat.h"
 
 #include "account/progression/PlayerLevelUpViewController.h"
-#include "account/progression/XpBoostBar.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/precombat/PreCombatViewController.h"
@@ -32,6 +31,7 @@
 #include "sandbox/server/features/Spawns.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
+#include "widgets/xp/XpBoostBar.h"
 
 namespace Sandbox::Combat {
 

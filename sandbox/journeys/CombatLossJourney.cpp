@@ -1,10 +1,10 @@
-#include "account/progression/XpBoostBar.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Scrutiny.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "widgets/xp/XpBoostBar.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "account/ftue/PlayerTutorial.h"
-#include "characters/models/CharacterModel.h"
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
@@ -11,6 +10,7 @@
 #include "map/regions/geodes/MapTinkrel.h"
 #include "protocol/common/CorvaneResources.h"
 #include "protocol/core/Rpc.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"

@@ -4,7 +4,6 @@
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
-#include "companions/art/TinkrelHalvorn.h"
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "companions/loadout/TinkrelSwappingViewController_V2.h"
@@ -24,6 +23,7 @@
 #include "signals/DebugSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tinkrels/TinkrelHalvorn.h"
 
 namespace Sandbox {
 

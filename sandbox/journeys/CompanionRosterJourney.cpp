@@ -1,6 +1,4 @@
-#include "combat/views/CombatCardView.h"
 #include "companions/TinkrelTemplate.h"
-#include "companions/art/TinkrelHalvorn.h"
 #include "companions/details/TinkrelCardGridView.h"
 #include "companions/details/TinkrelDetailsViewController.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
@@ -15,6 +13,8 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
+#include "widgets/tinkrels/TinkrelHalvorn.h"
 
 namespace Sandbox {
 

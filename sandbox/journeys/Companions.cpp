@@ -1,6 +1,5 @@
 #include "sandbox/journeys/Companions.h"
 
-#include "characters/models/CharacterModel.h"
 #include "companions/collection/TinkrelCollectionViewController.h"
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "companions/reveal/TinkrelReveal.h"
@@ -13,6 +12,7 @@
 #include "inventory/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/screen/MapViewController.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"

@@ -7,7 +7,6 @@
 #include "inventory/IInventory.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "inventory/records/ResourceRecords.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/RegionState.h"
@@ -39,6 +38,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Relics.h"
 #include "sandbox/server/features/Tinkrels.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <map>
 

@@ -1,7 +1,5 @@
 #include "sandbox/journeys/FirstLaunch.h"
 
-#include "account/ftue/FTUEManager.h"
-#include "account/ftue/map/IntroAnimationHandlers.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "characters/buddy/BuddyBot.h"
@@ -13,6 +11,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
+#include "flows/ftue/FTUEManager.h"
+#include "flows/ftue/map/IntroAnimationHandlers.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/meshes/MapTileManager.h"
 #include "map/scene/MapInstaller.h"

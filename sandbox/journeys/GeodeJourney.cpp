@@ -1,16 +1,14 @@
-#include "account/progression/XpBoostBar.h"
-#include "characters/art/CharacterHalvorn.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "di/Context.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
 #include "inventory/geodes/GeodeInteraction.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "protocol/core/Rpc.h"
+#include "robots/art/CharacterHalvorn.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -19,6 +17,8 @@
 #include "sandbox/server/features/Tinkrels.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/XpBoostBar.h"
 
 namespace Sandbox {
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/geodes/GeodeInteraction.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "protocol/map/MapObject.h"
@@ -17,6 +16,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Relics.h"
 #include "signals/SignalBus.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox::Geodes {
 

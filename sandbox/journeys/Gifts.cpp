@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/IInventory.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/screens/InventoryViewController.h"
 #include "protocol/Protos.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -21,6 +20,7 @@
 #include "social/gifting/screens/GiftsModalViewController.h"
 #include "social/hub/SocialViewController.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ResourceDrawerViewController.h"
@@ -21,6 +20,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Sandbox {
 

@@ -3,21 +3,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/effects/Effect.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/state/RegionStateManager.h"
-#include "map/selection/SelectableObject.h"
 #include "protocol/common/Loot.h"
+#include "robots/selection/SelectableObject.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/Spawns.h"
 #include "signals/SignalBus.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {
 

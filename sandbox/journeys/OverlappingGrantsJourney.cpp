@@ -1,7 +1,6 @@
 #include "account/progression/IPlayerProgressionManager.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -9,6 +8,7 @@
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {
 

@@ -4,7 +4,6 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -25,6 +24,7 @@
 #include "social/gifting/screens/GiftPostcardViewController.h"
 #include "social/gifting/screens/GiftsModalViewController.h"
 #include "social/hub/SocialViewController.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {
 

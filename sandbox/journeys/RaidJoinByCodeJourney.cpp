@@ -1,4 +1,3 @@
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -10,6 +9,7 @@
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/LobbyPlayer.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/RaidSteps.h"

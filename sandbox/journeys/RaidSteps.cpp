@@ -2,7 +2,6 @@
 
 #include "account/player/IPlayerManager.h"
 #include "account/profile/ProfileViewController.h"
-#include "characters/models/CharacterModel.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "di/Context.h"
@@ -11,7 +10,6 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/RegionState.h"
 #include "map/regions/state/RegionStateManager.h"
@@ -28,6 +26,7 @@
 #include "raid/map/MapRegionRaidPOI.h"
 #include "raid/results/RaidLevelTransitionViewController.h"
 #include "raid/results/RaidResultsViewController.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
@@ -40,6 +39,7 @@
 #include "sandbox/server/features/ServedSettings.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

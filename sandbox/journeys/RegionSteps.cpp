@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/RawImage.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/IVoronoiTileManager.h"
@@ -23,6 +22,7 @@
 #include "sandbox/server/features/Regions.h"
 #include "ui/images/RawImageView.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <array>
 #include <cmath>

@@ -2,16 +2,16 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/animation/CharacterAnimationController.h"
-#include "characters/art/CharacterHalvorn.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "foundation/tarrow/effects/Effect.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "robots/art/CharacterHalvorn.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox::Rewards {
 

@@ -1,5 +1,4 @@
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/art/CharacterHalvorn.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/screens/BotItemSlotView.h"
 #include "characters/screens/BotLoadoutViewController.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
+#include "robots/art/CharacterHalvorn.h"
 #include "sandbox/journeys/BoostCores.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"

@@ -1,7 +1,5 @@
-#include "characters/art/CharacterHalvorn.h"
 #include "characters/buddy/BuddyBot.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/models/CharacterModel.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "robots/art/CharacterHalvorn.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "ui/menu/MenuViewController.h"
 

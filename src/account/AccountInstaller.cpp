@@ -1,8 +1,6 @@
 #include "account/AccountInstaller.h"
 
 #include "account/agegate/AgeGateManager.h"
-#include "account/ftue/FTUEManager.h"
-#include "account/ftue/PostFtueCombatCharacterManager.h"
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
@@ -17,12 +15,9 @@ void AccountInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_authored.authService).WithInterfaces();
     container.BindInstance(m_authored.ageGateManager);
-    container.BindInstance(m_authored.ftueManager).WithInterfaces().Eager();
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
     container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
     BindLocalPushNotifications(container);
-    if (m_authored.postFtueCombatCharacterManager)
-        container.BindInstance(m_authored.postFtueCombatCharacterManager).WithInterfaces().Eager();
 }
 
 void AccountInstaller::BindLocalPushNotifications(Container& container) const

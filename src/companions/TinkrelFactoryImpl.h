@@ -1,9 +1,7 @@
 #pragma once
 
 #include "assets/archives/IAssetArchive.h"
-#include "characters/models/CharacterFactory.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelFactory.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
 #include "di/Container.h"
@@ -12,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/tinkrels/TinkrelFactory.h"
 
 namespace Tavro {
 

@@ -1,15 +1,15 @@
 #include "companions/TinkrelLoadoutScrollView.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/BotIconImageView.h"
-#include "combat/views/CombatCardView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "companions/TinkrelInfo.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"

@@ -2,17 +2,16 @@
 
 #include "companions/TinkrelSettings.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "account/player/PlayerManager.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "flows/ftue/FTUEManager.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
 #include "inventory/geodes/GeodeInteraction.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
@@ -22,6 +21,7 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "store/ShopManager.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 
@@ -47,7 +47,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
     container.BindInstance(m_characterSettings).WithInterfaces().Queued();
     container.BindInstance(m_tinkrelSettings).WithInterfaces().Queued();
-    container.Bind<RewardsSequencer>().Eager();
+    container.Bind<RewardsSequencer>().WithInterfaces().Eager();
     container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();
     DeclareSignals<TinkrelWasRecycledSignal, RelicUnlockerRecordDidUpdateSignal, RelicItemRecordDidUpdateSignal,

@@ -1,9 +1,9 @@
 #include "raid/RaidInstaller.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/background/RaidBackgroundCharacterManager.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
 
 namespace Tavro {
 

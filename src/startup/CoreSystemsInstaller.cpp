@@ -2,16 +2,12 @@
 
 #include "account/AccountInstaller.h"
 #include "account/agegate/AgeGateManager.h"
-#include "account/ftue/FTUEManager.h"
-#include "account/ftue/PostFtueCombatCharacterManager.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/player/PlayerStatsRecord.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
 #include "assets/delivery/VXAssetBundleService.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
 #include "companions/VXTinkrelService.h"
 #include "core/device/ApplicationFocusManager.h"
 #include "core/device/HapticManager.h"
@@ -31,11 +27,16 @@
 #include "debug/modelviewer/ModelViewerStoreInstaller.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "flows/ftue/FTUEInstaller.h"
+#include "flows/ftue/FTUEManager.h"
+#include "flows/ftue/PostFtueCombatCharacterManager.h"
 #include "foundation/tarrow/editor/Attributes.h"
 #include "inventory/Inventory.h"
 #include "map/regions/beacons/BeaconsInstaller.h"
 #include "missions/missions/MissionSystemInstaller.h"
 #include "raid/matchmaking/MatchmakingInstaller.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
 #include "signals/DebugSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/InventorySignals.h"
@@ -119,9 +120,11 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Install<AccountInstaller>(AccountInstaller::Authored{
         .authService = m_authService,
         .ageGateManager = m_ageGateManager,
-        .ftueManager = m_ftueManager,
         .localPushNotificationDataStore = m_localPushNotificationDataStore,
         .localPushNotificationArchive = m_localPushNotificationArchive,
+    });
+    container.Install<FTUEInstaller>(FTUEInstaller::Authored{
+        .ftueManager = m_ftueManager,
         .postFtueCombatCharacterManager = m_postFtueCombatCharacterManager,
     });
     // The companions' service serves the inventory alone, so it is wired here, where both are known.

@@ -1,7 +1,6 @@
 #include "startup/GameBootstrapper.h"
 
 #include "account/agegate/AgeGateManager.h"
-#include "account/ftue/FTUEManager.h"
 #include "account/player/IGlobalPrivacyPolicySettings.h"
 #include "account/player/IGlobalTermsOfUseSettings.h"
 #include "account/player/IPlayerManager.h"
@@ -21,6 +20,7 @@
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "flows/ftue/FTUEManager.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "telemetry/ITelemetryManager.h"
 #include "ui/modals/AlertModalViewController.h"

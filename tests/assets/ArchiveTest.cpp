@@ -9,7 +9,6 @@
 #include "characters/models/CharacterSettings.h"
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
-#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
 #include "companions/TinkrelSettings.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
@@ -19,6 +18,7 @@
 #include "signals/TemplateSignals.h"
 #include "startup/AssetArchiveInstaller.h"
 #include "tests/assets/AssetTest.h"
+#include "widgets/cards/CombatCardComposableIconImageAssetArchive.h"
 
 namespace Tavro {
 namespace {

@@ -1,7 +1,5 @@
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/PlayerProgressionManager.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
@@ -13,6 +11,7 @@
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/platform/PlatformGameAction.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/CharacterSignals.h"
@@ -22,6 +21,7 @@
 #include "signals/UISignals.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/RPCTest.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
 
 namespace Tavro {
 namespace {

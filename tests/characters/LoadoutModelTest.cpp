@@ -1,7 +1,7 @@
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/mods/CharacterModItem.h"
 #include "core/rpc/ServerTime.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/screens/CharacterGridView.h"
 #include "characters/screens/CharacterSelectViewController.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "ui/kit/UITextView.h"
 

@@ -1,8 +1,8 @@
 #include "combat/archives/CombatArchives.h"
-#include "combat/archives/CombatCardComposableIconImageAssetArchive.h"
-#include "combat/archives/CombatCardComposableImageAssetArchive.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "tests/assets/AssetTest.h"
+#include "widgets/cards/CombatCardComposableIconImageAssetArchive.h"
+#include "widgets/cards/CombatCardComposableImageAssetArchive.h"
 
 namespace Tavro {
 namespace {

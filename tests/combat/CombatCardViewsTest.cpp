@@ -1,10 +1,10 @@
 #include "combat/core/CombatCardData.h"
-#include "combat/views/CombatCardView.h"
 #include "combat/views/CombatUltimateProgressSegment.h"
 #include "engine/animation/Animator.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/SegmentedProgressBarUIView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 namespace {

@@ -1,4 +1,3 @@
-#include "account/ftue/HelpModal.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
@@ -8,6 +7,7 @@
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/help/HelpModal.h"
 
 namespace Tavro {
 namespace {

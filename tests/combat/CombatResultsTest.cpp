@@ -1,6 +1,4 @@
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "inventory/rewards/RewardsSequencer.h"
@@ -13,6 +11,8 @@
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/ProfilePictures.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 namespace Tavro {
 namespace {
@@ -26,7 +26,7 @@ protected:
     {
         Declare<MissionDidTurnInSignal>();
         GetContainer().BindInstance(CreateComponent<CoroutineRunner>());
-        GetContainer().Bind<RewardsSequencer>();
+        GetContainer().Bind<RewardsSequencer>().WithInterfaces();
         GetContainer().Bind<VXStreaksService>().WithInterfaces();
         GetContainer().Bind<StreaksManager>().WithInterfaces();
         BindWithServerTurnIns(GetContainer(), m_narrative);

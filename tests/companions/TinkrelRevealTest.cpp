@@ -1,8 +1,4 @@
 #include "companions/reveal/TinkrelReveal.h"
-#include "characters/models/CharacterModel.h"
-#include "companions/TinkrelFactory.h"
-#include "companions/art/TinkrelHalvorn.h"
-#include "companions/reveal/TinkrelInspectHelper.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "engine/animation/Animator.h"
@@ -12,7 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/Protos.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelFactory.h"
+#include "robots/tinkrels/TinkrelInspectHelper.h"
 #include "tests/support/SignalTest.h"
+#include "widgets/tinkrels/TinkrelHalvorn.h"
 
 #include <deque>
 

@@ -1,12 +1,8 @@
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "core/device/HapticManager.h"
 #include "core/rendering/LightingManager.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
-#include "inventory/rewards/LootBox.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/rewards/RewardsViewController.h"
@@ -20,6 +16,10 @@
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/ProfilePictures.h"
 #include "tests/support/RewardTemplates.h"
+#include "widgets/lootbox/LootBox.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 namespace Tavro {
 namespace {
@@ -52,7 +52,7 @@ protected:
             ++m_boxesAsked;
             return m_box.ToTask();
         });
-        container.Bind<RewardsSequencer>();
+        container.Bind<RewardsSequencer>().WithInterfaces();
         container.Bind<ItemGameMasterTemplates>().WithInterfaces();
         container.Bind<RewardIconRepository>().WithInterfaces();
         container.BindInstance<IGameMasterTemplateService>(Ref(&m_templates));

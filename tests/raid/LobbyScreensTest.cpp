@@ -1,13 +1,9 @@
 #include "account/player/PlayerGameMasterTemplates.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerProgressionManager.h"
 #include "account/progression/VXProgressionService.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 #include "characters/models/CharacterSettings.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
@@ -26,6 +22,7 @@
 #include "raid/preraid/JoinPrivateLobbyViewController.h"
 #include "raid/preraid/MapRaidViewController.h"
 #include "raid/widgets/LobbyCodeUIView.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "signals/CharacterSignals.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
@@ -49,6 +46,9 @@
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 namespace {

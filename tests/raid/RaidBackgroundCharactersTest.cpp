@@ -1,5 +1,3 @@
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatSessionManager.h"
@@ -13,6 +11,8 @@
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/Lobby.h"
 #include "raid/matchmaking/MatchmakingResults.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/SignalTest.h"
 

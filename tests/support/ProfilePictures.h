@@ -1,11 +1,11 @@
 #pragma once
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "di/Container.h"
 #include "engine/content/Content.h"
 #include "protocol/player/Avatar.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 #include <utility>
 

@@ -1,4 +1,3 @@
-#include "account/ftue/GlobalClientFtueVersionsSettings.h"
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
 #include "core/plugin/AuthSingleton.h"
@@ -9,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "flows/ftue/GlobalClientFtueVersionsSettings.h"
 #include "platform/accounts/auth/AuthService.h"
 #include "platform/accounts/auth/AuthSettings.h"
 #include "platform/accounts/kids/SuperAwesomeAuthProvider.h"

@@ -1,5 +1,5 @@
-#include "characters/models/CharacterFactory.h"
-#include "companions/TinkrelFactory.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/tinkrels/TinkrelFactory.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/Tinkrels.h"
 #include "tests/support/SandboxTest.h"

@@ -1,8 +1,6 @@
 #include "account/agegate/PlayerBirthdateRequestViewController.h"
 
 #include "account/player/IPlayerManager.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterModel.h"
 #include "characters/models/ICharacterModelSettings.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/base/Text.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/widgets/TextField.h"
 #include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/common/Character.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/NarrativeSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBus.h"

@@ -2,7 +2,6 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfileViewController.h"
 #include "core/rpc/IRPCManager.h"
 #include "engine/animation/Animator.h"
@@ -11,12 +10,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/IInventory.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/LootProtoExtensions.h"
 #include "protocol/player/PlayerProgressionRpc.h"
 #include "signals/SignalBus.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 #include <cmath>
 

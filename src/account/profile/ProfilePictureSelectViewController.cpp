@@ -2,7 +2,6 @@
 
 #include "account/ftue/IFTUEState.h"
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +16,7 @@
 #include "social/guilds/IGuildsManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 #include <algorithm>
 

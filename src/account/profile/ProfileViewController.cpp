@@ -2,13 +2,8 @@
 
 #include "account/player/IPlayerManager.h"
 #include "account/profile/PlayerCodenameRequestViewController.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
 #include "account/progression/IPlayerProgressionManager.h"
-#include "account/progression/XpAcceleratorInfoView.h"
-#include "account/progression/XpBoostBar.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
@@ -22,6 +17,8 @@
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "protocol/player/Avatar.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
@@ -41,6 +38,9 @@
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
+#include "widgets/xp/XpAcceleratorInfoView.h"
+#include "widgets/xp/XpBoostBar.h"
 
 namespace Tavro {
 

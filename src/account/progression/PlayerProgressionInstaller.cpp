@@ -1,11 +1,11 @@
 #include "account/progression/PlayerProgressionInstaller.h"
 
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerProgressionManager.h"
 #include "account/progression/VXProgressionService.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 namespace Tavro {
 

@@ -3,7 +3,7 @@
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/rewards/IRewardsSequencer.h"
 #include "ui/screens/IUIManager.h"
 #include "ui/screens/UIWindow.h"
 

@@ -17,7 +17,7 @@ namespace Tavro {
 class IPlayerGameMasterTemplates;
 class IPlayerProgressionManager;
 class IUIManager;
-class RewardsSequencer;
+class IRewardsSequencer;
 class UIWindow;
 
 /// Shows nothing of its own: it watches every track and, once one can level up and the map (or no screen) is on
@@ -56,7 +56,7 @@ private:
     Ref<IPlayerGameMasterTemplates> m_playerTemplates;
     Ref<IUIManager> m_uiManager;
     Ref<UIWindow> m_uiWindow;
-    Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<IRewardsSequencer> m_rewardsSequencer;
     /// The screens over which a sequence may start, by the name of their exact type.
     std::vector<std::string> m_interruptibleViewTypes = {"MapViewController"};
     std::deque<Track> m_pendingProgressionSequences;

@@ -1,6 +1,6 @@
 #include "account/safety/SafetyReminderManager.h"
 
-#include "account/ftue/FTUEManager.h"
+#include "account/ftue/IFTUEState.h"
 #include "account/player/IPlayerService.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "engine/reflect/TypeBuilder.h"

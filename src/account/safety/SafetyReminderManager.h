@@ -6,7 +6,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class IFTUEState;
 class IPlayerService;
 class SignalBus;
 class UIWindow;
@@ -28,7 +28,7 @@ public:
 private:
     bool m_hasAcknowledgedSafetyReminder = false;
     Ref<UIWindow> m_uiWindow;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IFTUEState> m_ftueManager;
     Ref<SignalBus> m_signalBus;
     Ref<IPlayerService> m_playerService;
 };

@@ -10,10 +10,10 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "protocol/item/Item.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

@@ -3,11 +3,11 @@
 #include "account/progression/IPlayerProgressionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/space/MapUtility.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

@@ -1,13 +1,13 @@
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "combat/views/CombatCardView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "protocol/common/CorvaneResources.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

@@ -3,11 +3,11 @@
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/templates/ICharacterUltimateAbilityTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
-#include "combat/views/CombatCardIconImageView.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/SegmentedProgressBarUIView.h"
+#include "widgets/cards/CombatCardIconImageView.h"
 
 namespace Tavro {
 

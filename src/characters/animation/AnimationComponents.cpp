@@ -1,6 +1,5 @@
 #include "characters/animation/AnimationComponents.h"
 
-#include "characters/models/CharacterModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/math/Math.h"
@@ -9,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

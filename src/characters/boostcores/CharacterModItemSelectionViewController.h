@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/mods/CharacterModItemDetails.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"

@@ -5,9 +5,9 @@
 #include "di/Installer.h"
 #include "engine/routine/Task.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
-#include "map/selection/SelectableObject.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
+#include "robots/selection/SelectableObject.h"
 #include "signals/ISignalListener.h"
 
 namespace Tavro {

@@ -1,6 +1,5 @@
 #include "characters/buddy/BuddyBotManager.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "inventory/IInventory.h"
 #include "map/followers/MapTinkrelFollower.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/DebugSignals.h"
 

@@ -1,7 +1,6 @@
 #include "characters/buddy/BuddyBotTinkrel.h"
 
 #include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/models/CharacterModel.h"
 #include "companions/TinkrelFactoryImpl.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/IInventory.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

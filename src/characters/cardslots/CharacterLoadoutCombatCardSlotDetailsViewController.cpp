@@ -17,7 +17,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/IInventory.h"
-#include "inventory/icons/ItemImageView.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "signals/SignalBus.h"
@@ -25,6 +24,7 @@
 #include "store/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

@@ -1,7 +1,5 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
 
-#include "account/ftue/HelpModal.h"
-#include "combat/views/CombatCardView.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelTemplate.h"
 #include "core/localization/StringExtensions.h"
@@ -9,6 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
+#include "widgets/help/HelpModal.h"
 
 namespace Tavro {
 

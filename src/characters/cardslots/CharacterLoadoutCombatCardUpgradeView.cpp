@@ -7,13 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/icons/ItemImageView.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "store/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "combat/core/CombatCard.h"
 #include "protocol/characterloadout/CharacterLoadoutRpcFwd.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

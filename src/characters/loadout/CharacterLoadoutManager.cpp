@@ -1,6 +1,5 @@
 #include "characters/loadout/CharacterLoadoutManager.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutService.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
@@ -8,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "inventory/service/IInventoryService.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBus.h"

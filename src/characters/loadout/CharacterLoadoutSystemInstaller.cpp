@@ -1,12 +1,12 @@
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/loadout/RefreshCharacterLoadoutsRPCRepository.h"
 #include "characters/loadout/VXCharacterLoadoutService.h"
 #include "characters/mods/CharacterModItem.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "characters/loadout/BuddyCharacter.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "inventory/costs/Cost.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 #include <memory>
 

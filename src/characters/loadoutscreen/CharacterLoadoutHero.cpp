@@ -2,16 +2,16 @@
 
 #include "account/progression/PlayerPublicData.h"
 #include "account/progression/PlayerSummary.h"
-#include "characters/models/CharacterFactory.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelFactory.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "companions/TinkrelTemplate.h"
-#include "companions/reveal/TinkrelInspectHelper.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "inventory/IInventory.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/tinkrels/TinkrelFactory.h"
+#include "robots/tinkrels/TinkrelInspectHelper.h"
 
 #include <cmath>
 

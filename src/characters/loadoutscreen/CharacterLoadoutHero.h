@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Engine {
 class Camera;

@@ -1,12 +1,12 @@
 #include "characters/loadoutscreen/CharacterLoadoutView.h"
 
 #include "characters/loadoutscreen/CharacterLoadoutHero.h"
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "characters/models/ICharacterModelSettings.h"
-#include "companions/TinkrelFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelFactory.h"
 #include "ui/halvorn/Halvorn.h"
 #include "ui/util/ComponentExtensions.h"
 

@@ -1,6 +1,5 @@
 #include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
@@ -8,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
 #include "characters/models/CharacterModelInstaller.h"
 
-#include "characters/models/CharacterModel.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/CharacterSignals.h"
 #include "signals/SignalBusInstaller.h"
 

@@ -2,8 +2,6 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "assets/archives/ArtworkArchives.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/RosterEntries.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
@@ -12,6 +10,8 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -2,7 +2,6 @@
 
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/art/CharacterPortraitImageView.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/RosterEntries.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
@@ -10,6 +9,7 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

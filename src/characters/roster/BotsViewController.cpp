@@ -1,6 +1,5 @@
 #include "characters/roster/BotsViewController.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/models/ICharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
@@ -13,6 +12,7 @@
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "missions/screens/MissionsViewController.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewFactory.h"
 

@@ -1,6 +1,5 @@
 #include "characters/roster/BotsViewController_V2.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/models/ICharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
@@ -10,6 +9,7 @@
 #include "missions/chat/ChatViewController.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/screens/UIViewFactory.h"
 

@@ -1,12 +1,12 @@
 #include "characters/roster/RosterEntries.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/models/ICharacterSettings.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

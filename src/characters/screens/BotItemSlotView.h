@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "engine/routine/Task.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 
-#include "combat/views/CombatCardIconImageView.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "widgets/cards/CombatCardIconImageView.h"
 
 namespace Tavro {
 

@@ -1,7 +1,6 @@
 #include "characters/screens/BotLoadoutViewController.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/art/CharacterHalvorn.h"
 #include "characters/boostcores/CharacterModItemDetailsViewController.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -17,6 +16,7 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
+#include "robots/art/CharacterHalvorn.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"

@@ -1,8 +1,6 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/art/CharacterHalvorn.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotDetailsViewController.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
@@ -12,6 +10,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
+#include "robots/art/CharacterHalvorn.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView_V2.h"

@@ -1,8 +1,6 @@
 #include "characters/screens/CharacterGridView.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "di/Container.h"
@@ -10,6 +8,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UITemplateArchives.h"
 

@@ -15,11 +15,11 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/icons/ItemImageView.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "store/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/sockets/SocketRankPrompt.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Task.h"
 #include "protocol/common/CharacterFwd.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/ShopSignals.h"
 #include "ui/screens/UIViewController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Task.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/kit/UIView.h"

@@ -2,7 +2,6 @@
 
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
-#include "combat/views/CombatCardView.h"
 #include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -10,6 +9,7 @@
 #include "protocol/common/CorvaneResources.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

@@ -3,8 +3,8 @@
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/sockets/SocketRankPrompt.h"
 #include "engine/routine/Task.h"
-#include "inventory/icons/ItemImageView.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Engine {
 class ParticleSystem;

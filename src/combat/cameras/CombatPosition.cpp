@@ -1,8 +1,8 @@
 #include "combat/cameras/CombatPosition.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "flows/ftue/FTUEManager.h"
 #include "signals/CombatSignals.h"
 #include "signals/SignalBus.h"
 

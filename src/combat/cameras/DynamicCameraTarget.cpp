@@ -1,10 +1,10 @@
 #include "combat/cameras/DynamicCameraTarget.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/ICombatant.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #include "combat/combatants/CombatCharacterAnimationController.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
@@ -16,6 +15,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
 

@@ -1,8 +1,5 @@
 #include "combat/combatants/Combatant.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/CombatantLayer.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
@@ -17,6 +14,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"

@@ -1,9 +1,9 @@
 #include "combat/combatants/CombatantAnimation.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/ICombatant.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 

@@ -1,10 +1,10 @@
 #include "combat/combatants/CombatantStatusEffectController.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 #include "signals/RaidSignals.h"

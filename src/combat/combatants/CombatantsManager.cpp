@@ -1,11 +1,11 @@
 #include "combat/combatants/CombatantsManager.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/ICombatSession.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "flows/ftue/FTUEManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/CombatSignals.h"
 #include "signals/RaidSignals.h"

@@ -1,8 +1,8 @@
 #include "combat/core/CombatSessionCharacter.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/math/Math.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "assets/archives/IAssetArchive.h"
-#include "characters/models/CharacterModel.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "robots/models/CharacterModel.h"
 
 #include <optional>
 #include <vector>

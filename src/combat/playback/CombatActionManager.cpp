@@ -1,7 +1,7 @@
 #include "combat/playback/CombatActionManager.h"
 
-#include "account/ftue/FTUEManager.h"
-#include "account/ftue/ShowFTUEOverlayAction.h"
+#include "flows/ftue/FTUEManager.h"
+#include "flows/ftue/ShowFTUEOverlayAction.h"
 
 #include "combat/cameras/CombatMusicEmitter.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"

@@ -1,7 +1,5 @@
 #include "combat/scene/CombatSceneInstaller.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
 #include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
@@ -20,6 +18,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/camera/MapCameraInputHandler.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
 #include "signals/CombatSignals.h"
 #include "signals/CombatantSignals.h"
 #include "signals/SignalBusInstaller.h"

@@ -1,16 +1,16 @@
 #include "combat/screens/CombatResultsViewController.h"
 
-#include "account/progression/XpBoostBar.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/rewards/IRewardsSequencer.h"
 #include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/IStreaksManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/MissionSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/xp/XpBoostBar.h"
 
 namespace Tavro {
 

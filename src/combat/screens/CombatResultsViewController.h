@@ -17,7 +17,7 @@ namespace Tavro {
 
 class IGameStateManager;
 class IStreaksManager;
-class RewardsSequencer;
+class IRewardsSequencer;
 class UIButton;
 class XpBoostBar;
 
@@ -60,7 +60,7 @@ private:
     float m_defeatDelaySeconds = 3;
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IStreaksManager> m_streaksManager;
-    Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<IRewardsSequencer> m_rewardsSequencer;
 
     CombatResult m_result{};
     std::optional<CombatRewards> m_rewards;

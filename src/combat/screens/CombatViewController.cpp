@@ -11,7 +11,6 @@
 #include "combat/screens/CombatUI.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/ICombatSession.h"
-#include "combat/views/CombatCardView.h"
 #include "core/localization/StringExtensions.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -30,6 +29,7 @@
 #include "ui/progress/SegmentedProgressBarUIView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/Spinner.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

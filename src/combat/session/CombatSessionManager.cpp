@@ -1,7 +1,6 @@
 #include "combat/session/CombatSessionManager.h"
 
 #include "account/player/IPlayerManager.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +8,7 @@
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/LobbyPlayer.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CombatSignals.h"
 #include "signals/SignalBus.h"
 

@@ -1,8 +1,8 @@
 #include "combat/views/CombatCardInterfaceView.h"
 
-#include "combat/views/CombatCardView.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/choice/ChoiceInterfaceView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

@@ -3,8 +3,8 @@
 #include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/session/ICombatSession.h"
-#include "combat/views/CombatCardIconImageView.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "widgets/cards/CombatCardIconImageView.h"
 
 namespace Tavro {
 

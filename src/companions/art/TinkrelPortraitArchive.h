@@ -2,9 +2,9 @@
 
 #include "assets/archives/IAssetArchive.h"
 #include "assets/views/AsyncImageView.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "companions/TinkrelTypes.h"
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
+#include "robots/art/CharacterPrefabArchives.h"
 
 namespace Engine {
 class Sprite;

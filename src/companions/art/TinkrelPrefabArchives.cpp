@@ -2,8 +2,8 @@
 
 #include "assets/archives/IAssetGameMasterTemplates.h"
 #include "assets/bundles/IAssetBundleManager.h"
-#include "characters/models/CharacterModel.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

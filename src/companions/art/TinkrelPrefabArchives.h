@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/archives/IAssetArchive.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
+#include "robots/art/CharacterPrefabArchives.h"
 
 namespace Tavro {
 

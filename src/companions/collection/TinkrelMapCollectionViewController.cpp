@@ -1,7 +1,6 @@
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 
 #include "characters/loadout/ICharacterLoadoutManager.h"
-#include "combat/views/CombatCardView.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
@@ -31,6 +30,7 @@
 #include "ui/kit/halvorn/Halvorn.h"
 #include "ui/progress/UIProgressBarView_V2.h"
 #include "ui/util/ComponentExtensions.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #include "companions/details/TinkrelCardGridView.h"
 
-#include "combat/views/CombatCardView.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelTemplate.h"
 #include "core/localization/StringExtensions.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView_V2.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

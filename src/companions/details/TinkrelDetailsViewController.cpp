@@ -1,7 +1,6 @@
 #include "companions/details/TinkrelDetailsViewController.h"
 
 #include "characters/loadout/ICharacterLoadoutManager.h"
-#include "combat/views/CombatCardView.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
@@ -20,6 +19,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView_V2.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

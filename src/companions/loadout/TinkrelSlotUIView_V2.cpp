@@ -1,15 +1,15 @@
 #include "companions/loadout/TinkrelSlotUIView_V2.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "combat/views/CombatCardView.h"
 #include "companions/TinkrelInventoryRecord.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/IInventory.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

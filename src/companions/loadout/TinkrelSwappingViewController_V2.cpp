@@ -4,7 +4,6 @@
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
-#include "combat/views/CombatCardView.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/loadout/TinkrelSlotUIView_V2.h"
 #include "companions/roster/TinkrelSortDropdownView.h"
@@ -21,6 +20,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 

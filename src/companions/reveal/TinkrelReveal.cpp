@@ -1,14 +1,14 @@
 #include "companions/reveal/TinkrelReveal.h"
 
-#include "characters/models/CharacterModel.h"
-#include "companions/TinkrelFactory.h"
-#include "companions/reveal/TinkrelInspectHelper.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "map/camera/MapCameraController.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelFactory.h"
+#include "robots/tinkrels/TinkrelInspectHelper.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

@@ -1,9 +1,6 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 
-#include "characters/models/CharacterModel.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelFactory.h"
-#include "companions/reveal/TinkrelInspectHelper.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "inventory/IInventory.h"
 #include "protocol/relic/RelicCommon.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelFactory.h"
+#include "robots/tinkrels/TinkrelInspectHelper.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -1,6 +1,5 @@
 #include "companions/roster/TinkrelsViewController.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/ITinkrelSettings.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/IInventory.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/tabs/UITabsView.h"

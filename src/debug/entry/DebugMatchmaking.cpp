@@ -1,7 +1,7 @@
 #include "debug/entry/DebugMatchmaking.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "raid/matchmaking/MatchmakingResults.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

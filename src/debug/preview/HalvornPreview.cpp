@@ -1,6 +1,5 @@
 #include "debug/preview/HalvornPreview.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/screens/BotDetailsViewController.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
@@ -17,6 +16,7 @@
 #include "raid/preraid/MapPreRaidViewController.h"
 #include "raid/records/RaidMetadata.h"
 #include "raid/results/RaidResultsViewController.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

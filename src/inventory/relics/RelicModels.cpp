@@ -1,6 +1,5 @@
 #include "inventory/relics/RelicModels.h"
 
-#include "characters/models/CharacterModel.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -10,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/Slider.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

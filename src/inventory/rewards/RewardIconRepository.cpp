@@ -1,14 +1,14 @@
 #include "inventory/rewards/RewardIconRepository.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "characters/boostcores/BoostCoreArchives.h"
 #include "characters/templates/ICharacterModItemTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterModItem.h"
+#include "widgets/items/ItemImageView.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

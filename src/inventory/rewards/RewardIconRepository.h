@@ -2,6 +2,7 @@
 
 #include "assets/archives/IAssetArchive.h"
 #include "engine/graphics/Sprite.h"
+#include "inventory/rewards/IRewardIconRepository.h"
 #include "inventory/rewards/Reward.h"
 
 namespace Tavro {
@@ -19,13 +20,6 @@ class ResourceDrawerIconAssetArchive;
 class RewardIconAssetArchive;
 class XPIconArchive;
 enum class ResourceDrawerItemType : int32_t;
-
-/// Gives the icon of any reward.
-class IRewardIconRepository : public virtual Object {
-public:
-    /// Empty when the reward has none. The priority does not change the look-up.
-    virtual Task<Ref<Sprite>> GetIconAsync(Reward reward, int priority) = 0;
-};
 
 /// The one place that knows which archive holds the icon of each kind of reward. The override archive goes first.
 class RewardIconRepository final : public IRewardIconRepository, public IAsyncAssetArchive<Reward, Sprite> {

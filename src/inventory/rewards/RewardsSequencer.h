@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "inventory/rewards/IRewardsSequencer.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "inventory/rewards/Reward.h"
 #include "signals/ISignalListener.h"
@@ -22,22 +23,18 @@ struct GameStateDidHardResetSignal;
 /// Turns one grant into the screens the player sees: a level-up screen for each track that can now level up, an
 /// unlock screen for each robot unlocked, then the rewards screen with everything. One sequence at a time; a new
 /// one waits for the running one to end.
-class RewardsSequencer final : public virtual Object, public ISignalListener<GameStateDidHardResetSignal> {
+class RewardsSequencer final : public IRewardsSequencer, public ISignalListener<GameStateDidHardResetSignal> {
 public:
-    using Track = Protos::Player::PlayerProgressionTrackType;
-
     static void Describe(TypeBuilder<RewardsSequencer>& type);
 
     void StartSequence(LootBoxViewControllerOptions options, Callback<> onComplete,
-                       Ref<Nerin::Halvorn> characterHalvorn);
-    /// Only the level-ups, the given track's among them.
-    void StartSequence(Track trackType);
+                       Ref<Nerin::Halvorn> characterHalvorn) override;
+    void StartSequence(Track trackType) override;
 
-    /// The player asked to collect; a sequence will follow.
-    void OnUserClickedCollectRewardButtonOnSignal() { m_sequenceIsPendingToStart = true; }
-    void CancelPendingSequence() { m_sequenceIsPendingToStart = false; }
-    bool SequenceIsPendingToStart() const { return m_sequenceIsPendingToStart; }
-    bool SequenceIsInProgress() const { return m_sequenceIsInProgress; }
+    void OnUserClickedCollectRewardButtonOnSignal() override { m_sequenceIsPendingToStart = true; }
+    void CancelPendingSequence() override { m_sequenceIsPendingToStart = false; }
+    bool SequenceIsPendingToStart() const override { return m_sequenceIsPendingToStart; }
+    bool SequenceIsInProgress() const override { return m_sequenceIsInProgress; }
 
     /// A collection whose reply was lost never starts its sequence; the reset that follows lets it go.
     void OnSignalFired(const GameStateDidHardResetSignal& signal) override;

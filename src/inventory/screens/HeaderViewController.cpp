@@ -1,6 +1,5 @@
 #include "inventory/screens/HeaderViewController.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 #include "companions/TinkrelCombatCardDetails.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/IInventory.h"
 #include "inventory/screens/UpgradeResourceAmounts.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "store/IShopManager.h"

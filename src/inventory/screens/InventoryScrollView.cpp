@@ -3,9 +3,9 @@
 #include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
-#include "inventory/icons/ItemImageView.h"
 #include "ui/views/UILocalizedTextView.h"
 #include "ui/views/UIRedDotView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

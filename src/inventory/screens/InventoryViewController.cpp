@@ -9,7 +9,6 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/IInventory.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/relics/RelicUnlockerItemDetailsViewController.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ItemDetailsViewController.h"
@@ -23,6 +22,7 @@
 #include "ui/dropdowns/UIDropdownView.h"
 #include "ui/views/UILocalizedTextView.h"
 #include "ui/views/UIRedDotView.h"
+#include "widgets/items/ItemImageView.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "account/player/IPlayerManager.h"
 #include "account/progression/IXpAcceleratorTemplates.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
@@ -16,13 +15,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "inventory/IInventory.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/screens/InventoryDiscardItemModalViewController.h"
 #include "protocol/item/ItemRpc.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

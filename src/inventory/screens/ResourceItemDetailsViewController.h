@@ -1,8 +1,8 @@
 #pragma once
 
-#include "inventory/icons/ItemImageView.h"
 #include "protocol/common/CorvaneResources.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Nerin {
 class UITextView;

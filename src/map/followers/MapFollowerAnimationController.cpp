@@ -1,16 +1,16 @@
 #include "map/followers/MapFollowerAnimationController.h"
 
 #include "characters/buddy/IBuddyBotModel.h"
-#include "characters/models/CharacterModel.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "map/followers/MapCharacterHeadLookController.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/POISelectionHandler.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/models/MapCharacterHeadLookController.h"
 
 namespace Tavro {
 

@@ -5,7 +5,6 @@
 #include "account/player/IPlayerManager.h"
 #include "account/profile/ProfileButton.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "account/progression/XpAcceleratorInfoView.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/permissions/IPermissionsProvider.h"
 #include "core/scenes/ISceneManager.h"
@@ -41,6 +40,7 @@
 #include "ui/menu/MenuViewController.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/xp/XpAcceleratorInfoView.h"
 
 namespace Tavro {
 

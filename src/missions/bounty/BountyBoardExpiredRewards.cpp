@@ -3,11 +3,11 @@
 #include "account/messages/QueuedMessageManager.h"
 #include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/episodes/IEpisodesManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

@@ -1,8 +1,8 @@
 #include "missions/bounty/BountyBoardImageViews.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/mission/Mission.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/BundledSpriteInfo.h"
 #include "assets/views/AsyncImageViewBase.h"
@@ -8,6 +7,7 @@
 #include "protocol/common/Character.h"
 #include "protocol/mission/MissionFwd.h"
 #include "protocol/player/Avatar.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

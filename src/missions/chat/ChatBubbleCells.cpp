@@ -1,6 +1,5 @@
 #include "missions/chat/ChatBubbleCells.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/RoundedImage.h"
@@ -9,6 +8,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/Relayout.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

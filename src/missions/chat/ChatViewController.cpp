@@ -1,8 +1,6 @@
 #include "missions/chat/ChatViewController.h"
 
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Text.h"
@@ -11,7 +9,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "missions/chat/ChatBubbleCells.h"
 #include "missions/chat/ChatViews.h"
 #include "missions/narrative/INarrativeManager.h"
@@ -19,11 +16,14 @@
 #include "missions/narrative/INarrativeStoryManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "missions/screens/MissionModalViewController.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/Relayout.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

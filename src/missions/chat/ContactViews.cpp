@@ -2,7 +2,6 @@
 
 #include "ui/progress/ProgressBarUIView.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
 #include "engine/graphics/Sprite.h"
@@ -11,6 +10,7 @@
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
 #include "ui/screens/UIViewFactory.h"

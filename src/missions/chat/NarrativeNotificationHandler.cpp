@@ -1,7 +1,6 @@
 #include "missions/chat/NarrativeNotificationHandler.h"
 
 #include "account/messages/UINotificationBannerViewController.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
 #include "engine/graphics/Sprite.h"
@@ -14,6 +13,7 @@
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "missions/screens/MissionsViewController.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {

@@ -1,6 +1,5 @@
 #include "missions/chat/PositionalChatViewController.h"
 
-#include "account/ftue/FTUEImageView.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -13,6 +12,7 @@
 #include "signals/SignalBus.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/images/FTUEImageView.h"
 
 namespace Tavro {
 

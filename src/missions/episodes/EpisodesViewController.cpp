@@ -1,8 +1,6 @@
 #include "missions/episodes/EpisodesViewController.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "assets/web/WebPictureDownload.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/base/Log.h"
@@ -11,19 +9,21 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "missions/MissionResults.h"
 #include "missions/episodes/IEpisodesManager.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/screens/MissionModalViewController.h"
 #include "missions/screens/MissionViews.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "ui/controls/UIButton.h"
 #include "ui/images/ThumbnailHandler.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

@@ -8,7 +8,6 @@
 #include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "missions/MissionResults.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/screens/MissionRewardCellView.h"
@@ -19,6 +18,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

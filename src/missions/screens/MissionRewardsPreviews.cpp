@@ -4,7 +4,6 @@
 #include "characters/screens/BotUnlockViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsViews.h"
 #include "missions/MissionResults.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
@@ -15,6 +14,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #include "missions/screens/MissionsViewController.h"
 
-#include "account/ftue/HelpModal.h"
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "characters/art/CharacterPortraitImageView.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
@@ -11,7 +10,6 @@
 #include "core/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "missions/MissionResults.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/chat/ContactViews.h"
@@ -33,6 +31,8 @@
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/tabs/UITabsView.h"
+#include "widgets/help/HelpModal.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

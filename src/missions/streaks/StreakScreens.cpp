@@ -4,7 +4,6 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "missions/MissionResults.h"
 #include "missions/narrative/INarrativeManager.h"
@@ -16,6 +15,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

@@ -1,8 +1,5 @@
 #include "raid/background/RaidBackgroundCharacterManager.h"
 
-#include "characters/loadout/CharacterLoadout.h"
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/core/CombatCard.h"
@@ -14,6 +11,9 @@
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/LobbyPlayer.h"
+#include "robots/loadout/CharacterLoadout.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

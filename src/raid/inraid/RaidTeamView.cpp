@@ -1,6 +1,5 @@
 #include "raid/inraid/RaidTeamView.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/CombatantsManager.h"
 #include "combat/combatants/ICombatant.h"
 #include "combat/session/CombatSessionLog.h"
@@ -13,6 +12,7 @@
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/emotes/EmoteLogEntry.h"
 #include "raid/inraid/RaidPlayerStatsView.h"
+#include "robots/models/CharacterModel.h"
 #include "ui/screens/UIViewFactory.h"
 
 namespace Tavro {

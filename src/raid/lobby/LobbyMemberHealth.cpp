@@ -2,8 +2,8 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

@@ -2,10 +2,8 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/player/IPlayerManager.h"
-#include "account/profile/AvatarImageViews.h"
 #include "account/progression/IPlayerProgressionManager.h"
 #include "characters/art/CharacterPortraitImageView.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,9 +11,11 @@
 #include "engine/ui/Selection.h"
 #include "raid/lobby/LobbyMemberHealth.h"
 #include "raid/widgets/LevelView.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/xp/AvatarImageViews.h"
 
 #include <cmath>
 

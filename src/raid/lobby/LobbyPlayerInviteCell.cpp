@@ -1,12 +1,12 @@
 #include "raid/lobby/LobbyPlayerInviteCell.h"
 
-#include "account/profile/AvatarImageViews.h"
 #include "account/progression/PlayerPublicData.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "social/friends/IFriend.h"
 #include "ui/controls/UIToggle.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/xp/AvatarImageViews.h"
 
 namespace Tavro {
 

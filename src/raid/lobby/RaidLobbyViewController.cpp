@@ -2,7 +2,6 @@
 
 #include "account/player/IPlayerManager.h"
 #include "account/profile/ProfileViewController.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/core/ICombatManager.h"
@@ -20,6 +19,7 @@
 #include "raid/templates/IRaidSettingsTemplate.h"
 #include "raid/widgets/LobbyCodeUIView.h"
 #include "raid/widgets/RaidLevelScrollView.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/hub/ISocialScreen.h"

@@ -1,7 +1,5 @@
 #include "raid/map/MapRegionRaidPOI.h"
 
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "core/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +11,8 @@
 #include "map/settings/MapSettings.h"
 #include "map/space/IMapManager.h"
 #include "raid/map/RaidPOIInfoView.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
 
 namespace Tavro {
 

@@ -4,9 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/icons/ItemImageView.h"
 #include "raid/widgets/RaidDifficultyView.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

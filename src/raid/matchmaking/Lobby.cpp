@@ -1,10 +1,10 @@
 #include "raid/matchmaking/Lobby.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
 #include "core/util/TimeUtility.h"
 #include "protocol/social/ClientSocial.h"
 #include "raid/matchmaking/LobbyFriend.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,6 @@
 
 #include "account/notifications/InboxNotification.h"
 #include "account/player/IPlayerManager.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/core/ICombatManager.h"
 #include "combat/session/ICombatSession.h"
@@ -12,6 +11,7 @@
 #include "protocol/social/Notification.h"
 #include "raid/matchmaking/IMatchmakingService.h"
 #include "raid/matchmaking/MatchmakingResults.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/CombatSignals.h"
 #include "signals/RaidSignals.h"
 #include "signals/SignalBus.h"

@@ -1,6 +1,5 @@
 #include "raid/preraid/MapPreRaidViewController.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/IInventory.h"
-#include "inventory/icons/ItemImageView.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/poi/IMapRegionPOI.h"
 #include "protocol/item/Item.h"
@@ -23,6 +21,7 @@
 #include "raid/widgets/RaidCharacterScrollView.h"
 #include "raid/widgets/RaidDifficultyView.h"
 #include "raid/widgets/RaidLevelScrollView.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "store/screens/OutOfRaidPassesViewController.h"
@@ -30,6 +29,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

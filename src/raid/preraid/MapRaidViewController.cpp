@@ -1,9 +1,9 @@
 #include "raid/preraid/MapRaidViewController.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/poi/IMapRegionPOI.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

@@ -2,12 +2,8 @@
 
 #include "account/player/IPlayerGameMasterTemplates.h"
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfileViewController.h"
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/loadout/CharacterLoadout.h"
-#include "characters/models/CharacterModel.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "engine/graphics/Sprite.h"
@@ -15,6 +11,9 @@
 #include "engine/ui/draw/Image.h"
 #include "raid/lobby/LobbyMemberHealth.h"
 #include "raid/matchmaking/LobbyFriend.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/loadout/CharacterLoadout.h"
+#include "robots/models/CharacterModel.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/halvorn/Halvorn.h"
@@ -22,6 +21,7 @@
 #include "ui/screens/UIViewController.h"
 #include "ui/util/ComponentExtensions.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

@@ -28,7 +28,7 @@ class IGameStateManager;
 class IMatchmakingManager;
 class IPlayerManager;
 class ISocialService;
-class RewardsSequencer;
+class IRewardsSequencer;
 class UIButton;
 class UILocalizedTextView;
 class XpBoostBar;
@@ -139,7 +139,7 @@ private:
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IMatchmakingManager> m_matchmakingManager;
     Ref<IPlayerManager> m_playerManager;
-    Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<IRewardsSequencer> m_rewardsSequencer;
     Ref<ISocialService> m_socialService;
 
     CombatResult m_result{};

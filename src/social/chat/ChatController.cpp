@@ -1,6 +1,6 @@
 #include "social/chat/ChatController.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 #include "account/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"

@@ -1,10 +1,10 @@
 #include "social/chat/GuildChatViewController.h"
 
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/TextField.h"
 #include "social/chat/ChatController.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro::VeltrixChat {
 

@@ -1,7 +1,6 @@
 #include "social/chat/PlayerChatMessage.h"
 
 #include "account/player/IPlayerManager.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "missions/chat/ChatBubbleCells.h"
 #include "social/chat/ChatExtensions.h"
 #include "ui/kit/Relayout.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro::VeltrixChat {
 

@@ -1,19 +1,19 @@
 #include "social/friends/FriendListCellRowView.h"
 
-#include "account/profile/AvatarImageViews.h"
 #include "account/progression/PlayerPublicData.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "social/friends/IFriend.h"
 #include "social/friends/IFriendInvite.h"
 #include "social/friends/ISocializablePlayer.h"
 #include "social/gifting/GiftBox.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/xp/AvatarImageViews.h"
 
 #include <algorithm>
 

@@ -1,8 +1,6 @@
 #include "social/friends/FriendsListViewController.h"
 
 #include "account/player/IPlayerManager.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/rpc/ServerTime.h"
@@ -19,6 +17,8 @@
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/RaidLobbyInviteInfo.h"
 #include "raid/preraid/MapPreRaidViewController.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "social/ISocialService.h"
 #include "social/friends/FriendListCellRowView.h"

@@ -2,7 +2,6 @@
 
 #include "account/player/IPlayerManager.h"
 #include "ar/net/marker/ZXingMarkerGenerator.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/graphics/Texture.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/draw/RawImage.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "signals/SignalBus.h"
 #include "social/ISocialService.h"
 #include "social/friends/FoundPlayerModalViewController.h"

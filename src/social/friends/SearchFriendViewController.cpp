@@ -3,7 +3,6 @@
 #include "social/addressbook/AddressBookService.h"
 
 #include "account/player/IPlayerManager.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/permissions/Permission.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/widgets/TextField.h"
 #include "inventory/IInventory.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"

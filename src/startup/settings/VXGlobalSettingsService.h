@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/ftue/GlobalClientFtueVersionsSettings.h"
 #include "account/player/GlobalPrivacyPolicySettings.h"
 #include "account/player/GlobalTermsOfUseSettings.h"
 #include "companions/GlobalTinkrelSettings.h"
@@ -8,6 +7,7 @@
 #include "core/config/settings/IGlobalSettingsService.h"
 #include "core/localization/GlobalStringBundleSettings.h"
 #include "core/rpc/GlobalConnectivityMonitorSettings.h"
+#include "flows/ftue/GlobalClientFtueVersionsSettings.h"
 #include "inventory/GlobalInventorySettings.h"
 #include "map/regions/beacons/GlobalBeaconSettings.h"
 #include "map/settings/GlobalMapSettings.h"

@@ -3,7 +3,6 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/screens/CurrencyViewController.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "protocol/item/Item.h"
@@ -13,6 +12,7 @@
 #include "store/screens/OutOfRerevivViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

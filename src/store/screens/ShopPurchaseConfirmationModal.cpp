@@ -3,12 +3,12 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/icons/ItemImageView.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "store/ShopManager.h"
 #include "store/screens/ShopItemCell.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
 

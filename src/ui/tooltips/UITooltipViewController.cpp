@@ -1,11 +1,11 @@
 #include "ui/tooltips/UITooltipViewController.h"
 
-#include "combat/views/CombatCardIconImageView.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardIconImageView.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "account/ftue/FTUEManager.h"
+#include "flows/ftue/FTUEManager.h"
 #include "account/ftue/IFTUESceneTutorial.h"
 #include "account/player/VXPlayerService.h"
 #include "account/safety/SafetyReminderManager.h"
@@ -292,8 +292,10 @@ TEST_F(FTUEManagerTest, TheSafetyReminderFollowsTheMapsIntroOutsideTheTutorialsU
     Bus().AddSignalDeclaration(SignalType::Of<SafetyReminderDidAcknowledgeSignal>());
     const std::vector<SafetyReminderDidAcknowledgeSignal>& acknowledged =
         Recorded<SafetyReminderDidAcknowledgeSignal>();
-    GetContainer().BindInstance(m_manager);
-    const Ref<SafetyReminderManager> reminder = GetContainer().Create<SafetyReminderManager>();
+    // The tutorials say whether they run, in place of the stage.
+    Container tutorials(&GetContainer());
+    tutorials.BindInstance<IFTUEState>(*m_manager);
+    const Ref<SafetyReminderManager> reminder = tutorials.Create<SafetyReminderManager>();
     const auto shown = [] { return Resolve<UIManager>()->CurrentViewController().As<SafetyReminderViewController>(); };
     const auto change = [this](SceneID scene, SceneState previous) {
         Bus().Fire(SceneStateDidChangeSignal{scene, SceneState::Active, previous});

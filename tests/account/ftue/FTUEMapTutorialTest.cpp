@@ -1,7 +1,7 @@
-#include "account/ftue/map/FTUEMapAnimationData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "flows/ftue/map/FTUEMapAnimationData.h"
 #include "missions/narrative/INarrativeStoryManager.h"
 #include "missions/narrative/NarrativeStory.h"
 #include "signals/NarrativeSignals.h"

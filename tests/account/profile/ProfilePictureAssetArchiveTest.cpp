@@ -1,4 +1,4 @@
-#include "account/profile/ProfilePictureAssetArchive.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "engine/ui/draw/Image.h"

@@ -1,16 +1,12 @@
 #include "account/notifications/InboxNotification.h"
 #include "account/profile/PlayerProfileViewController.h"
 #include "account/profile/ProfileButton.h"
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "account/profile/ProfileViewController.h"
 #include "account/progression/AvatarPortraitTemplates.h"
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/archives/IconArchives.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
 #include "core/device/HapticManager.h"
@@ -23,14 +19,13 @@
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/ui/draw/Drawable.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
-#include "inventory/rewards/LootBox.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/player/PlayerProgressionRpc.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/Gifting.h"
 #include "signals/DebugSignals.h"
@@ -51,6 +46,11 @@
 #include "tests/support/MockSocialService.h"
 #include "tests/support/SignalTest.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "widgets/lootbox/LootBox.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 
@@ -550,7 +550,7 @@ protected:
             Instantiate(Content::Parse<LightingManager>(R"({"LightingManager": {}})")));
         BindFactory<LootBoxFactory>(container,
                                     [this](Container&, LootBoxID, Ref<Transform>) { return m_box.ToTask(); });
-        container.Bind<RewardsSequencer>();
+        container.Bind<RewardsSequencer>().WithInterfaces();
         m_levelUps = GetContainer().Create<SignalRecorder<PlayerDidLevelUpSignal>>();
         // The box's XP bar shows the player's portrait, which a new account has.
         constexpr auto portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;

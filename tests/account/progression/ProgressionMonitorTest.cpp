@@ -1,9 +1,7 @@
 #include "account/messages/UINotificationBannerViewController.h"
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "account/progression/ProgressionMonitorViewController.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +13,8 @@
 #include "tests/support/MockPlayerManager.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/IUIManager.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 namespace Tavro {
 namespace {
@@ -35,7 +35,7 @@ protected:
                 DebugHapticStateDidChangeSignal, GameMasterTemplateDidUpdateSignal<IPlayerGameMasterTemplates>>();
         Container& container = GetContainer();
         container.BindInstance(CreateComponent<CoroutineRunner>());
-        container.Bind<RewardsSequencer>();
+        container.Bind<RewardsSequencer>().WithInterfaces();
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
         ON_CALL(m_player, AppliedXpBoost()).WillByDefault(testing::ReturnRef(m_boost));
         ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRef(m_codename));

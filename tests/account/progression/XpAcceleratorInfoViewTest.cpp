@@ -1,4 +1,4 @@
-#include "account/progression/XpAcceleratorInfoView.h"
+#include "widgets/xp/XpAcceleratorInfoView.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"

@@ -1,13 +1,13 @@
-#include "account/progression/XpBoostBar.h"
-#include "account/profile/AvatarImageViews.h"
-#include "account/progression/PlayerDataUtility.h"
+#include "widgets/xp/XpBoostBar.h"
 #include "account/progression/XpAcceleratorBoost.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/player/Avatar.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/ProfilePictures.h"
+#include "widgets/xp/AvatarImageViews.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 namespace Tavro {
 

@@ -1,11 +1,11 @@
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/playback/views/DeckManipulationViews.h"
 #include "combat/screens/CombatUI.h"
-#include "combat/views/CombatCardView.h"
 #include "engine/ui/CanvasGroup.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 namespace Tavro {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/models/CharacterFactory.h"
 #include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
@@ -18,7 +17,6 @@
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "combat/views/hud/StatusEffectView.h"
-#include "companions/TinkrelFactory.h"
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "di/Container.h"
 #include "engine/content/Content.h"
@@ -26,6 +24,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/tinkrels/TinkrelFactory.h"
 #include "sandbox/content/Authored.h"
 #include "signals/CharacterSignals.h"
 #include "signals/CombatSignals.h"

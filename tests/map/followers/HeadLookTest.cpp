@@ -2,7 +2,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "map/followers/MapCharacterHeadLookController.h"
+#include "robots/models/MapCharacterHeadLookController.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

@@ -1,8 +1,6 @@
-#include "account/progression/PlayerDataUtility.h"
 #include "account/progression/XpAcceleratorBoost.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
 #include "assets/availability/AssetAvailabilityUtility.h"
-#include "characters/buddy/BuddyCharacterDataUtility.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
 #include "core/device/HapticManager.h"
 #include "core/location/ILocationProvider.h"
@@ -15,8 +13,6 @@
 #include "inventory/geodes/GeodeInteraction.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/relics/ClientRelicSpawnTemplates.h"
-#include "inventory/rewards/LootBox.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
@@ -67,6 +63,10 @@
 #include "tests/support/ProfilePictures.h"
 #include "tests/support/TestAuthenticationService.h"
 #include "tests/ui/StageTest.h"
+#include "widgets/lootbox/LootBox.h"
+#include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/xp/BuddyCharacterDataUtility.h"
+#include "widgets/xp/PlayerDataUtility.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +124,7 @@ protected:
         container.Bind<MapInteractionManager>().WithInterfaces().Eager();
         // What the pre-raid screen reaches: a won raid's rewards, and the raid pass.
         container.BindInstance(CreateComponent<CoroutineRunner>());
-        container.Bind<RewardsSequencer>();
+        container.Bind<RewardsSequencer>().WithInterfaces();
         container.BindInstance<IStreaksManager>(m_streaks);
 
         // The stage's bus was made before these installers declared their signals, and hears of them here; the rest

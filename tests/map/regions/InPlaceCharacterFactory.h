@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/models/CharacterFactory.h"
 #include "engine/content/Content.h"
+#include "robots/models/CharacterFactory.h"
 
 namespace Tavro {
 

@@ -1,5 +1,4 @@
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
-#include "characters/art/CharacterPrefabArchives.h"
 #include "core/location/ILocationProvider.h"
 #include "core/scenes/SceneNodeActiveStateChanger.h"
 #include "engine/content/Content.h"
@@ -14,6 +13,7 @@
 #include "protocol/map/MapObject.h"
 #include "protocol/settings/GlobalSettings.h"
 #include "raid/map/MapRaidSignals.h"
+#include "robots/art/CharacterPrefabArchives.h"
 #include "sandbox/content/Authored.h"
 #include "signals/TemplateSignals.h"
 #include "tests/core/rpc/TestGameStates.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
-#include "map/selection/SelectableObject.h"
 #include "map/selection/SelectableObjectInputHandler.h"
+#include "robots/selection/SelectableObject.h"
 #include "tests/support/ContainerTest.h"
 #include "tests/support/IdleGeodes.h"
 

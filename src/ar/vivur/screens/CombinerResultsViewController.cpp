@@ -3,10 +3,10 @@
 #include "core/state/GameState.h"
 #include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

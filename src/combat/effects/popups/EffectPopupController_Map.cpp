@@ -1,7 +1,6 @@
 #include "combat/effects/popups/EffectPopupController_Map.h"
 
 #include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/templates/CharacterLoadoutTemplate.h"
 #include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
@@ -11,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "protocol/common/Character.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

@@ -2,7 +2,6 @@
 
 #include "combat/core/ICombatGameMasterTemplates.h"
 #include "combat/screens/CombatUI.h"
-#include "combat/views/CombatCardView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,6 +10,7 @@
 #include "foundation/tarrow/scene/PrefabPool.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/cards/CombatCardView.h"
 
 #include <algorithm>
 

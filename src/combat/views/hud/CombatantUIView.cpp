@@ -1,12 +1,12 @@
 #include "combat/views/hud/CombatantUIView.h"
 
-#include "characters/models/CharacterModel.h"
 #include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/session/CombatSessionManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "robots/models/CharacterModel.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/UIProgressBarView.h"
 

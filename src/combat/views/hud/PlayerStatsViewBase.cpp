@@ -1,12 +1,12 @@
 #include "combat/views/hud/PlayerStatsViewBase.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/player/Avatar.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 

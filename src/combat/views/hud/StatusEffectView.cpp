@@ -1,10 +1,10 @@
 #include "combat/views/hud/StatusEffectView.h"
 
-#include "account/ftue/HelpModal.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/help/HelpModal.h"
 
 namespace Tavro {
 

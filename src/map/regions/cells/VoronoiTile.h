@@ -6,7 +6,7 @@
 #include "map/regions/IVoronoiTileManager.h"
 #include "map/regions/details/RegionDetails.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
-#include "map/selection/SelectableObject.h"
+#include "robots/selection/SelectableObject.h"
 
 #include <memory>
 

@@ -1,9 +1,6 @@
 #include "map/regions/characters/MapCharacter.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/models/CharacterFactory.h"
-#include "characters/models/CharacterModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"
@@ -17,6 +14,9 @@
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/space/IMapManager.h"
+#include "robots/loadout/CharacterLoadout.h"
+#include "robots/models/CharacterFactory.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -8,9 +8,9 @@
 #include "map/pings/MapPingables.h"
 #include "map/regions/characters/IMapCharacter.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
-#include "map/selection/SelectableObject.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
+#include "robots/selection/SelectableObject.h"
 
 namespace Engine {
 class Animator;

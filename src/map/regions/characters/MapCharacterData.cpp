@@ -1,10 +1,10 @@
 #include "map/regions/characters/MapCharacterData.h"
 
-#include "characters/loadout/CharacterLoadout.h"
 #include "core/rpc/ServerTime.h"
 #include "core/util/TimeUtility.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "protocol/map/MapObject.h"
+#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 

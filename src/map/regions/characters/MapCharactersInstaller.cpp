@@ -1,7 +1,5 @@
 #include "map/regions/characters/MapCharactersInstaller.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/characters/MapCharacter.h"
@@ -10,6 +8,8 @@
 #include "map/regions/localstories/LocalStoryNPCManager.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
 #include "map/regions/titans/MapVivurManager.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "map/regions/characters/MapRegionCharacterManager.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "combat/session/ICombatContext.h"
+#include "flows/ftue/FTUEManager.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/SignalBus.h"

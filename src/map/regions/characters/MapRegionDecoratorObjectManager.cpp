@@ -1,8 +1,8 @@
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "flows/ftue/FTUEManager.h"
 #include "map/space/MapUtility.h"
 
 namespace Tavro {

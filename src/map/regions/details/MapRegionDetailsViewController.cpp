@@ -10,11 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/draw/RawImage.h"
-#include "inventory/icons/ItemImageView.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "inventory/items/ItemData.h"
-#include "inventory/rewards/LootBoxViewController.h"
-#include "inventory/rewards/RewardsSequencer.h"
+#include "inventory/rewards/IRewardsSequencer.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/cartridges/IMapRegionCartridgesManager.h"
@@ -37,6 +35,8 @@
 #include "ui/images/RawImageView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/items/ItemImageView.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@ namespace Tavro {
 
 class MapRegionDetailsManager;
 class RawImageView;
-class RewardsSequencer;
+class IRewardsSequencer;
 struct GetRegionDetailsResult;
 
 /// What region screens share: they ask the details cache for their region, show its name, description and picture,
@@ -49,7 +49,7 @@ protected:
     virtual void SetRegionImage(const Ref<Engine::Texture>& texture);
 
     Ref<MapRegionDetailsManager> m_regionDetailsManager;
-    Ref<RewardsSequencer> m_rewardsSequencer;
+    Ref<IRewardsSequencer> m_rewardsSequencer;
     Ref<Engine::Texture> m_downloadedPOIImageTexture;
     std::vector<Ref<Nerin::UITextView>> m_nameTexts;
     std::vector<Ref<Nerin::UITextView>> m_descriptionTexts;

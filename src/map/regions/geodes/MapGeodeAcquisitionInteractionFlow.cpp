@@ -10,11 +10,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/geodes/IGeodeContext.h"
 #include "inventory/relics/IClientRelicSpawnTemplates.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
 

@@ -12,7 +12,7 @@
 #include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 #include "map/regions/spawner/MapUnknownAnimationController.h"
-#include "map/selection/SelectableObject.h"
+#include "robots/selection/SelectableObject.h"
 
 namespace Engine {
 class Animator;

@@ -1,10 +1,10 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
-#include "account/ftue/FTUEManager.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
+#include "flows/ftue/FTUEManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 
 #include <algorithm>

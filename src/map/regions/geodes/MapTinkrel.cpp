@@ -1,13 +1,13 @@
 #include "map/regions/geodes/MapTinkrel.h"
 
-#include "characters/models/CharacterModel.h"
 #include "core/rpc/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
-#include "map/selection/SelectableObject.h"
+#include "robots/models/CharacterModel.h"
+#include "robots/selection/SelectableObject.h"
 
 namespace Tavro {
 

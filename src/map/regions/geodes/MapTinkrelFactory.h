@@ -1,9 +1,9 @@
 #pragma once
 
 #include "assets/archives/IAssetArchive.h"
-#include "characters/models/CharacterFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
+#include "robots/models/CharacterFactory.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #include "map/regions/localstories/LocalStoryNPCManager.h"
 
-#include "characters/models/CharacterFactory.h"
 #include "core/rpc/ServerTime.h"
 #include "core/util/TimeUtility.h"
 #include "di/Container.h"
@@ -10,6 +9,7 @@
 #include "map/space/MapUtility.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "protocol/localstory/LocalStory.h"
+#include "robots/models/CharacterFactory.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -1,7 +1,5 @@
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterModel.h"
 #include "core/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterModel.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -3,9 +3,9 @@
 #include "di/Factory.h"
 #include "engine/routine/Task.h"
 #include "map/regions/patrols/MapPathNode.h"
-#include "map/selection/SelectableObject.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
+#include "robots/selection/SelectableObject.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "map/components/MapRangedObjectTracker.h"
-#include "map/selection/SelectableObject.h"
+#include "robots/selection/SelectableObject.h"
 
 namespace Tavro {
 

@@ -1,7 +1,5 @@
 #include "map/regions/scene/MapRegionsInstaller.h"
 
-#include "characters/art/CharacterPrefabArchives.h"
-#include "characters/models/CharacterFactory.h"
 #include "debug/map/DebugMapSpawns.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -20,6 +18,8 @@
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "raid/map/MapRegionRaidPOI.h"
+#include "robots/art/CharacterPrefabArchives.h"
+#include "robots/models/CharacterFactory.h"
 
 namespace Tavro {
 

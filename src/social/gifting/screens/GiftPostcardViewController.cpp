@@ -5,7 +5,6 @@
 #include "core/options/GameOptions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "map/geocoding/GoogleMapsHelpers.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
@@ -19,6 +18,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/ModalInfoContentGenerator.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/ISocialService.h"
@@ -12,6 +11,7 @@
 #include "social/gifting/IGiftingManager.h"
 #include "social/gifting/screens/GiftCells.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "social/guilds/screens/GuildCells.h"
 
-#include "account/profile/ProfilePictureAssetArchive.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
+#include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro {
 namespace {

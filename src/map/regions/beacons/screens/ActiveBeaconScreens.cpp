@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/draw/RawImage.h"
 #include "inventory/IInventory.h"
-#include "inventory/rewards/LootBoxViewController.h"
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/beacons/BeaconsManager.h"
 #include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
@@ -28,6 +27,7 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/toasts/UIToastType.h"
 #include "ui/views/TimerView.h"
+#include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
 

@@ -1,0 +1,16 @@
+#include "flows/ftue/FTUEInstaller.h"
+
+#include "di/Container.h"
+#include "flows/ftue/FTUEManager.h"
+#include "flows/ftue/PostFtueCombatCharacterManager.h"
+
+namespace Tavro {
+
+void FTUEInstaller::InstallBindings(Container& container)
+{
+    container.BindInstance(m_authored.ftueManager).WithInterfaces().Eager();
+    if (m_authored.postFtueCombatCharacterManager)
+        container.BindInstance(m_authored.postFtueCombatCharacterManager).WithInterfaces().Eager();
+}
+
+} // namespace Tavro

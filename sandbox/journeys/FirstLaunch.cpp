@@ -3,6 +3,7 @@
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "characters/buddy/BuddyBot.h"
+#include "characters/models/CharacterModel.h"
 #include "core/plugin/PluginSingleton.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
@@ -203,7 +204,8 @@ void WaitForTheTown(Journey& journey)
 
 void WaitForTheBuddyBesideTheAvatar(Journey& journey)
 {
-    // Near enough to stand in one picture with the avatar, at the map's close view, and no longer walking.
+    // Near enough to stand in one picture with the avatar, at the map's close view, no longer walking, and standing
+    // on its feet rather than folding or unfolding.
     constexpr float BESIDE = 20;
     std::optional<Vector3> last;
     journey.WaitFor("the buddy at rest beside the avatar", [&last] {
@@ -214,7 +216,9 @@ void WaitForTheBuddyBesideTheAvatar(Journey& journey)
         const Vector3 at = buddy->GetTransform().Position();
         const bool still = last && Distance(*last, at) < 0.001f;
         last = at;
-        return still && Distance(at, avatar->AvatarPosition()) < BESIDE;
+        const Ref<Animator>& rig = buddy->GetCharacterModel()->Animator();
+        const bool standing = !rig || rig->CurrentState().name == "Idle";
+        return still && standing && Distance(at, avatar->AvatarPosition()) < BESIDE;
     });
 }
 

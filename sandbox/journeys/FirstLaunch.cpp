@@ -3,7 +3,6 @@
 #include "account/safety/SafetyReminderManager.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "characters/buddy/BuddyBot.h"
-#include "characters/models/CharacterModel.h"
 #include "core/plugin/PluginSingleton.h"
 #include "core/scenes/ISceneStateManager.h"
 #include "core/state/IGameStateManager.h"
@@ -22,6 +21,7 @@
 #include "map/tiles/pipeline/ITileStreamService.h"
 #include "map/tiles/pipeline/MapContext.h"
 #include "map/tiles/pipeline/MapTile.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/driver/Sight.h"
 
 #include <optional>

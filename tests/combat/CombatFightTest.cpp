@@ -326,8 +326,9 @@ TEST_F(CombatFightTest, LeavingTheRunningFightNamesItAndWithNoFightNothingIsSent
 {
     const auto& leaves = Record<CombatDidLeaveSignal>();
     m_manager->LeaveCombat(std::nullopt, {});
+    m_manager->LeaveCombat(std::string(), {});
     RunFrames(2);
-    EXPECT_EQ(TakeErrors("Cannot leave combat with empty combat ID"), 1);
+    EXPECT_EQ(TakeErrors("Cannot leave combat with empty combat ID"), 2);
     EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 0);
 
     Join();

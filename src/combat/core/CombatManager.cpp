@@ -373,12 +373,12 @@ void CombatManager::LeaveCombat(const std::optional<std::string>& combatId,
                                 CombatCallback<LeaveCombatResult> resultCallback)
 {
     const Ref<ICombatSession> session = m_sessionManager->Session();
-    if (!combatId && !session) {
+    const std::string leftId = combatId ? *combatId : session ? session->Id() : std::string();
+    if (leftId.empty()) {
         LogError("Cannot leave combat with empty combat ID");
         return;
     }
     m_combatUpdateTimer.Stop();
-    const std::string leftId = combatId ? *combatId : session->Id();
     m_combatService->LeaveCombat(
         leftId, {this, [this, leftId, resultCallback](const LeaveCombatResult& result) {
                      m_lastLogProtoId = 0;

@@ -8,6 +8,7 @@
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/sockets/CharacterSocketDetailsViewController.h"
 #include "di/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "robots/loadout/CharacterLoadout.h"
@@ -21,6 +22,14 @@
 namespace Sandbox {
 
 namespace {
+
+/// No robot in the middle of one of its idle fidgets, which would show it looking away from the screen it is in.
+bool NoRobotFidgets()
+{
+    return std::ranges::none_of(Scenes::FindComponents<Animator>(), [](const Ref<Animator>& animator) {
+        return animator && animator->CurrentState().name.starts_with("Fidget");
+    });
+}
 
 using Protos::Common::Character;
 
@@ -134,6 +143,7 @@ void Play(Journey& journey)
     journey.WaitFor("the empty socket", [] { return !Socket(OPEN_SOCKET)->HasItem(); });
     journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth, "the maximum fell back");
     journey.RunSeconds(1);
+    journey.WaitFor("the robot at rest", &NoRobotFidgets);
     journey.Screenshot("unequipped");
 
     // Back on the overview, the bar leads to the robot's special abilities and its ultimate.

@@ -146,6 +146,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
     BindContextArchive<ProfilePictureAssetArchive>(container, m_profilePictureConfiguration);
+    // The guilds' pictures are bound with the guilds, from whose portraits their archive opens its bundle.
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();
@@ -200,6 +201,7 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelFactoryImpl<TinkrelPrefabArchive>>().As<TinkrelFactory>();
     container.Bind<MapTinkrelFactoryImpl<MapTinkrelPrefabArchive>>().As<MapTinkrelFactory>();
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
+    // The point-of-interest effects and their factory are bound by the map: they are templates of the map's own bundle.
 
     container.Bind<TavroBundledSpriteAtlasManager>().WithInterfaces().Eager();
 }

@@ -2,10 +2,12 @@
 
 #include "map/space/IMapManager.h"
 
+#include <utility>
+
 namespace Tavro {
 
 /// Map space one world unit to the metre, and a degree of longitude or latitude to a unit east or north. It keeps the
-/// last centre asked for.
+/// last centre and seen ground asked for.
 struct FlatMap final : IMapManager {
     bool IsInitialized() const override { return isInitialized; }
     Vector3 WorldSpaceOffset() const override { return {}; }
@@ -23,8 +25,10 @@ struct FlatMap final : IMapManager {
     LatLng WorldToGeoPosition(Vector3) const override { return {}; }
     void SetMapCenter(Vector3 worldPosition) override { center = worldPosition; }
     void SetMapCenter(LatLng) override {}
+    void SetSeenGround(Vector3 foot, Vector3 top) override { seen = {foot, top}; }
 
     Vector3 center{-1, -1, -1};
+    std::pair<Vector3, Vector3> seen;
     bool isInitialized = true;
 };
 

@@ -328,6 +328,35 @@ void MapCameraController::UpdateMapCenter()
         ray.direction = Vector3{point.x - ray.origin.x, -ray.origin.y, point.z - ray.origin.z}.Normalized();
     }
     m_mapManager->SetMapCenter(MapUtility::GetIntersectPosition(ray));
+    // Close in, the ground around the centre is all that the follow camera sees.
+    if (!followIsLive && m_panVirtualCamera)
+        UpdateSeenGround(*source);
+}
+
+void MapCameraController::UpdateSeenGround(const VirtualCamera& source)
+{
+    // Seen from far above, the centre of the rule above lies well short of the screen's top: the ground asked for as
+    // well runs from the ground at the screen's foot to the ground at its top, as the same camera sees it through its
+    // lens, each taken no farther than two diameters of the map from the camera, measured level, where the line of
+    // sight meets the ground far away or never. The scene's camera itself may be looking elsewhere, at a region seen
+    // from afar.
+    const Transform& pose = source.GetTransform();
+    const Vector3 camera = pose.Position();
+    const Vector3 below{camera.x, 0, camera.z};
+    const float farthest = m_mapManager->MetersToWorldUnits() * float(m_mapSettings->MapAreaRadius().Meters()) * 4;
+    const float halfAngle = source.FieldOfView() * 0.5f * Math::DEG_TO_RAD;
+    const auto ground = [&](float sign) {
+        const Ray ray{camera,
+                      (pose.Forward() * std::cos(halfAngle) + pose.Up() * (sign * std::sin(halfAngle))).Normalized()};
+        if (const std::optional<float> distance = MAP_PLANE.Raycast(ray)) {
+            const Vector3 point = ray.GetPoint(*distance).WithY(0);
+            if (Distance(point, below) <= farthest)
+                return point;
+        }
+        const Vector3 level{ray.direction.x, 0, ray.direction.z};
+        return level.LengthSquared() > 0 ? below + level.Normalized() * farthest : below;
+    };
+    m_mapManager->SetSeenGround(ground(-1), ground(1));
 }
 
 void MapCameraController::UpdateVirtualCameras()

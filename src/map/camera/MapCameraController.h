@@ -87,6 +87,8 @@ private:
     void OnAwake() override;
     void OnLateUpdate() override;
     void UpdateMapCenter();
+    /// Tells the map the ground that the live map camera sees.
+    void UpdateSeenGround(const VirtualCamera& source);
     void UpdateVirtualCameras();
     void SetEnabled(const Ref<VirtualCamera>& camera, bool isEnabled);
     void DisableSelectableCameras();

@@ -30,6 +30,10 @@ public:
     /// Asks for the view to be centred there; the last wish before the next view update counts.
     virtual void SetMapCenter(Vector3 worldPosition) = 0;
     virtual void SetMapCenter(LatLng location) = 0;
+    /// Asks for the ground that the camera sees to be loaded as well, from the ground at the screen's foot to the
+    /// ground at its top: seen from far above it reaches well beyond the view's centre. The last wish before the
+    /// next update counts.
+    virtual void SetSeenGround(Vector3 foot, Vector3 top) = 0;
 };
 
 } // namespace Tavro

@@ -14,10 +14,20 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavro {
 
 using Veltrix::Platform::Maps::ViewPoint;
 namespace MapApiExt = VeltrixLabs::Maps::Client::MapApiExt;
+
+namespace {
+
+/// Three views of the map's radius reach three diameters along the ground, as far as the camera's reach.
+constexpr int32_t MAX_SEEN_GROUND_VIEWS = 3;
+
+} // namespace
 
 void MapManager::Describe(TypeBuilder<MapManager>& type)
 {
@@ -83,6 +93,18 @@ void MapManager::SetMapCenter(LatLng location)
     m_desiredMapCenter = location;
 }
 
+void MapManager::SetSeenGround(Vector3 foot, Vector3 top)
+{
+    if (m_isInitialized)
+        m_desiredSeenGround = {WorldToGeoPosition(foot), WorldToGeoPosition(top)};
+}
+
+void MapManager::Dispose()
+{
+    for (const int32_t id : std::exchange(m_seenGroundViewIDs, {}))
+        m_mapViewManager->RemoveView(id);
+}
+
 bool MapManager::IsPlatformReady() const
 {
     return m_authService->Status() == AuthStatus::Authorized
@@ -99,12 +121,47 @@ void MapManager::Tick()
         m_isInitialized = true;
         return;
     }
+    UpdateSeenGround();
     if (!m_desiredMapCenter || Time::UtcNow() - m_lastViewUpdateTimestamp < m_mapSettings->ViewUpdateTimeThreshold())
         return;
     const LatLng desired = *std::exchange(m_desiredMapCenter, std::nullopt);
     const LatLng current = ViewPointExtensions::GetLocation(m_mapViewManager->GetView(ViewID));
     if (GeoMath::GetDistance(desired, current) >= m_mapSettings->ViewUpdateDistanceThreshold())
         UpdateView(ViewAt(desired), true);
+}
+
+void MapManager::UpdateSeenGround()
+{
+    // The same pace and the same least step as the view's own centre.
+    if (!m_desiredSeenGround
+        || Time::UtcNow() - m_lastSeenGroundUpdateTimestamp < m_mapSettings->ViewUpdateTimeThreshold())
+        return;
+    const auto [foot, top] = *std::exchange(m_desiredSeenGround, std::nullopt);
+    const double radius = m_mapSettings->MapAreaRadius().Meters();
+    const double length = GeoMath::GetDistance(foot, top).Meters();
+    const auto count =
+        static_cast<size_t>(std::clamp(std::ceil(length / (2 * radius)), 1.0, double{MAX_SEEN_GROUND_VIEWS}));
+    while (m_seenGroundViewIDs.size() > count) {
+        m_mapViewManager->RemoveView(m_seenGroundViewIDs.back());
+        m_seenGroundViewIDs.pop_back();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        // Evenly along the stretch, each view covering its share; over a few kilometres degrees are near enough
+        // to a straight line.
+        const double t = (double(i) + 0.5) / double(count);
+        const LatLng centre{foot.Latitude + (top.Latitude - foot.Latitude) * t,
+                            foot.Longitude + (top.Longitude - foot.Longitude) * t};
+        if (i == m_seenGroundViewIDs.size()) {
+            m_seenGroundViewIDs.push_back(m_mapViewManager->AddView(ViewAt(centre)));
+        } else {
+            const LatLng current = ViewPointExtensions::GetLocation(m_mapViewManager->GetView(m_seenGroundViewIDs[i]));
+            if (GeoMath::GetDistance(centre, current) < m_mapSettings->ViewUpdateDistanceThreshold())
+                continue;
+        }
+        // Setting it also hands the platform the new view, which adding alone does not.
+        IMapViewManagerExtensions::SetView(*m_mapViewManager, m_seenGroundViewIDs[i], ViewAt(centre));
+    }
+    m_lastSeenGroundUpdateTimestamp = Time::UtcNow();
 }
 
 ViewPoint MapManager::ViewAt(LatLng centre) const

@@ -7,6 +7,8 @@
 #include "map/tiles/coordinates/ViewPoint.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Transform;
@@ -29,7 +31,7 @@ class SignalBus;
 
 /// Drives the main platform map view after the point the camera looks at, converts between degrees and the
 /// world, and moves the origin of map space under a view that drifted far, so that floats stay small near it.
-class MapManager final : public IMapManager, public ITickable {
+class MapManager final : public IMapManager, public ITickable, public IDisposable {
 public:
     static void Describe(TypeBuilder<MapManager>& type);
 
@@ -42,8 +44,10 @@ public:
     LatLng WorldToGeoPosition(Vector3 position) const override;
     void SetMapCenter(Vector3 worldPosition) override;
     void SetMapCenter(LatLng location) override;
+    void SetSeenGround(Vector3 foot, Vector3 top) override;
 
     void Tick() override;
+    void Dispose() override;
 
     /// In world units at the latitude of the current view.
     double ToWorldUnits(Length length) const;
@@ -57,10 +61,16 @@ private:
     Veltrix::Platform::Maps::ViewPoint ViewAt(LatLng centre) const;
     void UpdateView(const Veltrix::Platform::Maps::ViewPoint& viewPoint, bool mayReoffset);
     void Reoffset(LatLng centre);
+    void UpdateSeenGround();
 
     bool m_isInitialized = false;
     DateTime m_lastViewUpdateTimestamp;
     std::optional<LatLng> m_desiredMapCenter;
+    /// Further platform views of the view's radius, in a row along the ground that the camera sees, so that its
+    /// tiles are asked for too, at the view's own level of detail.
+    std::vector<int32_t> m_seenGroundViewIDs;
+    std::optional<std::pair<LatLng, LatLng>> m_desiredSeenGround;
+    DateTime m_lastSeenGroundUpdateTimestamp;
     std::optional<Vector3D> m_mapSpaceOffset;
     Ref<Veltrix::Quarnix::IQuarnixPlugin> m_quarnixPlugin;
     Ref<Veltrix::Platform::Maps::IMapViewManager> m_mapViewManager;

@@ -237,6 +237,40 @@ TEST_F(MapCameraTest, TheCentreOfALookTowardsTheHorizonStaysWithinHalfTheMapsRad
     EXPECT_NEAR(Distance(Vector3{camera.x, 0, camera.z}, map->center), 250, 1);
 }
 
+TEST_F(MapCameraTest, SeenFromFarAboveTheGroundAskedForIsTheScreensAndNotTheCentresOwn)
+{
+    // High above, as the view from above stands: the centre's rule puts it south of the avatar, below the camera,
+    // while the screen shows the ground from behind the camera to far north of the avatar.
+    options->CurrentOptions().FollowerCameraOffset = {0, 1000, -200};
+    controller->ResetToDefaultValues();
+    handler->AddStateFlag(StrategicView);
+    RunSeconds(0.6);
+    const Ref<Camera> camera = Scenes::FindComponent<Camera>(true);
+    const auto groundAt = [&](float viewportY) {
+        const Ray ray = camera->ViewportPointToRay({0.5f, viewportY});
+        return ray.GetPoint(-ray.origin.y / ray.direction.y).WithY(0);
+    };
+    const Vector3 top = groundAt(1);
+    ASSERT_LT(map->center.z, -100);
+    ASSERT_GT(top.z - map->center.z, 500) << "the top of the screen lies beyond the centre's radius";
+    EXPECT_LT(Distance(map->seen.first, groundAt(0)), 1);
+    EXPECT_LT(Distance(map->seen.second, top), 1);
+
+    // Towards the horizon the top is taken at two diameters of the map from the camera, measured level.
+    options->CurrentOptions().FollowerCameraOffset = {0, 10, -4000};
+    controller->ResetToDefaultValues();
+    RunFrames(2);
+    const Vector3 level = controller->CameraPosition().WithY(0);
+    EXPECT_NEAR(Distance(map->seen.second, level), 2000, 1);
+
+    // Close in, the follow camera's centre is all it asks for.
+    handler->RemoveStateFlag(StrategicView);
+    RunSeconds(0.6);
+    map->seen = {};
+    RunFrames(2);
+    EXPECT_EQ(map->seen.second, Vector3::Zero());
+}
+
 TEST_F(MapCameraTest, AQuickDrawnDragMovesNothingAndALongerOneCoasts)
 {
     handler->AddStateFlag(StrategicView);

@@ -114,6 +114,34 @@ TEST_F(MapManagerTest, AMapBuiltFarFromTheWorldsOriginMovesItsViewWithoutReoffse
     EXPECT_NEAR(Distance(manager->GeoToWorldPosition(HOME), MapRoot().Position()), 0, 1e-2);
 }
 
+TEST_F(MapManagerTest, TheGroundTheCameraSeesIsAskedForInViewsOfTheMapsRadiusAlongIt)
+{
+    RunFrames(1);
+    auto& platform = PluginSingleton::GetPlatformMapViewManager();
+    const auto centreOf = [&](int32_t id) { return ViewPointExtensions::GetLocation(platform.GetView(id)); };
+    const auto metresFrom = [](LatLng a, double north) {
+        return GeoMath::GetDistance(a, GeoMath::GetOffsetLocation(HOME, Length::FromMeters(north), 0)).Meters();
+    };
+    const auto seen = [&](double foot, double top) {
+        manager->SetSeenGround(
+            manager->GeoToWorldPosition(GeoMath::GetOffsetLocation(HOME, Length::FromMeters(foot), 0)),
+            manager->GeoToWorldPosition(GeoMath::GetOffsetLocation(HOME, Length::FromMeters(top), 0)));
+        RunSeconds(0.6);
+    };
+
+    // From 200 m south to 1,800 m north: two views of 500 m, side by side, and the view's own centre left alone.
+    seen(-200, 1800);
+    EXPECT_LT(metresFrom(centreOf(1), 300), 2);
+    EXPECT_LT(metresFrom(centreOf(2), 1300), 2);
+    EXPECT_EQ(platform.GetView(1).MapAreaRadiusM(), 500);
+    EXPECT_EQ(views->size(), 1u);
+
+    // A shorter stretch needs one; the second goes.
+    seen(-100, 300);
+    EXPECT_LT(metresFrom(centreOf(1), 100), 2);
+    EXPECT_EQ(platform.GetView(2).MapAreaRadiusM(), 0) << "no view of that id";
+}
+
 TEST_F(MapManagerTest, MetresGrowInMapUnitsTowardThePoles)
 {
     RunFrames(1);

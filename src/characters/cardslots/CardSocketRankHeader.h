@@ -1,64 +1,29 @@
 #pragma once
 
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
-#include "engine/math/Color.h"
-#include "engine/routine/Task.h"
-#include "signals/ISignalListener.h"
-#include "signals/UISignals.h"
-#include "ui/kit/UIView.h"
-
-namespace Engine {
-class Image;
-}
-namespace Nerin {
-class UITextView;
-}
+#include "characters/sockets/SocketRankHeader.h"
 
 namespace Tavro {
 
-class ICharacterLoadoutManager;
-class IPlayerProgressionManager;
-class RankIconAssetArchive;
-class UIButton;
-class UIWindow;
-
 /// The rank of a combat-card slot above its details, with what the next rank needs and a button to the socket's
 /// upgrade screen.
-class CardSocketRankHeader final : public Nerin::UIView, public ISignalListener<ViewControllerWillUnloadSignal> {
+class CardSocketRankHeader final : public SocketRankHeader {
 public:
     static void Describe(TypeBuilder<CardSocketRankHeader>& type);
 
     void Initialize(const CharacterLoadoutCombatCardSlotViewModel& viewModel);
-    void RefreshHeader();
-    void OnSignalFired(const ViewControllerWillUnloadSignal& signal) override;
+    void RefreshHeader() override;
 
     const CharacterLoadoutCombatCardSlot& CurrentSlot() const { return m_currentSlot; }
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnUpgradeDidTap();
-    void OnRefreshedAfterSocketScreen();
-    static Task<void> ShowRankIcon(Ref<CardSocketRankHeader> self, int32_t rank);
-
-    Ref<Image> m_numberedUpgradeRankIcon;
-    Ref<Nerin::UITextView> m_rankRequirementText;
-    Ref<Nerin::UITextView> m_rankRequirementDescriptionText;
-    Ref<UIButton> m_upgradeSlotButton;
-    Ref<Nerin::UITextView> m_upgradeSlotText;
-    Color m_insufficientLevelToUpgradeColor = Color::Red();
-    Ref<RankIconAssetArchive> m_rankIconAssetArchive;
-    Ref<IPlayerProgressionManager> m_playerProgressionManager;
-    Ref<ICharacterLoadoutManager> m_loadoutManager;
-    Ref<UIWindow> m_uiWindow;
+    void OnUpgradeDidTap() override;
+    bool IsOwnSocketScreen(const ViewControllerWillUnloadSignal& signal) const override;
+    void OnRefreshedAfterSocketScreen() override;
 
     CharacterLoadoutCombatCardSlot m_currentSlot;
-    int32_t m_currentlySupportedRank = 0;
     bool m_isTinkrelCard = false;
     CharacterLoadoutCombatCardSlotViewModel m_cardSlotData;
-    std::string m_slotViewRankString;
 
     std::string m_slotRankRequirementID = "ID_TITLE_SLOT_RANK_REQUIREMENT_FORMATTER";
     std::string m_slotRankDescriptionStringID = "ID_TITLE_TINKREL_RANK_REQUIREMENT_FORMATTER";

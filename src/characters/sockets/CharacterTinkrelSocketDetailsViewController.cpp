@@ -2,7 +2,6 @@
 
 #include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "store/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
@@ -13,12 +12,6 @@ void CharacterTinkrelSocketDetailsViewController::Describe(
     TypeBuilder<CharacterTinkrelSocketDetailsViewController>& type)
 {
     type.NoMembers();
-}
-
-int32_t CharacterTinkrelSocketDetailsViewController::UpgradePoints() const
-{
-    using Currency = Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency;
-    return m_shopManager ? m_shopManager->TryGetCurrencyBalance(Currency::UPGRADE_POINT).value_or(0) : 0;
 }
 
 int32_t CharacterTinkrelSocketDetailsViewController::GetUpgradeCost(const CharacterLoadoutCombatCardSlot&,

@@ -19,7 +19,6 @@ private:
     int32_t GetUpgradeCost(const CharacterLoadoutCombatCardSlot& slot, int32_t rank) const override;
     void SetOverrideIcons() override { SetIcons(ResourceDrawerItemType::Filament); }
     void RefreshView(const CharacterLoadoutCombatCardSlot& slot) override;
-    int32_t UpgradePoints() const;
 };
 
 } // namespace Tavro

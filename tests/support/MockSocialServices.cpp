@@ -1,4 +1,4 @@
-#include "platform/social/core/MockSocialServices.h"
+#include "tests/support/MockSocialServices.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/logging/Log.h"

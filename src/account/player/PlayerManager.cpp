@@ -4,6 +4,7 @@
 #include "protocol/common/CorvaneInventory.h"
 
 #include "account/player/IPlayerService.h"
+#include "account/player/PlayerMapPatrolInfo.h"
 #include "account/player/PlayerResults.h"
 #include "account/progression/PlayerSummary.h"
 #include "account/signin/IAuthenticationService.h"
@@ -17,7 +18,6 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
-#include "map/regions/beacons/PlayerMapPatrolInfo.h"
 #include "missions/streaks/IStreaksManager.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/plugin/IQuarnixPlugin.h"

@@ -23,7 +23,7 @@
 #include "map/pings/MapPingManager.h"
 #include "map/regions/beacons/BeaconsManager.h"
 #include "map/regions/beacons/IBeaconTemplates.h"
-#include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "map/regions/beacons/IPlayerMapPatrolInfo.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
 #include "map/settings/MapSettings.h"

@@ -17,7 +17,7 @@
 #include "map/regions/beacons/IBeaconTemplates.h"
 #include "map/regions/beacons/IBeaconsService.h"
 #include "map/regions/beacons/IGlobalBeaconSettings.h"
-#include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "map/regions/beacons/IPlayerMapPatrolInfo.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/map/MapObject.h"

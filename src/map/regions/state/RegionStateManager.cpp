@@ -6,7 +6,7 @@
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/beacons/IBeaconMapObjectManager.h"
-#include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "map/regions/beacons/IPlayerMapPatrolInfo.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/state/RegionStateSignals.h"
 #include "protocol/map/MapObject.h"

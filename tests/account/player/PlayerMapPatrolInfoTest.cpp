@@ -1,4 +1,4 @@
-#include "map/regions/beacons/PlayerMapPatrolInfo.h"
+#include "account/player/PlayerMapPatrolInfo.h"
 #include "signals/PlayerSignals.h"
 
 #include <gtest/gtest.h>

@@ -39,7 +39,7 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/addressbook/AddressBookService.h"
+#include "social/addressbook/IAddressBookService.h"
 #include "social/chat/PlayerChatViewController.h"
 #include "telemetry/ITelemetryService.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"

@@ -17,7 +17,7 @@ class UITextView;
 
 namespace Tavro {
 
-class AddressBookService;
+class IAddressBookService;
 class BugReporterManager;
 class CombatContext;
 class DebugCharacterSelectView;
@@ -192,7 +192,7 @@ private:
     Ref<CombatContext> m_combatContext;
     Ref<DebugMapCharacterManager> m_debugMapCharacterManager;
     Ref<ICombinerSessionManager> m_combinerSessionManager;
-    Ref<AddressBookService> m_addressBookService;
+    Ref<IAddressBookService> m_addressBookService;
 };
 
 } // namespace Tavro

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "di/Lifecycle.h"
-#include "engine/object/Event.h"
 #include "engine/scene/Component.h"
+#include "social/addressbook/IAddressBookService.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 class AddressBookManager;
@@ -21,20 +21,6 @@ class IRpcManager;
 namespace Tavro {
 
 class IGlobalGameFeatureGateSettings;
-
-/// The game's door to the address book: whether the import may be offered, the import flow, the start-up contact
-/// sync, and whether the player's contacts include new accounts.
-class IAddressBookService : public virtual Object {
-public:
-    /// A has-contacts check finished, with its answer.
-    Event<bool> HasContactsRefreshed;
-
-    virtual bool AddressBookImportEnabled() const = 0;
-    virtual bool CanShowNotification() const = 0;
-    virtual bool FeatureFlagInitialized() const = 0;
-    virtual bool HaveSeenOnboarding() const = 0;
-    virtual bool HasContactsWithNewAccounts() const = 0;
-};
 
 class AddressBookService final : public Component, public IAddressBookService, public Di::IInitializable {
 public:
@@ -56,8 +42,7 @@ public:
     bool HaveSeenOnboarding() const override { return false; }
     bool HasContactsWithNewAccounts() const override { return m_hasContactsWithNewAccounts; }
 
-    /// Starts the import flow, or starts the open one's again.
-    void OpenAddressBook();
+    void OpenAddressBook() override;
 
     const Ref<Veltrix::Platform::CrossGameSocial::AddressBookManager>& Manager() const { return m_addressBookManager; }
     const Ref<Veltrix::Platform::CrossGameSocial::Internal::SyncContactManager>& SyncManager() const

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -43,6 +45,21 @@ public:
     Task<int> Doubled(Task<int> input) { co_return 2 * co_await input; }
 
     Task<> Collect(Task<int> input) { trace += std::to_string(co_await input); }
+
+    /// Asks through a callback and says how the wait for its reply ended.
+    Routine Ask(TaskSource<int> reply, float seconds)
+    {
+        asked = reply.Setter();
+        const ReplyOutcome<int> outcome = co_await reply.Within(seconds);
+        if (outcome)
+            trace += "answered " + std::to_string(*outcome);
+        else if (outcome.HasTimedOut())
+            trace += "timed out";
+        else if (outcome.HasFailed())
+            trace += "failed";
+    }
+
+    Callback<void(int)> asked;
 
     std::string trace;
 };
@@ -103,6 +120,55 @@ TEST_F(Routines, AWaiterIsCancelledWhenWhatItAwaitsCanNeverEnd)
     RunFrames();
     EXPECT_TRUE(onDestroyedOwner.IsCancelled());
     EXPECT_TRUE(onLostSource.IsCancelled());
+    EXPECT_EQ(m_runner->trace, "");
+}
+
+TEST_F(Routines, AWaitForAReplyEndsWithTheReplyItsFailureOrItsTime)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TaskSource<int>&)> answer;
+        double afterSeconds;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"reply", [](const TaskSource<int>& source) { source.SetResult(7); }, 0.5, "answered 7"},
+        {"failure", [](const TaskSource<int>& source) { source.SetError(std::make_exception_ptr(IoError("lost"))); },
+         0.5, "failed"},
+        {"cancelled", [](const TaskSource<int>& source) { source.Cancel(); }, 0.5, "failed"},
+        {"silence", [](const TaskSource<int>&) {}, 3, "timed out"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_runner->trace.clear();
+        const TaskSource<int> source;
+        m_runner->StartRoutine(m_runner->Ask(source, 2));
+        RunSeconds(1.5);
+        EXPECT_EQ(m_runner->trace, "");
+        test.answer(source);
+        RunSeconds(test.afterSeconds);
+        EXPECT_EQ(m_runner->trace, test.trace);
+        // A reply after the wait ended is nobody's: its callback says so, and is skipped.
+        EXPECT_FALSE(m_runner->asked);
+        m_runner->asked(9);
+        RunFrames();
+        EXPECT_EQ(m_runner->trace, test.trace);
+    }
+    EXPECT_EQ(TakeErrors("lost"), 0);
+}
+
+TEST_F(Routines, AReplyToAStoppedRoutineIsSkipped)
+{
+    const TaskSource<int> source;
+    const RoutineHandle handle = m_runner->StartRoutine(m_runner->Ask(source, 10));
+    EXPECT_TRUE(m_runner->asked);
+    m_runner->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(m_runner->asked);
+    m_runner->asked(3);
+    source.SetResult(4);
+    m_runner->GetSceneObject().SetActive(true);
+    RunSeconds(1);
     EXPECT_EQ(m_runner->trace, "");
 }
 

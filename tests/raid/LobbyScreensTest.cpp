@@ -37,6 +37,7 @@
 #include "signals/TemplateSignals.h"
 #include "social/ISocialWebManager.h"
 #include "social/VXSocialService.h"
+#include "social/friends/FriendsListViewController.h"
 #include "social/friends/IFriend.h"
 #include "social/hub/SocialViewController.h"
 #include "social/settings/SocialSettings.h"
@@ -144,6 +145,36 @@ protected:
     }
 
     MapRaidData HomeRaid() { return HomeRaidOn(GetServer()); }
+
+    /// The social hub on its friends tab, as a notice about a friend opens it, below the screens already open.
+    Ref<SocialViewController> OpenTheSocialHub()
+    {
+        // What the hub's own tabs need: the player's profile and the friends list.
+        Container& container = GetContainer();
+        container.Bind<ContactGameMasterTemplates>().WithInterfaces();
+        container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
+        container.BindInstance<IPermissionsProvider>(m_permissions);
+        container.Bind<PlayerDataUtility>();
+        container.Bind<BuddyCharacterDataUtility>();
+        container.Bind<PermissionsManager>().WithInterfaces();
+        container
+            .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
+                R"({"$type": "SerializableAssetContextConfiguration"})"))
+            .AsOwnClass()
+            .OnlyFor<CharacterPortraitArchive>();
+        container.Bind<CharacterPortraitArchive>().AsOwnClass();
+        container.BindInstance(Content::Load<InventoryItemIconAssetArchive>("inventory/InventoryItemIcons"))
+            .AsOwnClass();
+        DeclareOnTheBus<CodenameDidChangeSignal, ProfilePictureDidChangeSignal, SendOnlyGiftsDidUpdateSignal,
+                        GlobalFeatureGateSettingsDidUpdateSignal, DidFriendInviteSendSignal>();
+        // The hub as a notice about a friend opens it, below the screens already open.
+        const auto hub =
+            Window().Present<SocialViewController>(false, {m_matchmaking.Get(), [](SocialViewController& screen) {
+                                                               screen.Prepare(SocialViewController::Mode::Friends);
+                                                               screen.GetTransform().SetAsFirstSibling();
+                                                           }});
+        return hub;
+    }
 
     void TearDown() override
     {
@@ -296,29 +327,7 @@ TEST_F(LobbyScreensTest, AStartedRaidClosesTheSocialHubOpenBesideTheLobby)
          {Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER, Protos::Common::Character::CHARACTER_NOCTURI_HACKER,
           Protos::Common::Character::CHARACTER_NOCTURI_TACTICIAN})
         templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
-    // What the hub's own tabs need: the player's profile and the friends list.
-    Container& container = GetContainer();
-    container.Bind<ContactGameMasterTemplates>().WithInterfaces();
-    container.BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings"})")).InterfacesOnly();
-    container.BindInstance<IPermissionsProvider>(m_permissions);
-    container.Bind<PlayerDataUtility>();
-    container.Bind<BuddyCharacterDataUtility>();
-    container.Bind<PermissionsManager>().WithInterfaces();
-    container
-        .BindInstance(Content::Parse<SerializableAssetContextConfiguration>(
-            R"({"$type": "SerializableAssetContextConfiguration"})"))
-        .AsOwnClass()
-        .OnlyFor<CharacterPortraitArchive>();
-    container.Bind<CharacterPortraitArchive>().AsOwnClass();
-    container.BindInstance(Content::Load<InventoryItemIconAssetArchive>("inventory/InventoryItemIcons")).AsOwnClass();
-    DeclareOnTheBus<CodenameDidChangeSignal, ProfilePictureDidChangeSignal, SendOnlyGiftsDidUpdateSignal,
-                    GlobalFeatureGateSettingsDidUpdateSignal, DidFriendInviteSendSignal>();
-    // The hub as a notice about a friend opens it, below the screens already open.
-    const auto hub =
-        Window().Present<SocialViewController>(false, {m_matchmaking.Get(), [](SocialViewController& screen) {
-                                                           screen.Prepare(SocialViewController::Mode::Friends);
-                                                           screen.GetTransform().SetAsFirstSibling();
-                                                       }});
+    const auto hub = OpenTheSocialHub();
     ASSERT_TRUE(hub);
     // The lobby stands over the raid's screen that joined it, which is its parent, as from the pre-raid screen.
     const auto joiner = Window().Present<MapRaidViewController>(
@@ -336,6 +345,31 @@ TEST_F(LobbyScreensTest, AStartedRaidClosesTheSocialHubOpenBesideTheLobby)
     RunSeconds(FADE_SECONDS);
     EXPECT_FALSE(Scenes::FindComponent<MapRaidViewController>());
     EXPECT_FALSE(Scenes::FindComponent<SocialViewController>());
+}
+
+TEST_F(LobbyScreensTest, TheFriendsTabHiddenWhileItsPassCheckIsOutSkipsTheReplyAndChecksAgainWhenShown)
+{
+    Bus().Fire(InboxDidUpdateSignal{
+        .InboxNotifications = {Invitation("Tomek", GetServer().Now().ToUnixMilliseconds(), HomeRaid())}});
+    ASSERT_EQ(m_matchmaking->RaidLobbyInvites().size(), 1u);
+    GetServer().Inject(Method::CHECK_DAILY_PASS, Sandbox::Fault::Delay(2), {.times = 1});
+    const auto hub = OpenTheSocialHub();
+    ASSERT_TRUE(hub);
+    Ref<FriendsListViewController> friends;
+    ASSERT_TRUE(RunUntil([&] {
+        friends = hub->GetComponentInChildren<FriendsListViewController>();
+        return friends && GetServer().Count(Method::CHECK_DAILY_PASS) == 1;
+    }));
+
+    // The player switches tabs, and the hub hides the friends screen; then the check is answered.
+    friends->GetSceneObject().SetActive(false);
+    RunSeconds(3);
+    EXPECT_TRUE(friends->RaidInviteRows().empty()) << "the hidden screen built no rows from the late reply";
+
+    friends->GetSceneObject().SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::CHECK_DAILY_PASS) == 2; }))
+        << "the stopped check starts again";
+    EXPECT_TRUE(RunUntil([&] { return friends->RaidInviteRows().size() == 1; })) << "Tomek's invite";
 }
 
 } // namespace

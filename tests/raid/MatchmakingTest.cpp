@@ -125,10 +125,45 @@ TEST_F(MatchmakingTest, APollAnsweredAfterTheLeaveDoesNotBringTheLobbyBack)
 
     EXPECT_TRUE(heldDuringCallback);
     EXPECT_TRUE(late->DidSucceed()) << "the server answered while the player was still in the lobby";
+    EXPECT_EQ(late->Lobby, nullptr) << "handed on without the lobby, which no screen may show again";
     EXPECT_EQ(m_matchmaking->CurrentLobby(), nullptr);
     EXPECT_EQ(m_updates->size(), 1u) << "only the join; leaving is not announced";
     EXPECT_EQ(GetServer().Received<Method::GET_LOBBY>().back().LastSharedEmoteLogEntryId, 0);
     EXPECT_EQ(TakeErrors("Error getting lobby info: ERROR_LOBBY_NOT_FOUND"), 1) << "the poll sent after the leave";
+}
+
+/// Awaits a join as a screen does, for a second.
+Task<> AwaitJoin(const Engine::Object&, TaskSource<JoinLobbyResult> joined, bool* answered)
+{
+    *answered = static_cast<bool>(co_await joined.Within(1));
+}
+
+TEST_F(MatchmakingTest, AJoinAnsweredWhenNobodyWantsItAnyMoreLeavesTheLobbyItJoined)
+{
+    for (const bool isAskerGone : {true, false}) {
+        SCOPED_TRACE(isAskerGone ? "the screen went" : "its wait timed out");
+        GetServer().Inject(Method::JOIN_LOBBY, Fault::Delay(2), {.times = 1});
+        const int leaves = GetServer().Count(Method::LEAVE_LOBBY);
+        auto screen = std::make_unique<Engine::Object>();
+        bool answered = false;
+        if (isAskerGone) {
+            m_matchmaking->JoinPublicLobby(ROBOT, HomeRaid().RegionInfo,
+                                           {screen.get(), [&answered](const JoinLobbyResult&) { answered = true; }});
+            RunSeconds(0.5);
+            screen.reset();
+        } else {
+            TaskSource<JoinLobbyResult> joined;
+            m_matchmaking->JoinPublicLobby(ROBOT, HomeRaid().RegionInfo, joined.Setter());
+            AwaitJoin(*screen, joined, &answered);
+        }
+        ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::LEAVE_LOBBY) == leaves + 1; }));
+
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(m_matchmaking->CurrentLobby(), nullptr);
+        EXPECT_TRUE(m_updates->empty()) << "the lobby was never the player's current one";
+        EXPECT_FALSE(GetServer().Received<Method::LEAVE_LOBBY>().back().LobbyId.empty()) << "the lobby joined";
+    }
+    ASSERT_TRUE(JoinPublic().DidSucceed()) << "the player can join again";
 }
 
 TEST_F(MatchmakingTest, ALateLeaveReplyClearsOnlyTheLobbyItLeft)
@@ -169,28 +204,6 @@ TEST_F(MatchmakingTest, APrivateLobbyStartsOnceAllAreReadyAndInvitesGoInOneBatch
     EXPECT_FALSE(m_matchmaking->CurrentLobby()->ShouldStart());
     Advance(Sandbox::RaidWorld::PRIVATE_START_MS / 1000.0);
     EXPECT_TRUE(m_matchmaking->CurrentLobby()->ShouldStart()) << "at the very millisecond";
-}
-
-/// An inbox notification that invites into the home raid's lobby 4, 0, 7.
-InboxNotification Invitation(const std::string& inviter, int64_t createdMs, const MapRaidData& raid,
-                             bool isUnread = true, int64_t raidEndMs = 0)
-{
-    Protos::Social::RaidLobbyInviteProto invite{.Lobby = Matchmaking::LobbyProto{.LobbyId = {4, 0, 7}}};
-    auto& details = invite.MapObjectDetails.Mutable();
-    details.Id = raid.RegionInfo.ID;
-    auto& info = details.MutableGameRegion().ClientGameRegion.Mutable().Raid.Mutable().RaidInfo.Mutable();
-    info.RaidStartMs = raid.StartTime.ToUnixMilliseconds();
-    info.RaidClosingMs = raidEndMs != 0 ? raidEndMs : raid.ClosingTime.ToUnixMilliseconds();
-    info.RaidEndMs = raid.EndTime.ToUnixMilliseconds();
-    const Engine::Bytes bytes = invite.ToBytes();
-    Veltrix::Platform::Protos::ClientInbox_Notification proto{
-        .Category = "notification_raid_lobby_invite",
-        .CreateTimestampMs = createdMs,
-        .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = inviter},
-                      {.Name = "NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO", .ByteValue = bytes}}};
-    if (isUnread)
-        proto.Labels.push_back(Veltrix::Platform::Protos::ClientInbox_Label::UNREAD);
-    return InboxNotification(proto);
 }
 
 TEST_F(MatchmakingTest, TheLatestUnreadInvitationOfEachFriendToAnActiveRaidIsKeptUntilDeclined)

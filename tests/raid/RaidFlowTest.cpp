@@ -1,4 +1,5 @@
 #include "combat/service/CombatServiceResults.h"
+#include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/raid/RaidRpc.h"
 #include "raid/service/RaidServiceResults.h"
@@ -162,6 +163,35 @@ TEST_F(RaidFlowTest, OnlyAClosingOrExpiredRaidStopsTheStartAfterOneRequest)
         EXPECT_EQ(GetServer().Count(Method::START_RAID) - before, test.requests) << Engine::EnumName(test.answer);
         TakeErrors(Engine::EnumName(test.answer));
     }
+}
+
+TEST_F(RaidFlowTest, ARejoinWhoseLeaveIsLostInTransportStartsTheRaidAgain)
+{
+    ComeToTheStart();
+    // The server holds the player in a stale fight at every join, and every leave of it fails.
+    using JoinReply = Protos::CombatV2::JoinNpcCombatV2OutProto;
+    GetServer().On<Method::JOIN_NPC_COMBAT_V2>([](Sandbox::Call&, const Protos::CombatV2::JoinNpcCombatV2Proto&) {
+        return JoinReply{.Result = JoinReply::Types::Result::ERROR_ALREADY_JOINED_COMBAT,
+                         .Combat = Protos::CombatV2::CombatV2Proto{.CombatId = "stale"}};
+    });
+    GetServer().Inject(Method::LEAVE_COMBAT_V2, Sandbox::Fault::Refuse());
+
+    std::optional<StartRaidResult> started;
+    m_raids->StartRaid(m_matchmaking->CurrentLobby(), HomeRaid(), ROBOT,
+                       Unowned([&](const StartRaidResult& result) { started = result; }));
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::LEAVE_COMBAT_V2) == 1; }));
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 1);
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::START_RAID) == 2; }, 30))
+        << "the lost leave ends the rejoin's wait, and the raid is started again";
+    ASSERT_TRUE(RunUntil([&] { return started.has_value(); }, 120));
+    EXPECT_FALSE(started->DidSucceed()) << "no attempt could fight";
+    // The rejoin has let go: leaving a raid's fight ends the raid again.
+    const size_t finishesBefore = m_finishes->size();
+    Bus().Fire(CombatDidLeaveSignal{});
+    EXPECT_TRUE(RunUntil([&] { return m_finishes->size() > finishesBefore; }, 5));
+    TakeErrors("ERROR_ALREADY_JOINED_COMBAT");
+    TakeErrors("ERROR_PLAYER_ALREADY_COLLECTED_REWARDS"); // The raids started again after their rewards.
+    TakeErrors("RPC error");
 }
 
 } // namespace

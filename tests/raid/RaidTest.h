@@ -8,7 +8,9 @@
 #include "combat/session/CombatUpdateQueue.h"
 #include "core/rpc/ServerTime.h"
 #include "map/space/MapUtility.h"
+#include "protocol/platform/NotificationClient.h"
 #include "protocol/player/ClientPlayer.h"
+#include "protocol/social/Notification.h"
 #include "raid/flow/RaidManager.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/MatchmakingResults.h"
@@ -50,6 +52,28 @@ inline MapRaidData HomeRaidOn(Sandbox::Server& server)
     const auto& info = *server.State<Sandbox::RaidWorld>()->raids.TryGet(region.Id);
     Protos::Map::RaidMapObjectProto raid{.RaidInfo = info};
     return MapRaidData(raid, MapObjectInfo(region.Id, VertexProtoExtensions::ToLatLng(*region.Center)), nullptr);
+}
+
+/// An inbox notification that invites into the home raid's lobby 4, 0, 7.
+inline InboxNotification Invitation(const std::string& inviter, int64_t createdMs, const MapRaidData& raid,
+                                    bool isUnread = true, int64_t raidEndMs = 0)
+{
+    Protos::Social::RaidLobbyInviteProto invite{.Lobby = Protos::Matchmaking::LobbyProto{.LobbyId = {4, 0, 7}}};
+    auto& details = invite.MapObjectDetails.Mutable();
+    details.Id = raid.RegionInfo.ID;
+    auto& info = details.MutableGameRegion().ClientGameRegion.Mutable().Raid.Mutable().RaidInfo.Mutable();
+    info.RaidStartMs = raid.StartTime.ToUnixMilliseconds();
+    info.RaidClosingMs = raidEndMs != 0 ? raidEndMs : raid.ClosingTime.ToUnixMilliseconds();
+    info.RaidEndMs = raid.EndTime.ToUnixMilliseconds();
+    const Engine::Bytes bytes = invite.ToBytes();
+    Veltrix::Platform::Protos::ClientInbox_Notification proto{
+        .Category = "notification_raid_lobby_invite",
+        .CreateTimestampMs = createdMs,
+        .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = inviter},
+                      {.Name = "NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO", .ByteValue = bytes}}};
+    if (isUnread)
+        proto.Labels.push_back(Veltrix::Platform::Protos::ClientInbox_Label::UNREAD);
+    return InboxNotification(proto);
 }
 
 /// Matchmaking, raids and the combat underneath, against the sandbox's server, with the raid of the phone's home

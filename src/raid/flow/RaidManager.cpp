@@ -13,6 +13,7 @@
 #include "raid/matchmaking/ILobby.h"
 #include "raid/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/matchmaking/MatchmakingResults.h"
 #include "raid/service/IRaidService.h"
 #include "raid/service/RaidServiceResults.h"
 #include "signals/CombatSignals.h"
@@ -136,18 +137,20 @@ void RaidManager::OnFirstFloorJoined(const StartAttempt& attempt, const StartRai
     DecideRetry(attempt, start);
 }
 
-void RaidManager::Rejoin(StartAttempt attempt, const std::string& staleCombatId)
+Task<> RaidManager::Rejoin(StartAttempt attempt, std::string staleCombatId)
 {
     m_isAwaitingRejoin = true;
-    m_combatManager->LeaveCombat(staleCombatId,
-                                 {this, [this, attempt](const LeaveCombatResult&) {
-                                      m_isAwaitingRejoin = false;
-                                      GetRaidRewards({this, [this, attempt](const GetRaidRewardsResult&) {
-                                                          StartAttempt again = attempt;
-                                                          again.canRejoin = false;
-                                                          SendStart(std::move(again));
-                                                      }});
-                                  }});
+    TaskSource<LeaveCombatResult> left;
+    m_combatManager->LeaveCombat(staleCombatId, left.Setter());
+    // Whatever the leave's outcome, also none at all when it is lost in transport, the raid is started again; a
+    // leave that answers later is nobody's.
+    co_await left.Within(RaidReplySeconds);
+    m_isAwaitingRejoin = false;
+    GetRaidRewards({this, [this, attempt](const GetRaidRewardsResult&) {
+                        StartAttempt again = attempt;
+                        again.canRejoin = false;
+                        SendStart(std::move(again));
+                    }});
 }
 
 void RaidManager::RegisterLobbyPlayers()

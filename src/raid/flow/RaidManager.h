@@ -94,7 +94,7 @@ private:
     void SendStart(StartAttempt attempt);
     void OnRaidStarted(const StartAttempt& attempt, const StartRaidResult& result);
     void OnFirstFloorJoined(const StartAttempt& attempt, const StartRaidResult& start, const StartCombatResult& join);
-    void Rejoin(StartAttempt attempt, const std::string& staleCombatId);
+    Task<> Rejoin(StartAttempt attempt, std::string staleCombatId);
     void DecideRetry(const StartAttempt& attempt, const StartRaidResult& result);
     void JoinFloor(int32_t attempt, Callback<void(const StartCombatResult&)> resultCallback);
     Task<> RetryFloor(int32_t attempt, Callback<void(const StartCombatResult&)> resultCallback);

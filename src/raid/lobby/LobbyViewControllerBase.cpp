@@ -223,7 +223,8 @@ void LobbyViewControllerBase::PollLobby()
 
 void LobbyViewControllerBase::OnGetLobbyResult(const GetLobbyResult& result)
 {
-    if (result.DidSucceed())
+    // A reply without its lobby is one for a lobby that the player has left since.
+    if (result.DidSucceed() && result.Lobby)
         UpdateLobby(result.Lobby);
     m_getLobbyTimer.Start();
 }
@@ -263,7 +264,8 @@ void LobbyViewControllerBase::OnSetLobbyPublicResult(const SetLobbyPublicResult&
         return;
     }
     m_makePublicButton->SetHidden(true);
-    UpdateLobby(result.Lobby);
+    if (result.Lobby)
+        UpdateLobby(result.Lobby);
 }
 
 void LobbyViewControllerBase::OnReadyTapped(const LobbyPlayer&)
@@ -273,9 +275,9 @@ void LobbyViewControllerBase::OnReadyTapped(const LobbyPlayer&)
 
 void LobbyViewControllerBase::OnSetPlayerReadyResult(const SetLobbyPlayerReadyResult& result)
 {
-    if (result.DidSucceed())
+    if (result.DidSucceed() && result.Lobby)
         UpdateLobby(result.Lobby);
-    else
+    else if (!result.DidSucceed())
         ShowErrorToast(Engine::EnumName(result.Result));
 }
 

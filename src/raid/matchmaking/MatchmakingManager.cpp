@@ -54,6 +54,12 @@ bool MatchmakingManager::IsLobbyOwner() const
 void MatchmakingManager::OnJoined(const MapObjectInfo& mapObject, const JoinLobbyResult& result,
                                   LobbyCallback<JoinLobbyResult> callback)
 {
+    if (result.DidSucceed() && !callback) {
+        // Whoever asked has gone, so no screen would show this lobby and nothing would leave it: leave it now.
+        if (result.Lobby)
+            m_matchmakingService->LeaveLobby(result.Lobby->POIID(), result.Lobby->LobbyID(), {});
+        return;
+    }
     if (result.DidSucceed()) {
         m_mapObjectInfo = mapObject;
         SetCurrentLobby(result.Lobby);
@@ -100,8 +106,15 @@ template <class Result>
 LobbyCallback<Result> MatchmakingManager::ApplyTo(const LobbyID& sentFor, LobbyCallback<Result> callback)
 {
     return {this, [this, sentFor, callback](const Result& result) {
-                // A reply that comes after its lobby was left or replaced must not bring that lobby back.
-                if (result.DidSucceed() && m_currentLobby && m_currentLobby->LobbyID() == sentFor)
+                // A reply that comes after its lobby was left or replaced must not bring that lobby back, here or
+                // on a screen: it goes on without its lobby.
+                if (!m_currentLobby || m_currentLobby->LobbyID() != sentFor) {
+                    Result stale = result;
+                    stale.Lobby = nullptr;
+                    callback(stale);
+                    return;
+                }
+                if (result.DidSucceed())
                     SetCurrentLobby(result.Lobby);
                 callback(result);
             }};

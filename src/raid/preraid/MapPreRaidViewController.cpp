@@ -41,6 +41,8 @@ namespace {
 
 /// A daily pass check that failed is asked again after this.
 constexpr float DAILY_PASS_RETRY_SECONDS = 5;
+/// Said when a join had no answer in time.
+constexpr const char* JOIN_NO_REPLY_TEXT = "ID_RAID_LOBBY_JOIN_NO_REPLY";
 
 } // namespace
 
@@ -193,27 +195,26 @@ void MapPreRaidViewController::OnSignalFired(const MapPOIInteractabilityDidChang
 Routine MapPreRaidViewController::CheckDailyPass()
 {
     while (true) {
-        m_isCheckingDailyPass = true;
-        m_matchmakingManager->GetRaidPassAvailability({this, &Self::OnDailyPassChecked});
-        co_await WaitUntil([this] { return !m_isCheckingDailyPass; });
+        TaskSource<CheckDailyPassResult> checked;
+        m_matchmakingManager->GetRaidPassAvailability(checked.Setter());
+        OnDailyPassChecked(co_await checked.Within(RaidReplySeconds));
         if (m_dailyRaidPassAvailable)
             co_return;
         if (!m_dailyPassTimerRoutine)
             m_dailyPassTimerRoutine = StartRoutine(RunDailyPassTimer());
         const DateTime next = m_dailyPassCheckResult ? m_dailyPassCheckResult->NextPassAvailableTime : DateTime();
         const double waitMs = (next - ServerTime::UTCNow()).TotalMilliseconds();
-        // A check that failed, or a next pass already due, is asked again after a pause, not at once.
+        // A check that failed or never came back, or a next pass already due, is asked again after a pause.
         co_await WaitRealSeconds(std::max(static_cast<float>(waitMs / 1000 + 1), DAILY_PASS_RETRY_SECONDS));
     }
 }
 
-void MapPreRaidViewController::OnDailyPassChecked(const CheckDailyPassResult& result)
+void MapPreRaidViewController::OnDailyPassChecked(const ReplyOutcome<CheckDailyPassResult>& reply)
 {
-    m_isCheckingDailyPass = false;
     m_dailyRaidPassAvailable = false;
-    if (result.DidSucceed()) {
-        m_dailyPassCheckResult = result;
-        m_dailyRaidPassAvailable = result.PassStatus == DailyPassStatus::DAILY_PASS_STATUS_AVAILABLE;
+    if (reply && reply->DidSucceed()) {
+        m_dailyPassCheckResult = *reply;
+        m_dailyRaidPassAvailable = reply->PassStatus == DailyPassStatus::DAILY_PASS_STATUS_AVAILABLE;
     }
     ApplyInteractionHelp();
     ApplyDailyPassText();
@@ -296,24 +297,32 @@ void MapPreRaidViewController::JoinWithCharacter(RaidMatchmakingType type)
 
 void MapPreRaidViewController::JoinAs(RaidMatchmakingType type, Protos::Common::Character character)
 {
-    switch (type) {
-    case RaidMatchmakingType::CreatePrivate:
-        m_matchmakingManager->CreatePrivateLobby(
-            character, m_poiInfo,
-            {this, [this](const JoinLobbyResult& result) { OnJoined(RaidMatchmakingType::CreatePrivate, result); }});
-        break;
-    case RaidMatchmakingType::JoinPrivate:
+    if (type == RaidMatchmakingType::JoinPrivate) {
         Present<JoinPrivateLobbyViewController>(true, {this, [this, character](JoinPrivateLobbyViewController& screen) {
                                                            screen.SetParentViewController(this);
                                                            screen.Prepare(character, m_poiInfo, m_raidData);
                                                        }});
-        break;
-    case RaidMatchmakingType::JoinPublic:
-        m_matchmakingManager->JoinPublicLobby(
-            character, m_poiInfo,
-            {this, [this](const JoinLobbyResult& result) { OnJoined(RaidMatchmakingType::JoinPublic, result); }});
-        break;
+        return;
     }
+    // One join at a time: a second tap while one is under way would put the player into two lobbies.
+    if (!m_joinRoutine)
+        m_joinRoutine = StartRoutine(JoinLobby(type, character));
+}
+
+Routine MapPreRaidViewController::JoinLobby(RaidMatchmakingType type, Protos::Common::Character character)
+{
+    TaskSource<JoinLobbyResult> joined;
+    if (type == RaidMatchmakingType::CreatePrivate)
+        m_matchmakingManager->CreatePrivateLobby(character, m_poiInfo, joined.Setter());
+    else
+        m_matchmakingManager->JoinPublicLobby(character, m_poiInfo, joined.Setter());
+    // A reply that comes after this wait, or after the screen went, is nobody's: the manager leaves that lobby.
+    const ReplyOutcome<JoinLobbyResult> reply = co_await joined.Within(RaidReplySeconds);
+    if (!reply) {
+        m_signalBus->Fire(ShowUIToastSignal{.Message = Localized(JOIN_NO_REPLY_TEXT), .Type = UIToastType::Error});
+        co_return;
+    }
+    OnJoined(type, *reply);
 }
 
 void MapPreRaidViewController::OnJoined(RaidMatchmakingType type, const JoinLobbyResult& result)

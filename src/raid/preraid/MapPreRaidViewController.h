@@ -2,6 +2,7 @@
 
 #include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
 #include "engine/math/Color.h"
+#include "engine/routine/Task.h"
 #include "map/regions/details/MapRegionDetailsViewControllerBase.h"
 #include "map/space/MapObjectInfo.h"
 #include "raid/matchmaking/MatchmakingResults.h"
@@ -66,10 +67,11 @@ private:
     int64_t DailyPassCountdownMs() const;
     Routine CheckDailyPass();
     Routine RunDailyPassTimer();
-    void OnDailyPassChecked(const CheckDailyPassResult& result);
+    void OnDailyPassChecked(const ReplyOutcome<CheckDailyPassResult>& reply);
     void Join(RaidMatchmakingType type);
     void JoinWithCharacter(RaidMatchmakingType type);
     void JoinAs(RaidMatchmakingType type, Protos::Common::Character character);
+    Routine JoinLobby(RaidMatchmakingType type, Protos::Common::Character character);
     void OnJoined(RaidMatchmakingType type, const JoinLobbyResult& result);
     void SetGroup(const Ref<Nerin::UIView>& group, bool isShown);
 
@@ -104,10 +106,10 @@ private:
     bool m_isPOIInteractable = false;
     MapRaidState m_currentState = MapRaidState::None;
     bool m_dailyRaidPassAvailable = false;
-    bool m_isCheckingDailyPass = false;
     std::optional<CheckDailyPassResult> m_dailyPassCheckResult;
     RoutineHandle m_dailyPassCheckRoutine;
     RoutineHandle m_dailyPassTimerRoutine;
+    RoutineHandle m_joinRoutine;
     int64_t m_shownDailyPassSeconds = -1;          ///< Of the countdown shown.
     std::optional<std::string> m_shownPendingTime; ///< The timer's text when the pending notice was made.
 };

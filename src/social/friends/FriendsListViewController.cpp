@@ -105,8 +105,11 @@ void FriendsListViewController::ConfigureViews()
 void FriendsListViewController::ViewIsEnabled()
 {
     UIViewController::ViewIsEnabled();
-    if (m_friendDataLoad)
+    if (m_friendDataLoad) {
+        if (!m_matchmakingManager->RaidLobbyInvites().empty())
+            StartDailyRaidPassCheck();
         return;
+    }
     m_friendDataLoad = true;
     GenerateFriendCells(true);
     m_socialService->GetIncomingFriendInvites({this, &Self::OnIncomingInvites});
@@ -176,10 +179,16 @@ void FriendsListViewController::OnFriendsList(const std::vector<std::shared_ptr<
         ResetRaidInviteCells();
         SetSectionShown(m_raidInvitesListRootTransform, false);
         ForceLayoutUpdate();
-    } else if (!m_dailyRaidPassCheckStarted) {
-        m_dailyRaidPassCheckStarted = true;
-        m_dailyRaidPassCheckCoroutine = StartRoutine(CheckDailyRaidPass());
+    } else {
+        StartDailyRaidPassCheck();
     }
+}
+
+void FriendsListViewController::StartDailyRaidPassCheck()
+{
+    // The check ends for good once a free pass is found; one that a deactivation stopped starts again.
+    if (!m_dailyRaidPassCheckCoroutine && !m_dailyRaidPassAvailable)
+        m_dailyRaidPassCheckCoroutine = StartRoutine(CheckDailyRaidPass());
 }
 
 void FriendsListViewController::OnFriendDetailsUpdated(const GetFriendDetailsResult& result)
@@ -358,19 +367,17 @@ void FriendsListViewController::DestroyRows(Rows& rows)
 Routine FriendsListViewController::CheckDailyRaidPass()
 {
     while (true) {
-        bool hasReply = false;
-        m_matchmakingManager->GetRaidPassAvailability(
-            {this, [this, &hasReply](const CheckDailyPassResult& result) {
-                 m_dailyRaidPassAvailable = false;
-                 if (result.DidSucceed()) {
-                     m_dailyPassCheckResult = result;
-                     m_dailyRaidPassAvailable =
-                         result.PassStatus == Protos::Matchmaking::DailyPassStatus::DAILY_PASS_STATUS_AVAILABLE;
-                 }
-                 RaidInviteCellsShow(m_friends);
-                 hasReply = true;
-             }});
-        co_await WaitUntil([&] { return hasReply; });
+        TaskSource<CheckDailyPassResult> checked;
+        m_matchmakingManager->GetRaidPassAvailability(checked.Setter());
+        const ReplyOutcome<CheckDailyPassResult> reply = co_await checked.Within(RaidReplySeconds);
+        // A check that never came back counts as a failed one: no free pass, and the rows are shown all the same.
+        m_dailyRaidPassAvailable = false;
+        if (reply && reply->DidSucceed()) {
+            m_dailyPassCheckResult = *reply;
+            m_dailyRaidPassAvailable =
+                reply->PassStatus == Protos::Matchmaking::DailyPassStatus::DAILY_PASS_STATUS_AVAILABLE;
+        }
+        RaidInviteCellsShow(m_friends);
         if (m_dailyRaidPassAvailable)
             co_return;
         co_await WaitRealSeconds(SecondsUntilNextPassCheck(m_dailyPassCheckResult, ServerTime::UTCNow()));

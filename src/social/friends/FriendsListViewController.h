@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/profile/ProfileViewController.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
@@ -110,6 +110,7 @@ private:
     void ResetRaidInviteCells();
     void JoinLobby(Protos::Common::Character character, const RaidLobbyInviteInfo& invite);
     Routine ShowCellViewsAfterDelay(Rows rows, float delay);
+    void StartDailyRaidPassCheck();
     Routine CheckDailyRaidPass();
     Task<> SetPlayerBuddyBotPortraitAsync();
     void ForceLayoutUpdate() { m_forceLayoutUpdate = true; }
@@ -151,7 +152,6 @@ private:
     bool m_dailyRaidPassAvailable = false;
     std::optional<CheckDailyPassResult> m_dailyPassCheckResult;
     RoutineHandle m_dailyRaidPassCheckCoroutine;
-    bool m_dailyRaidPassCheckStarted = false;
     bool m_forceLayoutUpdate = false;
     int m_forceLayoutUpdateFrameCounter = 0;
     RoutineHandle m_showCellViewsCoroutine;

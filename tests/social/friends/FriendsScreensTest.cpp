@@ -1,7 +1,12 @@
+#include "core/permissions/IPermissionsProvider.h"
+#include "core/permissions/PermissionsManager.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
+#include "sandbox/device/DevicePermissions.h"
 #include "social/friends/FriendsListViewController.h"
 #include "social/friends/ProfileQRScanViewController.h"
 #include "social/friends/camera/UIBarcodeScanner.h"
+#include "social/friends/camera/UIDeviceCameraController.h"
+#include "tests/ui/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,49 @@ TEST(FriendsScreensTest, AFriendCodeDrawnAsAQRCodeReadsBackAsItsDigitsAndNothing
 
     EXPECT_FALSE(DecodeBarcode(std::vector<uint32_t>(size_t(SIDE) * SIDE, 0xFFFFFFFF), SIDE, SIDE)) << "a blank wall";
     EXPECT_FALSE(DecodeBarcode(pixels, SIDE, SIDE + 1)) << "fewer pixels than the size says";
+}
+
+/// A player who answers the camera's dialog only when the test says so.
+class HeldPermissions final : public IPermissionsProvider {
+public:
+    bool IsAuthorized(Permission) const override { return false; }
+    PermissionStatus GetPermissionStatus(Permission) const override { return PermissionStatus::Unauthorized; }
+    void RequestPermission(Permission, PermissionCallback done) override { asked.push_back(std::move(done)); }
+
+    std::vector<PermissionCallback> asked;
+};
+
+class CameraTest : public StageTest {
+protected:
+    CameraTest()
+    {
+        GetContainer().BindInstance<IPermissionsProvider>(m_permissions);
+        GetContainer().Bind<PermissionsManager>().WithInterfaces();
+        StartContainer();
+        GetDevice().Permissions().SetGranted(Sandbox::DevicePermissions::CAMERA, true);
+    }
+
+    HeldPermissions m_permissions;
+};
+
+TEST_F(CameraTest, ACameraHiddenBeforeItsPermissionIsAnsweredAsksAgainWhenShown)
+{
+    const auto camera =
+        Place<UIDeviceCameraController>(R"({"RawImage": {}, "UIDeviceCameraController": {"m_rawImage": "."}})");
+    RunFrames(2);
+    ASSERT_EQ(m_permissions.asked.size(), 1u);
+    // Hidden with its screen, then answered: the answer has no routine to go to.
+    camera->GetSceneObject().SetActive(false);
+    m_permissions.asked[0](PermissionStatus::Authorized);
+    RunFrames(2);
+    EXPECT_EQ(camera->ActiveCameraFeed(), nullptr);
+
+    camera->GetSceneObject().SetActive(true);
+    RunFrames(2);
+    ASSERT_EQ(m_permissions.asked.size(), 2u) << "the check starts again";
+    m_permissions.asked[1](PermissionStatus::Authorized);
+    RunFrames(3);
+    EXPECT_NE(camera->ActiveCameraFeed(), nullptr) << "the cameras are set up";
 }
 
 } // namespace

@@ -34,16 +34,24 @@ void UIDeviceCameraController::Describe(TypeBuilder<UIDeviceCameraController>& t
 
 void UIDeviceCameraController::OnStart()
 {
-    StartRoutine(CheckPermission());
+    m_permissionCheck = StartRoutine(CheckPermission());
+}
+
+void UIDeviceCameraController::OnEnable()
+{
+    // A check that a deactivation stopped before its answer starts again, or the cameras would never be set up.
+    if (m_permissionCheck.has_value() && !m_isPermissionChecked && !*m_permissionCheck)
+        m_permissionCheck = StartRoutine(CheckPermission());
 }
 
 Routine UIDeviceCameraController::CheckPermission()
 {
-    bool isAnswered = false;
-    m_permissionsManager->RequestPermission(Permission::Camera,
-                                            {this, [&isAnswered](PermissionStatus) { isAnswered = true; }});
-    co_await WaitUntil([&] { return isAnswered; });
+    TaskSource<PermissionStatus> answered;
+    m_permissionsManager->RequestPermission(Permission::Camera, answered.Setter());
+    // The player answers the system's dialog in their own time: the wait has no limit.
+    co_await answered;
     co_await NextFrame();
+    m_isPermissionChecked = true;
     m_hasPermission = HasCameraPermission();
     if (!m_hasPermission)
         m_requiredCameraSetup = true;

@@ -3,11 +3,12 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Event.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "social/friends/camera/IDeviceCameras.h"
 #include "ui/kit/UIView.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class AspectFitter;
@@ -42,6 +43,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
     void OnApplicationPause(bool isPaused) override;
     void OnDestroy() override;
@@ -73,6 +75,8 @@ private:
     Engine::Rect m_fixedUVRect{0, 1, 1, -1};
     Engine::Vector3 m_defaultScale{1, 1, 1};
     Engine::Vector3 m_fixedScale{-1, 1, 1};
+    std::optional<RoutineHandle> m_permissionCheck; ///< Once started.
+    bool m_isPermissionChecked = false;
     bool m_hasPermission = false;
     bool m_requiredCameraSetup = false;
     bool m_isCameraReady = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/templates/CharacterLoadoutTemplate.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "ui/kit/UIView.h"
 
 namespace Nerin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "missions/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/screens/LoadoutViewController_V2.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/editor/Attributes.h"
-#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/avatar/IPlayerAvatarInfo.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/space/IMapManager.h"

@@ -2,20 +2,10 @@
 
 #include "engine/object/Object.h"
 #include "inventory/items/ItemData.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "inventory/records/PredictiveValue.h"
 
 namespace Tavro {
-
-/// An owned item as other features see it: they never change it.
-class IItemInventoryRecord {
-public:
-    virtual ~IItemInventoryRecord() = default;
-
-    virtual Protos::Item::ItemType ItemType() const = 0;
-    virtual const Tavro::ItemData& ItemData() const = 0;
-    /// The predicted amount.
-    virtual int32_t Amount() const = 0;
-};
 
 /// One type of item that the player owns. The inventory's item cache owns it, and predictions are made on this one
 /// instance, so every holder sees them at once.

@@ -18,7 +18,7 @@
 #include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicResults.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
-#include "map/avatar/PlayerAvatarInfo.h"
+#include "map/avatar/IPlayerAvatarInfo.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/camera/IMapCameraStrategicState.h"

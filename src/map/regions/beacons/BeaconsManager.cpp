@@ -11,7 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "inventory/IInventory.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "map/objects/MapEntityManager.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "map/regions/beacons/IBeaconTemplates.h"

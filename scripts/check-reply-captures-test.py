@@ -45,6 +45,21 @@ FLAGGED = {
             m_service->Start(Callback<void(const std::string&)>(this, [&id](const std::string& started) { id = started; }));
             co_return;
         }""",
+    "a callback kept in a variable": """
+        Routine Flow::Wait()
+        {
+            bool isDone = false;
+            Callback<void()> done(this, [&isDone] { isDone = true; });
+            m_service->Start(done);
+            co_await NextFrame();
+        }""",
+    "a return type after the parameters": """
+        auto Source::Fetch(std::string name) -> Task<Token>
+        {
+            Token token;
+            m_web->Get(name, {this, [&token](const Token& got) { token = got; }});
+            co_return token;
+        }""",
 }
 
 PASSING = {
@@ -68,6 +83,13 @@ PASSING = {
         {
             int count = 0;
             m_service->Ask({this, [&count](const Result&) { ++count; }});
+        }""",
+    "not a coroutine, its return type after the parameters": """
+        auto Screen::Count() -> int
+        {
+            int count = 0;
+            m_service->Ask({this, [&count](const Result&) { ++count; }});
+            return count;
         }""",
     "only in a comment or a text": """
         Routine Screen::Explain()

@@ -6,10 +6,11 @@ its object is deactivated. A callback that the coroutine hands to someone else (
 listener) may run after that, and then writes into freed memory; its owner being alive guards nothing. Such a
 coroutine awaits a TaskSource instead, whose setter writes into the source.
 
-The check looks into the bodies of the functions that return `Routine` or `Task<...>`, and flags a lambda that
-captures by reference (`[&]`, `[&x]`, `[this, &x]`) where it becomes a callback: wrapped in `Unowned(...)`, given an
-owner as in `{this, [&x] ...}`, made into a `Callback<...>`, or added to an event with `+=`. A lambda that captures by
-reference and is only called on the spot, such as the condition of `WaitUntil` or an algorithm's predicate, is fine.
+The check looks into the bodies of the functions that return `Routine` or `Task<...>` (also as a return type after the
+parameters), and flags a lambda that captures by reference (`[&]`, `[&x]`, `[this, &x]`) where it becomes a callback:
+wrapped in `Unowned(...)`, given an owner as in `{this, [&x] ...}`, made into a `Callback<...>` (also a named one), or
+added to an event with `+=`. A lambda that captures by reference and is only called on the spot, such as the condition
+of `WaitUntil` or an algorithm's predicate, is fine.
 
 A callback that its callee runs before returning may capture by reference; such a coroutine is listed in
 reply-capture-exceptions.txt beside this script, one "<file name> <coroutine>" a line, the file's name without its
@@ -25,9 +26,14 @@ import sys
 SOURCE_SUFFIXES = (".cpp", ".h")
 
 # A coroutine's definition: its return type, its name (qualified or not), its parameters, then its body.
+# The return type comes first, or after the parameters as in `auto Source::Fetch(...) -> Task<Token>`.
+RETURNS = r"(?:Engine::)?(?:Routine|Task\s*<[^;{}()]*>)"
+PARAMETERS = r"\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?"
 COROUTINE = re.compile(
-    r"(?:^|[;}\s])(?:(?:static|virtual|inline|constexpr)\s+)*(?:Engine::)?(?:Routine|Task\s*<[^;{}()]*>)\s+"
-    r"(?P<name>[A-Za-z_][\w:]*)\s*\((?P<params>[^;{}]*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?\{"
+    r"(?:^|[;}\s])(?:(?:static|virtual|inline|constexpr)\s+)*"
+    r"(?:" + RETURNS + r"\s+(?P<name>[A-Za-z_][\w:]*)" + PARAMETERS
+    + r"|auto\s+(?P<trailing>[A-Za-z_][\w:]*)" + PARAMETERS + r"->\s*" + RETURNS + r"\s*)"
+    r"(?:override\s*)?(?:final\s*)?\{"
 )
 
 # A lambda's capture list that takes something by reference.
@@ -35,7 +41,7 @@ BY_REFERENCE = r"\[\s*(?:[^\[\]]*,\s*)?&[^\[\]]*\]"
 HANDED_OUT = [
     ("wrapped in Unowned", re.compile(r"Unowned\s*\(\s*" + BY_REFERENCE)),
     ("given an owner", re.compile(r"\{\s*[^{}\[\];]+?,\s*" + BY_REFERENCE)),
-    ("made a Callback", re.compile(r"Callback\s*<[^;{}]*>\s*[({]\s*(?:[^;{}\[\]]+?,\s*)?" + BY_REFERENCE)),
+    ("made a Callback", re.compile(r"Callback\s*<[^;{}]*>\s*(?:[A-Za-z_]\w*\s*)?[({]\s*(?:[^;{}\[\]]+?,\s*)?" + BY_REFERENCE)),
     ("added as a listener", re.compile(r"\+=\s*" + BY_REFERENCE)),
 ]
 
@@ -75,7 +81,7 @@ def findings_in(text):
         for how, pattern in HANDED_OUT:
             for hit in pattern.finditer(body):
                 line = code.count("\n", 0, opening + hit.start()) + 1
-                found.append((line, match.group("name"), how))
+                found.append((line, match.group("name") or match.group("trailing"), how))
         position = end
     return sorted(set(found))
 

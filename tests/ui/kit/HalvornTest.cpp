@@ -22,6 +22,8 @@ protected:
         Content::AddFile("Tall.json", R"({"position": [0, 1, 0], "children": {
             "Body": {"scale": [1, 2, 1], "MeshRenderer": {"primitive": "Cube"}},
             "Aura": {"HalvornLayerExclusion": {}, "children": {"Spark": {}}}}})");
+        Content::AddFile("Standing.json", R"({"children": {
+            "Body": {"position": [0, 1, 0], "scale": [1, 2, 1], "MeshRenderer": {"primitive": "Cube"}}}})");
         Content::AddFile("Rigged.json", R"({"children": {"Rig": {
             "Camera": {"enabled": false}, "HalvornCamera": {}, "HalvornCameraController": {"m_camera": "."}}}})");
     }
@@ -75,6 +77,24 @@ TEST_F(HalvornTest, FitsTheModelIntoASceneThatOnlyItsOwnCameraSees)
     RunFrames(2);
     EXPECT_FALSE(texture);
     EXPECT_FALSE(container);
+}
+
+TEST_F(HalvornTest, AModelStandingOnItsOriginIsFramedByItsMiddle)
+{
+    Show(R"("View": {"RectTransform": {"size": [300, 200]},
+        "Nerin.Halvorn": {"m_cullingMask": ["Halvorn"], "m_objectPrefab": "@builtin/Standing"}})");
+    RunSeconds(0.2);
+    Halvorn& view = Get<Halvorn>("View");
+    const std::optional<Rect> drawn = view.DrawnBounds();
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(drawn->Center().y, 0.5f, 0.01f);
+    EXPECT_NEAR(drawn->Center().x, 0.5f, 0.01f);
+    EXPECT_GT(drawn->y, 0.1f);
+    EXPECT_LT(drawn->YMax(), 0.9f);
+
+    // An authored offset still moves the framed model, in the scene's units.
+    view.SetTargetOffset({0, -0.5f});
+    EXPECT_LT(view.DrawnBounds()->Center().y, 0.4f);
 }
 
 TEST_F(HalvornTest, AResizedViewFilmsAtItsNewShapeWithoutRebuildingTheScene)

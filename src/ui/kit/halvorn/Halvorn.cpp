@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -294,6 +295,7 @@ void Halvorn::Cleanup()
         camera->targetTexture = nullptr;
     Destroy(std::exchange(m_renderTexture, nullptr));
     m_targetBounds.reset();
+    m_targetMiddle = Vector3::Zero();
     m_textureSize.reset();
     m_targetContainer = m_target = nullptr;
     HalvornUtilities::UnRegisterTargetContainer(*this);
@@ -394,6 +396,7 @@ const Ref<Transform>& Halvorn::Target()
 void Halvorn::SetupTarget()
 {
     m_targetBounds.reset();
+    m_targetMiddle = Vector3::Zero();
     if (m_instantiatedObject) {
         m_target = m_instantiatedObject->GetTransform();
         UpdateTargetPositioningAndScale();
@@ -468,9 +471,13 @@ void Halvorn::UpdateTargetPositioningAndScale()
         PlaceTarget();
     if (m_targetBounds)
         ScaleTarget();
-    m_targetContainer->SetLocalPosition({m_targetOffsetX, m_targetOffsetY, 0});
     if (UseTargetRotation)
         m_targetContainer->SetLocalEulerAngles(m_targetRotation);
+    // A model's origin is often at its feet: the middle of its bounds stands where the camera looks, or the fitted
+    // model would stand from the frame's middle up and out of its top.
+    const Transform& container = *m_targetContainer;
+    const Vector3 middle = container.LocalRotation() * Scale(m_targetMiddle, container.LocalScale());
+    m_targetContainer->SetLocalPosition(Vector3{m_targetOffsetX, m_targetOffsetY, 0} - middle);
 }
 
 void Halvorn::PlaceTarget()
@@ -488,8 +495,40 @@ void Halvorn::PlaceTarget()
     if (const Ref<Renderer> renderer = target.GetComponentInChildren<Renderer>()) {
         target.SetPosition(Vector3::Zero());
         m_targetBounds = renderer->WorldBounds();
+        const Transform& container = *TargetContainer();
+        m_targetMiddle = container.InverseTransformPoint(m_targetBounds->center) - container.InverseTransformPoint({});
     }
     target.SetLocalPosition(position);
+}
+
+std::optional<Rect> Halvorn::DrawnBounds() const
+{
+    if (!FramesItsModel())
+        return {};
+    constexpr float FAINTEST_ALPHA = 0.01f;
+    const Camera& camera = *m_targetCamera;
+    const Matrix4 worldToClip = camera.Projection() * camera.WorldToView();
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer>& renderer : m_target->GetComponentsInChildren<Renderer>()) {
+        const Ref<Material> material = renderer->SharedMaterial();
+        const float alpha = renderer->color.a * (material ? material->color.a : 1);
+        if (!renderer->IsEnabled() || alpha < FAINTEST_ALPHA
+            || !camera.cullingMask.Contains(renderer->GetSceneObject().Layer()))
+            continue;
+        const Mesh* mesh = renderer->Geometry(camera.GetTransform());
+        if (!mesh)
+            continue;
+        const Matrix4 toClip = worldToClip * renderer->GetTransform().LocalToWorld();
+        for (const Vector3 vertex : mesh->vertices) {
+            const Vector4 clip = toClip * Vector4{vertex.x, vertex.y, vertex.z, 1};
+            if (clip.w <= 0)
+                continue;
+            const Vector2 point{(clip.x / clip.w + 1) / 2, (clip.y / clip.w + 1) / 2};
+            drawn = drawn ? Rect::FromMinMax(Min(drawn->Min(), point), Max(drawn->Max(), point))
+                          : Rect::FromMinMax(point, point);
+        }
+    }
+    return drawn;
 }
 
 void Halvorn::ScaleTarget()

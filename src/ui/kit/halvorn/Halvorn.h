@@ -85,6 +85,13 @@ public:
     const Ref<Transform>& Target();
     const Ref<Transform>& GetTargetInstance() { return Target(); }
 
+    /// Whether the view places and scales its model in its own camera's frame; one filmed through a camera of its
+    /// own composes its picture itself.
+    bool FramesItsModel() const { return m_target && m_targetCamera && !m_customCamera; }
+    /// Where the visible parts of the shown model lie in the frame, from (0, 0) at its lower left to (1, 1) at its
+    /// upper right; none while nothing visible stands in front of the camera.
+    std::optional<Rect> DrawnBounds() const;
+
     /// Lays the scene out again and renders, now or in the next frame that may.
     void UpdateDisplay(bool instantRender = false);
     /// Rebuilds the scene, with the image blank meanwhile.
@@ -170,6 +177,7 @@ private:
     int m_colorOperationCount = 0;
     std::optional<Vector2> m_textureSize;
     std::optional<Bounds> m_targetBounds; ///< Measured once for each build of the scene.
+    Vector3 m_targetMiddle;               ///< From the model's origin to the middle of its bounds, unscaled.
 
     Ref<HalvornImage> m_imageComponent;
     Ref<RenderTexture> m_renderTexture;

@@ -8,6 +8,8 @@
 #include "engine/ui/Surfaces.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/widgets/TextField.h"
+#include "ui/kit/halvorn/Halvorn.h"
+#include "ui/kit/halvorn/HalvornParts.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIViewController.h"
 
@@ -98,6 +100,49 @@ void AddTextFaults(std::span<const Surface> surfaces, size_t first, std::vector<
             continue;
         if (!Within(surface.projection.BoundsOf(label.TextBounds()), screen))
             faults.push_back(fmt::format("{} runs off the screen in {}", Quoted(text.text), path));
+    }
+}
+
+bool IsSeen(Rect area)
+{
+    return area.width > 0 && area.height > 0;
+}
+
+/// A picture pulled out of its shape: a gem drawn as an ellipse, a face as a wide mask.
+void AddShapeFaults(std::span<const Surface> surfaces, size_t first, std::vector<std::string>& faults)
+{
+    constexpr float MOST_STRETCH = 1.05f;
+    for (const Surface& surface : surfaces.subspan(first)) {
+        if (!surface.drawable || surface.tint.a < FAINTEST_ALPHA || !IsSeen(surface.VisibleBounds()))
+            continue;
+        const std::optional<float> stretch = surface.drawable->Stretch(surface.rect);
+        if (stretch && (*stretch > MOST_STRETCH || *stretch < 1 / MOST_STRETCH))
+            faults.push_back(fmt::format("The picture in {} is drawn {:.2f} times as wide as its shape",
+                                         surface.object->Path(), *stretch));
+    }
+}
+
+/// A 3-D view's model stands whole in its frame and fills its middle: it is neither cut by an edge nor pushed
+/// against one with the rest of the frame left empty.
+void AddFramingFaults(std::span<const Surface> surfaces, size_t first, std::vector<std::string>& faults)
+{
+    constexpr float MOST_EMPTY = 1.f / 3;
+    for (const Surface& surface : surfaces.subspan(first)) {
+        const auto* image = dynamic_cast<const Nerin::HalvornImage*>(surface.drawable);
+        if (!image || surface.tint.a < FAINTEST_ALPHA || !IsSeen(surface.VisibleBounds()) || !image->GetTexture())
+            continue;
+        const Ref<Nerin::Halvorn> view = image->GetComponent<Nerin::Halvorn>();
+        const std::optional<Rect> drawn = view ? view->DrawnBounds() : std::nullopt;
+        if (!drawn)
+            continue;
+        const Vector2 texel{1.f / static_cast<float>(image->GetTexture()->Width()),
+                            1.f / static_cast<float>(image->GetTexture()->Height())};
+        const std::string path = surface.object->Path();
+        if (drawn->x < texel.x || drawn->y < texel.y || drawn->XMax() > 1 - texel.x || drawn->YMax() > 1 - texel.y)
+            faults.push_back(fmt::format("The model in {} touches its frame's edge", path));
+        else if (drawn->y > MOST_EMPTY || 1 - drawn->YMax() > MOST_EMPTY)
+            faults.push_back(fmt::format("The model in {} leaves {:.0f}% of its frame empty above it and {:.0f}% below",
+                                         path, (1 - drawn->YMax()) * 100, drawn->y * 100));
     }
 }
 
@@ -204,6 +249,8 @@ std::vector<std::string> Scrutiny::FaultsOnScreen()
     }
     std::vector<std::string> faults;
     AddTextFaults(surfaces, foremost, faults);
+    AddShapeFaults(surfaces, foremost, faults);
+    AddFramingFaults(surfaces, foremost, faults);
     AddLayerFaults(surfaces, layers, faults);
     return faults;
 }

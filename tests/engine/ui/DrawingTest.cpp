@@ -45,12 +45,36 @@ TEST_F(DrawingTest, ShapesCoverTheirAreaInTheirPlace)
         {R"("RoundedImage": {"radius": 999, "border": 10})", 2827, {50, 50}},
         {R"("RoundedImage": {"radii": [50, 50, 0, 0], "fill": 0.5, "fillDirection": "Up"})", 5000, {50, 25}},
         {R"("Mask": {}, "children": {"B": {"position": [60, 0, 0], "RawImage": {}}})", 4000, {80, 50}},
+        {R"("RawImage": {"texture": {"size": [10, 20]}, "keepAspect": true})", 5000, {50, 50}},
     };
     for (const auto& [components, area, middle] : cases) {
         Show(fmt::format(R"("A": {{"RectTransform": {{"size": [100, 100]}}, {}}})", components));
         const auto [ink, bounds] = Paint();
         EXPECT_NEAR(ink, area, area / 100) << components;
         EXPECT_LT(Distance(bounds.Center() - Vector2{220, 430}, middle), 1) << components;
+    }
+}
+
+TEST_F(DrawingTest, APictureTellsHowFarItIsPulledOutOfItsShape)
+{
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {R"("Image": {"sprite": {"texture": {"size": [20, 10]}}})", 0.5f},
+        {R"("Image": {"sprite": {"texture": {"size": [20, 10]}}, "keepAspect": true})", 1.f},
+        {R"("RawImage": {"texture": {"size": [10, 20]}})", 2.f},
+        {R"("RawImage": {"texture": {"size": [10, 20]}, "keepAspect": true})", 1.f},
+        // What stretches by design: a plain colour, a nine-slice, a fill, and what its author says stretches.
+        {R"("Image": {})", std::nullopt},
+        {R"("Image": {"sprite": {"texture": {"size": [200, 100]}, "border": [80, 10, 80, 10]}})", std::nullopt},
+        {R"("Image": {"sprite": {"texture": {"size": [20, 10]}}, "fill": 0.5})", std::nullopt},
+        {R"("Image": {"sprite": {"texture": {"size": [20, 10]}}, "stretches": true})", std::nullopt},
+        {R"("RawImage": {"texture": {"size": [10, 20]}, "stretches": true})", std::nullopt},
+    };
+    for (const auto& [components, stretch] : cases) {
+        Show(fmt::format(R"("A": {{"RectTransform": {{"size": [100, 100]}}, {}}})", components));
+        const std::optional<float> measured = At("A").GetComponent<Drawable>()->Stretch({0, 0, 100, 100});
+        ASSERT_EQ(measured.has_value(), stretch.has_value()) << components;
+        if (stretch)
+            EXPECT_NEAR(*measured, *stretch, 1e-4f) << components;
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     /// Must not change the scene.
     virtual void Paint(Painter& painter, Rect rect) = 0;
+    /// How far a picture drawn in `rect` is pulled out of its shape: the drawn width-to-height over the picture's.
+    /// None where nothing has a shape to keep, or where it stretches by design.
+    virtual std::optional<float> Stretch(Rect) const { return {}; }
 
 private:
     Color m_color = Color::White();

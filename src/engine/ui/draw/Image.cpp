@@ -21,7 +21,8 @@ void Image::Describe(TypeBuilder<Image>& type)
     type.Field<&Image::m_sprite>("sprite", Optional)
         .Field<&Image::m_fillAmount>("fill")
         .Field<&Image::m_fillDirection>("fillDirection")
-        .Field<&Image::m_keepsAspect>("keepAspect");
+        .Field<&Image::m_keepsAspect>("keepAspect")
+        .Field<&Image::m_stretches>("stretches");
 }
 
 void Image::Paint(Painter& painter, Rect rect)
@@ -59,6 +60,18 @@ void Image::PaintShape(Painter& painter, Rect rect) const
                          Rect::FromMinMax({u[column], v[row]}, {u[column + 1], v[row + 1]}));
         }
     }
+}
+
+std::optional<float> Image::Stretch(Rect rect) const
+{
+    const Ref<Sprite>& sprite = ShownSprite();
+    if (m_stretches || m_fillAmount < 1 || !sprite || sprite->border != Vector4())
+        return {};
+    const Vector2 natural = sprite->Size();
+    rect = FitAspect(rect);
+    if (natural.x <= 0 || natural.y <= 0 || rect.width <= 0 || rect.height <= 0)
+        return {};
+    return rect.width / rect.height / (natural.x / natural.y);
 }
 
 Rect Image::FitAspect(Rect rect) const

@@ -27,6 +27,8 @@ public:
     void SetKeepsAspect(bool keepsAspect) { m_keepsAspect = keepsAspect; }
 
     void Paint(Painter& painter, Rect rect) final;
+    /// A nine-slice, a fill and an image authored to stretch, such as a backdrop's gradient, have no shape to keep.
+    std::optional<float> Stretch(Rect rect) const override;
 
 protected:
     /// The whole image; the painter cuts it to the fill amount.
@@ -42,6 +44,7 @@ private:
     float m_fillAmount = 1;
     FillDirection m_fillDirection = FillDirection::Right;
     bool m_keepsAspect = false;
+    bool m_stretches = false;
 };
 
 } // namespace Engine

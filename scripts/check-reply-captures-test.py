@@ -53,6 +53,13 @@ FLAGGED = {
             m_service->Start(done);
             co_await NextFrame();
         }""",
+    "a local's address": """
+        Routine Screen::Check()
+        {
+            bool hasReply = false;
+            m_service->Ask({this, [this, reply = &hasReply](const Result&) { *reply = true; }});
+            co_await WaitUntil([&] { return hasReply; });
+        }""",
     "a return type after the parameters": """
         auto Source::Fetch(std::string name) -> Task<Token>
         {

@@ -7,10 +7,10 @@ listener) may run after that, and then writes into freed memory; its owner being
 coroutine awaits a TaskSource instead, whose setter writes into the source.
 
 The check looks into the bodies of the functions that return `Routine` or `Task<...>` (also as a return type after the
-parameters), and flags a lambda that captures by reference (`[&]`, `[&x]`, `[this, &x]`) where it becomes a callback:
-wrapped in `Unowned(...)`, given an owner as in `{this, [&x] ...}`, made into a `Callback<...>` (also a named one), or
-added to an event with `+=`. A lambda that captures by reference and is only called on the spot, such as the condition
-of `WaitUntil` or an algorithm's predicate, is fine.
+parameters), and flags a lambda that captures by reference (`[&]`, `[&x]`, `[this, &x]`, or an address: `[p = &x]`)
+where it becomes a callback: wrapped in `Unowned(...)`, given an owner as in `{this, [&x] ...}`, made into a
+`Callback<...>` (also a named one), or added to an event with `+=`. A lambda that captures by reference and is only
+called on the spot, such as the condition of `WaitUntil` or an algorithm's predicate, is fine.
 
 A callback that its callee runs before returning may capture by reference; such a coroutine is listed in
 reply-capture-exceptions.txt beside this script, one "<file name> <coroutine>" a line, the file's name without its
@@ -36,8 +36,8 @@ COROUTINE = re.compile(
     r"(?:override\s*)?(?:final\s*)?\{"
 )
 
-# A lambda's capture list that takes something by reference.
-BY_REFERENCE = r"\[\s*(?:[^\[\]]*,\s*)?&[^\[\]]*\]"
+# A lambda's capture list that takes something by reference, or its address as in `[answer = &answer]`.
+BY_REFERENCE = r"\[\s*(?:[^\[\]]*,\s*)?(?:[A-Za-z_]\w*\s*=\s*)?&[^\[\]]*\]"
 HANDED_OUT = [
     ("wrapped in Unowned", re.compile(r"Unowned\s*\(\s*" + BY_REFERENCE)),
     ("given an owner", re.compile(r"\{\s*[^{}\[\];]+?,\s*" + BY_REFERENCE)),

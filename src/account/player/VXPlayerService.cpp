@@ -68,6 +68,7 @@ void VXPlayerService::AcceptPrivacyPolicy(Callback<void(PrivacyStatus)> callback
 {
     m_rpcManager->Send<Method::ACCEPT_PRIVACY_POLICY>(
         AcceptPrivacyPolicyProto{},
+        // Unlike the results below, the status goes straight to the callback: an empty one does nothing when called.
         {this, [callback](const AcceptPrivacyPolicyOutProto& reply) { callback(reply.Status); }});
 }
 

@@ -58,6 +58,19 @@ function(corvane_layer name)
     target_link_libraries(${target} PUBLIC ${arg_ABOVE} PRIVATE ${arg_USES})
 endfunction()
 
+# corvane_face(<folder> [FACES <folder>...])
+#
+# A game folder's face, the layer of its <folder>/api/ sources, over the layers below the game (the list below_game)
+# and the faces of the folders named. Adds itself to the list faces, which the bodies stand on.
+macro(corvane_face folder)
+    cmake_parse_arguments(face "" "" "FACES" ${ARGN})
+    list(TRANSFORM face_FACES APPEND _api)
+    corvane_sources(${folder}_api_sources ${folder}/api)
+    corvane_layer(${folder}_api SOURCES ${${folder}_api_sources} ABOVE ${below_game} ${face_FACES}
+        USES nlohmann_json::nlohmann_json S2::s2)
+    list(APPEND faces ${folder}_api)
+endmacro()
+
 if(NOT CORVANE_SANITIZE)
     add_library(corvane SHARED ${CORVANE_EMPTY_SOURCE})
 endif()

@@ -1,4 +1,4 @@
-#include "debug/bugreporter/BugReport.h"
+#include "debug/api/bugreporter/BugReport.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Json.h"
 

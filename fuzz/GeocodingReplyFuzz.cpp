@@ -1,4 +1,4 @@
-#include "map/geocoding/GoogleMapsHelpers.h"
+#include "map/api/geocoding/GoogleMapsHelpers.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
+#include "characters/api/mods/CharacterModItem.h"
 #include "characters/loadout/LoadoutResults.h"
-#include "characters/mods/CharacterModItem.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemSlotTemplates.h"

@@ -1,4 +1,4 @@
-#include "account/notifications/LocalNotification.h"
+#include "account/api/notifications/LocalNotification.h"
 #include "engine/base/Bytes.h"
 
 #include <cstdlib>

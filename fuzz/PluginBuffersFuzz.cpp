@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/plugin/QuarnixPlugin.h"
 #include "protocol/map/MapObject.h"

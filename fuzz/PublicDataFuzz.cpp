@@ -1,4 +1,4 @@
-#include "account/progression/PlayerPublicData.h"
+#include "account/api/progression/PlayerPublicData.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/social/ClientSocial.h"
 #include "social/friends/Friend.h"

@@ -1,13 +1,13 @@
-#include "account/notifications/InboxNotification.h"
-#include "core/rpc/ServerTime.h"
+#include "account/api/notifications/InboxNotification.h"
+#include "core/api/rpc/ServerTime.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/social/Notification.h"
+#include "raid/api/matchmaking/MatchmakingResultsFwd.h"
+#include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "raid/matchmaking/Lobby.h"
 #include "raid/matchmaking/MatchmakingResults.h"
-#include "raid/matchmaking/MatchmakingResultsFwd.h"
-#include "raid/matchmaking/RaidLobbyInviteInfo.h"
 #include "raid/service/RaidServiceResults.h"
 
 #include <cstdlib>

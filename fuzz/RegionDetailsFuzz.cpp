@@ -1,5 +1,5 @@
-#include "ar/vivur/VivurTime.h"
-#include "core/rpc/ServerTime.h"
+#include "ar/api/vivur/VivurTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "map/regions/details/RegionDetails.h"
 #include "map/regions/info/FortificationDetails.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """Fails on an include that points up the layers of src/, on a heavy library in one of its headers, on a signal
 header that includes a feature's class, on an interface or signal header that pulls in too many headers, and on an
-include across the game's folders that reaches past a feature's interfaces, records and signals.
+include inside the game that breaks its tiers: a face (<folder>/api/) that includes a body, or a body that includes
+another feature's body or a tier above its own.
 
 Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
 message header counts as one header and what it includes is not followed.
 
-The includes across the game's folders that are still allowed are listed in include-exceptions.txt beside this
-script, one "<file> <included header>" a line. The list only shrinks: an include that it no longer needs fails until
-its line is removed, and the list may be no longer than the count committed beside it in include-exceptions.count,
-which shrinks with it."""
+The includes that still break the tiers are listed in include-exceptions.txt beside this script, one "<file>
+<included header>" a line. The list only shrinks: an include that it no longer needs fails until its line is
+removed, and the list may be no longer than the count committed beside it in include-exceptions.count, which
+shrinks with it."""
 
 import os
 import re
@@ -29,6 +30,7 @@ LAYERS = {
     "map/tiles/": ["platform/"],
     "upload/messages/": ["engine/"],
     "upload/binding/": ["upload/messages/"],
+    "upload/service/": ["upload/binding/"],
     "missions/ink/": ["engine/"],
     "ar/sdk/": ["engine/"],
     "store/iap/": ["platform/"],
@@ -49,20 +51,23 @@ MOST_HEADERS = 25
 # messages are plain vocabulary; any other header that a signal header reaches must be a record.
 VOCABULARY = ("engine/", "protocol/")
 INTERFACE = re.compile(r"(^|/)I[A-Z]\w*\.h$")
-SIGNALS = re.compile(r"^signals/\w+Signals\.h$")
+SIGNALS = re.compile(r"^(signals|\w+/api)/\w+Signals\.h$")
 # What only a class with behaviour has: a virtual member, or a base.
 BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
 
-# The game's base, below its features: it sees a feature only through the feature's interfaces and records. The
-# other folders of the game are features, and know each other through interfaces, records and signals only.
-BASE = ("signals/", "core/", "assets/", "telemetry/", "ui/")
-# The tiers below the features: the robots that several features show, and the widgets that they share. Like the
-# base, they see a feature only through its interfaces and records, and any feature may use them.
-TIERS_BELOW = ("robots/", "widgets/")
-FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
+# The game's folders stand in tiers, lowest first: the base, the robots and the shared widgets, the features, and the
+# flows, which drive the features' screens. Each folder's face, <folder>/api/, holds its interfaces, records and
+# signals: any file of the game may include a face, and a face includes only faces and the layers below the game. A
+# body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below its own:
+# never another feature's body, and nothing of a tier above its own.
+BASE = ("core/", "assets/", "telemetry/", "ui/")
+TIERS = {folder: 0 for folder in BASE} | {"robots/": 1, "widgets/": 2, "flows/": 4}
+FEATURE_TIER = 3
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 EXCEPTIONS = os.path.join(SCRIPTS, "include-exceptions.txt")
 COUNT = os.path.join(SCRIPTS, "include-exceptions.count")
+FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
+TIER_NAMES = {0: "the base", 1: "the robots", 2: "the shared widgets", 3: "the features", 4: "the flows"}
 
 
 def layer_of(path):
@@ -92,22 +97,36 @@ def folder_of(path):
     return path.split("/", 1)[0] + "/"
 
 
+def is_face(path):
+    # The signals of the game as a whole, and their bus, are a face of the base.
+    return path.startswith("signals/") or path.split("/", 2)[1:2] == ["api"]
+
+
+def tier_of(path):
+    return TIERS.get(folder_of(path), FEATURE_TIER)
+
+
 def tier_fault(path, included, headers):
-    """Why an include from one folder of the game into a feature's is not allowed, or None."""
+    """Why an include from one file of the game into another is not allowed, or None."""
     if layer_of(path) != GAME or layer_of(included) != GAME or not headers.is_project(included):
         return None
+    if is_face(included):
+        return None
+    if is_face(path):
+        return "a face includes only faces and the layers below the game"
     source, target = folder_of(path), folder_of(included)
-    if target == source or target in BASE + TIERS_BELOW:
+    if target == source:
         return None
-    if INTERFACE.search(included) or not BEHAVIOUR.search(headers.text(included) or ""):
+    upward = tier_of(target) > tier_of(path)
+    if not upward and not (tier_of(target) == tier_of(path) == FEATURE_TIER):
         return None
-    if source in BASE:
-        return "the game's base sees a feature only through its interfaces and records"
-    if source in TIERS_BELOW:
-        return f"{source} stands below the features and sees them only through their interfaces and records"
-    if FEATURE_SIGNALS.search(included):
+    # An interface, record or signal that has not moved into its folder's face yet is still seen as one.
+    text = headers.text(included) or ""
+    if INTERFACE.search(included) or FEATURE_SIGNALS.search(included) or not BEHAVIOUR.search(text):
         return None
-    return "a feature includes another feature's interfaces, records and signals only"
+    if upward:
+        return f"{TIER_NAMES[tier_of(path)]} stand below {TIER_NAMES[tier_of(target)]} and see them only through faces"
+    return "a feature sees another feature only through its face"
 
 
 def read(path):

@@ -1,13 +1,13 @@
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/aiming/AttackTarget.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "bench/support/Bounds.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 // The vivur fight's room between two polls: the projectile manager's sweep and the projectiles' flights.

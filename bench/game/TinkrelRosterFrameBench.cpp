@@ -2,7 +2,7 @@
 #include "companions/roster/TinkrelsViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/journeys/FirstLaunch.h"

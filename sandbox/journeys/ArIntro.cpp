@@ -1,10 +1,10 @@
 #include "sandbox/journeys/ArIntro.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "account/player/IPlayerManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/player/IPlayerManager.h"
 #include "ar/intro/IntroSequenceController.h"
 #include "ar/planes/ARPlaneRenderers.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"

@@ -2,7 +2,7 @@
 #include "ar/moments/ARMomentController.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
 #include "ar/planes/ARPlaneRenderers.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "di/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"

@@ -3,7 +3,7 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconVisuals.h"

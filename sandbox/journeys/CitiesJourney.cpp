@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/scene/Scene.h"
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/tiles/decode/MapTileFeature.h"

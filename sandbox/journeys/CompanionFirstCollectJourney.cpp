@@ -1,7 +1,7 @@
 #include "companions/collection/TinkrelMapCollectionViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "protocol/core/Rpc.h"
 #include "robots/models/CharacterModel.h"

@@ -8,7 +8,7 @@
 #include "companions/group/TinkrelGroupViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/relic/Relic.h"

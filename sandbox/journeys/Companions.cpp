@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/screen/MapViewController.h"
 #include "robots/models/CharacterModel.h"

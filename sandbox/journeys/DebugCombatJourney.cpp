@@ -1,6 +1,6 @@
 #include "account/settings/SettingsViewController.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/combatants/CombatantsManager.h"
-#include "combat/combatants/ICombatant.h"
 #include "combat/playback/CombatActionManager.h"
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "debug/combat/DebugCombatAnimationViewController.h"

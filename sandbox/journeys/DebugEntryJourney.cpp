@@ -1,6 +1,6 @@
 #include "account/settings/SettingsViewController.h"
-#include "ar/vivur/CombinerCombatContext.h"
-#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 #include "debug/entry/DebugEntryViewController.h"
 #include "di/Context.h"

@@ -1,6 +1,6 @@
 #include "account/settings/SettingsViewController.h"
 #include "ar/placement/ARObjectPlacer.h"
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "debug/modelviewer/ModelViewerScreens.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"

@@ -5,7 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
 #include "raid/results/RaidResultsViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"

@@ -1,6 +1,6 @@
 #include "account/settings/SettingsViewController.h"
-#include "core/location/ILocationProvider.h"
-#include "core/util/GeoMath.h"
+#include "core/api/location/ILocationProvider.h"
+#include "core/api/util/GeoMath.h"
 #include "debug/location/VirtualJoystick.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"

@@ -8,7 +8,7 @@
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Telemetry.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 
 namespace Sandbox {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
+#include "raid/api/matchmaking/ILobby.h"
 #include "raid/lobby/RaidLobbyViewController.h"
-#include "raid/matchmaking/ILobby.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/RaidSteps.h"

@@ -5,9 +5,9 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/features/Friends.h"
+#include "social/api/friends/IFriend.h"
 #include "social/friends/FriendListCellRowView.h"
 #include "social/friends/FriendsListViewController.h"
-#include "social/friends/IFriend.h"
 #include "social/hub/SocialViewController.h"
 
 #include <algorithm>

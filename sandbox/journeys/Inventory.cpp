@@ -6,7 +6,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"

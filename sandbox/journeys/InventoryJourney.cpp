@@ -7,7 +7,7 @@
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ResourceDrawerViewController.h"

@@ -1,5 +1,5 @@
-#include "account/notifications/ILocalPushNotificationManager.h"
-#include "account/player/IPlayerManager.h"
+#include "account/api/notifications/ILocalPushNotificationManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "di/Context.h"
 #include "engine/base/Files.h"
 #include "engine/ports/Folders.h"

@@ -1,5 +1,5 @@
+#include "account/api/player/IPlayerManager.h"
 #include "account/news/NewsFeedViewController.h"
-#include "account/player/IPlayerManager.h"
 #include "account/profile/PlayerCodenameRequestViewController.h"
 #include "account/profile/ProfileButton.h"
 #include "account/profile/ProfilePictureSelectViewController.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/TextField.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/ResourceDrawerViewController.h"
 #include "map/screen/MapViewController.h"
 #include "protocol/core/Rpc.h"
@@ -23,8 +23,8 @@
 #include "sandbox/journeys/Returning.h"
 #include "sandbox/server/Server.h"
 #include "signals/InventorySignals.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/menu/MenuViewController.h"
-#include "ui/screens/IUIManager.h"
 
 namespace Sandbox {
 

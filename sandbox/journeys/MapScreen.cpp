@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Pointers.h"
-#include "map/selection/ISelectableObject.h"
-#include "map/selection/SelectableType.h"
+#include "map/api/selection/ISelectableObject.h"
+#include "map/api/selection/SelectableType.h"
 
 #include <array>
 #include <limits>

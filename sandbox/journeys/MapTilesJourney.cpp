@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleArchive.h"

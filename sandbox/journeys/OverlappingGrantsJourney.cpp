@@ -1,4 +1,4 @@
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "inventory/rewards/RewardsSequencer.h"

@@ -1,4 +1,4 @@
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
@@ -9,8 +9,8 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/controls/UIButton.h"
-#include "ui/screens/IUIManager.h"
 
 namespace Sandbox {
 

@@ -1,5 +1,5 @@
-#include "core/plugin/AuthSingleton.h"
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/AuthSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/content/Content.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/scene/Scene.h"

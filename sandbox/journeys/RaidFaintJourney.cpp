@@ -1,4 +1,4 @@
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "combat/views/RemotePlayerActionView.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"

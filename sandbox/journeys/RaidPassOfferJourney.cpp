@@ -1,7 +1,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/item/Item.h"
 #include "sandbox/device/store/PhoneStore.h"
 #include "sandbox/journeys/FirstLaunch.h"

@@ -1,5 +1,5 @@
 #include "di/Context.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/relic/RelicUnlocker.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"

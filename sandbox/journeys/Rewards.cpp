@@ -1,6 +1,6 @@
 #include "sandbox/journeys/Rewards.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/animation/CharacterAnimationController.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "di/Context.h"

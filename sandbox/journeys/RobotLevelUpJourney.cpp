@@ -1,4 +1,4 @@
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/boostcores/CharacterModItemSelectionViewController.h"
 #include "characters/screens/BotItemSlotView.h"
 #include "characters/screens/BotLoadoutViewController.h"

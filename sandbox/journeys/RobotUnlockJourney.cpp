@@ -1,4 +1,4 @@
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotUnlockViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"

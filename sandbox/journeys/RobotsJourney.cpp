@@ -1,5 +1,5 @@
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/buddy/BuddyBotManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "di/Container.h"
 #include "di/Context.h"

@@ -1,5 +1,5 @@
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/buddy/BuddyBot.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/BotFocusedBotInfoCell_V2.h"
 #include "characters/roster/BotsViewController.h"

@@ -1,6 +1,6 @@
+#include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/stream/IArmMessageStream.h"
 #include "ar/net/indicators/ARPeerIndicators.h"
-#include "ar/net/networking/IARNetworkingManager.h"
-#include "ar/net/stream/IArmMessageStream.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/net/sync/ARSynchronizationBarcodeController.h"
 #include "ar/sdk/IARNetworking.h"

@@ -1,6 +1,6 @@
 #include "di/Container.h"
 #include "di/Context.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/iap/IapRpc.h"
 #include "protocol/item/Item.h"
 #include "sandbox/device/store/PhoneStore.h"

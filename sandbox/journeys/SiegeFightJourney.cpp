@@ -1,5 +1,5 @@
 #include "combat/screens/CombatResultsViewController.h"
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/device/DeviceLocation.h"

@@ -2,7 +2,7 @@
 
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/session/CombatSessionManager.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/animation/Animator.h"

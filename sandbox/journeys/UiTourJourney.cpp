@@ -4,7 +4,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/tour/TourLists.h"
 #include "sandbox/tour/TourScreen.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 
 namespace Sandbox {
 

@@ -7,7 +7,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/ServedSettings.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 
 namespace Sandbox {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/bundles/IAssetBundleManager.h"
-#include "assets/contexts/IAssetContext.h"
-#include "assets/contexts/IAssetContextManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "assets/api/contexts/IAssetContext.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "engine/base/Error.h"
 #include "engine/content/Content.h"
 #include "engine/content/bundles/BundleArchive.h"

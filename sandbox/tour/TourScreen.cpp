@@ -5,6 +5,7 @@
 #include "signals/GameStateSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/choice/ChoiceInterfaceView.h"
 #include "ui/dropdowns/UIDropdownView.h"
 #include "ui/kit/UIWindow.h"
@@ -15,7 +16,6 @@
 #include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/progress/ProgressBarUIView.h"
 #include "ui/tabs/UITabsView.h"
-#include "ui/util/ComponentExtensions.h"
 
 #include <numeric>
 

@@ -2,10 +2,10 @@
 
 #include "sandbox/tour/OpenBundles.h"
 
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "assets/api/contexts/IAssetContext.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "assets/archives/AssetGameMasterTemplates.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "assets/contexts/IAssetContext.h"
-#include "assets/contexts/IAssetContextManager.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "companions/TinkrelFactoryImpl.h"
 #include "companions/art/TinkrelPrefabArchives.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/ftue/IFTUEState.h"
-#include "core/scenes/ISceneManager.h"
-#include "core/scenes/ISceneStateManager.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "core/api/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 
 namespace Sandbox {
 

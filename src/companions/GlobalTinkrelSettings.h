@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/IGlobalTinkrelSettings.h"
+#include "companions/api/IGlobalTinkrelSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

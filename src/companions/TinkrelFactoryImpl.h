@@ -1,15 +1,15 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
-#include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelTemplate.h"
+#include "assets/api/archives/IAssetArchive.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "di/Container.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "robots/models/CharacterFactory.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelTemplate.h"
-#include "core/config/FindValue.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/TinkrelTemplate.h"
+#include "core/api/config/FindValue.h"
 
 namespace Tavro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "companions/TinkrelCombatCardDetails.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelTemplate.h"
 
 #include <optional>
 

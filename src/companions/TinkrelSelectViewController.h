@@ -1,8 +1,8 @@
 #pragma once
 
 #include "companions/TinkrelInfo.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"

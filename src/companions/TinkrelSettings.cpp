@@ -1,7 +1,7 @@
 #include "companions/TinkrelSettings.h"
 
-#include "companions/IGlobalTinkrelSettings.h"
-#include "companions/TinkrelTypes.h"
+#include "companions/api/IGlobalTinkrelSettings.h"
+#include "companions/api/TinkrelTypes.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/ui/MenuIcon.h"

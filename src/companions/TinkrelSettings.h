@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/ITinkrelSettings.h"
+#include "companions/api/ITinkrelSettings.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Asset.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #include "companions/VXTinkrelService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"

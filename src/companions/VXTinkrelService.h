@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/ITinkrelService.h"
+#include "companions/api/ITinkrelService.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/IGlobalInventorySettings.h"
+#include "inventory/api/IGlobalInventorySettings.h"
 
 namespace Tavro {
 

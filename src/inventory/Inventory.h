@@ -1,15 +1,15 @@
 #pragma once
 
-#include "account/player/PlayerSocialStats.h"
-#include "account/progression/PlayerProgressionInventoryRecord.h"
-#include "characters/mods/CharacterModItem.h"
-#include "companions/TinkrelInventoryRecord.h"
+#include "account/api/player/PlayerSocialStats.h"
+#include "account/api/progression/PlayerProgressionInventoryRecord.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "companions/api/TinkrelInventoryRecord.h"
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
-#include "inventory/IInventory.h"
-#include "inventory/costs/Cost.h"
+#include "inventory/api/IInventory.h"
+#include "inventory/api/costs/Cost.h"
+#include "inventory/api/records/ResourceRecords.h"
 #include "inventory/records/ItemInventoryRecord.h"
-#include "inventory/records/ResourceRecords.h"
 #include "inventory/relics/RelicResults.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "missions/Mission.h"
@@ -18,8 +18,8 @@
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "signals/TemplateSignals.h"
-#include "social/gifting/GiftItem.h"
-#include "ui/toasts/UIToastType.h"
+#include "social/api/gifting/GiftItem.h"
+#include "ui/api/toasts/UIToastType.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/costs/Cost.h"
+#include "inventory/api/costs/Cost.h"
 #include "protocol/mission/Mission.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/delivery/AssetBundleCacheData.h"
-#include "core/state/GameState.h"
+#include "assets/api/delivery/AssetBundleCacheData.h"
+#include "core/api/state/GameState.h"
 #include "engine/object/Ref.h"
 #include "protocol/asset/Asset.h"
 

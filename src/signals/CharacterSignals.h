@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/loadout/BuddyCharacter.h"
+#include "characters/api/loadout/BuddyCharacter.h"
 #include "protocol/characterloadout/CharacterCombatCardSlotFwd.h"
 #include "protocol/common/CharacterFwd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/notifications/LocalNotification.h"
+#include "account/api/notifications/LocalNotification.h"
 #include "engine/base/Namespaces.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/GameState.h"
+#include "core/api/state/GameState.h"
 
 // Signals about the client's modes.
 

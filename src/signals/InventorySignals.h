@@ -1,8 +1,8 @@
 #pragma once
 
-#include "companions/TinkrelInventoryRecord.h"
-#include "inventory/records/ResourceRecords.h"
-#include "missions/narrative/ContactThreadFwd.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "inventory/api/records/ResourceRecords.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/player/PlayerProgressionFwd.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "characters/loadout/BuddyCharacter.h"
+#include "characters/api/loadout/BuddyCharacter.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
-#include "map/regions/beacons/PlayerMapPatrolSummaryInfo.h"
+#include "map/api/regions/beacons/PlayerMapPatrolSummaryInfo.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 #include "protocol/deployable/DeployableFwd.h"
 #include "protocol/map/MapObjectFwd.h"

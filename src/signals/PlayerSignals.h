@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "engine/base/DateTime.h"
 #include "protocol/player/AvatarFwd.h"
 #include "protocol/player/AvatarRpcFwd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/scenes/Scene.h"
-#include "core/scenes/SceneID.h"
+#include "core/api/scenes/Scene.h"
+#include "core/api/scenes/SceneID.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Ref.h"
-#include "ui/toasts/UIToastType.h"
+#include "ui/api/toasts/UIToastType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "social/SocialSystemInstaller.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "platform/social/core/ClientSettingsService.h"
@@ -8,9 +8,9 @@
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBusInstaller.h"
-#include "signals/SocialSignals.h"
 #include "social/VXSocialService.h"
 #include "social/addressbook/AddressBookService.h"
+#include "social/api/SocialSignals.h"
 #include "social/gifting/GiftingManager.h"
 #include "social/gifting/GiftingSignals.h"
 #include "social/gifting/VXGiftingService.h"

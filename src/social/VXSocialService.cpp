@@ -1,8 +1,8 @@
 #include "social/VXSocialService.h"
 
-#include "account/notifications/InboxNotification.h"
+#include "account/api/notifications/InboxNotification.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/localization/StringExtensions.h"
-#include "core/rpc/IRPCManager.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -14,12 +14,12 @@
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBus.h"
-#include "signals/SocialSignals.h"
+#include "social/api/SocialSignals.h"
+#include "social/api/friends/GetFriendDetailsResult.h"
+#include "social/api/settings/ISocialSettings.h"
 #include "social/friends/Friend.h"
 #include "social/friends/FriendInvite.h"
-#include "social/friends/GetFriendDetailsResult.h"
 #include "social/friends/SocializablePlayer.h"
-#include "social/settings/ISocialSettings.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "foundation/tarrow/Timer.h"
 #include "protocol/platform/PlatformSocialFwd.h"
 #include "signals/ISignalListener.h"
-#include "social/ISocialService.h"
+#include "social/api/ISocialService.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/IGameBootstrapper.h"
+#include "core/api/boot/IGameBootstrapper.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"

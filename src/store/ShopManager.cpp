@@ -1,13 +1,13 @@
 #include "store/ShopManager.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/service/IInventoryService.h"
+#include "inventory/api/service/IInventoryService.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
-#include "signals/ShopSignals.h"
 #include "signals/SignalBus.h"
+#include "store/api/ShopSignals.h"
 #include "store/iap/IapManagerComponent.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "store/IShopManager.h"
+#include "store/api/IShopManager.h"
 #include "store/iap/IapTypes.h"
 
 #include <functional>

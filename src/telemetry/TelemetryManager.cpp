@@ -7,7 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
-#include "telemetry/ITelemetryTemplate.h"
+#include "telemetry/api/ITelemetryTemplate.h"
 
 #include <charconv>
 #include <limits>

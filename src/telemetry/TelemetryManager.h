@@ -6,7 +6,7 @@
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SceneSignals.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "telemetry/TelemetryPlatformInformation.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "platform/plugin/IDeviceManager.h"

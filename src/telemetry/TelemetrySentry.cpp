@@ -1,7 +1,7 @@
 #include "telemetry/TelemetrySentry.h"
 
+#include "core/api/rpc/ServerTime.h"
 #include "core/options/BuildNumber.h"
-#include "core/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 

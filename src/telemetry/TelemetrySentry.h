@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telemetry/ITelemetrySentry.h"
+#include "telemetry/api/ITelemetrySentry.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "telemetry/ITelemetryTemplate.h"
+#include "telemetry/api/ITelemetryTemplate.h"
 
 namespace Tavro {
 

@@ -1,8 +1,8 @@
 #include "telemetry/VXTelemetryService.h"
 
+#include "core/api/plugin/AuthSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "core/options/GameOptions.h"
-#include "core/plugin/AuthSingleton.h"
-#include "core/plugin/PluginSingleton.h"
 #include "engine/base/Files.h"
 #include "engine/ports/Folders.h"
 #include "engine/ports/SystemInfo.h"

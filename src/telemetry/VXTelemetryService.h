@@ -6,7 +6,7 @@
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
-#include "telemetry/ITelemetryService.h"
+#include "telemetry/api/ITelemetryService.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "protocol/tutorial/TutorialRpc.h"
 
 #include <gtest/gtest.h>

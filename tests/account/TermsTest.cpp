@@ -1,4 +1,4 @@
-#include "account/player/IPlayerService.h"
+#include "account/api/player/IPlayerService.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "core/localization/LocalizationManager.h"

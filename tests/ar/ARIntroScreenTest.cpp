@@ -1,5 +1,5 @@
+#include "ar/api/ARSignals.h"
 #include "ar/intro/AldricARBootstrapViewController.h"
-#include "signals/ARSignals.h"
 #include "tests/ui/StageTest.h"
 
 namespace Tavro {

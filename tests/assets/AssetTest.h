@@ -1,11 +1,11 @@
 #pragma once
 
 #include "assets/AssetDeliveryInstaller.h"
-#include "assets/bundles/AssetBundle.h"
+#include "assets/api/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/contexts/AssetContextInstaller.h"
 #include "assets/delivery/VXAssetBundleService.h"
-#include "core/localization/ILocalizationManager.h"
+#include "core/api/localization/ILocalizationManager.h"
 #include "engine/content/bundles/BundlePacker.h"
 #include "sandbox/server/assets/BundleShelf.h"
 #include "signals/UISignals.h"

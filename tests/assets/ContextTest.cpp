@@ -1,7 +1,7 @@
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "assets/contexts/AssetContextBase.h"
 #include "assets/contexts/AssetContextManager.h"
 #include "assets/contexts/AssetContextWithGMTBundleBase.h"
-#include "assets/contexts/IAssetContextManager.h"
 #include "assets/contexts/PreloadableAssetBundleConfig.h"
 #include "engine/graphics/Sprite.h"
 #include "tests/assets/AssetTest.h"

@@ -1,5 +1,5 @@
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/AssetBundleDependencyGraph.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/AssetBundleDependencyGraph.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

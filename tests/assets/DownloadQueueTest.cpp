@@ -1,4 +1,4 @@
-#include "assets/delivery/AssetBundleDownloadQueue.h"
+#include "assets/api/delivery/AssetBundleDownloadQueue.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

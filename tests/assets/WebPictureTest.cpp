@@ -1,4 +1,4 @@
-#include "assets/web/WebPictureDownload.h"
+#include "assets/api/web/WebPictureDownload.h"
 
 #include "engine/graphics/Png.h"
 #include "tests/support/SandboxTest.h"

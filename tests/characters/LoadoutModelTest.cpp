@@ -1,5 +1,5 @@
-#include "characters/mods/CharacterModItem.h"
-#include "core/rpc/ServerTime.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "core/api/rpc/ServerTime.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "robots/loadout/CharacterLoadout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "account/api/progression/PlayerProgressionInventoryRecord.h"
 #include "account/player/PlayerGameMasterTemplates.h"
-#include "account/progression/PlayerProgressionInventoryRecord.h"
 #include "account/progression/PlayerProgressionManager.h"
 #include "account/progression/VXProgressionService.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
@@ -14,9 +14,9 @@
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
-#include "signals/ShopSignals.h"
 #include "signals/StringTemplateSignals.h"
 #include "signals/TemplateSignals.h"
+#include "store/api/ShopSignals.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
 

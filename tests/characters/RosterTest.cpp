@@ -12,7 +12,7 @@
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "characters/templates/CharacterModItemTemplates.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "missions/chat/ContactViews.h"
 #include "missions/narrative/ContactDataDetails.h"

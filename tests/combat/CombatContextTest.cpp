@@ -4,7 +4,7 @@
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/patrol/Patrol.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Tavro {

@@ -1,11 +1,11 @@
+#include "combat/api/CombatSignals.h"
+#include "combat/api/core/CombatStatusEffect.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/core/CombatRewards.h"
-#include "combat/core/CombatStatusEffect.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/raid/Raid.h"
 #include "protocol/tutorial/Tutorial.h"
-#include "signals/CombatSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "combat/service/ICombatService.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/service/ICombatService.h"
 #include "combat/service/VXCombatService.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
-#include "signals/CombatSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
+#include "combat/api/CombatSignals.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatHistoryLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/SignalTest.h"
 

@@ -1,10 +1,10 @@
+#include "combat/api/CombatantSignals.h"
 #include "combat/archives/CombatInfoToastAssetArchive.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "engine/content/Content.h"
-#include "signals/CombatantSignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 

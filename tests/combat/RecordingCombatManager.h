@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/core/ICombatManager.h"
+#include "combat/api/core/ICombatManager.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/emotes/EmoteLogEntry.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
 
 namespace Tavro {
 

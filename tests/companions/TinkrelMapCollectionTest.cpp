@@ -8,7 +8,7 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "core/stringtemplates/DynamicStringTemplateManager.h"
 #include "core/stringtemplates/VXDynamicStringTemplateService.h"
-#include "inventory/relics/IClientRelicSpawnTemplates.h"
+#include "inventory/api/relics/IClientRelicSpawnTemplates.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "sandbox/server/Faults.h"

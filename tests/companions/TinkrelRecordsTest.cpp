@@ -1,6 +1,6 @@
 #include "companions/GlobalTinkrelSettings.h"
 #include "companions/TinkrelSettings.h"
-#include "companions/TinkrelTypes.h"
+#include "companions/api/TinkrelTypes.h"
 #include "engine/content/Content.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
 #include "tests/support/ContainerTest.h"

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/text/Label.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
-#include "store/IShopManager.h"
+#include "store/api/IShopManager.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "ui/controls/UIButton.h"
 

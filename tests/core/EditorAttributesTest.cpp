@@ -1,6 +1,6 @@
+#include "core/api/scenes/Scene.h"
 #include "core/boot/SplashScreenViewController.h"
 #include "core/location/CompassHandler.h"
-#include "core/scenes/Scene.h"
 #include "foundation/tarrow/editor/Attributes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
-#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"
 #include "debug/entry/FakeInventorySelectionViewController.h"

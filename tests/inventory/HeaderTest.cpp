@@ -5,8 +5,8 @@
 #include "protocol/common/CorvaneResources.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/content/Authored.h"
-#include "signals/ShopSignals.h"
 #include "signals/TemplateSignals.h"
+#include "store/api/ShopSignals.h"
 #include "tests/inventory/InventoryFixture.h"
 #include "ui/kit/UITextView.h"
 

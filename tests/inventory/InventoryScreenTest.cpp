@@ -1,7 +1,7 @@
 #include "characters/boostcores/BoostCoreRedDotConditionProvider.h"
 #include "characters/templates/CharacterModItemTemplates.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
-#include "core/rpc/IRPCManager.h"
 #include "inventory/InventorySettings.h"
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/InventoryViewController.h"

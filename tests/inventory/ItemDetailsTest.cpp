@@ -1,6 +1,6 @@
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/rpc/IRPCManager.h"
 #include "engine/scene/Scene.h"
 #include "inventory/Inventory.h"
 #include "inventory/items/ItemGameMasterTemplates.h"

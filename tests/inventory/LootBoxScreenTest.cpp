@@ -1,4 +1,4 @@
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "core/device/HapticManager.h"
 #include "core/rendering/LightingManager.h"
 #include "core/scheduling/CoroutineRunner.h"

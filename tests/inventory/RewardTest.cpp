@@ -1,7 +1,7 @@
 #include "inventory/rewards/Reward.h"
-#include "characters/mods/CharacterModItem.h"
+#include "characters/api/mods/CharacterModItem.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 #include "tests/inventory/LocalizedTest.h"
 #include "tests/support/RewardTemplates.h"
 

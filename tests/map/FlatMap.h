@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 #include "sandbox/server/features/Episodes.h"
-#include "core/rpc/IRPCManager.h"
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/IRPCManager.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
+#include "missions/api/MissionSignals.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/episodes/EpisodeData.h"
 #include "missions/episodes/EpisodeService.h"
 #include "missions/episodes/EpisodesManager.h"
 #include "protocol/episode/EpisodeRpc.h"
-#include "signals/MissionSignals.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
 #include "missions/screens/MissionViews.h"
 #include "engine/ui/draw/Image.h"
+#include "missions/api/MissionSignals.h"
 #include "missions/chat/ChatBubbleCells.h"
 #include "protocol/mission/Mission.h"
-#include "signals/MissionSignals.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 

@@ -3,9 +3,9 @@
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/social/Notification.h"
-#include "raid/emotes/EmoteLogEntry.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 #include "raid/matchmaking/LobbyFriend.h"
-#include "raid/matchmaking/LobbyPlayer.h"
 #include "tests/raid/RaidTest.h"
 
 namespace Tavro {

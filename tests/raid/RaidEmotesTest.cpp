@@ -2,7 +2,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/emote/Emote.h"
-#include "raid/emotes/EmoteLogEntry.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
 #include "raid/emotes/EmoteUIView.h"
 #include "tests/support/ContainerTest.h"
 

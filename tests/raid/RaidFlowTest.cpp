@@ -1,4 +1,4 @@
-#include "combat/service/CombatServiceResults.h"
+#include "combat/api/service/CombatServiceResults.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/raid/RaidRpc.h"

@@ -1,8 +1,8 @@
 #include "account/agegate/FTUEAgeGateViewController.h"
 #include "account/signin/AuthenticationViewController.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
+#include "core/api/state/IGameStateManager.h"
 #include "core/options/GameOptions.h"
-#include "core/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
@@ -21,7 +21,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/ServedSettings.h"
 #include "startup/GameBootstrapper.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 #include "tests/support/EngineTest.h"
 #include "ui/controls/UIButton.h"
 

@@ -1,5 +1,5 @@
-#include "core/rpc/ServerTime.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "core/api/rpc/ServerTime.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/info/MapRegionSocialActivityManager.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"

@@ -1,5 +1,5 @@
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
-#include "core/rpc/ServerTime.h"
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "core/api/rpc/ServerTime.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavro {

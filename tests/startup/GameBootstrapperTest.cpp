@@ -1,6 +1,6 @@
 #include "startup/GameBootstrapper.h"
-#include "core/scenes/ISceneManager.h"
-#include "core/state/GameState.h"
+#include "core/api/scenes/ISceneManager.h"
+#include "core/api/state/GameState.h"
 
 #include <gtest/gtest.h>
 

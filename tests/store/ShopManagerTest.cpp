@@ -4,7 +4,7 @@
 #include "protocol/platform/PlatformGameAction.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/PlayerSignals.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 #include "tests/support/PlatformLog.h"
 #include "tests/support/RPCTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/IFTUEState.h"
+#include "account/api/ftue/IFTUEState.h"
 
 namespace Tavro {
 

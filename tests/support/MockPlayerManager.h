@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 
 #include <gmock/gmock.h>
 

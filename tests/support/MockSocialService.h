@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/notifications/InboxNotification.h"
-#include "social/ISocialService.h"
-#include "social/gifting/IGiftingManager.h"
+#include "account/api/notifications/InboxNotification.h"
+#include "social/api/ISocialService.h"
+#include "social/api/gifting/IGiftingManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "missions/MissionDetails.h"
+#include "missions/api/streaks/IStreaksManager.h"
 #include "missions/streaks/GetStreaksResult.h"
-#include "missions/streaks/IStreaksManager.h"
 
 #include <gmock/gmock.h>
 

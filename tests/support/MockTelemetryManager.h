@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "assets/contexts/IAssetContextManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/rpc/NetworkingSystemInstaller.h"
 #include "engine/content/Content.h"
 #include "signals/RPCSignals.h"

@@ -4,7 +4,7 @@
 #include "account/progression/AvatarPortraitTemplates.h"
 #include "ar/vivur/CombinerCombatStationTemplates.h"
 #include "characters/templates/CharacterModItemTemplates.h"
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 

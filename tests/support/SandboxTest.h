@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "platform/plugin/auth/IAuthManager.h"
 #include "platform/plugin/rpc/IRpcManager.h"
 #include "protocol/platform/PlatformGameAction.h"

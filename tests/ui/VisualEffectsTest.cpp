@@ -4,12 +4,12 @@
 #include "engine/ui/layout/AspectFitter.h"
 #include "sandbox/content/DefaultViews.h"
 #include "tests/engine/ui/UiTest.h"
+#include "ui/api/util/ColorExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/DebugImageBounce.h"
 #include "ui/images/RawImageView.h"
 #include "ui/images/ThumbnailHandler.h"
 #include "ui/kit/UITextView.h"
-#include "ui/util/ColorExtensions.h"
 #include "ui/views/CountUIView.h"
 
 namespace Tavro {

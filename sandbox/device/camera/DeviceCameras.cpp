@@ -2,7 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "sandbox/device/Device.h"
-#include "social/friends/camera/IDeviceCameras.h"
+#include "social/api/friends/camera/IDeviceCameras.h"
 
 namespace Sandbox {
 

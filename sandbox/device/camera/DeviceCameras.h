@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/friends/camera/IDeviceCameras.h"
+#include "social/api/friends/camera/IDeviceCameras.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/IAudioMiddleware.h"
+#include "core/api/audio/IAudioMiddleware.h"
 
 #include <map>
 

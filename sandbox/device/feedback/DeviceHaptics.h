@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/device/IHaptics.h"
+#include "core/api/device/IHaptics.h"
 
 #include <vector>
 

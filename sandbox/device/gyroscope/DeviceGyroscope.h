@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/sync/IGyroscope.h"
+#include "ar/api/net/sync/IGyroscope.h"
 
 namespace Sandbox {
 

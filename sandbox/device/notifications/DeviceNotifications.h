@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/notifications/INotificationCenter.h"
+#include "account/api/notifications/INotificationCenter.h"
 #include "sandbox/device/DeviceStorage.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "sandbox/device/push/DevicePush.h"
 
-#include "core/plugin/FirebaseConfig.h"
+#include "core/api/plugin/FirebaseConfig.h"
 #include "engine/runtime/Workers.h"
 #include "sandbox/device/Device.h"
 

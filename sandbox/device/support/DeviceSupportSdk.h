@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/support/IHelpshiftSdk.h"
+#include "core/api/support/IHelpshiftSdk.h"
 
 namespace Sandbox {
 

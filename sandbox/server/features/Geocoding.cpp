@@ -2,7 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
-#include "map/geocoding/GoogleMapsHelpers.h"
+#include "map/api/geocoding/GoogleMapsHelpers.h"
 #include "sandbox/server/Server.h"
 
 #include <random>

@@ -1,6 +1,6 @@
 #include "sandbox/server/features/MapObjects.h"
 
-#include "core/util/GeoMath.h"
+#include "core/api/util/GeoMath.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "sandbox/server/Server.h"

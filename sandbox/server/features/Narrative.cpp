@@ -1,6 +1,6 @@
 #include "sandbox/server/features/Narrative.h"
 
-#include "core/util/GeoMath.h"
+#include "core/api/util/GeoMath.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/contact/ContactRpc.h"
 #include "protocol/core/Rpc.h"

@@ -1,6 +1,6 @@
 #include "sandbox/server/features/Regions.h"
 
-#include "core/util/GeoMath.h"
+#include "core/api/util/GeoMath.h"
 #include "engine/graphics/Png.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"

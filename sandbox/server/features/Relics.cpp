@@ -1,6 +1,6 @@
 #include "sandbox/server/features/Relics.h"
 
-#include "core/util/GeoMath.h"
+#include "core/api/util/GeoMath.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/relic/RelicRpc.h"

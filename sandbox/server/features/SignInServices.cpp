@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "platform/accounts/auth/AuthSettings.h"
 #include "sandbox/device/accounts/Tokens.h"

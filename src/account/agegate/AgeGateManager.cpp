@@ -2,8 +2,8 @@
 
 #include "account/agegate/FTUEAgeGateViewController.h"
 #include "account/signin/VeltrixKidsAuthenticationViewController.h"
+#include "core/api/state/IGameStateManager.h"
 #include "core/boot/IntroVideo.h"
-#include "core/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
 #include "ui/screens/UIWindow.h"

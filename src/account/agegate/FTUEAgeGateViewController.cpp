@@ -1,6 +1,6 @@
 #include "account/agegate/FTUEAgeGateViewController.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"

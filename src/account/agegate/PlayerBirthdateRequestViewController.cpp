@@ -1,22 +1,22 @@
 #include "account/agegate/PlayerBirthdateRequestViewController.h"
 
-#include "account/player/IPlayerManager.h"
-#include "characters/models/ICharacterModelSettings.h"
-#include "core/rpc/ServerTime.h"
+#include "account/api/player/IPlayerManager.h"
+#include "characters/api/models/ICharacterModelSettings.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/TextField.h"
-#include "missions/narrative/NarrativeStoryCommand.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "protocol/common/Character.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterModel.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBus.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/halvorn/Halvorn.h"
-#include "ui/util/ComponentExtensions.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "account/messages/PushTokenManager.h"
 
-#include "core/plugin/FirebaseConfig.h"
+#include "core/api/plugin/FirebaseConfig.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

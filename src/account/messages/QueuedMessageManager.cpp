@@ -1,12 +1,12 @@
 #include "account/messages/QueuedMessageManager.h"
 
-#include "account/ftue/IFTUEState.h"
-#include "core/scenes/ISceneManager.h"
-#include "core/scenes/ISceneStateManager.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "core/api/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 
 #include <algorithm>
 #include <limits>

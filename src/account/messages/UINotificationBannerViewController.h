@@ -1,9 +1,9 @@
 #pragma once
 
 #include "account/messages/QueuedMessageManager.h"
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "engine/math/Color.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/news/INewsArticle.h"
+#include "account/api/news/INewsArticle.h"
 #include "protocol/Protos.h"
 #include "protocol/news/News.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/news/INewsArticle.h"
+#include "account/api/NewsSignals.h"
+#include "account/api/news/INewsArticle.h"
 #include "signals/ISignalListener.h"
-#include "signals/NewsSignals.h"
 #include "ui/kit/UIView.h"
 
 namespace Engine {

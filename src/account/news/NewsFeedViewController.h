@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/news/INewsManager.h"
+#include "account/api/news/INewsManager.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"

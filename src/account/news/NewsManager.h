@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/news/INewsManager.h"
+#include "account/api/news/INewsManager.h"
 #include "account/news/NewsArticle.h"
 #include "engine/base/DateTime.h"
 #include "engine/routine/Task.h"

@@ -1,11 +1,11 @@
 #include "account/news/NewsSystemInstaller.h"
 
+#include "account/api/NewsSignals.h"
 #include "account/news/NewsManager.h"
 #include "account/news/NewsSettings.h"
 #include "account/news/VXNewsService.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/NewsSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

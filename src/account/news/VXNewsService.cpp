@@ -1,7 +1,7 @@
 #include "account/news/VXNewsService.h"
-#include "account/news/NewsResults.h"
+#include "account/api/news/NewsResults.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/news/INewsService.h"
+#include "account/api/news/INewsService.h"
 
 namespace Tavro {
 

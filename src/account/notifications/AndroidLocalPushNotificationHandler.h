@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/notifications/ILocalPushNotificationHandler.h"
-#include "account/notifications/INotificationCenter.h"
+#include "account/api/notifications/ILocalPushNotificationHandler.h"
+#include "account/api/notifications/INotificationCenter.h"
 #include "account/notifications/LocalPushNotifications.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"

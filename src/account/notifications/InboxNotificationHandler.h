@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/notifications/InboxNotification.h"
+#include "account/api/notifications/InboxNotification.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/notifications/LocalNotification.h"
+#include "account/api/notifications/LocalNotification.h"
 #include "engine/scene/Asset.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "account/notifications/LocalPushNotificationManager.h"
 
-#include "account/notifications/ILocalPushNotificationHandler.h"
+#include "account/api/notifications/ILocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "engine/base/Log.h"

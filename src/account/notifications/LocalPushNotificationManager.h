@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/notifications/ILocalPushNotificationManager.h"
+#include "account/api/notifications/ILocalPushNotificationManager.h"
 #include "di/Lifecycle.h"
 #include "signals/ISignalListener.h"
 

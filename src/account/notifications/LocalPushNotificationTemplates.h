@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/notifications/ILocalPushNotificationTemplates.h"
-#include "account/notifications/LocalPushNotificationTemplate.h"
+#include "account/api/notifications/ILocalPushNotificationTemplates.h"
+#include "account/api/notifications/LocalPushNotificationTemplate.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/StoredFile.h"
+#include "core/api/storage/StoredFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Callback.h"

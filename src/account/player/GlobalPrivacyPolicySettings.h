@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/IGlobalPrivacyPolicySettings.h"
+#include "account/api/player/IGlobalPrivacyPolicySettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

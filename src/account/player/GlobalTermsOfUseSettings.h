@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/IGlobalTermsOfUseSettings.h"
+#include "account/api/player/IGlobalTermsOfUseSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/player/IPlayerGameMasterTemplates.h"
-#include "core/config/FindValue.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
+#include "core/api/config/FindValue.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

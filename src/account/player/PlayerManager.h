@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/player/IPlayerManager.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/common/CorvaneInventoryFwd.h"

@@ -1,6 +1,6 @@
 #include "account/player/PlayerMapPatrolInfo.h"
 
-#include "core/util/TimeUtility.h"
+#include "core/api/util/TimeUtility.h"
 #include "signals/PlayerSignals.h"
 
 namespace Tavro {

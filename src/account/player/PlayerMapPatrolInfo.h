@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/beacons/IPlayerMapPatrolInfo.h"
+#include "map/api/regions/beacons/IPlayerMapPatrolInfo.h"
 #include "protocol/Protos.h"
 #include "protocol/pacewell/ClientPacewell.h"
 #include "protocol/player/PlayerMapPatrol.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/PlayerResultsFwd.h"
+#include "account/api/player/PlayerResultsFwd.h"
 #include "protocol/Protos.h"
 #include "protocol/player/AvatarRpc.h"
 #include "protocol/player/PlayerMapPatrolRpc.h"

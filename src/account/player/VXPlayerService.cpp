@@ -1,10 +1,10 @@
 #include "account/player/VXPlayerService.h"
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/progression/PlayerSummary.h"
 #include "account/player/PlayerResults.h"
-#include "account/progression/PlayerSummary.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/options/BuildInfo.h"
-#include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/player/PlayerGlobalSummaryRpc.h"

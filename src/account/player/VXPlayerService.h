@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/IPlayerService.h"
+#include "account/api/player/IPlayerService.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "account/profile/PlayerProfileViewController.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "social/friends/FriendsListViewController.h"
 #include "ui/kit/UITextView.h"

@@ -5,7 +5,7 @@
 #include "protocol/player/AvatarFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
-#include "signals/SocialSignals.h"
+#include "social/api/SocialSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

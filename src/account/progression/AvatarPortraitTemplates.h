@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/IAvatarPortraitTemplates.h"
+#include "account/api/progression/IAvatarPortraitTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -1,7 +1,7 @@
 #include "account/progression/PlayerLevelUpViewController.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"

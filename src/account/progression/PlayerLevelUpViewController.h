@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/progression/LevelUpResult.h"
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "ui/screens/UIViewController.h"
 

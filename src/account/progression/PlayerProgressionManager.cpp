@@ -1,12 +1,12 @@
 #include "account/progression/PlayerProgressionManager.h"
 
-#include "account/progression/IProgressionService.h"
+#include "account/api/progression/IProgressionService.h"
 #include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
-#include "characters/templates/CharacterLoadoutTemplate.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "account/progression/PlayerProgressionInventoryRecord.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/PlayerProgressionInventoryRecord.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

@@ -1,10 +1,10 @@
 #include "account/progression/ProgressionMonitorViewController.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/IRewardsSequencer.h"
-#include "ui/screens/IUIManager.h"
+#include "inventory/api/rewards/IRewardsSequencer.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/screens/UIWindow.h"
 
 #include <algorithm>

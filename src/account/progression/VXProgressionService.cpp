@@ -2,7 +2,7 @@
 
 #include "account/progression/LevelUpResult.h"
 #include "account/progression/LevelUpTrackResult.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/IProgressionService.h"
+#include "account/api/progression/IProgressionService.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/IXpAcceleratorTemplates.h"
+#include "account/api/progression/IXpAcceleratorTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

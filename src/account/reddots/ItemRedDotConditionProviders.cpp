@@ -1,8 +1,8 @@
 #include "account/reddots/ItemRedDotConditionProviders.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/records/ItemInventoryRecord.h"
 
 namespace Tavro {

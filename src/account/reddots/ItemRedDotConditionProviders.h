@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/items/ItemData.h"
 #include "ui/views/UIRedDotView.h"

@@ -1,7 +1,7 @@
 #include "account/safety/SafetyReminderManager.h"
 
-#include "account/ftue/IFTUEState.h"
-#include "account/player/IPlayerService.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "account/api/player/IPlayerService.h"
 #include "account/safety/SafetyReminderViewController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/PlayerSignals.h"

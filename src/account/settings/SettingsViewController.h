@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenes/SceneID.h"
+#include "core/api/scenes/SceneID.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
 #include "ui/screens/UIViewController.h"

@@ -1,10 +1,10 @@
 #include "account/signin/AuthenticationViewController.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/signin/IAuthenticationService.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/signin/IAuthenticationService.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/signin/VeltrixKidsAuthenticationViewController.h"
-#include "core/boot/IGameBootstrapper.h"
+#include "core/api/boot/IGameBootstrapper.h"
 #include "engine/ports/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"

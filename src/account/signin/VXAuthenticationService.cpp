@@ -1,7 +1,7 @@
 #include "account/signin/VXAuthenticationService.h"
 
-#include "core/plugin/AuthSingleton.h"
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/AuthSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "core/rpc/EndpointURL.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/signin/IAuthenticationService.h"
+#include "account/api/signin/IAuthenticationService.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

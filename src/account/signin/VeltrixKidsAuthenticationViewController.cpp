@@ -1,9 +1,9 @@
 #include "account/signin/VeltrixKidsAuthenticationViewController.h"
 
-#include "account/signin/IAuthenticationService.h"
+#include "account/api/signin/IAuthenticationService.h"
 #include "account/signin/WebViewObject.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "core/localization/StringExtensions.h"
-#include "core/plugin/PluginSingleton.h"
 #include "engine/base/Text.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/signin/IEmbeddedWebView.h"
+#include "account/api/signin/IEmbeddedWebView.h"
 #include "engine/scene/Component.h"
 
 namespace Tavro {

@@ -1,9 +1,9 @@
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/player/IPlayerService.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/player/IPlayerService.h"
 #include "account/terms/PrivacyAndTOSViewController.h"
-#include "core/localization/ILocalizationManager.h"
+#include "core/api/localization/ILocalizationManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/sample/PrivacypolicyRpc.h"
 #include "protocol/termsofuse/TermsOfUseRpc.h"

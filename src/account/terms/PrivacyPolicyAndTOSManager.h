@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/PlayerPreferences.h"
+#include "account/api/player/PlayerPreferences.h"
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
 #include "engine/routine/Task.h"

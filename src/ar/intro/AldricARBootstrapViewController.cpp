@@ -1,6 +1,6 @@
 #include "ar/intro/AldricARBootstrapViewController.h"
 
-#include "account/ftue/IFTUEState.h"
+#include "account/api/ftue/IFTUEState.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/draw/Image.h"

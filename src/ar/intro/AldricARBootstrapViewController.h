@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
 #include "engine/math/Curve.h"
 #include "engine/routine/Routine.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"

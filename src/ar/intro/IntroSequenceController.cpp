@@ -1,7 +1,7 @@
 #include "ar/intro/IntroSequenceController.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "account/player/IPlayerManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/player/IPlayerManager.h"
 #include "ar/session/ARCameraController.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/animation/Animator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
 #include "engine/scene/Component.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ar/moments/ARMomentDebugViewControllers.h"
 
-#include "ar/moments/IARMomentSystemService.h"
-#include "ar/placement/IARHitTestController.h"
+#include "ar/api/moments/IARMomentSystemService.h"
+#include "ar/api/placement/IARHitTestController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/controls/UIButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signals/ARSignals.h"
+#include "ar/api/ARSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
 #include "di/Installer.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"
 #include "protocol/armoment/ArMomentFwd.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 
 namespace Tavro {

@@ -1,11 +1,11 @@
 #include "ar/moments/ARMomentSystemService.h"
 
 #include "ar/ARSignals.h"
-#include "core/state/IGameStateManager.h"
+#include "ar/api/ARSignals.h"
+#include "core/api/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/armoment/ArMoment.h"
-#include "signals/ARSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

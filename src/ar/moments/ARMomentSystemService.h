@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/moments/IARMomentSystemService.h"
+#include "ar/api/moments/IARMomentSystemService.h"
 #include "di/Installer.h"
 #include "di/Lifecycle.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/moments/IClientArMomentTemplates.h"
+#include "ar/api/moments/IClientArMomentTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

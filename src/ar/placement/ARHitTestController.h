@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ar/placement/IARHitTestController.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/placement/IARHitTestController.h"
 #include "ar/sdk/ARTypes.h"
 #include "engine/scene/Component.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>

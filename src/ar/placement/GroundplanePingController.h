@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
+#include "ar/api/CombinerSignals.h"
 #include "ar/sdk/IARSession.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "signals/ARSignals.h"
-#include "signals/CombinerSignals.h"
 #include "signals/ISignalListener.h"
 
 namespace Engine {

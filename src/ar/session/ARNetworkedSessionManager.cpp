@@ -1,6 +1,6 @@
 #include "ar/session/ARNetworkedSessionManager.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/vivur/VivurCombatSignals.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/api/session/IARSessionManager.h"
 #include "ar/sdk/ARTypes.h"
-#include "ar/session/IARSessionManager.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

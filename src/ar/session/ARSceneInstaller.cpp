@@ -1,11 +1,11 @@
 #include "ar/session/ARSceneInstaller.h"
 
+#include "ar/api/ARSignals.h"
 #include "ar/placement/ARHitTestController.h"
 #include "di/Container.h"
 #include "engine/base/Enum.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/ARSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ar/ARSignals.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/session/IARSessionManager.h"
 #include "ar/sdk/ARTypes.h"
-#include "ar/session/IARSessionManager.h"
 #include "engine/scene/Component.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/SceneSignals.h"
 

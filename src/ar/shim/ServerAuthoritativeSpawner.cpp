@@ -1,7 +1,7 @@
 #include "ar/shim/ServerAuthoritativeSpawner.h"
 
+#include "ar/api/net/stream/IArmMessageStream.h"
 #include "ar/net/serialization/GlobalSerializer.h"
-#include "ar/net/stream/IArmMessageStream.h"
 #include "ar/shim/ShimProtoSerializers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -1,12 +1,12 @@
 #include "ar/vivur/CombinerAnalytics.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/MapUtility.h"
+#include "map/api/space/MapUtility.h"
 #include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {

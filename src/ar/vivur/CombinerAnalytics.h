@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
 #include "di/Factory.h"
 #include "engine/base/DateTime.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,7 @@
 #include "ar/vivur/CombinerCombatCharacterStats.h"
 
 #include "ar/vivur/VivurCombatPlayerAction.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 

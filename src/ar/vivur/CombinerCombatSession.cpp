@@ -1,15 +1,15 @@
 #include "ar/vivur/CombinerCombatSession.h"
 
-#include "account/player/IPlayerManager.h"
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "account/api/player/IPlayerManager.h"
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "ar/api/vivur/VivurTime.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "ar/vivur/VivurTime.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

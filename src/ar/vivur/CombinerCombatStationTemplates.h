@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/ICombinerCombatStationTemplates.h"
+#include "ar/api/vivur/ICombinerCombatStationTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientVivurGameMasterTemplates.h"
 

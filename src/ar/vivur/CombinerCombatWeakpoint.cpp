@@ -1,8 +1,8 @@
 #include "ar/vivur/CombinerCombatWeakpoint.h"
 
+#include "ar/api/vivur/VivurTime.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "ar/vivur/VivurTime.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBus.h"

@@ -1,14 +1,14 @@
 #include "ar/vivur/CombinerGameStates.h"
 
-#include "ar/placement/IARHitTestController.h"
+#include "ar/api/placement/IARHitTestController.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatResults.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/hud/CombinerCombatViewController.h"
 #include "ar/vivur/screens/CombinerCombatTurretPlacementViewController.h"
 #include "ar/vivur/screens/CombinerResultsViewController.h"
 #include "ar/vivur/space/ARGroundPlaneInput.h"
-#include "core/state/GameState.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/GameState.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/screens/UIWindow.h"
 

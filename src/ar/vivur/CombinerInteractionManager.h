@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ar/api/vivur/VivurCombatPlayerMovement.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
-#include "ar/vivur/VivurCombatPlayerMovement.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "foundation/tarrow/Timer.h"

@@ -1,13 +1,13 @@
 #include "ar/vivur/CombinerMainGameView.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/beacon/CombinerBeaconController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "signals/ARSignals.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

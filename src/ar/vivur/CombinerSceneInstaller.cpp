@@ -1,6 +1,8 @@
 #include "ar/vivur/CombinerSceneInstaller.h"
 
-#include "ar/vivur/CombinerCombatTurretAimUpdate.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/vivur/CombinerCombatTurretAimUpdate.h"
 #include "ar/vivur/CombinerGameStates.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/CombinerMainGameView.h"
@@ -28,8 +30,6 @@
 #include "combat/effects/PrefabFactory.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/ARSignals.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "ui/screens/UIWindow.h"
 

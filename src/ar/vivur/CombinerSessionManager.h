@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "signals/ISignalListener.h"

@@ -1,18 +1,18 @@
 #include "ar/vivur/CombinerSystemInstaller.h"
 
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/CombinerAnalytics.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/CombinerSessionManager.h"
 #include "ar/vivur/LatencyCalculator.h"
 #include "ar/vivur/VXCombinerCombatService.h"
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/CharacterSignals.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "ar/vivur/OrmekObjectInfos.h"
 
-#include "ar/vivur/VivurTime.h"
-#include "core/rpc/ServerTime.h"
+#include "ar/api/vivur/VivurTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "protocol/platform/ShimCommon.h"
 
 namespace Tavro {

@@ -1,9 +1,9 @@
 #include "ar/vivur/SinglePlayerCombinerCombatService.h"
 
-#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
 #include "ar/vivur/CombinerCombatResults.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/ICombinerCombatService.h"
+#include "ar/api/vivur/ICombinerCombatService.h"
 #include "protocol/Protos.h"
 #include "protocol/vivur/Vivur.h"
 

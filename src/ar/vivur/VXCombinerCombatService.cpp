@@ -1,20 +1,20 @@
 #include "ar/vivur/VXCombinerCombatService.h"
 
+#include "ar/api/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
+#include "ar/api/vivur/VivurCombatPlayerMovement.h"
 #include "ar/vivur/CombinerAnalytics.h"
-#include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/CombinerCombatResults.h"
-#include "ar/vivur/IVivurCombatCharacterTemplates.h"
 #include "ar/vivur/LatencyCalculator.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
-#include "ar/vivur/VivurCombatPlayerMovement.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/rpc/VXTimeService.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "inventory/rewards/LootProtoExtensions.h"
-#include "map/space/MapUtility.h"
+#include "map/api/space/MapUtility.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/ICombinerCombatService.h"
+#include "ar/api/vivur/ICombinerCombatService.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

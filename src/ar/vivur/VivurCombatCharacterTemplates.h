@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/IVivurCombatCharacterTemplates.h"
+#include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientVivurGameMasterTemplates.h"
 

@@ -1,7 +1,7 @@
 #include "ar/vivur/VivurCombatPlayerAction.h"
 
-#include "ar/vivur/VivurTime.h"
-#include "core/rpc/ServerTime.h"
+#include "ar/api/vivur/VivurTime.h"
+#include "core/api/rpc/ServerTime.h"
 
 namespace Tavro {
 

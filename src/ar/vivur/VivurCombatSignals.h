@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ar/net/networking/ARPeerData.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/net/networking/ARPeerData.h"
 #include "ar/vivur/CombinerCombatCharacterStats.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "engine/object/Ref.h"
-#include "signals/CombinerSignals.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Asset.h"
 

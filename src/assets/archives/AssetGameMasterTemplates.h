@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Text.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"

@@ -1,6 +1,6 @@
 #include "assets/archives/BundledSpriteArchiveBase.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/archives/BundledSpriteInfo.h"
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/BundledSpriteInfo.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "assets/contexts/ScriptableAssetContextBase.h"
 #include "engine/graphics/Sprite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/archives/IAssetArchive.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,10 +1,10 @@
 #include "assets/availability/AssetAvailabilityUtility.h"
 
-#include "assets/archives/IAssetGameMasterTemplates.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "signals/AssetSignals.h"
 
 #include <algorithm>

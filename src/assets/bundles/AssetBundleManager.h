@@ -1,10 +1,10 @@
 #pragma once
 
-#include "assets/bundles/AssetBundleDependencyGraph.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "assets/delivery/AssetBundleDownloadQueue.h"
+#include "assets/api/bundles/AssetBundleDependencyGraph.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "assets/api/delivery/AssetBundleDownloadQueue.h"
+#include "assets/api/delivery/IAssetBundleDownloadProgress.h"
 #include "assets/delivery/DownloadPlan.h"
-#include "assets/delivery/IAssetBundleDownloadProgress.h"
 #include "engine/scene/Component.h"
 #include "signals/AssetSignals.h"
 #include "signals/GameStateSignals.h"

@@ -1,5 +1,5 @@
-#include "account/ftue/IFTUEState.h"
-#include "assets/bundles/AssetBundleConstants.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "assets/api/bundles/AssetBundleConstants.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/delivery/DownloadFailures.h"
 #include "engine/base/Files.h"

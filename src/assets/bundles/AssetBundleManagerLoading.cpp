@@ -1,4 +1,4 @@
-#include "assets/bundles/AssetBundle.h"
+#include "assets/api/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/delivery/DownloadFailures.h"
 #include "engine/content/bundles/BundleManifest.h"

@@ -1,7 +1,7 @@
 #include "assets/bundles/ShaderCollectionManager.h"
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/graphics/Shader.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/bundles/AssetLoading.h"
+#include "assets/api/bundles/AssetLoading.h"
 #include "assets/editor/AssetSource.h"
 #include "signals/AssetSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,8 +1,8 @@
 #include "assets/contexts/AssetContextManager.h"
 
-#include "account/ftue/IFTUEState.h"
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "assets/contexts/AssetContextScopeBypass.h"
 #include "assets/contexts/BuiltInAssetContexts.h"
 #include "assets/delivery/AssetBundleDeliveryConfig.h"

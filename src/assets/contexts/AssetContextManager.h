@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/contexts/IAssetContextManager.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "signals/AssetSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/GameState.h"
+#include "core/api/state/GameState.h"
 #include "engine/scene/Asset.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "assets/contexts/BuiltInAssetContexts.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "assets/contexts/PreloadableAssetBundleConfig.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "assets/delivery/AssetBundleDeliveryConfig.h"

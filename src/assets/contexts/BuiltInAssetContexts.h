@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/contexts/IAssetContext.h"
+#include "assets/api/contexts/IAssetContext.h"
 
 namespace Tavro {
 

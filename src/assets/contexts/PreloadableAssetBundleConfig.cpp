@@ -1,6 +1,6 @@
 #include "assets/contexts/PreloadableAssetBundleConfig.h"
 
-#include "assets/bundles/AssetBundleConstants.h"
+#include "assets/api/bundles/AssetBundleConstants.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/bundles/AssetLoading.h"
+#include "assets/api/bundles/AssetLoading.h"
 #include "engine/base/Pattern.h"
 #include "engine/scene/Asset.h"
 

@@ -1,6 +1,6 @@
 #include "assets/contexts/SubscribingAssetContext.h"
 
-#include "assets/contexts/IAssetContextManager.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

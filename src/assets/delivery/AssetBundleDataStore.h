@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/delivery/AssetBundleCacheData.h"
+#include "assets/api/delivery/AssetBundleCacheData.h"
 #include "core/storage/PersistentDataStoreBehavior.h"
 
 namespace Tavro {

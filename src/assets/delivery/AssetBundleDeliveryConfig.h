@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/bundles/AssetLoading.h"
+#include "assets/api/bundles/AssetLoading.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Asset.h"

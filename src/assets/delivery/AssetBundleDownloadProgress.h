@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/delivery/AssetBundleCacheData.h"
-#include "assets/delivery/IAssetBundleDownloadProgress.h"
+#include "assets/api/delivery/AssetBundleCacheData.h"
+#include "assets/api/delivery/IAssetBundleDownloadProgress.h"
 #include "engine/base/OrderedMap.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/delivery/IAssetBundleHistoryManager.h"
-#include "core/scheduling/IScheduledTickable.h"
+#include "assets/api/delivery/IAssetBundleHistoryManager.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "di/Lifecycle.h"
 #include "signals/AssetSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assets/api/delivery/IAssetBundleHistoryManager.h"
 #include "assets/delivery/AssetBundleDeliveryConfig.h"
-#include "assets/delivery/IAssetBundleHistoryManager.h"
 
 namespace Tavro {
 

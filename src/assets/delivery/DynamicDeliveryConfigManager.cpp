@@ -1,8 +1,8 @@
 #include "assets/delivery/DynamicDeliveryConfigManager.h"
 
-#include "assets/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
 #include "assets/delivery/AssetBundleDeliveryConfig.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/common/Character.h"
 

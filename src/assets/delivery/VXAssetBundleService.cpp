@@ -1,9 +1,9 @@
 #include "assets/delivery/VXAssetBundleService.h"
 
+#include "assets/api/delivery/IAssetBundleHistoryManager.h"
 #include "assets/delivery/DownloadFailures.h"
-#include "assets/delivery/IAssetBundleHistoryManager.h"
-#include "core/localization/ILocalizationManager.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/localization/ILocalizationManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"

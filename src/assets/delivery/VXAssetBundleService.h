@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/delivery/AssetBundleCacheData.h"
+#include "assets/api/delivery/AssetBundleCacheData.h"
 #include "engine/routine/Task.h"
 #include "protocol/asset/AssetRpc.h"
 #include "signals/ISignalListener.h"

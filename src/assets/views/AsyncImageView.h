@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Color.h"
 #include "foundation/tarrow/values/HashCode.h"

@@ -1,13 +1,13 @@
 #include "characters/abilities/SpecialAbilitiesLoadoutModals_V2.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -2,11 +2,11 @@
 
 #include "characters/abilities/SpecialAbilitiesLoadoutModals_V2.h"
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "characters/templates/ICharacterUltimateAbilityTemplates.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "characters/api/templates/ICharacterUltimateAbilityTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

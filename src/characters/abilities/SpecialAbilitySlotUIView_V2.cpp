@@ -1,9 +1,9 @@
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/common/CorvaneResources.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

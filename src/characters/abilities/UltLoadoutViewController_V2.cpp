@@ -1,9 +1,9 @@
 #include "characters/abilities/UltLoadoutViewController_V2.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/templates/ICharacterUltimateAbilityTemplates.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterUltimateAbilityTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/SegmentedProgressBarUIView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/effects/EffectAnimationEvent.h"
+#include "combat/api/effects/EffectAnimationEvent.h"
 #include "engine/scene/Component.h"
 
 namespace Tavro {

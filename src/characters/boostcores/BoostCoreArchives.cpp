@@ -1,8 +1,8 @@
 #include "characters/boostcores/BoostCoreArchives.h"
 
-#include "characters/mods/CharacterModItem.h"
-#include "characters/templates/ICharacterModItemRestrictionTemplates.h"
-#include "characters/templates/ICharacterModItemTemplates.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "characters/api/templates/ICharacterModItemRestrictionTemplates.h"
+#include "characters/api/templates/ICharacterModItemTemplates.h"
 
 namespace Tavro {
 

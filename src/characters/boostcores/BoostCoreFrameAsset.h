@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/boostcores/BoostCoreID.h"
+#include "characters/api/boostcores/BoostCoreID.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Asset.h"
 

@@ -1,10 +1,10 @@
 #include "characters/boostcores/BoostCoreRedDotConditionProvider.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "account/player/IPlayerManager.h"
-#include "characters/mods/CharacterModItem.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/player/IPlayerManager.h"
+#include "characters/api/mods/CharacterModItem.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 
 namespace Tavro {
 

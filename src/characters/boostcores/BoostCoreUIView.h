@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/mods/CharacterModItemDetails.h"
+#include "characters/api/mods/CharacterModItemDetails.h"
 #include "engine/routine/Task.h"
 #include "ui/kit/UIView.h"
 

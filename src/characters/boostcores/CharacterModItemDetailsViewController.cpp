@@ -1,9 +1,9 @@
 #include "characters/boostcores/CharacterModItemDetailsViewController.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "account/player/IPlayerManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/player/IPlayerManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/boostcores/BoostCoreUIView.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/sockets/CharacterSocketRankHeader.h"

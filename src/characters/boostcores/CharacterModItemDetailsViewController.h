@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/mods/CharacterModItem.h"
-#include "characters/templates/ICharacterModItemTemplates.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

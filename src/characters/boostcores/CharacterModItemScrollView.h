@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/mods/CharacterModItemDetails.h"
+#include "characters/api/mods/CharacterModItemDetails.h"
 #include "ui/lists/UIScrollViewBase.h"
 
 namespace Engine {

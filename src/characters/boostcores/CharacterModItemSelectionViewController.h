@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/mods/CharacterModItemDetails.h"
+#include "characters/api/mods/CharacterModItemDetails.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"

@@ -1,7 +1,7 @@
 #include "characters/boostcores/ModItemSlotRestrictionUIView.h"
 
+#include "characters/api/templates/ICharacterModItemRestrictionTemplates.h"
 #include "characters/boostcores/BoostCoreArchives.h"
-#include "characters/templates/ICharacterModItemRestrictionTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "ui/kit/UITextView.h"

@@ -1,6 +1,6 @@
 #include "characters/buddy/BuddyBot.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"

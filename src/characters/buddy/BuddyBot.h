@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/buddy/IBuddyBotModel.h"
+#include "characters/api/buddy/IBuddyBotModel.h"
 #include "di/Factory.h"
 #include "di/Installer.h"
 #include "engine/routine/Task.h"

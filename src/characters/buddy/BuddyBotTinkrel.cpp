@@ -1,13 +1,13 @@
 #include "characters/buddy/BuddyBotTinkrel.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "companions/TinkrelFactoryImpl.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "robots/models/CharacterModel.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "characters/cardslots/CardSocketRankHeader.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/sockets/CharacterSpecialAbilitySocketDetailsViewController.h"
 #include "characters/sockets/CharacterTinkrelSocketDetailsViewController.h"
 #include "core/localization/StringExtensions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"

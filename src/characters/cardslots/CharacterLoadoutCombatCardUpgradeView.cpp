@@ -1,7 +1,7 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardUpgradeView.h"
 
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
@@ -10,7 +10,7 @@
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "store/IShopManager.h"
+#include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "widgets/items/ItemImageView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "combat/core/CombatCard.h"
 #include "protocol/characterloadout/CharacterLoadoutRpcFwd.h"
 #include "robots/loadout/CharacterLoadout.h"

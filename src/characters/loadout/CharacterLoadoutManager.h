@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"

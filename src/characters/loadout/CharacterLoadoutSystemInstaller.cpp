@@ -1,9 +1,9 @@
 #include "characters/loadout/CharacterLoadoutSystemInstaller.h"
 
+#include "characters/api/mods/CharacterModItem.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/loadout/RefreshCharacterLoadoutsRPCRepository.h"
 #include "characters/loadout/VXCharacterLoadoutService.h"
-#include "characters/mods/CharacterModItem.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/loadout/CharacterLoadout.h"

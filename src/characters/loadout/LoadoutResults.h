@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/loadout/BuddyCharacter.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "inventory/costs/Cost.h"
+#include "characters/api/loadout/BuddyCharacter.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "inventory/api/costs/Cost.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "robots/loadout/CharacterLoadout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/loadout/ICharacterLoadoutService.h"
+#include "characters/api/loadout/ICharacterLoadoutService.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "engine/reflect/TypeBuilder.h"
 

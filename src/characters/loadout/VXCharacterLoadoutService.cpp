@@ -1,7 +1,7 @@
 #include "characters/loadout/VXCharacterLoadoutService.h"
 
 #include "characters/loadout/LoadoutResults.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

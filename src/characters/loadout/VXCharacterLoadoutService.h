@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/loadout/ICharacterLoadoutService.h"
+#include "characters/api/loadout/ICharacterLoadoutService.h"
 #include "engine/object/Ref.h"
 #include "protocol/characterloadout/CharacterLoadoutRpcFwd.h"
 

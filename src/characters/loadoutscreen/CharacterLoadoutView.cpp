@@ -1,14 +1,14 @@
 #include "characters/loadoutscreen/CharacterLoadoutView.h"
 
+#include "characters/api/models/ICharacterModelSettings.h"
 #include "characters/loadoutscreen/CharacterLoadoutHero.h"
-#include "characters/models/ICharacterModelSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/models/CharacterFactory.h"
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/halvorn/Halvorn.h"
-#include "ui/util/ComponentExtensions.h"
 
 namespace Tavro {
 

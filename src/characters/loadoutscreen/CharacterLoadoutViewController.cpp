@@ -1,14 +1,14 @@
 #include "characters/loadoutscreen/CharacterLoadoutViewController.h"
 
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotDetailsViewController.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/BotHealthBar.h"
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 

@@ -1,11 +1,11 @@
 #include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/models/ICharacterModelSettings.h"
+#include "characters/api/models/ICharacterModelSettings.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Asset.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/models/ICharacterSettings.h"
+#include "characters/api/models/ICharacterSettings.h"
 #include "engine/scene/Asset.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Task.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"

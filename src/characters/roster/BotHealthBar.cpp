@@ -1,11 +1,11 @@
 #include "characters/roster/BotHealthBar.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"

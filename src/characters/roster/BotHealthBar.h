@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/templates/CharacterLoadoutTemplate.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "inventory/records/IItemInventoryRecord.h"
 #include "ui/kit/UIView.h"
 

@@ -1,7 +1,7 @@
 #include "characters/roster/BotsViewController.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/models/ICharacterSettings.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/models/ICharacterSettings.h"
 #include "characters/roster/BotFocusedBotInfoCell.h"
 #include "characters/roster/RosterEntries.h"
 #include "characters/screens/BotLoadoutViewController.h"

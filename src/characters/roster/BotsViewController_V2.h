@@ -3,7 +3,7 @@
 #include "characters/screens/LoadoutViewController_V2.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/graphics/Sprite.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"

@@ -1,10 +1,10 @@
 #include "characters/roster/RosterEntries.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/models/ICharacterSettings.h"
-#include "characters/templates/CharacterLoadoutTemplate.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/models/ICharacterSettings.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "robots/loadout/CharacterLoadout.h"
 

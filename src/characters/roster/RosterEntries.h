@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/roster/BotsViewController_V2.h"
 #include "ui/screens/UIViewFactory.h"
 

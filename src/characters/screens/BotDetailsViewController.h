@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/records/IItemInventoryRecord.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"

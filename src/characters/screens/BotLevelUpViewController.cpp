@@ -4,7 +4,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/Timer.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "robots/art/CharacterHalvorn.h"
 #include "robots/models/CharacterModel.h"
 #include "signals/SignalBus.h"

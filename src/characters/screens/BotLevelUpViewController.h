@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "inventory/rewards/LevelUpCompletion.h"

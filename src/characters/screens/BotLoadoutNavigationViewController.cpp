@@ -2,7 +2,7 @@
 
 #include "characters/abilities/SpecialAbilitiesLoadoutViewController_V2.h"
 #include "characters/abilities/UltLoadoutViewController_V2.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/LoadoutViewController_V2.h"
@@ -10,7 +10,7 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

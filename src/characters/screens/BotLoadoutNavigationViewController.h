@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
 #include "ui/navigation/BaseNavigationViewController.h"

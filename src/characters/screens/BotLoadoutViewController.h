@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

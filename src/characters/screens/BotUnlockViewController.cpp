@@ -1,10 +1,10 @@
 #include "characters/screens/BotUnlockViewController.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotDetailsViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "robots/art/CharacterHalvorn.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

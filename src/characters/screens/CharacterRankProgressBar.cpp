@@ -1,6 +1,6 @@
 #include "characters/screens/CharacterRankProgressBar.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "assets/archives/IconArchives.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #include "characters/screens/CharacterSelectViewController.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/loadout/CharacterLoadout.h"

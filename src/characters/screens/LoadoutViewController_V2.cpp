@@ -1,12 +1,12 @@
 #include "characters/screens/LoadoutViewController_V2.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "characters/screens/BotLoadoutNavigationViewController.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "characters/templates/ICharacterModItemTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 

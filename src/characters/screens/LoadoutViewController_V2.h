@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "inventory/screens/HeaderViewController.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

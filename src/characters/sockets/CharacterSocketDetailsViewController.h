@@ -3,7 +3,7 @@
 #include "characters/sockets/SocketDetailsViewControllerBase.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/ISignalListener.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "characters/sockets/CharacterSocketRankHeader.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotItemSlotView.h"
 #include "characters/sockets/CharacterSocketDetailsViewController.h"
 #include "core/localization/StringExtensions.h"

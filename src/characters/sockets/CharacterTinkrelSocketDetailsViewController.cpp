@@ -1,8 +1,8 @@
 #include "characters/sockets/CharacterTinkrelSocketDetailsViewController.h"
 
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "store/IShopManager.h"
+#include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -2,7 +2,7 @@
 
 #include "characters/sockets/SocketDetailsViewController.h"
 #include "signals/ISignalListener.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 
 namespace Tavro {
 

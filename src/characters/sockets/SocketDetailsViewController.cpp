@@ -1,14 +1,14 @@
 #include "characters/sockets/SocketDetailsViewController.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "characters/loadout/LoadoutResults.h"
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
-#include "store/IShopManager.h"
+#include "inventory/api/IInventory.h"
+#include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {

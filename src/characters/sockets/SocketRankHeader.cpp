@@ -1,8 +1,8 @@
 #include "characters/sockets/SocketRankHeader.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "assets/archives/IconArchives.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "characters/templates/RankUpPrices.h"
-#include "core/config/FindValue.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "characters/api/templates/RankUpPrices.h"
+#include "core/api/config/FindValue.h"
 
 namespace Tavro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/templates/CharacterLoadoutTemplate.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "core/config/FindValue.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "core/api/config/FindValue.h"
 
 namespace Tavro {
 

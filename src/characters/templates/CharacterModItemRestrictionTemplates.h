@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/templates/ICharacterModItemRestrictionTemplates.h"
+#include "characters/api/templates/ICharacterModItemRestrictionTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/templates/CharacterModItemSlotTemplate.h"
-#include "characters/templates/ICharacterModItemSlotTemplates.h"
-#include "characters/templates/RankUpPrices.h"
+#include "characters/api/templates/CharacterModItemSlotTemplate.h"
+#include "characters/api/templates/ICharacterModItemSlotTemplates.h"
+#include "characters/api/templates/RankUpPrices.h"
 
 namespace Tavro {
 

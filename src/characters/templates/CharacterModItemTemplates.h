@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/templates/ICharacterModItemTemplates.h"
+#include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/templates/ICharacterUltimateAbilityTemplates.h"
+#include "characters/api/templates/ICharacterUltimateAbilityTemplates.h"
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -1,5 +1,6 @@
 #include "combat/cameras/CombatIdleCameraController.h"
 
+#include "combat/api/CombatSignals.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/camera/VirtualCamera.h"
@@ -7,7 +8,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 
 namespace Tavro {
 

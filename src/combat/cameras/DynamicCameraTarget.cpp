@@ -1,6 +1,6 @@
 #include "combat/cameras/DynamicCameraTarget.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,8 @@
 #include "combat/combatants/CombatCharacterAnimationController.h"
 
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
-#include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/effects/EffectController.h"
 #include "combat/effects/PrefabFactory.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/SceneObject.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "robots/models/CharacterModel.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
 
 #include <algorithm>

@@ -1,7 +1,10 @@
 #include "combat/combatants/Combatant.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/CombatantLayer.h"
+#include "combat/api/session/ICombatSession.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
-#include "combat/combatants/CombatantLayer.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/combatants/CombatantStatusEffectController.h"
 #include "combat/combatants/CombatantTinkrel.h"
@@ -9,7 +12,6 @@
 #include "combat/effects/PrefabFactory.h"
 #include "combat/scene/CombatTimelines.h"
 #include "combat/session/CombatSessionManager.h"
-#include "combat/session/ICombatSession.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -17,8 +19,6 @@
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterFactory.h"
 #include "robots/models/CharacterModel.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "di/Factory.h"
 #include "di/Installer.h"

@@ -1,6 +1,6 @@
 #include "combat/combatants/CombatantAnimation.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/models/CharacterModel.h"

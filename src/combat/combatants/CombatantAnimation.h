@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/playback/CombatAnimationID.h"
+#include "combat/api/playback/CombatAnimationID.h"
 #include "core/animation/PlayableAnimationBase.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "robots/models/CharacterModel.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 
 namespace Tavro {
 

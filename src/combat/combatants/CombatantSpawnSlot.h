@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/api/CombatantSignals.h"
 #include "engine/scene/Component.h"
-#include "signals/CombatantSignals.h"
 
 #include <map>
 

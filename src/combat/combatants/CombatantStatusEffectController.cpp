@@ -1,13 +1,13 @@
 #include "combat/combatants/CombatantStatusEffectController.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "raid/api/RaidSignals.h"
 #include "robots/models/CharacterModel.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
-#include "signals/RaidSignals.h"
 
 #include <algorithm>
 

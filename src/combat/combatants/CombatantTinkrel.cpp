@@ -1,9 +1,10 @@
 #include "combat/combatants/CombatantTinkrel.h"
 
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
-#include "combat/combatants/ICombatant.h"
-#include "companions/ITinkrelGameMasterTemplates.h"
 #include "companions/TinkrelFactoryImpl.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/art/TinkrelPrefabArchives.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/base/Enum.h"
@@ -13,7 +14,6 @@
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "signals/CharacterSignals.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/scene/CombatTimelines.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "core/animation/PlayableAnimationBase.h"
 #include "di/Factory.h"
 #include "di/Installer.h"

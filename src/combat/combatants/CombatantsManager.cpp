@@ -1,14 +1,14 @@
 #include "combat/combatants/CombatantsManager.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/session/ICombatSession.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
-#include "combat/session/ICombatSession.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "flows/ftue/FTUEManager.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
-#include "signals/RaidSignals.h"
+#include "raid/api/RaidSignals.h"
 #include "signals/SignalBus.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatCardBehavior.h"
+#include "combat/api/core/CombatCardBehavior.h"
 #include "combat/core/CombatCardDisplay.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatCardSource.h"
+#include "combat/api/core/CombatCardSource.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientCombatV2GameMasterTemplates.h"
 #include "protocol/stringtemplate/StringTemplate.h"

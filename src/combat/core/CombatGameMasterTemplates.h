@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/core/CombatCardData.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
-#include "core/config/FindValue.h"
+#include "core/api/config/FindValue.h"
 
 namespace Tavro {
 

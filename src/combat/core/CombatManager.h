@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/core/ICombatManager.h"
+#include "combat/api/core/ICombatManager.h"
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
-#include "raid/emotes/EmoteLogEntry.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "combat/core/CombatPlayer.h"
 
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "combat/core/CombatSessionCharacter.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/math/Math.h"
 #include "robots/loadout/CharacterLoadout.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/core/CombatCharacterStats.h"
+#include "combat/api/core/CombatCharacterStats.h"
+#include "combat/api/core/CombatStatusEffect.h"
 #include "combat/core/CombatDeck.h"
-#include "combat/core/CombatStatusEffect.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
 

@@ -1,5 +1,7 @@
 #include "combat/core/CombatSystemInstaller.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "combat/cameras/CombatPosition.h"
 #include "combat/core/CombatManager.h"
 #include "combat/effects/EffectFactory.h"
@@ -10,11 +12,9 @@
 #include "combat/session/CombatUpdateQueue.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "raid/api/RaidSignals.h"
 #include "raid/flow/RaidManager.h"
 #include "raid/service/VXRaidService.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
-#include "signals/RaidSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "combat/core/RemoteCombatObjectManager.h"
 
-#include "combat/core/ICombatManager.h"
-#include "combat/session/ICombatContext.h"
+#include "combat/api/core/ICombatManager.h"
+#include "combat/api/session/ICombatContext.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include "combat/effects/CombatEffectTriggers.h"
 
-#include "assets/archives/IAssetArchive.h"
-#include "combat/combatants/CombatantLayer.h"
-#include "combat/combatants/ICombatant.h"
+#include "assets/api/archives/IAssetArchive.h"
+#include "combat/api/combatants/CombatantLayer.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/effects/EffectFactory.h"
 #include "di/Container.h"

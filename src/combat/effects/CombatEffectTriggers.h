@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "robots/models/CharacterModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/effects/SpawnLocation.h"
+#include "combat/api/effects/SpawnLocation.h"
 
 namespace Tarrow {
 class Effect;

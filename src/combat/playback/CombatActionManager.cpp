@@ -3,21 +3,21 @@
 #include "flows/ftue/FTUEManager.h"
 #include "flows/ftue/ShowFTUEOverlayAction.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/combatants/ICombatant.h"
+#include "combat/api/session/ICombatSession.h"
 #include "combat/cameras/CombatMusicEmitter.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
-#include "combat/combatants/ICombatant.h"
 #include "combat/playback/actions/CombatActionList.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
-#include "combat/session/ICombatSession.h"
+#include "core/api/state/IGameStateManager.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/scenes/SceneTransitionController.h"
-#include "core/state/IGameStateManager.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 
 namespace Tavro {
 

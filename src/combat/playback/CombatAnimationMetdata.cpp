@@ -1,8 +1,8 @@
 #include "combat/playback/CombatAnimationMetdata.h"
 
+#include "combat/api/CombatantSignals.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBus.h"
 
 #include <algorithm>

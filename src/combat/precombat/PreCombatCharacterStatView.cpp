@@ -1,7 +1,7 @@
 #include "combat/precombat/PreCombatCharacterStatView.h"
 
-#include "ar/vivur/IVivurCombatCharacterTemplates.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

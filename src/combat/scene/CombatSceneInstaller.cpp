@@ -1,5 +1,7 @@
 #include "combat/scene/CombatSceneInstaller.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
@@ -20,8 +22,6 @@
 #include "map/camera/MapCameraInputHandler.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterFactory.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/playback/CombatAnimationID.h"
+#include "combat/api/playback/CombatAnimationID.h"
 #include "di/Factory.h"
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Component.h"

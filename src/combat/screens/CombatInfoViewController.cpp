@@ -1,6 +1,6 @@
 #include "combat/screens/CombatInfoViewController.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"

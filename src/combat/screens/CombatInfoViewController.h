@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/core/CombatStatusEffect.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/core/CombatStatusEffect.h"
 #include "foundation/tarrow/easing/Ease.h"
 #include "protocol/combatv2/CombatV2Common.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

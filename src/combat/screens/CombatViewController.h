@@ -1,11 +1,11 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "combat/core/CombatCard.h"
 #include "combat/core/CombatRewards.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
-#include "signals/CombatSignals.h"
+#include "raid/api/RaidSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/RaidSignals.h"
 #include "ui/choice/ChoiceInterfaceView.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 #include "ui/screens/UIViewController.h"

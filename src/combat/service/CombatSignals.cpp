@@ -1,7 +1,7 @@
-#include "signals/CombatSignals.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/session/ICombatContext.h"
 #include "combat/core/CombatRewards.h"
-#include "combat/session/ICombatContext.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 

@@ -1,15 +1,15 @@
 #include "combat/service/VXCombatService.h"
 
-#include "combat/service/CombatServiceResults.h"
-#include "combat/session/ICombatContext.h"
-#include "core/rpc/IRPCManager.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/service/CombatServiceResults.h"
+#include "combat/api/session/ICombatContext.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "protocol/tutorial/TutorialRpc.h"
-#include "signals/CombatSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

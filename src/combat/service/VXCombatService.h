@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/service/ICombatService.h"
+#include "combat/api/service/ICombatService.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

@@ -1,12 +1,12 @@
 #include "combat/session/CombatContext.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/spawn/IMapRegionPOIManager.h"
+#include "map/api/space/MapUtility.h"
 #include "map/regions/characters/IMapCharacterData.h"
-#include "map/regions/spawn/IMapRegionPOIManager.h"
-#include "map/space/MapUtility.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 
 namespace Tavro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/session/ICombatContext.h"
+#include "combat/api/session/ICombatContext.h"
 #include "engine/object/Ref.h"
 #include "map/tiles/kit/LatLng.h"
 

@@ -1,7 +1,7 @@
 #include "combat/session/CombatHistoryLog.h"
 
+#include "combat/api/CombatSignals.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombatSignals.h"
 
 namespace Tavro {
 

@@ -1,15 +1,15 @@
 #include "combat/session/CombatSessionManager.h"
 
-#include "account/player/IPlayerManager.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "account/api/player/IPlayerManager.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/matchmaking/ILobby.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/ILobby.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 #include "robots/loadout/CharacterLoadout.h"
-#include "signals/CombatSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "combat/views/CombatEmoteViewController.h"
 
-#include "combat/core/ICombatManager.h"
+#include "combat/api/core/ICombatManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/emotes/EmoteListView.h"
 #include "ui/kit/UIButton.h"

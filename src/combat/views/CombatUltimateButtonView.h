@@ -1,7 +1,7 @@
 #pragma once
 
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/archives/AssetArchiveBase.h"
-#include "companions/TinkrelTypes.h"
+#include "companions/api/TinkrelTypes.h"
 #include "engine/graphics/Sprite.h"
 
 namespace Tavro {

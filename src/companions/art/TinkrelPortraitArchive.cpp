@@ -1,8 +1,8 @@
 #include "companions/art/TinkrelPortraitArchive.h"
 
-#include "assets/archives/IAssetGameMasterTemplates.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "companions/ITinkrelSettings.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "companions/api/ITinkrelSettings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "protocol/tinkrel/TinkrelCommon.h"

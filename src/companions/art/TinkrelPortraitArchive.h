@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "assets/views/AsyncImageView.h"
-#include "companions/TinkrelTypes.h"
+#include "companions/api/TinkrelTypes.h"
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
 #include "robots/art/CharacterPrefabArchives.h"
 

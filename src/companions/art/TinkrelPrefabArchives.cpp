@@ -1,7 +1,7 @@
 #include "companions/art/TinkrelPrefabArchives.h"
 
-#include "assets/archives/IAssetGameMasterTemplates.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "protocol/tinkrel/TinkrelCommon.h"
 #include "robots/models/CharacterModel.h"
 

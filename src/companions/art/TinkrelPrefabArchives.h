@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "protocol/tinkrel/TinkrelCommonFwd.h"
 #include "robots/art/CharacterPrefabArchives.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "combat/core/CombatCard.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "engine/routine/Task.h"
-#include "inventory/costs/Cost.h"
+#include "inventory/api/costs/Cost.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"

@@ -1,10 +1,10 @@
 #include "companions/details/TinkrelCardGridView.h"
 
-#include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/TinkrelTemplate.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/stringtemplates/DynamicStringTemplateResults.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

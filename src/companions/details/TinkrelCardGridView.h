@@ -1,7 +1,7 @@
 #pragma once
 
 #include "companions/TinkrelCombatCardDetails.h"
-#include "companions/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelInventoryRecord.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIView.h"
 

@@ -2,9 +2,9 @@
 
 #include "combat/core/CombatCard.h"
 #include "companions/TinkrelCombatCardDetails.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelTemplate.h"
-#include "inventory/costs/Cost.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelTemplate.h"
+#include "inventory/api/costs/Cost.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"

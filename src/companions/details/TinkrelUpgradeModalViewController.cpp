@@ -1,10 +1,10 @@
 #include "companions/details/TinkrelUpgradeModalViewController.h"
 
-#include "companions/ITinkrelGameMasterTemplates.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "core/audio/AudioAssetManager.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

@@ -1,15 +1,15 @@
 #include "companions/loadout/TinkrelLoadoutViewController_V2.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "companions/loadout/TinkrelSlotUIView_V2.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "companions/loadout/TinkrelSwappingViewController_V2.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "ui/tooltips/UITooltipViewController.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
-#include "store/IShopManager.h"
+#include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"

@@ -1,6 +1,6 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 
-#include "companions/ITinkrelGameMasterTemplates.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
@@ -11,7 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/relic/RelicCommon.h"
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"

@@ -1,14 +1,14 @@
 #include "companions/roster/TinkrelSlotViews.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
-#include "companions/ITinkrelGameMasterTemplates.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "companions/art/TinkrelPortraitArchive.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

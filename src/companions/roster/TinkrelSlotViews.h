@@ -1,8 +1,8 @@
 #pragma once
 
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelSlot.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelSlot.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "companions/art/TinkrelPortraitArchive.h"
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"

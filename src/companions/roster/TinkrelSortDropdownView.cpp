@@ -1,8 +1,8 @@
 #include "companions/roster/TinkrelSortDropdownView.h"
 
-#include "companions/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelInventoryRecord.h"
 #include "engine/base/Text.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 
 #include <algorithm>
 #include <numeric>

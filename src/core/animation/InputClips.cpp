@@ -2,7 +2,7 @@
 
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/input/InputUtility.h"
+#include "map/api/input/InputUtility.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "core/audio/AudioAssetManager.h"
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "core/audio/AudioEventReferences.h"
 #include "core/audio/MusicEmitter.h"
 #include "core/audio/SonvelAnimationAudioEventData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/audio/IAudioMiddleware.h"
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/IAudioMiddleware.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/IAudioMiddleware.h"
+#include "core/api/audio/IAudioMiddleware.h"
 #include "engine/scene/Component.h"
 
 namespace Tavro {

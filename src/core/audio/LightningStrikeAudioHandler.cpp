@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "map/regions/IHasRegionID.h"
+#include "map/api/regions/IHasRegionID.h"
 #include "signals/MapSignals.h"
 
 namespace Tavro {

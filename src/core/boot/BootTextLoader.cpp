@@ -1,6 +1,6 @@
 #include "core/boot/BootTextLoader.h"
 
-#include "core/localization/ILocalizationManager.h"
+#include "core/api/localization/ILocalizationManager.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/text/Label.h"

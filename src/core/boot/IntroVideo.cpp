@@ -1,8 +1,8 @@
 #include "core/boot/IntroVideo.h"
 
+#include "core/api/boot/AnyInput.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/audio/SonvelAudioClip.h"
-#include "core/boot/AnyInput.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ports/VideoPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/delivery/IAssetBundleDownloadProgress.h"
+#include "assets/api/delivery/IAssetBundleDownloadProgress.h"
 #include "foundation/tarrow/Timer.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "signals/ISignalListener.h"

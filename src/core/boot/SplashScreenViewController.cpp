@@ -1,6 +1,6 @@
 #include "core/boot/SplashScreenViewController.h"
 
-#include "core/boot/AnyInput.h"
+#include "core/api/boot/AnyInput.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/editor/Attributes.h"
 #include "ui/kit/UIView.h"

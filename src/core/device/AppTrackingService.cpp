@@ -1,6 +1,6 @@
 #include "core/device/AppTrackingService.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SceneSignals.h"

@@ -1,7 +1,7 @@
 #include "core/localization/DynamicStringTemplateHelpers.h"
 
-#include "account/progression/IXpAcceleratorTemplates.h"
-#include "characters/mods/CharacterModItem.h"
+#include "account/api/progression/IXpAcceleratorTemplates.h"
+#include "characters/api/mods/CharacterModItem.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/localization/IGlobalStringBundleSettings.h"
+#include "core/api/localization/IGlobalStringBundleSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

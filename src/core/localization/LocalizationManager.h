@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/localization/ILocalizationManager.h"
+#include "core/api/localization/ILocalizationManager.h"
 #include "core/localization/LocalizationDataStore.h"
 #include "engine/scene/Component.h"
 #include "protocol/asset/Asset.h"

@@ -1,8 +1,8 @@
 #include "core/location/DeviceLocationTransform.h"
 
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 
 namespace Tavro {
 

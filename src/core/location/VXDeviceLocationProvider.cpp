@@ -1,6 +1,6 @@
 #include "core/location/VXDeviceLocationProvider.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/runtime/Time.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "di/Lifecycle.h"
 #include "platform/plugin/IDeviceManager.h"
 

@@ -1,6 +1,6 @@
 #include "core/options/GameOptions.h"
 
-#include "core/storage/StoredFile.h"
+#include "core/api/storage/StoredFile.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

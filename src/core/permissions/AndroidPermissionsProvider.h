@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/permissions/IPermissionsProvider.h"
+#include "core/api/permissions/IPermissionsProvider.h"
 #include "engine/routine/Routine.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/permissions/IPermissionsProvider.h"
+#include "core/api/permissions/IPermissionsProvider.h"
 #include "di/Lifecycle.h"
 
 #include <deque>

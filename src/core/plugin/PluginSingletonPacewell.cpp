@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessWide.h"

@@ -1,6 +1,6 @@
 #include "core/plugin/QuarnixPluginInstaller.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/tiles/pipeline/IMapViewManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/IGlobalConnectivityMonitorSettings.h"
+#include "core/api/rpc/IGlobalConnectivityMonitorSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

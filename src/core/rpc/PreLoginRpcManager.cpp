@@ -1,6 +1,6 @@
 #include "core/rpc/PreLoginRpcManager.h"
 
-#include "assets/bundles/AsyncWebRequest.h"
+#include "assets/api/bundles/AsyncWebRequest.h"
 #include "core/rpc/EndpointURL.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/IPreLoginRpcManager.h"
+#include "core/api/rpc/IPreLoginRpcManager.h"
 
 namespace Tavro {
 

@@ -1,9 +1,9 @@
 #include "core/rpc/RPCManager.h"
 
-#include "core/plugin/PluginSingleton.h"
-#include "core/rpc/IRPCRepositoryManager.h"
+#include "core/api/plugin/PluginSingleton.h"
+#include "core/api/rpc/IRPCRepositoryManager.h"
+#include "core/api/rpc/ServerTime.h"
 #include "core/rpc/RPCRequestBundler.h"
-#include "core/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "platform/plugin/auth/IAuthManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/IRPCRepositoryManager.h"
+#include "core/api/rpc/IRPCRepositoryManager.h"
 #include "engine/scene/Component.h"
 
 #include <unordered_map>

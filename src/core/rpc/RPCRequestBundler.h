@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/RPCAction.h"
+#include "core/api/rpc/RPCAction.h"
 #include "engine/scene/Component.h"
 #include "protocol/platform/PlatformGameAction.h"
 

@@ -1,7 +1,7 @@
 #include "core/rpc/VXTimeService.h"
 
-#include "core/rpc/IRPCManager.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/IRPCManager.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "protocol/time/TimeRpc.h"

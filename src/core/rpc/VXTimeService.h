@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/ITimeService.h"
+#include "core/api/rpc/ITimeService.h"
 #include "di/Lifecycle.h"
 #include "engine/base/DateTime.h"
 #include "engine/object/Ref.h"

@@ -1,8 +1,8 @@
 #include "core/scenes/SceneManager.h"
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "assets/contexts/IAssetContextManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "assets/api/contexts/IAssetContextManager.h"
 #include "engine/content/Content.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SceneSignals.h"

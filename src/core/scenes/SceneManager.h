@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "di/Lifecycle.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "core/scenes/SceneObjectToggler.h"
 
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "signals/SceneSignals.h"

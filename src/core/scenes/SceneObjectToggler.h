@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenes/SceneID.h"
+#include "core/api/scenes/SceneID.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

@@ -1,6 +1,6 @@
 #include "core/scenes/SceneStateManager.h"
 
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SceneSignals.h"
 #include "signals/SignalBus.h"

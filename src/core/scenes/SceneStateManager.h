@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenes/ISceneStateManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/scenes/SceneID.h"
-#include "core/state/GameState.h"
+#include "core/api/scenes/SceneID.h"
+#include "core/api/state/GameState.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"

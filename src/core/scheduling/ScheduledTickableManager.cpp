@@ -1,6 +1,6 @@
 #include "core/scheduling/ScheduledTickableManager.h"
 
-#include "core/scheduling/IScheduledTickable.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "core/scheduling/TaskScheduler.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "core/state/GameStateManager.h"
 
-#include "account/ftue/IFTUEState.h"
+#include "account/api/ftue/IFTUEState.h"
 #include "core/permissions/PermissionsManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/GameStateSignals.h"

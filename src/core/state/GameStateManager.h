@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "core/state/GameStateObjectToggler.h"
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "signals/SceneSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/PersistentDataStore.h"
+#include "core/api/storage/PersistentDataStore.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #include "core/stringtemplates/DynamicStringTemplateManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "signals/SignalBus.h"
 #include "signals/StringTemplateSignals.h"
 

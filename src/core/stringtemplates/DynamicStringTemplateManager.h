@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "core/stringtemplates/VXDynamicStringTemplateService.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #include "core/support/HelpshiftHelper.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "core/support/HelpshiftConfig.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #include "core/support/HelpshiftService.h"
 
+#include "core/api/support/IHelpshiftSdk.h"
 #include "core/support/HelpshiftConfig.h"
-#include "core/support/IHelpshiftSdk.h"
 #include "engine/base/Error.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/ports/Ports.h"

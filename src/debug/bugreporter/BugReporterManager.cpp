@@ -1,12 +1,12 @@
 #include "debug/bugreporter/BugReporterManager.h"
 
-#include "account/player/IPlayerManager.h"
-#include "core/location/ILocationProvider.h"
+#include "account/api/player/IPlayerManager.h"
+#include "core/api/location/ILocationProvider.h"
+#include "core/api/rpc/IRPCManager.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "core/options/BuildNumber.h"
 #include "core/rpc/EndpointURL.h"
-#include "core/rpc/IRPCManager.h"
-#include "core/rpc/ServerTime.h"
-#include "core/scenes/ISceneManager.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Json.h"
@@ -24,7 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/screens/UIViewController.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/bugreporter/BugReport.h"
+#include "debug/api/bugreporter/BugReport.h"
 #include "di/Installer.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "debug/bugreporter/BugReporterViewController.h"
 
-#include "debug/bugreporter/BugReport.h"
+#include "debug/api/bugreporter/BugReport.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

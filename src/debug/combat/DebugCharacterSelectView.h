@@ -2,9 +2,9 @@
 
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/kit/UIView.h"
 #include "ui/lists/AnimatedDriftelCell.h"
-#include "ui/lists/StandardScrollViewContext.h"
 #include "ui/lists/UIScrollView.h"
 
 namespace Nerin {

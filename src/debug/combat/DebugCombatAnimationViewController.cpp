@@ -1,9 +1,9 @@
 #include "debug/combat/DebugCombatAnimationViewController.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/playback/CombatActionManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "core/localization/StringExtensions.h"
-#include "core/state/IGameStateManager.h"
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"

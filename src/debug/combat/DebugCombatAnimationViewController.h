@@ -2,8 +2,8 @@
 
 #include "combat/core/CombatCardData.h"
 #include "debug/combat/DebugCombatManager.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/lists/AnimatedDriftelCell.h"
-#include "ui/lists/StandardScrollViewContext.h"
 #include "ui/lists/UIScrollView.h"
 #include "ui/screens/UIViewController.h"
 

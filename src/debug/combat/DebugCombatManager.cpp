@@ -1,16 +1,16 @@
 #include "debug/combat/DebugCombatManager.h"
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
-#include "combat/combatants/ICombatant.h"
 #include "combat/core/CombatCardData.h"
-#include "combat/core/ICombatGameMasterTemplates.h"
 #include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
-#include "signals/RaidSignals.h"
+#include "raid/api/RaidSignals.h"
 #include "signals/SignalBus.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/playback/CombatAnimationID.h"
+#include "combat/api/playback/CombatAnimationID.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "protocol/Protos.h"

@@ -1,9 +1,9 @@
 #include "debug/entry/DebugEntryViewController.h"
 
 #include "account/signin/VXAuthenticationService.h"
-#include "ar/vivur/CombinerCombatContext.h"
-#include "core/plugin/AuthSingleton.h"
-#include "core/plugin/PluginSingleton.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
+#include "core/api/plugin/AuthSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"
 #include "debug/entry/FakeInventorySelectionViewController.h"
 #include "debug/preview/HalvornPreview.h"
@@ -20,8 +20,8 @@
 #include "platform/social/screens/profile/MyProfileScreen.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/ISocialService.h"
-#include "social/friends/IFriend.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/IFriend.h"
 #include "ui/navigation/MainNavigationController.h"
 #include "ui/screens/UIWindow.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/emotes/EmoteLogEntry.h"
-#include "raid/matchmaking/ILobby.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
+#include "raid/api/matchmaking/ILobby.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 
 namespace Tavro {
 

@@ -1,8 +1,8 @@
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"
 
-#include "ar/vivur/ICombinerSessionManager.h"
-#include "core/config/templates/IGameMasterTemplateService.h"
-#include "core/state/IGameStateManager.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"

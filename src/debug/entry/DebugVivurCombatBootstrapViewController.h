@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

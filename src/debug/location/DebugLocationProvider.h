@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "signals/DebugSignals.h"

@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "map/tiles/kit/LatLng.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/lists/AnimatedDriftelCell.h"
-#include "ui/lists/StandardScrollViewContext.h"
 #include "ui/lists/UIScrollView.h"
 #include "ui/screens/UIViewController.h"
 

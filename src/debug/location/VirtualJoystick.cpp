@@ -6,7 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/permissions/IPermissionsProvider.h"
+#include "core/api/permissions/IPermissionsProvider.h"
 #include "engine/scene/Component.h"
 #include "ui/screens/UIViewController.h"
 

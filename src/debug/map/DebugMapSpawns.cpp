@@ -1,6 +1,6 @@
 #include "debug/map/DebugMapSpawns.h"
 
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -1,7 +1,7 @@
 #include "debug/modelviewer/ModelViewerManager.h"
 
 #include "ar/placement/ARObjectPlacer.h"
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

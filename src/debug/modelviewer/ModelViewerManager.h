@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenes/SceneID.h"
+#include "core/api/scenes/SceneID.h"
 #include "debug/modelviewer/ViewableModel.h"
 #include "di/Installer.h"
 

@@ -1,9 +1,9 @@
 #include "debug/modelviewer/ModelViewerScreens.h"
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "core/localization/StringExtensions.h"
-#include "core/scenes/ISceneManager.h"
 #include "debug/modelviewer/ModelViewerManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,10 +1,10 @@
 #include "debug/overlays/DebugOverlays.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
+#include "core/api/rpc/IRPCManager.h"
+#include "core/api/rpc/ServerTime.h"
 #include "core/options/GameOptions.h"
 #include "core/rpc/EndpointURL.h"
-#include "core/rpc/IRPCManager.h"
-#include "core/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"

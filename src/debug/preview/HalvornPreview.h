@@ -1,11 +1,11 @@
 #pragma once
 
-#include "account/player/IPlayerGameMasterTemplates.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "di/Installer.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/regions/characters/IMapCharacterData.h"
-#include "map/regions/poi/IMapRegionPOI.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/ISignalListener.h"
 #include "signals/SceneSignals.h"

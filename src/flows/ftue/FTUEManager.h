@@ -1,12 +1,12 @@
 #pragma once
 
-#include "account/ftue/IFTUEState.h"
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
-#include "missions/narrative/ContactThreadFwd.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
 #include "signals/ISignalListener.h"
-#include "telemetry/TelemetryRecords.h"
+#include "telemetry/api/TelemetryRecords.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "flows/ftue/FTUEModalManager.h"
 
-#include "account/ftue/IFTUEState.h"
-#include "account/ftue/PlayerTutorial.h"
-#include "account/player/IPlayerManager.h"
+#include "account/api/ftue/IFTUEState.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -11,7 +11,7 @@
 #include "flows/ftue/ModalTutorialContentGenerator.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "signals/UISignals.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 #include "ui/modals/ModalInfoContentGenerator.h"
 
 namespace Tavro {

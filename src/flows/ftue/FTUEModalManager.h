@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/IFTUEModalManager.h"
+#include "account/api/ftue/IFTUEModalManager.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/poi/IMapRegionPOI.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/tiles/kit/LatLng.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/IGlobalClientFtueVersionsSettings.h"
+#include "account/api/ftue/IGlobalClientFtueVersionsSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

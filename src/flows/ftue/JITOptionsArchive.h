@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "engine/scene/Asset.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 

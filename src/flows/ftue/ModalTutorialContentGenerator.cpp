@@ -1,6 +1,6 @@
 #include "flows/ftue/ModalTutorialContentGenerator.h"
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"

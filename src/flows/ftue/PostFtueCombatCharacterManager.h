@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/ftue/IPostFtueCombatCharacterManager.h"
-#include "account/ftue/PlayerTutorial.h"
-#include "core/scheduling/IScheduledTickable.h"
+#include "account/api/ftue/IPostFtueCombatCharacterManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Task.h"

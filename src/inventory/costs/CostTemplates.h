@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "inventory/costs/ICostTemplates.h"
+#include "inventory/api/costs/ICostTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "inventory/geodes/GeodeInteraction.h"
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"

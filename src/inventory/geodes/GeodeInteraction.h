@@ -4,9 +4,9 @@
 #include "di/Installer.h"
 #include "engine/input/FingerGestures.h"
 #include "engine/physics/Rigidbody.h"
-#include "inventory/geodes/IGeodeContext.h"
+#include "inventory/api/GeodeInteractionSignals.h"
+#include "inventory/api/geodes/IGeodeContext.h"
 #include "map/regions/geodes/MapGeodeData.h"
-#include "signals/GeodeInteractionSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "inventory/api/records/PredictiveValue.h"
 #include "inventory/items/ItemData.h"
 #include "inventory/records/IItemInventoryRecord.h"
-#include "inventory/records/PredictiveValue.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/relics/IClientRelicSpawnTemplates.h"
+#include "inventory/api/relics/IClientRelicSpawnTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

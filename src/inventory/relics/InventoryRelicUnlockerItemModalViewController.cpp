@@ -3,7 +3,7 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
 #include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicResults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/Length.h"
+#include "core/api/util/Length.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
 #include "inventory/rewards/Reward.h"

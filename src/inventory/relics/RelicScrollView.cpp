@@ -1,11 +1,11 @@
 #include "inventory/relics/RelicScrollView.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
 #include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"

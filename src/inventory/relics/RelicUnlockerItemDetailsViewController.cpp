@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/halvorn/Halvorn.h"
-#include "ui/util/ComponentExtensions.h"
 
 namespace Tavro {
 

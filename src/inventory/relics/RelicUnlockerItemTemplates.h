@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inventory/relics/IRelicUnlockerItemTemplates.h"
-#include "inventory/relics/RelicUnlockerItemData.h"
+#include "inventory/api/relics/IRelicUnlockerItemTemplates.h"
+#include "inventory/api/relics/RelicUnlockerItemData.h"
 
 namespace Tavro {
 

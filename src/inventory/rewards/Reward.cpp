@@ -1,17 +1,17 @@
 #include "inventory/rewards/Reward.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
-#include "account/progression/IAvatarPortraitTemplates.h"
-#include "characters/mods/CharacterModItem.h"
-#include "characters/templates/ICharacterModItemTemplates.h"
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
+#include "account/api/progression/IAvatarPortraitTemplates.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "characters/api/templates/ICharacterModItemTemplates.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
-#include "social/gifting/GiftItem.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

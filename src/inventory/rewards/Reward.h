@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/ProgressionReward.h"
+#include "account/api/progression/ProgressionReward.h"
 #include "engine/object/Callback.h"
 #include "missions/MissionDetails.h"
 #include "protocol/Protos.h"

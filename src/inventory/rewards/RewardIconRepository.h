@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "engine/graphics/Sprite.h"
-#include "inventory/rewards/IRewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "inventory/rewards/Reward.h"
 
 namespace Tavro {

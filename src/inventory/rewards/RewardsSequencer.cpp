@@ -1,8 +1,8 @@
 #include "inventory/rewards/RewardsSequencer.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "account/progression/PlayerLevelUpViewController.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "characters/screens/BotUnlockViewController.h"
 #include "core/scheduling/CoroutineRunner.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "inventory/rewards/IRewardsSequencer.h"
+#include "inventory/api/rewards/IRewardsSequencer.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "inventory/rewards/Reward.h"
 #include "signals/ISignalListener.h"

@@ -1,10 +1,10 @@
 #include "inventory/rewards/RewardsViewController.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "assets/bundles/IAssetBundleManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/rewards/RewardIconRepository.h"
@@ -12,12 +12,12 @@
 #include "missions/streaks/StreaksProgressModalViewController.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/kit/halvorn/Halvorn.h"
 #include "ui/screens/UIViewFactory.h"
-#include "ui/util/ComponentExtensions.h"
 
 namespace Tavro {
 

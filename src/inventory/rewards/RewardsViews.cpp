@@ -1,9 +1,9 @@
 #include "inventory/rewards/RewardsViews.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "assets/archives/IconArchives.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"

@@ -1,8 +1,8 @@
 #include "inventory/screens/CurrencyViewController.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
-#include "store/IShopManager.h"
+#include "inventory/api/IInventory.h"
+#include "store/api/IShopManager.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {

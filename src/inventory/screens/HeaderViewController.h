@@ -1,13 +1,13 @@
 #pragma once
 
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
-#include "core/stringtemplates/IDynamicStringTemplateManager.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"
-#include "signals/ShopSignals.h"
 #include "signals/TemplateSignals.h"
+#include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

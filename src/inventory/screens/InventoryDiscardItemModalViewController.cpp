@@ -2,7 +2,7 @@
 
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "ui/controls/UIButton.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/views/UILocalizedTextView.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "characters/mods/CharacterModItemDetails.h"
+#include "characters/api/mods/CharacterModItemDetails.h"
 #include "engine/object/Ref.h"
+#include "inventory/api/records/ResourceRecords.h"
 #include "inventory/records/ItemInventoryRecord.h"
-#include "inventory/records/ResourceRecords.h"
 #include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryModalItemCell.h"
 #include "ui/controls/UIButton.h"
 #include "ui/progress/UIProgressBarView_V2.h"

@@ -6,7 +6,7 @@
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"
 #include "signals/SettingsSignals.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 #include "ui/navigation/BaseNavigationViewController.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/records/ItemInventoryRecord.h"
-#include "map/regions/beacons/IBeaconTemplates.h"
+#include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "protocol/Protos.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"

@@ -2,7 +2,7 @@
 
 #include "di/Container.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Screen.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/draw/RoundedImage.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

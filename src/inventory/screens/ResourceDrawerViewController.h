@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/GameState.h"
+#include "core/api/state/GameState.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "foundation/tarrow/Timer.h"

@@ -1,6 +1,6 @@
 #include "core/rpc/repositories/RPCRepository.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/service/IInventoryService.h"
+#include "inventory/api/service/IInventoryService.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "signals/AssetSignals.h"
 

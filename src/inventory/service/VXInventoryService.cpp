@@ -1,10 +1,10 @@
 #include "inventory/service/VXInventoryService.h"
 
-#include "account/ftue/PlayerTutorial.h"
-#include "account/progression/PlayerProgressionInventoryRecord.h"
-#include "characters/mods/CharacterModItem.h"
-#include "companions/TinkrelInventoryRecord.h"
-#include "core/rpc/IRPCManager.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/progression/PlayerProgressionInventoryRecord.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/relics/RelicItemInventoryRecord.h"
@@ -20,7 +20,7 @@
 #include "signals/InventorySignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

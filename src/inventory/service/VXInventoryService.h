@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/service/IInventoryService.h"
+#include "inventory/api/service/IInventoryService.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 

@@ -1,7 +1,7 @@
 #include "map/avatar/MapAvatarFollower.h"
 
+#include "core/api/scenes/ISceneStateManager.h"
 #include "core/options/GameOptions.h"
-#include "core/scenes/ISceneStateManager.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"

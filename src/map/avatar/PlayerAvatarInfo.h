@@ -3,7 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Object.h"
-#include "map/avatar/IPlayerAvatarInfo.h"
+#include "map/api/avatar/IPlayerAvatarInfo.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/IVoronoiTileManager.h"
+#include "map/api/regions/RegionState.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/regions/IVoronoiTileManager.h"
-#include "map/regions/RegionState.h"
 #include "signals/GameStateSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

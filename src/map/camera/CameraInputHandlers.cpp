@@ -6,11 +6,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
+#include "map/api/input/InputUtility.h"
+#include "map/api/space/MapInjectID.h"
+#include "map/api/space/MapUtility.h"
 #include "map/camera/MapCameraInputHandler.h"
-#include "map/input/InputUtility.h"
-#include "map/space/MapInjectID.h"
-#include "map/space/MapUtility.h"
-#include "ui/util/UIUtility.h"
+#include "ui/api/util/UIUtility.h"
 
 #include <numeric>
 

@@ -9,11 +9,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/api/space/IMapManager.h"
+#include "map/api/space/MapInjectID.h"
+#include "map/api/space/MapUtility.h"
 #include "map/camera/MapCameraInputHandler.h"
 #include "map/settings/MapSettings.h"
-#include "map/space/IMapManager.h"
-#include "map/space/MapInjectID.h"
-#include "map/space/MapUtility.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "map/camera/MapCameraInputHandler.h"
 
+#include "core/api/scenes/ISceneStateManager.h"
 #include "core/location/CompassHandler.h"
-#include "core/scenes/ISceneStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"

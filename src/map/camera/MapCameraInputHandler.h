@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "map/camera/IMapCameraStrategicState.h"
+#include "map/api/camera/IMapCameraStrategicState.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "signals/SceneSignals.h"

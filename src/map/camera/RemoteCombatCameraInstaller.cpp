@@ -3,9 +3,9 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "map/api/space/MapInjectID.h"
 #include "map/camera/MapCameraController.h"
 #include "map/camera/MapCameraInputHandler.h"
-#include "map/space/MapInjectID.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 

@@ -1,7 +1,7 @@
 #include "map/followers/MapFollowerAnimationController.h"
 
-#include "characters/buddy/IBuddyBotModel.h"
-#include "core/scenes/ISceneStateManager.h"
+#include "characters/api/buddy/IBuddyBotModel.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -3,8 +3,8 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "map/settings/IGlobalMapSettings.h"
-#include "map/space/IMapManager.h"
+#include "map/api/settings/IGlobalMapSettings.h"
+#include "map/api/space/IMapManager.h"
 
 namespace Tavro {
 

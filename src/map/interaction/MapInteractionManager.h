@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/state/MapRegionDidRevealSignal.h"
 #include "signals/ISignalListener.h"

@@ -5,9 +5,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "foundation/tarrow/values/HashCode.h"
-#include "map/settings/IGlobalMapSettings.h"
+#include "map/api/settings/IGlobalMapSettings.h"
+#include "map/api/space/IMapManager.h"
 #include "map/settings/MapSettings.h"
-#include "map/space/IMapManager.h"
 
 #include <algorithm>
 

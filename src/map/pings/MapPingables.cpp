@@ -1,7 +1,7 @@
 #include "map/pings/MapPingables.h"
 
-#include "core/scenes/ISceneStateManager.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/reflect/TypeBuilder.h"

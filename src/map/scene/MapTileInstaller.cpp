@@ -5,10 +5,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/scene/PrefabPool.h"
+#include "map/api/space/MapInjectID.h"
 #include "map/meshes/MapTile.h"
 #include "map/meshes/MapTileManager.h"
 #include "map/meshes/TileBuilderBase.h"
-#include "map/space/MapInjectID.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "map/screen/MapUIStateActionHandler.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/screens/UIWindow.h"
 

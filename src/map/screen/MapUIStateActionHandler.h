@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/GameState.h"
+#include "core/api/state/GameState.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "signals/GameStateSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/camera/MapCameraState.h"
+#include "map/api/camera/MapCameraState.h"
 #include "map/pings/PingInfo.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"

@@ -5,9 +5,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "map/input/InputUtility.h"
+#include "map/api/input/InputUtility.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
-#include "ui/util/UIUtility.h"
+#include "ui/api/util/UIUtility.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/Timer.h"
-#include "map/selection/ISelectableObject.h"
+#include "map/api/selection/ISelectableObject.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/settings/IGlobalMapSettings.h"
+#include "map/api/settings/IGlobalMapSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

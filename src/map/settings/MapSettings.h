@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/state/GameState.h"
-#include "core/util/Length.h"
+#include "core/api/state/GameState.h"
+#include "core/api/util/Length.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Asset.h"
 #include "foundation/tarrow/easing/Ease.h"

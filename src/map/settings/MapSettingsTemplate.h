@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/settings/IMapSettingsTemplate.h"
+#include "map/api/settings/IMapSettingsTemplate.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/DateTime.h"
 #include "engine/object/Ref.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 #include "map/tiles/coordinates/ViewPoint.h"
 
 #include <optional>

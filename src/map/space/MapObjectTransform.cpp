@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "map/space/MapInjectID.h"
+#include "map/api/space/MapInjectID.h"
 #include "signals/MapSignals.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "map/starterkit/WorldController.h"
 
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/scene/SceneObject.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/easing/Ease.h"
 #include "foundation/tarrow/values/Range.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
-#include "signals/CombatSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
 

@@ -1,7 +1,7 @@
 #include "missions/bounty/BountyBoardDetails.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
 #include "protocol/episode/EpisodeRpc.h"
 
 #include <functional>

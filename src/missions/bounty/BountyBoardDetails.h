@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/BundledSpriteInfo.h"
+#include "assets/api/archives/BundledSpriteInfo.h"
 #include "engine/base/DateTime.h"
 #include "inventory/rewards/Reward.h"
 #include "missions/MissionDetails.h"

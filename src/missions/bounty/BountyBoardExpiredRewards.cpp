@@ -1,10 +1,10 @@
 #include "missions/bounty/BountyBoardExpiredRewards.h"
 
 #include "account/messages/QueuedMessageManager.h"
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/episodes/IEpisodesManager.h"
 #include "missions/bounty/BountyBoardDetails.h"
-#include "missions/episodes/IEpisodesManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"
 #include "widgets/lootbox/LootBoxViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assets/api/archives/BundledSpriteInfo.h"
 #include "assets/archives/ArtworkArchives.h"
-#include "assets/archives/BundledSpriteInfo.h"
 #include "assets/views/AsyncImageViewBase.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"

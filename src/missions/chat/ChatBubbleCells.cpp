@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/RoundedImage.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "missions/narrative/NarrativeStoryMessage.h"
+#include "missions/api/narrative/NarrativeStoryMessage.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/Relayout.h"
 #include "ui/kit/UITextView.h"

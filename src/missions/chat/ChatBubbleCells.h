@@ -3,10 +3,10 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Task.h"
 #include "missions/MissionDisplay.h"
+#include "missions/api/MissionSignals.h"
 #include "protocol/Protos.h"
 #include "protocol/player/Avatar.h"
 #include "signals/ISignalListener.h"
-#include "signals/MissionSignals.h"
 #include "ui/kit/UIView.h"
 
 namespace Engine {

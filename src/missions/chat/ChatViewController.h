@@ -2,13 +2,13 @@
 
 #include "engine/routine/Task.h"
 #include "missions/MissionResults.h"
+#include "missions/api/MissionSignals.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
+#include "missions/api/narrative/NarrativeStoryMessage.h"
 #include "missions/narrative/ContactThread.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
 #include "missions/narrative/NarrativeStory.h"
-#include "missions/narrative/NarrativeStoryMessage.h"
 #include "signals/ISignalListener.h"
-#include "signals/MissionSignals.h"
-#include "signals/NarrativeSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "missions/api/narrative/NarrativeStoryMessage.h"
 #include "missions/narrative/NarrativeStory.h"
-#include "missions/narrative/NarrativeStoryMessage.h"
 #include "ui/choice/ChoiceInterfaceView.h"
 #include "ui/kit/UIView.h"
 

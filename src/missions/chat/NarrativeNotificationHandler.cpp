@@ -5,7 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "missions/Mission.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/missions/MissionManager.h"

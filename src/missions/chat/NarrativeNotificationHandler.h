@@ -2,10 +2,10 @@
 
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
+#include "missions/api/NarrativeSignals.h"
 #include "signals/AssetSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/LocalizationSignals.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/TemplateSignals.h"
 
 #include <vector>

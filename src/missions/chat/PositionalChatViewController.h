@@ -1,11 +1,11 @@
 #pragma once
 
-#include "missions/narrative/ContactThreadFwd.h"
-#include "missions/narrative/NarrativeStoryCommand.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
+#include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/TutorialSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"

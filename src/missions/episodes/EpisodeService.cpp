@@ -1,6 +1,6 @@
 #include "missions/episodes/EpisodeService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/bounty/BountyBoardDetails.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "missions/episodes/IEpisodeService.h"
+#include "missions/api/episodes/IEpisodeService.h"
 
 namespace Tavro {
 

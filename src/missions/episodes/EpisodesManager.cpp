@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/MissionSignals.h"
+#include "missions/api/episodes/IEpisodeService.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/episodes/EpisodeData.h"
-#include "missions/episodes/IEpisodeService.h"
-#include "signals/MissionSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "missions/episodes/IEpisodesManager.h"
+#include "missions/api/episodes/IEpisodesManager.h"
 
 namespace Veltrix::Quarnix {
 class IActionRequest;

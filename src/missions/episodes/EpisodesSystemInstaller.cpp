@@ -2,12 +2,12 @@
 
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/MissionSignals.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/bounty/BountyBoardExpiredRewards.h"
 #include "missions/bounty/GetBountyBoardRPCRepository.h"
 #include "missions/episodes/EpisodeService.h"
 #include "missions/episodes/EpisodesManager.h"
-#include "signals/MissionSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "missions/missions/MissionManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/service/IInventoryService.h"
+#include "inventory/api/service/IInventoryService.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

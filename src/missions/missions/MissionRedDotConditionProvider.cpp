@@ -1,7 +1,7 @@
 #include "missions/missions/MissionRedDotConditionProvider.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "missions/Mission.h"
 
 namespace Tavro {

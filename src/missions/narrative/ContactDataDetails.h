@@ -1,8 +1,8 @@
 #pragma once
 
 #include "di/Factory.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "missions/narrative/ContactThread.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/config/FindValue.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "core/api/config/FindValue.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

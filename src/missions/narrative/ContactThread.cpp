@@ -1,7 +1,7 @@
 #include "missions/narrative/ContactThread.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/narrative/ContactDataDetails.h"
 

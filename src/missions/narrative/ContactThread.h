@@ -4,7 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "missions/Mission.h"
 #include "missions/MissionDisplay.h"
-#include "missions/narrative/ContactThreadFwd.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/contact/Contact.h"
 

@@ -1,6 +1,6 @@
 #include "missions/narrative/NarrativeInkLoader.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/content/TextAsset.h"
 #include "engine/reflect/TypeBuilder.h"

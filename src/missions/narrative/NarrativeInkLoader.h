@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/narrative/INarrativeInkLoader.h"
+#include "missions/api/narrative/INarrativeInkLoader.h"
 
 namespace Tavro {
 

@@ -1,16 +1,16 @@
 #include "missions/narrative/NarrativeManager.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
-#include "inventory/service/IInventoryService.h"
+#include "inventory/api/IInventory.h"
+#include "inventory/api/service/IInventoryService.h"
 #include "missions/MissionResults.h"
+#include "missions/api/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/narrative/INarrativeService.h"
-#include "missions/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "signals/SignalBus.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 
 #include <algorithm>
 

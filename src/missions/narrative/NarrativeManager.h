@@ -2,11 +2,11 @@
 
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
+#include "missions/api/NarrativeSignals.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/NarrativeSignals.h"
 
 namespace Tavro {
 

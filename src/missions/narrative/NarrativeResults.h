@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/narrative/ContactThreadFwd.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "missions/ink/Story.h"
-#include "missions/narrative/NarrativeStoryCommand.h"
 
 #include <cstdint>
 #include <memory>

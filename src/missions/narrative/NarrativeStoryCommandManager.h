@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "missions/narrative/INarrativeStoryCommandManager.h"
+#include "missions/api/narrative/INarrativeStoryCommandManager.h"
 
 #include <unordered_map>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "di/Pool.h"
 #include "engine/base/DateTime.h"
 #include "engine/routine/Task.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/NarrativeStoryMessage.h"
 #include "missions/narrative/NarrativeStory.h"
-#include "missions/narrative/NarrativeStoryMessage.h"
 #include "signals/ISignalListener.h"
-#include "signals/NarrativeSignals.h"
 
 #include <deque>
 

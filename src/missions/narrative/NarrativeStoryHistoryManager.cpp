@@ -1,6 +1,6 @@
 #include "missions/narrative/NarrativeStoryHistoryManager.h"
 
-#include "core/storage/StoredFile.h"
+#include "core/api/storage/StoredFile.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 

@@ -3,7 +3,7 @@
 #include "core/storage/PersistentDataStoreBehavior.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
-#include "missions/narrative/INarrativeStoryHistoryManager.h"
+#include "missions/api/narrative/INarrativeStoryHistoryManager.h"
 
 namespace Tavro {
 

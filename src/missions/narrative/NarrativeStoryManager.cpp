@@ -3,12 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/narrative/INarrativeInkLoader.h"
+#include "missions/api/narrative/INarrativeStoryCommandManager.h"
+#include "missions/api/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/ink/InkValue.h"
 #include "missions/ink/Story.h"
-#include "missions/narrative/INarrativeInkLoader.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "missions/narrative/INarrativeStoryCommandManager.h"
-#include "missions/narrative/INarrativeStoryHistoryManager.h"
 
 namespace Tavro {
 

@@ -1,15 +1,15 @@
 #include "missions/narrative/NarrativeStoryMessageComposer.h"
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/NarrativeSignals.h"
 #include "missions/narrative/NarrativeStory.h"
 #include "missions/narrative/NarrativeStoryCommandManager.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 #include "signals/TutorialSignals.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "missions/narrative/INarrativeStoryCommandManager.h"
+#include "missions/api/narrative/INarrativeStoryCommandManager.h"
 
 namespace Tavro {
 

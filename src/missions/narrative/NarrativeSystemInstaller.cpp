@@ -3,6 +3,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/MissionResults.h"
+#include "missions/api/MissionSignals.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/NarrativeInkLoader.h"
 #include "missions/narrative/NarrativeManager.h"
@@ -12,7 +13,6 @@
 #include "missions/narrative/NarrativeStoryManager.h"
 #include "missions/narrative/NarrativeStoryMessageComposer.h"
 #include "missions/narrative/VXNarrativeService.h"
-#include "signals/MissionSignals.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "missions/narrative/VXNarrativeService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

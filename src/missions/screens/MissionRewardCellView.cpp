@@ -1,6 +1,6 @@
 #include "missions/screens/MissionRewardCellView.h"
 
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"

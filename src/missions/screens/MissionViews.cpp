@@ -1,7 +1,7 @@
 #include "missions/screens/MissionViews.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/rewards/Reward.h"
-#include "missions/narrative/ContactThreadFwd.h"
+#include "missions/api/narrative/ContactThreadFwd.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/rewards/Reward.h"
 #include "missions/MissionDetails.h"
 #include "missions/streaks/ProgressNotchContainerCell.h"

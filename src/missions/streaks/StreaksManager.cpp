@@ -1,8 +1,8 @@
 #include "missions/streaks/StreaksManager.h"
 
-#include "account/ftue/IFTUEState.h"
+#include "account/api/ftue/IFTUEState.h"
 #include "account/messages/QueuedMessageManager.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/rewards/Reward.h"
+#include "missions/api/streaks/IStreaksManager.h"
 #include "missions/streaks/GetStreaksResult.h"
-#include "missions/streaks/IStreaksManager.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "combat/core/CombatCharacterStats.h"
-#include "combat/playback/CombatAnimationID.h"
-#include "core/scheduling/IScheduledTickable.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/core/CombatCharacterStats.h"
+#include "combat/api/playback/CombatAnimationID.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
 #include "foundation/tarrow/collections/PriorityQueue.h"
 #include "protocol/common/Character.h"
-#include "signals/CombatSignals.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "raid/emotes/IEmoteAssetTemplates.h"
+#include "raid/api/emotes/IEmoteAssetTemplates.h"
 
 namespace Tavro {
 

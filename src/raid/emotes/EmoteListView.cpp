@@ -3,8 +3,8 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/emote/Emote.h"
+#include "raid/api/emotes/IEmoteAssetTemplates.h"
 #include "raid/emotes/EmoteUIView.h"
-#include "raid/emotes/IEmoteAssetTemplates.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "assets/archives/GenericBundledAssetArchive.h"
 #include "engine/graphics/Sprite.h"
-#include "raid/emotes/IEmoteAssetTemplates.h"
+#include "raid/api/emotes/IEmoteAssetTemplates.h"
 
 namespace Tavro {
 

@@ -5,7 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Task.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
-#include "raid/records/RaidMetadata.h"
+#include "raid/api/records/RaidMetadata.h"
 #include "raid/records/RaidPlayer.h"
 #include "signals/ISignalListener.h"
 

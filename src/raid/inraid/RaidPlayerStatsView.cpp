@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "protocol/emote/Emote.h"
 #include "protocol/player/Avatar.h"
-#include "raid/matchmaking/ILobby.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/ILobby.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 
 namespace Tavro {
 

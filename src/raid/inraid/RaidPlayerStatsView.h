@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "combat/views/hud/PlayerStatsViewBase.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Task.h"

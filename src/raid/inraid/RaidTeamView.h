@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "engine/base/OrderedMap.h"
-#include "signals/CombatSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

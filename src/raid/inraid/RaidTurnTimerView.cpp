@@ -1,10 +1,10 @@
 #include "raid/inraid/RaidTurnTimerView.h"
 
-#include "combat/core/ICombatManager.h"
+#include "combat/api/core/ICombatManager.h"
 #include "engine/base/DateTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "raid/templates/IRaidSettingsTemplate.h"
+#include "raid/api/templates/IRaidSettingsTemplate.h"
 #include "ui/kit/UITextView.h"
 
 #include <cmath>

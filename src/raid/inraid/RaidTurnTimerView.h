@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "protocol/Protos.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

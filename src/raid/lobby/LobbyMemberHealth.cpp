@@ -1,8 +1,8 @@
 #include "raid/lobby/LobbyMemberHealth.h"
 
-#include "account/player/IPlayerGameMasterTemplates.h"
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "account/api/player/IPlayerGameMasterTemplates.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {

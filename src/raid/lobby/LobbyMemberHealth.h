@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 
 #include <optional>
 

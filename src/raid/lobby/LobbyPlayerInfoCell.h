@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "protocol/common/Character.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 #include "ui/kit/UIView.h"
 
 #include <optional>

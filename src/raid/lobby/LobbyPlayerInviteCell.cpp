@@ -1,9 +1,9 @@
 #include "raid/lobby/LobbyPlayerInviteCell.h"
 
-#include "account/progression/PlayerPublicData.h"
+#include "account/api/progression/PlayerPublicData.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "social/friends/IFriend.h"
+#include "social/api/friends/IFriend.h"
 #include "ui/controls/UIToggle.h"
 #include "ui/kit/UITextView.h"
 #include "widgets/xp/AvatarImageViews.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "signals/ISignalListener.h"
-#include "signals/SocialSignals.h"
+#include "social/api/SocialSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

@@ -3,10 +3,10 @@
 #include "engine/base/OrderedMap.h"
 #include "foundation/tarrow/Timer.h"
 #include "protocol/emote/EmoteFwd.h"
+#include "raid/api/RaidSignals.h"
+#include "raid/api/matchmaking/MatchmakingResultsFwd.h"
 #include "raid/lobby/LobbyPlayerInfoCell.h"
-#include "raid/matchmaking/MatchmakingResultsFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/RaidSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

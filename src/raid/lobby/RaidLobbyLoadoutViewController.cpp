@@ -1,7 +1,7 @@
 #include "raid/lobby/RaidLobbyLoadoutViewController.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "ui/views/TimerView.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "protocol/common/Character.h"
+#include "raid/api/records/MapRaidData.h"
 #include "raid/lobby/LobbyViewControllerBase.h"
-#include "raid/records/MapRaidData.h"
-#include "signals/CombatSignals.h"
 
 namespace Tavro {
 

@@ -1,12 +1,12 @@
 #include "raid/map/MapRegionRaidManager.h"
 
 #include "assets/availability/AssetAvailabilityUtility.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/MapRegionUpdateType.h"
-#include "map/space/MapUtility.h"
+#include "map/api/regions/MapRegionUpdateType.h"
+#include "map/api/space/MapUtility.h"
 #include "protocol/map/MapObject.h"
-#include "raid/map/MapRaidSignals.h"
+#include "raid/api/map/MapRaidSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

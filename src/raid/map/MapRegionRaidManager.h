@@ -4,7 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "protocol/map/MapObjectFwd.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "signals/ISignalListener.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "characters/animation/AnimationControllerBase.h"
 #include "di/Factory.h"
 #include "map/regions/poi/MapRegionPOIBase.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 
 #include <optional>
 

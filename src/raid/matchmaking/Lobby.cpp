@@ -1,7 +1,7 @@
 #include "raid/matchmaking/Lobby.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
 #include "protocol/social/ClientSocial.h"
 #include "raid/matchmaking/LobbyFriend.h"
 #include "robots/loadout/CharacterLoadout.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "protocol/matchmaking/Matchmaking.h"
-#include "raid/emotes/EmoteLogEntry.h"
-#include "raid/matchmaking/ILobby.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/emotes/EmoteLogEntry.h"
+#include "raid/api/matchmaking/ILobby.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/progression/PlayerPublicData.h"
-#include "social/friends/IFriend.h"
+#include "account/api/progression/PlayerPublicData.h"
+#include "social/api/friends/IFriend.h"
 
 namespace Tavro {
 

@@ -2,12 +2,12 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "map/space/MapObjectInfo.h"
+#include "map/api/space/MapObjectInfo.h"
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/emote/EmoteFwd.h"
-#include "raid/matchmaking/IMatchmakingManager.h"
-#include "raid/matchmaking/MatchmakingResultsFwd.h"
-#include "raid/matchmaking/RaidLobbyInviteInfo.h"
+#include "raid/api/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/MatchmakingResultsFwd.h"
+#include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/TimeUtility.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "protocol/emote/EmoteRpc.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"

@@ -1,11 +1,11 @@
 #include "raid/matchmaking/VXMatchmakingService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/MapObjectInfo.h"
-#include "map/space/MapUtility.h"
+#include "map/api/space/MapObjectInfo.h"
+#include "map/api/space/MapUtility.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 
 namespace Tavro {

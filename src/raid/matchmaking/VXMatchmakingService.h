@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "raid/matchmaking/IMatchmakingService.h"
+#include "raid/api/matchmaking/IMatchmakingService.h"
 
 namespace Tavro {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/tarrow/collections/CircularQueue.h"
-#include "map/space/MapObjectInfo.h"
+#include "map/api/space/MapObjectInfo.h"
 #include "protocol/common/Character.h"
-#include "raid/matchmaking/MatchmakingResultsFwd.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/matchmaking/MatchmakingResultsFwd.h"
+#include "raid/api/records/MapRaidData.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Tavro {

@@ -1,16 +1,16 @@
 #include "raid/preraid/MapPreRaidEnemyScrollView.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterModel.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/halvorn/Halvorn.h"
-#include "ui/util/ComponentExtensions.h"
 
 #include <fmt/format.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/lists/AnimatedDriftelCell.h"
-#include "ui/lists/StandardScrollViewContext.h"
 #include "ui/lists/UIScrollView.h"
 
 namespace Engine {

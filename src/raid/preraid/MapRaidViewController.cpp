@@ -1,8 +1,8 @@
 #include "raid/preraid/MapRaidViewController.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/poi/IMapRegionPOI.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map/space/MapObjectInfo.h"
-#include "raid/records/MapRaidData.h"
+#include "map/api/space/MapObjectInfo.h"
+#include "raid/api/records/MapRaidData.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

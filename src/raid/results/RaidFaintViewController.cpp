@@ -1,6 +1,6 @@
 #include "raid/results/RaidFaintViewController.h"
 
-#include "combat/core/ICombatManager.h"
+#include "combat/api/core/ICombatManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "raid/api/RaidSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/RaidSignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
 #include "raid/results/RaidNextFloorViewControllerBase.h"
 
-#include "combat/service/CombatServiceResults.h"
+#include "combat/api/service/CombatServiceResults.h"
+#include "core/api/rpc/ServerTime.h"
 #include "core/localization/StringExtensions.h"
-#include "core/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/flow/RaidManager.h"
 #include "raid/lobby/RaidLobbyViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Task.h"
-#include "raid/matchmaking/LobbyPlayer.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
 #include "ui/kit/UIView.h"
 
 namespace Engine {

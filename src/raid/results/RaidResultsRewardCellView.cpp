@@ -1,6 +1,6 @@
 #include "raid/results/RaidResultsRewardCellView.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "raid/widgets/RaidCharacterScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "ui/kit/UIView.h"
 
 namespace Engine {

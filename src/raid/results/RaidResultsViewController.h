@@ -3,8 +3,8 @@
 #include "combat/core/CombatRewards.h"
 #include "inventory/rewards/RewardBonus.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/matchmaking/LobbyPlayer.h"
-#include "raid/records/RaidMetadata.h"
+#include "raid/api/matchmaking/LobbyPlayer.h"
+#include "raid/api/records/RaidMetadata.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

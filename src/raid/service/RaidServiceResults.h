@@ -2,7 +2,7 @@
 
 #include "combat/core/CombatRewards.h"
 #include "protocol/raid/RaidRpc.h"
-#include "raid/records/RaidMetadata.h"
+#include "raid/api/records/RaidMetadata.h"
 
 #include <optional>
 

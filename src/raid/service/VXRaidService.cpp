@@ -1,10 +1,10 @@
 #include "raid/service/VXRaidService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/MapUtility.h"
+#include "map/api/space/MapUtility.h"
 #include "raid/service/RaidServiceResults.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

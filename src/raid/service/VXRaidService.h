@@ -3,7 +3,7 @@
 #include "engine/object/Ref.h"
 #include "protocol/Protos.h"
 #include "protocol/raid/RaidRpcFwd.h"
-#include "raid/service/IRaidService.h"
+#include "raid/api/service/IRaidService.h"
 
 namespace Tavro {
 

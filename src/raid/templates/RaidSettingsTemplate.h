@@ -2,7 +2,7 @@
 
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "raid/templates/IRaidSettingsTemplate.h"
+#include "raid/api/templates/IRaidSettingsTemplate.h"
 
 namespace Tavro {
 

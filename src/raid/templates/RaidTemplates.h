@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "raid/templates/IRaidTemplates.h"
+#include "raid/api/templates/IRaidTemplates.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "raid/widgets/LobbyCodeUIView.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/matchmaking/ILobby.h"
+#include "raid/api/matchmaking/ILobby.h"
 #include "ui/kit/UIButton.h"
 #include "ui/views/UILocalizedTextView.h"
 

@@ -1,6 +1,6 @@
 #include "raid/widgets/RaidCharacterScrollView.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -3,9 +3,9 @@
 #include "assets/views/AsyncImageViewBase.h"
 #include "combat/archives/CombatArchives.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/lists/AnimatedDriftelCell.h"
-#include "ui/lists/StandardScrollViewContext.h"
 #include "ui/lists/UIScrollView.h"
 
 namespace Nerin {

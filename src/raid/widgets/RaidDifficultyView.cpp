@@ -3,8 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "raid/records/MapRaidData.h"
-#include "raid/records/RaidMetadata.h"
+#include "raid/api/records/MapRaidData.h"
+#include "raid/api/records/RaidMetadata.h"
 
 namespace Tavro {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/raid/Raid.h"
-#include "raid/records/RaidMetadata.h"
+#include "raid/api/records/RaidMetadata.h"
 #include "raid/widgets/RaidCharacterScrollView.h"
 #include "ui/views/UILocalizedTextView.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "ui/kit/UIView.h"
 
 namespace Engine {

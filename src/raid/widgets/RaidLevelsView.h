@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
-#include "raid/records/MapRaidData.h"
+#include "raid/api/records/MapRaidData.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIView.h"
 

@@ -1,10 +1,10 @@
 #include "robots/art/CharacterHalvorn.h"
 
-#include "characters/models/ICharacterModelSettings.h"
+#include "characters/api/models/ICharacterModelSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterModel.h"
-#include "ui/util/ComponentExtensions.h"
+#include "ui/api/util/ComponentExtensions.h"
 
 namespace Tavro {
 

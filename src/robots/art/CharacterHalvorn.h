@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/models/CharacterModelUIState.h"
+#include "characters/api/models/CharacterModelUIState.h"
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"

@@ -1,8 +1,8 @@
 #include "robots/art/CharacterPrefabArchives.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
-#include "characters/models/ICharacterSettings.h"
+#include "characters/api/models/ICharacterSettings.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"

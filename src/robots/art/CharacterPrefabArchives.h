@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
-#include "assets/archives/IAssetGameMasterTemplates.h"
+#include "assets/api/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetGameMasterTemplates.h"
 #include "assets/contexts/AssetContextWithGMTBundleBase.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/common/CharacterFwd.h"

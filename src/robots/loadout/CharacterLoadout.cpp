@@ -1,8 +1,8 @@
 #include "robots/loadout/CharacterLoadout.h"
 
-#include "characters/mods/CharacterModItem.h"
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "characters/api/mods/CharacterModItem.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "protocol/combatv2/CombatV2.h"
 
@@ -82,12 +82,6 @@ Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto CharacterLoadoutC
     Protos::characterloadout::EquipTinkrelTargetCharacterSlotProto target;
     target.SetCombatCardSlot(CombatCardSlot);
     return target;
-}
-
-CombatCardSlot::CombatCardSlot(const Protos::CombatV2::CombatCardSourceCharacterCombatCardSlotV2Proto& proto)
-    : Slot(proto.CharacterCombatCardSlot)
-    , Level(proto.Level)
-{
 }
 
 std::string CharacterExtensions::ToCombatTemplateID(Protos::Common::Character character)

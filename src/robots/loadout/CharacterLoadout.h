@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/loadout/CardSlotRecords.h"
-#include "characters/templates/CharacterLoadoutTemplate.h"
-#include "companions/TinkrelSlot.h"
+#include "characters/api/loadout/CardSlotRecords.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
+#include "companions/api/TinkrelSlot.h"
 #include "engine/base/DateTime.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
 

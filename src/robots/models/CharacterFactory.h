@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "di/Container.h"
 #include "di/Factory.h"
 #include "engine/base/Enum.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"

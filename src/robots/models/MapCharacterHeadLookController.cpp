@@ -1,6 +1,6 @@
 #include "robots/models/MapCharacterHeadLookController.h"
 
-#include "core/util/TavroMath.h"
+#include "core/api/util/TavroMath.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"

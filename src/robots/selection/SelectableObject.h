@@ -4,7 +4,7 @@
 #include "engine/reflect/AuthoredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
-#include "map/selection/ISelectableObject.h"
+#include "map/api/selection/ISelectableObject.h"
 #include "ui/effects/WiggleBase.h"
 
 namespace Tarrow {

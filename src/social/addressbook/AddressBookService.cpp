@@ -1,8 +1,8 @@
 #include "social/addressbook/AddressBookService.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
-#include "core/plugin/AuthSingleton.h"
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/plugin/AuthSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/promises/Promise.h"

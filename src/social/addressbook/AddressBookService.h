@@ -2,7 +2,7 @@
 
 #include "di/Lifecycle.h"
 #include "engine/scene/Component.h"
-#include "social/addressbook/IAddressBookService.h"
+#include "social/api/addressbook/IAddressBookService.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 class AddressBookManager;

@@ -2,7 +2,7 @@
 
 #include "widgets/xp/ProfilePictureAssetArchive.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

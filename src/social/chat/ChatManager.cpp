@@ -1,8 +1,8 @@
 #include "social/chat/ChatManager.h"
 
+#include "core/api/plugin/PluginSingleton.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "core/localization/StringExtensions.h"
-#include "core/plugin/PluginSingleton.h"
-#include "core/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/reflect/TypeBuilder.h"

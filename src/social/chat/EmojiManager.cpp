@@ -1,7 +1,7 @@
 #include "social/chat/EmojiManager.h"
 
-#include "assets/bundles/AssetBundle.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/AssetBundle.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
-#include "social/chat/IEmojiManager.h"
+#include "social/api/chat/IEmojiManager.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {

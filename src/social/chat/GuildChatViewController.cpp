@@ -1,6 +1,6 @@
 #include "social/chat/GuildChatViewController.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/TextField.h"
 #include "social/chat/ChatController.h"

@@ -1,18 +1,18 @@
 #include "social/friends/FriendCodeActions.h"
 
+#include "core/api/permissions/Permission.h"
 #include "core/localization/StringExtensions.h"
-#include "core/permissions/Permission.h"
 #include "core/permissions/PermissionsManager.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/ports/Ports.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/ISocialService.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/ISocializablePlayer.h"
 #include "social/friends/FoundPlayerModalViewController.h"
-#include "social/friends/ISocializablePlayer.h"
 #include "social/friends/ProfileQRScanViewController.h"
+#include "ui/api/toasts/UIToastType.h"
 #include "ui/modals/AlertModalViewController.h"
-#include "ui/toasts/UIToastType.h"
 
 namespace Tavro::FriendCodeActions {
 

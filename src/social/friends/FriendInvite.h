@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/progression/PlayerPublicData.h"
+#include "account/api/progression/PlayerPublicData.h"
 #include "protocol/platform/PlatformSocialFwd.h"
-#include "social/friends/IFriendInvite.h"
+#include "social/api/friends/IFriendInvite.h"
 #include "social/friends/SocializablePlayer.h"
 
 namespace Tavro {

@@ -3,8 +3,8 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "social/friends/IFriendInvite.h"
-#include "social/friends/ISocializablePlayer.h"
+#include "social/api/friends/IFriendInvite.h"
+#include "social/api/friends/ISocializablePlayer.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

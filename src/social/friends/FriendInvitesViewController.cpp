@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "social/ISocialService.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/IFriendInvite.h"
+#include "social/api/friends/ISocializablePlayer.h"
 #include "social/friends/FriendInviteTableCell.h"
-#include "social/friends/IFriendInvite.h"
-#include "social/friends/ISocializablePlayer.h"
 #include "ui/kit/Relayout.h"
 #include "ui/modals/AlertModalViewController.h"
 

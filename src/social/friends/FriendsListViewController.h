@@ -5,8 +5,8 @@
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
-#include "signals/SocialSignals.h"
 #include "signals/UISignals.h"
+#include "social/api/SocialSignals.h"
 #include "social/gifting/GiftingSignals.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,8 +1,8 @@
 #include "social/friends/ProfileQRScanViewController.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "ar/net/marker/ZXingMarkerGenerator.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,13 +11,13 @@
 #include "engine/ui/draw/RawImage.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "signals/SignalBus.h"
-#include "social/ISocialService.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/ISocializablePlayer.h"
 #include "social/friends/FoundPlayerModalViewController.h"
 #include "social/friends/FriendCodeActions.h"
-#include "social/friends/ISocializablePlayer.h"
 #include "social/friends/camera/UIDeviceCameraController.h"
+#include "ui/api/toasts/UIToastType.h"
 #include "ui/kit/UITextView.h"
-#include "ui/toasts/UIToastType.h"
 
 namespace Tavro {
 

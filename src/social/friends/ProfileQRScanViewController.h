@@ -3,8 +3,8 @@
 #include "engine/routine/Task.h"
 #include "foundation/tarrow/Timer.h"
 #include "signals/ISignalListener.h"
-#include "signals/SocialSignals.h"
 #include "signals/UISignals.h"
+#include "social/api/SocialSignals.h"
 #include "social/friends/camera/UIBarcodeScanner.h"
 #include "ui/screens/UIViewController.h"
 

@@ -2,10 +2,10 @@
 
 #include "social/addressbook/AddressBookService.h"
 
-#include "account/player/IPlayerManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/player/IPlayerManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "core/api/permissions/Permission.h"
 #include "core/localization/StringExtensions.h"
-#include "core/permissions/Permission.h"
 #include "core/permissions/PermissionsManager.h"
 #include "engine/base/Text.h"
 #include "engine/ports/Clipboard.h"
@@ -13,19 +13,19 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/widgets/TextField.h"
-#include "inventory/IInventory.h"
-#include "missions/narrative/IContactGameMasterTemplates.h"
+#include "inventory/api/IInventory.h"
+#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/ISocialService.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/ISocializablePlayer.h"
 #include "social/friends/FriendCodeActions.h"
-#include "social/friends/ISocializablePlayer.h"
 #include "social/friends/ProfileQRScanViewController.h"
+#include "ui/api/toasts/UIToastType.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
-#include "ui/toasts/UIToastType.h"
 
 namespace Tavro {
 

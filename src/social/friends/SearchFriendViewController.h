@@ -3,7 +3,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
-#include "signals/SocialSignals.h"
+#include "social/api/SocialSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/platform/PlatformSocialFwd.h"
-#include "social/friends/ISocializablePlayer.h"
+#include "social/api/friends/ISocializablePlayer.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "protocol/social/Gift.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 #include <string>
 

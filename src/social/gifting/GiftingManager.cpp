@@ -1,8 +1,8 @@
 #include "social/gifting/GiftingManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
-#include "social/gifting/GiftItem.h"
+#include "inventory/api/IInventory.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/gifting/IGiftingManager.h"
+#include "social/api/gifting/IGiftingManager.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "inventory/rewards/Reward.h"
 #include "protocol/social/GiftRpc.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 #include <memory>
 #include <optional>

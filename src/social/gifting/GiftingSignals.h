@@ -1,7 +1,7 @@
 #pragma once
 
-#include "signals/SocialSignals.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/SocialSignals.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

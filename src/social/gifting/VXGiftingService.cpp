@@ -1,10 +1,10 @@
 #include "social/gifting/VXGiftingService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/LootProtoExtensions.h"
 #include "protocol/sample/PlayerRpc.h"
-#include "social/friends/IFriend.h"
+#include "social/api/friends/IFriend.h"
 #include "social/gifting/GiftingResults.h"
 
 namespace Tavro {

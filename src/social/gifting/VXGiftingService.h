@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/gifting/IGiftingService.h"
+#include "social/api/gifting/IGiftingService.h"
 
 namespace Tavro {
 

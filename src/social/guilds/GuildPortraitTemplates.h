@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "social/guilds/IGuildPortraitTemplates.h"
+#include "social/api/guilds/IGuildPortraitTemplates.h"
 
 namespace Tavro {
 

@@ -1,10 +1,10 @@
 #include "social/guilds/GuildProfilePictureAssetArchive.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/guild/GuildAvatar.h"
-#include "social/guilds/IGuildPortraitTemplates.h"
+#include "social/api/guilds/IGuildPortraitTemplates.h"
 
 namespace Tavro {
 

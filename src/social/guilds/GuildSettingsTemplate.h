@@ -2,7 +2,7 @@
 
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "social/guilds/IGuildSettingsTemplate.h"
+#include "social/api/guilds/IGuildSettingsTemplate.h"
 
 namespace Tavro {
 

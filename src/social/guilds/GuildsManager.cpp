@@ -1,11 +1,11 @@
 #include "social/guilds/GuildsManager.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "signals/SignalBus.h"
-#include "social/guilds/GuildSignals.h"
+#include "social/api/guilds/GuildSignals.h"
 #include "social/guilds/VXGuildsService.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
-#include "social/guilds/GuildData.h"
-#include "social/guilds/IGuildsManager.h"
+#include "social/api/guilds/GuildData.h"
+#include "social/api/guilds/IGuildsManager.h"
 
 namespace Tavro {
 

@@ -1,10 +1,10 @@
 #include "social/guilds/VXGuildsService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "social/guilds/GuildData.h"
+#include "social/api/guilds/GuildData.h"
 
 namespace Tavro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
-#include "social/guilds/GuildResults.h"
+#include "social/api/guilds/GuildResults.h"
 
 #include <string>
 

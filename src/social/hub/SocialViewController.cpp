@@ -1,6 +1,6 @@
 #include "social/hub/SocialViewController.h"
 
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "account/profile/ProfileViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,11 +9,11 @@
 #include "protocol/ui/MenuIcon.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/ISocialService.h"
-#include "social/friends/IFriend.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/IFriend.h"
+#include "social/api/gifting/IGiftingManager.h"
 #include "social/gifting/GiftBox.h"
 #include "social/gifting/GiftingResults.h"
-#include "social/gifting/IGiftingManager.h"
 #include "ui/tabs/UITabsView.h"
 #include "ui/views/UILocalizedTextView.h"
 

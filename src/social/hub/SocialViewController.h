@@ -3,8 +3,8 @@
 #include "protocol/Protos.h"
 #include "protocol/ui/MenuIconFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/SocialSignals.h"
-#include "social/hub/ISocialScreen.h"
+#include "social/api/SocialSignals.h"
+#include "social/api/hub/ISocialScreen.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

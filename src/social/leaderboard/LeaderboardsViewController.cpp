@@ -1,16 +1,16 @@
 #include "social/leaderboard/LeaderboardsViewController.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/progression/PlayerPublicData.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/progression/PlayerPublicData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/IInventory.h"
-#include "social/ISocialService.h"
-#include "social/friends/GetFriendDetailsResult.h"
-#include "social/friends/IFriend.h"
+#include "inventory/api/IInventory.h"
+#include "social/api/ISocialService.h"
+#include "social/api/friends/GetFriendDetailsResult.h"
+#include "social/api/friends/IFriend.h"
 #include "ui/kit/UITextView.h"
 
 #include <algorithm>

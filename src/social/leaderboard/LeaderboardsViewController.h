@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/player/PlayerSocialStats.h"
+#include "account/api/player/PlayerSocialStats.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"

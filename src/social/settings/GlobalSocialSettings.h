@@ -2,7 +2,7 @@
 
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
-#include "social/settings/IGlobalSocialSettings.h"
+#include "social/api/settings/IGlobalSocialSettings.h"
 
 namespace Tavro {
 

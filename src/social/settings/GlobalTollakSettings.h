@@ -2,7 +2,7 @@
 
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
-#include "social/settings/IGlobalTollakSettings.h"
+#include "social/api/settings/IGlobalTollakSettings.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SettingsSignals.h"
-#include "social/settings/IGlobalSocialSettings.h"
+#include "social/api/settings/IGlobalSocialSettings.h"
 
 namespace Tavro {
 

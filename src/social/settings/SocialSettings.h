@@ -3,7 +3,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/ui/widgets/TextField.h"
 #include "signals/ISignalListener.h"
-#include "social/settings/ISocialSettings.h"
+#include "social/api/settings/ISocialSettings.h"
 
 namespace Tavro {
 

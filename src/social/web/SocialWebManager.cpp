@@ -1,7 +1,7 @@
 #include "social/web/SocialWebManager.h"
 
-#include "account/player/IPlayerManager.h"
-#include "core/rpc/IRPCManager.h"
+#include "account/api/player/IPlayerManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +10,7 @@
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
-#include "social/settings/IGlobalTollakSettings.h"
+#include "social/api/settings/IGlobalTollakSettings.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {

@@ -4,7 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/scene/Transform.h"
 #include "signals/ISignalListener.h"
-#include "social/ISocialWebManager.h"
+#include "social/api/ISocialWebManager.h"
 
 namespace Veltrix::Platform::SocialWebview {
 class SocialWebViewRunner;

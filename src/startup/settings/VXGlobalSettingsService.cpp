@@ -1,7 +1,7 @@
 #include "startup/settings/VXGlobalSettingsService.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/platform/SettingsAction.h"

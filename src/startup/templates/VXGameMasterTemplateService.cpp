@@ -1,6 +1,6 @@
 #include "startup/templates/VXGameMasterTemplateService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "protocol/platform/GameMasterRpc.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "signals/SignalBus.h"

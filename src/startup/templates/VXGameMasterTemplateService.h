@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "di/Lifecycle.h"
 #include "startup/templates/TemplateContainers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "signals/ISignalListener.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 #include "store/iap/IapTypes.h"
 #include "ui/screens/UIViewController.h"
 

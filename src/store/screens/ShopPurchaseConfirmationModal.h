@@ -1,7 +1,7 @@
 #pragma once
 
 #include "signals/ISignalListener.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

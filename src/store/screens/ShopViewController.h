@@ -2,7 +2,7 @@
 
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
-#include "signals/ShopSignals.h"
+#include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

@@ -1,10 +1,10 @@
 #include "telemetry/prelogin/PreLoginTelemetryRecorder.h"
 
-#include "core/rpc/IPreLoginRpcManager.h"
+#include "core/api/rpc/IPreLoginRpcManager.h"
 #include "engine/base/Log.h"
 #include "platform/telemetry/TelemetryRecorderUtilities.h"
 #include "protocol/platform/ClientTelemetryPlatform.h"
-#include "telemetry/prelogin/IPreLoginTelemetryStorage.h"
+#include "telemetry/api/prelogin/IPreLoginTelemetryStorage.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telemetry/prelogin/IPreLoginTelemetryStorage.h"
+#include "telemetry/api/prelogin/IPreLoginTelemetryStorage.h"
 
 #include <filesystem>
 #include <mutex>

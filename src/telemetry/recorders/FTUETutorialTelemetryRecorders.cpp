@@ -1,7 +1,7 @@
 #include "telemetry/recorders/FTUETutorialTelemetryRecorders.h"
 
-#include "account/ftue/IGlobalClientFtueVersionsSettings.h"
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/IGlobalClientFtueVersionsSettings.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "telemetry/recorders/StartupMeasurementTelemetryRecorder.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/runtime/Time.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 

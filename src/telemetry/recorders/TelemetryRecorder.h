@@ -3,9 +3,9 @@
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
-#include "telemetry/ITelemetryManager.h"
-#include "telemetry/ITelemetrySentry.h"
-#include "telemetry/ITelemetryService.h"
+#include "telemetry/api/ITelemetryManager.h"
+#include "telemetry/api/ITelemetrySentry.h"
+#include "telemetry/api/ITelemetryService.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "telemetry/recorders/TelemetryRecorders.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "telemetry/recorders/TelemetryRecorder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/api/util/OptionalValue.h"
 #include "ui/choice/ChoiceInterfaceView.h"
-#include "ui/util/OptionalValue.h"
 
 namespace Engine {
 class Animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -3,8 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/RoundedImage.h"
 #include "engine/ui/layout/Layouts.h"
+#include "ui/api/util/UIUtility.h"
 #include "ui/dropdowns/UIDropdownItemView.h"
-#include "ui/util/UIUtility.h"
 
 namespace Tavro {
 

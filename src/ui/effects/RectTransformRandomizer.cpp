@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/util/BoundsExtensions.h"
+#include "ui/api/util/BoundsExtensions.h"
 
 namespace Tavro {
 

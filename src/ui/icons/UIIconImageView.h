@@ -2,7 +2,7 @@
 
 #include "assets/archives/BundledAssetArchiveBase.h"
 #include "assets/views/AsyncImageViewBase.h"
-#include "ui/icons/UIIconType.h"
+#include "ui/api/icons/UIIconType.h"
 
 namespace Tavro {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/driftel/DriftelScrollView.h"
 #include "ui/kit/driftel/DriftelScroller.h"
-#include "ui/lists/StandardScrollViewContext.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "ui/menu/MenuTabIconAssetArchive.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "engine/graphics/Sprite.h"
-#include "ui/menu/IMenuTabIconTemplates.h"
+#include "ui/api/menu/IMenuTabIconTemplates.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
-#include "ui/menu/IMenuTabIconTemplates.h"
+#include "ui/api/menu/IMenuTabIconTemplates.h"
 
 namespace Tavro {
 

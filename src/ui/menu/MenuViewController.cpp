@@ -1,15 +1,15 @@
 #include "ui/menu/MenuViewController.h"
 
-#include "account/news/INewsManager.h"
+#include "account/api/news/INewsManager.h"
 #include "account/news/NewsArticleProvider.h"
 #include "account/news/NewsFeedViewController.h"
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/ISocialWebManager.h"
+#include "social/api/ISocialWebManager.h"
 #include "ui/menu/MenuItemView.h"
 #include "ui/screens/UIWindow.h"
 

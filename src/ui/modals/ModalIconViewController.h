@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/icons/UIIconType.h"
+#include "ui/api/icons/UIIconType.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

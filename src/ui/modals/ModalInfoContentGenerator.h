@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/modals/InfoModalType.h"
+#include "ui/api/modals/InfoModalType.h"
 #include "ui/modals/ModalIconViewController.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "ui/icons/UIIconType.h"
+#include "ui/api/icons/UIIconType.h"
 #include "ui/modals/AlertModalBase.h"
 
 namespace Engine {

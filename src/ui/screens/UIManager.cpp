@@ -1,6 +1,6 @@
 #include "ui/screens/UIManager.h"
 
-#include "core/scenes/ISceneStateManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/GameStateSignals.h"

@@ -4,7 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 
 namespace Tavro {
 

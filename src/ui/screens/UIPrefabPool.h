@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/IUIPrefabPool.h"
+#include "ui/api/screens/IUIPrefabPool.h"
 
 namespace Nerin {
 class UIView;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "assets/archives/BundledAssetArchiveBase.h"
+#include "ui/api/screens/SerializableType.h"
 #include "ui/kit/UIView.h"
 #include "ui/kit/UIViewController.h"
-#include "ui/screens/SerializableType.h"
 
 namespace Tavro {
 

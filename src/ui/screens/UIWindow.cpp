@@ -1,7 +1,7 @@
 #include "ui/screens/UIWindow.h"
 
 #include "engine/base/Log.h"
-#include "ui/screens/IUIPrefabPool.h"
+#include "ui/api/screens/IUIPrefabPool.h"
 #include "ui/screens/UITemplateArchives.h"
 #include "ui/screens/UIWindowProxy.h"
 

@@ -1,6 +1,6 @@
 #include "ui/screens/UIWindowProxy.h"
 
-#include "core/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "ui/screens/UIWindow.h"

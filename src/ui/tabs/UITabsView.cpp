@@ -1,12 +1,12 @@
 #include "ui/tabs/UITabsView.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/api/util/UIUtility.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/tabs/MenuTabButton.h"
-#include "ui/util/UIUtility.h"
 
 namespace Tavro {
 

@@ -1,12 +1,12 @@
 #include "ui/toasts/ToastNotificationsViewController.h"
 
-#include "account/ftue/IFTUEState.h"
+#include "account/api/ftue/IFTUEState.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Drawable.h"
 #include "engine/ui/layout/Layouts.h"
 #include "signals/UISignals.h"
+#include "ui/api/util/UIUtility.h"
 #include "ui/toasts/UIToastView.h"
-#include "ui/util/UIUtility.h"
 
 namespace Tavro {
 

@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "signals/ISignalListener.h"
+#include "ui/api/toasts/UIToastType.h"
 #include "ui/screens/UIViewController.h"
-#include "ui/toasts/UIToastType.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "ui/views/TimerView.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "ui/views/UIPipsView.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/util/UIUtility.h"
+#include "ui/api/util/UIUtility.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "widgets/cards/CombatCardComposableImageAssetArchive.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "widgets/cards/CombatCardComposableIconImageAssetArchive.h"

@@ -2,7 +2,7 @@
 
 #include "combat/core/CombatCard.h"
 #include "combat/core/CombatCardData.h"
-#include "companions/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelInventoryRecord.h"
 #include "foundation/tarrow/scene/PrefabPool.h"
 #include "ui/kit/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "ui/modals/InfoModalType.h"
+#include "ui/api/modals/InfoModalType.h"
 
 namespace Tavro {
 

@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/IRewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {

@@ -5,7 +5,7 @@
 #include "di/Factory.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/object/Event.h"
-#include "inventory/rewards/IRewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "inventory/rewards/Reward.h"
 #include "ui/controls/UIButton.h"
 

@@ -6,7 +6,7 @@
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "robots/tinkrels/TinkrelInspectHelper.h"
-#include "ui/util/ComponentExtensions.h"
+#include "ui/api/util/ComponentExtensions.h"
 
 namespace Tavro {
 

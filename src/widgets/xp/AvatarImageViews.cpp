@@ -1,6 +1,6 @@
 #include "widgets/xp/AvatarImageViews.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/player/Avatar.h"

@@ -1,7 +1,7 @@
 #include "widgets/xp/BuddyCharacterDataUtility.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

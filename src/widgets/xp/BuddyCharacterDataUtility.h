@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/ICharacterDataUtility.h"
+#include "account/api/progression/ICharacterDataUtility.h"
 #include "engine/object/Ref.h"
 
 namespace Tavro {

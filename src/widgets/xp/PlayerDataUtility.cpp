@@ -1,6 +1,6 @@
 #include "widgets/xp/PlayerDataUtility.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/player/PlayerProgression.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/xp/ProfilePictureAssetArchive.h"
 
-#include "account/progression/IAvatarPortraitTemplates.h"
-#include "assets/bundles/IAssetBundleManager.h"
+#include "account/api/progression/IAvatarPortraitTemplates.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "assets/contexts/SerializableAssetContextConfiguration.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteAtlas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
+#include "assets/api/archives/IAssetArchive.h"
 #include "assets/contexts/AssetContextBase.h"
 #include "engine/graphics/Sprite.h"
 #include "protocol/Protos.h"

@@ -1,7 +1,7 @@
 #include "widgets/xp/XpAcceleratorInfoView.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"

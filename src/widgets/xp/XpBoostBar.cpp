@@ -1,9 +1,9 @@
 #include "widgets/xp/XpBoostBar.h"
 
-#include "account/player/IPlayerManager.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/player/IPlayerManager.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/audio/AudioAssetManager.h"
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Routine.h"
 #include "inventory/rewards/Reward.h"

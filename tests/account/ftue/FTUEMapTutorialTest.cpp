@@ -2,9 +2,9 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "flows/ftue/map/FTUEMapAnimationData.h"
+#include "missions/api/NarrativeSignals.h"
 #include "missions/narrative/INarrativeStoryManager.h"
 #include "missions/narrative/NarrativeStory.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "flows/ftue/FTUEModalManager.h"
-#include "account/ftue/PlayerTutorial.h"
+#include "account/api/ftue/PlayerTutorial.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/ui/text/Label.h"
 #include "flows/ftue/JITOptionsArchive.h"
@@ -8,8 +8,8 @@
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/MockTelemetryManager.h"
 #include "tests/ui/StageTest.h"
+#include "ui/api/modals/InfoModalType.h"
 #include "ui/kit/UITextView.h"
-#include "ui/modals/InfoModalType.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 

@@ -1,10 +1,10 @@
 #include "account/messages/QueuedMessageManager.h"
-#include "core/scenes/ISceneManager.h"
-#include "core/scenes/ISceneStateManager.h"
+#include "core/api/scenes/ISceneManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/content/Content.h"
 #include "tests/support/FixedFTUEState.h"
 #include "tests/support/SignalTest.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 
 namespace Tavro {
 namespace {

@@ -1,4 +1,4 @@
-#include "account/notifications/InboxNotification.h"
+#include "account/api/notifications/InboxNotification.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/social/Notification.h"
 

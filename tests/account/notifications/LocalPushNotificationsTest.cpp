@@ -2,7 +2,7 @@
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/notifications/LocalPushNotificationTemplates.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/base/Files.h"
 #include "engine/content/Content.h"
 #include "engine/runtime/Time.h"

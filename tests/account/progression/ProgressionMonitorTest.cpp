@@ -1,7 +1,7 @@
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "account/messages/UINotificationBannerViewController.h"
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "account/progression/ProgressionMonitorViewController.h"
-#include "account/progression/XpAcceleratorBoost.h"
 #include "characters/screens/BotLevelUpViewController.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -11,8 +11,8 @@
 #include "signals/SceneSignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/modals/AlertModalViewController.h"
-#include "ui/screens/IUIManager.h"
 #include "widgets/xp/BuddyCharacterDataUtility.h"
 #include "widgets/xp/PlayerDataUtility.h"
 

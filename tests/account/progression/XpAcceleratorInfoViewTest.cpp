@@ -1,5 +1,5 @@
 #include "widgets/xp/XpAcceleratorInfoView.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -1,5 +1,5 @@
 #include "widgets/xp/XpBoostBar.h"
-#include "account/progression/XpAcceleratorBoost.h"
+#include "account/api/progression/XpAcceleratorBoost.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/player/Avatar.h"
 #include "tests/characters/LoadoutScreenFixture.h"

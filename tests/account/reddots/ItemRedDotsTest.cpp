@@ -1,5 +1,5 @@
 #include "account/reddots/ItemRedDotConditionProviders.h"
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
 #include "sandbox/server/features/Gifting.h"

@@ -2,8 +2,8 @@
 #include "account/settings/SettingsViewController.h"
 #include "engine/ui/text/Label.h"
 #include "tests/ui/StageTest.h"
+#include "ui/api/icons/UIIconType.h"
 #include "ui/controls/UIButton.h"
-#include "ui/icons/UIIconType.h"
 
 #include <nlohmann/json.hpp>
 

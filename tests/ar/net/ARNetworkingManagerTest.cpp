@@ -1,5 +1,5 @@
 #include "ar/net/networking/ARNetworkingManager.h"
-#include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/api/net/networking/ARNetworkingSignals.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/session/ARNetworkedSessionManager.h"

@@ -1,5 +1,5 @@
 #include "ar/net/indicators/ARPeerIndicators.h"
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/SignalTest.h"

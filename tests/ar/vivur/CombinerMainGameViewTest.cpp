@@ -1,4 +1,6 @@
 #include "ar/vivur/CombinerMainGameView.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/beacon/CombinerBeaconController.h"
@@ -6,8 +8,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/content/Authored.h"
-#include "signals/ARSignals.h"
-#include "signals/CombinerSignals.h"
 #include "tests/ar/vivur/RoomNetworking.h"
 #include "tests/support/SignalTest.h"
 

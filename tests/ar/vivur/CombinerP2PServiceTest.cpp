@@ -1,6 +1,6 @@
 #include "ar/vivur/CombinerP2PService.h"
-#include "ar/net/networking/ARNetworkingSignals.h"
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/ARNetworkingSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/net/serialization/BinarySerializer.h"
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/net/stream/ArmMessageStream.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <memory>

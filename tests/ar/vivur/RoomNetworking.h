@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/net/serialization/BinarySerializer.h"
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/net/stream/ArmMessageStream.h"

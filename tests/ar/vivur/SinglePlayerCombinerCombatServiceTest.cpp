@@ -1,9 +1,9 @@
 #include "ar/vivur/SinglePlayerCombinerCombatService.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/VivurCombatPlayerMovement.h"
 #include "ar/vivur/CombinerAnalytics.h"
-#include "ar/vivur/CombinerCombatContext.h"
 #include "ar/vivur/CombinerCombatResults.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
-#include "ar/vivur/VivurCombatPlayerMovement.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 
 namespace Tavro {

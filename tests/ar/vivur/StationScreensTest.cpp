@@ -1,7 +1,7 @@
+#include "ar/api/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/screens/StationViewControllerHandler.h"
 #include "ar/vivur/screens/StationViewControllers.h"
-#include "ar/vivur/stations/CombinerStationSignals.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"

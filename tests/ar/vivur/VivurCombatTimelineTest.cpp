@@ -1,4 +1,4 @@
-#include "ar/vivur/ICombinerSessionManager.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/ar/vivur/HeldSession.h"

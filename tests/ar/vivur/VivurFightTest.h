@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/SignalTest.h"
 

@@ -1,5 +1,5 @@
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/CombinerSceneCamera.h"
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/enemy/CombinerShieldController.h"
 #include "ar/vivur/space/GroundPlaneManager.h"
 #include "ar/vivur/space/PlayerBoundsManager.h"

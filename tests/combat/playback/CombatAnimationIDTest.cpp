@@ -1,4 +1,4 @@
-#include "combat/playback/CombatAnimationID.h"
+#include "combat/api/playback/CombatAnimationID.h"
 #include "combat/playback/CombatAnimationMetdata.h"
 #include "protocol/combatv2/CombatV2.h"
 

@@ -1,9 +1,9 @@
+#include "combat/api/CombatSignals.h"
 #include "combat/cameras/CombatIdleCameraController.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Content.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 #include "tests/support/SignalTest.h"
 
 namespace Tavro {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
@@ -24,13 +26,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "protocol/combatv2/CombatV2.h"
+#include "raid/api/RaidSignals.h"
 #include "robots/models/CharacterFactory.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "sandbox/content/Authored.h"
 #include "signals/CharacterSignals.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
-#include "signals/RaidSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "tests/combat/RecordingCombatManager.h"
 #include "tests/support/MockPlayerManager.h"

@@ -1,6 +1,6 @@
 #include "core/audio/LightningStrikeAudioHandler.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/IHasRegionID.h"
+#include "map/api/regions/IHasRegionID.h"
 #include "sandbox/device/feedback/DeviceAudio.h"
 #include "signals/MapSignals.h"
 #include "tests/ui/StageTest.h"

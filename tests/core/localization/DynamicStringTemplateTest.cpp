@@ -1,5 +1,5 @@
-#include "account/progression/IXpAcceleratorTemplates.h"
-#include "characters/mods/CharacterModItem.h"
+#include "account/api/progression/IXpAcceleratorTemplates.h"
+#include "characters/api/mods/CharacterModItem.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "engine/math/Color.h"
 #include "inventory/items/ItemData.h"

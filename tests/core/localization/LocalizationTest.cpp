@@ -1,5 +1,5 @@
+#include "core/api/localization/LanguageUtilities.h"
 #include "core/localization/ChosenLanguageMark.h"
-#include "core/localization/LanguageUtilities.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/StringExtensions.h"

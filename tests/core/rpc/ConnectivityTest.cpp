@@ -1,6 +1,6 @@
+#include "core/api/scenes/ISceneStateManager.h"
 #include "core/rpc/ConnectivityViewController.h"
 #include "core/rpc/VXTimeService.h"
-#include "core/scenes/ISceneStateManager.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/time/TimeRpc.h"
 #include "signals/LocalizationSignals.h"

@@ -1,4 +1,4 @@
-#include "core/rpc/HttpEncoder.h"
+#include "core/api/rpc/HttpEncoder.h"
 #include "core/rpc/PreLoginRpcManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"

@@ -1,5 +1,5 @@
-#include "core/rpc/IRPCRepositoryManager.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/IRPCRepositoryManager.h"
+#include "core/api/rpc/ServerTime.h"
 #include "core/rpc/VXTimeService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"

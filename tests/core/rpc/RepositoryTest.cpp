@@ -1,5 +1,5 @@
-#include "core/config/settings/IGlobalSettingsService.h"
-#include "core/config/templates/IGameMasterTemplateService.h"
+#include "core/api/config/settings/IGlobalSettingsService.h"
+#include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
 #include "inventory/service/VXInventoryService.h"
 #include "sandbox/server/features/ServedSettings.h"

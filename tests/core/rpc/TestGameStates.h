@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 
 namespace Tavro {
 

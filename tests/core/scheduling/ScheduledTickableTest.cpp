@@ -1,4 +1,4 @@
-#include "core/scheduling/IScheduledTickable.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "core/scheduling/ScheduledTickableManager.h"
 #include "core/scheduling/TaskScheduler.h"
 #include "engine/content/Content.h"

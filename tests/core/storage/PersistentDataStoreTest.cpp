@@ -1,4 +1,4 @@
-#include "core/storage/PersistentDataStore.h"
+#include "core/api/storage/PersistentDataStore.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/ports/Folders.h"

@@ -1,5 +1,6 @@
-#include "account/ftue/PlayerTutorial.h"
-#include "account/notifications/InboxNotification.h"
+#include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/notifications/InboxNotification.h"
+#include "combat/api/CombatSignals.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/narrative/ContactThread.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
@@ -8,11 +9,10 @@
 #include "protocol/map/MapObject.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/tutorial/TutorialRpc.h"
+#include "raid/api/records/MapRaidData.h"
+#include "raid/api/records/RaidMetadata.h"
 #include "raid/matchmaking/Lobby.h"
 #include "raid/matchmaking/MatchmakingResults.h"
-#include "raid/records/MapRaidData.h"
-#include "raid/records/RaidMetadata.h"
-#include "signals/CombatSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "core/api/location/ILocationProvider.h"
 #include "core/location/CompassHandler.h"
 #include "core/location/DeviceLocationTransform.h"
-#include "core/location/ILocationProvider.h"
 #include "core/options/GameOptions.h"
 #include "engine/content/Content.h"
 #include "engine/ports/Folders.h"

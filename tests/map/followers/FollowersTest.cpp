@@ -1,4 +1,4 @@
-#include "characters/buddy/IBuddyBotModel.h"
+#include "characters/api/buddy/IBuddyBotModel.h"
 #include "map/avatar/MapAvatarFollower.h"
 #include "map/followers/MapFollowerAnimationController.h"
 #include "map/followers/MapTinkrelFollower.h"

@@ -1,4 +1,4 @@
-#include "characters/buddy/IBuddyBotModel.h"
+#include "characters/api/buddy/IBuddyBotModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"

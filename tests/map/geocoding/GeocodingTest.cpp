@@ -1,6 +1,6 @@
 #include "sandbox/server/features/Geocoding.h"
 #include "engine/ports/HostSettings.h"
-#include "map/geocoding/GoogleMapsHelpers.h"
+#include "map/api/geocoding/GoogleMapsHelpers.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "tests/support/SandboxTest.h"
 

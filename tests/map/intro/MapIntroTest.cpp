@@ -1,4 +1,4 @@
-#include "core/scenes/ISceneStateManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

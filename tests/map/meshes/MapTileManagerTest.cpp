@@ -1,6 +1,6 @@
 #include "map/meshes/MapTileManager.h"
-#include "core/state/GameState.h"
-#include "core/util/GeoMath.h"
+#include "core/api/state/GameState.h"
+#include "core/api/util/GeoMath.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"

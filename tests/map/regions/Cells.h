@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/IVoronoiTileManager.h"
+#include "map/api/regions/IVoronoiTileManager.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #include "map/regions/geodes/MapTinkrel.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "map/regions/patrols/PathHandler.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "tests/map/regions/Cells.h"

@@ -1,3 +1,4 @@
+#include "ar/api/CombinerSignals.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatContext.h"
 #include "map/regions/characters/MapCharactersInstaller.h"
@@ -5,7 +6,6 @@
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/path/Path.h"
 #include "protocol/patrol/Patrol.h"
-#include "signals/CombinerSignals.h"
 #include "tests/map/FlatMap.h"
 #include "tests/map/regions/Cells.h"
 #include "tests/map/regions/ServerClock.h"

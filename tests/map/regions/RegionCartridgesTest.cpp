@@ -1,6 +1,6 @@
 #include "inventory/items/ItemGameMasterTemplates.h"
-#include "map/regions/MapRegionUpdateType.h"
-#include "map/regions/cartridges/IMapRegionCartridgesManager.h"
+#include "map/api/regions/MapRegionUpdateType.h"
+#include "map/api/regions/cartridges/IMapRegionCartridgesManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/deployable/Deployable.h"

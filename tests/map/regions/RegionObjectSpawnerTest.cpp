@@ -1,4 +1,4 @@
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "engine/scene/SceneObject.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"

@@ -1,4 +1,4 @@
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "map/regions/details/RegionDetails.h"

@@ -1,5 +1,5 @@
 #include "account/player/PlayerMapPatrolInfo.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/state/RegionStateSignals.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
+#include "combat/api/CombatSignals.h"
+#include "core/api/config/gates/FeatureUnlocksDidUpdateSignal.h"
+#include "core/api/location/ILocationProvider.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
-#include "core/location/ILocationProvider.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/objects/MapEntityManager.h"
@@ -14,7 +15,6 @@
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/ServedSettings.h"
-#include "signals/CombatSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 
 namespace Tavro {
 

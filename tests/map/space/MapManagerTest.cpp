@@ -1,6 +1,6 @@
-#include "core/util/GeoMath.h"
+#include "core/api/util/GeoMath.h"
+#include "map/api/space/MapUtility.h"
 #include "map/space/MapObjectTransform.h"
-#include "map/space/MapUtility.h"
 #include "protocol/map/MapCommon.h"
 #include "signals/MapSignals.h"
 #include "tests/map/space/MapSpaceTest.h"

@@ -1,4 +1,4 @@
-#include "core/plugin/PluginSingleton.h"
+#include "core/api/plugin/PluginSingleton.h"
 #include "engine/ports/Web.h"
 #include "map/tiles/fetch/Network.h"
 #include "map/tiles/pipeline/ITileStreamService.h"

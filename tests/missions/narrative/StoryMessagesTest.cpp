@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/content/Content.h"
 #include "engine/ports/Folders.h"
+#include "missions/api/NarrativeSignals.h"
 #include "missions/ink/Story.h"
 #include "missions/narrative/ContactThread.h"
 #include "missions/narrative/NarrativeResults.h"
@@ -12,7 +13,6 @@
 #include "protocol/Protos.h"
 #include "protocol/contact/ContactRpc.h"
 #include "sandbox/content/Authored.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/TutorialSignals.h"
 #include "tests/support/SignalTest.h"
 

@@ -1,4 +1,4 @@
-#include "core/plugin/AuthSingleton.h"
+#include "core/api/plugin/AuthSingleton.h"
 #include "engine/ports/Folders.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ports/Preferences.h"

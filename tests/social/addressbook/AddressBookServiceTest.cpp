@@ -1,7 +1,7 @@
 #include "tests/support/RPCTest.h"
 
+#include "core/api/plugin/AuthSingleton.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
-#include "core/plugin/AuthSingleton.h"
 #include "engine/content/Content.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ports/Preferences.h"

@@ -1,4 +1,4 @@
-#include "assets/bundles/AssetBundle.h"
+#include "assets/api/bundles/AssetBundle.h"
 #include "engine/base/Files.h"
 #include "engine/content/bundles/BundleManifest.h"
 #include "engine/graphics/SpriteAtlas.h"

@@ -1,4 +1,4 @@
-#include "core/permissions/IPermissionsProvider.h"
+#include "core/api/permissions/IPermissionsProvider.h"
 #include "core/permissions/PermissionsManager.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DevicePermissions.h"

@@ -1,4 +1,4 @@
-#include "account/signin/IAuthenticationService.h"
+#include "account/api/signin/IAuthenticationService.h"
 #include "core/options/BuildNumber.h"
 #include "core/rpc/PreLoginRpcManager.h"
 #include "engine/base/Files.h"

@@ -1,6 +1,6 @@
 #include "ar/net/indicators/ARPeerIndicators.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/networking/ARNetworkingSignals.h"
+#include "ar/api/net/networking/ARNetworkingSignals.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"

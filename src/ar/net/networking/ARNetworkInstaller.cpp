@@ -1,7 +1,7 @@
 #include "ar/net/networking/ARNetworkInstaller.h"
 
+#include "ar/api/net/networking/ARNetworkingSignals.h"
 #include "ar/net/networking/ARNetworkingManager.h"
-#include "ar/net/networking/ARNetworkingSignals.h"
 #include "ar/net/sync/ARSynchronization.h"
 #include "ar/sdk/IARNetworking.h"
 #include "ar/session/ARNetworkedSessionManager.h"

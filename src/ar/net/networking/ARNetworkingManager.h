@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "engine/object/Event.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/stream/IArmMessageStream.h"
+#include "ar/api/net/stream/IArmMessageStream.h"
 
 #include <map>
 #include <mutex>

@@ -1,10 +1,10 @@
 #include "ar/net/sync/ARSynchronization.h"
 
-#include "ar/net/networking/ARNetworkingSignals.h"
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/ARNetworkingSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/api/session/IARSessionManager.h"
 #include "ar/net/scanning/ThrottledARFrameMarkerScanner.h"
 #include "ar/sdk/IARNetworking.h"
-#include "ar/session/IARSessionManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBus.h"

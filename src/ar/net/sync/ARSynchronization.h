@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ar/api/ARSignals.h"
 #include "ar/net/marker/MarkerMetadata.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "signals/ARSignals.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ar/net/sync/ARSynchronizationBarcodeController.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
-#include "ar/net/sync/IGyroscope.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/sync/IGyroscope.h"
 #include "engine/ports/Ports.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "ar/shim/demo/DemoServerAuthoritativeSpawner.h"
 
-#include "ar/net/stream/IArmMessageStream.h"
+#include "ar/api/net/stream/IArmMessageStream.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
 #include "ar/shim/ShimProtoSerializers.h"
 #include "engine/scene/SceneObject.h"

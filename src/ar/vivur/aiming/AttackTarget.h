@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ar/api/vivur/aiming/IAimTarget.h"
 #include "ar/vivur/CombinerInteractionManager.h"
-#include "ar/vivur/aiming/IAimTarget.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

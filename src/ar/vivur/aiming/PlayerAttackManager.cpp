@@ -1,11 +1,12 @@
 #include "ar/vivur/aiming/PlayerAttackManager.h"
 
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/sdk/PlatformAgnosticInput.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"
 #include "ar/vivur/CombinerSceneCamera.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/aiming/AttackTarget.h"
 #include "ar/vivur/aiming/ReticleController.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "signals/CombinerSignals.h"
 
 #include <array>
 #include <limits>

@@ -1,13 +1,14 @@
 #include "ar/vivur/enemy/CombinerEnemy.h"
 
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerCombatWeakpoint.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/aiming/AttackTarget.h"
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 #include "ar/vivur/projectiles/CombinerProjectileProp.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/editor/Attributes.h"
 #include "signals/CharacterSignals.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

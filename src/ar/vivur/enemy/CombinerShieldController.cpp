@@ -1,14 +1,14 @@
 #include "ar/vivur/enemy/CombinerShieldController.h"
 
-#include "ar/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/vivur/VivurCombatCombinerShieldDidUpdateSignal.h"
 #include "ar/vivur/VivurCombatSignals.h"
+#include "core/api/rpc/ServerTime.h"
 #include "core/audio/AudioAssetManager.h"
-#include "core/rpc/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "signals/CombinerSignals.h"
 
 namespace Tavro {
 

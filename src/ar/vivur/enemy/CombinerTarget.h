@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/aiming/IAimTarget.h"
+#include "ar/api/vivur/aiming/IAimTarget.h"
 #include "engine/scene/Component.h"
 #include "protocol/Protos.h"
 #include "protocol/vivur/Vivur.h"

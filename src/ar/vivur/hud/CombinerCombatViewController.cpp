@@ -1,9 +1,9 @@
 #include "ar/vivur/hud/CombinerCombatViewController.h"
 
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/sdk/PlatformAgnosticInput.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerGameStateManager.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/aiming/PlayerAttackManager.h"
 #include "ar/vivur/aiming/ReticleController.h"

@@ -1,5 +1,6 @@
 #include "ar/vivur/hud/CombinerDebugPanelView.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/input/ChromaColorManager.h"
 #include "ar/vivur/minimap/CombinerMinimapView.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Slider.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 

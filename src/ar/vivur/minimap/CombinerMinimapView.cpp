@@ -1,7 +1,7 @@
 #include "ar/vivur/minimap/CombinerMinimapView.h"
 
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/space/PlayerBoundsManager.h"
 #include "engine/reflect/TypeBuilder.h"

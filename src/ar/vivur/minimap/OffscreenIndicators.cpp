@@ -1,7 +1,7 @@
 #include "ar/vivur/minimap/OffscreenIndicators.h"
 
+#include "core/api/util/Line2.h"
 #include "core/rendering/MainCameraProxy.h"
-#include "core/util/Line2.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Screen.h"

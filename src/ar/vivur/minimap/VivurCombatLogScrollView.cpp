@@ -1,9 +1,9 @@
 #include "ar/vivur/minimap/VivurCombatLogScrollView.h"
 
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "core/localization/ILocalizationManager.h"
+#include "core/api/localization/ILocalizationManager.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

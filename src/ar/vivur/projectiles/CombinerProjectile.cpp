@@ -1,15 +1,15 @@
 #include "ar/vivur/projectiles/CombinerProjectile.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/aiming/AttackTarget.h"
 #include "combat/effects/EffectController.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/effects/Effect.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 
 #include <algorithm>

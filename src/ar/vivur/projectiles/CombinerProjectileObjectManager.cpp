@@ -1,7 +1,7 @@
 #include "ar/vivur/projectiles/CombinerProjectileObjectManager.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "signals/CombinerSignals.h"
 
 namespace Tavro {
 

@@ -1,11 +1,11 @@
 #include "ar/vivur/screens/CombinerCombatTurretPlacementViewController.h"
 
-#include "ar/session/IARSessionManager.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/session/IARSessionManager.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatResults.h"
 #include "ar/vivur/CombinerInteractionManager.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombinerSignals.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {

@@ -1,9 +1,9 @@
 #include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/screens/CombinerMultipeerConnectionViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"

@@ -1,8 +1,8 @@
 #include "ar/vivur/screens/CombinerHostQRViewController.h"
 
+#include "ar/api/net/networking/ARNetworkingSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/net/marker/ZXingMarkerGenerator.h"
-#include "ar/net/networking/ARNetworkingSignals.h"
-#include "ar/net/networking/IARNetworkingManager.h"
 #include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"

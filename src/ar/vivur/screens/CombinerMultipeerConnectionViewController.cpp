@@ -1,11 +1,11 @@
 #include "ar/vivur/screens/CombinerMultipeerConnectionViewController.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/vivur/screens/CombinerHostARSetupViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/ARSignals.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/screens/UIWindow.h"
 

@@ -1,7 +1,7 @@
 #include "ar/vivur/screens/CombinerResultsViewController.h"
 
-#include "core/state/GameState.h"
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/GameState.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIWindow.h"

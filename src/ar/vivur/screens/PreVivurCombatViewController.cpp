@@ -1,19 +1,19 @@
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 
-#include "ar/vivur/CombinerCombatContext.h"
-#include "ar/vivur/ICombinerSessionManager.h"
-#include "ar/vivur/IVivurCombatCharacterTemplates.h"
+#include "ar/api/vivur/CombinerCombatContext.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
+#include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
 #include "combat/precombat/PreCombatCharacterStatView.h"
 #include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/regions/characters/MapCharacterData.h"
-#include "map/regions/spawn/IMapRegionPOIManager.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "robots/models/CharacterFactory.h"
+#include "ui/api/util/ComponentExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/halvorn/Halvorn.h"
-#include "ui/util/ComponentExtensions.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/stations/CombinerStationSignals.h"
+#include "ar/api/vivur/stations/CombinerStationSignals.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

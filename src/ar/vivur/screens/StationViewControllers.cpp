@@ -1,12 +1,12 @@
 #include "ar/vivur/screens/StationViewControllers.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "ar/vivur/screens/PointerEventTrigger.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

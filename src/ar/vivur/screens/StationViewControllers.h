@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/vivur/stations/ICombinerStation.h"
+#include "ar/api/vivur/stations/ICombinerStation.h"
 #include "foundation/tarrow/Timer.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,6 +1,6 @@
 #include "ar/vivur/space/ARGroundPlaneInput.h"
 
-#include "ar/placement/ARTouchHitTest.h"
+#include "ar/api/placement/ARTouchHitTest.h"
 #include "ar/sdk/IARSession.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"

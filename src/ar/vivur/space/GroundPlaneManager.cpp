@@ -1,9 +1,9 @@
 #include "ar/vivur/space/GroundPlaneManager.h"
 
+#include "ar/api/CombinerSignals.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

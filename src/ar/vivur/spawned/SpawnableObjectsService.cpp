@@ -1,6 +1,6 @@
 #include "ar/vivur/spawned/SpawnableObjectsService.h"
 
-#include "assets/bundles/IAssetBundleManager.h"
+#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,9 @@
 #include "ar/vivur/stations/BlasterDroneController.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/ARSignals.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/api/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "ar/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/turrets/AimConstraint.h"
 #include "engine/base/Guid.h"
 #include "engine/graphics/Camera.h"
@@ -10,7 +11,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "signals/ARSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

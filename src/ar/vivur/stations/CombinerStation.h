@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ar/api/vivur/stations/ICombinerStation.h"
 #include "ar/vivur/OrmekObjectInfos.h"
 #include "ar/vivur/spawned/OrmekSpawnedObjectBase.h"
-#include "ar/vivur/stations/ICombinerStation.h"
-#include "core/audio/TavroAudioEventName.h"
+#include "core/api/audio/TavroAudioEventName.h"
 #include "di/Factory.h"
 #include "engine/animation/Animator.h"
 #include "engine/routine/Task.h"

@@ -1,8 +1,9 @@
 #include "ar/vivur/stations/CombinerStations.h"
 
+#include "ar/api/CombinerSignals.h"
+#include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/CombinerInteractionManager.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
 #include "ar/vivur/enemy/CombinerShieldController.h"
 #include "ar/vivur/enemy/CombinerTarget.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/values/ListExtensions.h"
-#include "signals/CombinerSignals.h"
 #include "signals/SignalBus.h"
 
 #include <unordered_map>

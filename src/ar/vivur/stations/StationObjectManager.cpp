@@ -1,6 +1,6 @@
 #include "ar/vivur/stations/StationObjectManager.h"
 
-#include "ar/net/networking/IARNetworkingManager.h"
+#include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/vivur/stations/BlasterDroneController.h"
 #include "ar/vivur/stations/CombinerStations.h"
 #include "engine/reflect/TypeBuilder.h"

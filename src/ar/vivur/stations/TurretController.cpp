@@ -1,9 +1,9 @@
 #include "ar/vivur/stations/TurretController.h"
 
+#include "ar/api/vivur/ICombinerSessionManager.h"
+#include "ar/api/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/CombinerCombatSession.h"
-#include "ar/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatSignals.h"
-#include "ar/vivur/stations/CombinerStationSignals.h"
 #include "ar/vivur/stations/StationObjectManager.h"
 #include "ar/vivur/turrets/AimConstraint.h"
 #include "engine/graphics/ParticleSystem.h"

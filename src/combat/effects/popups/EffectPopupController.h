@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/effects/popups/EffectPopupInfo.h"
+#include "combat/api/effects/popups/EffectPopupInfo.h"
 #include "di/Installer.h"
 #include "engine/scene/Component.h"
 

@@ -1,12 +1,12 @@
 #include "combat/effects/popups/EffectPopupController_Combat.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/effects/popups/EffectPopupController.h"
 #include "core/options/GameOptions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "signals/CombatSignals.h"
-#include "signals/CombatantSignals.h"
 
 namespace Tavro {
 

@@ -1,9 +1,9 @@
 #include "combat/effects/popups/EffectPopupController_Map.h"
 
-#include "account/progression/IPlayerProgressionManager.h"
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "characters/templates/CharacterLoadoutTemplate.h"
-#include "characters/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "account/api/progression/IPlayerProgressionManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/templates/CharacterLoadoutTemplate.h"
+#include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/effects/popups/EffectPopupController.h"
 #include "core/options/GameOptions.h"
 #include "engine/math/Math.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/effects/popups/EffectPopupInfo.h"
+#include "combat/api/effects/popups/EffectPopupInfo.h"
 #include "engine/scene/Component.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 
 namespace Tavro {
 

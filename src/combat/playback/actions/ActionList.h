@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/playback/actions/IAction.h"
+#include "combat/api/playback/actions/IAction.h"
 #include "foundation/tarrow/Timer.h"
 
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/api/playback/CombatAnimationID.h"
 #include "combat/core/CombatPlayer.h"
-#include "combat/playback/CombatAnimationID.h"
 #include "combat/playback/actions/ActionList.h"
 #include "combat/session/CombatSessionLog.h"
 #include "engine/object/Callback.h"

@@ -1,6 +1,6 @@
 #include "combat/playback/views/DeckManipulationViews.h"
 
-#include "combat/core/ICombatGameMasterTemplates.h"
+#include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/screens/CombatUI.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/math/Math.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/api/CombatSignals.h"
 #include "combat/views/hud/StatusEffectView.h"
 #include "engine/base/OrderedMap.h"
-#include "signals/CombatSignals.h"
 #include "signals/ISignalListener.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "combat/views/hud/CombatantUIView.h"
 
-#include "combat/combatants/ICombatant.h"
+#include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/session/CombatSessionManager.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signals/CombatantSignals.h"
+#include "combat/api/CombatantSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

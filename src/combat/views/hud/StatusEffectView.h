@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/archives/AssetArchiveBase.h"
-#include "combat/core/CombatStatusEffect.h"
+#include "combat/api/core/CombatStatusEffect.h"
 #include "di/Factory.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Color.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/archives/IAssetArchive.h"
-#include "combat/core/CombatStatusEffect.h"
+#include "assets/api/archives/IAssetArchive.h"
+#include "combat/api/core/CombatStatusEffect.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Task.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 #include "signals/SettingsSignals.h"

@@ -1,7 +1,7 @@
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "protocol/settings/GlobalSettings.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBus.h"

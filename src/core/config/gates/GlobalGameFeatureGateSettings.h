@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/object/Ref.h"
 #include "protocol/unlock/GameFeatureUnlock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/settings/IGlobalClientVersionSettings.h"
+#include "core/api/config/settings/IGlobalClientVersionSettings.h"
 #include "engine/base/Text.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"

@@ -1,4 +1,4 @@
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "engine/reflect/TypeBuilder.h"
 

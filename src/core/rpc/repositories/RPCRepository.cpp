@@ -1,6 +1,6 @@
 #include "core/rpc/repositories/RPCRepository.h"
 
-#include "core/state/IGameStateManager.h"
+#include "core/api/state/IGameStateManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Tavro {

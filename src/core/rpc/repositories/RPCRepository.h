@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rpc/IRPCManager.h"
-#include "core/rpc/IRPCRepositoryManager.h"
-#include "core/state/GameState.h"
+#include "core/api/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCRepositoryManager.h"
+#include "core/api/state/GameState.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/Timer.h"
 #include "signals/ISignalListener.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/ftue/IFTUESceneTutorial.h"
+#include "account/api/ftue/IFTUESceneTutorial.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
-#include "telemetry/TelemetryRecords.h"
+#include "telemetry/api/TelemetryRecords.h"
 
 namespace Tavro {
 

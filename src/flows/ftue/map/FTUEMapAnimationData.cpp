@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "missions/narrative/INarrativeStoryManager.h"
 #include "missions/narrative/NarrativeStory.h"
-#include "missions/narrative/NarrativeStoryCommand.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "account/ftue/IFTUESceneTutorial.h"
+#include "account/api/ftue/IFTUESceneTutorial.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "flows/ftue/map/FTUEMapAnimationData.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
-#include "telemetry/TelemetryRecords.h"
+#include "telemetry/api/TelemetryRecords.h"
 
 #include <memory>
 #include <optional>

@@ -9,13 +9,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "flows/ftue/FTUEManager.h"
+#include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "missions/narrative/INarrativeStoryManager.h"
-#include "missions/narrative/NarrativeStoryCommand.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "robots/selection/SelectableObject.h"
-#include "signals/NarrativeSignals.h"
 #include "signals/SignalBus.h"
-#include "telemetry/ITelemetryManager.h"
+#include "telemetry/api/ITelemetryManager.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {

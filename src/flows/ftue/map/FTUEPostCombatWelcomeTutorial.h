@@ -1,11 +1,11 @@
 #pragma once
 
-#include "account/ftue/IFTUESceneTutorial.h"
+#include "account/api/ftue/IFTUESceneTutorial.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "flows/ftue/map/FTUEMapAnimationData.h"
 #include "signals/ISignalListener.h"
-#include "telemetry/TelemetryRecords.h"
+#include "telemetry/api/TelemetryRecords.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "flows/ftue/map/IntroAnimationHandlers.h"
 
-#include "characters/loadout/ICharacterLoadoutManager.h"
-#include "core/scenes/ISceneStateManager.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "core/api/scenes/ISceneStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"

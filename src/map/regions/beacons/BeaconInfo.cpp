@@ -1,8 +1,8 @@
 #include "map/regions/beacons/BeaconInfo.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
-#include "map/space/MapUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
+#include "map/api/space/MapUtility.h"
 
 namespace Tavro {
 

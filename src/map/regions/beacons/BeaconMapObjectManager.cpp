@@ -1,6 +1,6 @@
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "map/objects/MapEntityManager.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "signals/SignalBus.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "map/api/regions/beacons/IBeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "map/regions/beacons/BeaconMapObject.h"
-#include "map/regions/beacons/IBeaconMapObjectManager.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
 
 namespace Tavro {

@@ -1,4 +1,4 @@
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/regions/beacons/BeaconsManager.h"

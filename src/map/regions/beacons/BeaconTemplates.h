@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "map/regions/beacons/IBeaconTemplates.h"
+#include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "map/regions/beacons/BeaconVisuals.h"
 
 #include "characters/animation/AnimationControllerBase.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/beacons/IGlobalBeaconSettings.h"
+#include "map/api/regions/beacons/IGlobalBeaconSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/GlobalSettings.h"
 

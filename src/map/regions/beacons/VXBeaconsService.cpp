@@ -1,10 +1,10 @@
 #include "map/regions/beacons/VXBeaconsService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/space/MapUtility.h"
 #include "map/regions/service/MapRegionServiceResults.h"
-#include "map/space/MapUtility.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/core/Rpc.h"
 

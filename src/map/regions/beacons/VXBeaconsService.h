@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/beacons/IBeaconsService.h"
+#include "map/api/regions/beacons/IBeaconsService.h"
 
 namespace Tavro {
 

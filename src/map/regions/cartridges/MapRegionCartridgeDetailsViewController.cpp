@@ -1,6 +1,6 @@
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "account/profile/ProfileViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/service/MapRegionService.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/map/MapObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/cartridges/IMapRegionCartridgesManager.h"
+#include "map/api/regions/cartridges/IMapRegionCartridgesManager.h"
 #include "signals/ISignalListener.h"
 
 namespace Tavro {

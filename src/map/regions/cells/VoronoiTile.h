@@ -3,7 +3,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/routine/Routine.h"
 #include "foundation/tarrow/easing/Ease.h"
-#include "map/regions/IVoronoiTileManager.h"
+#include "map/api/regions/IVoronoiTileManager.h"
 #include "map/regions/details/RegionDetails.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 #include "robots/selection/SelectableObject.h"

@@ -2,14 +2,14 @@
 
 #include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/cells/VoronoiTile.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "protocol/map/MapObject.h"
-#include "raid/map/MapRaidSignals.h"
+#include "raid/api/map/MapRaidSignals.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 

@@ -1,7 +1,7 @@
 #include "map/regions/characters/MapCharacterData.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
 #include "foundation/tarrow/values/HashCode.h"
 #include "protocol/map/MapObject.h"
 #include "robots/loadout/CharacterLoadout.h"

@@ -1,6 +1,6 @@
 #include "map/regions/characters/MapRegionCharacterManager.h"
 
-#include "combat/session/ICombatContext.h"
+#include "combat/api/session/ICombatContext.h"
 #include "flows/ftue/FTUEManager.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "protocol/combatv2/CombatV2.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "map/regions/characters/IMapRegionCharacterManager.h"
+#include "combat/api/CombatSignals.h"
+#include "map/api/regions/characters/IMapRegionCharacterManager.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
-#include "signals/CombatSignals.h"
 
 #include <memory>
 

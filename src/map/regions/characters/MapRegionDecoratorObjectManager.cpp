@@ -3,7 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "flows/ftue/FTUEManager.h"
-#include "map/space/MapUtility.h"
+#include "map/api/space/MapUtility.h"
 
 namespace Tavro {
 

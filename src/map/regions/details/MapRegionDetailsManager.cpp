@@ -1,18 +1,18 @@
 #include "map/regions/details/MapRegionDetailsManager.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
+#include "map/api/regions/details/POIImageDownload.h"
+#include "map/api/space/MapUtility.h"
 #include "map/regions/beacons/BeaconInfo.h"
-#include "map/regions/details/POIImageDownload.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "map/settings/MapSettings.h"
-#include "map/space/MapUtility.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

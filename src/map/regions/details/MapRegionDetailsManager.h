@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/scheduling/IScheduledTickable.h"
+#include "core/api/scheduling/IScheduledTickable.h"
 #include "di/Lifecycle.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/graphics/Texture.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "map/api/regions/service/IMapRegionService.h"
 #include "map/regions/details/RegionDetails.h"
-#include "map/regions/service/IMapRegionService.h"
 #include "signals/ISignalListener.h"
 
 #include <optional>

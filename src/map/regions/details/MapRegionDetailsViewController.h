@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "map/regions/RegionState.h"
+#include "map/api/regions/RegionState.h"
 #include "map/regions/details/MapRegionDetailsViewControllerBase.h"
 #include "protocol/item/ItemFwd.h"
 #include "signals/ISignalListener.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/rewards/IRewardsSequencer.h"
+#include "inventory/api/rewards/IRewardsSequencer.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "signals/MapSignals.h"

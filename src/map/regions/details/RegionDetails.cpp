@@ -1,9 +1,9 @@
 #include "map/regions/details/RegionDetails.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
+#include "map/api/space/MapUtility.h"
 #include "map/regions/characters/MapCharacterData.h"
-#include "map/space/MapUtility.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/map/Badge.h"
 #include "protocol/map/MapObjectDetails.h"

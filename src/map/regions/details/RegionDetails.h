@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "map/regions/threat/RegionThreatInfo.h"
+#include "map/api/regions/threat/RegionThreatInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/blueprint/BlueprintFwd.h"
 #include "protocol/deployable/DeployableFwd.h"

@@ -1,6 +1,6 @@
 #include "map/regions/geodes/MapGeodeData.h"
 
-#include "core/util/TimeUtility.h"
+#include "core/api/util/TimeUtility.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "foundation/tarrow/values/HashCode.h"

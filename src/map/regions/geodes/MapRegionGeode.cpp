@@ -1,7 +1,7 @@
 #include "map/regions/geodes/MapRegionGeode.h"
 
-#include "companions/TinkrelInventoryRecord.h"
-#include "companions/TinkrelTemplate.h"
+#include "companions/api/TinkrelInventoryRecord.h"
+#include "companions/api/TinkrelTemplate.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -9,7 +9,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "map/components/MapUtilityComponents.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/geodes/RelicVisualsFactory.h"

@@ -1,6 +1,6 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"

@@ -1,6 +1,6 @@
 #include "map/regions/geodes/MapTinkrel.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "map/regions/info/FortificationDetails.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/math/Math.h"
-#include "map/regions/info/IFortificationHealthGameMasterTemplates.h"
+#include "map/api/regions/info/IFortificationHealthGameMasterTemplates.h"
 
 #include <algorithm>
 

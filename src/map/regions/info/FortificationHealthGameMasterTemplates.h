@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/info/IFortificationHealthGameMasterTemplates.h"
+#include "map/api/regions/info/IFortificationHealthGameMasterTemplates.h"
 #include "protocol/Protos.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "map/api/regions/info/IMapRegionFortificationManager.h"
 #include "map/regions/info/FortificationDetails.h"
-#include "map/regions/info/IMapRegionFortificationManager.h"
 #include "signals/ISignalListener.h"
 
 namespace Tavro {

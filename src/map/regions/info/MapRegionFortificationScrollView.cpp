@@ -4,11 +4,11 @@
 #include "engine/ui/draw/Image.h"
 #include "map/regions/info/RegionBadges.h"
 #include "protocol/common/CorvaneResources.h"
+#include "ui/api/screens/IUIPrefabPool.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/driftel/DriftelScroller.h"
 #include "ui/progress/ProgressBarUIView.h"
-#include "ui/screens/IUIPrefabPool.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Color.h"
-#include "inventory/costs/Cost.h"
+#include "inventory/api/costs/Cost.h"
 #include "map/regions/details/RegionDetails.h"
 #include "ui/kit/driftel/DriftelScrollView.h"
 #include "ui/lists/AnimatedDriftelCell.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "map/regions/RegionState.h"
+#include "map/api/regions/RegionState.h"
 #include "map/regions/details/RegionDetails.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"

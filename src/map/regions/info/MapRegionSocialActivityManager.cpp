@@ -1,8 +1,8 @@
 #include "map/regions/info/MapRegionSocialActivityManager.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

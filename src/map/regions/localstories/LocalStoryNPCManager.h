@@ -4,11 +4,11 @@
 #include "engine/routine/Task.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
+#include "missions/api/MissionSignals.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "protocol/localstory/LocalStoryFwd.h"
 #include "robots/selection/SelectableObject.h"
-#include "signals/MissionSignals.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 
-#include "core/rpc/ServerTime.h"
+#include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"

@@ -2,7 +2,7 @@
 
 #include "di/Factory.h"
 #include "engine/routine/Task.h"
-#include "map/regions/patrols/MapPathNode.h"
+#include "map/api/regions/patrols/MapPathNode.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "robots/selection/SelectableObject.h"

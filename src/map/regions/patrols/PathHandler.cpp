@@ -1,8 +1,8 @@
 #include "map/regions/patrols/PathHandler.h"
 
-#include "core/rpc/ServerTime.h"
-#include "core/util/TimeUtility.h"
-#include "map/regions/IVoronoiTileManager.h"
+#include "core/api/rpc/ServerTime.h"
+#include "core/api/util/TimeUtility.h"
+#include "map/api/regions/IVoronoiTileManager.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "protocol/path/Path.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "map/regions/patrols/MapPathNode.h"
+#include "map/api/regions/patrols/MapPathNode.h"
 
 #include <optional>
 

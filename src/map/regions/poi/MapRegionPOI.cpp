@@ -3,10 +3,10 @@
 #include "core/scenes/SceneNodeActiveStateChanger.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "map/camera/IMapCameraStrategicState.h"
-#include "map/camera/MapCameraState.h"
+#include "map/api/camera/IMapCameraStrategicState.h"
+#include "map/api/camera/MapCameraState.h"
+#include "map/api/settings/IGlobalMapSettings.h"
 #include "map/regions/poi/POIEffectFactory.h"
-#include "map/settings/IGlobalMapSettings.h"
 #include "protocol/map/MapCommon.h"
 #include "signals/MapSignals.h"
 

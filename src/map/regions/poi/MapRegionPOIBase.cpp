@@ -1,8 +1,8 @@
 #include "map/regions/poi/MapRegionPOIBase.h"
 
-#include "core/location/ILocationProvider.h"
+#include "core/api/location/ILocationProvider.h"
 #include "engine/scene/Transform.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/map/MapCommon.h"
 #include "signals/MapSignals.h"

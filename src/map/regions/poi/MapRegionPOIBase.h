@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/Length.h"
-#include "map/regions/poi/IMapRegionPOI.h"
+#include "core/api/util/Length.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 
 namespace Tavro {

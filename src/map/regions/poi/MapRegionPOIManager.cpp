@@ -1,10 +1,10 @@
 #include "map/regions/poi/MapRegionPOIManager.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "map/api/space/MapUtility.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
-#include "map/space/MapUtility.h"
 #include "protocol/map/MapCommon.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "raid/map/MapRegionRaidPOI.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "map/regions/poi/IMapRegionPOI.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIBase.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
-#include "raid/map/MapRaidSignals.h"
+#include "raid/api/map/MapRaidSignals.h"
 #include "signals/GameStateSignals.h"
 
 namespace Tavro {

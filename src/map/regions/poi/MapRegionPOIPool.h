@@ -2,8 +2,8 @@
 
 #include "di/Container.h"
 #include "engine/scene/SceneObject.h"
-#include "map/regions/spawn/IMapRegionPOIManager.h"
-#include "map/space/IMapManager.h"
+#include "map/api/regions/spawn/IMapRegionPOIManager.h"
+#include "map/api/space/IMapManager.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "map/regions/remote/RemoteRegionAvatarInfo.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "map/space/IMapManager.h"
+#include "map/api/space/IMapManager.h"
 
 namespace Tavro {
 

@@ -2,7 +2,7 @@
 
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
-#include "map/regions/MapRegionUpdateType.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/details/RegionDetails.h"
 #include "protocol/map/MapObjectFwd.h"
 

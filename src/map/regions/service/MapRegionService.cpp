@@ -1,15 +1,15 @@
 #include "map/regions/service/MapRegionService.h"
 
-#include "core/rpc/IRPCManager.h"
+#include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/LootProtoExtensions.h"
+#include "map/api/space/MapUtility.h"
 #include "map/objects/MapEntityManager.h"
-#include "map/space/MapUtility.h"
 #include "missions/narrative/ContactThread.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/localstory/LocalStoryRpc.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "map/regions/service/IMapRegionService.h"
+#include "map/api/regions/service/IMapRegionService.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 
 #include <functional>

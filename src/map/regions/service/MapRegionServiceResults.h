@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/costs/Cost.h"
+#include "inventory/api/costs/Cost.h"
 #include "inventory/rewards/Reward.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "map/regions/details/RegionDetails.h"

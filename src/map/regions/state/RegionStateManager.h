@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "map/regions/RegionState.h"
+#include "map/api/regions/RegionState.h"
 #include "protocol/map/MapObjectFwd.h"
 #include "signals/ISignalListener.h"
 

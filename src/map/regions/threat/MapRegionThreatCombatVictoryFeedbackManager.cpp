@@ -1,12 +1,12 @@
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 
-#include "combat/session/ICombatContext.h"
+#include "combat/api/CombatSignals.h"
+#include "combat/api/session/ICombatContext.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/characters/IMapRegionCharacterManager.h"
 #include "map/regions/characters/IMapCharacterData.h"
-#include "map/regions/characters/IMapRegionCharacterManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "signals/CombatSignals.h"
 #include "signals/GameStateSignals.h"
 
 namespace Tavro {

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/tarrow/Timer.h"
 #include "foundation/tarrow/editor/Attributes.h"
-#include "map/regions/spawn/IMapRegionObject.h"
+#include "map/api/regions/spawn/IMapRegionObject.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "signals/MapSignals.h"
 

@@ -1,10 +1,10 @@
 #include "map/regions/threat/MapRegionThreatManager.h"
 
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/options/GameOptions.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/MapRegionUpdateType.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/regions/MapRegionUpdateType.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/map/MapObject.h"

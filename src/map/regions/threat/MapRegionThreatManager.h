@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Callback.h"
-#include "map/regions/threat/RegionThreatInfo.h"
+#include "map/api/regions/threat/RegionThreatInfo.h"
 #include "protocol/map/MapObjectFwd.h"
 #include "signals/ISignalListener.h"
 

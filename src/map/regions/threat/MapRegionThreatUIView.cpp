@@ -1,7 +1,7 @@
 #include "map/regions/threat/MapRegionThreatUIView.h"
 
-#include "core/config/gates/FeatureUnlocksDidUpdateSignal.h"
-#include "core/config/gates/IGlobalGameFeatureGateSettings.h"
+#include "core/api/config/gates/FeatureUnlocksDidUpdateSignal.h"
+#include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/options/GameOptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"

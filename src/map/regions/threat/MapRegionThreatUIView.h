@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/threat/RegionThreatInfo.h"
+#include "map/api/regions/threat/RegionThreatInfo.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "social/friends/camera/IDeviceCameras.h"
+#include "social/api/friends/camera/IDeviceCameras.h"
 #include "social/friends/camera/UIDeviceCameraController.h"
 
 #define ZX_USE_UTF8 // text() as UTF-8

@@ -1,6 +1,6 @@
 #include "social/friends/camera/UIDeviceCameraController.h"
 
-#include "core/permissions/Permission.h"
+#include "core/api/permissions/Permission.h"
 #include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"

@@ -4,7 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
-#include "social/friends/camera/IDeviceCameras.h"
+#include "social/api/friends/camera/IDeviceCameras.h"
 #include "ui/kit/UIView.h"
 
 #include <memory>

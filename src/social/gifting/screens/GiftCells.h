@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "social/gifting/GiftItem.h"
+#include "social/api/gifting/GiftItem.h"
 #include "ui/cells/GenericTableCell.h"
 #include "ui/cells/UITableCell.h"
 

@@ -3,7 +3,7 @@
 #include "assets/archives/IconArchives.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "social/gifting/IGiftingManager.h"
+#include "social/api/gifting/IGiftingManager.h"
 #include "social/gifting/screens/GiftCells.h"
 #include "social/gifting/screens/GiftPostcardViewController.h"
 #include "ui/controls/UIButton.h"

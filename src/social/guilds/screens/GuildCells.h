@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
-#include "social/guilds/GuildData.h"
+#include "social/api/guilds/GuildData.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

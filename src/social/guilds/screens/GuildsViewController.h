@@ -3,9 +3,9 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "signals/ISignalListener.h"
-#include "social/guilds/GuildData.h"
-#include "social/guilds/GuildResults.h"
-#include "social/guilds/GuildSignals.h"
+#include "social/api/guilds/GuildData.h"
+#include "social/api/guilds/GuildResults.h"
+#include "social/api/guilds/GuildSignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "social/guilds/GuildResults.h"
+#include "social/api/guilds/GuildResults.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

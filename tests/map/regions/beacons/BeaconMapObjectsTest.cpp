@@ -1,5 +1,5 @@
-#include "core/location/ILocationProvider.h"
-#include "core/rpc/ServerTime.h"
+#include "core/api/location/ILocationProvider.h"
+#include "core/api/rpc/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconVisuals.h"

@@ -1,8 +1,8 @@
 #include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
 
-#include "account/player/IPlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "core/localization/StringExtensions.h"
-#include "inventory/IInventory.h"
+#include "inventory/api/IInventory.h"
 #include "map/regions/beacons/BeaconsManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"

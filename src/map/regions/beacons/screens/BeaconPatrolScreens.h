@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/util/Length.h"
+#include "core/api/util/Length.h"
 #include "engine/object/Callback.h"
-#include "map/regions/beacons/PlayerMapPatrolSummaryInfo.h"
+#include "map/api/regions/beacons/PlayerMapPatrolSummaryInfo.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

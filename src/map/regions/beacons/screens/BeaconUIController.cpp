@@ -1,13 +1,13 @@
 #include "map/regions/beacons/screens/BeaconUIController.h"
 
 #include "account/messages/QueuedMessageManager.h"
-#include "core/scenes/SceneID.h"
+#include "core/api/scenes/SceneID.h"
 #include "di/Context.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
-#include "ui/screens/IUIManager.h"
+#include "ui/api/screens/IUIManager.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/screens/UIWindowProxy.h"
 

@@ -1,0 +1,20 @@
+#include "combat/api/effects/EffectAnimationEvent.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/effects/Effect.h"
+
+namespace Tavro {
+
+void EffectAnimationTriggerInfo::Describe(TypeBuilder<EffectAnimationTriggerInfo>& type)
+{
+    type.Field<&EffectAnimationTriggerInfo::SpawnpointId>()
+        .Field<&EffectAnimationTriggerInfo::EffectPrefab>()
+        .Field<&EffectAnimationTriggerInfo::TriggerTime>();
+}
+
+void EffectAnimationEvent::Describe(TypeBuilder<EffectAnimationEvent>& type)
+{
+    type.Field<&EffectAnimationEvent::EventID>("m_eventID").Field<&EffectAnimationEvent::Triggers>("m_triggers");
+}
+
+} // namespace Tavro

@@ -42,6 +42,7 @@
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/api/icons/UIIconType.h"
+#include "ui/controls/UIButton.h"
 
 namespace Tavro {
 namespace {
@@ -213,6 +214,29 @@ TEST_F(CombatScreen, ARefusedMoveGivesTheTurnBackToTheHand)
     // The hand takes the next move.
     Swipe(-1);
     EXPECT_EQ(MovesSent(), 2u);
+}
+
+TEST_F(CombatScreen, TheUltimateButtonLooksAndActsReadyOnlyOnATurnWithAFullCharge)
+{
+    const auto& ultimate = *Find(*m_screen, "Ultimate")->GetComponent<UIButton>();
+    EXPECT_TRUE(ultimate.Disabled()) << "dimmed before the first turn";
+    Join();
+    EXPECT_TRUE(ultimate.Disabled()) << "an empty charge on the player's turn";
+    EXPECT_FALSE(ultimate.IsInteractable());
+    EXPECT_EQ(ultimate.Opacity(), 0.5f);
+    const auto isReady = [&] {
+        return Resolve<CombatSessionManager>()->Session()->GetActivePlayer(0)->Character.IsUltimateReady();
+    };
+    for (int turn = 0; turn < 8 && !isReady(); ++turn) {
+        Swipe(-1);
+        ASSERT_TRUE(PlayUntil([&] { return IsPlayersTurn(); }));
+    }
+    ASSERT_TRUE(isReady());
+    EXPECT_FALSE(ultimate.Disabled());
+    EXPECT_TRUE(ultimate.IsInteractable());
+    EXPECT_EQ(ultimate.Opacity(), 1);
+    Swipe(-1);
+    EXPECT_TRUE(ultimate.Disabled()) << "dimmed again once the move is made";
 }
 
 /// The new player's first fight: the experience runs, the tutorial stands ready, and the screen is placed anew so that

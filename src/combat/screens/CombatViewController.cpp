@@ -117,6 +117,7 @@ void CombatViewController::ViewWillLoad()
     m_fleeButton->OnTap() += {this, &CombatViewController::OnFleeButtonTapped};
     m_choiceView->OnOptionChosen += {this, &CombatViewController::OnOptionChosen};
     m_useUltimateAbilityButton->OnTap() += {this, &CombatViewController::UseUltimateAbility};
+    SetUltimateReady(false); // Until the player's first turn.
     if (m_playerUltInfoButton)
         m_playerUltInfoButton->OnTap() += {this, &CombatViewController::ShowPlayerUltimateInfo};
     if (m_npcUltInfoButton)
@@ -165,7 +166,7 @@ void CombatViewController::ApplyState(CombatState state)
     else if (state == CombatState::PICK_MOVE)
         SetUpPickMove();
     else
-        m_useUltimateAbilityButton->SetInteractable(false);
+        SetUltimateReady(false);
     if (m_animator)
         SetInteger(*m_animator, m_combatStateAnimParamName, static_cast<int>(state));
 }
@@ -199,7 +200,15 @@ void CombatViewController::SetUpPickMove()
                        tip.Prepare(std::move(options));
                    }});
     }
-    m_useUltimateAbilityButton->SetInteractable(active && active->Character.IsUltimateReady());
+    SetUltimateReady(active && active->Character.IsUltimateReady());
+}
+
+void CombatViewController::SetUltimateReady(bool isReady)
+{
+    // The engine's tint reaches the button's face only; the game button's disabled look dims its icon and caption too,
+    // so that an empty charge cannot be taken for a ready one.
+    m_useUltimateAbilityButton->SetInteractable(isReady);
+    m_useUltimateAbilityButton->SetDisabled(!isReady);
 }
 
 void CombatViewController::ConfigureCardViews()
@@ -264,7 +273,7 @@ void CombatViewController::SetPreviewState(int state)
 
 void CombatViewController::EndCombat()
 {
-    m_useUltimateAbilityButton->SetInteractable(false);
+    SetUltimateReady(false);
     m_choiceView->SetInteractable(false);
     m_choiceView->Hide();
     if (!EndsOnResultsScreen(m_combatManager->CombatType()) || m_ftueManager->FTUEIsActive())

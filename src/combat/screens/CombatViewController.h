@@ -83,6 +83,8 @@ private:
     void OnInjected();
     void ApplyState(CombatState state);
     void SetUpPickMove();
+    /// Interactable, and drawn so, exactly while the ultimate can be played.
+    void SetUltimateReady(bool isReady);
     void ConfigureCardViews();
     void EndCombat();
     void OnOptionChosen(Option option);

@@ -1,7 +1,7 @@
 #include "account/api/progression/PlayerPublicData.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/social/ClientSocial.h"
-#include "social/friends/Friend.h"
+#include "social/api/friends/Friend.h"
 
 #include <cstdlib>
 

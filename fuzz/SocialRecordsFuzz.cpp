@@ -4,10 +4,10 @@
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/social/Gift.h"
 #include "protocol/social/GiftRpc.h"
+#include "social/api/friends/Friend.h"
+#include "social/api/gifting/GiftBox.h"
 #include "social/api/guilds/GuildData.h"
-#include "social/friends/Friend.h"
 #include "social/friends/FriendInvite.h"
-#include "social/gifting/GiftBox.h"
 
 #include <cstdlib>
 

@@ -9,7 +9,7 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/relic/Relic.h"
 #include "protocol/relic/RelicUnlocker.h"

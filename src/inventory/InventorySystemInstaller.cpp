@@ -2,7 +2,7 @@
 
 #include "companions/TinkrelSettings.h"
 
-#include "account/player/PlayerManager.h"
+#include "account/api/player/IPlayerManager.h"
 #include "characters/loadout/CharacterLoadoutManager.h"
 #include "characters/models/CharacterSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
@@ -15,8 +15,8 @@
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
-#include "missions/missions/MissionManager.h"
-#include "missions/narrative/NarrativeManager.h"
+#include "missions/api/missions/IMissionManager.h"
+#include "missions/narrative/INarrativeManager.h"
 #include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -40,8 +40,8 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     // tutorial joins the list as it arrives.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
-        .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, PlayerManager, FTUEManager,
-                 ItemDetailsViewController, NarrativeManager, MissionManager, ShopManager>()
+        .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, IPlayerManager, FTUEManager,
+                 ItemDetailsViewController, INarrativeManager, IMissionManager, ShopManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();

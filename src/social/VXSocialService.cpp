@@ -15,9 +15,9 @@
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBus.h"
 #include "social/api/SocialSignals.h"
+#include "social/api/friends/Friend.h"
 #include "social/api/friends/GetFriendDetailsResult.h"
 #include "social/api/settings/ISocialSettings.h"
-#include "social/friends/Friend.h"
 #include "social/friends/FriendInvite.h"
 #include "social/friends/SocializablePlayer.h"
 

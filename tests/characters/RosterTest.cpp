@@ -45,7 +45,9 @@ protected:
     RosterTest()
     {
         Container& container = GetContainer();
-        container.BindInstance(Content::Parse<NarrativeSettings>(R"({"$type": "NarrativeSettings"})")).AsOwnClass();
+        container.BindInstance(Content::Parse<NarrativeSettings>(R"({"$type": "NarrativeSettings"})"))
+            .WithInterfaces()
+            .AsOwnClass();
         container
             .BindInstance(Content::Parse<CharacterSettings>(R"({"$type": "CharacterSettings", "m_botUnlockData": [
             {"m_character": "CHARACTER_IRISA"}, {"m_character": "CHARACTER_SKARRA"}, {"m_character": "CHARACTER_VELDA"}]})"))

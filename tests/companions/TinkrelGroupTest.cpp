@@ -1,5 +1,5 @@
 #include "companions/group/TinkrelGroupViewController.h"
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
 #include "protocol/relic/RelicCommon.h"
 
 #include <gtest/gtest.h>

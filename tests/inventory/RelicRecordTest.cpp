@@ -1,7 +1,7 @@
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
 #include "inventory/relics/RelicModels.h"
 #include "inventory/relics/RelicResults.h"
-#include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
 
 #include <gtest/gtest.h>
 

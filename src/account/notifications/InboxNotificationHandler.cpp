@@ -7,7 +7,7 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
+#include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
 #include "protocol/social/Notification.h"
 #include "social/api/ISocialService.h"
 #include "social/api/ISocialWebManager.h"

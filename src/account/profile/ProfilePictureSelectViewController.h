@@ -19,7 +19,7 @@ namespace Tavro {
 
 class IFTUEState;
 class IPlayerManager;
-class GuildProfilePictureAssetArchive;
+class IGuildProfilePictureAssetArchive;
 class IGuildsManager;
 class ProfilePictureAssetArchive;
 class UIButton;
@@ -86,7 +86,7 @@ private:
     Ref<IFTUEState> m_ftueManager;
     Ref<ProfilePictureAssetArchive> m_profileAssetArchive;
     Ref<IGuildsManager> m_guildsManager;
-    Ref<GuildProfilePictureAssetArchive> m_guildPictureArchive;
+    Ref<IGuildProfilePictureAssetArchive> m_guildPictureArchive;
     Protos::Player::AvatarPortrait m_currentPortrait{};
     int32_t m_currentProfileIndex = 0;
     int32_t m_initialProfileIndex = -1;

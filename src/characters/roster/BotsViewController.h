@@ -47,7 +47,7 @@ private:
     std::vector<AlignmentIcon> m_alignmentIcons;
     OrderedMap<CharacterAlignment, AlignmentIcon> m_cachedAlignmentIcons;
     Ref<INarrativeManager> m_narrativeManager;
-    Ref<NarrativeSettings> m_narrativeSettings;
+    Ref<INarrativeSettings> m_narrativeSettings;
     Ref<UIViewFactory> m_viewFactory;
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<ICharacterLoadoutManager> m_loadoutManager;

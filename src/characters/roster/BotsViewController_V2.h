@@ -18,7 +18,7 @@ class BotFocusedBotInfoCell_V2;
 class ICharacterLoadoutManager;
 class IMatchmakingManager;
 class ICharacterSettings;
-class NarrativeSettings;
+class INarrativeSettings;
 class UIViewFactory;
 struct RosterEntry;
 
@@ -64,7 +64,7 @@ private:
     Ref<Transform> m_listRootRectTransform;
     std::vector<AlignmentIcon> m_alignmentIcons;
     OrderedMap<CharacterAlignment, AlignmentIcon> m_cachedAlignmentIcons;
-    Ref<NarrativeSettings> m_narrativeSettings;
+    Ref<INarrativeSettings> m_narrativeSettings;
     Ref<UIViewFactory> m_viewFactory;
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<ICharacterLoadoutManager> m_loadoutManager;

@@ -5,12 +5,12 @@
 #include "characters/api/models/ICharacterSettings.h"
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "missions/narrative/NarrativeSettings.h"
+#include "missions/api/narrative/INarrativeSettings.h"
 #include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 
-std::vector<RosterEntry> RosterEntries(const ICharacterLoadoutManager& loadouts, const NarrativeSettings& narrative,
+std::vector<RosterEntry> RosterEntries(const ICharacterLoadoutManager& loadouts, const INarrativeSettings& narrative,
                                        const IContactGameMasterTemplates& contacts, const ICharacterSettings& settings)
 {
     std::vector<RosterEntry> entries;

@@ -21,7 +21,7 @@ struct RosterEntry {
 
 /// The robots of a roster in order: the owned ones in the order they arrived, but the host of the daily missions;
 /// then those of the unlock list that the player does not own. A robot without contact data is left out.
-std::vector<RosterEntry> RosterEntries(const ICharacterLoadoutManager& loadouts, const NarrativeSettings& narrative,
+std::vector<RosterEntry> RosterEntries(const ICharacterLoadoutManager& loadouts, const INarrativeSettings& narrative,
                                        const IContactGameMasterTemplates& contacts, const ICharacterSettings& settings);
 
 /// The icons by alignment; a later icon of the same alignment replaces an earlier one.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/api/util/Length.h"
-#include "inventory/relics/RelicItemInventoryRecord.h"
-#include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
 #include "inventory/rewards/Reward.h"
 #include "protocol/relic/RelicRpc.h"
 

@@ -6,9 +6,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
 #include "inventory/relics/RelicModels.h"
-#include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
 #include "ui/icons/UIIconImageView.h"
 #include "ui/kit/UITextView.h"
 

@@ -7,7 +7,7 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
 #include "inventory/relics/RelicResults.h"
 #include "missions/Mission.h"
 #include "missions/narrative/ContactThread.h"

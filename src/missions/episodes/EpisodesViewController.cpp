@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/RewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "missions/MissionResults.h"
 #include "missions/api/episodes/IEpisodesManager.h"
 #include "missions/narrative/INarrativeManager.h"

@@ -4,6 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "missions/Mission.h"
+#include "missions/api/missions/IMissionManager.h"
 
 #include <memory>
 
@@ -19,16 +20,16 @@ struct MissionsDidUpdateSignal {
 
 /// The client's table of the player's missions, fed by the inventory's deltas. A mission is added or replaced when a
 /// delta names it and is never forgotten, so its last state stays known after it leaves the inventory.
-class MissionManager final : public virtual Object, public IInitializable, public IDisposable {
+class MissionManager final : public IMissionManager, public IInitializable, public IDisposable {
 public:
     static void Describe(TypeBuilder<MissionManager>& type);
 
     void Initialize() override;
     void Dispose() override;
 
-    bool TryGetMission(int64_t missionID, const Mission*& mission) const;
+    bool TryGetMission(int64_t missionID, const Mission*& mission) const override;
     bool TryGetMissionState(int64_t missionID, Mission::MissionState& missionState) const;
-    const OrderedMap<int64_t, Mission>& Missions() const { return m_missions; }
+    const OrderedMap<int64_t, Mission>& Missions() const override { return m_missions; }
 
 private:
     void OnMissionsUpdated(const std::shared_ptr<const OrderedMap<int64_t, Mission>>& missions);

@@ -3,13 +3,14 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/Asset.h"
 #include "foundation/tarrow/values/Range.h"
+#include "missions/api/narrative/INarrativeSettings.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 
 namespace Tavro {
 
 /// The authored pace of the story chats, the robot that hosts the daily missions and the chats' status texts.
-class NarrativeSettings final : public Asset {
+class NarrativeSettings final : public Asset, public INarrativeSettings {
 public:
     static void Describe(TypeBuilder<NarrativeSettings>& type);
 
@@ -21,7 +22,7 @@ public:
     void SetShowChoiceDelay(Duration delay) { m_showChoiceDelay = delay; }
     const Tarrow::Range& MessageTypingDurationRangeMs() const { return m_messageTypingDurationRangeMs; }
     const Tarrow::Range& MessageTypingBreatherRangeMs() const { return m_messageTypingBreatherRangeMs; }
-    Protos::Common::Character DailyMissionCharacter() const { return m_dailyMissionCharacter; }
+    Protos::Common::Character DailyMissionCharacter() const override { return m_dailyMissionCharacter; }
     const std::string& DailyMissionsCountdownFormatStringID() const { return m_dailyMissionsCountdownFormatStringID; }
     const std::string& StatusOnlineTemplateId() const { return m_statusOnlineTemplateID; }
     const std::string& StatusOfflineTemplateId() const { return m_statusOfflineTemplateID; }

@@ -4,7 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/RewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {

@@ -4,7 +4,7 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/rewards/RewardIconRepository.h"
+#include "inventory/api/rewards/IRewardIconRepository.h"
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/api/streaks/IStreaksManager.h"

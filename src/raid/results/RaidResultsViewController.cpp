@@ -15,7 +15,7 @@
 #include "robots/art/CharacterHalvorn.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "social/api/ISocialService.h"
-#include "social/friends/Friend.h"
+#include "social/api/friends/Friend.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIRootView.h"
 #include "ui/kit/UITextView.h"

@@ -1,7 +1,7 @@
 #include "social/friends/FriendInvite.h"
 
 #include "protocol/platform/PlatformSocial.h"
-#include "social/friends/Friend.h"
+#include "social/api/friends/Friend.h"
 
 namespace Tavro {
 

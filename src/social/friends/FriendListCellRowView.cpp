@@ -11,7 +11,7 @@
 #include "social/api/friends/IFriend.h"
 #include "social/api/friends/IFriendInvite.h"
 #include "social/api/friends/ISocializablePlayer.h"
-#include "social/gifting/GiftBox.h"
+#include "social/api/gifting/GiftBox.h"
 #include "ui/kit/UITextView.h"
 #include "widgets/xp/AvatarImageViews.h"
 

@@ -1,6 +1,6 @@
 #include "social/gifting/GiftingSignals.h"
 
-#include "social/gifting/GiftBox.h"
+#include "social/api/gifting/GiftBox.h"
 
 namespace Tavro {
 

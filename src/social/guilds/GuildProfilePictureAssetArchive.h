@@ -4,6 +4,7 @@
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"
 #include "protocol/guild/GuildAvatarFwd.h"
+#include "social/api/guilds/IGuildProfilePictureAssetArchive.h"
 
 namespace Tavro {
 
@@ -11,7 +12,7 @@ class IAssetBundleManager;
 class IGuildPortraitTemplates;
 
 /// Turns a guild's portrait into its picture, from the guild pictures' bundle.
-class GuildProfilePictureAssetArchive final : public Object {
+class GuildProfilePictureAssetArchive final : public IGuildProfilePictureAssetArchive {
 public:
     static constexpr const char* c_assetBundleName = "ui/ui_guild_profile_pics";
 
@@ -20,8 +21,7 @@ public:
     /// At once, from a bundle already loaded; none, silently, without a template or a picture.
     Ref<Sprite> TryGet(Protos::Guild::GuildPortrait portrait) const;
     Ref<Sprite> Get(Protos::Guild::GuildPortrait portrait) const { return TryGet(portrait); }
-    /// None, with an error line, without a template.
-    Task<Ref<Sprite>> GetAsync(Protos::Guild::GuildPortrait portrait);
+    Task<Ref<Sprite>> GetAsync(Protos::Guild::GuildPortrait portrait) override;
 
 private:
     void OpenBundle();

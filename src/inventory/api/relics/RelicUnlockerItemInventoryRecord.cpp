@@ -1,4 +1,4 @@
-#include "inventory/relics/RelicUnlockerItemInventoryRecord.h"
+#include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
 
 namespace Tavro {
 

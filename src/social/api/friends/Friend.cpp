@@ -1,10 +1,10 @@
-#include "social/friends/Friend.h"
+#include "social/api/friends/Friend.h"
 
 #include "engine/base/Log.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/runtime/AnyMessage.h"
 #include "protocol/social/Gift.h"
-#include "social/gifting/GiftBox.h"
+#include "social/api/gifting/GiftBox.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "social/gifting/GiftBox.h"
+#include "social/api/gifting/GiftBox.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "inventory/relics/RelicItemInventoryRecord.h"
+#include "inventory/api/relics/RelicItemInventoryRecord.h"
 
 #include <algorithm>
 

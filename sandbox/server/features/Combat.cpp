@@ -427,7 +427,9 @@ void AddTemplates(TemplateCatalog& catalog)
                      .CombatDeckTemplateId = "DECK_" + name,
                      .BaseEnergize = 1,
                      .CharacterDifficulty = enemy.difficulty});
-        // The Nocturi look alike in the screens, on the map and in a fight; the portraits are those of a robot.
+        // The Nocturi look alike in the screens, on the map and in a fight, but for the tutorial's winged Corviel; the
+        // portraits are those of a robot.
+        const bool corviel = enemy.character == Character::CHARACTER_CORVIEL_FTUE;
         catalog.Set("CHARACTER_ASSET_" + name, &Template::SetCharacterAssetTemplate,
                     {.Enabled = true,
                      .Character = enemy.character,
@@ -435,11 +437,10 @@ void AddTemplates(TemplateCatalog& catalog)
                      .AssetLargeIcon = ENEMY_MODEL,
                      .AssetSmallIcon = ENEMY_MODEL,
                      // A fight's model carries the combat animations that the playback waits for. The tutorial's
-                     // Corviel keeps in the arena the winged shell it has on the tutorial's street.
-                     .PrefabName = enemy.character == Character::CHARACTER_CORVIEL_FTUE ? "CorvielCombat.prefab"
-                                                                                        : "NocturiCombat.prefab",
+                     // Corviel keeps in the arena and in the screens the winged shell it has on the tutorial's street.
+                     .PrefabName = corviel ? "CorvielCombat.prefab" : "NocturiCombat.prefab",
                      .MapPrefabName = "NocturiMap",
-                     .UiPrefabName = "Nocturi",
+                     .UiPrefabName = corviel ? "Corviel" : "Nocturi",
                      .RaidBackgroundPrefabName = "Nocturi"});
     }
 }

@@ -160,7 +160,7 @@ TEST_F(RosterTest, TheOverviewShowsTheRobotsOwnHealthOverItsMaximumWithTheBoostC
     EXPECT_EQ(emptyHealth->FillAmount(), 0);
 }
 
-TEST_F(RosterTest, TheOverviewsXpBarFillsFromTheCurrentLevelsThresholdToTheNext)
+TEST_F(RosterTest, TheOverviewsXpBarFillsFromTheLevelBelowsThresholdToTheNextAndNeverBelowEmpty)
 {
     // Levels 2, 3 and 4 take 100, 300 and 600 XP in all; level 4 is the last.
     Protos::Settings::PlayerProgressionTemplateProto progression{
@@ -173,8 +173,10 @@ TEST_F(RosterTest, TheOverviewsXpBarFillsFromTheCurrentLevelsThresholdToTheNext)
         std::string max;
         float fill;
     };
-    for (const Case& step : {Case{1, 0, "/100", 0}, Case{1, 50, "/100", 0.5f}, Case{2, 100, "/300", 0},
-                             Case{2, 299, "/300", 199.f / 200}, Case{3, 300, "/600", 0}, Case{4, 650, "/650", 1}}) {
+    // Level 1 has no level below and fills from 0; XP below the level below's threshold leaves the bar empty.
+    for (const Case& step : {Case{1, 0, "/100", 0}, Case{1, 50, "/100", 0.5f}, Case{2, 100, "/300", 100.f / 300},
+                             Case{2, 299, "/300", 299.f / 300}, Case{3, 300, "/600", 200.f / 500},
+                             Case{3, 50, "/600", 0}, Case{4, 650, "/650", 1}}) {
         SCOPED_TRACE(testing::Message() << "level " << step.level << ", " << step.xp << " XP");
         ReportProgress(Track::PLAYER_PROGRESSION_TRACK_CHARACTER_TORVIK, step.level, step.xp);
         const auto overview = Window().Present<BotLoadoutViewController_V2>(

@@ -101,14 +101,16 @@ void BotLoadoutViewController_V2::ConfigureXP()
     }
     const int64_t xp = info->CurrentXP;
     const int64_t next = info->NextLevelXPRequirement();
-    // The bar fills from the current level's threshold: the previous level's would start it part full, and at level 1,
-    // which has none below it, empty at any XP.
-    const int64_t previous = info->RequirementOf(info->CurrentLevel);
+    // The bar fills from the level below's threshold. At level 1 there is none, and the current XP that stands in for
+    // it would leave the bar empty at any XP: it fills from 0, as the text counts.
+    const int64_t previous = info->CurrentLevel > 1 ? info->PreviousLevelXPRequirement() : 0;
     if (m_levelTextView)
         m_levelTextView->SetText(std::to_string(info->CurrentLevel));
     m_xpProgressBar->SetText(std::to_string(xp), fmt::format("/{}", next));
-    // A track without a next level has the same requirement on both sides: it is full.
-    m_xpProgressBar->SetProgress(next > previous ? float(double(xp - previous) / double(next - previous)) : 1);
+    // A track without a next level has the same requirement on both sides: it is full. XP below the level's threshold
+    // (a record the server has not levelled yet, or made-up data) would give a negative fill: it is empty.
+    m_xpProgressBar->SetProgress(
+        next > previous ? std::clamp(float(double(xp - previous) / double(next - previous)), 0.f, 1.f) : 1);
 }
 
 void BotLoadoutViewController_V2::ConfigureHealth()

@@ -54,9 +54,13 @@ void Play(Journey& journey)
     for (size_t i = 0; i < WRONG_PASSWORD.size(); ++i)
         journey.Press(Key::Backspace);
     journey.Type(KidsAccount::PASSWORD);
+    // The greeting stands for two seconds before the terms cover it: the refusal's toast is let go first, so that the
+    // picture of the greeting need not wait it out.
+    journey.WaitForNoText("Failed to Login");
     journey.Tap("Log in");
     journey.WaitForText("Welcome");
     journey.Screenshot("welcome");
+    journey.Expect(Sight::ShowsText("Welcome"), "the greeting in its picture");
 
     journey.WaitForText(FirstLaunch::TERMS);
     journey.Tap(FirstLaunch::ACCEPT);

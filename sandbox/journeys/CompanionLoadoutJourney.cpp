@@ -22,8 +22,8 @@
 #include "sandbox/server/features/Inventory.h"
 #include "signals/DebugSignals.h"
 #include "signals/SignalBus.h"
-#include "ui/tooltips/UITooltipViewController.h"
 #include "widgets/tinkrels/TinkrelHalvorn.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {
 

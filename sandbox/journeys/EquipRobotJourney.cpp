@@ -10,7 +10,7 @@
 #include "sandbox/journeys/Inventory.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
-#include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {
 

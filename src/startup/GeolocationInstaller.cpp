@@ -24,6 +24,7 @@ void GeolocationInstaller::InstallBindings(Container& container)
 {
     container.Bind<VXDeviceLocationProvider>().InterfacesOnly().OnlyFor<DevLocationProvider>();
     container.BindCopyOf(m_debugLocationProviderPrefab, GetTransform())
+        .As<DebugLocationProvider, ISimulatedLocationProvider>()
         .OnlyFor<DevLocationProvider, DebugMapJoystickViewController>()
         .Eager();
     container.Bind<DevLocationProvider>().WithInterfaces().Eager();

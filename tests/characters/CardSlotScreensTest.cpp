@@ -15,7 +15,7 @@
 #include "protocol/characterloadout/CharacterLoadout.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
-#include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Tavro {
 

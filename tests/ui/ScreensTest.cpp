@@ -1,3 +1,4 @@
+#include "account/api/news/INewsScreens.h"
 #include "signals/GameStateSignals.h"
 #include "signals/UISignals.h"
 #include "tests/ui/StageTest.h"
@@ -151,10 +152,13 @@ TEST_F(ScreensTest, AHardResetClosesWhatOpenedSinceTheLastChangeOfState)
     EXPECT_FALSE(later || inactive || m_manager.CurrentViewController());
 }
 
-TEST_F(ScreensTest, TemplatesComeFromThePoolOrTheArchiveByExactClass)
+TEST_F(ScreensTest, TemplatesComeFromThePoolOrTheArchiveByExactClassOrByAnInterfaceOfAFace)
 {
     EXPECT_TRUE(Window().GetControllerPrefab<MainNavigationController>());
     EXPECT_TRUE(Window().GetControllerPrefabOfType(*FindType("TourScreen")));
+    const auto byFace = Window().GetControllerPrefabOfType(TypeOf<INewsFeedScreen>());
+    ASSERT_TRUE(byFace);
+    EXPECT_EQ(TypeOf(*byFace).Name(), "NewsFeedViewController");
 
     EXPECT_FALSE(Window().GetControllerPrefab<Nerin::UINavigationController>());
     EXPECT_EQ(TakeErrors("<b>UINavigationController</b> couldn't be found in either pool or archive: Window."), 1);

@@ -55,6 +55,14 @@ void NewsArticleProvider::Describe(TypeBuilder<NewsArticleProvider>& type)
         .Inject(&NewsArticleProvider::m_signalBus);
 }
 
+void NewsArticleProvider::ShowArticle(const NewsArticlePtr& article)
+{
+    // With no article there is nothing to read: no empty news box.
+    GetSceneObject().SetActive(article != nullptr);
+    if (article)
+        Initialize(article);
+}
+
 void NewsArticleProvider::Initialize(NewsArticlePtr article)
 {
     m_article = std::move(article);

@@ -2,6 +2,7 @@
 
 #include "account/api/NewsSignals.h"
 #include "account/api/news/INewsArticle.h"
+#include "account/api/news/INewsScreens.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 
@@ -46,13 +47,16 @@ struct NewsArticleDatabinding {
 };
 
 /// The view of one article: its texts, its first four pictures, and for a bounty board's article a button to it.
-class NewsArticleProvider final : public Nerin::UIView, public ISignalListener<NewsDidGetImageSignal> {
+class NewsArticleProvider final : public Nerin::UIView,
+                                  public INewsArticleView,
+                                  public ISignalListener<NewsDidGetImageSignal> {
 public:
     static constexpr int MAX_IMAGES = 4;
 
     static void Describe(TypeBuilder<NewsArticleProvider>& type);
 
     void Initialize(NewsArticlePtr article);
+    void ShowArticle(const NewsArticlePtr& article) override;
     const NewsArticlePtr& Article() const { return m_article; }
     void UpdateDatabindings();
     void UpdateEventInfoButton();

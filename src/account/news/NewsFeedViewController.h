@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/api/news/INewsManager.h"
+#include "account/api/news/INewsScreens.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"
@@ -14,7 +15,9 @@ namespace Tavro {
 class NewsArticleProvider;
 
 /// The news feed, newest first. The articles it shows unread are marked read on the server.
-class NewsFeedViewController final : public UIViewController, public ISignalListener<NewsEpisodeInfoDidTapSignal> {
+class NewsFeedViewController final : public UIViewController,
+                                     public INewsFeedScreen,
+                                     public ISignalListener<NewsEpisodeInfoDidTapSignal> {
 public:
     static void Describe(TypeBuilder<NewsFeedViewController>& type);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/api/effects/IEffectPlayer.h"
 #include "combat/api/effects/SpawnLocation.h"
 
 #include <map>
@@ -22,13 +23,13 @@ struct EffectSpawnLocationBinding {
 };
 
 /// Plays effects at the named points of a model. A name that it does not have means the default point.
-class EffectController final : public Component {
+class EffectController final : public Component, public IEffectPlayer {
 public:
-    using EffectRef = Ref<Tarrow::Effect>;
+    using EffectRef = IEffectPlayer::EffectRef;
 
     static void Describe(TypeBuilder<EffectController>& type);
 
-    EffectRef PlayEffect(const EffectRef& effectPrefab, std::string_view spawnpointID = {});
+    EffectRef PlayEffect(const EffectRef& effectPrefab, std::string_view spawnpointID = {}) override;
     void PlayEffects(std::span<const EffectRef> effectPrefabs, std::string_view spawnpointID);
     EffectRef SpawnEffect(const EffectRef& effectPrefab, std::string_view spawnpointID);
     EffectRef SpawnEffect(const EffectRef& effectPrefab, const SpawnLocation& location);

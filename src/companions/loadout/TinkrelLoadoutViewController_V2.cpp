@@ -10,7 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/api/IInventory.h"
-#include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "core/animation/PlayEffectStateMachineBehavior.h"
 
-#include "characters/animation/AnimationEffectController.h"
-#include "combat/effects/EffectController.h"
+#include "combat/api/effects/IEffectPlayer.h"
+#include "core/animation/AnimationEffectController.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -20,7 +20,7 @@ void PlayEffectStateMachineBehavior::OnStateEnter(Animator& animator, const Anim
 {
     m_prevNormalizedTime = -1;
     if (!m_effectController)
-        m_effectController = animator.GetComponent<EffectController>();
+        m_effectController = animator.GetComponent<IEffectPlayer>();
     if (!m_effectController)
         LogError("Animation Effect Error: couldn't find a valid EffectController on '{}'", animator.ObjectName());
 

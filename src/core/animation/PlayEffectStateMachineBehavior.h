@@ -5,7 +5,7 @@
 
 namespace Tavro {
 
-class EffectController;
+class IEffectPlayer;
 
 /// Plays effects at set moments of an animator state.
 class PlayEffectStateMachineBehavior final : public StateBehaviour {
@@ -25,7 +25,7 @@ private:
     std::vector<EffectAnimationTriggerInfo> m_triggers;
     std::string m_eventID;
     float m_prevNormalizedTime = 0;
-    Ref<EffectController> m_effectController;
+    Ref<IEffectPlayer> m_effectController;
     std::vector<EffectAnimationTriggerInfo> m_effectTriggers;
 };
 

@@ -1,13 +1,13 @@
 #include "core/location/DevLocationProvider.h"
 
 #include "core/options/GameOptions.h"
-#include "debug/location/DebugLocationProvider.h"
+#include "debug/api/location/ISimulatedLocationProvider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/DebugSignals.h"
 
 namespace Tavro {
 
-using MovementType = DebugLocationProvider::MovementType;
+using MovementType = DebugMovementType;
 
 void DevLocationProvider::Describe(TypeBuilder<DevLocationProvider>& type)
 {

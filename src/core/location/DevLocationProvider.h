@@ -7,7 +7,7 @@
 
 namespace Tavro {
 
-class DebugLocationProvider;
+class ISimulatedLocationProvider;
 class GameOptions;
 struct DebugLocationProviderMethodDidChangeSignal;
 
@@ -29,7 +29,7 @@ public:
 private:
     ILocationProvider& ActiveProvider() const;
 
-    Ref<DebugLocationProvider> m_debugProvider;
+    Ref<ISimulatedLocationProvider> m_debugProvider;
     Ref<ILocationProvider> m_releaseProvider;
     Ref<GameOptions> m_gameOptions;
     bool m_isSimulated = false;

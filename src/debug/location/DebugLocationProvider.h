@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/location/ILocationProvider.h"
+#include "debug/api/location/ISimulatedLocationProvider.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "signals/DebugSignals.h"
@@ -13,11 +13,9 @@ class IDebugTeleportManager;
 class IMapManager;
 class IPermissionsProvider;
 
-enum class DebugMovementType : int32_t { None, Randomized, WASD, VirtualJoystick };
-
 /// A simulated position that walks at random, or follows the keys or the on-screen joystick.
 class DebugLocationProvider final : public Component,
-                                    public ILocationProvider,
+                                    public ISimulatedLocationProvider,
                                     public ISignalListener<DebugLocationProviderMethodDidChangeSignal>,
                                     public ISignalListener<DebugTeleportLocationDidChangeSignal> {
 public:
@@ -27,10 +25,10 @@ public:
 
     std::optional<LatLng> Location() const override { return m_location; }
     DateTime LocationTimestamp() const override { return m_locationTimestamp; }
-    void SetGeoLocation(LatLng location) { m_location = location; }
+    void SetGeoLocation(LatLng location) override { m_location = location; }
 
     MovementType CurMovementType() const { return m_movementType; }
-    void SetCurMovementType(MovementType type) { m_movementType = type; }
+    void SetCurMovementType(MovementType type) override { m_movementType = type; }
     /// One frame's move; each axis is from -1 to 1.
     void UpdateVirtualJoystick(Vector2 value);
     /// The map that turns moves in the world into places. The provider outlives the map's scene, whose screen hands

@@ -6,7 +6,7 @@
 #include "core/api/scenes/ISceneStateManager.h"
 #include "core/api/state/IGameStateManager.h"
 #include "core/options/GameOptions.h"
-#include "debug/location/DebugLocationProvider.h"
+#include "debug/api/location/ISimulatedLocationProvider.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

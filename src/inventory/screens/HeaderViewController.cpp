@@ -14,7 +14,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIWindow.h"
-#include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Tavro {
 

@@ -27,13 +27,18 @@ public:
     const Ref<UIRootView>& RootView() const { return m_rootView; }
     void Inject(const Ref<UIRootView>& rootView) { m_rootView = rootView; }
 
-    /// Empty if T has no template.
+    /// Empty if T has no template. T may be a controller's class or an interface that the controller implements,
+    /// so that a screen is presented by what its feature's face declares.
     template <class T>
     Ref<T> Present(bool animates = true, ControllerPreparation<T> preparation = {}, Callback<> onComplete = {},
                    ViewPriority priority = ViewPriority::Default)
     {
-        const Ref<T> prefab = GetControllerPrefab<T>();
-        return prefab ? Present(prefab, animates, std::move(preparation), std::move(onComplete), priority) : nullptr;
+        const Ref<UIViewController> prefab = GetControllerPrefabOfType(TypeOf<T>());
+        if (!prefab)
+            return nullptr;
+        return InstantiateViewController(prefab, priority, ForAnyController(std::move(preparation)), animates,
+                                         std::move(onComplete))
+            .template As<T>();
     }
 
     template <class T>
@@ -51,7 +56,7 @@ public:
     Ref<T> PresentWith(Di::Container& injector, bool animates = true, ControllerPreparation<T> preparation = {},
                        Callback<> onComplete = {})
     {
-        const Ref<T> prefab = GetControllerPrefab<T>();
+        const Ref<UIViewController> prefab = GetControllerPrefabOfType(TypeOf<T>());
         if (!prefab)
             return nullptr;
         return InstantiateViewController(prefab, ViewPriority::Default, ForAnyController(std::move(preparation)),
@@ -64,7 +69,7 @@ public:
     Ref<T> PresentFrom(const UIViewController& presenter, bool animates = true,
                        ControllerPreparation<T> preparation = {}, Callback<> onComplete = {})
     {
-        const Ref<T> prefab = GetControllerPrefab<T>();
+        const Ref<UIViewController> prefab = GetControllerPrefabOfType(TypeOf<T>());
         if (!prefab)
             return nullptr;
         return InstantiateViewController(prefab, ViewPriority::Default, ForAnyController(std::move(preparation)),

@@ -1,8 +1,7 @@
 #include "ui/menu/MenuViewController.h"
 
 #include "account/api/news/INewsManager.h"
-#include "account/news/NewsArticleProvider.h"
-#include "account/news/NewsFeedViewController.h"
+#include "account/api/news/INewsScreens.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -69,10 +68,7 @@ void MenuViewController::ConfigureViews()
     m_newsManager->GetLatestArticle({this, [this](const NewsArticlePtr& article) {
                                          if (!m_newsArticleProvider)
                                              return;
-                                         // With no article there is nothing to read: no empty news box.
-                                         m_newsArticleProvider->GetSceneObject().SetActive(article != nullptr);
-                                         if (article)
-                                             m_newsArticleProvider->Initialize(article);
+                                         m_newsArticleProvider->ShowArticle(article);
                                          Relayout();
                                      }});
     Relayout();
@@ -145,7 +141,7 @@ void MenuViewController::Present(const UIMenuItem& item)
 
 void MenuViewController::PresentNewsFeed()
 {
-    Window()->Present<NewsFeedViewController>(true);
+    Window()->Present<INewsFeedScreen>(true);
 }
 
 } // namespace Tavro

@@ -19,7 +19,7 @@ class IGlobalGameFeatureGateSettings;
 class INewsManager;
 class ISocialWebManager;
 class MenuItemView;
-class NewsArticleProvider;
+class INewsArticleView;
 class UIButton;
 
 /// The full-screen list of the game's sections, each opening its screen unless its feature is switched off, with
@@ -47,7 +47,7 @@ private:
     std::string m_closeAnimationTrigger;
     float m_dismissDelaySeconds = 0.5f; ///< Real time between the closing trigger and the dismissal.
     Ref<Nerin::UITextView> m_newsBodyTextView;
-    Ref<NewsArticleProvider> m_newsArticleProvider;
+    Ref<INewsArticleView> m_newsArticleProvider;
     std::string m_guildsDisabledTitle = "ID_MODAL_TITLE_DISABLE_GUILDS";
     std::string m_guildsDisabledDescription = "ID_MODAL_DESCRIPTION_DISABLE_GUILDS";
     std::string m_shopDisabledTitle = "ID_MODAL_TITLE_DISABLE_SHOP";

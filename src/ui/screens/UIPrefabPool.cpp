@@ -1,6 +1,7 @@
 #include "ui/screens/UIPrefabPool.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/api/screens/SerializableType.h"
 #include "ui/kit/UIView.h"
 #include "ui/kit/UIViewController.h"
 
@@ -8,11 +9,12 @@ namespace Tavro {
 
 namespace {
 
+/// The template of exactly this class; for an interface that a feature's face declares, the first that implements it.
 template <class T>
 Ref<Component> FirstOfClass(const std::vector<Ref<T>>& templates, const Type& type)
 {
     for (const Ref<T>& candidate : templates) {
-        if (candidate && &TypeOf(*candidate) == &type)
+        if (candidate && (&TypeOf(*candidate) == &type || (IsScreenInterface(type) && TypeOf(*candidate).IsA(type))))
             return candidate;
     }
     return {};

@@ -26,11 +26,25 @@ public:
 protected:
     Ref<TAsset> TryLoadTemplate(const Type& type) const
     {
-        const Binding* binding = this->TryGetBinding(type);
+        const Type& key = TemplateTypeFor(type);
+        const Binding* binding = this->TryGetBinding(key);
         if (!binding)
             return {};
-        return this->m_assetBundleManager->TryLoadAsset(binding->AssetBundleName, binding->AssetName, type)
+        return this->m_assetBundleManager->TryLoadAsset(binding->AssetBundleName, binding->AssetName, key)
             .template As<TAsset>();
+    }
+
+    /// A screen asked for by an interface that its feature's face declares, which no class of the archive is, is
+    /// the first class of the archive that implements it.
+    const Type& TemplateTypeFor(const Type& type) const
+    {
+        if (!IsScreenInterface(type) || this->Archive().contains(type))
+            return type;
+        for (const Binding& binding : this->m_assetPaths) {
+            if (const Type* bound = binding.ID.GetType(); bound && bound->IsA(type))
+                return *bound;
+        }
+        return type;
     }
 };
 

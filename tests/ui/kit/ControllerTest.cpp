@@ -32,8 +32,15 @@ public:
     Ref<UIButton> close;
 };
 
-class KitDetailPage : public KitPage {
+/// What a feature's face would declare of one of its screens.
+class IKitDetail : public virtual Object {
 public:
+    virtual std::string Subject() const = 0;
+};
+
+class KitDetailPage : public KitPage, public IKitDetail {
+public:
+    std::string Subject() const override { return "detail"; }
     static void Describe(TypeBuilder<KitDetailPage>& type) { type.NoMembers(); }
 };
 
@@ -102,6 +109,13 @@ TEST_F(KitControllerTest, AWindowClearsItsRootsLaunchesAndPresentsByPriority)
     EXPECT_FALSE(Window().Present<KitStack>());
     EXPECT_FALSE(Window().Present(Ref<KitPage>()));
     EXPECT_EQ(TakeErrors("Unable to instantiate null prefab"), 1);
+
+    // By an interface of its controller: the first template that implements it.
+    const auto byFace = Window().Present<IKitDetail>(
+        false, [](IKitDetail& made) { dynamic_cast<KitPage&>(made).story += " prepared by face"; });
+    ASSERT_TRUE(byFace);
+    EXPECT_EQ(byFace->Subject(), "detail");
+    EXPECT_EQ(dynamic_cast<KitDetailPage&>(*byFace).GetTransform().Parent()->ObjectName(), "Root");
 }
 
 TEST_F(KitControllerTest, APresentedScreenCoversItsPresenterAndGoesWithIt)

@@ -27,6 +27,14 @@ private:
     const Type* m_type = nullptr;
 };
 
+/// Whether a screen is asked for by an interface that its feature's face declares (a name that is an I and then
+/// another capital), which the templates' classes implement, rather than by its own class.
+inline bool IsScreenInterface(const Type& type)
+{
+    const std::string& name = type.Name();
+    return !type.CanCreate() && name.size() > 1 && name[0] == 'I' && name[1] >= 'A' && name[1] <= 'Z';
+}
+
 void ReadField(const Json& json, SerializableType& value, FieldReader& reader);
 /// The full name.
 Json WriteField(const SerializableType& value);

@@ -1,4 +1,4 @@
-#include "ui/tooltips/UITooltipViewController.h"
+#include "widgets/tooltips/UITooltipViewController.h"
 
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"

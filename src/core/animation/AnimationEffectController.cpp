@@ -1,4 +1,4 @@
-#include "characters/animation/AnimationEffectController.h"
+#include "core/animation/AnimationEffectController.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -102,9 +102,10 @@ void PlayAdaHosting(Journey& journey)
     journey.Screenshot("ada-public");
 
     journey.WaitFor("the first floor's fight", &IsInFight);
-    // The floor's picture shows the dealt hand.
+    // The floor's picture shows the dealt hand, and the three team-mates' robots each in sight.
     RaidSteps::WaitForTheFirstTurn(journey);
-    journey.RunSeconds(1);
+    RaidSteps::ExpectTheTeamInSight(journey, 3);
+    journey.RunSeconds(0.5);
     journey.Screenshot("ada-floor-1");
 }
 
@@ -262,7 +263,8 @@ void Play(Journey& journey)
     journey.Expect(HasStarted(server, BO), "the raid started for Bo");
     journey.WaitFor("the raid started for Ada", [&] { return HasStarted(server, ADA); });
     RaidSteps::WaitForTheFirstTurn(journey);
-    journey.RunSeconds(1);
+    RaidSteps::ExpectTheTeamInSight(journey, 3);
+    journey.RunSeconds(0.5);
     journey.Screenshot("bo-floor-1");
     // Ada's phone ends its part in the fight.
     journey.EndSecondProcess();

@@ -4,7 +4,9 @@
 #include "account/profile/ProfileViewController.h"
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "combat/combatants/CombatantSpawnSlot.h"
 #include "di/Context.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Screen.h"
@@ -42,6 +44,7 @@
 #include "widgets/lootbox/LootBoxViewController.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Sandbox::RaidSteps {
 
@@ -71,37 +74,142 @@ Ref<Tavro::RaidBackgroundCharacterManager> BackgroundCharacters()
     return context ? context->Resolve<Tavro::RaidBackgroundCharacterManager>() : nullptr;
 }
 
-/// Whether a team-mate's robot, seen through the fight's camera, stands whole in the frame and left of the team's
-/// panels, so that the player sees who fights beside them.
-bool StandsClearOfTheTeam(const Tavro::CharacterModel& model)
+Ref<Camera> TheFightsCamera()
 {
     Ref<Camera> fight;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera->GetSceneObject().Path().ends_with("Arena/Camera"))
             fight = camera;
     }
+    return fight;
+}
+
+/// A robot as the fight's camera sees it: the screen's cells, CELL_PIXELS square, that each of its drawn parts
+/// covers, the bounds of them all, and how far it stands from the camera.
+struct SeenRobot {
+    std::string name;
+    std::set<std::pair<int, int>> cells;
+    Rect bounds;
+    float distance = 0;
+};
+
+constexpr float CELL_PIXELS = 3;
+/// Below this a part is not drawn, as the robots' own bounds are.
+constexpr float FAINTEST_ALPHA = 0.01f;
+
+/// None while any drawn part of it is behind the camera.
+std::optional<SeenRobot> Seen(std::string name, const Tavro::CharacterModel& model)
+{
+    const Ref<Camera> fight = TheFightsCamera();
+    if (!fight)
+        return std::nullopt;
+    SeenRobot seen{std::move(name)};
+    std::optional<Rect> all;
+    for (const Ref<Renderer>& renderer : model.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+        const Ref<Material> material = renderer->SharedMaterial();
+        if (!renderer->IsEnabled() || renderer->color.a * (material ? material->color.a : 1) < FAINTEST_ALPHA)
+            continue;
+        const Bounds part = renderer->WorldBounds();
+        std::optional<Rect> onScreen;
+        for (const Vector3 corner :
+             {part.Min(), part.Max(), Vector3{part.Min().x, part.Max().y, part.Min().z},
+              Vector3{part.Max().x, part.Min().y, part.Max().z}, Vector3{part.Min().x, part.Min().y, part.Max().z},
+              Vector3{part.Max().x, part.Max().y, part.Min().z}, Vector3{part.Min().x, part.Max().y, part.Max().z},
+              Vector3{part.Max().x, part.Min().y, part.Min().z}}) {
+            const Vector3 point = fight->WorldToScreenPoint(corner);
+            if (point.z <= 0)
+                return std::nullopt;
+            onScreen = onScreen ? Rect::FromMinMax(Engine::Min(onScreen->Min(), point.XY()),
+                                                   Engine::Max(onScreen->Max(), point.XY()))
+                                : Rect{point.x, point.y, 0, 0};
+        }
+        for (int x = int(std::floor(onScreen->x / CELL_PIXELS)); x <= int(std::floor(onScreen->XMax() / CELL_PIXELS));
+             ++x) {
+            for (int y = int(std::floor(onScreen->y / CELL_PIXELS));
+                 y <= int(std::floor(onScreen->YMax() / CELL_PIXELS)); ++y)
+                seen.cells.emplace(x, y);
+        }
+        all = all ? Rect::FromMinMax(Engine::Min(all->Min(), onScreen->Min()), Engine::Max(all->Max(), onScreen->Max()))
+                  : *onScreen;
+    }
+    if (!all)
+        return std::nullopt;
+    seen.bounds = *all;
+    seen.distance = Distance(fight->GetTransform().Position(), model.GetTransform().Position());
+    return seen;
+}
+
+/// Whether a team-mate's robot stands whole in the frame and left of the team's panels, so that the player sees who
+/// fights beside them.
+bool StandsClearOfTheTeam(const SeenRobot& robot)
+{
     const auto team = Scenes::FindComponent<Tavro::RaidTeamView>();
     const auto panels = team ? team->GetSceneObject().GetComponent<RectTransform>() : nullptr;
-    const auto renderers = model.GetSceneObject().GetComponentsInChildren<Renderer>();
-    if (!fight || !panels || renderers.empty())
-        return false;
-    Bounds body = renderers.front()->WorldBounds();
-    for (const Ref<Renderer>& renderer : renderers)
-        body.Encapsulate(renderer->WorldBounds());
-    std::optional<Rect> seen;
-    for (const Vector3 corner :
-         {body.Min(), body.Max(), Vector3{body.Min().x, body.Max().y, body.Min().z},
-          Vector3{body.Max().x, body.Min().y, body.Max().z}, Vector3{body.Min().x, body.Min().y, body.Max().z},
-          Vector3{body.Max().x, body.Max().y, body.Min().z}, Vector3{body.Min().x, body.Max().y, body.Max().z},
-          Vector3{body.Max().x, body.Min().y, body.Min().z}}) {
-        const Vector3 onScreen = fight->WorldToScreenPoint(corner);
-        if (onScreen.z <= 0)
-            return false;
-        seen = seen ? Rect::FromMinMax(Engine::Min(seen->Min(), onScreen.XY()), Engine::Max(seen->Max(), onScreen.XY()))
-                    : Rect{onScreen.x, onScreen.y, 0, 0};
-    }
     const Rect frame{0, 0, float(Engine::Screen::Width()), float(Engine::Screen::Height())};
-    return frame.Contains(seen->Min()) && frame.Contains(seen->Max()) && !seen->Overlaps(panels->ScreenRect());
+    return panels && frame.Contains(robot.bounds.Min()) && frame.Contains(robot.bounds.Max())
+           && !robot.bounds.Overlaps(panels->ScreenRect());
+}
+
+/// The robot of a fighter of that slot, as the fight's camera sees it.
+std::optional<SeenRobot> SeenIn(Tavro::SlotType type, std::string name)
+{
+    for (const Ref<Tavro::CombatantSpawnSlot>& slot : Scenes::FindComponents<Tavro::CombatantSpawnSlot>()) {
+        if (slot->Type() != type)
+            continue;
+        const Ref<Tavro::CharacterModel> model = slot->GetComponentInChildren<Tavro::CharacterModel>();
+        return model ? Seen(std::move(name), *model) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// How much of a robot the robots nearer the camera may cover before it stands half behind them.
+constexpr float MOST_HIDDEN = 0.15f;
+
+/// The share of a robot's cells that nearer robots cover.
+float HiddenShare(const SeenRobot& robot, std::span<const SeenRobot> all)
+{
+    size_t hidden = 0;
+    for (const auto& cell : robot.cells) {
+        hidden += std::ranges::any_of(
+            all, [&](const SeenRobot& other) { return other.distance < robot.distance && other.cells.contains(cell); });
+    }
+    return robot.cells.empty() ? 1 : float(hidden) / float(robot.cells.size());
+}
+
+/// How long the team's robots are given to stand in sight once they are all there.
+constexpr int TEAM_LOOKS = 40;
+constexpr double TEAM_LOOK_SECONDS = 0.25;
+
+/// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, or
+/// one standing behind others. Nothing while the fight's camera moves.
+std::vector<std::string> TeamFaults()
+{
+    const Ref<Camera> fight = TheFightsCamera();
+    const auto blender = fight ? fight->GetSceneObject().GetComponent<CameraBlender>() : nullptr;
+    if (!blender || blender->IsBlending() || !blender->LiveCamera()
+        || blender->LiveCamera()->GetSceneObject().Name() != "IdleCam")
+        return {"the fight's camera moving"};
+    std::vector<std::string> faults;
+    std::vector<SeenRobot> robots;
+    for (auto [type, name] :
+         {std::pair{Tavro::SlotType::Player, "the player"}, std::pair{Tavro::SlotType::NPC, "the enemy"}}) {
+        if (std::optional<SeenRobot> robot = SeenIn(type, name))
+            robots.push_back(std::move(*robot));
+        else
+            faults.push_back(fmt::format("{}'s robot out of sight", name));
+    }
+    for (const auto& [codename, character] : BackgroundCharacters()->SpawnedCharacters()) {
+        std::optional<SeenRobot> robot = character->Model ? Seen(codename, *character->Model) : std::nullopt;
+        if (!robot || !StandsClearOfTheTeam(*robot))
+            faults.push_back(codename + "'s robot cut by the frame or under the team's panels");
+        if (robot)
+            robots.push_back(std::move(*robot));
+    }
+    for (const SeenRobot& robot : robots) {
+        if (const float hidden = HiddenShare(robot, robots); hidden > MOST_HIDDEN)
+            faults.push_back(fmt::format("{}'s robot {:.0f}% behind others", robot.name, hidden * 100));
+    }
+    return faults;
 }
 
 bool AllRewardsRevealed()
@@ -220,6 +328,25 @@ void WaitForTheFirstTurn(Journey& journey)
     }
 }
 
+void ExpectTheTeamInSight(Journey& journey, size_t mates)
+{
+    journey.WaitFor(fmt::format("{} team-mates' robots behind the fight", mates), [mates] {
+        const auto manager = BackgroundCharacters();
+        if (!manager || manager->SpawnedCharacters().size() != mates)
+            return false;
+        return std::ranges::all_of(manager->SpawnedCharacters(),
+                                   [](const auto& entry) { return entry.second->Model && entry.second->IsActive; });
+    });
+    // The robots play their owners' cards and the camera now and then drifts away and back while the player picks a
+    // card: the team is looked at standing, through the camera at rest.
+    std::vector<std::string> faults = TeamFaults();
+    for (int look = 0; look < TEAM_LOOKS && !faults.empty(); ++look) {
+        journey.RunSeconds(TEAM_LOOK_SECONDS);
+        faults = TeamFaults();
+    }
+    journey.Expect(faults.empty(), fmt::format("the team's robots in sight: {}", fmt::join(faults, "; ")));
+}
+
 void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& inTheLobby)
 {
     OpenPreRaid(journey);
@@ -255,18 +382,7 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     journey.SetPatience(90);
     WaitOutTheJoiningMinute(journey);
     WaitForTheFirstTurn(journey);
-    // The team-mates' robots stand beside the player's.
-    journey.WaitFor("both team-mates' robots behind the fight", [] {
-        const auto manager = BackgroundCharacters();
-        if (!manager || manager->SpawnedCharacters().size() != 2)
-            return false;
-        return std::ranges::all_of(manager->SpawnedCharacters(),
-                                   [](const auto& entry) { return entry.second->Model && entry.second->IsActive; });
-    });
-    journey.RunSeconds(0.5);
-    for (const auto& [codename, character] : BackgroundCharacters()->SpawnedCharacters())
-        journey.Expect(StandsClearOfTheTeam(*character->Model),
-                       codename + "'s robot whole in the fight's frame and clear of the team's panels");
+    ExpectTheTeamInSight(journey, 2);
     journey.Screenshot("floor-1");
 
     // An emote goes to the whole team, and Wren waves back beside Wren's numbers.

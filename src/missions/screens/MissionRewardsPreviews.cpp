@@ -1,6 +1,5 @@
 #include "missions/screens/MissionRewardsPreviews.h"
 
-#include "characters/art/CharacterPortraitImageView.h"
 #include "characters/screens/BotUnlockViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -14,6 +13,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {

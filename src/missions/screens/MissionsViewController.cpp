@@ -2,7 +2,6 @@
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/art/CharacterPortraitImageView.h"
 #include "characters/screens/BotDetailsViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/api/rpc/ServerTime.h"
@@ -32,6 +31,7 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/tabs/UITabsView.h"
 #include "widgets/help/HelpModal.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "missions/screens/MissionRewardsPreviews.h"
 
-#include "characters/screens/BotUnlockViewController.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/RewardsViews.h"
@@ -141,10 +141,9 @@ void CharacterUnlockRewardUIView::OnRewardsCollected(const std::vector<Reward>&,
         if (bus)
             bus->Fire(BountyBoardCharacterUnlockSequenceDidFinishSignal{});
     });
-    m_uiWindow->Present<BotUnlockViewController>(
-        true, {this, [character = m_character, finished](BotUnlockViewController& unlock) {
-                   unlock.Prepare(character, finished);
-               }});
+    m_uiWindow->Present<IBotUnlockScreen>(true, {this, [character = m_character, finished](IBotUnlockScreen& unlock) {
+                                                     unlock.Prepare(character, finished);
+                                                 }});
 }
 
 } // namespace Tavro

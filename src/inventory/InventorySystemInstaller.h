@@ -4,8 +4,8 @@
 
 namespace Tavro {
 
-class ICharacterSettings;
-class ITinkrelSettings;
+class CharacterSettings;
+class TinkrelSettings;
 class InventorySettings;
 class ResourceDrawerIconAssetArchive;
 
@@ -17,8 +17,8 @@ public:
 
 private:
     Ref<InventorySettings> m_inventorySettings;
-    Ref<ICharacterSettings> m_characterSettings;
-    Ref<ITinkrelSettings> m_tinkrelSettings;
+    Ref<CharacterSettings> m_characterSettings;
+    Ref<TinkrelSettings> m_tinkrelSettings;
     Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconArchive;
     float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
 };

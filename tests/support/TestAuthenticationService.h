@@ -19,8 +19,13 @@ public:
     void LoginWithFacebook() override {}
     void LoginWithSuperAwesome(const std::string&, const std::string&, const std::vector<std::string>&) override {}
     void Logout() override {}
+    const std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService>& TokenProviderService() const override
+    {
+        return tokens;
+    }
 
     AuthStatus status = AuthStatus::Authorized;
+    std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService> tokens;
 };
 
 } // namespace Tavro

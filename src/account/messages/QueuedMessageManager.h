@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/api/messages/IQueuedMessageManager.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Asset.h"
@@ -17,18 +18,6 @@ class ISceneManager;
 class ISceneStateManager;
 class IUIManager;
 
-/// The kinds of message that wait for their turn on the map.
-enum class MessagePriorityType : int32_t {
-    News,
-    DailyBonus,
-    NarrativeNotification,
-    InboxNotification,
-    BountyBoardExpiredRewards,
-    LoginBonus,
-    BeaconsPatrolSummary,
-    ActiveBeaconsAppIntent,
-};
-
 /// The authored order of the message kinds: the first in the list goes first.
 class MessagePriorities final : public Asset {
 public:
@@ -41,17 +30,15 @@ private:
     std::vector<MessagePriorityType> m_priorities;
 };
 
-/// The one gate through which features show their messages on the map: one at a time, at least a second apart,
-/// and only while the map is in front of the player.
-class QueuedMessageManager final : public ITickable,
+class QueuedMessageManager final : public IQueuedMessageManager,
+                                   public ITickable,
                                    public ISignalListener<LocalizationStringBundlesDidUpdateSignal>,
                                    public ISignalListener<BaseAssetBundlesDidDownloadSignal>,
                                    public ISignalListener<FTUEAssetBundlesDidDownloadSignal> {
 public:
     static void Describe(TypeBuilder<QueuedMessageManager>& type);
 
-    /// Runs the action now when nothing stands in the way, else when its turn comes.
-    void QueueMessage(MessagePriorityType type, Callback<> onPopAction);
+    void QueueMessage(MessagePriorityType type, Callback<> onPopAction) override;
     void Tick() override;
 
     void OnSignalFired(const LocalizationStringBundlesDidUpdateSignal&) override { m_hasLocalizationBundles = true; }

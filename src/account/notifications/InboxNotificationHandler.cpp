@@ -12,8 +12,8 @@
 #include "social/api/ISocialService.h"
 #include "social/api/ISocialWebManager.h"
 #include "social/api/guilds/GuildData.h"
-#include "social/guilds/screens/GuildsViewController.h"
-#include "social/hub/SocialViewController.h"
+#include "social/api/guilds/IGuildsScreen.h"
+#include "social/api/hub/ISocialScreen.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Tavro {
@@ -178,10 +178,10 @@ void InboxNotificationHandler::PresentByName(std::string_view typeName)
 void InboxNotificationHandler::PresentFriends()
 {
     // The notice is about a friend, so the hub opens on its friends' tab rather than the player's own profile.
-    m_uiWindow->Present<SocialViewController>(true, {this, [](SocialViewController& hub) {
-                                                         hub.Prepare(SocialViewController::Mode::Friends);
-                                                         hub.GetTransform().SetAsFirstSibling();
-                                                     }});
+    m_uiWindow->Present<ISocialScreen>(true, {this, [](ISocialScreen& hub) {
+                                                  hub.Prepare(ISocialScreen::Mode::Friends);
+                                                  dynamic_cast<Component&>(hub).GetTransform().SetAsFirstSibling();
+                                              }});
 }
 
 Callback<> InboxNotificationHandler::GetOnTapAction(const InboxNotification& notification)
@@ -223,8 +223,8 @@ Callback<> InboxNotificationHandler::GuildInviteAction(const InboxNotification& 
         return {};
     }
     return {this, [this, info] {
-                m_uiWindow->Present<GuildsViewController>(
-                    true, {this, [info](GuildsViewController& screen) { screen.Prepare(info); }});
+                m_uiWindow->Present<IGuildsScreen>(true,
+                                                   {this, [info](IGuildsScreen& screen) { screen.Prepare(info); }});
             }};
 }
 

@@ -2,7 +2,7 @@
 
 #include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "social/friends/FriendsListViewController.h"
+#include "social/api/friends/IFriendsListScreen.h"
 #include "ui/kit/UITextView.h"
 
 namespace Tavro {
@@ -21,7 +21,7 @@ void PlayerProfileViewController::ConfigureViews()
 
 void PlayerProfileViewController::ShowFriendsViewController()
 {
-    Present<FriendsListViewController>(true);
+    Present<IFriendsListScreen>(true);
 }
 
 } // namespace Tavro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/api/profile/IProfileButton.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
@@ -34,6 +35,7 @@ struct GameMasterTemplatesDidUpdateSignal;
 /// The map's profile button: the player's portrait, level and XP towards the next one. When a level is ready it
 /// levels up and hands out its rewards; otherwise it opens the player's profile.
 class ProfileButton final : public Nerin::UIView,
+                            public IProfileButton,
                             public ISignalListener<GameMasterTemplatesDidUpdateSignal>,
                             public ISignalListener<PlayerProgressionDidUpdateSignal>,
                             public ISignalListener<ProfilePictureDidChangeSignal>,
@@ -44,8 +46,7 @@ public:
     static void Describe(TypeBuilder<ProfileButton>& type);
 
     void ProfileButtonTapped();
-    /// As a tap; `nothingShown` runs when a level-up is refused or cannot be sent, as then no screen opens.
-    void Tap(Callback<void()> nothingShown);
+    void Tap(Callback<void()> nothingShown) override;
     bool LevelUpIsReady() const { return m_levelUpIsReady; }
 
     void OnSignalFired(const GameMasterTemplatesDidUpdateSignal& signal) override;

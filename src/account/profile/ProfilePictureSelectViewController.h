@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/api/profile/IProfilePictureSelectScreen.h"
 #include "protocol/Protos.h"
 #include "protocol/guild/GuildAvatarFwd.h"
 #include "protocol/player/AvatarFwd.h"
@@ -25,9 +26,6 @@ class ProfilePictureAssetArchive;
 class UIButton;
 class UIViewFactory;
 
-/// Whose picture the selection screen chooses.
-enum class PictureSelectLocation : int32_t { PlayerProfile = 0, GuildProfile = 1 };
-
 /// One portrait of the selection's grid.
 class ProfilePictureGridCell final : public Nerin::UIView {
 public:
@@ -48,13 +46,14 @@ private:
 
 /// The portraits the player has unlocked, to pick the profile's picture from.
 class ProfilePictureSelectViewController final : public UIViewController,
+                                                 public IProfilePictureSelectScreen,
                                                  public ISignalListener<ProfilePictureDidChangeSignal>,
                                                  public ISignalListener<ProfilePictureChangeDidFailSignal>,
                                                  public ISignalListener<GuildPictureDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<ProfilePictureSelectViewController>& type);
 
-    void Prepare(PictureSelectLocation location) { m_pictureSelectLocation = location; }
+    void Prepare(PictureSelectLocation location) override { m_pictureSelectLocation = location; }
     const Ref<UIButton>& ConfirmButton() const { return m_confirmButton; }
     const Ref<UIButton>& DismissButton() const { return m_dismissButton; }
     void BackDismiss() override;

@@ -27,12 +27,11 @@
 #include "social/api/friends/IFriendInvite.h"
 #include "social/api/friends/ISocializablePlayer.h"
 #include "social/api/gifting/GiftBox.h"
+#include "social/api/gifting/IGiftScreens.h"
 #include "social/api/gifting/IGiftingManager.h"
 #include "social/friends/FriendCodeActions.h"
 #include "social/gifting/GiftingResults.h"
 #include "social/gifting/SendGiftTexts.h"
-#include "social/gifting/screens/GiftPostcardViewController.h"
-#include "social/gifting/screens/GiftsModalViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -469,10 +468,10 @@ void ProfileViewController::OnSendGiftTapped()
         OnAccessingDisabledFeatureModal(m_giftingDisabledTitle, m_giftingDisabledDescription);
         return;
     }
-    Present<GiftsModalViewController>(true, {this, [this](GiftsModalViewController& modal) {
-                                                 modal.Prepare(true, GiftsModalPresentLocation::PlayerProfile);
-                                                 modal.OnSelectGift() += {this, &ProfileViewController::SendGift};
-                                             }});
+    Present<IGiftsModalScreen>(true, {this, [this](IGiftsModalScreen& modal) {
+                                          modal.Prepare(true, GiftsModalPresentLocation::PlayerProfile);
+                                          modal.OnSelectGift() += {this, &ProfileViewController::SendGift};
+                                      }});
 }
 
 void ProfileViewController::SendGift(const GiftItem& giftItem)
@@ -493,8 +492,7 @@ void ProfileViewController::OnOpenGiftTapped()
     if (!m_otherPlayer)
         return;
     const std::shared_ptr<IFriend> sender = m_otherPlayer;
-    Present<GiftPostcardViewController>(
-        true, {this, [sender](GiftPostcardViewController& card) { card.Prepare(sender, false); }});
+    Present<IGiftPostcardScreen>(true, {this, [sender](IGiftPostcardScreen& card) { card.Prepare(sender, false); }});
 }
 
 void ProfileViewController::OnRemoveFriendTapped()

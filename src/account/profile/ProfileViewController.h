@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/api/profile/IProfileScreen.h"
 #include "account/api/progression/PlayerPublicData.h"
 #include "account/api/progression/PlayerSummary.h"
 #include "assets/api/archives/IAssetArchive.h"
@@ -46,7 +47,6 @@ class XpAcceleratorInfoView;
 class XpBoostBar;
 
 /// How another player stands to the player.
-enum class PlayerSocialFriendStatus : int32_t { None = 0, Friends = 1, IncomingInvite = 2, OutgoingInvite = 3 };
 
 /// Which of a player's counters a row of the profile shows.
 enum class ProfileStatDisplayType : int32_t {
@@ -95,6 +95,7 @@ private:
 /// the portrait, or another player's, met as a friend, an invite, a raid companion or the owner of a map cartridge,
 /// with the actions that fit how the two stand to each other.
 class ProfileViewController final : public UIViewController,
+                                    public IProfileScreen,
                                     public ISignalListener<PlayerProgressionDidUpdateSignal>,
                                     public ISignalListener<CodenameDidChangeSignal>,
                                     public ISignalListener<ProfilePictureDidChangeSignal>,
@@ -105,12 +106,10 @@ class ProfileViewController final : public UIViewController,
 public:
     static void Describe(TypeBuilder<ProfileViewController>& type);
 
-    /// Another player, with the public data the friend carries.
-    void Prepare(const std::shared_ptr<IFriend>& otherPlayer, PlayerSocialFriendStatus friendStatus, bool showLumari);
-    /// The other player of a pending invite, with the invite's public data; the robot panel shows.
-    void Prepare(const std::shared_ptr<IFriendInvite>& invite, PlayerSocialFriendStatus friendStatus);
-    /// The owner of a map cartridge, known only by the codename.
-    void Prepare(const std::string& codename, VeltrixLabs::Client::LatLng latLng, const std::string& regionID);
+    void Prepare(const std::shared_ptr<IFriend>& otherPlayer, PlayerSocialFriendStatus friendStatus,
+                 bool showLumari) override;
+    void Prepare(const std::shared_ptr<IFriendInvite>& invite, PlayerSocialFriendStatus friendStatus) override;
+    void Prepare(const std::string& codename, VeltrixLabs::Client::LatLng latLng, const std::string& regionID) override;
     void OnChangeCodenameDidConfirm(const std::string& newCodename);
 
     /// Another player known without public data is still another player.
@@ -118,9 +117,7 @@ public:
     PlayerSocialFriendStatus FriendStatus() const { return m_friendStatus; }
     /// The friend actions shown, in their order.
     const std::vector<Ref<ProfileSocialActionButton>>& ActionButtons() const { return m_actionButtons; }
-    /// The robot panel, filled for the player shown; a reset empties it instead, while the profile is out of sight,
-    /// so that it is read afresh when it shows again.
-    void ConfigureHero(bool reset);
+    void ConfigureHero(bool reset) override;
 
     void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
     void OnSignalFired(const CodenameDidChangeSignal& signal) override;

@@ -40,7 +40,7 @@
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "social/api/addressbook/IAddressBookService.h"
-#include "social/chat/PlayerChatViewController.h"
+#include "social/api/chat/IPlayerChatScreen.h"
 #include "telemetry/api/ITelemetryService.h"
 #include "telemetry/prelogin/PreLoginTelemetryService.h"
 #include "ui/api/icons/UIIconType.h"
@@ -436,7 +436,7 @@ void SettingsViewController::ShowLicenses()
 
 void SettingsViewController::LaunchChatScreen()
 {
-    Window()->Present<VeltrixChat::PlayerChatViewController>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
+    Window()->Present<IPlayerChatScreen>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
 }
 
 void SettingsViewController::CloseWithoutAnimation()

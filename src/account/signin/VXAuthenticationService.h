@@ -43,8 +43,7 @@ public:
                                const std::vector<std::string>& permissions) override;
     void Logout() override;
 
-    /// The sign-in sources' tokens, for the cross-game screens that link accounts.
-    const std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService>& TokenProviderService() const
+    const std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService>& TokenProviderService() const override
     {
         return m_tokenProviderService;
     }

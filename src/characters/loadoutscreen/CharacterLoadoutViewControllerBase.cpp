@@ -6,7 +6,8 @@
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/api/screens/IItemPicker.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 
@@ -84,10 +85,10 @@ void CharacterLoadoutViewControllerBase::SwitchBotDidTap()
 
 void CharacterLoadoutViewControllerBase::RepairDidTap()
 {
-    const Ref<InventoryItemModalViewController> picker = Present<InventoryItemModalViewController>(true);
+    const Ref<IItemPickerScreen> picker = Present<IItemPickerScreen>(true);
     if (!picker)
         return;
-    picker->OnSelectItem += {this, &Self::OnItemChosen};
+    picker->OnSelectItem() += {this, &Self::OnItemChosen};
     picker->SetItemCategoryFilter(ItemCategory::Potion);
 }
 

@@ -6,7 +6,8 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/api/screens/IItemPicker.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
@@ -73,12 +74,12 @@ void BotHealthBar::OnDisable()
 
 void BotHealthBar::OnHealTapped()
 {
-    m_uiWindow->Present<InventoryItemModalViewController>(
-        true, {this, [this](InventoryItemModalViewController& picker) {
-                   picker.OnSelectItem += {this, &BotHealthBar::OnHealItemSelected};
-                   picker.SetEmptyListTextID(m_itemsEmptyListTextID);
-                   picker.SetItemCategoryFilter(ItemCategory::Potion);
-               }});
+    m_uiWindow->Present<IItemPickerScreen>(true, {this, [this](IItemPickerScreen& picker) {
+                                                      picker.OnSelectItem() +=
+                                                          {this, &BotHealthBar::OnHealItemSelected};
+                                                      picker.SetEmptyListTextID(m_itemsEmptyListTextID);
+                                                      picker.SetItemCategoryFilter(ItemCategory::Potion);
+                                                  }});
 }
 
 void BotHealthBar::OnHealItemSelected(const std::shared_ptr<IItemInventoryRecord>& record)

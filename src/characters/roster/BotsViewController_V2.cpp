@@ -6,8 +6,8 @@
 #include "characters/roster/RosterEntries.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/chat/IChatScreen.h"
 #include "missions/api/narrative/INarrativeSettings.h"
-#include "missions/chat/ChatViewController.h"
 #include "raid/api/matchmaking/IMatchmakingManager.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UIWindow.h"
@@ -17,14 +17,14 @@ namespace Tavro {
 
 bool IsStoryChat(const Nerin::UIViewController& screen)
 {
-    return typeid(screen) == typeid(ChatViewController);
+    return dynamic_cast<const IChatScreen*>(&screen) != nullptr;
 }
 
 void PresentStoryChat(UIViewController& roster, int64_t threadID)
 {
     if (const Ref<Nerin::UIWindow>& window = roster.Window())
-        window->PresentFrom<ChatViewController>(
-            roster, true, {&roster, [threadID](ChatViewController& chat) { chat.Prepare(threadID, false); }});
+        window->PresentFrom<IChatScreen>(roster, true,
+                                         {&roster, [threadID](IChatScreen& chat) { chat.Prepare(threadID, false); }});
 }
 
 void AlignmentIcon::Describe(TypeBuilder<AlignmentIcon>& type)

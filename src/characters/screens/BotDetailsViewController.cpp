@@ -12,7 +12,8 @@
 #include "engine/scene/Asset.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/api/screens/IItemPicker.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "robots/models/CharacterModel.h"
@@ -173,10 +174,10 @@ void BotDetailsViewController::ShowCharacterLoadout()
 
 void BotDetailsViewController::ShowCharacterHeal()
 {
-    const Ref<InventoryItemModalViewController> picker = Present<InventoryItemModalViewController>(true);
+    const Ref<IItemPickerScreen> picker = Present<IItemPickerScreen>(true);
     if (!picker)
         return;
-    picker->OnSelectItem += {this, &BotDetailsViewController::OnHealItemSelected};
+    picker->OnSelectItem() += {this, &BotDetailsViewController::OnHealItemSelected};
     picker->SetEmptyListTextID(m_itemsEmptyListTextID);
     picker->SetItemCategoryFilter(ItemCategory::Potion);
 }

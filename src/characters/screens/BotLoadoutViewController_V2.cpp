@@ -9,7 +9,8 @@
 #include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/api/screens/IItemPicker.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "robots/art/CharacterHalvorn.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
@@ -158,9 +159,9 @@ void BotLoadoutViewController_V2::OnBotInfoTapped()
 
 void BotLoadoutViewController_V2::OnHealTapped()
 {
-    Present<InventoryItemModalViewController_V2>(
-        true, {this, [this](InventoryItemModalViewController_V2& picker) {
-                   picker.OnSelectItem += {this, &BotLoadoutViewController_V2::OnHealItemSelected};
+    Present<IHealthItemPickerScreen>(
+        true, {this, [this](IHealthItemPickerScreen& picker) {
+                   picker.OnSelectItem() += {this, &BotLoadoutViewController_V2::OnHealItemSelected};
                    picker.SetEmptyListTextID(m_itemsEmptyListTextID);
                    picker.SetItemCategoryFilter(ItemCategory::Potion);
                    picker.SetHealth(m_currentBotHealthRatio, m_botMaxHealth, m_currenBotHealth);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/api/screens/IBotScreens.h"
 #include "characters/screens/CharacterGridView.h"
 #include "protocol/Protos.h"
 #include "ui/screens/UIViewController.h"
@@ -12,14 +11,16 @@ class ICharacterLoadoutManager;
 class UILocalizedTextView;
 
 /// A modal list of the player's robots, through the presenter's filter; it reports the one chosen.
-class CharacterSelectViewController final : public UIViewController, public ICharacterSelectScreen {
+class CharacterSelectViewController final : public UIViewController {
 public:
+    using CharacterFilter = Callback<bool(const ICharacterLoadout&)>;
+
     static void Describe(TypeBuilder<CharacterSelectViewController>& type);
 
     /// An empty key shows no text for an empty list.
     void Prepare(CharacterFilter shouldShowCharacterCallback,
                  Callback<void(Protos::Common::Character)> characterSelectedCallback, Callback<> cancelledCallback,
-                 std::string emptyListStringTemplateID) override;
+                 std::string emptyListStringTemplateID);
     /// Closed without a choice: runs the cancel callback, when one was given.
     void Dismiss() override;
     using UIViewController::Dismiss;

@@ -3,8 +3,9 @@
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/models/ICharacterModelSettings.h"
-#include "characters/api/screens/IBotScreens.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/CharacterSelectViewController.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/service/CombatServiceResults.h"
@@ -20,7 +21,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/api/screens/IItemPicker.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/regions/characters/IMapCharacterData.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
@@ -270,7 +272,8 @@ void PreCombatViewController::OnSignalFired(const CharacterLoadoutDidUpdateSigna
 void PreCombatViewController::OnSignalFired(const BuddyCharacterDidUpdateSignal& signal)
 {
     const Protos::Common::Character buddy = signal.BuddyCharacter.Character;
-    Present<IBotLoadoutScreen>(true, {this, [buddy](IBotLoadoutScreen& loadout) { loadout.Prepare(buddy, {}); }});
+    Present<BotLoadoutViewController_V2>(
+        true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
 }
 
 void PreCombatViewController::OnSignalFired(const SceneDidFinishLoadingSignal& signal)
@@ -287,9 +290,9 @@ void PreCombatViewController::OnSignalFired(const SceneDidFailLoadingSignal&)
 void PreCombatViewController::SwitchBotDidTap()
 {
     const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
-    Present<ICharacterSelectScreen>(
+    Present<CharacterSelectViewController>(
         true,
-        {this, [this, buddy](ICharacterSelectScreen& picker) {
+        {this, [this, buddy](CharacterSelectViewController& picker) {
              picker.Prepare(
                  Unowned([buddy](const ICharacterLoadout& loadout) { return loadout.Character() != buddy; }),
                  {this, [this](Protos::Common::Character chosen) { m_loadoutManager->SetBuddyCharacter(chosen, {}); }},
@@ -299,10 +302,10 @@ void PreCombatViewController::SwitchBotDidTap()
 
 void PreCombatViewController::RepairDidTap()
 {
-    const Ref<InventoryItemModalViewController> picker = Present<InventoryItemModalViewController>(true);
+    const Ref<IItemPickerScreen> picker = Present<IItemPickerScreen>(true);
     if (!picker)
         return;
-    picker->OnSelectItem += {this, &Self::OnHealItemSelected};
+    picker->OnSelectItem() += {this, &Self::OnHealItemSelected};
     picker->SetItemCategoryFilter(ItemCategory::Potion);
 }
 
@@ -316,7 +319,8 @@ void PreCombatViewController::OnHealItemSelected(const std::shared_ptr<IItemInve
 void PreCombatViewController::EditLoadoutDidTap()
 {
     const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
-    Present<IBotLoadoutScreen>(true, {this, [buddy](IBotLoadoutScreen& loadout) { loadout.Prepare(buddy, {}); }});
+    Present<BotLoadoutViewController_V2>(
+        true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
 }
 
 void PreCombatViewController::BackDismiss()

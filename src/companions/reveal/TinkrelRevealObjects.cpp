@@ -1,6 +1,7 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 
 #include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -15,7 +16,6 @@
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "robots/tinkrels/TinkrelInspectHelper.h"
-#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -1,6 +1,6 @@
 #include "debug/entry/DebugEntryViewController.h"
 
-#include "account/signin/VXAuthenticationService.h"
+#include "account/api/signin/IAuthenticationService.h"
 #include "ar/api/vivur/CombinerCombatContext.h"
 #include "core/api/plugin/AuthSingleton.h"
 #include "core/api/plugin/PluginSingleton.h"
@@ -74,10 +74,10 @@ void DebugEntryViewController::OpenOwnProfile()
 {
     const Ref<MyVeltrixProfileGuiController> profile = Instantiate(m_ownProfileTemplate, m_overlay);
     const Ref<Quarnix::IQuarnixPlugin> plugin = PluginSingleton::Get();
-    const auto signIn = m_authenticationService.As<VXAuthenticationService>();
     Ref<Veltrix::Platform::Auth::ITokenProviderService> tokens;
-    if (signIn && signIn->TokenProviderService())
-        tokens = Ref<Veltrix::Platform::Auth::ITokenProviderService>(signIn->TokenProviderService().get());
+    if (m_authenticationService && m_authenticationService->TokenProviderService())
+        tokens =
+            Ref<Veltrix::Platform::Auth::ITokenProviderService>(m_authenticationService->TokenProviderService().get());
     profile->Initialize(plugin->RpcManager(), plugin->DeviceManager(), AuthSingleton::Get(), tokens, CALLING_APP_KEY,
                         {}, {}, {}, DestroyWhenClosed(Ref(&profile->GetSceneObject())), {});
     profile->Open();

@@ -1,6 +1,9 @@
 #include "debug/preview/HalvornPreview.h"
 
-#include "characters/api/screens/IBotScreens.h"
+#include "characters/screens/BotDetailsViewController.h"
+#include "characters/screens/BotLevelUpViewController.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/screens/BotUnlockViewController.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/MockPlayerProgressionManager.h"
@@ -161,7 +164,7 @@ void HalvornPreviewViewController::OnUpdate()
 template <class T>
 void HalvornPreviewViewController::Open(Callback<void(T&)> preparation)
 {
-    Remember(m_window->PresentWith<T>(*m_container, true, std::move(preparation)).template As<UIViewController>());
+    Remember(m_window->PresentWith<T>(*m_container, true, std::move(preparation)));
 }
 
 void HalvornPreviewViewController::Preview()
@@ -209,19 +212,22 @@ void HalvornPreviewViewController::Preview(PreviewType type, Character character
                 ShowUIToastSignal{.Message = Text::Format(NO_TRACK, EnumName(character)), .Type = UIToastType::Error});
             break;
         }
-        Open<IBotLevelUpScreen>({this, [trackType = track->TrackType](IBotLevelUpScreen& screen) {
-                                     screen.Prepare(trackType, {}, nullptr);
-                                 }});
+        Open<BotLevelUpViewController>({this, [trackType = track->TrackType](BotLevelUpViewController& screen) {
+                                            screen.Prepare(trackType, {}, nullptr);
+                                        }});
         break;
     }
     case PreviewType::BotDetails:
-        Open<IBotDetailsScreen>({this, [character](IBotDetailsScreen& screen) { screen.Prepare(character, false); }});
+        Open<BotDetailsViewController>(
+            {this, [character](BotDetailsViewController& screen) { screen.Prepare(character, false); }});
         break;
     case PreviewType::BotUnlock:
-        Open<IBotUnlockScreen>({this, [character](IBotUnlockScreen& screen) { screen.Prepare(character, {}); }});
+        Open<BotUnlockViewController>(
+            {this, [character](BotUnlockViewController& screen) { screen.Prepare(character, {}); }});
         break;
     case PreviewType::BotLoadout:
-        Open<IBotLoadoutScreen>({this, [character](IBotLoadoutScreen& screen) { screen.Prepare(character, {}); }});
+        Open<BotLoadoutViewController_V2>(
+            {this, [character](BotLoadoutViewController_V2& screen) { screen.Prepare(character, {}); }});
         break;
     case PreviewType::None:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/api/records/InventoryEnums.h"
 #include "protocol/Protos.h"
 #include "protocol/item/Item.h"
 
@@ -8,20 +9,6 @@ struct ClientItemTemplateProto;
 }
 
 namespace Tavro {
-
-enum class ItemCategory : int32_t {
-    None = 0,
-    Potion = 1,
-    Cartridge = 2,
-    Pass = 4,
-    Story = 8,
-    XPAccelerator = 16,
-    Beacon = 32
-};
-constexpr bool IsFlags(ItemCategory)
-{
-    return true;
-}
 
 ItemCategory ToItemCategory(Protos::Item::ItemCategoryType type);
 

@@ -79,7 +79,7 @@ void InventoryItemModalViewControllerBase::ConfirmSelection()
 {
     if (!m_selectedRecord)
         return;
-    OnSelectItem(m_selectedRecord);
+    m_onSelectItem(m_selectedRecord);
     Dismiss();
 }
 

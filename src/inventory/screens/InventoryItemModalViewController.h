@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/api/screens/IItemPicker.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"
@@ -18,14 +19,14 @@ class UIViewFactory;
 
 /// What both item pickers share: the list of the player's items of some categories, and the one chosen.
 class InventoryItemModalViewControllerBase : public UIViewController,
+                                             public virtual IItemPicker,
                                              public ISignalListener<ItemRecordDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<InventoryItemModalViewControllerBase>& type);
 
-    Event<const std::shared_ptr<IItemInventoryRecord>&> OnSelectItem;
-    void SetEmptyListTextID(const std::string& key);
-    /// Rebuilds the list at once when it was built already.
-    void SetItemCategoryFilter(ItemCategory filter);
+    Event<const std::shared_ptr<IItemInventoryRecord>&>& OnSelectItem() override { return m_onSelectItem; }
+    void SetEmptyListTextID(const std::string& key) override;
+    void SetItemCategoryFilter(ItemCategory filter) override;
     /// Hands the chosen item on and closes; without one does nothing.
     void ConfirmSelection();
 
@@ -44,6 +45,7 @@ protected:
 private:
     void BuildList();
 
+    Event<const std::shared_ptr<IItemInventoryRecord>&> m_onSelectItem;
     Ref<UIViewFactory> m_viewFactory;
     Ref<IInventory> m_inventory;
     Ref<Transform> m_listRoot;
@@ -55,7 +57,7 @@ private:
 };
 
 /// The item picker of the repair and cartridge buttons. Its confirm button is bound in content.
-class InventoryItemModalViewController final : public InventoryItemModalViewControllerBase {
+class InventoryItemModalViewController final : public InventoryItemModalViewControllerBase, public IItemPickerScreen {
 public:
     static void Describe(TypeBuilder<InventoryItemModalViewController>& type);
 
@@ -67,12 +69,13 @@ private:
 };
 
 /// The picker of the second-generation loadout screens, which previews a repair on the robot's health bar.
-class InventoryItemModalViewController_V2 final : public InventoryItemModalViewControllerBase {
+class InventoryItemModalViewController_V2 final : public InventoryItemModalViewControllerBase,
+                                                  public IHealthItemPickerScreen {
 public:
     static void Describe(TypeBuilder<InventoryItemModalViewController_V2>& type);
 
     void SetHealth(std::optional<float> healthRatio, std::optional<float> maxHealth,
-                   std::optional<float> currentHealth);
+                   std::optional<float> currentHealth) override;
 
 private:
     void ViewWillLoad() override;

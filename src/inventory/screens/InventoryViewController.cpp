@@ -13,10 +13,9 @@
 #include "inventory/screens/InventoryScrollView.h"
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/screens/ResourceItemDetailsViewController.h"
+#include "social/api/gifting/IGiftScreens.h"
 #include "social/api/gifting/IGiftingManager.h"
 #include "social/gifting/GiftingResults.h"
-#include "social/gifting/screens/GiftPostcardViewController.h"
-#include "social/gifting/screens/GiftsModalViewController.h"
 #include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/dropdowns/UIDropdownView.h"
@@ -447,8 +446,8 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
         else if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled())
             OnAccessingDisabledFeatureModal(GIFTING_TITLE, GIFTING_DESCRIPTION);
         else if (info.GiftItem)
-            Present<GiftPostcardViewController>(
-                true, {this, [gift = *info.GiftItem, amount = info.Amount](GiftPostcardViewController& card) {
+            Present<IGiftPostcardScreen>(
+                true, {this, [gift = *info.GiftItem, amount = info.Amount](IGiftPostcardScreen& card) {
                            card.Prepare(gift, amount, true, GiftsModalPresentLocation::Inventory);
                        }});
         break;
@@ -482,9 +481,9 @@ void InventoryViewController::OnGiftsAction()
     if (m_featureGates && m_featureGates->IsGiftsFeatureDisabled())
         OnAccessingDisabledFeatureModal(GIFTING_TITLE, GIFTING_DESCRIPTION);
     else
-        Present<GiftsModalViewController>(true, {this, [](GiftsModalViewController& picker) {
-                                                     picker.Prepare(true, GiftsModalPresentLocation::Inventory);
-                                                 }});
+        Present<IGiftsModalScreen>(true, {this, [](IGiftsModalScreen& picker) {
+                                              picker.Prepare(true, GiftsModalPresentLocation::Inventory);
+                                          }});
     // Either way the player has now met gifts.
     if (m_playerManager)
         m_playerManager->CompleteTutorial(PlayerTutorialType::SendableGift);

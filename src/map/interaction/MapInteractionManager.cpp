@@ -3,7 +3,7 @@
 #include "account/api/ftue/PlayerTutorial.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/api/screens/IBotScreens.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/audio/AudioAssetManager.h"
@@ -18,7 +18,7 @@
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/titans/MapVivurManager.h"
-#include "missions/chat/ChatViewController.h"
+#include "missions/api/chat/IChatScreen.h"
 #include "missions/narrative/ContactThread.h"
 #include "raid/map/MapRegionRaidManager.h"
 #include "raid/preraid/MapPreRaidViewController.h"
@@ -59,8 +59,8 @@ void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signa
     m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectBuddyBot);
     const Protos::Common::Character character = m_loadoutManager->BuddyCharacter().Character;
     // Through the map's container, so that a repair from the loadout shows its popup.
-    m_uiWindow->PresentWith<IBotLoadoutScreen>(
-        *m_container, true, {this, [this, character](IBotLoadoutScreen& screen) {
+    m_uiWindow->PresentWith<BotLoadoutViewController_V2>(
+        *m_container, true, {this, [this, character](BotLoadoutViewController_V2& screen) {
                                  screen.Prepare(character, {});
                                  m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
                                      .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});
@@ -173,9 +173,9 @@ void MapInteractionManager::PresentChat(int64_t threadID, bool forceUpdate)
 {
     if (!m_uiWindow)
         return;
-    m_uiWindow->PresentWith<ChatViewController>(
-        *m_container, true,
-        {this, [threadID, forceUpdate](ChatViewController& screen) { screen.Prepare(threadID, forceUpdate); }});
+    m_uiWindow->PresentWith<IChatScreen>(*m_container, true, {this, [threadID, forceUpdate](IChatScreen& screen) {
+                                                                  screen.Prepare(threadID, forceUpdate);
+                                                              }});
 }
 
 void MapInteractionManager::OnSignalFired(const MapRegionDidRevealSignal& /*signal*/)

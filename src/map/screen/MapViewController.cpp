@@ -3,8 +3,8 @@
 #include "account/api/ftue/IFTUEModalManager.h"
 #include "account/api/ftue/PlayerTutorial.h"
 #include "account/api/player/IPlayerManager.h"
+#include "account/api/profile/IProfileButton.h"
 #include "account/api/progression/XpAcceleratorBoost.h"
-#include "account/profile/ProfileButton.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/api/permissions/IPermissionsProvider.h"
 #include "core/api/scenes/ISceneManager.h"
@@ -27,12 +27,12 @@
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "map/regions/beacons/screens/BeaconPatrolScreens.h"
 #include "map/settings/MapSettings.h"
+#include "missions/api/bounty/IBountyBoardScreen.h"
 #include "missions/api/episodes/IEpisodesManager.h"
-#include "missions/bounty/BountyBoardScreens.h"
+#include "missions/api/episodes/IEpisodesScreen.h"
+#include "missions/api/screens/IMissionsScreen.h"
 #include "missions/episodes/EpisodeData.h"
-#include "missions/episodes/EpisodesViewController.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "missions/screens/MissionsViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIToggle.h"
 #include "ui/kit/UIRootView.h"
@@ -399,10 +399,10 @@ void MapViewController::OnChatTapped()
     m_narrativeManager->HasAnyCompletedMission(
         {this,
          [this](bool hasCompleted) {
-             const auto tab = hasCompleted ? MissionsViewController::MessageTabs::Missions
-                                           : MissionsViewController::MessageTabs::Chat;
-             m_uiWindow->Present<MissionsViewController>(
-                 true, {this, [tab](MissionsViewController& screen) { screen.Prepare(static_cast<int>(tab)); }});
+             const auto tab =
+                 hasCompleted ? IMissionsScreen::MessageTabs::Missions : IMissionsScreen::MessageTabs::Chat;
+             m_uiWindow->Present<IMissionsScreen>(
+                 true, {this, [tab](IMissionsScreen& screen) { screen.Prepare(static_cast<int>(tab)); }});
          }},
         false);
 }
@@ -417,8 +417,7 @@ void MapViewController::OnEpisodeTapped()
     }
     if (!TakeButtonTap())
         return;
-    m_uiWindow->Present<EpisodesViewController>(true,
-                                                {this, [](EpisodesViewController& screen) { screen.Prepare({}); }});
+    m_uiWindow->Present<IEpisodesScreen>(true, {this, [](IEpisodesScreen& screen) { screen.Prepare({}); }});
 }
 
 void MapViewController::OnMenuTapped()
@@ -433,14 +432,14 @@ void MapViewController::OnProfileTapped()
     if (!TakeButtonTap())
         return;
     // A refused level-up opens no screen, so nothing else would reopen the guard while the map stays on top.
-    if (const Ref<ProfileButton> profile = m_profileButton->GetComponent<ProfileButton>())
+    if (const Ref<IProfileButton> profile = m_profileButton->GetComponent<IProfileButton>())
         profile->Tap({this, [this] { m_buttonTapEnable = true; }});
 }
 
 void MapViewController::OnBountyBoardTapped()
 {
     if (TakeButtonTap())
-        m_uiWindow->Present<BountyBoardViewController>(true);
+        m_uiWindow->Present<IBountyBoardScreen>(true);
 }
 
 // Beacons and patrols.

@@ -1,6 +1,6 @@
 #include "missions/bounty/BountyBoardExpiredRewards.h"
 
-#include "account/messages/QueuedMessageManager.h"
+#include "account/api/messages/IQueuedMessageManager.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/api/episodes/IEpisodesManager.h"

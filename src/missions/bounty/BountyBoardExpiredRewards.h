@@ -12,7 +12,7 @@ namespace Tavro {
 
 class IEpisodesManager;
 class IGlobalGameFeatureGateSettings;
-class QueuedMessageManager;
+class IQueuedMessageManager;
 class UIButton;
 class UIWindow;
 struct CollectExpiredBountyBoardRewardResult;
@@ -31,7 +31,7 @@ private:
     bool m_hasCheckedRewards = false;
     Ref<IEpisodesManager> m_episodesManager;
     Ref<UIWindow> m_uiWindow;
-    Ref<QueuedMessageManager> m_queuedMessageManager;
+    Ref<IQueuedMessageManager> m_queuedMessageManager;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "missions/api/MissionSignals.h"
+#include "missions/api/bounty/IBountyBoardScreen.h"
 #include "missions/bounty/BountyBoardDetails.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
@@ -132,6 +133,7 @@ private:
 
 /// The bounty board: its header and a cell for each tier, scrolled to the first tier that waits to be collected.
 class BountyBoardViewController final : public UIViewController,
+                                        public IBountyBoardScreen,
                                         public ISignalListener<BountyBoardDidUpdateSignal>,
                                         public ISignalListener<BountyBoardCharacterUnlockSequenceDidFinishSignal> {
 public:

@@ -4,6 +4,7 @@
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/api/NarrativeSignals.h"
+#include "missions/api/chat/IChatScreen.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "missions/api/narrative/NarrativeStoryMessage.h"
 #include "missions/narrative/ContactThread.h"
@@ -40,6 +41,7 @@ class UIViewFactory;
 
 /// One contact's story chat: the bubbles so far, the contact typing the next, and the player's two answers.
 class ChatViewController final : public UIViewController,
+                                 public IChatScreen,
                                  public ISignalListener<ChatTypingStatusDidChangeSignal>,
                                  public ISignalListener<ChatDidSendMessageSignal>,
                                  public ISignalListener<ChatDidProvideChoicesSignal>,
@@ -52,7 +54,7 @@ public:
 
     static void Describe(TypeBuilder<ChatViewController>& type);
 
-    void Prepare(int64_t threadID, bool forceUpdate);
+    void Prepare(int64_t threadID, bool forceUpdate) override;
     void Prepare(const ContactThreadDetailsPtr& details);
 
     const Ref<UIButton>& DismissButton() const { return m_dismissButton; }

@@ -2,6 +2,7 @@
 
 #include "inventory/rewards/Reward.h"
 #include "missions/MissionDisplay.h"
+#include "missions/api/episodes/IEpisodesScreen.h"
 #include "missions/episodes/EpisodeData.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
@@ -108,13 +109,13 @@ private:
 };
 
 /// The current story episode: its title, the time left, its comic, and a cell for each of its live missions.
-class EpisodesViewController final : public UIViewController {
+class EpisodesViewController final : public UIViewController, public IEpisodesScreen {
 public:
     static constexpr int64_t TICKS_PER_MS = 10000;
 
     static void Describe(TypeBuilder<EpisodesViewController>& type);
 
-    void Prepare(const std::string& episodeID);
+    void Prepare(const std::string& episodeID) override;
     void BackDismiss() override;
     void OnThumbnailDidTap();
     void OnDidExitFullscreenComic();

@@ -2,7 +2,8 @@
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/api/screens/IBotScreens.h"
+#include "characters/art/CharacterPortraitImageView.h"
+#include "characters/screens/BotDetailsViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
@@ -31,7 +32,6 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/tabs/UITabsView.h"
 #include "widgets/help/HelpModal.h"
-#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
@@ -530,8 +530,8 @@ void MissionsViewController::SetFeatureGateText(const std::string& featureNameSt
 
 void MissionsViewController::OnBotDidTap(Protos::Common::Character character)
 {
-    Present<IBotDetailsScreen>(true,
-                               {this, [character](IBotDetailsScreen& details) { details.Prepare(character, false); }});
+    Present<BotDetailsViewController>(
+        true, {this, [character](BotDetailsViewController& details) { details.Prepare(character, false); }});
 }
 
 void MissionsViewController::OnChatDidTap(int64_t threadID)

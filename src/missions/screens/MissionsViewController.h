@@ -3,6 +3,7 @@
 #include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/rewards/Reward.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
+#include "missions/api/screens/IMissionsScreen.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
@@ -139,13 +140,13 @@ private:
 
 /// What the contacts ask of the player, in three tabs: the daily missions with the streaks, the missions, and the
 /// chats.
-class MissionsViewController final : public UIViewController, public ISignalListener<ViewControllerWillUnloadSignal> {
+class MissionsViewController final : public UIViewController,
+                                     public IMissionsScreen,
+                                     public ISignalListener<ViewControllerWillUnloadSignal> {
 public:
-    enum class MessageTabs : int32_t { Dailies, Missions, Chat };
-
     static void Describe(TypeBuilder<MissionsViewController>& type);
 
-    void Prepare(int initialTab);
+    void Prepare(int initialTab) override;
     void OnTabDidSelect(int index);
     void OnSignalFired(const ViewControllerWillUnloadSignal& signal) override;
     void OnBotDidTap(Protos::Common::Character character);

@@ -1,7 +1,7 @@
 #include "missions/streaks/StreaksManager.h"
 
 #include "account/api/ftue/IFTUEState.h"
-#include "account/messages/QueuedMessageManager.h"
+#include "account/api/messages/IQueuedMessageManager.h"
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

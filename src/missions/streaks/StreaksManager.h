@@ -11,7 +11,7 @@ namespace Tavro {
 class IFTUEState;
 class INarrativeManager;
 class IRPCManager;
-class QueuedMessageManager;
+class IQueuedMessageManager;
 class UIWindow;
 
 /// Asks the server for the streak missions.
@@ -68,7 +68,7 @@ private:
     Ref<IStreaksService> m_streaksService;
     Ref<INarrativeManager> m_narrativeManager;
     Ref<UIWindow> m_uiWindow;
-    Ref<QueuedMessageManager> m_queuedMessageManager;
+    Ref<IQueuedMessageManager> m_queuedMessageManager;
 };
 
 /// After each login outside the first-time experience, offers the login streak's reward when one waits.

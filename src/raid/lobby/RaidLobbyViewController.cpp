@@ -1,8 +1,9 @@
 #include "raid/lobby/RaidLobbyViewController.h"
 
 #include "account/api/player/IPlayerManager.h"
-#include "account/profile/ProfileViewController.h"
-#include "characters/api/screens/IBotScreens.h"
+#include "account/api/profile/IProfileScreen.h"
+#include "characters/roster/BotsViewController_V2.h"
+#include "characters/screens/BotLoadoutViewController_V2.h"
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/service/CombatServiceResults.h"
 #include "core/localization/StringExtensions.h"
@@ -241,22 +242,23 @@ void RaidLobbyViewController::LeaveAfterExpiry()
 void RaidLobbyViewController::OnPlayerTapped(const LobbyPlayer& player)
 {
     const auto member = std::make_shared<LobbyFriend>(player);
-    Present<ProfileViewController>(true, {this, [member](ProfileViewController& profile) {
-                                              profile.Prepare(member, PlayerSocialFriendStatus::None, true);
-                                          }});
+    Present<IProfileScreen>(true, {this, [member](IProfileScreen& profile) {
+                                       profile.Prepare(member, PlayerSocialFriendStatus::None, true);
+                                   }});
 }
 
 void RaidLobbyViewController::OnEditLoadoutTapped(const LobbyPlayer& player)
 {
     const LobbyStartTimeFunc startTime{this, [this] { return EventStartTime(); }};
-    m_window->PresentFrom<IBotRosterScreen>(
-        *this, true, {this, [startTime](IBotRosterScreen& roster) { roster.Prepare(startTime); }});
+    m_window->PresentFrom<BotsViewController_V2>(
+        *this, true, {this, [startTime](BotsViewController_V2& roster) { roster.Prepare(startTime); }});
     if (!player.Loadout)
         return;
     const Protos::Common::Character character = player.Loadout->Character();
-    m_window->PresentFrom<IBotLoadoutScreen>(*this, true, {this, [character, startTime](IBotLoadoutScreen& loadout) {
-                                                               loadout.Prepare(character, startTime);
-                                                           }});
+    m_window->PresentFrom<BotLoadoutViewController_V2>(
+        *this, true, {this, [character, startTime](BotLoadoutViewController_V2& loadout) {
+                          loadout.Prepare(character, startTime);
+                      }});
 }
 
 // Between floors.

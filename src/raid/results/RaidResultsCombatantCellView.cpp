@@ -2,8 +2,8 @@
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "account/api/player/IPlayerManager.h"
+#include "account/api/profile/IProfileScreen.h"
 #include "account/api/progression/IPlayerProgressionManager.h"
-#include "account/profile/ProfileViewController.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/graphics/Sprite.h"
@@ -103,10 +103,9 @@ void RaidResultsCombatantCellView::OnOpenProfileTapped()
     if (!m_parentViewController)
         return;
     const auto member = std::make_shared<LobbyFriend>(m_player);
-    m_parentViewController->Present<ProfileViewController>(true, {this, [member](ProfileViewController& profile) {
-                                                                      profile.Prepare(
-                                                                          member, PlayerSocialFriendStatus::None, true);
-                                                                  }});
+    m_parentViewController->Present<IProfileScreen>(
+        true,
+        {this, [member](IProfileScreen& profile) { profile.Prepare(member, PlayerSocialFriendStatus::None, true); }});
 }
 
 } // namespace Tavro

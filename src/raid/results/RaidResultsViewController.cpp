@@ -1,7 +1,8 @@
 #include "raid/results/RaidResultsViewController.h"
 
 #include "account/api/player/IPlayerManager.h"
-#include "account/profile/ProfileViewController.h"
+#include "account/api/profile/IProfileScreen.h"
+#include "characters/art/CharacterPortraitImageView.h"
 #include "core/api/state/IGameStateManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -20,7 +21,6 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
-#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 #include "widgets/xp/AvatarImageViews.h"
 #include "widgets/xp/XpBoostBar.h"
@@ -299,9 +299,9 @@ void RaidResultsViewController::OnViewProfileDidTap()
     if (found == m_friends.end())
         return;
     const auto profileFriend = std::make_shared<Friend>((*found)->Codename(), (*found)->PlayerId(), player.Summary);
-    Present<ProfileViewController>(true, {this, [profileFriend](ProfileViewController& profile) {
-                                              profile.Prepare(profileFriend, PlayerSocialFriendStatus::Friends, true);
-                                          }});
+    Present<IProfileScreen>(true, {this, [profileFriend](IProfileScreen& profile) {
+                                       profile.Prepare(profileFriend, PlayerSocialFriendStatus::Friends, true);
+                                   }});
 }
 
 void RaidResultsViewController::ClearBonuses()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/api/chat/IPlayerChatScreen.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ class ChatController;
 class ChatManager;
 
 /// A chat screen of its own, on the channel set on it.
-class PlayerChatViewController final : public UIViewController {
+class PlayerChatViewController final : public UIViewController, public IPlayerChatScreen {
 public:
     static void Describe(TypeBuilder<PlayerChatViewController>& type);
 

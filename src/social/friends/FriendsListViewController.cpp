@@ -124,7 +124,7 @@ void FriendsListViewController::Dismiss()
 
 void FriendsListViewController::OnProfileDidTap()
 {
-    Present<ProfileViewController>(true);
+    Present<IProfileScreen>(true);
 }
 
 void FriendsListViewController::OnSearchDidTap()
@@ -288,12 +288,12 @@ void FriendsListViewController::OnFriendDidTap(const Ref<FriendListCellRowView>&
             cell->FadeOut(ROW_FADE_SECONDS);
     const std::shared_ptr<IFriend> shown = row->Friend();
     const std::shared_ptr<IFriendInvite> invite = row->FriendInvite();
-    Present<ProfileViewController>(true, {this, [shown, invite, status](ProfileViewController& profile) {
-                                              if (invite)
-                                                  profile.Prepare(invite, status);
-                                              else
-                                                  profile.Prepare(shown, status, true);
-                                          }});
+    Present<IProfileScreen>(true, {this, [shown, invite, status](IProfileScreen& profile) {
+                                       if (invite)
+                                           profile.Prepare(invite, status);
+                                       else
+                                           profile.Prepare(shown, status, true);
+                                   }});
 }
 
 void FriendsListViewController::AcceptFriendInvite(const std::shared_ptr<IFriendInvite>& invite)
@@ -488,7 +488,7 @@ void FriendsListViewController::OnLateUpdate()
 
 void FriendsListViewController::OnSignalFired(const ViewControllerWillDisappearSignal& signal)
 {
-    if (signal.ViewController.As<ProfileViewController>())
+    if (signal.ViewController.As<IProfileScreen>())
         GenerateFriendCells(true);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "account/profile/ProfileViewController.h"
+#include "account/api/profile/IProfileScreen.h"
 #include "engine/routine/Task.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 #include "signals/UISignals.h"
 #include "social/api/SocialSignals.h"
+#include "social/api/friends/IFriendsListScreen.h"
 #include "social/gifting/GiftingSignals.h"
+#include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>
@@ -43,6 +45,7 @@ struct RaidLobbyInviteInfo;
 /// The friends screen: the player's header, friends' raid invites, incoming and outgoing friend invites and the
 /// friends themselves, each a row with its actions.
 class FriendsListViewController final : public UIViewController,
+                                        public IFriendsListScreen,
                                         public ISignalListener<ViewControllerWillDisappearSignal>,
                                         public ISignalListener<DidOpenGiftSignal>,
                                         public ISignalListener<DidSendGiftSignal>,

@@ -3,6 +3,7 @@
 #include "inventory/rewards/Reward.h"
 #include "protocol/social/GiftRpc.h"
 #include "social/api/gifting/GiftItem.h"
+#include "social/api/gifting/IGiftScreens.h"
 
 #include <memory>
 #include <optional>
@@ -11,9 +12,6 @@
 namespace Tavro {
 
 class IFriend;
-
-/// From where a gift was chosen for sending; it decides what the postcard's confirm does.
-enum class GiftsModalPresentLocation : int32_t { PlayerProfile = 0, Inventory = 1 };
 
 enum class GetFriendsGiftDataResultStatus : int32_t { None = 0, Success = 1, NoFriendIds = 2 };
 

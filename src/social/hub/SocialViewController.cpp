@@ -1,7 +1,7 @@
 #include "social/hub/SocialViewController.h"
 
 #include "account/api/ftue/PlayerTutorial.h"
-#include "account/profile/ProfileViewController.h"
+#include "account/api/profile/IProfileScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -18,7 +18,7 @@ namespace Tavro {
 
 class IFriend;
 class IGiftingManager;
-class ProfileViewController;
+class IProfileScreen;
 class ISocialService;
 class UILocalizedTextView;
 struct GetFriendsGiftDataResult;
@@ -29,8 +29,6 @@ class SocialViewController final : public UIViewController,
                                    public ISocialScreen,
                                    public ISignalListener<DidOpenGiftSignal> {
 public:
-    enum class Mode : int32_t { Me = 0, Friends = 1 };
-
     /// One tab: its button and the child screen it shows.
     struct SocialTabViewModel {
         static void Describe(TypeBuilder<SocialTabViewModel>& type);
@@ -44,8 +42,7 @@ public:
 
     static void Describe(TypeBuilder<SocialViewController>& type);
 
-    /// Before the hub loads; without it the hub opens on the player's own profile.
-    void Prepare(Mode mode) { m_selectedMode = mode; }
+    void Prepare(Mode mode) override { m_selectedMode = mode; }
     Mode SelectedMode() const { return m_selectedMode; }
     /// A friend holds an unopened gift for the player.
     bool ShowsFriendsPip() const { return m_showsFriendsPip; }
@@ -71,7 +68,7 @@ private:
     std::string m_selectedTabSelfID = "ID_SOCIAL_PROFILE_TAB_SELF";
     std::string m_selectedTabFriendsID = "ID_SOCIAL_PROFILE_TAB_FRIENDS";
     std::vector<SocialTabViewModel> m_socialTabViewModels;
-    Ref<ProfileViewController> m_profileViewController;
+    Ref<IProfileScreen> m_profileViewController;
     Ref<IGiftingManager> m_giftingManager;
     Ref<ISocialService> m_socialService;
     Mode m_selectedMode = Mode::Me;

@@ -3,6 +3,12 @@
 #include "engine/base/Enum.h"
 #include "engine/object/Object.h"
 
+#include <memory>
+
+namespace Veltrix::Platform::Auth {
+class ITokenProviderService;
+}
+
 namespace Tavro {
 
 /// 1 to 7 are the numbers of the platform's session events.
@@ -37,6 +43,9 @@ public:
     virtual void LoginWithSuperAwesome(const std::string& username, const std::string& password,
                                        const std::vector<std::string>& permissions) = 0;
     virtual void Logout() = 0;
+
+    /// The sign-in sources' tokens, for the cross-game screens that link accounts; none before they are made.
+    virtual const std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService>& TokenProviderService() const = 0;
 };
 
 } // namespace Tavro

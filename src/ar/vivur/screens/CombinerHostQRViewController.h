@@ -8,6 +8,7 @@
 
 namespace Engine {
 class RawImage;
+class Texture;
 } // namespace Engine
 
 namespace Nerin {
@@ -64,6 +65,7 @@ private:
     Ref<CombinerInteractionManager> m_interactionManager;
     Ref<CombinerGameStateManager> m_combinerStateManager;
     std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> m_codeDisplay;
+    Ref<Engine::Texture> m_codeTexture;
 };
 
 } // namespace Tavro

@@ -4,6 +4,21 @@
 
 namespace Tavro {
 
+/// The kinds of item, as flags: a filter of several passes each of them.
+enum class ItemCategory : int32_t {
+    None = 0,
+    Potion = 1,
+    Cartridge = 2,
+    Pass = 4,
+    Story = 8,
+    XPAccelerator = 16,
+    Beacon = 32
+};
+constexpr bool IsFlags(ItemCategory)
+{
+    return true;
+}
+
 /// Where the player used an item, so that screens can place its effect.
 enum class ItemUsedLocation : int32_t {
     None = 0,

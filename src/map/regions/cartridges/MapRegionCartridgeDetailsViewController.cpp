@@ -1,7 +1,7 @@
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 
 #include "account/api/player/IPlayerManager.h"
-#include "account/profile/ProfileViewController.h"
+#include "account/api/profile/IProfileScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -46,13 +46,13 @@ void MapRegionCartridgeDetailsViewController::OnCodenameDidTap()
     if (!m_poi || !m_cartridge)
         return;
     if (m_cartridge->PlayerCodename == m_playerManager->Codename()) {
-        Present<ProfileViewController>(true);
+        Present<IProfileScreen>(true);
         return;
     }
-    Present<ProfileViewController>(
-        true, {this, [codename = m_cartridge->PlayerCodename, poi = *m_poi](ProfileViewController& profile) {
-                   profile.Prepare(codename, poi.Coordinates, poi.RegionID);
-               }});
+    Present<IProfileScreen>(true,
+                            {this, [codename = m_cartridge->PlayerCodename, poi = *m_poi](IProfileScreen& profile) {
+                                 profile.Prepare(codename, poi.Coordinates, poi.RegionID);
+                             }});
 }
 
 Routine MapRegionCartridgeDetailsViewController::Countdown()

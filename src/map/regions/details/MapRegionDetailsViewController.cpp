@@ -11,9 +11,10 @@
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/draw/RawImage.h"
 #include "inventory/api/rewards/IRewardsSequencer.h"
+#include "inventory/api/screens/IItemPicker.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "inventory/items/ItemData.h"
-#include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/records/IItemInventoryRecord.h"
 #include "map/api/regions/cartridges/IMapRegionCartridgesManager.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/api/settings/IGlobalMapSettings.h"
@@ -355,11 +356,11 @@ void MapRegionDetailsViewController::OnCartridgeDidTap()
         return;
     // An empty or spent slot offers the player's cartridges to install.
     if (!cartridge.IsLive()) {
-        m_uiWindow->Present<InventoryItemModalViewController>(
-            true, {this, [this](InventoryItemModalViewController& picker) {
-                       picker.OnSelectItem += {this, [this](const std::shared_ptr<IItemInventoryRecord>& record) {
-                                                   OnItemDidSelectForCartridge(record->ItemType());
-                                               }};
+        m_uiWindow->Present<IItemPickerScreen>(
+            true, {this, [this](IItemPickerScreen& picker) {
+                       picker.OnSelectItem() += {this, [this](const std::shared_ptr<IItemInventoryRecord>& record) {
+                                                     OnItemDidSelectForCartridge(record->ItemType());
+                                                 }};
                        picker.SetEmptyListTextID(m_cartridgeEmptyListTextID);
                        picker.SetItemCategoryFilter(ItemCategory::Cartridge);
                    }});

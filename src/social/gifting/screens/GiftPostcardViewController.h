@@ -29,14 +29,15 @@ class UIButton;
 struct GetRegionDetailsResult;
 
 /// A single gift as a postcard of its place: sent onwards from the player's gifts, or opened when a friend sent it.
-class GiftPostcardViewController final : public UIViewController, public ISignalListener<DidSendGiftSignal> {
+class GiftPostcardViewController final : public UIViewController,
+                                         public IGiftPostcardScreen,
+                                         public ISignalListener<DidSendGiftSignal> {
 public:
     static void Describe(TypeBuilder<GiftPostcardViewController>& type);
 
-    /// A gift the player holds.
-    void Prepare(const GiftItem& giftItem, int32_t count, bool sendingGift, GiftsModalPresentLocation location);
-    /// The gift waiting from a friend; without one the postcard closes at once.
-    void Prepare(const std::shared_ptr<IFriend>& friendRecord, bool sendingGift);
+    void Prepare(const GiftItem& giftItem, int32_t count, bool sendingGift,
+                 GiftsModalPresentLocation location) override;
+    void Prepare(const std::shared_ptr<IFriend>& friendRecord, bool sendingGift) override;
     Event<>& OnSendGiftFromProfile() { return m_sendGiftFromProfile; }
 
     virtual void OnRegionDetailsReceived(const GetRegionDetailsResult& result);

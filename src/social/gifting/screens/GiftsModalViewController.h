@@ -23,14 +23,16 @@ class UIViewFactory;
 
 /// The gift chooser: one cell for each place whose gifts the player holds, with their count. A tap shows that gift's
 /// postcard; the postcard's confirm hands the gift on to whoever asked for a choice.
-class GiftsModalViewController final : public UIViewController, public ISignalListener<DidSendGiftSignal> {
+class GiftsModalViewController final : public UIViewController,
+                                       public IGiftsModalScreen,
+                                       public ISignalListener<DidSendGiftSignal> {
 public:
     static constexpr const char* c_giftName = "ID_GIFT";
 
     static void Describe(TypeBuilder<GiftsModalViewController>& type);
 
-    void Prepare(bool selectable, GiftsModalPresentLocation location);
-    Event<const GiftItem&>& OnSelectGift() { return m_onSelectGift; }
+    void Prepare(bool selectable, GiftsModalPresentLocation location) override;
+    Event<const GiftItem&>& OnSelectGift() override { return m_onSelectGift; }
     void ConfirmSelection();
     void OnSignalFired(const DidSendGiftSignal& signal) override;
 

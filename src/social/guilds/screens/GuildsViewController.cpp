@@ -1,6 +1,6 @@
 #include "social/guilds/screens/GuildsViewController.h"
 
-#include "account/profile/ProfilePictureSelectViewController.h"
+#include "account/api/profile/IProfilePictureSelectScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -559,10 +559,9 @@ void GuildsViewController::RestoreEditPanel()
 
 void GuildsViewController::OnChangeGuildPhotoPressed()
 {
-    m_window->Present<ProfilePictureSelectViewController>(true,
-                                                          {this, [](ProfilePictureSelectViewController& chooser) {
-                                                               chooser.Prepare(PictureSelectLocation::GuildProfile);
-                                                           }});
+    m_window->Present<IProfilePictureSelectScreen>(true, {this, [](IProfilePictureSelectScreen& chooser) {
+                                                              chooser.Prepare(PictureSelectLocation::GuildProfile);
+                                                          }});
 }
 
 void GuildsViewController::OnSignalFired(const GuildPictureDidChangeSignal& signal)

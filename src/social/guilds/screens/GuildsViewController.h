@@ -6,6 +6,7 @@
 #include "social/api/guilds/GuildData.h"
 #include "social/api/guilds/GuildResults.h"
 #include "social/api/guilds/GuildSignals.h"
+#include "social/api/guilds/IGuildsScreen.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ class UITabsView;
 /// received, with the way out. While the player is in a guild it fetches the guild again now and then, and redraws
 /// when the roster or the invitations changed.
 class GuildsViewController final : public UIViewController,
+                                   public IGuildsScreen,
                                    public ISignalListener<GuildPictureDidChangeSignal>,
                                    public ISignalListener<GuildInviteDidSendSignal> {
 public:
@@ -46,7 +48,7 @@ public:
 
     static void Describe(TypeBuilder<GuildsViewController>& type);
 
-    void Prepare(const GuildInviteInfo& inviteInfo);
+    void Prepare(const GuildInviteInfo& inviteInfo) override;
     void GenerateViews();
     void Dismiss() override;
 

@@ -1,6 +1,6 @@
 #include "map/regions/beacons/screens/BeaconUIController.h"
 
-#include "account/messages/QueuedMessageManager.h"
+#include "account/api/messages/IQueuedMessageManager.h"
 #include "core/api/scenes/SceneID.h"
 #include "di/Context.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -7,7 +7,7 @@
 namespace Tavro {
 
 class IUIManager;
-class QueuedMessageManager;
+class IQueuedMessageManager;
 class UIWindow;
 class UIWindowProxy;
 
@@ -22,7 +22,7 @@ public:
     void OnSignalFired(const LocalPushNotificationDidOpenWithIntentSignal& signal) override;
 
 private:
-    Ref<QueuedMessageManager> m_messageManager;
+    Ref<IQueuedMessageManager> m_messageManager;
     Ref<UIWindow> m_uiWindow;
     Ref<UIWindowProxy> m_uiWindowProxy;
     Ref<IUIManager> m_uiManager;

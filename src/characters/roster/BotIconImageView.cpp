@@ -1,4 +1,4 @@
-#include "widgets/images/BotIconImageView.h"
+#include "characters/roster/BotIconImageView.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "widgets/images/CharacterPortraitImageView.h"
+#include "characters/art/CharacterPortraitImageView.h"
 
 namespace Tavro {
 

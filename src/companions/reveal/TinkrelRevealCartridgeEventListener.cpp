@@ -1,4 +1,4 @@
-#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
+#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

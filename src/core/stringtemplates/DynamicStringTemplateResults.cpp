@@ -1,4 +1,4 @@
-#include "companions/stringtemplates/DynamicStringTemplateResults.h"
+#include "core/stringtemplates/DynamicStringTemplateResults.h"
 
 #include "engine/base/Log.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"

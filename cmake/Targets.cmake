@@ -71,6 +71,20 @@ macro(corvane_face folder)
     list(APPEND faces ${folder}_api)
 endmacro()
 
+# corvane_body(<name> [FOLDERS <folder>...] [ABOVE <body>...])
+#
+# A body of the game: the sources of its folders (by default the folder of its name) without their faces, over every
+# face, the layers below the game (the list below_game) and the bodies named.
+macro(corvane_body name)
+    cmake_parse_arguments(body "" "" "FOLDERS;ABOVE" ${ARGN})
+    if(NOT body_FOLDERS)
+        set(body_FOLDERS ${name})
+    endif()
+    corvane_sources(${name}_body_sources ${body_FOLDERS} EXCLUDE "${not_a_body}")
+    corvane_layer(${name} SOURCES ${${name}_body_sources} ABOVE ${below_game} ${faces} ${body_ABOVE}
+        USES nlohmann_json::nlohmann_json OpenSSL::Crypto pugixml::pugixml S2::s2 ZXing::ZXing)
+endmacro()
+
 if(NOT CORVANE_SANITIZE)
     add_library(corvane SHARED ${CORVANE_EMPTY_SOURCE})
 endif()

@@ -23,12 +23,18 @@ endif()
 
 if(CORVANE_FUZZ)
     add_compile_options(-O1 -fsanitize=fuzzer-no-link)
-elseif(CORVANE_SANITIZE MATCHES "address")
-    # With the sanitizer's runtime shared, each layer can be linked with no symbol left undefined.
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
-        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-    cmake_path(GET asan_runtime PARENT_PATH asan_folder)
-    add_link_options(-shared-libsan LINKER:-rpath,${asan_folder} LINKER:-z,defs)
+endif()
+
+if(CORVANE_SANITIZE MATCHES "address|thread")
+    # With the sanitizer's runtime shared, each layer can be linked with no symbol left undefined; its coverage
+    # hooks, which the fuzzing build calls, have their defaults there too.
+    string(REGEX MATCH "address|thread" runtime ${CORVANE_SANITIZE})
+    string(REPLACE "address" "asan" runtime ${runtime})
+    string(REPLACE "thread" "tsan" runtime ${runtime})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.${runtime}-${CMAKE_SYSTEM_PROCESSOR}.so
+        OUTPUT_VARIABLE sanitizer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    cmake_path(GET sanitizer_runtime PARENT_PATH sanitizer_folder)
+    add_link_options(-shared-libsan LINKER:-rpath,${sanitizer_folder} LINKER:-z,defs)
 elseif(NOT CORVANE_SANITIZE)
     add_link_options(LINKER:-z,defs)
 endif()

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "inventory/api/IInventory.h"
 #include "inventory/rewards/RewardsViewController.h"
+#include "map/meshes/MapTileManager.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconVisuals.h"
 #include "map/regions/beacons/screens/ActiveBeaconReplaceScreens.h"
@@ -87,6 +88,17 @@ Ref<Tavro::IMapRegionPOI> SignalPost(const std::string& regionID, bool isRemote)
     return manager ? manager->TryGetPOIObject(regionID) : nullptr;
 }
 
+/// Whether the far region shown builds streets of its own: tiles under its own map, not the player's.
+bool FarRegionHasTiles(const std::string& regionID)
+{
+    const auto remote = RemoteRegions();
+    const auto object = remote ? remote->RemoteRegionObject(regionID) : nullptr;
+    const Ref<Container> far = object ? Di::Contexts::Of(*object) : nullptr;
+    const Ref<Container> map = FirstLaunch::TheMapsContext();
+    const auto tiles = far ? far->TryResolve<Tavro::MapTileManager>() : nullptr;
+    return tiles && map && tiles != map->TryResolve<Tavro::MapTileManager>() && !tiles->ActiveTiles().empty();
+}
+
 /// Whether the replace screen's Use button takes a tap.
 bool OffersUse()
 {
@@ -111,6 +123,7 @@ void ViewTheRegionFromAfar(Journey& journey, Server& server)
 
     journey.Tap("More/View");
     journey.WaitFor("the far region's own signal post", [regionID] { return bool(SignalPost(regionID, true)); });
+    journey.WaitFor("the far region's own streets", [regionID] { return FarRegionHasTiles(regionID); });
     journey.WaitForText("Back to my map");
     journey.RunSeconds(1);
     journey.Screenshot("beacon-far-region");

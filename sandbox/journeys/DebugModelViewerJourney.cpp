@@ -11,7 +11,12 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "ui/kit/halvorn/Halvorn.h"
+#include "ui/kit/halvorn/HalvornAutoRotatable.h"
 #include "ui/screens/UIWindow.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Sandbox {
 
@@ -37,6 +42,24 @@ bool ModelStands(const Tavro::ModelViewerViewController& viewer)
     return false;
 }
 
+/// The turn of the viewer's model about its upright axis, in degrees from 0 to 360.
+float Heading()
+{
+    const auto turning = Scenes::FindComponent<Nerin::HalvornAutoRotatable>();
+    const Ref<Nerin::Halvorn> view = turning ? turning->GetComponent<Nerin::Halvorn>() : nullptr;
+    return view ? std::fmod(std::fmod(view->TargetRotation().y, 360.f) + 360.f, 360.f) : 0;
+}
+
+/// The model turns all the time: a picture waits for it to come round to face the camera, as it stood at first.
+void WaitToFace(Journey& journey)
+{
+    constexpr float CLOSE_DEGREES = 6;
+    journey.WaitFor("the model to face the camera", [&] {
+        const float off = Heading();
+        return std::min(off, 360 - off) < CLOSE_DEGREES;
+    });
+}
+
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
@@ -56,12 +79,14 @@ void Play(Journey& journey)
     journey.Tap("characters/robots");
     journey.WaitForText("View in AR");
     journey.RunSeconds(1);
+    WaitToFace(journey);
     journey.Screenshot("model");
     const auto viewer = Scenes::FindComponent<Tavro::ModelViewerViewController>();
     journey.Expect(viewer && ModelStands(*viewer), "a robot standing in the 3-D view, with its animator's triggers");
     journey.Tap("Animations");
     journey.RunSeconds(0.5);
     journey.Expect(!viewer->IsShowingAnimationTriggers(), "the triggers hidden");
+    WaitToFace(journey);
     journey.Screenshot("triggers-hidden");
 
     // In AR the room shows through; a tap on the floor places the model there, with its triggers.
@@ -97,6 +122,7 @@ void Play(Journey& journey)
     journey.WaitFor("the standard viewer", [] { return InScene(Tavro::SceneID::ModelViewerStandard); });
     journey.WaitForText("View in AR");
     journey.RunSeconds(1);
+    WaitToFace(journey);
     journey.Screenshot("back-from-ar");
 
     // Closing the viewer forgets the model.

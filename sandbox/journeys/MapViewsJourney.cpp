@@ -74,9 +74,10 @@ void DragAndCoast(Journey& journey)
 {
     const Ref<TouchCameraPanInputHandler> pan = Scenes::FindComponent<TouchCameraPanInputHandler>();
     const Vector3 before = PanAnchor();
-    // A short flick: a long one coasts past the city's ground.
+    // A short flick across: a long one coasts past the city's ground. Seen from above, the screen's top stands at the
+    // north end of the city's survey, and a view taken north would show the bare ground beyond it.
     const Vector2 size = Screen::Size();
-    journey.DragAt({size.x / 2, size.y * 0.85f}, {size.x / 2, size.y * 0.72f}, 0.2);
+    journey.DragAt({size.x * 0.4f, size.y * 0.85f}, {size.x * 0.6f, size.y * 0.85f}, 0.2);
     journey.RunFrames(2);
     const Vector3 released = PanAnchor();
     journey.Expect(Distance(before, released) > 1, "the drag to move the view");

@@ -8,6 +8,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/content/SceneLoading.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "protocol/platform/ShimClientActions.h"
 #include "sandbox/device/accounts/SignInSdks.h"
@@ -26,9 +27,7 @@ namespace {
 using namespace Veltrix::Ormek;
 using Com::Veltrixproject::Mirelle::Shim::ClientSpawnObjectProto;
 
-/// The host's screen, in metres: a phone's, with the code filling most of its width.
-constexpr float SCREEN_SIDE = 0.06f;
-constexpr int CODE_PIXELS = 360;
+constexpr float METRES_PER_INCH = 0.0254f;
 /// Where the joining phone holds its camera: a hand's breadth before the host's screen.
 constexpr float JOINER_DISTANCE = 0.1f;
 /// Where the joiner crouches once aligned, in the room's frame: out on the floor before the host's camera.
@@ -143,25 +142,26 @@ void PlayHost(Journey& journey)
     journey.Expect(TheNetworking()->IsHost(), "the first phone hosts");
     const Ref<Tavro::ARSynchronizationBarcodeController> code =
         Scenes::FindComponent<Tavro::ARSynchronizationBarcodeController>();
-    const auto display = std::make_shared<BarcodeDisplay>(Vector2{540, 960}, CODE_PIXELS, CODE_PIXELS);
-    code->SetDisplay(display, CODE_PIXELS / (SCREEN_SIDE / 0.0254f), 1080);
     Inbox inbox;
     inbox.Listen();
     TheScene()->Resolve<Tavro::IARSynchronizationManager>()->StartHosting();
     // The phone still lies flat: the code is made but hidden until the host holds it up.
     journey.WaitFor("the host's code", [&] { return code->HasGeneratedMarker(); });
     journey.RunFrames(2);
-    journey.Expect(!display->IsShowing(), "no code shown while the phone lies flat");
+    const std::shared_ptr<BarcodeDisplay> display = code->Display();
+    journey.Expect(display && !display->IsShowing(), "no code shown while the phone lies flat");
     DeviceGyroscope& gyroscope = journey.GetDevice().Get<DeviceGyroscope>();
     journey.Expect(gyroscope.IsEnabled(), "the gyroscope measures while the code is up");
     gyroscope.HoldAtPitch(85);
     journey.WaitFor("the code shown on the upright phone", [&] { return display->IsShowing(); });
+    MapScreen::WaitForTheBannerToGo(journey);
+    journey.Screenshot("host-shows-the-code");
 
-    // The host turns its screen to the joining phone.
+    // The host turns its screen to the joining phone: the code stands as large in the room as on the screen.
     const GreyImage& picture = *display->Texture();
+    const float side = static_cast<float>(picture.Width) / Screen::Dpi() * METRES_PER_INCH;
     SimulatedARPlatform& platform = journey.GetDevice().Get<SimulatedARPlatform>();
-    platform.HoldUpScreen(
-        {platform.Room().PhonePose(), {SCREEN_SIDE, SCREEN_SIDE}, picture.Width, picture.Height, picture.Pixels});
+    platform.HoldUpScreen({platform.Room().PhonePose(), {side, side}, picture.Width, picture.Height, picture.Pixels});
     journey.StartInSecondProcess(JOINER, "joiner");
     journey.WaitFor("the joining phone",
                     Patiently([] { return !TheNetworking()->PeerData().empty() && HasPoseOf(false); }));
@@ -182,6 +182,9 @@ void PlayHost(Journey& journey)
                         return marker && marker->GetSceneObject().IsActiveInHierarchy()
                                && Distance(marker->GetTransform().Position(), IN_FRONT_OF_THE_HOST) < 0.3f;
                     }));
+    // The host lowers its phone, and its code makes way for the room.
+    gyroscope.HoldAtPitch(20);
+    journey.WaitFor("the code hidden on the lowered phone", [&] { return !display->IsShowing(); });
     journey.RunSeconds(0.5);
     journey.Screenshot("host-with-a-peer");
     TheNetworking()->BroadcastToPeers(ClientSpawnObjectProto{.ObjectId = "seen by the host"}, false,

@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiSurvey.h"
 #include "flows/ftue/combat/FTUECombatViewController.h"
 #include "flows/ftue/map/FTUEMapObjects.h"
 #include "flows/ftue/map/IntroAnimationHandlers.h"
@@ -210,6 +211,9 @@ void PlayTheCombatTutorial(Journey& journey)
     const auto sessions = Contexts::Root()->Resolve<Tavro::CombatSessionManager>();
     const auto session = sessions ? sessions->Session() : nullptr;
     journey.Expect(session && !session->AreNPCPlayersAlive(), "the Corviel beaten by the finishing blow");
+    // Its name stands once, in its panel: the label over its body has gone with it, rather than lying over Kestrin.
+    journey.Expect(std::ranges::count(UiSurvey::Take().texts, "Corviel", &VisibleText::text) == 1,
+                   "the Corviel's name in its panel only, once it got away");
     journey.TapAt(ANYWHERE);
     // On the way back the game asks for the phone's location, which every map needs.
     journey.WaitForText(FirstLaunch::LOCATION);

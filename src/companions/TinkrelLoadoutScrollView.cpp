@@ -1,7 +1,6 @@
 #include "companions/TinkrelLoadoutScrollView.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/roster/BotIconImageView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "widgets/cards/CombatCardView.h"
+#include "widgets/images/BotIconImageView.h"
 
 namespace Tavro {
 

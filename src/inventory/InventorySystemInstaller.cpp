@@ -1,10 +1,9 @@
 #include "inventory/InventorySystemInstaller.h"
 
-#include "companions/TinkrelSettings.h"
-
 #include "account/api/player/IPlayerManager.h"
-#include "characters/loadout/CharacterLoadoutManager.h"
-#include "characters/models/CharacterSettings.h"
+#include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/models/ICharacterSettings.h"
+#include "companions/api/ITinkrelSettings.h"
 #include "core/rpc/repositories/RPCRepository.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -40,13 +39,14 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     // tutorial joins the list as it arrives.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
-        .OnlyFor<Inventory, RPCRepository, CharacterLoadoutManager, IPlayerManager, FTUEManager,
+        .OnlyFor<Inventory, RPCRepository, ICharacterLoadoutManager, IPlayerManager, FTUEManager,
                  ItemDetailsViewController, INarrativeManager, IMissionManager, ShopManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();
-    container.BindInstance(m_characterSettings).WithInterfaces().Queued();
-    container.BindInstance(m_tinkrelSettings).WithInterfaces().Queued();
+    // By their own classes: the companions' settings also hear the server's.
+    container.BindInstance(m_characterSettings).AsOwnClass().WithInterfaces().Queued();
+    container.BindInstance(m_tinkrelSettings).AsOwnClass().WithInterfaces().Queued();
     container.Bind<RewardsSequencer>().WithInterfaces().Eager();
     container.Bind<GeodeContext>().WithInterfaces();
     container.BindInstance(m_resourceDrawerIconArchive).WithInterfaces();

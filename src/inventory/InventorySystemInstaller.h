@@ -4,8 +4,8 @@
 
 namespace Tavro {
 
-class CharacterSettings;
-class TinkrelSettings;
+class ICharacterSettings;
+class ITinkrelSettings;
 class InventorySettings;
 class ResourceDrawerIconAssetArchive;
 
@@ -17,8 +17,8 @@ public:
 
 private:
     Ref<InventorySettings> m_inventorySettings;
-    Ref<CharacterSettings> m_characterSettings;
-    Ref<TinkrelSettings> m_tinkrelSettings;
+    Ref<ICharacterSettings> m_characterSettings;
+    Ref<ITinkrelSettings> m_tinkrelSettings;
     Ref<ResourceDrawerIconAssetArchive> m_resourceDrawerIconArchive;
     float m_minAdHocRequestPeriodSeconds = 5; ///< Between two refreshes on demand.
 };

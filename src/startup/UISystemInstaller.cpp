@@ -2,8 +2,6 @@
 
 #include "account/messages/QueuedMessageManager.h"
 #include "characters/screens/CharacterGridView.h"
-#include "companions/TinkrelFactoryImpl.h"
-#include "companions/art/TinkrelPrefabArchives.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
@@ -11,7 +9,9 @@
 #include "flows/ftue/FTUEModalManager.h"
 #include "flows/ftue/JITOptionsArchive.h"
 #include "robots/art/CharacterPrefabArchives.h"
+#include "robots/art/TinkrelPrefabArchives.h"
 #include "robots/models/CharacterFactory.h"
+#include "robots/tinkrels/TinkrelFactoryImpl.h"
 #include "signals/AssetSignals.h"
 #include "signals/LocalizationSignals.h"
 #include "signals/SceneSignals.h"

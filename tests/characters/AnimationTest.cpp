@@ -1,5 +1,5 @@
 #include "characters/animation/AnimationComponents.h"
-#include "characters/animation/AnimationControllerBase.h"
+#include "core/animation/AnimationControllerBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"

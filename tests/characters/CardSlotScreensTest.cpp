@@ -6,7 +6,7 @@
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/TinkrelSelectViewController.h"
-#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "companions/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"

@@ -5,7 +5,7 @@
 #include "companions/TinkrelSettings.h"
 #include "companions/art/TinkrelIconArchives.h"
 #include "companions/art/TinkrelPortraitArchive.h"
-#include "companions/art/TinkrelPrefabArchives.h"
+#include "robots/art/TinkrelPrefabArchives.h"
 #include "robots/models/CharacterModel.h"
 #include "signals/TemplateSignals.h"
 #include "startup/AssetArchiveInstaller.h"

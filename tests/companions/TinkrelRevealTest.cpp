@@ -1,5 +1,4 @@
 #include "companions/reveal/TinkrelReveal.h"
-#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
@@ -11,6 +10,7 @@
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "robots/tinkrels/TinkrelInspectHelper.h"
+#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
 #include "tests/support/SignalTest.h"
 #include "widgets/tinkrels/TinkrelHalvorn.h"
 

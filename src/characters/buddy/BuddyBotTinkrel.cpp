@@ -1,14 +1,14 @@
 #include "characters/buddy/BuddyBotTinkrel.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "companions/TinkrelFactoryImpl.h"
-#include "companions/art/TinkrelPrefabArchives.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/api/IInventory.h"
+#include "robots/art/TinkrelPrefabArchives.h"
 #include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelFactoryImpl.h"
 
 namespace Tavro {
 

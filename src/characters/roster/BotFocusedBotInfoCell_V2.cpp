@@ -4,7 +4,6 @@
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "characters/art/CharacterPortraitImageView.h"
 #include "characters/roster/RosterEntries.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,6 +11,7 @@
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 
 #include <algorithm>
 #include <cmath>

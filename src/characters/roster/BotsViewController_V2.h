@@ -38,12 +38,14 @@ void PresentStoryChat(UIViewController& roster, int64_t threadID);
 
 /// The player's robots, owned ones first in the order they arrived and then those still to unlock; an owned one
 /// opens its loadout, and its button makes it the buddy.
-class BotsViewController_V2 final : public UIViewController, public ISignalListener<ViewControllerWillUnloadSignal> {
+class BotsViewController_V2 final : public UIViewController,
+                                    public IBotRosterScreen,
+                                    public ISignalListener<ViewControllerWillUnloadSignal> {
 public:
     static void Describe(TypeBuilder<BotsViewController_V2>& type);
 
     /// The function is given only inside a raid lobby.
-    void Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc);
+    void Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc) override;
 
     bool IsRaidLobby() const { return static_cast<bool>(m_getLobbyStartTimeFunc); }
     void OnBotDidTap(Protos::Common::Character character);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotScreens.h"
 #include "inventory/records/IItemInventoryRecord.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
@@ -34,6 +35,7 @@ class UICharacterPrefabArchive;
 /// open its loadout and to repair it.
 class BotDetailsViewController final
     : public UIViewController,
+      public IBotDetailsScreen,
       public ISignalListener<CharacterLoadoutDidUpdateSignal>,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>,
       public ISignalListener<BuddyCharacterDidUpdateSignal> {
@@ -41,7 +43,7 @@ public:
     static void Describe(TypeBuilder<BotDetailsViewController>& type);
 
     /// The flag is taken for the callers' sake; every one of them passes false.
-    void Prepare(Protos::Common::Character character, bool allowBuddyBotChange);
+    void Prepare(Protos::Common::Character character, bool allowBuddyBotChange) override;
 
     void OnCharacterModelDidTap();
     void OnSetAsBuddyDidTap();

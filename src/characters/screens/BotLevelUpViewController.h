@@ -2,6 +2,7 @@
 
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "account/progression/LevelUpTrackResult.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "ui/screens/UIViewController.h"
@@ -23,7 +24,7 @@ class UIButton;
 
 /// A robot's level-up: its model strikes a pose and powers up, a badge shows the old and the new level, and the
 /// server's rewards for the new levels are handed back to the rewards sequence with the upgrade points they bring.
-class BotLevelUpViewController final : public UIViewController {
+class BotLevelUpViewController final : public UIViewController, public IBotLevelUpScreen {
 public:
     static constexpr float BUTTON_FADE_SECONDS = 0.2f;
     static constexpr float MODEL_WAIT_SECONDS = 3;
@@ -32,7 +33,7 @@ public:
 
     /// The alternate view is the presenter's own robot view, which plays the activation when this screen has none.
     void Prepare(Protos::Player::PlayerProgressionTrackType trackType, LevelUpCompletion onCompleteCallback,
-                 Ref<CharacterHalvorn> characterHalvorn);
+                 Ref<CharacterHalvorn> characterHalvorn) override;
 
     bool AnimationsAreComplete() const { return m_animationsAreComplete; }
     bool HasResult() const { return m_result.has_value(); }

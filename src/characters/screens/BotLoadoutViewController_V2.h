@@ -23,6 +23,7 @@ class UIProgressBarView_V2;
 /// countdown to a raid lobby's start, and ways to the robot's profile and to a repair.
 class BotLoadoutViewController_V2 final
     : public LoadoutViewController_V2,
+      public IBotLoadoutScreen,
       public ISignalListener<CharacterLoadoutDidUpdateSignal>,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>> {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotScreens.h"
 #include "inventory/rewards/LevelUpCompletion.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
@@ -20,11 +21,13 @@ class UIButton;
 
 /// Tells the player that a robot has joined the roster, in its unlock pose, with a way to make it the buddy or to
 /// open its profile.
-class BotUnlockViewController final : public UIViewController, public ISignalListener<BuddyCharacterDidUpdateSignal> {
+class BotUnlockViewController final : public UIViewController,
+                                      public IBotUnlockScreen,
+                                      public ISignalListener<BuddyCharacterDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<BotUnlockViewController>& type);
 
-    void Prepare(Protos::Common::Character character, LevelUpCompletion onFinishedCallback);
+    void Prepare(Protos::Common::Character character, LevelUpCompletion onFinishedCallback) override;
 
     using Nerin::UIViewController::Dismiss;
     /// Hands the sequence back an empty grant, then closes.

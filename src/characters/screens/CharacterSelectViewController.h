@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotScreens.h"
 #include "characters/screens/CharacterGridView.h"
 #include "protocol/Protos.h"
 #include "ui/screens/UIViewController.h"
@@ -11,16 +12,14 @@ class ICharacterLoadoutManager;
 class UILocalizedTextView;
 
 /// A modal list of the player's robots, through the presenter's filter; it reports the one chosen.
-class CharacterSelectViewController final : public UIViewController {
+class CharacterSelectViewController final : public UIViewController, public ICharacterSelectScreen {
 public:
-    using CharacterFilter = Callback<bool(const ICharacterLoadout&)>;
-
     static void Describe(TypeBuilder<CharacterSelectViewController>& type);
 
     /// An empty key shows no text for an empty list.
     void Prepare(CharacterFilter shouldShowCharacterCallback,
                  Callback<void(Protos::Common::Character)> characterSelectedCallback, Callback<> cancelledCallback,
-                 std::string emptyListStringTemplateID);
+                 std::string emptyListStringTemplateID) override;
     /// Closed without a choice: runs the cancel callback, when one was given.
     void Dismiss() override;
     using UIViewController::Dismiss;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "inventory/screens/HeaderViewController.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/screens/UIViewController.h"
@@ -15,9 +15,6 @@ class ICharacterLoadoutManager;
 class ICharacterModItemTemplates;
 class IInventory;
 class IPlayerProgressionManager;
-
-/// When a raid lobby's event starts, or none while it is not known.
-using LobbyStartTimeFunc = Callback<std::optional<DateTime>()>;
 
 /// The base of a robot's loadout pages: the overview, the ultimate, the companions and the specials. Each carries the
 /// navigation bar between them and the header bar.

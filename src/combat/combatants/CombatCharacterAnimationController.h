@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/animation/AnimationControllerBase.h"
-#include "characters/models/CharacterModelInstaller.h"
 #include "combat/playback/CombatAnimationMetdata.h"
+#include "core/animation/AnimationControllerBase.h"
+#include "di/Installer.h"
 #include "engine/base/Guid.h"
 #include "signals/ISignalListener.h"
 
@@ -14,6 +14,7 @@ class TimelinePlayer;
 
 namespace Tavro {
 
+class CharacterModel;
 class CombatSessionLog;
 class CombatSessionManager;
 class CombatantTimelineController;

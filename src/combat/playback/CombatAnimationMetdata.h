@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/animation/AnimationControllerBase.h"
 #include "combat/api/effects/EffectAnimationEvent.h"
 #include "combat/api/playback/CombatAnimationID.h"
+#include "core/animation/AnimationControllerBase.h"
 
 namespace Engine {
 class TimelinePlayer;

@@ -3,9 +3,8 @@
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/models/ICharacterModelSettings.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "characters/screens/BotLoadoutViewController_V2.h"
-#include "characters/screens/CharacterSelectViewController.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/service/CombatServiceResults.h"
@@ -272,8 +271,7 @@ void PreCombatViewController::OnSignalFired(const CharacterLoadoutDidUpdateSigna
 void PreCombatViewController::OnSignalFired(const BuddyCharacterDidUpdateSignal& signal)
 {
     const Protos::Common::Character buddy = signal.BuddyCharacter.Character;
-    Present<BotLoadoutViewController_V2>(
-        true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
+    Present<IBotLoadoutScreen>(true, {this, [buddy](IBotLoadoutScreen& loadout) { loadout.Prepare(buddy, {}); }});
 }
 
 void PreCombatViewController::OnSignalFired(const SceneDidFinishLoadingSignal& signal)
@@ -290,9 +288,9 @@ void PreCombatViewController::OnSignalFired(const SceneDidFailLoadingSignal&)
 void PreCombatViewController::SwitchBotDidTap()
 {
     const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
-    Present<CharacterSelectViewController>(
+    Present<ICharacterSelectScreen>(
         true,
-        {this, [this, buddy](CharacterSelectViewController& picker) {
+        {this, [this, buddy](ICharacterSelectScreen& picker) {
              picker.Prepare(
                  Unowned([buddy](const ICharacterLoadout& loadout) { return loadout.Character() != buddy; }),
                  {this, [this](Protos::Common::Character chosen) { m_loadoutManager->SetBuddyCharacter(chosen, {}); }},
@@ -319,8 +317,7 @@ void PreCombatViewController::OnHealItemSelected(const std::shared_ptr<IItemInve
 void PreCombatViewController::EditLoadoutDidTap()
 {
     const Protos::Common::Character buddy = m_loadoutManager->BuddyCharacter().Character;
-    Present<BotLoadoutViewController_V2>(
-        true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
+    Present<IBotLoadoutScreen>(true, {this, [buddy](IBotLoadoutScreen& loadout) { loadout.Prepare(buddy, {}); }});
 }
 
 void PreCombatViewController::BackDismiss()

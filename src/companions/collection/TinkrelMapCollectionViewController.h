@@ -3,6 +3,7 @@
 #include "combat/core/CombatCard.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
+#include "companions/api/collection/ITinkrelCollectionScreen.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "engine/routine/Task.h"
 #include "inventory/api/costs/Cost.h"
@@ -41,13 +42,14 @@ struct OpenGeodeResult;
 /// A priced geode with a companion inside: the companion in its cartridge, its shards toward the next level and the
 /// collect button, which opens the geode; then the shards received, the reveal, its card and the level-up.
 class TinkrelMapCollectionViewController final : public UIViewController,
+                                                 public ITinkrelCollectionScreen,
                                                  public ISignalListener<TinkrelRecordDidUpdateSignal>,
                                                  public ISignalListener<TinkrelCollectionAnimationDidFinishSignal> {
 public:
     static void Describe(TypeBuilder<TinkrelMapCollectionViewController>& type);
 
     void Prepare(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData,
-                 Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect = {});
+                 Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect = {}) override;
 
     const MapGeodeData& GeodeData() const { return m_geodeData; }
     void SetGeodeData(MapGeodeData geodeData) { m_geodeData = std::move(geodeData); }

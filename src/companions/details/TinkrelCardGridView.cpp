@@ -2,9 +2,9 @@
 
 #include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/api/TinkrelTemplate.h"
+#include "companions/stringtemplates/DynamicStringTemplateResults.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "core/localization/StringExtensions.h"
-#include "core/stringtemplates/DynamicStringTemplateResults.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,6 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 
 #include "companions/api/ITinkrelGameMasterTemplates.h"
-#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
@@ -16,6 +15,7 @@
 #include "robots/models/CharacterModel.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "robots/tinkrels/TinkrelInspectHelper.h"
+#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

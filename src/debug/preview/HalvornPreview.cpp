@@ -1,9 +1,6 @@
 #include "debug/preview/HalvornPreview.h"
 
-#include "characters/screens/BotDetailsViewController.h"
-#include "characters/screens/BotLevelUpViewController.h"
-#include "characters/screens/BotLoadoutViewController_V2.h"
-#include "characters/screens/BotUnlockViewController.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/MockPlayerProgressionManager.h"
@@ -164,7 +161,7 @@ void HalvornPreviewViewController::OnUpdate()
 template <class T>
 void HalvornPreviewViewController::Open(Callback<void(T&)> preparation)
 {
-    Remember(m_window->PresentWith<T>(*m_container, true, std::move(preparation)));
+    Remember(m_window->PresentWith<T>(*m_container, true, std::move(preparation)).template As<UIViewController>());
 }
 
 void HalvornPreviewViewController::Preview()
@@ -212,22 +209,19 @@ void HalvornPreviewViewController::Preview(PreviewType type, Character character
                 ShowUIToastSignal{.Message = Text::Format(NO_TRACK, EnumName(character)), .Type = UIToastType::Error});
             break;
         }
-        Open<BotLevelUpViewController>({this, [trackType = track->TrackType](BotLevelUpViewController& screen) {
-                                            screen.Prepare(trackType, {}, nullptr);
-                                        }});
+        Open<IBotLevelUpScreen>({this, [trackType = track->TrackType](IBotLevelUpScreen& screen) {
+                                     screen.Prepare(trackType, {}, nullptr);
+                                 }});
         break;
     }
     case PreviewType::BotDetails:
-        Open<BotDetailsViewController>(
-            {this, [character](BotDetailsViewController& screen) { screen.Prepare(character, false); }});
+        Open<IBotDetailsScreen>({this, [character](IBotDetailsScreen& screen) { screen.Prepare(character, false); }});
         break;
     case PreviewType::BotUnlock:
-        Open<BotUnlockViewController>(
-            {this, [character](BotUnlockViewController& screen) { screen.Prepare(character, {}); }});
+        Open<IBotUnlockScreen>({this, [character](IBotUnlockScreen& screen) { screen.Prepare(character, {}); }});
         break;
     case PreviewType::BotLoadout:
-        Open<BotLoadoutViewController_V2>(
-            {this, [character](BotLoadoutViewController_V2& screen) { screen.Prepare(character, {}); }});
+        Open<IBotLoadoutScreen>({this, [character](IBotLoadoutScreen& screen) { screen.Prepare(character, {}); }});
         break;
     case PreviewType::None:
         break;

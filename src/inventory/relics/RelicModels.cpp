@@ -1,6 +1,5 @@
 #include "inventory/relics/RelicModels.h"
 
-#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/Slider.h"
 #include "robots/models/CharacterModel.h"
+#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

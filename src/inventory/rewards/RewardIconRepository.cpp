@@ -3,7 +3,6 @@
 #include "assets/archives/ArtworkArchives.h"
 #include "assets/archives/IconArchives.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
-#include "characters/boostcores/BoostCoreArchives.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterModItem.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "assets/api/archives/IAssetArchive.h"
+#include "characters/api/boostcores/BoostCoreID.h"
 #include "engine/graphics/Sprite.h"
 #include "inventory/api/rewards/IRewardIconRepository.h"
 #include "inventory/rewards/Reward.h"
 
 namespace Tavro {
 
-class BoostCoreSlotIconAssetArchive;
 class CharacterPortraitAssetArchive;
 class CurrencyIconAssetArchive;
 class ICharacterModItemTemplates;
@@ -41,7 +41,7 @@ private:
     Ref<XPIconArchive> m_xpIconArchive;
     Ref<ICharacterModItemTemplates> m_modItemTemplates;
     Ref<IItemGameMasterTemplates> m_itemTemplates;
-    Ref<BoostCoreSlotIconAssetArchive> m_boostCoreiconArchive;
+    Ref<IAsyncAssetArchive<BoostCoreSlotID, Sprite>> m_boostCoreiconArchive;
     Ref<ProfilePictureAssetArchive> m_profileAssetArchive;
     Ref<CharacterPortraitAssetArchive> m_characterPortraitArchive;
     Ref<CurrencyIconAssetArchive> m_currencyIconArchive;

@@ -3,8 +3,7 @@
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/screens/BotLevelUpViewController.h"
-#include "characters/screens/BotUnlockViewController.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/RewardsViewController.h"
@@ -127,19 +126,18 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
                 true, {this, [this](PlayerLevelUpViewController& screen) { screen.Prepare(Completion()); }});
         } else {
             const Ref<Nerin::Halvorn> halvorn = m_current.characterHalvorn;
-            m_uiWindow->Present<BotLevelUpViewController>(
-                true, {this, [this, track, halvorn](BotLevelUpViewController& screen) {
-                           screen.Prepare(track, Completion(), halvorn.As<CharacterHalvorn>());
-                       }});
+            m_uiWindow->Present<IBotLevelUpScreen>(true, {this, [this, track, halvorn](IBotLevelUpScreen& screen) {
+                                                              screen.Prepare(track, Completion(),
+                                                                             halvorn.As<CharacterHalvorn>());
+                                                          }});
         }
         return;
     }
     if (!m_pendingCharacterUnlocks.empty()) {
         const Protos::Common::Character character = m_pendingCharacterUnlocks.front();
         m_pendingCharacterUnlocks.pop_front();
-        m_uiWindow->Present<BotUnlockViewController>(true, {this, [this, character](BotUnlockViewController& screen) {
-                                                                screen.Prepare(character, Completion());
-                                                            }});
+        m_uiWindow->Present<IBotUnlockScreen>(
+            true, {this, [this, character](IBotUnlockScreen& screen) { screen.Prepare(character, Completion()); }});
         return;
     }
     OnLevelUpSequencesFinished();

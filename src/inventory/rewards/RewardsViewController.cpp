@@ -3,7 +3,7 @@
 #include "account/api/ftue/PlayerTutorial.h"
 #include "assets/api/bundles/IAssetBundleManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -253,8 +253,8 @@ void RewardsViewController::OnUpgradeSocketTapped()
     m_upgradeSocketButton->SetDisabled(true);
     const Protos::Common::Character buddy = m_characterLoadoutManager->BuddyCharacter().Character;
     if (m_window)
-        m_window->Present<BotLoadoutViewController_V2>(
-            true, {this, [buddy](BotLoadoutViewController_V2& loadout) { loadout.Prepare(buddy, {}); }});
+        m_window->Present<IBotLoadoutScreen>(
+            true, {this, [buddy](IBotLoadoutScreen& loadout) { loadout.Prepare(buddy, {}); }});
     Dismiss();
 }
 

@@ -4,8 +4,8 @@
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/progression/IXpAcceleratorTemplates.h"
 #include "account/api/progression/XpAcceleratorBoost.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "characters/screens/CharacterSelectViewController.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
@@ -176,11 +176,11 @@ void ItemDetailsViewController::OnUseTapped()
 
 void ItemDetailsViewController::PickRobotToHeal()
 {
-    Present<CharacterSelectViewController>(true, {this, [this](CharacterSelectViewController& picker) {
-                                                      picker.Prepare({this, &ItemDetailsViewController::CanBeHealed},
-                                                                     {this, &ItemDetailsViewController::HealCharacter},
-                                                                     {}, m_characterPickerEmptyListID);
-                                                  }});
+    Present<ICharacterSelectScreen>(true, {this, [this](ICharacterSelectScreen& picker) {
+                                               picker.Prepare({this, &ItemDetailsViewController::CanBeHealed},
+                                                              {this, &ItemDetailsViewController::HealCharacter}, {},
+                                                              m_characterPickerEmptyListID);
+                                           }});
 }
 
 bool ItemDetailsViewController::CanBeHealed(const ICharacterLoadout& loadout) const

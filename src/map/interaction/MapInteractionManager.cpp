@@ -3,7 +3,7 @@
 #include "account/api/ftue/PlayerTutorial.h"
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/audio/AudioAssetManager.h"
@@ -59,8 +59,8 @@ void MapInteractionManager::OnSignalFired(const DidSelectBuddyBotSignal& /*signa
     m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MapSelectBuddyBot);
     const Protos::Common::Character character = m_loadoutManager->BuddyCharacter().Character;
     // Through the map's container, so that a repair from the loadout shows its popup.
-    m_uiWindow->PresentWith<BotLoadoutViewController_V2>(
-        *m_container, true, {this, [this, character](BotLoadoutViewController_V2& screen) {
+    m_uiWindow->PresentWith<IBotLoadoutScreen>(
+        *m_container, true, {this, [this, character](IBotLoadoutScreen& screen) {
                                  screen.Prepare(character, {});
                                  m_signalBus->Fire(PlayerDidTriggerTutorialModalSignal{
                                      .PlayerTutorialType = PlayerTutorialType::FirstBotDetailsMenuJit});

@@ -2,7 +2,6 @@
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/art/CharacterPortraitImageView.h"
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
 #include "core/localization/StringExtensions.h"
@@ -18,6 +17,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {

@@ -1,7 +1,6 @@
 #include "missions/screens/MissionRewardsPreviews.h"
 
-#include "characters/art/CharacterPortraitImageView.h"
-#include "characters/screens/BotUnlockViewController.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/rewards/RewardsViews.h"
@@ -14,6 +13,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
@@ -141,10 +141,9 @@ void CharacterUnlockRewardUIView::OnRewardsCollected(const std::vector<Reward>&,
         if (bus)
             bus->Fire(BountyBoardCharacterUnlockSequenceDidFinishSignal{});
     });
-    m_uiWindow->Present<BotUnlockViewController>(
-        true, {this, [character = m_character, finished](BotUnlockViewController& unlock) {
-                   unlock.Prepare(character, finished);
-               }});
+    m_uiWindow->Present<IBotUnlockScreen>(true, {this, [character = m_character, finished](IBotUnlockScreen& unlock) {
+                                                     unlock.Prepare(character, finished);
+                                                 }});
 }
 
 } // namespace Tavro

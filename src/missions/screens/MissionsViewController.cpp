@@ -2,8 +2,7 @@
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/art/CharacterPortraitImageView.h"
-#include "characters/screens/BotDetailsViewController.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
@@ -32,6 +31,7 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/tabs/UITabsView.h"
 #include "widgets/help/HelpModal.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Tavro {
@@ -530,8 +530,8 @@ void MissionsViewController::SetFeatureGateText(const std::string& featureNameSt
 
 void MissionsViewController::OnBotDidTap(Protos::Common::Character character)
 {
-    Present<BotDetailsViewController>(
-        true, {this, [character](BotDetailsViewController& details) { details.Prepare(character, false); }});
+    Present<IBotDetailsScreen>(true,
+                               {this, [character](IBotDetailsScreen& details) { details.Prepare(character, false); }});
 }
 
 void MissionsViewController::OnChatDidTap(int64_t threadID)

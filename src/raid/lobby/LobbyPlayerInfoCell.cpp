@@ -4,7 +4,6 @@
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "characters/art/CharacterPortraitImageView.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/xp/AvatarImageViews.h"
 
 #include <cmath>

@@ -2,8 +2,7 @@
 
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/profile/IProfileScreen.h"
-#include "characters/roster/BotsViewController_V2.h"
-#include "characters/screens/BotLoadoutViewController_V2.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/service/CombatServiceResults.h"
 #include "core/localization/StringExtensions.h"
@@ -250,15 +249,14 @@ void RaidLobbyViewController::OnPlayerTapped(const LobbyPlayer& player)
 void RaidLobbyViewController::OnEditLoadoutTapped(const LobbyPlayer& player)
 {
     const LobbyStartTimeFunc startTime{this, [this] { return EventStartTime(); }};
-    m_window->PresentFrom<BotsViewController_V2>(
-        *this, true, {this, [startTime](BotsViewController_V2& roster) { roster.Prepare(startTime); }});
+    m_window->PresentFrom<IBotRosterScreen>(
+        *this, true, {this, [startTime](IBotRosterScreen& roster) { roster.Prepare(startTime); }});
     if (!player.Loadout)
         return;
     const Protos::Common::Character character = player.Loadout->Character();
-    m_window->PresentFrom<BotLoadoutViewController_V2>(
-        *this, true, {this, [character, startTime](BotLoadoutViewController_V2& loadout) {
-                          loadout.Prepare(character, startTime);
-                      }});
+    m_window->PresentFrom<IBotLoadoutScreen>(*this, true, {this, [character, startTime](IBotLoadoutScreen& loadout) {
+                                                               loadout.Prepare(character, startTime);
+                                                           }});
 }
 
 // Between floors.

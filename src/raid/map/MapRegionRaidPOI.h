@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/archives/BundledAssetArchiveBase.h"
-#include "characters/animation/AnimationControllerBase.h"
+#include "core/animation/AnimationControllerBase.h"
 #include "di/Factory.h"
 #include "map/regions/poi/MapRegionPOIBase.h"
 #include "raid/api/records/MapRaidData.h"

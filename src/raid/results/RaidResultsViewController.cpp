@@ -2,7 +2,6 @@
 
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/profile/IProfileScreen.h"
-#include "characters/art/CharacterPortraitImageView.h"
 #include "core/api/state/IGameStateManager.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -21,6 +20,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 #include "widgets/xp/AvatarImageViews.h"
 #include "widgets/xp/XpBoostBar.h"

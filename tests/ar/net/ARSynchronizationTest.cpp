@@ -7,8 +7,12 @@
 #include "ar/net/sync/ARSynchronizationBarcodeController.h"
 #include "ar/sdk/ARFactories.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ports/Ports.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/Image.h"
+#include "engine/ui/draw/RawImage.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/device/gyroscope/DeviceGyroscope.h"
 #include "tests/support/SignalTest.h"
@@ -229,6 +233,56 @@ TEST_F(ARSynchronizationTest, TheHostsCodeShowsWhileTheGyroscopeFindsThePhoneHel
     Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
     RunFrames(2);
     EXPECT_TRUE(itsDisplay->IsShowing());
+}
+
+TEST_F(ARSynchronizationTest, TheHostsViewDrawsTheCodeInItsPictureAndShowsTheFrameWithIt)
+{
+    Declare<ARDidGenerateMarkerMetadataSignal>();
+    Ports::Provide<IGyroscope>(nullptr);
+    const Ref<SceneObject> view = Instantiate(Content::Parse<SceneObject>(R"({"Canvas": {}, "RectTransform": {},
+        "ARSynchronizationBarcodeController": {"m_codeImage": "Code/Picture", "m_codeBorder": "Code",
+                                               "m_codeBackground": "Backdrop"},
+        "children": {
+          "Backdrop": {"RectTransform": {}, "Image": {"color": "#000000"}},
+          "Code": {"RectTransform": {"anchor": "Center", "size": [320, 320], "position": [0, 40]},
+                   "Image": {"color": "#ffffff"},
+                   "children": {"Picture": {"RectTransform": {"margin": 10}, "RawImage": {}}}}}})"));
+    RunFrames(2);
+    const auto controller = view->GetComponent<ARSynchronizationBarcodeController>();
+    const auto picture = view->GetTransform().Find("Code/Picture")->GetComponent<RawImage>();
+    const std::vector<Ref<Drawable>> views{picture, view->GetTransform().Find("Code")->GetComponent<Image>(),
+                                           view->GetTransform().Find("Backdrop")->GetComponent<Image>()};
+    ASSERT_TRUE(controller->Display());
+    for (const Ref<Drawable>& drawn : views)
+        EXPECT_FALSE(drawn->IsEnabled()) << "hidden until there is a code";
+
+    const MarkerMetadata metadata{MarkerSource::Device, "03E7", ToBytes("Hello world."), nullptr};
+    Bus().Fire(ARDidGenerateMarkerMetadataSignal{metadata});
+    ASSERT_EQ(networking.provided.size(), 1u);
+    auto& display = *controller->Display();
+    EXPECT_TRUE(display.IsShowing());
+    for (const Ref<Drawable>& drawn : views)
+        EXPECT_TRUE(drawn->IsEnabled());
+    // The code fills the picture where it stands: its points lie around the picture's centre.
+    const Rect onScreen = RectTransform::Of(*picture).ScreenRect();
+    EXPECT_EQ(display.Center(), onScreen.Center());
+    const GreyImage& code = *display.Texture();
+    EXPECT_EQ(code.Width, 300);
+    const Ref<Texture> texture = picture->GetTexture();
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->Width(), code.Width);
+    bool isDrawn = true;
+    for (int y = 0; y < code.Height; y += 7) {
+        for (int x = 0; x < code.Width; x += 7)
+            isDrawn =
+                isDrawn
+                && texture->Pixels()[size_t(code.Height - 1 - y) * size_t(code.Width) + size_t(x)].r == code.At(x, y);
+    }
+    EXPECT_TRUE(isDrawn) << "the picture holds the code, its top row at the top";
+
+    display.Hide();
+    for (const Ref<Drawable>& drawn : views)
+        EXPECT_FALSE(drawn->IsEnabled());
 }
 
 } // namespace

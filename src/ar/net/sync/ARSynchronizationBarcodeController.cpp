@@ -2,8 +2,10 @@
 
 #include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/api/net/sync/IGyroscope.h"
+#include "engine/input/Screen.h"
 #include "engine/ports/Ports.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/draw/RawImage.h"
 
 namespace Tavro {
 
@@ -12,12 +14,20 @@ using namespace Veltrix::Ormek;
 void ARSynchronizationBarcodeController::Describe(TypeBuilder<ARSynchronizationBarcodeController>& type)
 {
     using Self = ARSynchronizationBarcodeController;
-    type.Field<&Self::m_gyroUpdateInterval>(Optional).Field<&Self::m_validGyroscopePitchAngleRange>(Optional).Inject(
-        &Self::m_networkingManager);
+    type.Field<&Self::m_gyroUpdateInterval>(Optional)
+        .Field<&Self::m_validGyroscopePitchAngleRange>(Optional)
+        .Field<&Self::m_codeImage>(Optional)
+        .Field<&Self::m_codeBorder>(Optional)
+        .Field<&Self::m_codeBackground>(Optional)
+        .Inject(&Self::m_networkingManager);
 }
 
 void ARSynchronizationBarcodeController::OnStart()
 {
+    // The scene's picture stands hidden until there is a code to show in it.
+    if (!m_display && m_codeImage)
+        SetDisplay(std::make_shared<BarcodeDisplay>(m_codeImage, m_codeBorder, m_codeBackground), Screen::Dpi(),
+                   static_cast<float>(Screen::Width()));
     m_gyroscope = Engine::Ports::Find<IGyroscope>();
     if (!m_gyroscope)
         return;

@@ -3,9 +3,16 @@
 #include "ar/net/marker/ZXingBarcodeParser.h"
 #include "ar/net/marker/ZXingMarkerGenerator.h"
 #include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 
 #include <array>
 #include <optional>
+
+namespace Engine {
+class Drawable;
+class RawImage;
+class Texture;
+} // namespace Engine
 
 namespace Veltrix::Ormek {
 
@@ -15,6 +22,10 @@ public:
     /// The code's centre on the screen and its size, in pixels; without a reader, the QR reader reads the code back.
     BarcodeDisplay(Vector2 center, int width, int height, std::shared_ptr<IMarkerParser> reader = nullptr,
                    BarcodeFormat format = BarcodeFormat::QRCode);
+    /// Draws the code in the picture, at the picture's place and size on the screen when the code is made, with the
+    /// border and the background, when there are, shown and hidden with it. It starts hidden.
+    explicit BarcodeDisplay(Ref<Engine::RawImage> image, Ref<Engine::Drawable> border = nullptr,
+                            Ref<Engine::Drawable> background = nullptr);
 
     /// Makes the code of the metadata and finds its points by reading it back. False, with the error logged and the
     /// old picture kept, when the code cannot be read back.
@@ -29,6 +40,8 @@ public:
     const std::optional<GreyImage>& Texture() const { return m_texture; }
 
 private:
+    void ShowViews(bool isShowing);
+
     Vector2 m_center;
     int m_width;
     int m_height;
@@ -37,6 +50,10 @@ private:
     std::array<Vector2, 4> m_points{};
     std::optional<GreyImage> m_texture;
     bool m_isShowing = false;
+    Ref<Engine::RawImage> m_image;
+    Ref<Engine::Drawable> m_border;
+    Ref<Engine::Drawable> m_background;
+    Ref<Engine::Texture> m_imageTexture;
 };
 
 } // namespace Veltrix::Ormek

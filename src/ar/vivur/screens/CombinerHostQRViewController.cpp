@@ -6,15 +6,11 @@
 #include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"
-#include "engine/graphics/Texture.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/RawImage.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
-
-#include <cmath>
 
 namespace Tavro {
 
@@ -43,27 +39,9 @@ void CombinerHostQRViewController::Describe(TypeBuilder<CombinerHostQRViewContro
 
 void CombinerHostQRViewController::Prepare(const MarkerMetadata& metadata)
 {
-    const Rect onScreen = Engine::RectTransform::Of(*m_barcodeDisplay).ScreenRect();
-    const int side = std::max(1, static_cast<int>(std::lround(std::min(onScreen.width, onScreen.height))));
-    m_codeDisplay = std::make_shared<BarcodeDisplay>(onScreen.Center(), side, side);
+    m_codeDisplay = std::make_shared<BarcodeDisplay>(m_barcodeDisplay);
     if (!m_codeDisplay->GenerateBarcode(metadata, true))
         return;
-    const GreyImage& picture = *m_codeDisplay->Texture();
-    if (!m_codeTexture)
-        m_codeTexture = Engine::CreateAsset<Engine::Texture>(picture.Width, picture.Height);
-    else
-        m_codeTexture->Resize(picture.Width, picture.Height);
-    m_codeTexture->filter = Engine::TextureFilter::Point;
-    std::vector<Color32> pixels(static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height));
-    // The picture's rows run from the top, the texture's from the bottom.
-    for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-            const uint8_t grey = picture.At(x, picture.Height - 1 - y);
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.Width) + x] = {grey, grey, grey, 255};
-        }
-    }
-    m_codeTexture->SetPixels(std::move(pixels));
-    m_barcodeDisplay->SetTexture(m_codeTexture);
     const auto positions = ZXingMarkerGenerator::GetRealWorldPointPositions(
         m_codeDisplay->Center(), m_codeDisplay->Points(), Screen::Dpi(), static_cast<float>(Screen::Width()));
     m_networkingManager->ProvideForMarkerScanning(positions);

@@ -8,7 +8,6 @@
 
 namespace Engine {
 class RawImage;
-class Texture;
 } // namespace Engine
 
 namespace Nerin {
@@ -65,7 +64,6 @@ private:
     Ref<CombinerInteractionManager> m_interactionManager;
     Ref<CombinerGameStateManager> m_combinerStateManager;
     std::shared_ptr<Veltrix::Ormek::BarcodeDisplay> m_codeDisplay;
-    Ref<Engine::Texture> m_codeTexture;
 };
 
 } // namespace Tavro

@@ -1,6 +1,6 @@
 #include "map/regions/beacons/BeaconVisuals.h"
 
-#include "characters/animation/AnimationControllerBase.h"
+#include "core/animation/AnimationControllerBase.h"
 #include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
 #include "engine/animation/Animator.h"

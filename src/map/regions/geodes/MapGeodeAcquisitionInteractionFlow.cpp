@@ -1,7 +1,7 @@
 #include "map/regions/geodes/MapGeodeAcquisitionInteractionFlow.h"
 
 #include "account/api/ftue/PlayerTutorial.h"
-#include "companions/collection/TinkrelMapCollectionViewController.h"
+#include "companions/api/collection/ITinkrelCollectionScreen.h"
 #include "core/api/state/IGameStateManager.h"
 #include "core/audio/AudioAssetManager.h"
 #include "di/Container.h"
@@ -63,8 +63,8 @@ void MapGeodeAcquisitionInteractionFlow::RunPricedFlow(const MapGeodeData& geode
     Callback<> present{this, [this, geodeData, relicSpawnData, spawnedGeode] {
                            if (!m_uiWindow)
                                return;
-                           m_uiWindow->PresentWith<TinkrelMapCollectionViewController>(
-                               *m_container, true, {this, [=](TinkrelMapCollectionViewController& screen) {
+                           m_uiWindow->PresentWith<ITinkrelCollectionScreen>(
+                               *m_container, true, {this, [=](ITinkrelCollectionScreen& screen) {
                                                         screen.Prepare(geodeData, relicSpawnData, spawnedGeode);
                                                     }});
                        }};

@@ -1,4 +1,4 @@
-#include "core/stringtemplates/VXDynamicStringTemplateService.h"
+#include "companions/stringtemplates/VXDynamicStringTemplateService.h"
 
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"

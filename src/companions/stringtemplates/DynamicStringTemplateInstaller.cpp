@@ -1,6 +1,6 @@
-#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "companions/stringtemplates/DynamicStringTemplateInstaller.h"
 
-#include "core/stringtemplates/DynamicStringTemplateManager.h"
+#include "companions/stringtemplates/DynamicStringTemplateManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"

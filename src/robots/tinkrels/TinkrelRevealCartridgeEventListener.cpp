@@ -1,4 +1,4 @@
-#include "companions/reveal/TinkrelRevealCartridgeEventListener.h"
+#include "robots/tinkrels/TinkrelRevealCartridgeEventListener.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "characters/art/CharacterPortraitImageView.h"
+#include "widgets/images/CharacterPortraitImageView.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "core/stringtemplates/DynamicStringTemplateManager.h"
+#include "companions/stringtemplates/DynamicStringTemplateManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "companions/stringtemplates/VXDynamicStringTemplateService.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
-#include "core/stringtemplates/VXDynamicStringTemplateService.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/InventorySignals.h"

@@ -1,5 +1,5 @@
-#include "core/stringtemplates/DynamicStringTemplateManager.h"
-#include "core/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "companions/stringtemplates/DynamicStringTemplateManager.h"
+#include "companions/stringtemplates/DynamicStringTemplateInstaller.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"

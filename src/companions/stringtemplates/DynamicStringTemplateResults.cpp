@@ -1,4 +1,4 @@
-#include "core/stringtemplates/DynamicStringTemplateResults.h"
+#include "companions/stringtemplates/DynamicStringTemplateResults.h"
 
 #include "engine/base/Log.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"

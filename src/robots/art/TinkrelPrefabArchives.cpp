@@ -1,4 +1,4 @@
-#include "companions/art/TinkrelPrefabArchives.h"
+#include "robots/art/TinkrelPrefabArchives.h"
 
 #include "assets/api/archives/IAssetGameMasterTemplates.h"
 #include "assets/api/bundles/IAssetBundleManager.h"

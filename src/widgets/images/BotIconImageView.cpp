@@ -1,4 +1,4 @@
-#include "characters/roster/BotIconImageView.h"
+#include "widgets/images/BotIconImageView.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stringtemplates/DynamicStringTemplateResults.h"
+#include "companions/stringtemplates/DynamicStringTemplateResults.h"
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"

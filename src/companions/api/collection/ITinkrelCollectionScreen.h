@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/object/Callback.h"
+#include "engine/object/Ref.h"
+
+namespace Tavro {
+
+class MapRegionGeode;
+struct ClientRelicSpawnData;
+struct MapGeodeData;
+
+/// A priced geode with a companion inside, which the map opens as the player taps it.
+class ITinkrelCollectionScreen : public virtual Object {
+public:
+    virtual void Prepare(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData,
+                         Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect = {}) = 0;
+};
+
+} // namespace Tavro

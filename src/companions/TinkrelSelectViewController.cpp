@@ -1,8 +1,8 @@
 #include "companions/TinkrelSelectViewController.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "characters/loadout/LoadoutResults.h"
-#include "characters/sockets/CharacterTinkrelSocketDetailsViewController.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
@@ -146,7 +146,7 @@ bool TinkrelSelectViewController::GetTinkrelOwner(TinkrelType tinkrel, ContactCh
 
 void TinkrelSelectViewController::OnSignalFired(const ViewControllerWillUnloadSignal& signal)
 {
-    if (!signal.ViewController.As<CharacterTinkrelSocketDetailsViewController>())
+    if (!signal.ViewController.As<ITinkrelSocketDetailsScreen>())
         return;
     m_loadoutManager->RefreshLoadouts({this, &Self::OnLoadoutsRefreshed});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/TinkrelInfo.h"
+#include "companions/api/ITinkrelSelectScreen.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "robots/loadout/CharacterLoadout.h"
@@ -26,17 +27,16 @@ struct RefreshLoadoutsResult;
 
 /// Picks one of the player's companions for a combat-card slot of a robot: a tap chooses, the equip button confirms.
 class TinkrelSelectViewController final : public UIViewController,
+                                          public ITinkrelSelectScreen,
                                           public ISignalListener<ViewControllerWillUnloadSignal> {
 public:
-    using TinkrelType = Protos::Tinkrel::TinkrelV3Type;
-
     static void Describe(TypeBuilder<TinkrelSelectViewController>& type);
 
     /// Without a filter every companion is listed.
     void Prepare(IDynamicStringTemplateManager::TinkrelCards tinkrelCombatCardDetails,
                  Callback<bool(TinkrelType)> shouldShowTinkrelCallback,
                  Callback<void(const TinkrelInventoryRecord&)> confirmCallback, CharacterLoadoutCombatCardSlot cardSlot,
-                 Protos::Common::Character character, Callback<> cancelledCallback);
+                 Protos::Common::Character character, Callback<> cancelledCallback) override;
     /// Runs the cancel callback, when one was given, also after a choice.
     void Dismiss() override;
     using UIViewController::Dismiss;

@@ -1,7 +1,6 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotDetailsViewController.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
 #include "characters/loadout/LoadoutResults.h"
-#include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "companions/TinkrelGameMasterTemplates.h"
 #include "companions/TinkrelLoadoutScrollView.h"
@@ -15,6 +14,7 @@
 #include "protocol/characterloadout/CharacterLoadout.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "widgets/cards/BotLoadoutPreviewIconView_V2.h"
 #include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Tavro {

@@ -3,7 +3,6 @@
 #include "account/api/ftue/PlayerTutorial.h"
 #include "account/api/player/IPlayerManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/boostcores/BoostCoreUIView.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/sockets/CharacterSocketRankHeader.h"
@@ -15,6 +14,7 @@
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/views/UIPipsView.h"
+#include "widgets/items/BoostCoreUIView.h"
 
 namespace Tavro {
 

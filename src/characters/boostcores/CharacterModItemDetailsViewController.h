@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/boostcores/IBoostCoreDetailsScreen.h"
 #include "characters/api/mods/CharacterModItem.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "ui/screens/UIViewController.h"
@@ -20,13 +21,15 @@ class UIViewFactory;
 
 /// One boost core: its icon, name, description and, for a fragment, its uses left. From an equipped slot it offers to
 /// destroy the core; from the inventory, to equip it on the buddy.
-class CharacterModItemDetailsViewController final : public UIViewController {
+class CharacterModItemDetailsViewController final : public UIViewController, public IBoostCoreDetailsScreen {
 public:
     static void Describe(TypeBuilder<CharacterModItemDetailsViewController>& type);
 
     /// With a slot view, the slot's rank shows above; with a callback, the screen is in destroy mode.
     void Configure(std::shared_ptr<CharacterModItem> item, Ref<BotItemSlotView> slotView = nullptr,
                    Callback<> itemDestroyConfirmCallback = {});
+    /// From the inventory.
+    void Prepare(std::shared_ptr<CharacterModItem> item) override { Configure(std::move(item)); }
 
 private:
     void ViewWillLoad() override;

@@ -1,8 +1,8 @@
 #include "characters/boostcores/CharacterModItemInventoryCellView.h"
 
-#include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "widgets/items/BoostCoreUIView.h"
 
 namespace Tavro {
 

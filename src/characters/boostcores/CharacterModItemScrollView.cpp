@@ -1,12 +1,12 @@
 #include "characters/boostcores/CharacterModItemScrollView.h"
 
-#include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/items/BoostCoreUIView.h"
 
 namespace Tavro {
 

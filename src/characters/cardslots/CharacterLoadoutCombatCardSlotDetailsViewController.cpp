@@ -8,8 +8,8 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardUpgradeView.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "companions/TinkrelCombatCardDetails.h"
-#include "companions/TinkrelSelectViewController.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/ITinkrelSelectScreen.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "core/localization/StringExtensions.h"
@@ -199,11 +199,10 @@ void CharacterLoadoutCombatCardSlotDetailsViewController::ChooseTinkrel()
 {
     m_dynamicStringTemplateManager->GetInventoryTinkrelCombatCardDetails(
         {this, [this](const IDynamicStringTemplateManager::TinkrelCards& cards) {
-             Present<TinkrelSelectViewController>(true, {this, [this, cards](TinkrelSelectViewController& picker) {
-                                                             picker.Prepare(cards, {}, {this, &Self::OnTinkrelChosen},
-                                                                            m_viewModel.Slot, m_viewModel.Character,
-                                                                            {});
-                                                         }});
+             Present<ITinkrelSelectScreen>(true, {this, [this, cards](ITinkrelSelectScreen& picker) {
+                                                      picker.Prepare(cards, {}, {this, &Self::OnTinkrelChosen},
+                                                                     m_viewModel.Slot, m_viewModel.Character, {});
+                                                  }});
          }});
 }
 

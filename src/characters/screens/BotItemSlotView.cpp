@@ -7,7 +7,6 @@
 #include "characters/api/templates/ICharacterModItemSlotTemplates.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "characters/boostcores/BoostCoreArchives.h"
-#include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -16,6 +15,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 #include "ui/views/UIPipsView.h"
+#include "widgets/items/BoostCoreUIView.h"
 
 namespace Tavro {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotScreens.h"
 #include "characters/sockets/SocketDetailsViewController.h"
 #include "signals/ISignalListener.h"
 #include "store/api/ShopSignals.h"
@@ -8,6 +9,7 @@ namespace Tavro {
 
 /// Raises a companion socket of a robot by one rank for upgrade points.
 class CharacterTinkrelSocketDetailsViewController final : public SocketDetailsViewController,
+                                                          public ITinkrelSocketDetailsScreen,
                                                           public ISignalListener<ShopBalancesDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<CharacterTinkrelSocketDetailsViewController>& type);

@@ -1,7 +1,6 @@
 #include "inventory/screens/HeaderViewController.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/screens/BotLoadoutPreviewIconView_V2.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIWindow.h"
+#include "widgets/cards/BotLoadoutPreviewIconView_V2.h"
 #include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Tavro {

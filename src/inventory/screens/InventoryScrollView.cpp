@@ -1,10 +1,10 @@
 #include "inventory/screens/InventoryScrollView.h"
 
-#include "characters/boostcores/BoostCoreUIView.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "ui/views/UILocalizedTextView.h"
 #include "ui/views/UIRedDotView.h"
+#include "widgets/items/BoostCoreUIView.h"
 #include "widgets/items/ItemImageView.h"
 
 namespace Tavro {

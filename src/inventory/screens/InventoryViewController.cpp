@@ -2,8 +2,8 @@
 
 #include "account/api/ftue/PlayerTutorial.h"
 #include "account/api/player/IPlayerManager.h"
+#include "characters/api/boostcores/IBoostCoreDetailsScreen.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
-#include "characters/boostcores/CharacterModItemDetailsViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/localization/StringExtensions.h"
@@ -463,10 +463,8 @@ void InventoryViewController::PresentFor(const InventoryItemCellInfo& info)
     case Kind::ModItem:
         if (!info.ModItem)
             break;
-        Present<CharacterModItemDetailsViewController>(
-            true, {this, [item = info.ModItem->Item](CharacterModItemDetailsViewController& screen) {
-                       screen.Configure(item);
-                   }});
+        Present<IBoostCoreDetailsScreen>(
+            true, {this, [item = info.ModItem->Item](IBoostCoreDetailsScreen& screen) { screen.Prepare(item); }});
         if (m_playerManager)
             m_playerManager->CompleteTutorial(info.ModItem->Item->IsFragment ? PlayerTutorialType::BoostCoreFragment
                                                                              : PlayerTutorialType::BoostCore);

@@ -63,6 +63,9 @@ public:
     virtual void Prepare(Protos::Common::Character character, LevelUpCompletion onFinishedCallback) = 0;
 };
 
+/// Raises a companion socket of a robot; a companion picker under it hears it close.
+class ITinkrelSocketDetailsScreen : public virtual Object {};
+
 /// Picks one of the player's robots.
 class ICharacterSelectScreen : public virtual Object {
 public:

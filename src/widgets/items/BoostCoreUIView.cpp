@@ -1,6 +1,5 @@
-#include "characters/boostcores/BoostCoreUIView.h"
+#include "widgets/items/BoostCoreUIView.h"
 
-#include "characters/boostcores/BoostCoreArchives.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "assets/api/archives/IAssetArchive.h"
+#include "characters/api/boostcores/BoostCoreID.h"
 #include "characters/api/mods/CharacterModItemDetails.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/routine/Task.h"
 #include "ui/kit/UIView.h"
 
@@ -9,9 +12,6 @@ class Image;
 }
 
 namespace Tavro {
-
-class BoostCoreSlotIconAssetArchive;
-struct BoostCoreSlotID;
 
 /// Draws a boost core: the icon of its kind and rarity, in the look of the slot that holds it.
 class BoostCoreUIView final : public Nerin::UIView {
@@ -29,7 +29,7 @@ private:
     static Task<void> ShowIcon(Ref<BoostCoreUIView> self, BoostCoreSlotID id);
 
     Ref<Image> m_iconImage;
-    Ref<BoostCoreSlotIconAssetArchive> m_iconArchive;
+    Ref<IAsyncAssetArchive<BoostCoreSlotID, Sprite>> m_iconArchive;
     Ref<ICharacterModItemTemplates> m_modItemTemplates;
     std::optional<CharacterModItemTemplate> m_itemTemplate; ///< The last one found.
 };

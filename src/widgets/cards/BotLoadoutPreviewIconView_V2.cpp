@@ -1,4 +1,4 @@
-#include "characters/screens/BotLoadoutPreviewIconView_V2.h"
+#include "widgets/cards/BotLoadoutPreviewIconView_V2.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"

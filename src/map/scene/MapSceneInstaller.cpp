@@ -1,8 +1,5 @@
 #include "map/scene/MapSceneInstaller.h"
 
-#include "companions/reveal/TinkrelRevealObjects.h"
-
-#include "characters/buddy/BuddyBotManager.h"
 #include "combat/effects/popups/EffectPopupController.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/location/DeviceLocationTransform.h"
@@ -37,8 +34,6 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
         .Field<&MapSceneInstaller::m_deviceLocationTransform>()
-        .Field<&MapSceneInstaller::m_buddyBotPrefab>()
-        .Field<&MapSceneInstaller::m_buddyBotTinkrelPrefab>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
         .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional)
         .Field<&MapSceneInstaller::m_remoteRegionPrefab>(Optional)
@@ -51,7 +46,6 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);
-    BindBuddy(container);
     if (m_effectPopupController) {
         container.BindInstance(m_effectPopupController);
         if (m_effectPopupControllerMap)
@@ -61,8 +55,6 @@ void MapSceneInstaller::InstallBindings(Container& container)
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     if (m_regionBadges)
         container.BindInstance(m_regionBadges).WithInterfaces().Eager().Queued();
-    container.Bind<TinkrelRevealCartridge::FactoryImpl>().As<TinkrelRevealCartridge::Factory>();
-    container.Bind<TinkrelRevealModel::FactoryImpl>().As<TinkrelRevealModel::Factory>();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
     BindRemoteRegions(container);
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
@@ -90,17 +82,6 @@ void MapSceneInstaller::BindAvatar(Container& container)
 {
     container.BindInstance(m_deviceLocationTransform);
     container.BindCopyOf(m_mapAvatarControllerPrefab).AsOwnClass().Eager();
-}
-
-void MapSceneInstaller::BindBuddy(Container& container)
-{
-    container.Bind<BuddyBotManager>().WithInterfaces().AsOwnClass().Eager();
-    container.BindInstance(m_buddyBotPrefab).OnlyFor<BuddyBot::FactoryImpl>();
-    container.Bind<BuddyBot::FactoryImpl>().As<BuddyBot::Factory>();
-    if (m_buddyBotTinkrelPrefab) {
-        container.BindInstance(m_buddyBotTinkrelPrefab).OnlyFor<BuddyBotTinkrel::FactoryImpl>();
-        container.Bind<BuddyBotTinkrel::FactoryImpl>().As<BuddyBotTinkrel::Factory>();
-    }
 }
 
 void MapSceneInstaller::BindRemoteRegions(Container& container)

@@ -10,8 +10,6 @@ class Transform;
 
 namespace Tavro {
 
-class BuddyBot;
-class BuddyBotTinkrel;
 class DeviceLocationTransform;
 class EffectPopupController;
 class EffectPopupController_Map;
@@ -34,7 +32,6 @@ private:
     void BindCamera(Container& container);
     void BindAvatar(Container& container);
     void BindPings(Container& container);
-    void BindBuddy(Container& container);
     void BindRemoteRegions(Container& container);
 
     Ref<Camera> m_camera;
@@ -44,8 +41,6 @@ private:
     Ref<MapAvatarController> m_mapAvatarControllerPrefab;
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;
-    Ref<BuddyBot> m_buddyBotPrefab;
-    Ref<BuddyBotTinkrel> m_buddyBotTinkrelPrefab;
     Ref<EffectPopupController> m_effectPopupController;
     Ref<EffectPopupController_Map> m_effectPopupControllerMap;
     /// The far regions that a beacon's details show; no such view without the template.

@@ -6,7 +6,7 @@
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/LoadoutViewController_V2.h"
-#include "companions/loadout/TinkrelLoadoutViewController_V2.h"
+#include "companions/api/ITinkrelLoadoutScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -114,7 +114,7 @@ void BotLoadoutNavigationViewController::OnDidTapNavigationIcon(int index)
         PresentSibling<UltLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
         break;
     case BotLoadoutSubMenu::Tinkrels:
-        PresentSibling<TinkrelLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);
+        PresentSibling<ITinkrelLoadoutScreen>(*m_window, *this, m_character, m_data.Parent);
         break;
     case BotLoadoutSubMenu::Specials:
         PresentSibling<SpecialAbilitiesLoadoutViewController_V2>(*m_window, *this, m_character, m_data.Parent);

@@ -3,6 +3,7 @@
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/screens/LoadoutViewController_V2.h"
 #include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/ITinkrelLoadoutScreen.h"
 #include "engine/base/OrderedMap.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
@@ -20,12 +21,18 @@ class UITooltipViewController;
 /// the card in play there, its rank and the price of the next; from a slot, the swapping and the rank-up screens.
 class TinkrelLoadoutViewController_V2 final
     : public LoadoutViewController_V2,
+      public ITinkrelLoadoutScreen,
       public ISignalListener<CharacterLoadoutDidUpdateSignal>,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>> {
 public:
     using TinkrelCards = OrderedMap<Protos::Tinkrel::TinkrelV3Type, TinkrelCombatCardDetails>;
 
     static void Describe(TypeBuilder<TinkrelLoadoutViewController_V2>& type);
+
+    void Prepare(Protos::Common::Character character, LobbyStartTimeFunc getLobbyStartTimeFunc) override
+    {
+        LoadoutViewController_V2::Prepare(character, std::move(getLobbyStartTimeFunc));
+    }
 
     void OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal) override;
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;

@@ -5,10 +5,10 @@
 #include "engine/content/Content.h"
 #include "engine/runtime/Runtime.h"
 #include "inventory/Inventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/Inventory.h"
 #include "signals/CharacterSignals.h"
-#include "signals/InventorySignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SignalBusInstaller.h"
 

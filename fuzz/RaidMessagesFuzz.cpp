@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (const auto proto = Decode<Veltrix::Platform::Protos::ClientInbox_Notification>(bytes)) {
             const InboxNotification notification(*proto);
             (void)notification.HasExpired();
-            (void)notification.TryGetRaidLobbyInviteInfo();
+            (void)Tavro::RaidLobbyInviteInfo::FromNotification(notification);
         }
         break;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/TextField.h"
 #include "inventory/api/IInventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/screens/ResourceDrawerViewController.h"
 #include "map/screen/MapViewController.h"
 #include "protocol/core/Rpc.h"
@@ -22,7 +23,6 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Returning.h"
 #include "sandbox/server/Server.h"
-#include "signals/InventorySignals.h"
 #include "ui/api/screens/IUIManager.h"
 #include "ui/menu/MenuViewController.h"
 

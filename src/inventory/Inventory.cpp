@@ -9,11 +9,11 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/service/IInventoryService.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "protocol/item/ItemRpc.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
-#include "signals/InventorySignals.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 

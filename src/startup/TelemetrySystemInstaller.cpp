@@ -42,7 +42,9 @@ void TelemetrySystemInstaller::InstallBindings(Container& container)
     container.BindCopyOf(m_telemetryManagerTemplate, GetTransform()).As<ITelemetryManager>().Eager();
     container.BindCopyOf(m_telemetryRecordersTemplate, GetTransform()).As<ITelemetryRecorders>().Eager();
     container.Bind<TelemetryPlatformInformation>().Eager();
-    container.BindCopyOf(m_preLoginTelemetryServiceTemplate, GetTransform()).AsOwnClass().Eager();
+    container.BindCopyOf(m_preLoginTelemetryServiceTemplate, GetTransform())
+        .As<PreLoginTelemetryService, IPreLoginTelemetryService>()
+        .Eager();
     container.Bind<PreLoginRpcManager>().As<IPreLoginRpcManager>();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "inventory/Inventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/PlatformGameAction.h"
 #include "sandbox/server/features/Inventory.h"
-#include "signals/InventorySignals.h"
 #include "signals/UISignals.h"
 #include "tests/support/RPCTest.h"
 

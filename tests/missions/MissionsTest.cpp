@@ -1,4 +1,5 @@
 #include "inventory/Inventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/items/IItemGameMasterTemplates.h"
 #include "inventory/rewards/Reward.h"
 #include "inventory/service/VXInventoryService.h"
@@ -7,7 +8,6 @@
 #include "missions/missions/MissionRedDotConditionProvider.h"
 #include "protocol/mission/MissionRpc.h"
 #include "signals/GameStateSignals.h"
-#include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/TemplateSignals.h"

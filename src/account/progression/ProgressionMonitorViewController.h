@@ -1,9 +1,9 @@
 #pragma once
 
+#include "inventory/api/InventorySignals.h"
 #include "protocol/Protos.h"
 #include "protocol/player/PlayerProgressionFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/TemplateSignals.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"

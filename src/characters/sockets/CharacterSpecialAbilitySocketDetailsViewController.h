@@ -1,8 +1,8 @@
 #pragma once
 
 #include "characters/sockets/SocketDetailsViewController.h"
+#include "inventory/api/InventorySignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 
 namespace Tavro {
 

@@ -6,11 +6,11 @@
 #include "companions/api/collection/ITinkrelCollectionScreen.h"
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "engine/routine/Task.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/costs/Cost.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "ui/screens/UIViewController.h"
 

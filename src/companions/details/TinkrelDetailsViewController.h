@@ -4,10 +4,10 @@
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/costs/Cost.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

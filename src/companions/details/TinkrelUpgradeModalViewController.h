@@ -3,10 +3,10 @@
 #include "combat/core/CombatCard.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/costs/Cost.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

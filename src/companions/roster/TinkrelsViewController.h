@@ -3,8 +3,8 @@
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelInfo.h"
 #include "engine/base/OrderedMap.h"
+#include "inventory/api/InventorySignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

@@ -2,9 +2,9 @@
 
 #include "companions/stringtemplates/VXDynamicStringTemplateService.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
+#include "inventory/api/InventorySignals.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 
 namespace Tavro {
 

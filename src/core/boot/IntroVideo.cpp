@@ -8,7 +8,7 @@
 #include "engine/ports/VideoPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "telemetry/prelogin/PreLoginTelemetryService.h"
+#include "telemetry/api/prelogin/IPreLoginTelemetryService.h"
 
 namespace Tavro {
 

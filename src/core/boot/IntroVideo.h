@@ -11,7 +11,7 @@ class VideoPlayer;
 namespace Tavro {
 
 class AudioAssetManager;
-class PreLoginTelemetryService;
+class IPreLoginTelemetryService;
 class SonvelAudioClip;
 
 /// Plays the intro video with its sound. A touch or a key skips it.
@@ -32,7 +32,7 @@ private:
     Ref<Camera> m_camera;
     Ref<VideoPlayer> m_videoPlayer;
     Ref<AudioAssetManager> m_audioAssetManager;
-    Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
+    Ref<IPreLoginTelemetryService> m_preLoginTelemetryService;
     Event<> m_onComplete;
     bool m_banksLoaded = false;
     std::shared_ptr<SonvelAudioClip> m_videoAudioClip;

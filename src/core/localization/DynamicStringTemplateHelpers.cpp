@@ -8,7 +8,7 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Text.h"
 #include "engine/math/Color.h"
-#include "inventory/items/ItemData.h"
+#include "inventory/api/records/InventoryEnums.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 
 #include <algorithm>

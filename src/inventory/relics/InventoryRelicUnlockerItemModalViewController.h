@@ -1,7 +1,7 @@
 #pragma once
 
+#include "inventory/api/InventorySignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewController.h"
 

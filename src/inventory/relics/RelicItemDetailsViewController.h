@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/routine/Task.h"
+#include "inventory/api/InventorySignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "assets/archives/IconArchives.h"
 #include "assets/views/AsyncImageViewBase.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/screens/UpgradeResourceAmounts.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/TemplateSignals.h"
 #include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"

@@ -2,10 +2,10 @@
 
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
+#include "inventory/api/InventorySignals.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/TemplateSignals.h"
 #include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "inventory/api/InventorySignals.h"
 #include "inventory/api/screens/IItemPicker.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

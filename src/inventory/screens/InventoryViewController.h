@@ -1,10 +1,10 @@
 #pragma once
 
 #include "inventory/InventorySettings.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/screens/InventoryItemCellInfo.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/SettingsSignals.h"
 #include "store/api/ShopSignals.h"
 #include "ui/navigation/BaseNavigationViewController.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "inventory/api/InventorySignals.h"
 #include "inventory/records/ItemInventoryRecord.h"
 #include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "protocol/Protos.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/TemplateSignals.h"
 #include "ui/screens/UIViewController.h"
 

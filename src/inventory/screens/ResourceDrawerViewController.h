@@ -4,9 +4,9 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "foundation/tarrow/Timer.h"
+#include "inventory/api/InventorySignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "ui/screens/UIViewController.h"
 #include "widgets/items/ItemImageView.h"
 

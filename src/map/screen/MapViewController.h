@@ -1,10 +1,10 @@
 #pragma once
 
+#include "inventory/api/InventorySignals.h"
 #include "map/api/camera/MapCameraState.h"
 #include "map/pings/PingInfo.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
-#include "signals/InventorySignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/TemplateSignals.h"

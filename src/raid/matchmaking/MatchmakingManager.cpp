@@ -232,7 +232,7 @@ void MatchmakingManager::OnSignalFired(const InboxDidUpdateSignal& signal)
         if (notification.Category != Protos::Social::Notification::NOTIFICATION_RAID_LOBBY_INVITE
             || !notification.HasLabel(NotificationLabel::Unread) || notification.HasExpired())
             continue;
-        std::optional<RaidLobbyInviteInfo> invite = notification.TryGetRaidLobbyInviteInfo();
+        std::optional<RaidLobbyInviteInfo> invite = RaidLobbyInviteInfo::FromNotification(notification);
         if (!invite || !invite->RaidData.IsActive(ServerTime::UTCNow()))
             continue;
         const RaidLobbyInviteInfo* stored = m_raidLobbyInvites.TryGet(invite->InviterCodename);

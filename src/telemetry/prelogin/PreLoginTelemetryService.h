@@ -5,6 +5,7 @@
 #include "platform/plugin/Quarnix.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
+#include "telemetry/api/prelogin/IPreLoginTelemetryService.h"
 
 #include <optional>
 
@@ -26,6 +27,7 @@ enum class AuthStatus : int32_t;
 
 /// Records the steps in front of the login, under an id that the server later joins to the account.
 class PreLoginTelemetryService final : public Component,
+                                       public IPreLoginTelemetryService,
                                        public ISignalListener<AuthDidSucceedSignal>,
                                        public ISignalListener<LogoutSignal> {
 public:
@@ -48,7 +50,7 @@ public:
 
     void RecordAppLaunch();
     void RecordAgeGateResult(bool minor, DateTime dob);
-    void RecordSizzleVideoComplete(bool didSkip);
+    void RecordSizzleVideoComplete(bool didSkip) override;
     /// Whatever the status, the next event begins a new id and a new count of starts.
     void RecordPlayerLogin(AuthStatus authStatus, AuthProvider accountType);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "inventory/Inventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "inventory/service/VXInventoryService.h"
 #include "platform/social/core/ClientSettingsService.h"
 #include "platform/social/core/CrossGameSocialService.h"
@@ -9,7 +10,6 @@
 #include "protocol/platform/SocialV2.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
-#include "signals/InventorySignals.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "social/SocialSystemInstaller.h"

@@ -6,7 +6,6 @@
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/platform/NotificationInboxRpc.h"
 #include "protocol/social/Notification.h"
-#include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 
 namespace Tavro {
 namespace {
@@ -82,20 +81,6 @@ std::optional<RelicUnlockNotificationInfo> InboxNotification::TryGetRelicUnlockI
     try {
         const auto proto = Protos::Social::RelicUnlockCompleteNotificationProto::Parse(payload->ByteString);
         return RelicUnlockNotificationInfo{proto.RelicItemId, proto.RelicUnlockerItemId};
-    } catch (const Protocol::DecodeError&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<RaidLobbyInviteInfo> InboxNotification::TryGetRaidLobbyInviteInfo() const
-{
-    const NotificationVariable* invitation = TryGetVariable(Variable::NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO);
-    const NotificationVariable* codename = TryGetVariable(Variable::NOTIFICATION_VARIABLE_CODENAME);
-    if (!invitation || !codename)
-        return std::nullopt;
-    try {
-        const auto proto = Protos::Social::RaidLobbyInviteProto::Parse(invitation->ByteString);
-        return RaidLobbyInviteInfo::TryMake(proto, codename->Literal, CreationTime, ExpirationTime);
     } catch (const Protocol::DecodeError&) {
         return std::nullopt;
     }

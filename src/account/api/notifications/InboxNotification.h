@@ -13,8 +13,6 @@
 
 namespace Tavro {
 
-struct RaidLobbyInviteInfo;
-
 /// Marks on an inbox notification, as flags.
 enum class NotificationLabel : int32_t { None = 0, Unset = 1, Unread = 2, New = 4, Immediate = 8 };
 
@@ -47,9 +45,6 @@ struct InboxNotification {
     const NotificationVariable* TryGetVariable(Protos::Social::NotificationVariable type) const;
     /// None without the payload, or when it does not parse.
     std::optional<RelicUnlockNotificationInfo> TryGetRelicUnlockInfo() const;
-    /// The raid lobby invitation that the notification carries; none without its two variables, or when the
-    /// invitation does not parse or names no game region.
-    std::optional<RaidLobbyInviteInfo> TryGetRaidLobbyInviteInfo() const;
     /// The companion social application's: categories from 1000 to 1007.
     bool IsTollakNotification() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/api/progression/PlayerStatUnlockCondition.h"
+#include "characters/api/templates/PlayerStatUnlockCondition.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 
 namespace Tavro {

@@ -1,9 +1,9 @@
 #include "inventory/api/screens/UpgradeResourceAmounts.h"
 
 #include "inventory/api/IInventory.h"
+#include "inventory/api/InventorySignals.h"
 #include "protocol/common/CorvaneResources.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
-#include "signals/InventorySignals.h"
 #include "store/api/IShopManager.h"
 #include "store/api/ShopSignals.h"
 #include "ui/kit/UITextView.h"

@@ -1,9 +1,11 @@
 #include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 
+#include "account/api/notifications/InboxNotification.h"
 #include "engine/base/Error.h"
 #include "engine/runtime/Time.h"
 #include "map/api/space/MapUtility.h"
 #include "protocol/map/MapObjectDetails.h"
+#include "protocol/runtime/AnyMessage.h"
 #include "protocol/social/Notification.h"
 
 namespace Tavro {
@@ -40,6 +42,22 @@ std::optional<RaidLobbyInviteInfo> RaidLobbyInviteInfo::TryMake(const Protos::So
     if (!region || !region->ClientGameRegion)
         return std::nullopt;
     return RaidLobbyInviteInfo(proto, std::move(inviterCodename), creationTime, expirationTime);
+}
+
+std::optional<RaidLobbyInviteInfo> RaidLobbyInviteInfo::FromNotification(const InboxNotification& notification)
+{
+    using Variable = Protos::Social::NotificationVariable;
+    const NotificationVariable* invitation =
+        notification.TryGetVariable(Variable::NOTIFICATION_VARIABLE_RAID_LOBBY_INVITE_PROTO);
+    const NotificationVariable* codename = notification.TryGetVariable(Variable::NOTIFICATION_VARIABLE_CODENAME);
+    if (!invitation || !codename)
+        return std::nullopt;
+    try {
+        const auto proto = Protos::Social::RaidLobbyInviteProto::Parse(invitation->ByteString);
+        return TryMake(proto, codename->Literal, notification.CreationTime, notification.ExpirationTime);
+    } catch (const Protocol::DecodeError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Tavro

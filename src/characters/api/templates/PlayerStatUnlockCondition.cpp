@@ -1,4 +1,4 @@
-#include "account/api/progression/PlayerStatUnlockCondition.h"
+#include "characters/api/templates/PlayerStatUnlockCondition.h"
 
 #include "protocol/settings/ClientGameMasterTemplates.h"
 

@@ -1,4 +1,4 @@
-#include "core/api/scenes/MapResolution.h"
+#include "core/scenes/MapResolution.h"
 
 #include "foundation/tarrow/Timer.h"
 #include "map/api/regions/IVoronoiTileManager.h"

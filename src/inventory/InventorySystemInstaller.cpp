@@ -1,5 +1,6 @@
 #include "inventory/InventorySystemInstaller.h"
 
+#include "account/api/ftue/IFTUEState.h"
 #include "account/api/player/IPlayerManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/models/ICharacterSettings.h"
@@ -7,7 +8,6 @@
 #include "core/rpc/repositories/RPCRepository.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "flows/ftue/FTUEManager.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySettings.h"
 #include "inventory/api/InventorySignals.h"
@@ -39,7 +39,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     // tutorial joins the list as it arrives.
     container.Bind<VXInventoryService>()
         .WithInterfaces()
-        .OnlyFor<Inventory, RPCRepository, ICharacterLoadoutManager, IPlayerManager, FTUEManager,
+        .OnlyFor<Inventory, RPCRepository, ICharacterLoadoutManager, IPlayerManager, IFTUEState,
                  ItemDetailsViewController, INarrativeManager, IMissionManager, ShopManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();

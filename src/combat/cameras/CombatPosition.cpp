@@ -1,9 +1,9 @@
 #include "combat/cameras/CombatPosition.h"
 
+#include "account/api/ftue/IFTUEState.h"
 #include "combat/api/CombatSignals.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "flows/ftue/FTUEManager.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

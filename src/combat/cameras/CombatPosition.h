@@ -5,7 +5,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class IFTUEState;
 class IMapManager;
 class SignalBus;
 
@@ -36,7 +36,7 @@ private:
 
     Ref<CombatPosition> m_combatPosition;
     Ref<SignalBus> m_signalBus;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IFTUEState> m_ftueManager;
 };
 
 } // namespace Tavro

@@ -1,12 +1,12 @@
 #include "combat/combatants/CombatantsManager.h"
 
 #include "combat/api/CombatSignals.h"
+#include "combat/api/core/ICombatTutorialGuide.h"
 #include "combat/api/session/ICombatSession.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "flows/ftue/FTUEManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/api/RaidSignals.h"
 #include "signals/SignalBus.h"
@@ -21,20 +21,20 @@ void CombatantsManager::Describe(TypeBuilder<CombatantsManager>& type)
         .Inject(&CombatantsManager::m_spawnSlotsManager)
         .Inject(&CombatantsManager::m_combatantFactory)
         .Inject(&CombatantsManager::m_signalBus)
-        .Inject(&CombatantsManager::m_ftueManager, Optional)
+        .Inject(&CombatantsManager::m_tutorialGuide, Optional)
         .AfterInject(&CombatantsManager::OnInject);
 }
 
 void CombatantsManager::OnInject()
 {
-    if (m_ftueManager)
-        m_ftueManager->RegisterCombatantsManager(this);
+    if (m_tutorialGuide)
+        m_tutorialGuide->RegisterCombatantsManager(this);
 }
 
 void CombatantsManager::OnDestroy()
 {
-    if (m_ftueManager)
-        m_ftueManager->UnregisterCombatantsManager();
+    if (m_tutorialGuide)
+        m_tutorialGuide->UnregisterCombatantsManager();
 }
 
 bool CombatantsManager::TryGetCombatant(bool isNPC, Ref<ICombatant>& combatant) const

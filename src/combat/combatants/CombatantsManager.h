@@ -7,7 +7,7 @@
 namespace Tavro {
 
 class CombatSessionManager;
-class FTUEManager;
+class ICombatTutorialGuide;
 class ICombatantSpawnSlotsManager;
 class SignalBus;
 struct CombatRaidWillStartFloorSignal;
@@ -43,7 +43,7 @@ private:
     Ref<ICombatantSpawnSlotsManager> m_spawnSlotsManager;
     Ref<Combatant::Factory> m_combatantFactory;
     Ref<SignalBus> m_signalBus;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<ICombatTutorialGuide> m_tutorialGuide;
     std::vector<Ref<ICombatant>> m_combatants;
 };
 

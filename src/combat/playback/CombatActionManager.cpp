@@ -1,7 +1,6 @@
 #include "combat/playback/CombatActionManager.h"
 
-#include "flows/ftue/FTUEManager.h"
-#include "flows/ftue/ShowFTUEOverlayAction.h"
+#include "account/api/ftue/IFTUEState.h"
 
 #include "combat/api/CombatSignals.h"
 #include "combat/api/combatants/ICombatant.h"
@@ -9,6 +8,7 @@
 #include "combat/cameras/CombatMusicEmitter.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/playback/actions/CombatActionList.h"
+#include "combat/playback/actions/ShowFTUEOverlayAction.h"
 #include "combat/session/CombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "core/api/state/IGameStateManager.h"

@@ -9,7 +9,7 @@ namespace Tavro {
 class AudioAssetManager;
 class CombatActionList;
 class CombatUpdateQueue;
-class FTUEManager;
+class IFTUEState;
 class IGameStateManager;
 class SceneTransitionController;
 struct CombatSessionDidStartSignal;
@@ -67,7 +67,7 @@ private:
     Ref<ICombatantsManager> m_combatantsManager;
     Ref<SceneTransitionController> m_sceneTransitionController;
     Ref<AudioAssetManager> m_audioAssetManager;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IFTUEState> m_ftueManager;
     Ref<IGameStateManager> m_gameStateManager;
     bool m_skipIntro = false;
 };

@@ -2,6 +2,7 @@
 
 #include "account/api/ftue/IFTUEState.h"
 #include "account/api/ftue/PlayerTutorial.h"
+#include "combat/api/core/ICombatTutorialGuide.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
@@ -52,6 +53,7 @@ enum class GameState : int32_t;
 /// records each completion on the player's record, and leaves for the real map after the last.
 class FTUEManager final : public Component,
                           public IFTUEState,
+                          public ICombatTutorialGuide,
                           public ISignalListener<TutorialDidCompleteSignal>,
                           public ISignalListener<TutorialThreadDidCompleteSignal>,
                           public ISignalListener<GameMasterTemplatesDidUpdateSignal>,
@@ -90,7 +92,7 @@ public:
     void SkipFTUE();
 
     /// The tutorial's story, one bubble at a time over the game. The callback has the story's thread id.
-    void DisplayTutorialOverlay(PlayerTutorialType type, Callback<void(int64_t)> onDisplayed, bool isBlocking);
+    void DisplayTutorialOverlay(PlayerTutorialType type, Callback<void(int64_t)> onDisplayed, bool isBlocking) override;
     /// The tutorial's story in the tutorial's chat screen.
     void DisplayTutorialThread(PlayerTutorialType type, Callback<void(int64_t)> onDisplayed);
     void SetOverlayBlocking(bool isBlocking);
@@ -108,8 +110,11 @@ public:
 
     /// The combat scene's combatants, which the scripted tutorial fight reaches; null outside that scene.
     const Ref<ICombatantsManager>& CombatantsManager() const { return m_combatantsManager; }
-    void RegisterCombatantsManager(Ref<ICombatantsManager> manager) { m_combatantsManager = std::move(manager); }
-    void UnregisterCombatantsManager() { m_combatantsManager = nullptr; }
+    void RegisterCombatantsManager(Ref<ICombatantsManager> manager) override
+    {
+        m_combatantsManager = std::move(manager);
+    }
+    void UnregisterCombatantsManager() override { m_combatantsManager = nullptr; }
 
     void OnSignalFired(const TutorialDidCompleteSignal& signal) override;
     void OnSignalFired(const TutorialThreadDidCompleteSignal& signal) override;

@@ -1,7 +1,7 @@
 #include "map/regions/characters/MapRegionCharacterManager.h"
 
+#include "account/api/ftue/IPostFtueCombatCharacterManager.h"
 #include "combat/api/session/ICombatContext.h"
-#include "flows/ftue/FTUEManager.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/SignalBus.h"
@@ -13,7 +13,7 @@ namespace Map = Protos::Map;
 
 void MapRegionCharacterManager::Describe(TypeBuilder<MapRegionCharacterManager>& type)
 {
-    type.Inject(&MapRegionCharacterManager::m_ftueManager, Optional)
+    type.Inject(&MapRegionCharacterManager::m_postFtueCombatManager, Optional)
         .Inject(&MapRegionCharacterManager::m_characterFactory)
         .Inject(&MapRegionCharacterManager::m_signalBus);
 }
@@ -45,7 +45,7 @@ void MapRegionCharacterManager::Despawn(MapCharacter& character, bool /*destroyI
 
 bool MapRegionCharacterManager::CanSpawnObjectForInfoType(const CharacterDataPtr&) const
 {
-    return !m_ftueManager || !m_ftueManager->PostFtueCombatTutorialIsActive();
+    return !m_postFtueCombatManager || !m_postFtueCombatManager->PostFtueCombatTutorialsAreActive();
 }
 
 void MapRegionCharacterManager::OnSpawnedObjectCountChanged(const std::string& regionId, int count, int)

@@ -9,7 +9,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class IPostFtueCombatCharacterManager;
 class MapCharacter;
 class MapCharacterFactory;
 class SignalBus;
@@ -54,7 +54,7 @@ protected:
 
 private:
     RegionTarget m_spawnArea;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IPostFtueCombatCharacterManager> m_postFtueCombatManager;
     Ref<MapCharacterFactory> m_characterFactory;
     Ref<SignalBus> m_signalBus;
 };

@@ -1,8 +1,8 @@
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 
+#include "account/api/ftue/IPostFtueCombatCharacterManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
-#include "flows/ftue/FTUEManager.h"
 #include "map/api/space/MapUtility.h"
 
 namespace Tavro {
@@ -103,7 +103,7 @@ Ref<MapRegionDecoratorObject> MapRegionDecoratorObjectFactoryImpl::Create(Region
 void MapRegionDecoratorObjectManager::Describe(TypeBuilder<MapRegionDecoratorObjectManager>& type)
 {
     type.Inject(&MapRegionDecoratorObjectManager::m_decoratorFactory)
-        .Inject(&MapRegionDecoratorObjectManager::m_ftueManager, Optional);
+        .Inject(&MapRegionDecoratorObjectManager::m_postFtueCombatManager, Optional);
 }
 
 void MapRegionDecoratorObjectManager::GetInfo(const Map::ClientMapObjectProto& proto,
@@ -130,7 +130,7 @@ void MapRegionDecoratorObjectManager::Despawn(MapRegionDecoratorObject& decorato
 
 bool MapRegionDecoratorObjectManager::CanSpawnObjectForInfoType(const RegionDecoratorInfo&) const
 {
-    return !m_ftueManager || !m_ftueManager->PostFtueCombatTutorialIsActive();
+    return !m_postFtueCombatManager || !m_postFtueCombatManager->PostFtueCombatTutorialsAreActive();
 }
 
 const RegionDecoratorInfo* MapRegionDecoratorObjectManager::TryGetRegionInfo(const std::string& regionId) const

@@ -8,7 +8,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class IPostFtueCombatCharacterManager;
 
 /// A region's decoration, by the region's own message: a deposit on every region that raids may come to.
 struct RegionDecoratorInfo {
@@ -107,7 +107,7 @@ protected:
 
 private:
     Ref<MapRegionDecoratorObjectFactory> m_decoratorFactory;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IPostFtueCombatCharacterManager> m_postFtueCombatManager;
 };
 
 } // namespace Tavro

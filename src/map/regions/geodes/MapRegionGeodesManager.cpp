@@ -1,10 +1,10 @@
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
+#include "account/api/ftue/IPostFtueCombatCharacterManager.h"
 #include "core/api/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
-#include "flows/ftue/FTUEManager.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void MapRegionGeodesManager::Describe(TypeBuilder<MapRegionGeodesManager>& type)
 {
     type.Inject(&MapRegionGeodesManager::m_mapRegionService)
         .Inject(&MapRegionGeodesManager::m_geodeFactory)
-        .Inject(&MapRegionGeodesManager::m_ftueManager, Optional);
+        .Inject(&MapRegionGeodesManager::m_postFtueCombatManager, Optional);
 }
 
 std::vector<MapGeodeData> MapRegionGeodesManager::GetInfo(const Protos::Map::ClientMapObjectProto* mapObject)
@@ -76,8 +76,8 @@ Ref<MapRegionGeode> MapRegionGeodesManager::TryGetSpawnedGeode(const MapGeodeDat
 bool MapRegionGeodesManager::CanSpawnObjectForInfoType(const MapGeodeData& info) const
 {
     // The tutorial fights after the experience come first: the companions' cartridges wait for them.
-    return info.Type != RelicType::TinkrelCartridge || !m_ftueManager
-           || !m_ftueManager->PostFtueCombatTutorialIsActive();
+    return info.Type != RelicType::TinkrelCartridge || !m_postFtueCombatManager
+           || !m_postFtueCombatManager->PostFtueCombatTutorialsAreActive();
 }
 
 void MapRegionGeodesManager::CollectGeode(const MapGeodeData& geode, Callback<void(const CollectGeodeResult&)> callback)

@@ -10,7 +10,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class IPostFtueCombatCharacterManager;
 class MapRegionGeode;
 class MapRegionGeodeFactory;
 
@@ -80,7 +80,7 @@ private:
 
     Ref<IMapRegionService> m_mapRegionService;
     Ref<MapRegionGeodeFactory> m_geodeFactory;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<IPostFtueCombatCharacterManager> m_postFtueCombatManager;
 
     bool m_isCollectingGeode = false;
 };

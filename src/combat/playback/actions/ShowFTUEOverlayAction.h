@@ -4,7 +4,7 @@
 
 namespace Tavro {
 
-class FTUEManager;
+class ICombatTutorialGuide;
 
 /// Holds the first tutorial fight's playback until the tutorial's story is on screen over it.
 class ShowFTUEOverlayAction final : public IAction {
@@ -24,7 +24,7 @@ private:
 
     bool m_isRunning = false;
     bool m_isFinished = false;
-    Ref<FTUEManager> m_ftueManager;
+    Ref<ICombatTutorialGuide> m_tutorialGuide;
 };
 
 } // namespace Tavro

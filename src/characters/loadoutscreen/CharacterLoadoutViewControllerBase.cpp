@@ -3,7 +3,7 @@
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
 #include "inventory/api/screens/IItemPicker.h"

@@ -11,7 +11,7 @@
 namespace Tavro {
 
 class BotLoadoutViewController;
-class EffectPopupController_Map;
+class IEffectPopupController_Map;
 class ICharacterLoadoutManager;
 class IInventory;
 class IItemInventoryRecord;
@@ -51,7 +51,7 @@ private:
     Ref<SceneObject> m_outOfHPView;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<IInventory> m_inventory;
-    Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<IEffectPopupController_Map> m_effectPopupController;
 };
 
 } // namespace Tavro

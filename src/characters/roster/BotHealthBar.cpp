@@ -1,7 +1,7 @@
 #include "characters/roster/BotHealthBar.h"
 
 #include "account/api/progression/IPlayerProgressionManager.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"

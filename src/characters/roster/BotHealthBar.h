@@ -11,7 +11,7 @@ class UITextView;
 namespace Tavro {
 
 class AudioAssetManager;
-class EffectPopupController_Map;
+class IEffectPopupController_Map;
 class ICharacterLoadout;
 class IInventory;
 class IPlayerProgressionManager;
@@ -46,7 +46,7 @@ private:
     std::optional<CharacterLoadoutTemplate> m_loadoutTemplate;
     Ref<IInventory> m_inventory;
     Ref<UIWindow> m_uiWindow;
-    Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<IEffectPopupController_Map> m_effectPopupController;
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<IPlayerProgressionManager> m_progressionManager;
 };

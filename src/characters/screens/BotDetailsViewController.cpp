@@ -6,7 +6,7 @@
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Asset.h"

@@ -22,7 +22,7 @@ namespace Tavro {
 
 class CharacterModel;
 class CharacterPortraitArchive;
-class EffectPopupController_Map;
+class IEffectPopupController_Map;
 class ICharacterLoadoutGameMasterTemplates;
 class ICharacterLoadoutManager;
 class ICharacterModelSettings;
@@ -88,7 +88,7 @@ private:
     Ref<IContactGameMasterTemplates> m_contactTemplates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
     Ref<IInventory> m_inventory;
-    Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<IEffectPopupController_Map> m_effectPopupController;
     Ref<ICharacterModelSettings> m_characterModelSettings;
     Ref<CharacterPortraitArchive> m_characterPortraitArchive;
     Ref<IPlayerProgressionManager> m_progressionManager;

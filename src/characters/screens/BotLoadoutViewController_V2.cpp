@@ -5,7 +5,7 @@
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "characters/screens/BotDetailsViewController.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "core/audio/AudioAssetManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"

@@ -14,7 +14,7 @@ namespace Tavro {
 
 class AudioAssetManager;
 class CharacterHalvorn;
-class EffectPopupController_Map;
+class IEffectPopupController_Map;
 class TimerView;
 class UIButton;
 class UIProgressBarView_V2;
@@ -56,7 +56,7 @@ private:
     Ref<Nerin::UITextView> m_levelTextView;
     Ref<CharacterHalvorn> m_botHalvorn;
     Ref<TimerView> m_countdownTimer;
-    Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<IEffectPopupController_Map> m_effectPopupController;
     Ref<AudioAssetManager> m_audioAssetManager;
     std::optional<float> m_currentBotHealthRatio = 0;
     std::optional<float> m_currenBotHealth = 0;

@@ -6,7 +6,7 @@
 #include "account/api/progression/XpAcceleratorBoost.h"
 #include "characters/api/screens/IBotScreens.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "core/localization/StringExtensions.h"

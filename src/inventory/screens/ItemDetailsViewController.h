@@ -14,7 +14,7 @@ class UITextView;
 
 namespace Tavro {
 
-class EffectPopupController_Map;
+class IEffectPopupController_Map;
 class ICharacterLoadout;
 class ICharacterLoadoutGameMasterTemplates;
 class IGlobalGameFeatureGateSettings;
@@ -74,7 +74,7 @@ private:
     Ref<IBeaconTemplates> m_beaconTemplates;
     Ref<IGlobalGameFeatureGateSettings> m_featureGates;
     Ref<ICharacterLoadoutGameMasterTemplates> m_loadoutTemplates;
-    Ref<EffectPopupController_Map> m_effectPopupController;
+    Ref<IEffectPopupController_Map> m_effectPopupController;
 
     std::shared_ptr<IItemInventoryRecord> m_record;
 };

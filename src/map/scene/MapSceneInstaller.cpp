@@ -1,7 +1,5 @@
 #include "map/scene/MapSceneInstaller.h"
 
-#include "combat/effects/popups/EffectPopupController.h"
-#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/location/DeviceLocationTransform.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
@@ -34,8 +32,6 @@ void MapSceneInstaller::Describe(TypeBuilder<MapSceneInstaller>& type)
         .Field<&MapSceneInstaller::m_mapAvatarControllerPrefab>()
         .Field<&MapSceneInstaller::m_mapPingRendererInstance>()
         .Field<&MapSceneInstaller::m_deviceLocationTransform>()
-        .Field<&MapSceneInstaller::m_effectPopupController>(Optional)
-        .Field<&MapSceneInstaller::m_effectPopupControllerMap>(Optional)
         .Field<&MapSceneInstaller::m_remoteRegionPrefab>(Optional)
         .Field<&MapSceneInstaller::m_remoteRegionParentTransform>(Optional)
         .Field<&MapSceneInstaller::m_regionBadges>(Optional);
@@ -46,11 +42,6 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);
-    if (m_effectPopupController) {
-        container.BindInstance(m_effectPopupController);
-        if (m_effectPopupControllerMap)
-            container.BindInstance(m_effectPopupControllerMap);
-    }
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     if (m_regionBadges)

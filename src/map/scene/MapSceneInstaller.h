@@ -11,8 +11,6 @@ class Transform;
 namespace Tavro {
 
 class DeviceLocationTransform;
-class EffectPopupController;
-class EffectPopupController_Map;
 class UIWindow;
 class MapAvatarController;
 class MapCameraController;
@@ -41,8 +39,6 @@ private:
     Ref<MapAvatarController> m_mapAvatarControllerPrefab;
     Ref<MapPingRenderer> m_mapPingRendererInstance;
     Ref<DeviceLocationTransform> m_deviceLocationTransform;
-    Ref<EffectPopupController> m_effectPopupController;
-    Ref<EffectPopupController_Map> m_effectPopupControllerMap;
     /// The far regions that a beacon's details show; no such view without the template.
     Ref<Engine::SceneObject> m_remoteRegionPrefab;
     Ref<Engine::Transform> m_remoteRegionParentTransform;

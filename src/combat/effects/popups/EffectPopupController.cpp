@@ -1,6 +1,7 @@
 #include "combat/effects/popups/EffectPopupController.h"
 
 #include "combat/effects/popups/EffectPopup.h"
+#include "combat/effects/popups/EffectPopupController_Map.h"
 #include "di/Container.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -70,6 +71,9 @@ void EffectPopupControllerInstaller::InstallBindings(Container& container)
     for (const Ref<SceneObject>& root : GetSceneObject().GetScene().Roots()) {
         if (const auto controller = root->GetComponentInChildren<EffectPopupController>(true)) {
             container.BindInstance(controller);
+            // The map's screens show their heals through the controller's companion beside it.
+            if (const auto map = controller->GetComponentInChildren<EffectPopupController_Map>(true))
+                container.BindInstance(map).As<EffectPopupController_Map, IEffectPopupController_Map>();
             return;
         }
     }

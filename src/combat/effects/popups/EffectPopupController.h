@@ -48,7 +48,7 @@ private:
     EffectPopupStartPosTransform m_startPosTransform;
 };
 
-/// Binds the scene's popup controller.
+/// Binds the scene's popup controller, and the map's heal popups where they stand with it.
 class EffectPopupControllerInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<EffectPopupControllerInstaller>& type);

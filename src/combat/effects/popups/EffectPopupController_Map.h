@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/api/effects/popups/EffectPopupInfo.h"
+#include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "engine/scene/Component.h"
-#include "inventory/api/IInventory.h"
 
 namespace Tavro {
 
@@ -13,7 +13,7 @@ class ICharacterLoadoutManager;
 class IPlayerProgressionManager;
 
 /// Shows how much health a repair item gave a robot, over the screen where it was used.
-class EffectPopupController_Map final : public Component {
+class EffectPopupController_Map final : public Component, public IEffectPopupController_Map {
 public:
     static void Describe(TypeBuilder<EffectPopupController_Map>& type);
 
@@ -21,7 +21,7 @@ public:
     const IInventory::UseCharacterItemCallback& UseItemCallback() const { return _useItemCallback; }
     /// The same for a use on `target` that starts now: the heal is measured from the robot's health at this moment,
     /// as the delta of the reply's batch may bring the healed health before the reply itself.
-    IInventory::UseCharacterItemCallback UseItemCallbackFor(Protos::Common::Character target);
+    IInventory::UseCharacterItemCallback UseItemCallbackFor(Protos::Common::Character target) override;
 
 private:
     void OnUseItem(const UseCharacterItemResult& result, const std::shared_ptr<IItemInventoryRecord>& record,
@@ -40,13 +40,5 @@ private:
     int32_t m_allyHealth = 0; ///< After the last heal shown.
     IInventory::UseCharacterItemCallback _useItemCallback{this, &EffectPopupController_Map::OnUseItem};
 };
-
-/// The popups' callback for a use on `target` that starts now, or none where no popups are bound (a screen opened
-/// off the map).
-inline IInventory::UseCharacterItemCallback HealPopupCallback(const Ref<EffectPopupController_Map>& popups,
-                                                              Protos::Common::Character target)
-{
-    return popups ? popups->UseItemCallbackFor(target) : IInventory::UseCharacterItemCallback{};
-}
 
 } // namespace Tavro

@@ -106,7 +106,7 @@ protected:
         Container& container = GetContainer();
         container.BindInstance<IPlayerManager>(m_player);
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
-        container.Bind<CombatSessionManager>();
+        container.Bind<CombatSessionManager>().WithInterfaces();
         container.BindInstance<IMatchmakingManager>(Ref(&m_lobby));
         container.BindInstance<ICombatantSpawnSlotsManager>(m_slots);
         container.Bind<HeldCharacterFactory>().As<CharacterFactory>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/api/session/ICombatSessionManager.h"
 #include "combat/session/CombatSession.h"
 #include "engine/object/Ref.h"
 
@@ -15,23 +16,21 @@ class SignalBus;
 
 /// Owns the current combat session, makes it when a fight is joined, and applies to it the parts of each combat
 /// message that the playback hands over, with one signal for each kind of change.
-class CombatSessionManager final : public virtual Object {
+class CombatSessionManager final : public ICombatSessionManager {
 public:
     static void Describe(TypeBuilder<CombatSessionManager>& type);
 
     /// The player's robot in the current fight; unset outside one.
     Protos::Common::Character SessionCharacter() const { return m_sessionCharacter; }
     Protos::Common::Character SessionNpcCharacter() const { return m_sessionNpcCharacter; }
-    /// A session that ended may stay readable while the next raid floor is awaited.
-    bool IsInSession() const { return m_session && m_isInSession; }
-    /// None when no fight was joined.
-    Ref<ICombatSession> Session() const;
+    bool IsInSession() const override { return m_session && m_isInSession; }
+    Ref<ICombatSession> Session() const override;
 
     void StartSession(std::shared_ptr<const Protos::CombatV2::CombatV2Proto> message,
-                      Protos::Common::Character playerCharacter, Protos::Common::Character nonPlayerCharacter);
+                      Protos::Common::Character playerCharacter, Protos::Common::Character nonPlayerCharacter) override;
     void SetLogs(const Protos::CombatV2::CombatV2Proto& message);
     void SetPlayerStates(std::shared_ptr<const Protos::CombatV2::CombatV2Proto> message);
-    void SetState(const Protos::CombatV2::CombatV2Proto& message);
+    void SetState(const Protos::CombatV2::CombatV2Proto& message) override;
     void EndSession(bool shouldClearSession);
     /// Announces that the fight was left, and ends the session.
     void LeaveSession();

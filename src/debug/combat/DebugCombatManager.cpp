@@ -7,7 +7,7 @@
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/core/CombatCardData.h"
 #include "combat/session/CombatSessionLog.h"
-#include "combat/session/CombatSessionManager.h"
+#include "combat/api/session/ICombatSessionManager.h"
 #include "combat/session/CombatUpdateQueue.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/api/RaidSignals.h"

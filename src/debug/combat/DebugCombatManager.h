@@ -12,7 +12,7 @@
 
 namespace Tavro {
 
-class CombatSessionManager;
+class ICombatSessionManager;
 class CombatUpdateQueue;
 class ICombatGameMasterTemplates;
 class SignalBus;
@@ -78,7 +78,7 @@ private:
                  const CardProto& card);
 
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
-    Ref<CombatSessionManager> m_combatSessionManager;
+    Ref<ICombatSessionManager> m_combatSessionManager;
     Ref<SignalBus> m_signalBus;
     Ref<CombatUpdateQueue> m_updateQueue;
     PlayerProto m_player;

@@ -5,7 +5,7 @@
 #include "combat/combatants/CombatantSpawnSlot.h"
 #include "combat/core/CombatCard.h"
 #include "combat/session/CombatSessionLog.h"
-#include "combat/session/CombatSessionManager.h"
+#include "combat/api/session/ICombatSessionManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "raid/api/matchmaking/ILobby.h"

@@ -20,7 +20,7 @@ class CharacterFactory;
 class CharacterModel;
 class CombatCharacterAnimationController;
 class CombatantSpawnSlot;
-class CombatSessionManager;
+class ICombatSessionManager;
 class ICombatantSpawnSlotsManager;
 class IMatchmakingManager;
 
@@ -90,7 +90,7 @@ private:
     uint32_t m_tickFrequency = 30;
     Ref<ICombatantSpawnSlotsManager> m_spawnSlotsManager;
     Ref<IMatchmakingManager> m_matchmakingManager;
-    Ref<CombatSessionManager> m_combatSessionManager;
+    Ref<ICombatSessionManager> m_combatSessionManager;
     Ref<CharacterFactory> m_characterFactory;
     Tarrow::PriorityQueue<Ref<CombatantSpawnSlot>> m_spawnSlotsQueue;
     OrderedMap<std::string, std::shared_ptr<BackgroundCharacterMetadata>> m_spawnedCharacterMetadata;

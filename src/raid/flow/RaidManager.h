@@ -15,7 +15,7 @@
 namespace Tavro {
 
 class CombatContext;
-class CombatSessionManager;
+class ICombatSessionManager;
 class ICombatGameMasterTemplates;
 class ICombatManager;
 class ILobby;
@@ -117,7 +117,7 @@ private:
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
     Ref<CombatContext> m_combatContext;
     Ref<ICombatManager> m_combatManager;
-    Ref<CombatSessionManager> m_sessionManager;
+    Ref<ICombatSessionManager> m_sessionManager;
     Ref<SignalBus> m_signalBus;
     Ref<IMatchmakingManager> m_matchmakingManager;
     MapRaidData m_mapRaidData;

@@ -4,7 +4,7 @@
 #include "combat/api/session/ICombatSession.h"
 #include "combat/combatants/CombatantsManager.h"
 #include "combat/session/CombatSessionLog.h"
-#include "combat/session/CombatSessionManager.h"
+#include "combat/api/session/ICombatSessionManager.h"
 #include "combat/views/RemotePlayerActionView.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -15,7 +15,7 @@ class Container;
 namespace Tavro {
 
 class CombatSessionLog;
-class CombatSessionManager;
+class ICombatSessionManager;
 class CombatantsManager;
 class RaidPlayerStatsView;
 class RemotePlayerActionViewBase;
@@ -57,7 +57,7 @@ private:
     Ref<RemotePlayerActionViewBase> m_remoteActionPrefab;
     Ref<UIViewFactory> m_viewFactory;
     Ref<Container> m_container;
-    Ref<CombatSessionManager> m_sessionManager;
+    Ref<ICombatSessionManager> m_sessionManager;
     Ref<CombatantsManager> m_combatantsManager;
     Engine::OrderedMap<std::string, Ref<RaidPlayerStatsView>> m_playerStatsViews;
     std::set<std::string> m_tempPlayersToRemove;

@@ -135,7 +135,7 @@ struct CombatStage {
         container.BindInstance<IPlayerManager>(Ref(&player));
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         container.Bind<TinkrelGameMasterTemplates>().WithInterfaces();
-        container.Bind<CombatSessionManager>();
+        container.Bind<CombatSessionManager>().WithInterfaces();
         container.Bind<CombatUpdateQueue>();
         container.BindInstance<ICombatManager>(Ref(&combatManager));
         container.Bind<CombatReactionAnimationHelper>();

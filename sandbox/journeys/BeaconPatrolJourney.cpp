@@ -1,4 +1,4 @@
-#include "combat/archives/CombatArchives.h"
+#include "assets/archives/CombatArchives.h"
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "combat/archives/CombatArchives.h"
+#include "assets/archives/CombatArchives.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "tests/assets/AssetTest.h"
 #include "widgets/cards/CombatCardComposableIconImageAssetArchive.h"

@@ -2,12 +2,12 @@
 #include "combat/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
-#include "combat/views/hud/PlayerStatsViewBase.h"
 #include "engine/ui/draw/Image.h"
 #include "tests/ui/StageTest.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/ProgressBarUIView.h"
 #include "widgets/help/HelpModal.h"
+#include "widgets/hud/PlayerStatsViewBase.h"
 
 namespace Tavro {
 namespace {

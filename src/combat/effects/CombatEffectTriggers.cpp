@@ -4,7 +4,7 @@
 #include "combat/api/combatants/CombatantLayer.h"
 #include "combat/api/combatants/ICombatant.h"
 #include "combat/core/CombatPlayer.h"
-#include "combat/effects/EffectFactory.h"
+#include "core/effects/EffectFactory.h"
 #include "di/Container.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"

@@ -9,7 +9,6 @@
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/service/CombatServiceResults.h"
 #include "combat/effects/popups/EffectPopupController_Map.h"
-#include "combat/precombat/PreCombatCharacterStatView.h"
 #include "combat/session/CombatContext.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/animation/Animator.h"
@@ -37,6 +36,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/kit/halvorn/Halvorn.h"
 #include "ui/views/Spinner.h"
+#include "widgets/precombat/PreCombatCharacterStatView.h"
 
 #include <fmt/format.h>
 

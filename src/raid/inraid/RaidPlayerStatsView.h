@@ -1,11 +1,11 @@
 #pragma once
 
 #include "assets/api/archives/IAssetArchive.h"
-#include "combat/views/hud/PlayerStatsViewBase.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Task.h"
 #include "protocol/emote/EmoteFwd.h"
 #include "raid/emotes/EmoteUIView.h"
+#include "widgets/hud/PlayerStatsViewBase.h"
 
 namespace Tavro {
 

@@ -2,9 +2,9 @@
 
 #include "combat/api/combatants/ICombatant.h"
 #include "combat/api/session/ICombatSession.h"
+#include "combat/api/session/ICombatSessionManager.h"
 #include "combat/combatants/CombatantsManager.h"
 #include "combat/session/CombatSessionLog.h"
-#include "combat/api/session/ICombatSessionManager.h"
 #include "combat/views/RemotePlayerActionView.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assets/archives/CombatArchives.h"
 #include "assets/views/AsyncImageViewBase.h"
-#include "combat/archives/CombatArchives.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "raid/api/records/MapRaidData.h"
 #include "ui/api/lists/StandardScrollViewContext.h"

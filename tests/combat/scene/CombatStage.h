@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assets/archives/CombatArchives.h"
 #include "combat/api/CombatSignals.h"
 #include "combat/api/CombatantSignals.h"
-#include "combat/archives/CombatArchives.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/Combatant.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
@@ -10,8 +10,6 @@
 #include "combat/combatants/CombatantTinkrel.h"
 #include "combat/combatants/CombatantsManager.h"
 #include "combat/core/CombatGameMasterTemplates.h"
-#include "combat/effects/EffectFactory.h"
-#include "combat/effects/PrefabFactory.h"
 #include "combat/playback/CombatActionManager.h"
 #include "combat/playback/actions/CombatActionList.h"
 #include "combat/scene/CombatTimelines.h"
@@ -20,6 +18,8 @@
 #include "combat/session/CombatUpdateQueue.h"
 #include "combat/views/hud/StatusEffectView.h"
 #include "companions/TinkrelGameMasterTemplates.h"
+#include "core/effects/EffectFactory.h"
+#include "core/effects/PrefabFactory.h"
 #include "di/Container.h"
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"

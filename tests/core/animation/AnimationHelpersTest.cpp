@@ -1,6 +1,6 @@
-#include "combat/effects/EffectFactory.h"
-#include "combat/effects/PrefabFactory.h"
 #include "core/animation/PlayableAnimationBase.h"
+#include "core/effects/EffectFactory.h"
+#include "core/effects/PrefabFactory.h"
 #include "core/scenes/SceneNodeActiveStateChanger.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/content/Content.h"

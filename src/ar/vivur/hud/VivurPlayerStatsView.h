@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/views/hud/PlayerStatsViewBase.h"
+#include "widgets/hud/PlayerStatsViewBase.h"
 
 namespace Tavro {
 

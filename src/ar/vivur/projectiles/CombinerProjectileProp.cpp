@@ -1,7 +1,7 @@
 #include "ar/vivur/projectiles/CombinerProjectileProp.h"
 
-#include "combat/effects/EffectController.h"
 #include "core/api/rpc/ServerTime.h"
+#include "core/effects/EffectController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "account/api/ftue/IFTUEModalManager.h"
 #include "account/api/ftue/PlayerTutorial.h"
+#include "assets/archives/CombatArchives.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "combat/archives/CombatArchives.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "combat/archives/CombatArchives.h"
+#include "assets/archives/CombatArchives.h"
 
 #include "foundation/tarrow/effects/Effect.h"
 

@@ -1,6 +1,6 @@
-#include "combat/effects/EffectFactory.h"
+#include "core/effects/EffectFactory.h"
 
-#include "combat/effects/PrefabFactory.h"
+#include "core/effects/PrefabFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/effects/Effect.h"
 

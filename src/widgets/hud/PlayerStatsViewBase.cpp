@@ -1,4 +1,4 @@
-#include "combat/views/hud/PlayerStatsViewBase.h"
+#include "widgets/hud/PlayerStatsViewBase.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "combat/effects/PrefabFactory.h"
+#include "core/effects/PrefabFactory.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "combat/precombat/PreCombatCharacterStatView.h"
+#include "widgets/precombat/PreCombatCharacterStatView.h"
 
 #include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"

@@ -1,6 +1,6 @@
-#include "combat/effects/EffectController.h"
+#include "core/effects/EffectController.h"
 
-#include "combat/effects/EffectFactory.h"
+#include "core/effects/EffectFactory.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

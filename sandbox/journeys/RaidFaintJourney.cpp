@@ -1,5 +1,4 @@
 #include "account/api/player/IPlayerManager.h"
-#include "combat/views/RemotePlayerActionView.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
@@ -8,6 +7,7 @@
 #include "raid/flow/RaidManager.h"
 #include "raid/inraid/RaidPlayerStatsView.h"
 #include "raid/inraid/RaidTeamView.h"
+#include "raid/inraid/RemotePlayerActionView.h"
 #include "raid/lobby/LobbyPlayerInfoCell.h"
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/results/RaidFaintViewController.h"

@@ -8,7 +8,7 @@
 #include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/moments/ARMomentDebugViewControllers.h"
 #include "combat/api/core/ICombatManager.h"
-#include "combat/session/CombatContext.h"
+#include "combat/api/session/IPreparableCombatContext.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/api/plugin/PluginSingleton.h"
 #include "core/api/scenes/ISceneManager.h"
@@ -18,12 +18,11 @@
 #include "core/localization/StringExtensions.h"
 #include "core/options/GameOptions.h"
 #include "core/permissions/PermissionsManager.h"
+#include "debug/api/bugreporter/IBugReporterManager.h"
 #include "debug/api/location/ISimulatedLocationProvider.h"
-#include "debug/bugreporter/BugReporterManager.h"
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "debug/entry/DebugEntryViewController.h"
 #include "debug/location/TeleportViewController.h"
-#include "debug/map/DebugMapSpawns.h"
 #include "di/Context.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
@@ -32,6 +31,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Slider.h"
+#include "map/api/debug/IDebugMapCharacterManager.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/common/Language.h"
 #include "signals/AudioSignals.h"
@@ -541,7 +541,7 @@ void SettingsViewController::ReportBug()
 {
     if (!m_bugReporter)
         return;
-    const Ref<BugReporterManager> reporter = m_bugReporter;
+    const Ref<IBugReporterManager> reporter = m_bugReporter;
     const Ref<UIViewController> parent = TavroParent();
     UIViewController::Dismiss(false, {reporter.Get(), [reporter] { reporter->TriggerBugReporter(); }});
     if (parent)
@@ -745,18 +745,18 @@ void SettingsViewController::SpawnDebugCharacter()
     m_characterSelectView->Show();
 }
 
-Ref<DebugMapCharacterManager> SettingsViewController::MapCharacterManager() const
+Ref<IDebugMapCharacterManager> SettingsViewController::MapCharacterManager() const
 {
     if (m_debugMapCharacterManager)
         return m_debugMapCharacterManager;
     // The window that presents this screen outlives the map's scene, whose container holds the spawner.
     const Ref<Container> scene = Contexts::Of(Scenes::Active());
-    return scene ? scene->TryResolve<DebugMapCharacterManager>() : nullptr;
+    return scene ? scene->TryResolve<IDebugMapCharacterManager>() : nullptr;
 }
 
 void SettingsViewController::ClearAllMapCharacters()
 {
-    if (const Ref<DebugMapCharacterManager> characters = MapCharacterManager())
+    if (const Ref<IDebugMapCharacterManager> characters = MapCharacterManager())
         characters->RemoveAllCharacters();
     Assets::UnloadUnused();
 }
@@ -765,7 +765,7 @@ void SettingsViewController::OnCharactersSelected(Protos::Common::Character play
 {
     switch (m_onCharacterSelectedAction) {
     case CharacterSelectAction::SpawnDebugMapCharacter:
-        if (const Ref<DebugMapCharacterManager> characters = MapCharacterManager())
+        if (const Ref<IDebugMapCharacterManager> characters = MapCharacterManager())
             characters->AddCharacter(npc);
         break;
     case CharacterSelectAction::StartDebugCombat:

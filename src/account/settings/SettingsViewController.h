@@ -18,10 +18,10 @@ class UITextView;
 namespace Tavro {
 
 class IAddressBookService;
-class BugReporterManager;
-class CombatContext;
+class IBugReporterManager;
+class IPreparableCombatContext;
 class DebugCharacterSelectView;
-class DebugMapCharacterManager;
+class IDebugMapCharacterManager;
 class ICombatManager;
 class ICombinerSessionManager;
 class GameOptions;
@@ -120,7 +120,7 @@ private:
     void CloseWithoutAnimation();
     void SetCombatAnimationDebug();
     void OnCharactersSelected(Protos::Common::Character player, Protos::Common::Character npc);
-    Ref<DebugMapCharacterManager> MapCharacterManager() const;
+    Ref<IDebugMapCharacterManager> MapCharacterManager() const;
     void SendTestNotification();
     void WriteDebugCaptions();
     void WriteAutoPingCaptions();
@@ -187,10 +187,10 @@ private:
     Ref<ITelemetryService> m_telemetryService;
     Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
     Ref<MapSettings> m_mapSettings;
-    Ref<BugReporterManager> m_bugReporter;
+    Ref<IBugReporterManager> m_bugReporter;
     Ref<ICombatManager> m_combatManager;
-    Ref<CombatContext> m_combatContext;
-    Ref<DebugMapCharacterManager> m_debugMapCharacterManager;
+    Ref<IPreparableCombatContext> m_combatContext;
+    Ref<IDebugMapCharacterManager> m_debugMapCharacterManager;
     Ref<ICombinerSessionManager> m_combinerSessionManager;
     Ref<IAddressBookService> m_addressBookService;
 };

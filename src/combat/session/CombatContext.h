@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/api/session/ICombatContext.h"
+#include "combat/api/session/IPreparableCombatContext.h"
 #include "engine/object/Ref.h"
 #include "map/tiles/kit/LatLng.h"
 
@@ -17,7 +17,7 @@ struct RaidEnemyData;
 
 /// Describes the fight that is about to start or is running. There is one, which each new fight overwrites: whoever
 /// starts a fight prepares it, and the combat manager keeps it for the fight.
-class CombatContext final : public ICombatContext {
+class CombatContext final : public IPreparableCombatContext {
 public:
     using LatLng = VeltrixLabs::Client::LatLng;
     using CombatTypeValue = Protos::CombatV2::CombatV2Proto_CombatType;
@@ -60,12 +60,10 @@ public:
                        std::shared_ptr<const IMapCharacterData> enemyCharacter, const MapPOIInfo& poi,
                        CombatTypeValue combatType, Protos::Tutorial::Tutorial tutorial, bool isRaidInSameRegion,
                        bool isRemoteCombat, int64_t beaconID);
-    /// A fight between two chosen robots; false unless both have combat templates.
     bool PrepareDebugCombat(Protos::Common::Character playerCharacter, Protos::Common::Character enemyCharacter,
-                            bool isRemoteCombat);
-    /// A floor of a raid, against that floor's enemy; false when the player's robot has no combat template.
+                            bool isRemoteCombat) override;
     bool PrepareRaidCombat(const MapRaidData& raid, Protos::Common::Character playerCharacter,
-                           const RaidEnemyData& enemy);
+                           const RaidEnemyData& enemy) override;
     void Clear();
 
 private:

@@ -384,7 +384,7 @@ void BugReporterSystemInstaller::Describe(TypeBuilder<BugReporterSystemInstaller
 
 void BugReporterSystemInstaller::InstallBindings(Container& container)
 {
-    container.BindInstance(m_bugReporterManager);
+    container.BindInstance(m_bugReporterManager).As<BugReporterManager, IBugReporterManager>();
     container.Bind<BugReporterInformationGatherer>().WithInterfaces().AsOwnClass().Eager();
     DeclareSignals<BugReporterDidTriggerSignal, BugReporterDidTakeScreenshotSignal,
                    BugReporterInterfaceDidDismissSignal, BugReporterDidSubmitSignal, BugReporterDidSendSignal>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "debug/api/bugreporter/BugReport.h"
+#include "debug/api/bugreporter/IBugReporterManager.h"
 #include "di/Installer.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
@@ -62,6 +63,7 @@ private:
 /// Files a tester's report in the issue tracker: keeps the last console messages, captures the screen when a session
 /// opens, and sends the issue and then its screenshot. The tracker's addresses and account are host settings.
 class BugReporterManager final : public Component,
+                                 public IBugReporterManager,
                                  public ISignalListener<BugReporterInterfaceDidDismissSignal>,
                                  public ISignalListener<BugReporterDidSubmitSignal> {
 public:
@@ -76,7 +78,7 @@ public:
 
     bool IsReporting() const { return m_isReporting; }
     /// Opens a session: the screen is captured at the end of this frame, and the form shows in the next.
-    void TriggerBugReporter();
+    void TriggerBugReporter() override;
     void StopReporting();
     void OnLogMessageReceived(std::string_view condition, std::string_view stackTrace, BugReporterLogType type);
 

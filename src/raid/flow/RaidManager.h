@@ -14,7 +14,7 @@
 
 namespace Tavro {
 
-class CombatContext;
+class IPreparableCombatContext;
 class ICombatSessionManager;
 class ICombatGameMasterTemplates;
 class ICombatManager;
@@ -115,7 +115,7 @@ private:
     bool m_isAwaitingRevive = false;
     Ref<IRaidService> m_raidService;
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
-    Ref<CombatContext> m_combatContext;
+    Ref<IPreparableCombatContext> m_combatContext;
     Ref<ICombatManager> m_combatManager;
     Ref<ICombatSessionManager> m_sessionManager;
     Ref<SignalBus> m_signalBus;

@@ -16,7 +16,7 @@ namespace Tavro {
 
 class CombatSessionLog;
 class ICombatSessionManager;
-class CombatantsManager;
+class ICombatantsManager;
 class RaidPlayerStatsView;
 class RemotePlayerActionViewBase;
 class UIViewFactory;
@@ -58,7 +58,7 @@ private:
     Ref<UIViewFactory> m_viewFactory;
     Ref<Container> m_container;
     Ref<ICombatSessionManager> m_sessionManager;
-    Ref<CombatantsManager> m_combatantsManager;
+    Ref<ICombatantsManager> m_combatantsManager;
     Engine::OrderedMap<std::string, Ref<RaidPlayerStatsView>> m_playerStatsViews;
     std::set<std::string> m_tempPlayersToRemove;
 };

@@ -1,9 +1,9 @@
 #include "map/regions/scene/MapRegionsInstaller.h"
 
-#include "debug/map/DebugMapSpawns.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "map/debug/DebugMapSpawns.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/cartridges/MapRegionCartridgesManager.h"
 #include "map/regions/details/MapRegionDetailsManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "map/api/debug/IDebugMapCharacterManager.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
@@ -25,7 +26,7 @@ class MapRegionGeodesManager;
 inline constexpr const char* DEBUG_MAP_REGION = "DebugRegion";
 
 /// Puts test enemies on the map, where the player stands, that never expire.
-class DebugMapCharacterManager final : public virtual Object {
+class DebugMapCharacterManager final : public IDebugMapCharacterManager {
 public:
     static void Describe(TypeBuilder<DebugMapCharacterManager>& type);
 
@@ -33,10 +34,8 @@ public:
     static Protos::Map::CharacterMapObjectProto MakeCharacter(Protos::Common::Character character,
                                                               VeltrixLabs::Client::LatLng position);
 
-    /// Nothing while the player's position is unknown.
-    void AddCharacter(Protos::Common::Character character);
-    /// Every enemy of the map's character spawner goes, the server's with the test ones.
-    void RemoveAllCharacters();
+    void AddCharacter(Protos::Common::Character character) override;
+    void RemoveAllCharacters() override;
 
 private:
     Ref<MapRegionCharacterManager> m_characterManager;

@@ -1,4 +1,4 @@
-#include "combat/views/RemotePlayerActionView.h"
+#include "raid/inraid/RemotePlayerActionView.h"
 
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "debug/map/DebugMapSpawns.h"
+#include "map/debug/DebugMapSpawns.h"
 
 #include "core/api/location/ILocationProvider.h"
 #include "engine/base/Guid.h"

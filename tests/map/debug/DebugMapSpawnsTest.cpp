@@ -1,4 +1,4 @@
-#include "debug/map/DebugMapSpawns.h"
+#include "map/debug/DebugMapSpawns.h"
 #include "protocol/map/MapObject.h"
 
 #include <gtest/gtest.h>

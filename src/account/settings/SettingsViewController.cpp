@@ -19,10 +19,10 @@
 #include "core/options/GameOptions.h"
 #include "core/permissions/PermissionsManager.h"
 #include "debug/api/bugreporter/IBugReporterManager.h"
+#include "debug/api/entry/IDebugEntryScreen.h"
 #include "debug/api/location/ISimulatedLocationProvider.h"
+#include "debug/api/location/ITeleportScreen.h"
 #include "debug/combat/DebugCharacterSelectView.h"
-#include "debug/entry/DebugEntryViewController.h"
-#include "debug/location/TeleportViewController.h"
 #include "di/Context.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
@@ -550,12 +550,12 @@ void SettingsViewController::ReportBug()
 
 void SettingsViewController::LaunchTeleporter()
 {
-    Window()->Present<TeleportViewController>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
+    Window()->Present<ITeleportScreen>(true, {}, {this, [this] { CloseWithoutAnimation(); }});
 }
 
 void SettingsViewController::ShowDeveloperTools()
 {
-    Window()->Present<DebugEntryViewController>();
+    Window()->Present<IDebugEntryScreen>();
 }
 
 void SettingsViewController::RecordDebugPreLoginEvent()

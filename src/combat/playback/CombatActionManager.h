@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/api/playback/ICombatActionManager.h"
 #include "combat/playback/actions/CombatSceneActions.h"
 #include "di/Lifecycle.h"
 #include "signals/ISignalListener.h"
@@ -25,7 +26,8 @@ struct CombatActionSettings {
 /// Plays the server's combat records back in the combat scene: each record becomes an ordered queue of actions that
 /// spawns the combatants, plays the cards and companions, and applies the record to the session as its hits land,
 /// the new combat state last.
-class CombatActionManager final : public ITickable,
+class CombatActionManager final : public ICombatActionManager,
+                                  public ITickable,
                                   public ISignalListener<CombatSessionDidStartSignal>,
                                   public ISignalListener<CombatDidSkipIntroSignal> {
 public:
@@ -40,7 +42,7 @@ public:
     void AddCombatActions(const std::shared_ptr<Protos::CombatV2::CombatV2Proto>& record);
     /// Whether the record starts the other side's turn.
     bool DidChangeTurns(const Protos::CombatV2::CombatV2Proto& record) const;
-    bool IsRunningAction() const;
+    bool IsRunningAction() const override;
     std::vector<Ref<IAction>> Actions() const;
     const CombatActionSettings& Settings() const { return m_settings; }
 

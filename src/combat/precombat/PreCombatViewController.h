@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/api/precombat/IPreCombatScreen.h"
 #include "engine/routine/Routine.h"
 #include "map/regions/details/RegionDetails.h"
 #include "signals/CharacterSignals.h"
@@ -48,6 +49,7 @@ struct StartCombatResult;
 /// The screen before a fight with a map enemy: the enemy's model, both sides' names and health, and the buddy's
 /// portrait, with ways to switch, repair or equip the buddy and to start the fight.
 class PreCombatViewController final : public UIViewController,
+                                      public IPreCombatScreen,
                                       public ISignalListener<CharacterLoadoutDidUpdateSignal>,
                                       public ISignalListener<BuddyCharacterDidUpdateSignal>,
                                       public ISignalListener<SceneDidFinishLoadingSignal>,
@@ -57,9 +59,8 @@ public:
 
     static void Describe(TypeBuilder<PreCombatViewController>& type);
 
-    /// Before the view loads. Region details, when the caller has them, place the fight.
     void Prepare(std::shared_ptr<IMapCharacterData> enemyData, bool isRemoteCombat,
-                 std::optional<RegionDetails> regionDetails, int64_t beaconID);
+                 std::optional<RegionDetails> regionDetails, int64_t beaconID) override;
 
     const Ref<UIButton>& StartCombatButton() const { return m_startCombatButton; }
     const Ref<UIButton>& EditLoadoutButton() const { return m_editLoadoutButton; }

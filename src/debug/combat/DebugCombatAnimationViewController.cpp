@@ -1,7 +1,7 @@
 #include "debug/combat/DebugCombatAnimationViewController.h"
 
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "combat/playback/CombatActionManager.h"
+#include "combat/api/playback/ICombatActionManager.h"
 #include "core/api/state/IGameStateManager.h"
 #include "core/localization/StringExtensions.h"
 #include "debug/combat/DebugCharacterSelectView.h"

@@ -15,7 +15,7 @@ class UITextView;
 
 namespace Tavro {
 
-class CombatActionManager;
+class ICombatActionManager;
 class DebugCharacterSelectView;
 class ICombatGameMasterTemplates;
 class IGameStateManager;
@@ -87,7 +87,7 @@ private:
 
     Ref<ICombatGameMasterTemplates> m_combatTemplates;
     Ref<IGameStateManager> m_gameStateManager;
-    Ref<CombatActionManager> m_combatActionManager;
+    Ref<ICombatActionManager> m_combatActionManager;
     Ref<DebugCombatManager> m_debugCombatManager;
 
     std::vector<DebugCombatCardViewModel> m_cardViewModels;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "debug/api/entry/IDebugEntryScreen.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
@@ -16,7 +17,7 @@ class SignalBus;
 
 /// The developers' way into tools that have no place in the game's own flow: one row each, authored in the
 /// screen's layout, each calling one of the operations below.
-class DebugEntryViewController final : public UIViewController {
+class DebugEntryViewController final : public UIViewController, public IDebugEntryScreen {
 public:
     static void Describe(TypeBuilder<DebugEntryViewController>& type);
 

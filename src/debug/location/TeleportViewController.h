@@ -1,5 +1,6 @@
 #pragma once
 
+#include "debug/api/location/ITeleportScreen.h"
 #include "engine/math/Color.h"
 #include "map/tiles/kit/LatLng.h"
 #include "ui/api/lists/StandardScrollViewContext.h"
@@ -49,7 +50,7 @@ public:
 
 /// The named places that a tester can jump to: the list snaps to the chosen one, and the teleport button moves the
 /// simulated position there.
-class TeleportViewController final : public UIViewController {
+class TeleportViewController final : public UIViewController, public ITeleportScreen {
 public:
     static void Describe(TypeBuilder<TeleportViewController>& type);
 

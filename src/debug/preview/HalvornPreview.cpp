@@ -1,7 +1,7 @@
 #include "debug/preview/HalvornPreview.h"
 
 #include "characters/api/screens/IBotScreens.h"
-#include "combat/precombat/PreCombatViewController.h"
+#include "combat/api/precombat/IPreCombatScreen.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/MockPlayerProgressionManager.h"
 #include "di/Container.h"
@@ -197,10 +197,10 @@ void HalvornPreviewViewController::Preview(PreviewType type, Character character
         break;
     }
     case PreviewType::PreCombat:
-        Open<PreCombatViewController>({this, [character](PreCombatViewController& screen) {
-                                           screen.Prepare(std::make_shared<MockMapCharacterData>(character), false,
-                                                          std::nullopt, 0);
-                                       }});
+        Open<IPreCombatScreen>({this, [character](IPreCombatScreen& screen) {
+                                    screen.Prepare(std::make_shared<MockMapCharacterData>(character), false,
+                                                   std::nullopt, 0);
+                                }});
         break;
     case PreviewType::BotLevelUp: {
         const PlayerProgressionData* track = m_playerTemplates->TryGetProgressionDataForCharacter(character);

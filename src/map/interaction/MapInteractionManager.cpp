@@ -4,7 +4,7 @@
 #include "ar/vivur/screens/PreVivurCombatViewController.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/screens/IBotScreens.h"
-#include "combat/precombat/PreCombatViewController.h"
+#include "combat/api/precombat/IPreCombatScreen.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/audio/AudioAssetManager.h"
 #include "core/localization/StringExtensions.h"
@@ -115,12 +115,12 @@ void MapInteractionManager::PresentPreCombat(const std::shared_ptr<IMapCharacter
 {
     if (!m_uiWindow)
         return;
-    m_uiWindow->PresentWith<PreCombatViewController>(
-        *m_container, true, {this, [this, enemy, selectEvent](PreCombatViewController& screen) {
-                                 if (m_audioAssetManager)
-                                     m_audioAssetManager->PlayOneTimeEvent(selectEvent);
-                                 screen.Prepare(enemy, false, std::nullopt, 0);
-                             }});
+    m_uiWindow->PresentWith<IPreCombatScreen>(*m_container, true,
+                                              {this, [this, enemy, selectEvent](IPreCombatScreen& screen) {
+                                                   if (m_audioAssetManager)
+                                                       m_audioAssetManager->PlayOneTimeEvent(selectEvent);
+                                                   screen.Prepare(enemy, false, std::nullopt, 0);
+                                               }});
 }
 
 void MapInteractionManager::OnSignalFired(const VivurDidSelectSignal& signal)

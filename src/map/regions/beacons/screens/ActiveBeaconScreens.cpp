@@ -4,7 +4,7 @@
 #include "account/api/ftue/PlayerTutorial.h"
 #include "assets/archives/CombatArchives.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "combat/precombat/PreCombatViewController.h"
+#include "combat/api/precombat/IPreCombatScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -365,10 +365,9 @@ void BeaconCharacterInfoCellView::OnStartCombat()
 {
     if (!m_characterData)
         return;
-    m_uiWindow->Present<PreCombatViewController>(true, {this, [this](PreCombatViewController& screen) {
-                                                            screen.Prepare(m_characterData, true, m_regionDetails,
-                                                                           m_beaconID);
-                                                        }});
+    m_uiWindow->Present<IPreCombatScreen>(true, {this, [this](IPreCombatScreen& screen) {
+                                                     screen.Prepare(m_characterData, true, m_regionDetails, m_beaconID);
+                                                 }});
 }
 
 // The detail screen.

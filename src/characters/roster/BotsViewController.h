@@ -3,6 +3,7 @@
 #include "characters/roster/BotsViewController_V2.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
+#include "ui/controls/UIButton.h"
 
 namespace Nerin {
 class UIView;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/api/screens/IBotScreens.h"
-#include "inventory/screens/HeaderViewController.h"
+#include "inventory/api/screens/ILoadoutHeader.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/screens/UIViewController.h"
 
@@ -50,7 +50,7 @@ protected:
     std::string m_menuDescripton;
     BotLoadoutSubMenu m_menuIndex = BotLoadoutSubMenu::Overview;
     Ref<BotLoadoutNavigationViewController> m_navigationViewController;
-    Ref<HeaderViewController> m_headerViewController;
+    Ref<ILoadoutHeader> m_headerViewController;
 };
 
 } // namespace Tavro

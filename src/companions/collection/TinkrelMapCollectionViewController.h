@@ -24,7 +24,7 @@ namespace Tavro {
 
 class AudioAssetManager;
 class CombatCardView;
-class CurrencyViewController;
+class ICurrencyHeader;
 class ICharacterLoadoutManager;
 class ICostTemplates;
 class IDynamicStringTemplateManager;
@@ -118,7 +118,7 @@ private:
     Ref<CombatCardView> m_tinkrelUpgradedCardView;
     Ref<SceneObject> m_tinkrelCollectedCapsuleCount;
     Ref<Nerin::UITextView> m_tinkrelCollectedCountText;
-    Ref<CurrencyViewController> m_currencyViewController;
+    Ref<ICurrencyHeader> m_currencyViewController;
     float m_ShardProgressFillTime = 1;
 
     Ref<IDynamicStringTemplateManager> m_dynamicStringTemplateManager;

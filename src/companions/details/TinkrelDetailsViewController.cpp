@@ -12,7 +12,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
 #include "inventory/api/costs/ICostTemplates.h"
-#include "inventory/screens/CurrencyViewController.h"
+#include "inventory/api/screens/ICurrencyHeader.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

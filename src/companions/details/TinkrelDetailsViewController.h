@@ -17,7 +17,7 @@ class UITextView;
 namespace Tavro {
 
 class CombatCardView;
-class CurrencyViewController;
+class ICurrencyHeader;
 class ICharacterLoadoutManager;
 class ICostTemplates;
 class IDynamicStringTemplateManager;
@@ -62,7 +62,7 @@ private:
     Ref<UIButton> m_upgradeButton;
     Ref<Nerin::UITextView> m_upgradeButtonText;
     Ref<UIButton> m_equipButton;
-    Ref<CurrencyViewController> m_currencyViewController;
+    Ref<ICurrencyHeader> m_currencyViewController;
     float m_ShardProgressFillTime = 1;
     Ref<ITinkrelGameMasterTemplates> m_tinkrelTemplates;
     Ref<ICharacterLoadoutManager> m_characterLoadoutManager;

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/screens/HeaderViewController.h"
+#include "inventory/api/screens/ILoadoutHeader.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

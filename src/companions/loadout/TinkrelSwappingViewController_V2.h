@@ -24,7 +24,7 @@ class UITextView;
 namespace Tavro {
 
 class CombatCardView;
-class HeaderViewController;
+class ILoadoutHeader;
 class ICharacterLoadoutCombatCardSlotGameMasterTemplates;
 class ICharacterLoadoutManager;
 class ICombatGameMasterTemplates;
@@ -124,7 +124,7 @@ private:
     void OnUnequipped(const UnequipTinkrelFromCombatCardSlotResult& result);
     const CharacterLoadoutCombatCardSlotViewModel* SelectedSlot() const;
 
-    Ref<HeaderViewController> m_headerViewController;
+    Ref<ILoadoutHeader> m_headerViewController;
     Ref<Nerin::UITextView> m_selectedName;
     Ref<Nerin::UITextView> m_selectedDescription;
     Ref<Transform> m_scrollViewContent;

@@ -3,6 +3,7 @@
 #include "assets/archives/IconArchives.h"
 #include "assets/views/AsyncImageViewBase.h"
 #include "inventory/api/InventorySignals.h"
+#include "inventory/api/screens/ICurrencyHeader.h"
 #include "inventory/api/screens/UpgradeResourceAmounts.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
@@ -32,6 +33,7 @@ public:
 /// Quorite. Either can be hidden, and flashes red when the player cannot afford something.
 class CurrencyViewController final
     : public UIViewController,
+      public ICurrencyHeader,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>,
       public ISignalListener<ShopBalancesDidUpdateSignal>,
       public ISignalListener<QuoriteRecordDidUpdateSignal> {
@@ -43,10 +45,10 @@ public:
     /// Both arguments are ignored: the header shows the player's amounts.
     void Prepare(int32_t /*subMenuIndex*/, Corvane::SharedProtos::Common::Character /*character*/) { Configure(); }
     bool DisplayQuorite() const { return m_displayQuorite; }
-    void SetDisplayQuorite(bool isShown);
+    void SetDisplayQuorite(bool isShown) override;
     bool DisplayCydraulic() const { return m_displayCydraulic; }
-    void SetDisplayCydraulic(bool isShown);
-    void InsufficientQuoriteColorSwapText();
+    void SetDisplayCydraulic(bool isShown) override;
+    void InsufficientQuoriteColorSwapText() override;
     void InsufficientCydraulicTokensColorSwapText();
 
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>&) override { Configure(); }

@@ -3,6 +3,7 @@
 #include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "inventory/api/InventorySignals.h"
+#include "inventory/api/screens/ILoadoutHeader.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "protocol/common/Character.h"
 #include "signals/ISignalListener.h"
@@ -32,21 +33,19 @@ class SignalBus;
 class UIButton;
 struct UpgradeResourceAmounts;
 
-/// The pages of a robot's loadout screens, in the order of their tabs.
-enum class BotLoadoutSubMenu : int32_t { Overview = 0, Ultimate = 1, Tinkrels = 2, Specials = 3 };
-
 /// The header bar of the robot and companion loadout screens: the upgrade points (as Cydraulic tokens) and pure
 /// Quorite, with a button for the robot's details on the overview page and, on the other pages, the loadout's preview
 /// with the section of the page picked out.
 class HeaderViewController final
     : public UIViewController,
+      public ILoadoutHeader,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>>,
       public ISignalListener<ShopBalancesDidUpdateSignal>,
       public ISignalListener<QuoriteRecordDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<HeaderViewController>& type);
 
-    void Prepare(BotLoadoutSubMenu index, Corvane::SharedProtos::Common::Character character);
+    void Prepare(BotLoadoutSubMenu index, Corvane::SharedProtos::Common::Character character) override;
 
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;
     void OnSignalFired(const ShopBalancesDidUpdateSignal& signal) override;

@@ -3,8 +3,11 @@
 #include "debug/combat/DebugCharacterSelectView.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "ui/screens/UIWindow.h"
@@ -31,6 +34,15 @@ size_t DebugCharactersOnTheMap()
         return 0;
     return size_t(
         std::ranges::count_if(infos, [&](const auto& info) { return bool(characters->TryGetCharacter(*info)); }));
+}
+
+/// The enemies' objects still in the scene whose model shows, going or not.
+size_t CharacterModelsShown()
+{
+    return size_t(std::ranges::count_if(Scenes::FindComponents<Tavro::MapCharacter>(), [](const auto& character) {
+        const auto& model = character->Model();
+        return model && std::ranges::any_of(model->Renderers(), [](const auto& r) { return r && r->IsEnabled(); });
+    }));
 }
 
 /// Scrolls the settings' rows until the row can be tapped, and taps it: the last rows lie below the screen's edge.
@@ -73,7 +85,9 @@ void Play(Journey& journey)
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
     FirstLaunch::WaitForTheMapsScreen(journey);
     journey.RunSeconds(1);
+    journey.Expect(CharacterModelsShown() == 0, "no enemy's model left standing on the map");
     journey.Screenshot("cleared");
+    journey.WaitFor("every enemy's object gone", [] { return Scenes::FindComponents<Tavro::MapCharacter>().empty(); });
 
     // The camera's field of view follows its slider at once, and the reset brings the default back.
     const auto options = Contexts::Root()->Resolve<Tavro::GameOptions>();

@@ -214,9 +214,12 @@ void MapCharacter::Despawn(bool shouldPlayAnimation)
     if (shouldPlayAnimation && m_cycleActive) {
         if (m_debrisAnimator)
             m_debrisAnimator->SetTrigger(AnimatorName(m_despawnTriggerAnimName));
-        if (m_isHidden)
+        if (m_isHidden) {
+            // The unknown look plays out alone: the model under it was never revealed, and would otherwise stand
+            // bare where the look was until the object goes.
             SetProxyModelActive(false);
-        else
+            HideCharacter();
+        } else
             PlayDespawnAnimation();
     }
     SetSelectableColliderActive(false);

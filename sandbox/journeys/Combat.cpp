@@ -5,6 +5,7 @@
 #include "combat/api/session/ICombatSession.h"
 #include "combat/core/CombatPlayer.h"
 #include "combat/precombat/PreCombatViewController.h"
+#include "combat/screens/CombatInfoViewController.h"
 #include "combat/screens/CombatResultsViewController.h"
 #include "combat/screens/CombatViewController.h"
 #include "combat/session/CombatSessionManager.h"
@@ -116,6 +117,12 @@ bool IsInFight()
     return bool(Screen());
 }
 
+bool AreTheNumbersSettled()
+{
+    const auto info = Scenes::FindComponent<Tavro::CombatInfoViewController>();
+    return !info || info->QueuedCount() == 0;
+}
+
 State ScreenState()
 {
     const auto screen = Screen();
@@ -169,6 +176,8 @@ void StartFight(Journey& journey, bool takesScreenshots)
     }
     journey.WaitFor("the player's first turn", [] { return IsHandReady(); });
     journey.RunSeconds(0.5);
+    // The first turn's energy flies to the panel as a toast; a picture before it lands shows the two disagreeing.
+    journey.WaitFor("the first turn's numbers to land", &AreTheNumbersSettled);
     // A player's first turn explains the ultimate, once.
     if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
         journey.WaitForText("Your ultimate");

@@ -33,6 +33,8 @@ void PlayToAFight(Journey& journey, bool takesScreenshots);
 /// Plays the player's turns until the fight ends, and gives the number of turns played.
 int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots);
 bool IsInFight();
+/// Every gain of the last turn has flown to its side's numbers, so that the panel agrees with the robot's label.
+bool AreTheNumbersSettled();
 /// What a won fight's rewards add to, counted before it starts.
 struct Tally {
     int32_t repairKits = 0;

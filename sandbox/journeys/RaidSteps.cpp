@@ -322,6 +322,7 @@ void WaitForTheFirstTurn(Journey& journey)
     journey.WaitFor("the first turn",
                     [] { return Combat::ScreenState() == Protos::CombatV2::CombatV2Proto_CombatState::PICK_MOVE; });
     journey.RunSeconds(0.5);
+    journey.WaitFor("the first turn's numbers to land", &Combat::AreTheNumbersSettled);
     if (Scenes::FindComponent<Tavro::MultipageAlertModalViewController>()) {
         journey.WaitForText("Your ultimate");
         journey.Tap("Got it");

@@ -1,6 +1,5 @@
 #include "sandbox/journeys/Tutorials.h"
 
-#include "combat/screens/CombatInfoViewController.h"
 #include "combat/session/CombatSessionManager.h"
 #include "core/api/state/IGameStateManager.h"
 #include "di/Container.h"
@@ -19,6 +18,7 @@
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "protocol/tutorial/Tutorial.h"
 #include "robots/selection/SelectableObject.h"
+#include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
@@ -62,13 +62,6 @@ bool IsSwipeOffered()
     return tutorial && !tutorial->IsHidden() && hand && hand->IsInteractable() && !Sight::TapPoint(TIP_CONFIRM);
 }
 
-/// Every gain of the last turn has flown to its side's numbers, so that the panel agrees with the robot's label.
-bool AreTheNumbersSettled()
-{
-    const auto info = Scenes::FindComponent<Tavro::CombatInfoViewController>();
-    return !info || info->QueuedCount() == 0;
-}
-
 /// The story names the swipe, a tip may explain it first, and the hand then takes only that one.
 void SwipeWhenAsked(Journey& journey, std::string_view line, float pixels, std::string_view picture = {})
 {
@@ -82,7 +75,7 @@ void SwipeWhenAsked(Journey& journey, std::string_view line, float pixels, std::
         journey.WaitFor("the swipe offered", &IsSwipeOffered);
     }
     journey.RunSeconds(0.5);
-    journey.WaitFor("the turn's numbers to land", &AreTheNumbersSettled);
+    journey.WaitFor("the turn's numbers to land", &Combat::AreTheNumbersSettled);
     if (!picture.empty())
         journey.Screenshot(picture);
     journey.Drag(HAND, {pixels, 0});
@@ -199,7 +192,7 @@ void PlayTheCombatTutorial(Journey& journey)
         const auto corviel = session ? session->GetNpcPlayer(0) : std::nullopt;
         return corviel && corviel->Character.Stats.Health < corviel->Character.Stats.MaxHealth;
     });
-    journey.WaitFor("the turn's numbers to land", &AreTheNumbersSettled);
+    journey.WaitFor("the turn's numbers to land", &Combat::AreTheNumbersSettled);
     journey.Screenshot("attack");
     SwipeWhenAsked(journey, "Swipe left to recharge", -SWIPE_PIXELS, "recharge");
     SwipeWhenAsked(journey, "block its next blow", SWIPE_PIXELS);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
 constexpr const char* SEND = "Send report";
+constexpr const char* ATTACH_AGAIN = "Attach the screenshot again";
 
 size_t FiledIssues(Journey& journey)
 {
@@ -73,10 +74,13 @@ void Play(Journey& journey)
     journey.WaitForText("CVB-1 was filed, but its screenshot was not attached");
     journey.RunSeconds(0.3);
     journey.Screenshot("picture-refused");
-    journey.Expect(FiledIssues(journey) == 1 && Sight::ShowsText(SEND), "one issue, and the form kept");
+    journey.Expect(FiledIssues(journey) == 1 && Sight::ShowsText("Map café stays dark"),
+                   "one issue, and the form kept");
+    // The button says that it only attaches the picture now, so that the player does not think to file again.
+    journey.Expect(Sight::ShowsText(ATTACH_AGAIN) && !Sight::ShowsText(SEND), "the button attaches the screenshot");
 
-    journey.Tap(SEND);
-    journey.WaitForNoText(SEND);
+    journey.Tap(ATTACH_AGAIN);
+    journey.WaitForNoText(ATTACH_AGAIN);
     journey.Screenshot("filed");
     journey.Expect(FiledIssues(journey) == 1, "no second issue for the picture");
     journey.WaitForNoText(SEND);

@@ -23,6 +23,8 @@ struct BugReporterInterfaceDidDismissSignal {};
 struct BugReporterDidSendSignal {
     BugReporterSendResult Result{};
     std::string Message;
+    /// The issue stands though the send failed: only its screenshot is still to go.
+    bool IssueFiled = false;
 };
 
 struct BugReporterDidTakeScreenshotSignal {

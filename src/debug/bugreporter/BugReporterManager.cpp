@@ -307,7 +307,7 @@ Routine BugReporterManager::SendReport(BugReporterInformationData data)
         if (error) {
             // The issue stands; a new try attaches the picture to it.
             Finish(BugReporterSendResult::Error,
-                   fmt::format("{} was filed, but its screenshot was not attached: {}", *key, *error));
+                   fmt::format("{} was filed, but its screenshot was not attached: {}", *key, *error), true);
             co_return;
         }
     }
@@ -315,10 +315,10 @@ Routine BugReporterManager::SendReport(BugReporterInformationData data)
     StopReporting();
 }
 
-void BugReporterManager::Finish(BugReporterSendResult result, std::string message)
+void BugReporterManager::Finish(BugReporterSendResult result, std::string message, bool issueFiled)
 {
     m_isSending = false;
-    m_signalBus->Fire(BugReporterDidSendSignal{result, std::move(message)});
+    m_signalBus->Fire(BugReporterDidSendSignal{result, std::move(message), issueFiled});
 }
 
 Task<std::optional<std::string>> BugReporterManager::UploadIssue(const BugReporterInformationData& data)

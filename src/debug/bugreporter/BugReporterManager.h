@@ -105,7 +105,7 @@ private:
     /// Gives the error, or none once the picture is attached.
     Task<std::optional<std::string>> UploadToJira(Bytes pngImage, std::string filename, std::string issueId);
     void ReleaseScreenshot();
-    void Finish(BugReporterSendResult result, std::string message);
+    void Finish(BugReporterSendResult result, std::string message, bool issueFiled = false);
 
     bool m_isReporting = false;
     Ref<SceneObject> m_debugTrigger;

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/RawImage.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/TextField.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -32,6 +33,9 @@ void BugReporterViewController::Describe(TypeBuilder<BugReporterViewController>&
         .Field<&Self::m_descriptionInputField>()
         .Field<&Self::m_screenshotToggle>()
         .Field<&Self::m_consoleToggle>()
+        .Field<&Self::m_sendButtonLabel>(Optional)
+        .Field<&Self::m_sendCaption>(Optional)
+        .Field<&Self::m_resendScreenshotCaption>(Optional)
         .Method<&Self::SendReport>()
         .Method<&Self::CancelReporting>()
         .Method<&Self::ToggleScreenshotPreview>();
@@ -117,6 +121,14 @@ void BugReporterViewController::OnSignalFired(const BugReporterDidSendSignal& si
         ShowUIToastSignal{.Message = signal.Message, .Type = succeeded ? UIToastType::Success : UIToastType::Error});
     if (succeeded)
         CancelReporting();
+    else if (signal.IssueFiled)
+        SetSendCaption(m_resendScreenshotCaption);
+}
+
+void BugReporterViewController::SetSendCaption(const std::string& caption)
+{
+    if (m_sendButtonLabel && !caption.empty())
+        m_sendButtonLabel->SetText(caption);
 }
 
 void BugReporterViewController::CancelReporting()
@@ -134,6 +146,7 @@ void BugReporterViewController::CancelReporting()
             view->FadeOut(FADE_SECONDS);
     m_isViewingScreenshot = false;
     m_isSendingReport = false;
+    SetSendCaption(m_sendCaption);
     m_signalBus->Fire<BugReporterInterfaceDidDismissSignal>();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {
+class Label;
 class RawImage;
 class TextField;
 } // namespace Engine
@@ -43,6 +44,7 @@ private:
 
     Routine ShowNextFrame();
     void ToggleViews(bool shows);
+    void SetSendCaption(const std::string& caption);
 
     Ref<SceneObject> m_rootView;
     Ref<RawImage> m_screenshotImage;
@@ -53,6 +55,11 @@ private:
     Ref<TextField> m_descriptionInputField;
     Ref<UIToggle> m_screenshotToggle;
     Ref<UIToggle> m_consoleToggle;
+    /// The send button's caption: `m_sendCaption` for a new report, `m_resendScreenshotCaption` once the issue is
+    /// filed and only its screenshot is still to go.
+    Ref<Label> m_sendButtonLabel;
+    std::string m_sendCaption;
+    std::string m_resendScreenshotCaption;
     bool m_isViewingScreenshot = false;
     bool m_isSendingReport = false;
 };

@@ -42,6 +42,7 @@ void Play(Journey& journey)
     journey.SetPatience(90);
     RaidSteps::WaitOutTheJoiningMinute(journey);
     RaidSteps::WaitForTheFirstTurn(journey);
+    RaidSteps::ExpectTheTeamInSight(journey, 2);
 
     // The player only recharges, so the robot faints on the first floor while Wren and Osk still stand.
     Combat::FightToTheEnd(journey, Combat::Style::Recharge, false);

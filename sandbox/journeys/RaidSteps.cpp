@@ -209,6 +209,16 @@ std::vector<std::string> TeamFaults()
         if (const float hidden = HiddenShare(robot, robots); hidden > MOST_HIDDEN)
             faults.push_back(fmt::format("{}'s robot {:.0f}% behind others", robot.name, hidden * 100));
     }
+    // The player and the enemy face each other and may stand close; a team-mate's robot touches neither of theirs, or
+    // the player reads it as part of the duel, its body over the enemy's legs.
+    const size_t duel = robots.size() - BackgroundCharacters()->SpawnedCharacters().size();
+    for (size_t mate = duel; mate < robots.size(); ++mate) {
+        for (size_t fighter = 0; fighter < duel; ++fighter) {
+            if (std::ranges::any_of(robots[mate].cells,
+                                    [&](const auto& cell) { return robots[fighter].cells.contains(cell); }))
+                faults.push_back(fmt::format("{}'s robot touching {}'s", robots[mate].name, robots[fighter].name));
+        }
+    }
     return faults;
 }
 

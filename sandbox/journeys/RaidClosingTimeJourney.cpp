@@ -1,9 +1,9 @@
 #include "core/rpc/VXTimeService.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "map/regions/raids/MapRegionRaidPOI.h"
 #include "protocol/core/Rpc.h"
 #include "raid/lobby/RaidLobbyViewController.h"
-#include "raid/map/MapRegionRaidPOI.h"
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 

@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/emote/EmoteRpc.h"
-#include "raid/emotes/EmoteUIView.h"
 #include "raid/flow/RaidManager.h"
 #include "raid/inraid/RaidPlayerStatsView.h"
 #include "raid/inraid/RaidTeamView.h"
@@ -16,6 +15,7 @@
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "ui/progress/ProgressBarUIView.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@
 #include "missions/narrative/INarrativeManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
-#include "store/ShopManager.h"
+#include "store/api/IShopManager.h"
 #include "widgets/items/ItemImageView.h"
 
 namespace Tavro {
@@ -40,7 +40,7 @@ void InventorySystemInstaller::InstallBindings(Container& container)
     container.Bind<VXInventoryService>()
         .WithInterfaces()
         .OnlyFor<Inventory, RPCRepository, ICharacterLoadoutManager, IPlayerManager, IFTUEState,
-                 ItemDetailsViewController, INarrativeManager, IMissionManager, ShopManager>()
+                 ItemDetailsViewController, INarrativeManager, IMissionManager, IShopManager>()
         .Eager();
     container.Bind<Inventory>(m_minAdHocRequestPeriodSeconds).WithInterfaces().Eager();
     container.BindInstance(m_inventorySettings).WithInterfaces().Eager().Queued();

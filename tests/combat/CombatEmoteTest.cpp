@@ -1,10 +1,10 @@
 #include "combat/views/CombatEmoteViewController.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
-#include "raid/emotes/EmoteListView.h"
-#include "raid/emotes/EmoteUIView.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "tests/combat/RecordingCombatManager.h"
 #include "tests/ui/StageTest.h"
+#include "widgets/emotes/EmoteListView.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 namespace Tavro {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "protocol/emote/Emote.h"
 #include "raid/api/emotes/EmoteLogEntry.h"
-#include "raid/emotes/EmoteUIView.h"
 #include "tests/support/ContainerTest.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 namespace Tavro {
 namespace {

@@ -32,7 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Slider.h"
 #include "map/api/debug/IDebugMapCharacterManager.h"
-#include "map/settings/MapSettings.h"
+#include "map/api/settings/IMapAutoPingSettings.h"
 #include "protocol/common/Language.h"
 #include "signals/AudioSignals.h"
 #include "signals/DebugSignals.h"

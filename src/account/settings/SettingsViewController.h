@@ -33,7 +33,7 @@ class IPlayerManager;
 class ISceneManager;
 class ITelemetryService;
 class LocalizationManager;
-class MapSettings;
+class IMapAutoPingSettings;
 class PermissionsManager;
 struct PlayerPreferences;
 class PreLoginTelemetryService;
@@ -186,7 +186,7 @@ private:
     Ref<IAuthenticationService> m_authenticationService;
     Ref<ITelemetryService> m_telemetryService;
     Ref<PreLoginTelemetryService> m_preLoginTelemetryService;
-    Ref<MapSettings> m_mapSettings;
+    Ref<IMapAutoPingSettings> m_mapSettings;
     Ref<IBugReporterManager> m_bugReporter;
     Ref<ICombatManager> m_combatManager;
     Ref<IPreparableCombatContext> m_combatContext;

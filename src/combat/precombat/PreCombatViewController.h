@@ -40,7 +40,7 @@ class IMapCharacterData;
 class IMapRegionPOIManager;
 class IPlayerProgressionManager;
 class MapPatrolCharacterObjectFactory;
-class MapRegionRaidManager;
+class IMapRegionRaidManager;
 class PreCombatCharacterStatView;
 class Spinner;
 class UIButton;
@@ -127,7 +127,7 @@ private:
     Ref<ICharacterModelSettings> m_characterModelSettings;
     Ref<IPlayerProgressionManager> m_progresssionManager;
     Ref<EffectPopupController_Map> m_effectPopupController;
-    Ref<MapRegionRaidManager> m_mapRegionRaidManager;
+    Ref<IMapRegionRaidManager> m_mapRegionRaidManager;
 
     std::shared_ptr<IMapCharacterData> m_enemyData;
     bool m_isDismissing = false;

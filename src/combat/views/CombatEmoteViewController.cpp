@@ -2,8 +2,8 @@
 
 #include "combat/api/core/ICombatManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/emotes/EmoteListView.h"
 #include "ui/kit/UIButton.h"
+#include "widgets/emotes/EmoteListView.h"
 
 namespace Tavro {
 

@@ -10,13 +10,13 @@
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "map/regions/geodes/RelicVisualsFactory.h"
+#include "map/regions/raids/MapRegionRaidManager.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/scene/MapParentObjects.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapManager.h"
 #include "map/speed/PlayerSpeedLimitManager.h"
 #include "map/tiles/pipeline/IMapViewManager.h"
-#include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 
@@ -38,7 +38,7 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
 
 void MapInstaller::InstallBindings(Container& container)
 {
-    container.BindInstance(m_mapSettings);
+    container.BindInstance(m_mapSettings).WithInterfaces();
     if (m_mapParentObjects)
         container.BindInstance(m_mapParentObjects); // for the map's tutorial
     container.BindInstance(m_mapTileParentTransform).WithId(std::string(MapInjectIds::MapTileParent));

@@ -5,6 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/Asset.h"
 #include "foundation/tarrow/easing/Ease.h"
+#include "map/api/settings/IMapAutoPingSettings.h"
 #include "map/tiles/kit/LatLng.h"
 
 namespace Tarrow {
@@ -14,7 +15,7 @@ class MemberAttributes;
 namespace Tavro {
 
 /// The map's authored tuning. Lengths are authored in metres, durations in seconds.
-class MapSettings final : public Asset {
+class MapSettings final : public Asset, public IMapAutoPingSettings {
 public:
     static void Describe(TypeBuilder<MapSettings>& type);
     static Tarrow::MemberAttributes Attributes();
@@ -45,8 +46,8 @@ public:
     Length EndPingRadius() const { return Length::FromMeters(m_endPingRadius); }
     Length EndAutoPingRadius() const { return Length::FromMeters(m_endAutoPingRadius); }
     const Tarrow::Ease& PingEase() const { return m_pingEase; }
-    float AutoPingInterval() const { return m_autoPingInterval; }
-    void SetAutoPingInterval(float seconds) { m_autoPingInterval = std::max(0.0f, seconds); }
+    float AutoPingInterval() const override { return m_autoPingInterval; }
+    void SetAutoPingInterval(float seconds) override { m_autoPingInterval = std::max(0.0f, seconds); }
     float AutoPingInitialDelay() const { return m_autoPingInitialDelay; }
     float VoronoiBorderExtrudeAmount() const { return m_voronoiBorderExtrudeAmount; }
     Length RaidPreviewActivationDistance() const { return Length::FromMeters(m_raidPreviewActivationDistance); }

@@ -1,6 +1,6 @@
 #include "missions/bounty/BountyBoardScreens.h"
 
-#include "raid/widgets/RaidDifficultyView.h"
+#include "widgets/raid/RaidDifficultyView.h"
 
 #include "account/api/ftue/PlayerTutorial.h"
 #include "account/api/player/IPlayerManager.h"

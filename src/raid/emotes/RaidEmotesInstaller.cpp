@@ -2,7 +2,7 @@
 
 #include "di/Pool.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/emotes/EmoteUIView.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 namespace Tavro {
 

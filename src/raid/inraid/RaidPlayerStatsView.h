@@ -4,7 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Task.h"
 #include "protocol/emote/EmoteFwd.h"
-#include "raid/emotes/EmoteUIView.h"
+#include "widgets/emotes/EmoteUIView.h"
 #include "widgets/hud/PlayerStatsViewBase.h"
 
 namespace Tavro {

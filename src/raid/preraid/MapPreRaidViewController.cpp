@@ -15,11 +15,9 @@
 #include "protocol/item/Item.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "raid/lobby/RaidLobbyViewController.h"
-#include "raid/map/RaidPOIInfoView.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/preraid/JoinPrivateLobbyViewController.h"
 #include "raid/widgets/RaidCharacterScrollView.h"
-#include "raid/widgets/RaidDifficultyView.h"
 #include "raid/widgets/RaidLevelScrollView.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
@@ -30,6 +28,8 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
 #include "widgets/items/ItemImageView.h"
+#include "widgets/raid/RaidDifficultyView.h"
+#include "widgets/raid/RaidPOIInfoView.h"
 
 namespace Tavro {
 

@@ -4,8 +4,8 @@
 #include "core/localization/StringExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "raid/widgets/RaidDifficultyView.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/raid/RaidDifficultyView.h"
 
 namespace Tavro {
 

@@ -6,11 +6,11 @@
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/cells/VoronoiTile.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
+#include "map/regions/raids/MapRegionRaidManager.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
 #include "protocol/map/MapObject.h"
 #include "raid/api/map/MapRaidSignals.h"
-#include "raid/map/MapRegionRaidManager.h"
 #include "signals/MapSignals.h"
 
 namespace Tavro {

@@ -5,9 +5,9 @@
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/poi/MapRegionPOI.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
+#include "map/regions/raids/MapRegionRaidManager.h"
+#include "map/regions/raids/MapRegionRaidPOI.h"
 #include "protocol/map/MapCommon.h"
-#include "raid/map/MapRegionRaidManager.h"
-#include "raid/map/MapRegionRaidPOI.h"
 
 namespace Tavro {
 

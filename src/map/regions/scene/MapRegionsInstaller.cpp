@@ -14,10 +14,10 @@
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/poi/MapRegionPOIPool.h"
 #include "map/regions/poi/POIEffectFactory.h"
+#include "map/regions/raids/MapRegionRaidPOI.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/threat/MapRegionThreatCombatVictoryFeedbackManager.h"
 #include "map/regions/threat/MapRegionThreatManager.h"
-#include "raid/map/MapRegionRaidPOI.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterFactory.h"
 

@@ -1,4 +1,4 @@
-#include "raid/widgets/RaidDifficultyView.h"
+#include "widgets/raid/RaidDifficultyView.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "raid/emotes/EmoteUIView.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,10 +1,10 @@
-#include "raid/emotes/EmoteListView.h"
+#include "widgets/emotes/EmoteListView.h"
 
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/emote/Emote.h"
 #include "raid/api/emotes/IEmoteAssetTemplates.h"
-#include "raid/emotes/EmoteUIView.h"
+#include "widgets/emotes/EmoteUIView.h"
 
 namespace Tavro {
 

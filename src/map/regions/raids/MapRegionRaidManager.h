@@ -3,6 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "map/api/regions/raids/IMapRegionRaidManager.h"
 #include "protocol/map/MapObjectFwd.h"
 #include "raid/api/records/MapRaidData.h"
 #include "signals/ISignalListener.h"
@@ -18,16 +19,16 @@ struct MapRegionWillUpdateSignal;
 
 /// Keeps the raid of each region as the region updates bring it, once its enemies' bundles are on the phone, and drops
 /// it when it closes. Each addition, update and removal is announced.
-class MapRegionRaidManager final : public virtual Object,
+class MapRegionRaidManager final : public IMapRegionRaidManager,
                                    public ITickable,
                                    public ISignalListener<MapRegionWillUpdateSignal> {
 public:
     static void Describe(TypeBuilder<MapRegionRaidManager>& type);
 
     /// True only when the region holds a raid whose bundles are there; the cached raid is written either way.
-    bool TryGetRaidOnRegion(const std::string& regionID, MapRaidData& raidData) const;
+    bool TryGetRaidOnRegion(const std::string& regionID, MapRaidData& raidData) const override;
     /// An active raid, with its bundles; a pending one does not count.
-    bool RegionContainsRaid(const std::string& regionID) const;
+    bool RegionContainsRaid(const std::string& regionID) const override;
     static MapRaidData GetRaidData(const Protos::Map::ClientMapObjectProto& mapObject);
 
     void OnSignalFired(const MapRegionWillUpdateSignal& signal) override;

@@ -1,4 +1,4 @@
-#include "raid/map/MapRegionRaidManager.h"
+#include "map/regions/raids/MapRegionRaidManager.h"
 
 #include "assets/availability/AssetAvailabilityUtility.h"
 #include "core/api/rpc/ServerTime.h"

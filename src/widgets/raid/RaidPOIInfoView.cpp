@@ -1,12 +1,12 @@
-#include "raid/map/RaidPOIInfoView.h"
+#include "widgets/raid/RaidPOIInfoView.h"
 
 #include "core/api/rpc/ServerTime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "raid/widgets/RaidDifficultyView.h"
 #include "ui/kit/UITextView.h"
 #include "widgets/items/ItemImageView.h"
+#include "widgets/raid/RaidDifficultyView.h"
 
 namespace Tavro {
 

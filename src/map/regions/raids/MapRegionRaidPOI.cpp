@@ -1,4 +1,4 @@
-#include "raid/map/MapRegionRaidPOI.h"
+#include "map/regions/raids/MapRegionRaidPOI.h"
 
 #include "core/api/rpc/ServerTime.h"
 #include "di/Container.h"
@@ -10,9 +10,9 @@
 #include "map/api/settings/IGlobalMapSettings.h"
 #include "map/api/space/IMapManager.h"
 #include "map/settings/MapSettings.h"
-#include "raid/map/RaidPOIInfoView.h"
 #include "robots/models/CharacterFactory.h"
 #include "robots/models/CharacterModel.h"
+#include "widgets/raid/RaidPOIInfoView.h"
 
 namespace Tavro {
 

@@ -18,6 +18,7 @@
 #include "protocol/map/MapObject.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/tutorial/TutorialRpc.h"
+#include "raid/RaidSystemInstaller.h"
 #include "raid/api/RaidSignals.h"
 #include "raid/api/records/MapRaidData.h"
 #include "raid/matchmaking/MatchmakingManager.h"
@@ -62,6 +63,7 @@ protected:
         GetContainer().Bind<CombatGameMasterTemplates>().WithInterfaces();
         CombatSystemInstaller installer;
         installer.InstallBindings(GetContainer());
+        RaidSystemInstaller().InstallBindings(GetContainer());
         GetContainer().Bind<VXMatchmakingService>().InterfacesOnly();
         GetContainer().Bind<MatchmakingManager>().WithInterfaces();
         Declare<NarrativeActionWasTakenSignal, PlayerDidTriggerTutorialModalSignal, LobbyDidUpdateSignal,

@@ -20,6 +20,7 @@
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
+#include "raid/RaidSystemInstaller.h"
 #include "raid/api/RaidSignals.h"
 #include "raid/emotes/EmoteAssetTemplates.h"
 #include "raid/emotes/RaidEmoteAssetArchive.h"
@@ -104,6 +105,7 @@ protected:
         container.Bind<RaidSettingsTemplate>().WithInterfaces();
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         CombatSystemInstaller().InstallBindings(container);
+        RaidSystemInstaller().InstallBindings(container);
         container.Bind<VXMatchmakingService>().InterfacesOnly();
         container.Bind<MatchmakingManager>().WithInterfaces();
         container.BindInstance(Content::Load<StatusEffectView>("combat/StatusIcon"));

@@ -13,6 +13,7 @@
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/player/ClientPlayer.h"
 #include "protocol/social/Notification.h"
+#include "raid/RaidSystemInstaller.h"
 #include "raid/api/RaidSignals.h"
 #include "raid/api/records/MapRaidData.h"
 #include "raid/flow/RaidManager.h"
@@ -40,6 +41,7 @@ inline void InstallRaidServices(Container& container)
     container.Bind<RaidSettingsTemplate>().WithInterfaces();
     container.Bind<CombatGameMasterTemplates>().WithInterfaces();
     CombatSystemInstaller().InstallBindings(container);
+    RaidSystemInstaller().InstallBindings(container);
     container.Bind<VXMatchmakingService>().InterfacesOnly();
     container.Bind<MatchmakingManager>().WithInterfaces().Eager();
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/api/IInventory.h"
-#include "map/followers/MapTinkrelFollower.h"
+#include "map/api/followers/IMapTinkrelFollower.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
 #include "signals/DebugSignals.h"
@@ -128,7 +128,7 @@ void BuddyBotManager::GiveTinkrelsTargets()
     for (const Ref<BuddyBotTinkrel>& tinkrel : m_buddyTinkrels)
         targets.emplace_back(&tinkrel->GetTransform());
     for (size_t i = 0; i < m_buddyTinkrels.size(); ++i) {
-        if (const Ref<MapTinkrelFollower> follower = m_buddyTinkrels[i]->GetComponent<MapTinkrelFollower>())
+        if (const Ref<IMapTinkrelFollower> follower = m_buddyTinkrels[i]->GetComponent<IMapTinkrelFollower>())
             follower->SetTargets(targets, int(i) + 1);
     }
 }

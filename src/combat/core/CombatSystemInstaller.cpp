@@ -13,8 +13,6 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/api/RaidSignals.h"
-#include "raid/flow/RaidManager.h"
-#include "raid/service/VXRaidService.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {
@@ -29,8 +27,6 @@ void CombatSystemInstaller::InstallBindings(Container& container)
     container.Bind<CombatSessionManager>().WithInterfaces();
     container.Bind<CombatManager>(m_combatUpdateTimeSeconds).WithInterfaces().Eager();
     container.Bind<CombatPosition>();
-    container.Bind<VXRaidService>().WithInterfaces().Eager();
-    container.Bind<RaidManager>().WithInterfaces().Eager();
     container.Bind<CombatUpdateQueue>();
     container.Bind<VXCombatService>().WithInterfaces().OnlyFor<CombatManager>().Eager();
     container.Bind<CombatContext>().WithInterfaces().Eager();

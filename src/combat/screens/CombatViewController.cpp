@@ -18,10 +18,8 @@
 #include "map/api/input/InputUtility.h"
 #include "missions/api/NarrativeSignals.h"
 #include "missions/api/narrative/NarrativeStoryCommand.h"
-#include "raid/flow/RaidManager.h"
-#include "raid/results/RaidFaintViewController.h"
-#include "raid/results/RaidLevelTransitionViewController.h"
-#include "raid/results/RaidResultsViewController.h"
+#include "raid/api/flow/IRaidManager.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
@@ -100,6 +98,7 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Inject(&Self::m_ftueManager)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_raidManager)
+        .Inject(&Self::m_raidScreens)
         .Inject(&Self::m_window)
         .Inject(&Self::m_combatUI, Optional)
         .AfterInject(&Self::OnInjected);
@@ -328,8 +327,7 @@ void CombatViewController::OnSignalFired(const CombatRaidDidCompleteFloorSignal&
 {
     if (m_raidManager->RemainingFloorCount() > 0 && signal.NextRaidStartTime) {
         const DateTime start = *signal.NextRaidStartTime;
-        m_window->Present<RaidLevelTransitionViewController>(
-            true, {this, [start](RaidLevelTransitionViewController& transition) { transition.Prepare(start); }});
+        m_raidScreens->PresentLevelTransition(*m_window, start);
         ConfigureRaidLevels();
     }
     SetAnimatorBool(m_isAwaitingReviveAnimParamName, false);
@@ -339,11 +337,9 @@ void CombatViewController::OnSignalFired(const CombatRaidDidCompleteFloorSignal&
 void CombatViewController::OnSignalFired(const CombatRaidPlayerDidFaintSignal& signal)
 {
     const bool canRevive = signal.IsAutoReviveAvailable && m_raidManager->RemainingFloorCount() > 0;
-    m_window->Present<RaidFaintViewController>(
-        true, {this, [this, canRevive](RaidFaintViewController& faint) {
-                   faint.Prepare(canRevive, {this, [this] { SetAnimatorBool(m_isAwaitingReviveAnimParamName, true); }},
-                                 {this, [this] { SetAnimatorBool(m_isSpectatingAnimParamName, true); }});
-               }});
+    m_raidScreens->PresentFaint(*m_window, canRevive,
+                                {this, [this] { SetAnimatorBool(m_isAwaitingReviveAnimParamName, true); }},
+                                {this, [this] { SetAnimatorBool(m_isSpectatingAnimParamName, true); }});
 }
 
 void CombatViewController::OnSignalFired(const CombatRaidSessionDidFinishSignal& signal)
@@ -358,11 +354,7 @@ void CombatViewController::OnSignalFired(const CombatRaidSessionDidFinishSignal&
     } else if (rewards && !rewards->Rewards.empty()) {
         const int32_t enemy = signal.CurrentEnemy;
         const std::optional<RaidMetadata> metadata = m_raidManager->RaidMetadata();
-        m_window->Present<RaidResultsViewController>(
-            true,
-            {this, [result, rewards, enemy, metadata](
-                       RaidResultsViewController& results) { results.Prepare(result, rewards, enemy, metadata); }},
-            {}, Nerin::ViewPriority::Important);
+        m_raidScreens->PresentResults(*m_window, result, rewards, enemy, metadata);
     } else {
         m_gameStateManager->SetState(GameState::Map);
     }

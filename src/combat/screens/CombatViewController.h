@@ -24,7 +24,8 @@ class IFTUEState;
 class IGameStateManager;
 class IPlayerManager;
 class RaidLevelScrollView;
-class RaidManager;
+class IRaidManager;
+class IRaidScreens;
 class SegmentedProgressBarUIView;
 class Spinner;
 class UIButton;
@@ -145,7 +146,8 @@ private:
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IFTUEState> m_ftueManager;
     Ref<IPlayerManager> m_playerManager;
-    Ref<RaidManager> m_raidManager;
+    Ref<IRaidManager> m_raidManager;
+    Ref<IRaidScreens> m_raidScreens;
     Ref<UIWindow> m_window;
     Ref<CombatUI> m_combatUI;
 

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "signals/SignalBus.h"
 
@@ -132,7 +132,7 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
     // scene binds: it is found as the rewards go. The map's scene outlasts a fight on the map; a raid's fights replace
     // that scene, so their rewards go alone, and the map reads its regions anew when it comes back. An absent centre
     // asks for the region at latitude 0, longitude 0.
-    if (const Ref<MapRegionDetailsManager> details = Scenes::FindComponent<MapRegionDetailsManager>()) {
+    if (const Ref<IMapRegionDetailsManager> details = Scenes::FindComponent<IMapRegionDetailsManager>()) {
         if (ActionRequestPtr regionRequest =
                 details->MakeGetRegionDetailsRequest(request.MapObjectId, request.MapObjectCenter.OrDefault()))
             batch.push_back(std::move(regionRequest));

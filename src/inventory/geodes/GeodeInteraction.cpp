@@ -8,7 +8,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "map/regions/geodes/MapRegionGeodesManager.h"
+#include "map/api/regions/geodes/IMapRegionGeodesManager.h"
+#include "map/regions/service/MapRegionServiceResults.h"
 #include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
 

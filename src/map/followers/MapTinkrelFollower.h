@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/api/followers/IMapTinkrelFollower.h"
 #include "map/avatar/MapFollowerBase.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
@@ -15,6 +16,7 @@ class MapTinkrelAnimationController;
 /// its distance from the buddy and the other companions, runs off to points of interest and calls the others there,
 /// turns to its neighbours when they stand close, and faces an enemy that the buddy threatens.
 class MapTinkrelFollower final : public MapFollowerBase<MapTinkrelState>,
+                                 public IMapTinkrelFollower,
                                  public ISignalListener<TinkrelWillAssembleSignal>,
                                  public ISignalListener<TinkrelWillMingleSignal>,
                                  public ISignalListener<DidBuddyBotThreatenSignal> {
@@ -28,7 +30,7 @@ public:
     static void Describe(TypeBuilder<MapTinkrelFollower>& type);
 
     /// [leader, follower 1, ..., follower n], and this follower's place among them (1 to n).
-    void SetTargets(std::vector<Ref<Transform>> targets, int index);
+    void SetTargets(std::vector<Ref<Transform>> targets, int index) override;
     void UpdateTargetInfo();
 
     void StartPushedAnimationDepression(float startSpeed);

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Task.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
+#include "raid/api/flow/IRaidManager.h"
 #include "raid/api/records/RaidMetadata.h"
 #include "raid/records/RaidPlayer.h"
 #include "signals/ISignalListener.h"
@@ -35,7 +36,7 @@ struct StartRaidResult;
 
 /// Runs one raid for the player, from the lobby's start to its rewards: starts it on the server, joins each floor's
 /// fight, learns how each ended, and tells the screens through the raid signals. It shows nothing itself.
-class RaidManager final : public virtual Object,
+class RaidManager final : public IRaidManager,
                           public ISignalListener<CombatDidReceiveRewardsSignal>,
                           public ISignalListener<CombatDidNotReceiveRewardsSignal>,
                           public ISignalListener<CombatDidFinishSignal>,
@@ -60,12 +61,12 @@ public:
     /// None for a name that is not in the raid.
     const IRaidPlayer* TryGetRaidPlayer(const std::string& name) const { return m_currentPlayers.TryGet(name); }
 
-    int32_t CurrentEnemyIndex() const { return m_currentEnemyIndex; }
-    const std::optional<Tavro::RaidMetadata>& RaidMetadata() const { return m_raidMetadata; }
+    int32_t CurrentEnemyIndex() const override { return m_currentEnemyIndex; }
+    const std::optional<Tavro::RaidMetadata>& RaidMetadata() const override { return m_raidMetadata; }
     /// None outside the raid's floors.
     const RaidEnemyData* CurrentEnemy() const;
     /// The floors after the current one; 0 on the last.
-    int32_t RemainingFloorCount() const;
+    int32_t RemainingFloorCount() const override;
     bool IsAwaitingRevive() const { return m_isAwaitingRevive; }
 
     void OnSignalFired(const CombatDidReceiveRewardsSignal& signal) override;

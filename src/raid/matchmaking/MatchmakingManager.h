@@ -6,6 +6,7 @@
 #include "protocol/common/CharacterFwd.h"
 #include "protocol/emote/EmoteFwd.h"
 #include "raid/api/matchmaking/IMatchmakingManager.h"
+#include "raid/api/matchmaking/IRaidLobbyInvites.h"
 #include "raid/api/matchmaking/MatchmakingResultsFwd.h"
 #include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 #include "signals/ISignalListener.h"
@@ -28,6 +29,7 @@ struct LobbyID;
 /// reply brings and announces it. It remembers the newest shared emote it has seen, so that the server sends only
 /// newer ones, and copies the members' health into their loadouts during a raid fight. It does not poll.
 class MatchmakingManager final : public IMatchmakingManager,
+                                 public IRaidLobbyInvites,
                                  public ISignalListener<CombatSessionPlayersDidUpdateSignal>,
                                  public ISignalListener<InboxDidUpdateSignal> {
 public:
@@ -45,11 +47,14 @@ public:
                           LobbyCallback<JoinLobbyResult> callback);
     /// The lobby of a friend's invitation.
     void JoinRemoteLobby(Character character, const RaidLobbyInviteInfo& invite,
-                         LobbyCallback<JoinLobbyResult> callback);
+                         LobbyCallback<JoinLobbyResult> callback) override;
     /// Forgets the invitation.
-    void DeclineRaidLobbyInvite(const RaidLobbyInviteInfo& invite);
+    void DeclineRaidLobbyInvite(const RaidLobbyInviteInfo& invite) override;
     /// The pending invitations, at most one for each inviting player.
-    const Engine::OrderedMap<std::string, RaidLobbyInviteInfo>& RaidLobbyInvites() const { return m_raidLobbyInvites; }
+    const Engine::OrderedMap<std::string, RaidLobbyInviteInfo>& RaidLobbyInvites() const override
+    {
+        return m_raidLobbyInvites;
+    }
     void CreatePrivateLobby(Character character, const MapObjectInfo& mapObject,
                             LobbyCallback<JoinLobbyResult> callback);
     void GetLobby(LobbyCallback<GetLobbyResult> callback);
@@ -63,7 +68,7 @@ public:
     /// An empty receiver sends it to the whole lobby.
     void SendLobbyEmote(Protos::Emote::EmoteType emote, const std::string& receiverCodename,
                         LobbyCallback<SendLobbyEmoteResult> callback);
-    void GetRaidPassAvailability(LobbyCallback<CheckDailyPassResult> callback);
+    void GetRaidPassAvailability(LobbyCallback<CheckDailyPassResult> callback) override;
     /// Takes the lobby, remembers its newest emote and announces it.
     void SetCurrentLobby(std::shared_ptr<ILobby> lobby);
 

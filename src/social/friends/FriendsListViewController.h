@@ -36,7 +36,7 @@ class IGiftingManager;
 class IInventory;
 class IPlayerManager;
 class ISocialService;
-class MatchmakingManager;
+class IRaidLobbyInvites;
 class UIViewFactory;
 struct GetFriendDetailsResult;
 struct GetFriendsGiftDataResult;
@@ -144,7 +144,7 @@ private:
     Ref<IPlayerManager> m_player;
     Ref<IInventory> m_inventory;
     Ref<UIViewFactory> m_viewFactory;
-    Ref<MatchmakingManager> m_matchmakingManager;
+    Ref<IRaidLobbyInvites> m_matchmakingManager;
 
     std::vector<std::shared_ptr<IFriend>> m_friends;
     Rows m_cellViews;

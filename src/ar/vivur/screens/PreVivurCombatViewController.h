@@ -14,7 +14,7 @@ class ICombinerSessionManager;
 class IMapPatrolCharacter;
 class IMapRegionPOIManager;
 class IVivurCombatCharacterTemplates;
-class MapVivurManager;
+class IMapVivurManager;
 class PermissionsManager;
 class PreCombatCharacterStatView;
 class UIButton;
@@ -41,7 +41,7 @@ private:
     Ref<Nerin::Halvorn> m_vivurHalvorn;
     int64_t m_vivurID = 0;
     Ref<IMapPatrolCharacter> m_vivurCharacter;
-    Ref<MapVivurManager> m_mapVivurManager;
+    Ref<IMapVivurManager> m_mapVivurManager;
     Ref<IMapRegionPOIManager> m_poiManager;
     Ref<IVivurCombatCharacterTemplates> m_vivurCharacterTemplates;
     Ref<CharacterFactory> m_characterFactory;

@@ -14,7 +14,7 @@
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"
-#include "raid/flow/RaidManager.h"
+#include "raid/api/flow/IRaidManager.h"
 #include "signals/SignalBus.h"
 
 #include <fmt/format.h>

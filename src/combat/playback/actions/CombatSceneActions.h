@@ -9,7 +9,7 @@
 
 namespace Tavro {
 
-class RaidManager;
+class IRaidManager;
 
 class CombatReactionAnimationHelper;
 class CombatUI;
@@ -198,7 +198,7 @@ private:
     bool m_skipIntro = false;
     Ref<ICombatantsManager> m_combatantsManager;
     Ref<ICombatManager> m_combatManager;
-    Ref<RaidManager> m_raidManager;
+    Ref<IRaidManager> m_raidManager;
     Ref<SignalBus> m_signalBus;
     Ref<CombatReactionAnimationHelper> m_reactionHelper;
 };

@@ -53,7 +53,7 @@ void MapCharactersInstaller::InstallBindings(Container& container)
     container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
     // The map's reactions to a tapped vivur look it up here.
     if (m_mapVivurManager)
-        container.BindInstance(m_mapVivurManager).AsOwnClass().Queued();
+        container.BindInstance(m_mapVivurManager).As<MapVivurManager, IMapVivurManager>().Queued();
     if (m_vivurLocations) {
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();

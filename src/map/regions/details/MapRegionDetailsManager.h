@@ -7,6 +7,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "map/api/regions/service/IMapRegionService.h"
 #include "map/regions/details/RegionDetails.h"
 #include "signals/ISignalListener.h"
@@ -26,14 +27,12 @@ struct MapRegionDidUpdateSignal;
 /// Keeps the details of recently seen regions for 30 seconds, sends at most one details request per region at a
 /// time for any number of waiting callers, announces every new set of details, and keeps each region's picture.
 class MapRegionDetailsManager final : public Component,
+                                      public IMapRegionDetailsManager,
                                       public IInitializable,
                                       public IDisposable,
                                       public IScheduledTickable,
                                       public ISignalListener<MapRegionDidUpdateSignal> {
 public:
-    using ResultCallback = IMapRegionService::DetailsCallback;
-    using TextureCallback = Callback<void(const Ref<Texture>&)>;
-
     static constexpr double m_cacheEvictionSeconds = 30.0;
 
     static void Describe(TypeBuilder<MapRegionDetailsManager>& type);
@@ -45,7 +44,7 @@ public:
     void OnSignalFired(const MapRegionDidUpdateSignal& signal) override;
 
     void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback);
-    void GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback);
+    void GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback) override;
     void GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,
                           ResultCallback resultCallback);
     /// A missing beacon is answered at once with ERROR_MAP_OBJECT_ID_INVALID and no region.
@@ -53,10 +52,11 @@ public:
     /// Built with this manager's handler and not sent; it bypasses the cache.
     IMapRegionService::ActionRequestPtr MakeGetRegionDetailsRequest(const std::string& regionID);
     IMapRegionService::ActionRequestPtr
-    MakeGetRegionDetailsRequest(const std::string& regionID, const Corvane::SharedProtos::Map::VertexProto& center);
+    MakeGetRegionDetailsRequest(const std::string& regionID,
+                                const Corvane::SharedProtos::Map::VertexProto& center) override;
 
     /// Starts the picture routine on this component.
-    void DownloadPOIImage(const std::string& regionID, const std::string& imageURL, TextureCallback callback);
+    void DownloadPOIImage(const std::string& regionID, const std::string& imageURL, TextureCallback callback) override;
     /// The picture routine: the kept picture, or a download that is then kept. A failed download never calls back.
     Routine GetRegionTexture(std::string regionID, std::string imageURL, TextureCallback callback);
 

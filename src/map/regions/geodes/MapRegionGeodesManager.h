@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/Task.h"
+#include "map/api/regions/geodes/IMapRegionGeodesManager.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
@@ -13,20 +14,6 @@ namespace Tavro {
 class IPostFtueCombatCharacterManager;
 class MapRegionGeode;
 class MapRegionGeodeFactory;
-
-/// The geodes of the map: what each known region holds, the two server calls that collect and open one, and
-/// whether the map's taps wait for a collection.
-class IMapRegionGeodesManager : public virtual Object {
-public:
-    virtual void CollectGeode(const MapGeodeData& geode, Callback<void(const CollectGeodeResult&)> callback) = 0;
-    virtual void OpenGeode(const MapGeodeData& geode, const Protos::Relic::RelicItemProto& relicItem,
-                           Callback<void(const OpenGeodeResult&)> callback, int attempt) = 0;
-    virtual void CollectAndOpenGeode(const MapGeodeData& geode, Callback<void(const OpenGeodeResult&)> callback) = 0;
-    /// While a cartridge or chest is being collected.
-    virtual bool IsMapInputPaused() const = 0;
-    virtual Ref<MapRegionGeode> TryGetSpawnedGeode(const MapGeodeData& geode) const = 0;
-    virtual bool ObjectIsWithinSpawnableRange(VeltrixLabs::Client::LatLng location) const = 0;
-};
 
 /// The spawner reads a geode's fields; it is valid by the server's clock.
 template <>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/api/regions/patrols/IMapPatrolCharacter.h"
 #include "map/regions/patrols/PathHandler.h"
 
 #include <memory>
@@ -10,21 +11,6 @@ namespace Tavro {
 class IMapCharacterData;
 class MapPatrolCharacterObject;
 class SignalBus;
-
-/// An enemy that walks the map along a path: a roaming patrol or a vivur.
-class IMapPatrolCharacter : public virtual Object {
-public:
-    virtual int PathLength() const = 0;
-    virtual const std::shared_ptr<IMapCharacterData>& MapCharacterData() const = 0;
-    virtual int64_t PatrolId() const = 0;
-    virtual const Ref<Tavro::MapPatrolCharacterObject>& MapPatrolCharacterObject() const = 0;
-    virtual bool PatrolHasExpired() const = 0;
-    virtual bool IsInteractable() const = 0;
-    /// Empty without a current stop.
-    virtual std::string CurrentRegionId() const = 0;
-    virtual void RemovePathNode(const MapEnemyPathInfo& info) = 0;
-    virtual void AddPathNode(const MapEnemyPathInfo& info) = 0;
-};
 
 /// What every walking enemy does each frame: its kind decides its state, then its model is placed, turned and
 /// animated along its path.

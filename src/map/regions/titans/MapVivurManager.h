@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "map/api/regions/titans/IMapVivurManager.h"
 #include "map/regions/patrols/MapPatrolManager.h"
 
 #include <unordered_set>
@@ -43,12 +44,14 @@ private:
 /// The vivurs of the map: one walking character for each vivur id that the regions' messages carry, with its model
 /// loaded each time its path becomes active.
 class MapVivurManager final : public MapPatrolManager<MapVivurCharacter, MapVivurCharacterDataFactory>,
+                              public IMapVivurManager,
                               public ISignalListener<VivurStateDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<MapVivurManager>& type) { type.NoMembers(); }
 
     using MapPatrolManager::OnSignalFired;
     void OnSignalFired(const VivurStateDidChangeSignal& signal) override;
+    Ref<IMapPatrolCharacter> TryGetPatrol(int64_t id) const override { return MapPatrolManager::TryGetPatrol(id); }
 
 protected:
     bool ProtoIsValid(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto) const override;

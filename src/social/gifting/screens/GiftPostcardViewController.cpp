@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "map/api/geocoding/GoogleMapsHelpers.h"
-#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "signals/SignalBus.h"
 #include "social/api/friends/IFriend.h"

@@ -22,7 +22,7 @@ class GameOptions;
 class IFriend;
 class IGiftBox;
 class IGiftingManager;
-class MapRegionDetailsManager;
+class IMapRegionDetailsManager;
 class ModalInfoContentGenerator;
 class RawImageView;
 class UIButton;
@@ -78,7 +78,7 @@ private:
     std::string m_sentByTextID = "ID_GIFT_POSTCARD_SENT_BY_LABEL";
     std::string m_openTextID = "ID_BUTTON_OPEN";
     std::string m_infoModalDismissButtonTextID = "ID_DISMISS_MISSION";
-    Ref<MapRegionDetailsManager> m_regionDetailsManager;
+    Ref<IMapRegionDetailsManager> m_regionDetailsManager;
     Ref<IGiftingManager> m_giftingManager;
     Ref<GameOptions> m_gameOptions;
     std::shared_ptr<IFriend> m_friend;

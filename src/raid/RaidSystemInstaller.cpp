@@ -1,0 +1,23 @@
+#include "raid/RaidSystemInstaller.h"
+
+#include "di/Container.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "raid/flow/RaidManager.h"
+#include "raid/results/RaidScreens.h"
+#include "raid/service/VXRaidService.h"
+
+namespace Tavro {
+
+void RaidSystemInstaller::Describe(TypeBuilder<RaidSystemInstaller>& type)
+{
+    type.NoMembers();
+}
+
+void RaidSystemInstaller::InstallBindings(Container& container)
+{
+    container.Bind<VXRaidService>().WithInterfaces().Eager();
+    container.Bind<RaidManager>().WithInterfaces().Eager();
+    container.Bind<RaidScreens>().InterfacesOnly();
+}
+
+} // namespace Tavro

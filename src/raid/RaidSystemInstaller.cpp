@@ -3,7 +3,6 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/flow/RaidManager.h"
-#include "raid/results/RaidScreens.h"
 #include "raid/service/VXRaidService.h"
 
 namespace Tavro {
@@ -17,7 +16,6 @@ void RaidSystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<VXRaidService>().WithInterfaces().Eager();
     container.Bind<RaidManager>().WithInterfaces().Eager();
-    container.Bind<RaidScreens>().InterfacesOnly();
 }
 
 } // namespace Tavro

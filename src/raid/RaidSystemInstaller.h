@@ -4,8 +4,8 @@
 
 namespace Tavro {
 
-/// Binds the raid's run, which leads the player from a lobby's start through each floor's fight to the rewards, its
-/// server client, and the screens that the combat screen opens over a raid's fight.
+/// Binds the raid's run, which leads the player from a lobby's start through each floor's fight to the rewards, and
+/// its server client.
 class RaidSystemInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<RaidSystemInstaller>& type);

@@ -118,7 +118,7 @@ const Row ROWS[] = {
 
     // The combat's installer.
     {ROOT, "CombatSessionManager"}, {ROOT, "CombatManager"}, {ROOT, "CombatPosition"}, {ROOT, "VXRaidService"},
-    {ROOT, "RaidManager"}, {ROOT, "IRaidScreens"}, {ROOT, "VXCombatService", {}, "CombatManager"}, {ROOT, "CombatContext"},
+    {ROOT, "RaidManager"}, {ROOT, "VXCombatService", {}, "CombatManager"}, {ROOT, "CombatContext"},
 
     // The vivur fight's installers.
     {ROOT, "VXCombinerCombatService", {}, "CombinerInteractionManager"}, {ROOT, "CombinerSessionManager"},

@@ -7,7 +7,6 @@
 #include "core/device/ClientDeviceManager.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/avatar/PlayerAvatarInfo.h"
 #include "signals/SignalBusInstaller.h"
 
 namespace Tavro {
@@ -24,7 +23,6 @@ void PlayerSystemInstaller::InstallBindings(Container& container)
         .OnlyFor<PlayerManager, PrivacyPolicyAndTOSManager, SafetyReminderManager>();
     container.Bind<PlayerManager>().WithInterfaces().Eager();
     container.Bind<ClientDeviceManager>().WithInterfaces().Eager();
-    container.Bind<PlayerAvatarInfo>().WithInterfaces(); // Written by the map's avatar and its region tracker.
     DeclareSignals<LoginDidSucceedSignal, LoginDidFailSignal, AccountDidCreateSignal, PlayerDidLevelUpSignal,
                    TutorialDidCompleteSignal, LogoutSignal, PlayerDataWasSetSignal, PlayerMapPatrolInfoDidUpdateSignal>(
         container);

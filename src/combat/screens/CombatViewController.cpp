@@ -98,7 +98,6 @@ void CombatViewController::Describe(TypeBuilder<CombatViewController>& type)
         .Inject(&Self::m_ftueManager)
         .Inject(&Self::m_playerManager)
         .Inject(&Self::m_raidManager)
-        .Inject(&Self::m_raidScreens)
         .Inject(&Self::m_window)
         .Inject(&Self::m_combatUI, Optional)
         .AfterInject(&Self::OnInjected);
@@ -327,7 +326,8 @@ void CombatViewController::OnSignalFired(const CombatRaidDidCompleteFloorSignal&
 {
     if (m_raidManager->RemainingFloorCount() > 0 && signal.NextRaidStartTime) {
         const DateTime start = *signal.NextRaidStartTime;
-        m_raidScreens->PresentLevelTransition(*m_window, start);
+        m_window->Present<IRaidLevelTransitionScreen>(
+            true, {this, [start](IRaidLevelTransitionScreen& transition) { transition.Prepare(start); }});
         ConfigureRaidLevels();
     }
     SetAnimatorBool(m_isAwaitingReviveAnimParamName, false);
@@ -337,9 +337,11 @@ void CombatViewController::OnSignalFired(const CombatRaidDidCompleteFloorSignal&
 void CombatViewController::OnSignalFired(const CombatRaidPlayerDidFaintSignal& signal)
 {
     const bool canRevive = signal.IsAutoReviveAvailable && m_raidManager->RemainingFloorCount() > 0;
-    m_raidScreens->PresentFaint(*m_window, canRevive,
-                                {this, [this] { SetAnimatorBool(m_isAwaitingReviveAnimParamName, true); }},
-                                {this, [this] { SetAnimatorBool(m_isSpectatingAnimParamName, true); }});
+    m_window->Present<IRaidFaintScreen>(
+        true, {this, [this, canRevive](IRaidFaintScreen& faint) {
+                   faint.Prepare(canRevive, {this, [this] { SetAnimatorBool(m_isAwaitingReviveAnimParamName, true); }},
+                                 {this, [this] { SetAnimatorBool(m_isSpectatingAnimParamName, true); }});
+               }});
 }
 
 void CombatViewController::OnSignalFired(const CombatRaidSessionDidFinishSignal& signal)
@@ -354,7 +356,11 @@ void CombatViewController::OnSignalFired(const CombatRaidSessionDidFinishSignal&
     } else if (rewards && !rewards->Rewards.empty()) {
         const int32_t enemy = signal.CurrentEnemy;
         const std::optional<RaidMetadata> metadata = m_raidManager->RaidMetadata();
-        m_raidScreens->PresentResults(*m_window, result, rewards, enemy, metadata);
+        m_window->Present<IRaidResultsScreen>(
+            true,
+            {this, [result, rewards, enemy,
+                    metadata](IRaidResultsScreen& results) { results.Prepare(result, rewards, enemy, metadata); }},
+            {}, Nerin::ViewPriority::Important);
     } else {
         m_gameStateManager->SetState(GameState::Map);
     }

@@ -25,7 +25,6 @@ class IGameStateManager;
 class IPlayerManager;
 class RaidLevelScrollView;
 class IRaidManager;
-class IRaidScreens;
 class SegmentedProgressBarUIView;
 class Spinner;
 class UIButton;
@@ -147,7 +146,6 @@ private:
     Ref<IFTUEState> m_ftueManager;
     Ref<IPlayerManager> m_playerManager;
     Ref<IRaidManager> m_raidManager;
-    Ref<IRaidScreens> m_raidScreens;
     Ref<UIWindow> m_window;
     Ref<CombatUI> m_combatUI;
 

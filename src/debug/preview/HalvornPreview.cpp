@@ -2,6 +2,7 @@
 
 #include "characters/api/screens/IBotScreens.h"
 #include "combat/api/precombat/IPreCombatScreen.h"
+#include "combat/core/CombatRewards.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/MockPlayerProgressionManager.h"
 #include "di/Container.h"
@@ -9,10 +10,10 @@
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/regions/details/RegionDetails.h"
 #include "raid/api/records/RaidMetadata.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "raid/lobby/RaidLobbyLoadoutViewController.h"
-#include "raid/preraid/MapPreRaidViewController.h"
-#include "raid/results/RaidResultsViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -192,8 +193,7 @@ void HalvornPreviewViewController::Preview(PreviewType type, Character character
         Protos::Map::RaidMapObjectProto raid;
         raid.RaidInfo = RaidWithOneEnemy(character);
         const MapRaidData raidData(raid, MapObjectInfo({}, {}), nullptr);
-        Open<MapPreRaidViewController>(
-            {this, [poi, raidData](MapPreRaidViewController& screen) { screen.Prepare(poi.get(), raidData); }});
+        Open<IPreRaidScreen>({this, [poi, raidData](IPreRaidScreen& screen) { screen.Prepare(poi.get(), raidData); }});
         break;
     }
     case PreviewType::PreCombat:
@@ -245,9 +245,8 @@ void HalvornPreviewViewController::ShowRaidResults(Character character, CombatRe
     CombatRewards rewards;
     rewards.Rewards.emplace_back(PREVIEW_XP,
                                  Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT);
-    Open<RaidResultsViewController>({this, [result, rewards, raid](RaidResultsViewController& screen) {
-                                         screen.Prepare(result, rewards, 0, raid);
-                                     }});
+    Open<IRaidResultsScreen>(
+        {this, [result, rewards, raid](IRaidResultsScreen& screen) { screen.Prepare(result, rewards, 0, raid); }});
 }
 
 void HalvornPreviewInstaller::InstallBindings(Container& container)

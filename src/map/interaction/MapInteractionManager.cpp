@@ -1,7 +1,7 @@
 #include "map/interaction/MapInteractionManager.h"
 
 #include "account/api/ftue/PlayerTutorial.h"
-#include "ar/vivur/screens/PreVivurCombatViewController.h"
+#include "ar/api/vivur/IPreVivurCombatScreen.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/screens/IBotScreens.h"
 #include "combat/api/precombat/IPreCombatScreen.h"
@@ -21,7 +21,7 @@
 #include "map/regions/titans/MapVivurManager.h"
 #include "missions/api/chat/IChatScreen.h"
 #include "missions/narrative/ContactThread.h"
-#include "raid/preraid/MapPreRaidViewController.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -82,11 +82,11 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
         if (!poi || !m_audioAssetManager)
             return;
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);
-        m_uiWindow->PresentWith<MapPreRaidViewController>(
-            *m_container, true, {this, [regionID, poi, raidData](MapPreRaidViewController& screen) {
-                                     screen.Prepare(regionID);
-                                     screen.Prepare(poi.Get(), raidData);
-                                 }});
+        m_uiWindow->PresentWith<IPreRaidScreen>(*m_container, true,
+                                                {this, [regionID, poi, raidData](IPreRaidScreen& screen) {
+                                                     screen.Prepare(regionID);
+                                                     screen.Prepare(poi.Get(), raidData);
+                                                 }});
         return;
     }
     if (m_audioAssetManager)
@@ -133,8 +133,8 @@ void MapInteractionManager::OnSignalFired(const VivurDidSelectSignal& signal)
         return;
     if (vivur->IsInteractable()) {
         const int64_t vivurID = signal.VivurId;
-        m_uiWindow->PresentWith<PreVivurCombatViewController>(
-            *m_container, true, {this, [vivurID](PreVivurCombatViewController& screen) { screen.Prepare(vivurID); }});
+        m_uiWindow->PresentWith<IPreVivurCombatScreen>(
+            *m_container, true, {this, [vivurID](IPreVivurCombatScreen& screen) { screen.Prepare(vivurID); }});
         return;
     }
     m_uiWindow->Present<AlertModalViewController>(

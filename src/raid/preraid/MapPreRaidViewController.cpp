@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
+#include "map/api/regions/details/IMapRegionDetailsScreen.h"
 #include "map/api/regions/poi/IMapRegionPOI.h"
-#include "map/regions/details/MapRegionDetailsViewController.h"
 #include "protocol/item/Item.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "raid/lobby/RaidLobbyViewController.h"
@@ -22,7 +22,7 @@
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "store/screens/OutOfRaidPassesViewController.h"
+#include "store/api/IStoreScreens.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
@@ -255,7 +255,7 @@ void MapPreRaidViewController::Join(RaidMatchmakingType type)
         return;
     }
     if (m_inventory->GetItemAmount(ItemType::ITEM_PASS) <= 0 && !m_dailyRaidPassAvailable) {
-        m_window->PresentFrom<OutOfRaidPassesViewController>(*this);
+        m_window->PresentFrom<IOutOfRaidPassesScreen>(*this);
         return;
     }
     m_window->PresentFrom<UseRaidPassViewController>(
@@ -342,8 +342,8 @@ void MapPreRaidViewController::OnJoined(RaidMatchmakingType type, const JoinLobb
 void MapPreRaidViewController::OnStandardPOITapped()
 {
     const std::string regionID = m_poiInfo.ID;
-    m_window->PresentFrom<MapRegionDetailsViewController>(
-        *this, true, {this, [regionID](MapRegionDetailsViewController& screen) { screen.Prepare(regionID); }});
+    m_window->PresentFrom<IMapRegionDetailsScreen>(
+        *this, true, {this, [regionID](IMapRegionDetailsScreen& screen) { screen.Prepare(regionID); }});
 }
 
 // The pass.

@@ -4,13 +4,14 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Task.h"
 #include "map/api/space/MapObjectInfo.h"
-#include "map/regions/details/MapRegionDetailsViewControllerBase.h"
 #include "raid/api/matchmaking/MatchmakingResultsFwd.h"
 #include "raid/api/records/MapRaidData.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "raid/matchmaking/MatchmakingResults.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "ui/kit/UIView.h"
+#include "widgets/regions/MapRegionDetailsViewControllerBase.h"
 
 #include <optional>
 
@@ -36,12 +37,13 @@ enum class RaidMatchmakingType : int32_t { JoinPublic = 1, CreatePrivate = 2, Jo
 /// A raid's region as the player taps its point of interest: the raid's difficulty, floors and enemies, its countdown
 /// and the daily pass, and the three ways into a lobby, after a pass check and, for a fainted robot, another robot.
 class MapPreRaidViewController final : public MapRegionDetailsViewControllerBase,
+                                       public IPreRaidScreen,
                                        public ISignalListener<MapPOIInteractabilityDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<MapPreRaidViewController>& type);
 
-    using MapRegionDetailsViewControllerBase::Prepare;
-    void Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData);
+    void Prepare(const std::string& regionID) override { MapRegionDetailsViewControllerBase::Prepare(regionID); }
+    void Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData) override;
 
     void OnStartPublicRaidTapped() { Join(RaidMatchmakingType::JoinPublic); }
     void OnCreatePrivateLobbyTapped() { Join(RaidMatchmakingType::CreatePrivate); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raid/api/RaidSignals.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 
@@ -12,12 +13,13 @@ class UIButton;
 /// The local robot has fainted in a raid: use the automatic revive or leave, or, without one, watch the team or
 /// collect the rewards. It closes by itself once the floor or the raid ends.
 class RaidFaintViewController final : public UIViewController,
+                                      public IRaidFaintScreen,
                                       public ISignalListener<CombatRaidDidCompleteFloorSignal>,
                                       public ISignalListener<CombatRaidSessionDidFinishSignal> {
 public:
     static void Describe(TypeBuilder<RaidFaintViewController>& type);
 
-    void Prepare(bool isAutoReviveAvailable, Callback<> onUseAutoReviveTapped, Callback<> onSpectateTapped);
+    void Prepare(bool isAutoReviveAvailable, Callback<> onUseAutoReviveTapped, Callback<> onSpectateTapped) override;
     void OnUseReviveTapped();
     void OnLeaveTapped();
     void OnSpectateTapped();

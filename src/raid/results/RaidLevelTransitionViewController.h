@@ -2,6 +2,7 @@
 
 #include "foundation/tarrow/easing/Ease.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "raid/results/RaidNextFloorViewControllerBase.h"
 
 namespace Tavro {
@@ -12,11 +13,12 @@ class TimerView;
 
 /// Between two floors of a raid: the won floor is stamped, the list moves on to the next enemy, and a countdown runs
 /// to the next fight, which starts here unless the player goes to the lobby first.
-class RaidLevelTransitionViewController final : public RaidNextFloorViewControllerBase {
+class RaidLevelTransitionViewController final : public RaidNextFloorViewControllerBase,
+                                                public IRaidLevelTransitionScreen {
 public:
     static void Describe(TypeBuilder<RaidLevelTransitionViewController>& type);
 
-    void Prepare(DateTime nextLevelStartTime);
+    void Prepare(DateTime nextLevelStartTime) override;
 
 protected:
     void ConfigureViews() override;

@@ -5,6 +5,7 @@
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/api/matchmaking/LobbyPlayer.h"
 #include "raid/api/records/RaidMetadata.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 
@@ -81,14 +82,14 @@ private:
 
 /// The end of a raid: won or lost, one card for each member, the player's XP and bonuses, and the button that
 /// collects the rewards and goes back to the map.
-class RaidResultsViewController final : public UIViewController {
+class RaidResultsViewController final : public UIViewController, public IRaidResultsScreen {
 public:
     using CombatResult = Protos::CombatV2::CombatV2Proto_CombatResult;
 
     static void Describe(TypeBuilder<RaidResultsViewController>& type);
 
     void Prepare(CombatResult result, std::optional<CombatRewards> rewards, int32_t currentEnemyIndex,
-                 std::optional<Tavro::RaidMetadata> raidMetadata);
+                 std::optional<Tavro::RaidMetadata> raidMetadata) override;
     void CollectRewards();
     void Dismiss() override;
     void BackDismiss() override;

@@ -29,7 +29,7 @@
 #include "social/friends/SearchFriendViewController.h"
 #include "social/gifting/GiftingResults.h"
 #include "social/gifting/screens/GiftPostcardViewController.h"
-#include "store/screens/OutOfRaidPassesViewController.h"
+#include "store/api/IStoreScreens.h"
 #include "ui/api/toasts/UIToastType.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -433,7 +433,7 @@ void FriendsListViewController::AcceptRaidInvite(const RaidLobbyInviteInfo& invi
 {
     const bool hasPass = m_inventory->GetItemAmount(Protos::Item::ItemType::ITEM_PASS) > 0 || m_dailyRaidPassAvailable;
     if (!hasPass) {
-        Present<OutOfRaidPassesViewController>(true);
+        Present<IOutOfRaidPassesScreen>(true);
         return;
     }
     const Character buddy = m_loadoutManager->BuddyCharacter().Character;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signals/ISignalListener.h"
+#include "store/api/IStoreScreens.h"
 #include "store/api/ShopSignals.h"
 #include "store/iap/IapTypes.h"
 #include "ui/screens/UIViewController.h"
@@ -18,6 +19,7 @@ class UIButton;
 
 /// Offers a raid pass for Rereviv to a player who has none, and the Rereviv packs to one who cannot afford it.
 class OutOfRaidPassesViewController final : public UIViewController,
+                                            public IOutOfRaidPassesScreen,
                                             public ISignalListener<ShopBalancesDidUpdateSignal>,
                                             public ISignalListener<ShopDidUpdateSignal> {
 public:

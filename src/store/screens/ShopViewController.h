@@ -2,6 +2,7 @@
 
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
+#include "store/api/IStoreScreens.h"
 #include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"
 
@@ -21,6 +22,7 @@ class UIViewAssetArchive;
 
 /// The shop, with two tabs: "Items", bought with Rereviv, and "Rereviv", bought with money in the phone's store.
 class ShopViewController final : public UIViewController,
+                                 public IShopScreen,
                                  public ISignalListener<ShopBalancesDidUpdateSignal>,
                                  public ISignalListener<ShopDidUpdateSignal> {
 public:

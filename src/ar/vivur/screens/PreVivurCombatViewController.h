@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ar/api/vivur/IPreVivurCombatScreen.h"
 #include "engine/routine/Task.h"
 #include "ui/screens/UIViewController.h"
 
@@ -21,10 +22,10 @@ class UIButton;
 
 /// Opens on the map for a vivur that may be fought: the vivur, the robot's stats, and the start of the fight's
 /// set-up, once the camera may be used.
-class PreVivurCombatViewController final : public UIViewController {
+class PreVivurCombatViewController final : public UIViewController, public IPreVivurCombatScreen {
 public:
     static void Describe(TypeBuilder<PreVivurCombatViewController>& type);
-    void Prepare(int64_t vivurID);
+    void Prepare(int64_t vivurID) override;
 
 protected:
     void ViewDidLoad() override;

@@ -43,7 +43,7 @@ public:
     void ScheduledTick() override;
     void OnSignalFired(const MapRegionDidUpdateSignal& signal) override;
 
-    void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback);
+    void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback) override;
     void GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback) override;
     void GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,
                           ResultCallback resultCallback);

@@ -2,9 +2,10 @@
 
 #include "engine/math/Color.h"
 #include "map/api/regions/RegionState.h"
-#include "map/regions/details/MapRegionDetailsViewControllerBase.h"
+#include "map/api/regions/details/IMapRegionDetailsScreen.h"
 #include "protocol/item/ItemFwd.h"
 #include "signals/ISignalListener.h"
+#include "widgets/regions/MapRegionDetailsViewControllerBase.h"
 
 #include <optional>
 #include <string>
@@ -43,12 +44,15 @@ struct SetCartridgeResult;
 /// The details of a point of interest's region: its title, description and picture, its class, the button that
 /// collects its rewards with the countdown to the next, and its cartridge slot.
 class MapRegionDetailsViewController final : public MapRegionDetailsViewControllerBase,
+                                             public IMapRegionDetailsScreen,
                                              public ISignalListener<MapRegionStateDidChangeSignal>,
                                              public ISignalListener<MapRegionRewardsAvailabilityDidChangeSignal>,
                                              public ISignalListener<MapPOIInteractabilityDidChangeSignal>,
                                              public ISignalListener<MapRegionBlockedStatusDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<MapRegionDetailsViewController>& type);
+
+    void Prepare(const std::string& regionID) override { MapRegionDetailsViewControllerBase::Prepare(regionID); }
 
     void OnSignalFired(const MapRegionStateDidChangeSignal& signal) override;
     void OnSignalFired(const MapRegionRewardsAvailabilityDidChangeSignal& signal) override;

@@ -8,28 +8,44 @@
 
 #include <cstdint>
 #include <optional>
-
-namespace Nerin {
-class UIWindow;
-} // namespace Nerin
+#include <string>
 
 namespace Tavro {
 
+class IMapRegionPOI;
 struct CombatRewards;
+struct MapRaidData;
 
-/// The raid's screens over a raid's fight, which the combat screen opens as the raid's signals come.
-class IRaidScreens : public virtual Object {
+// The raid's screens that other features present by these interfaces.
+
+/// A raid's region as the player taps its point of interest.
+class IPreRaidScreen : public virtual Object {
 public:
-    /// The wait for the next floor, which starts then by the server's clock.
-    virtual void PresentLevelTransition(Nerin::UIWindow& window, DateTime nextLevelStartTime) = 0;
-    /// The player's robot fainted; the callbacks answer the taps on the revive and on watching the others.
-    virtual void PresentFaint(Nerin::UIWindow& window, bool isAutoReviveAvailable, Callback<> onUseAutoReviveTapped,
-                              Callback<> onSpectateTapped) = 0;
-    /// The floor's rewards, above the other screens.
-    virtual void PresentResults(Nerin::UIWindow& window,
-                                Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult result,
-                                const std::optional<CombatRewards>& rewards, int32_t currentEnemyIndex,
-                                const std::optional<RaidMetadata>& raidMetadata) = 0;
+    /// The region's name, description and picture.
+    virtual void Prepare(const std::string& regionID) = 0;
+    /// The raid on it.
+    virtual void Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData) = 0;
+};
+
+/// The wait for a raid's next floor, over its fight.
+class IRaidLevelTransitionScreen : public virtual Object {
+public:
+    /// The next floor starts then, by the server's clock.
+    virtual void Prepare(DateTime nextLevelStartTime) = 0;
+};
+
+/// The player's robot fainted in a raid's fight; the callbacks answer the taps on the revive and on watching the team.
+class IRaidFaintScreen : public virtual Object {
+public:
+    virtual void Prepare(bool isAutoReviveAvailable, Callback<> onUseAutoReviveTapped, Callback<> onSpectateTapped) = 0;
+};
+
+/// The end of a raid's floor, with the player's rewards.
+class IRaidResultsScreen : public virtual Object {
+public:
+    virtual void Prepare(Corvane::SharedProtos::CombatV2::CombatV2Proto_CombatResult result,
+                         std::optional<CombatRewards> rewards, int32_t currentEnemyIndex,
+                         std::optional<RaidMetadata> raidMetadata) = 0;
 };
 
 } // namespace Tavro

@@ -21,6 +21,7 @@ public:
     using ResultCallback = IMapRegionService::DetailsCallback;
     using TextureCallback = Callback<void(const Ref<Engine::Texture>&)>;
 
+    virtual void GetRegionDetails(const std::string& regionID, ResultCallback resultCallback) = 0;
     /// The details of the region that a gift was sent from.
     virtual void GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback) = 0;
     /// Built with this manager's handler and not sent; it bypasses the cache.

@@ -8,7 +8,7 @@
 #include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "map/regions/beacons/BeaconsManager.h"
 #include "protocol/item/Item.h"
-#include "store/screens/ShopViewController.h"
+#include "store/api/IStoreScreens.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
@@ -78,7 +78,7 @@ void BeaconPatrolStartViewController::OnStartTapped()
 
 void BeaconPatrolStartViewController::OnGetMoreTapped()
 {
-    m_window->Present<ShopViewController>(true);
+    m_window->Present<IShopScreen>(true);
     m_dismissCallback = {};
     Dismiss();
 }

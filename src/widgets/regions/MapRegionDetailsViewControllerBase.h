@@ -17,7 +17,7 @@ class UITextView;
 
 namespace Tavro {
 
-class MapRegionDetailsManager;
+class IMapRegionDetailsManager;
 class RawImageView;
 class IRewardsSequencer;
 struct GetRegionDetailsResult;
@@ -48,7 +48,7 @@ protected:
     virtual void SetRegionDescription(const std::string& description);
     virtual void SetRegionImage(const Ref<Engine::Texture>& texture);
 
-    Ref<MapRegionDetailsManager> m_regionDetailsManager;
+    Ref<IMapRegionDetailsManager> m_regionDetailsManager;
     Ref<IRewardsSequencer> m_rewardsSequencer;
     Ref<Engine::Texture> m_downloadedPOIImageTexture;
     std::vector<Ref<Nerin::UITextView>> m_nameTexts;

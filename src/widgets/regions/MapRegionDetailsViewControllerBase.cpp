@@ -1,11 +1,11 @@
-#include "map/regions/details/MapRegionDetailsViewControllerBase.h"
+#include "widgets/regions/MapRegionDetailsViewControllerBase.h"
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/api/rewards/IRewardsSequencer.h"
-#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

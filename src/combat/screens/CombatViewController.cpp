@@ -19,6 +19,7 @@
 #include "missions/api/NarrativeSignals.h"
 #include "missions/api/narrative/NarrativeStoryCommand.h"
 #include "raid/api/flow/IRaidManager.h"
+#include "raid/api/records/RaidMetadata.h"
 #include "raid/api/screens/IRaidScreens.h"
 #include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/SignalBus.h"

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/object/Object.h"
-#include "raid/api/records/RaidMetadata.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace Tavro {
+
+class RaidMetadata;
 
 /// The raid that the player runs, floor by floor, as the fight's screens and actions read it.
 class IRaidManager : public virtual Object {

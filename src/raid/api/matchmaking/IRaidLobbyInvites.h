@@ -5,11 +5,12 @@
 #include "engine/object/Object.h"
 #include "protocol/common/CharacterFwd.h"
 #include "raid/api/matchmaking/MatchmakingResultsFwd.h"
-#include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 
 #include <string>
 
 namespace Tavro {
+
+struct RaidLobbyInviteInfo;
 
 /// Friends' invitations into their raid lobbies, and the daily pass that a raid needs.
 class IRaidLobbyInvites : public virtual Object {

@@ -4,13 +4,14 @@
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
-#include "raid/api/records/RaidMetadata.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace Tavro {
+
+class RaidMetadata;
 
 class IMapRegionPOI;
 struct CombatRewards;

@@ -58,30 +58,35 @@ function(corvane_layer name)
     target_link_libraries(${target} PUBLIC ${arg_ABOVE} PRIVATE ${arg_USES})
 endfunction()
 
-# corvane_face(<folder> [FACES <folder>...])
+# corvane_face(<folder> [FACES <folder>...] [BODIES <body>...])
 #
-# A game folder's face, the layer of its <folder>/api/ sources, over the layers below the game (the list below_game)
-# and the faces of the folders named. Adds itself to the list faces, which the bodies stand on.
+# A game folder's face, the layer of its <folder>/api/ sources, over the layers below the game (the list below_game),
+# the faces of the folders named and the bodies of the tiers below it named (a feature's records may localize through
+# the base). Adds itself to the list faces, which the bodies stand on.
 macro(corvane_face folder)
-    cmake_parse_arguments(face "" "" "FACES" ${ARGN})
+    cmake_parse_arguments(face "" "" "FACES;BODIES" ${ARGN})
     list(TRANSFORM face_FACES APPEND _api)
     corvane_sources(${folder}_api_sources ${folder}/api)
-    corvane_layer(${folder}_api SOURCES ${${folder}_api_sources} ABOVE ${below_game} ${face_FACES}
+    corvane_layer(${folder}_api SOURCES ${${folder}_api_sources} ABOVE ${below_game} ${face_FACES} ${face_BODIES}
         USES nlohmann_json::nlohmann_json S2::s2)
     list(APPEND faces ${folder}_api)
 endmacro()
 
-# corvane_body(<name> [FOLDERS <folder>...] [ABOVE <body>...])
+# corvane_body(<name> [FOLDERS <folder>...] [FACES <face>...] [ABOVE <body>...])
 #
-# A body of the game: the sources of its folders (by default the folder of its name) without their faces, over every
-# face, the layers below the game (the list below_game) and the bodies named.
+# A body of the game: the sources of its folders (by default the folder of its name) without their faces, over the
+# faces named (by default every face in the list faces), the layers below the game (the list below_game) and the
+# bodies named.
 macro(corvane_body name)
-    cmake_parse_arguments(body "" "" "FOLDERS;ABOVE" ${ARGN})
+    cmake_parse_arguments(body "" "" "FOLDERS;FACES;ABOVE" ${ARGN})
     if(NOT body_FOLDERS)
         set(body_FOLDERS ${name})
     endif()
+    if(NOT body_FACES)
+        set(body_FACES ${faces})
+    endif()
     corvane_sources(${name}_body_sources ${body_FOLDERS} EXCLUDE "${not_a_body}")
-    corvane_layer(${name} SOURCES ${${name}_body_sources} ABOVE ${below_game} ${faces} ${body_ABOVE}
+    corvane_layer(${name} SOURCES ${${name}_body_sources} ABOVE ${below_game} ${body_FACES} ${body_ABOVE}
         USES nlohmann_json::nlohmann_json OpenSSL::Crypto pugixml::pugixml S2::s2 ZXing::ZXing)
 endmacro()
 

@@ -57,8 +57,8 @@ BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+fin
 
 # The game's folders stand in tiers, lowest first: the base, the robots and the shared widgets, the features, and the
 # flows, which drive the features' screens. Each folder's face, <folder>/api/, holds its interfaces, records and
-# signals: any file of the game may include a face, and a face includes only faces and the layers below the game. A
-# body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below its own:
+# signals: any file of the game may include a face, and a face includes only faces, the layers below the game and, for
+# a feature's face, the base, through which its records localize. A body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below its own:
 # never another feature's body, and nothing of a tier above its own.
 BASE = ("core/", "assets/", "telemetry/", "ui/")
 TIERS = {folder: 0 for folder in BASE} | {"robots/": 1, "widgets/": 2, "flows/": 4}
@@ -113,7 +113,9 @@ def tier_fault(path, included, headers):
     if is_face(included):
         return None
     if is_face(path):
-        return "a face includes only faces and the layers below the game"
+        if tier_of(path) == FEATURE_TIER and tier_of(included) == 0:
+            return None
+        return "a face includes only faces, the layers below the game and, for a feature's face, the base"
     source, target = folder_of(path), folder_of(included)
     if target == source:
         return None

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/api/effects/EffectAnimationEvent.h"
 #include "combat/api/playback/CombatAnimationID.h"
 #include "core/animation/AnimationControllerBase.h"
+#include "core/api/effects/EffectAnimationEvent.h"
 
 namespace Engine {
 class TimelinePlayer;

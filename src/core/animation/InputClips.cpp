@@ -1,8 +1,8 @@
 #include "core/animation/InputClips.h"
 
+#include "core/api/input/InputUtility.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/api/input/InputUtility.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "core/animation/PlayEffectStateMachineBehavior.h"
 
-#include "combat/api/effects/IEffectPlayer.h"
 #include "core/animation/AnimationEffectController.h"
+#include "core/api/effects/IEffectPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/api/effects/EffectAnimationEvent.h"
+#include "core/api/effects/EffectAnimationEvent.h"
 #include "engine/animation/StateBehaviour.h"
 
 namespace Tavro {

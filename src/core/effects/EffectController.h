@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/api/effects/IEffectPlayer.h"
-#include "combat/api/effects/SpawnLocation.h"
+#include "core/api/effects/IEffectPlayer.h"
+#include "core/api/effects/SpawnLocation.h"
 
 #include <map>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/api/effects/SpawnLocation.h"
+#include "core/api/effects/SpawnLocation.h"
 
 namespace Tarrow {
 class Effect;

@@ -1,12 +1,12 @@
 #include "map/camera/CameraInputHandlers.h"
 
+#include "core/api/input/InputUtility.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
-#include "map/api/input/InputUtility.h"
 #include "map/api/space/MapInjectID.h"
 #include "map/api/space/MapUtility.h"
 #include "map/camera/MapCameraInputHandler.h"

@@ -1,11 +1,11 @@
 #include "map/selection/SelectableObjectInputHandler.h"
 
+#include "core/api/input/InputUtility.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "map/api/input/InputUtility.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "ui/api/util/UIUtility.h"
 

@@ -1,4 +1,4 @@
-#include "combat/api/effects/SpawnLocation.h"
+#include "core/api/effects/SpawnLocation.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "map/api/input/InputUtility.h"
+#include "core/api/input/InputUtility.h"
 
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"

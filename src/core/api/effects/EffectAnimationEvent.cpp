@@ -1,4 +1,4 @@
-#include "combat/api/effects/EffectAnimationEvent.h"
+#include "core/api/effects/EffectAnimationEvent.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/effects/Effect.h"

@@ -18,10 +18,12 @@
 #include "sandbox/server/features/Inventory.h"
 #include "social/api/guilds/IGuildsManager.h"
 #include "social/chat/ChatController.h"
+#include "social/chat/PlayerChatMessage.h"
 #include "social/guilds/screens/GuildsViewController.h"
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
 #include "ui/menu/MenuViewController.h"
 
+#include <fmt/format.h>
 #include <set>
 #include <thread>
 
@@ -192,6 +194,35 @@ std::vector<int64_t> ShownIds()
     return ids;
 }
 
+/// The messages of one sender in a row stand at one gap from the next, the first of the run as the others, whether
+/// a row shows the sender's name or not.
+void ExpectEvenGapsInRuns(Journey& journey)
+{
+    struct Shown {
+        Rect bubble;
+        std::string sender;
+    };
+    std::vector<Shown> rows;
+    for (const Ref<Tavro::VeltrixChat::PlayerChatMessage>& row :
+         Scenes::FindComponents<Tavro::VeltrixChat::PlayerChatMessage>()) {
+        const Ref<Transform> bubble = row->GetTransform().Find("Message/Bubble");
+        if (bubble && row->MessageData())
+            rows.push_back({RectTransform::Of(*bubble).ScreenRect(), row->MessageData()->SenderId()});
+    }
+    // Top of the screen first.
+    std::ranges::sort(rows, std::greater<>(), [](const Shown& row) { return row.bubble.YMax(); });
+    std::vector<float> gaps;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].sender == rows[i - 1].sender)
+            gaps.push_back(rows[i - 1].bubble.y - rows[i].bubble.YMax());
+    }
+    journey.Expect(gaps.size() >= 2, "a run of messages by one sender in view");
+    const auto [least, most] =
+        gaps.empty() ? std::pair(0.f, 0.f) : std::pair(std::ranges::min(gaps), std::ranges::max(gaps));
+    journey.Expect(most - least < 1,
+                   fmt::format("even gaps within a sender's run of messages, not {:.1f} to {:.1f} px", least, most));
+}
+
 /// The guild's chat shows each id once, in order, up to `newest`.
 bool ShowsEachIdOnceUpTo(int64_t newest)
 {
@@ -223,6 +254,7 @@ void HearTheGuild(Journey& journey, const std::string& member, const std::string
     journey.WaitFor("the skipped message filled in", [&] { return ShowsEachIdOnceUpTo(newest()); });
     journey.WaitForText("Missed by the push");
     journey.RunSeconds(1);
+    ExpectEvenGapsInRuns(journey);
     journey.Screenshot("guild-chat-pushed");
 
     journey.Back();
@@ -286,6 +318,7 @@ void ChatInTheGuild(Journey& journey, const std::string& member, const std::stri
     journey.Expect(ids.front() == 1 && ids.back() == MESSAGES && std::set(ids.begin(), ids.end()).size() == ids.size()
                        && std::ranges::is_sorted(ids),
                    "every message from the first on, once");
+    ExpectEvenGapsInRuns(journey);
     journey.Screenshot("guild-chat-history");
     for (int swipe = 0; swipe < 4; ++swipe) {
         journey.DragAt(list(), list() + Vector2{0, 700}, 0.3);

@@ -56,18 +56,25 @@ SIGNALS = re.compile(r"^(signals|\w+/api)/\w+Signals\.h$")
 BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
 
 # The game's folders stand in tiers, lowest first: the base, the robots and the shared widgets, the features, and the
-# flows, which drive the features' screens. Each folder's face, <folder>/api/, holds its interfaces, records and
-# signals: any file of the game may include a face, and a face includes only faces, the layers below the game and, for
-# a feature's face, the base, through which its records localize. A body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below its own:
-# never another feature's body, and nothing of a tier above its own.
+# flows and the developers' tools, which drive the features' screens and models and which no feature knows. Each
+# folder's face, <folder>/api/, holds its interfaces, records and signals: any file of the game may include a face, and
+# a face includes only faces, the layers below the game and, for a feature's face, the base, through which its records
+# localize. A body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below
+# its own: never another feature's body, and nothing of a tier above its own.
 BASE = ("core/", "assets/", "telemetry/", "ui/")
-TIERS = {folder: 0 for folder in BASE} | {"robots/": 1, "widgets/": 2, "flows/": 4}
+TIERS = {folder: 0 for folder in BASE} | {"robots/": 1, "widgets/": 2, "flows/": 4, "debug/": 4}
 FEATURE_TIER = 3
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 EXCEPTIONS = os.path.join(SCRIPTS, "include-exceptions.txt")
 COUNT = os.path.join(SCRIPTS, "include-exceptions.count")
 FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
-TIER_NAMES = {0: "the base", 1: "the robots", 2: "the shared widgets", 3: "the features", 4: "the flows"}
+TIER_NAMES = {
+    0: "the base",
+    1: "the robots",
+    2: "the shared widgets",
+    3: "the features",
+    4: "the flows and the developers' tools",
+}
 
 
 def layer_of(path):

@@ -1,7 +1,7 @@
 #include "core/api/scenes/Scene.h"
-#include "core/boot/SplashScreenViewController.h"
 #include "core/location/CompassHandler.h"
 #include "foundation/tarrow/editor/Attributes.h"
+#include "ui/boot/SplashScreenViewController.h"
 
 #include <gtest/gtest.h>
 

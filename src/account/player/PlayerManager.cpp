@@ -13,7 +13,6 @@
 #include "core/api/plugin/PluginSingleton.h"
 #include "core/device/ClientDeviceManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -25,6 +24,7 @@
 #include "protocol/tutorial/Tutorial.h"
 #include "signals/SignalBus.h"
 #include "social/api/settings/ISocialSettings.h"
+#include "ui/permissions/PermissionsManager.h"
 
 #include <fmt/format.h>
 

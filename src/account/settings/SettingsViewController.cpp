@@ -17,7 +17,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/StringExtensions.h"
 #include "core/options/GameOptions.h"
-#include "core/permissions/PermissionsManager.h"
 #include "debug/api/bugreporter/IBugReporterManager.h"
 #include "debug/api/entry/IDebugEntryScreen.h"
 #include "debug/api/location/ISimulatedLocationProvider.h"
@@ -50,6 +49,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/permissions/PermissionsManager.h"
 
 #include <fmt/format.h>
 

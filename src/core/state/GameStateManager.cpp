@@ -1,7 +1,7 @@
 #include "core/state/GameStateManager.h"
 
 #include "account/api/ftue/IFTUEState.h"
-#include "core/permissions/PermissionsManager.h"
+#include "core/api/permissions/IPermissionsManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/GameStateSignals.h"
 #include "signals/SignalBus.h"

@@ -6,7 +6,7 @@
 namespace Tavro {
 
 class IFTUEState;
-class PermissionsManager;
+class IPermissionsManager;
 class SignalBus;
 
 /// Holds the state and signals its changes. The asset contexts and the scene transition do the work between the two
@@ -30,7 +30,7 @@ private:
     GameState m_previousState = GameState::None;
     Ref<SignalBus> m_signalBus;
     Ref<IFTUEState> m_ftueManager;
-    Ref<PermissionsManager> m_permissionsManager;
+    Ref<IPermissionsManager> m_permissionsManager;
 };
 
 } // namespace Tavro

@@ -2,7 +2,6 @@
 
 #include "core/api/permissions/Permission.h"
 #include "core/localization/StringExtensions.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/ports/Ports.h"
 #include "signals/SignalBus.h"
@@ -13,6 +12,7 @@
 #include "social/friends/ProfileQRScanViewController.h"
 #include "ui/api/toasts/UIToastType.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro::FriendCodeActions {
 

@@ -6,7 +6,6 @@
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "core/api/permissions/Permission.h"
 #include "core/localization/StringExtensions.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Text.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/ports/Ports.h"
@@ -26,6 +25,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro {
 

@@ -6,7 +6,6 @@
 #include "core/options/BuildInfo.h"
 #include "core/options/BuildNumber.h"
 #include "core/options/GameOptions.h"
-#include "core/permissions/PermissionsInstaller.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "inventory/Inventory.h"
 #include "inventory/api/InventorySignals.h"
@@ -24,6 +23,7 @@
 #include "tests/account/SignInClient.h"
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/MockNarrativeManager.h"
+#include "ui/permissions/PermissionsInstaller.h"
 
 namespace Tavro {
 

@@ -1,5 +1,4 @@
 #include "assets/delivery/AssetBundleDownloadProgress.h"
-#include "core/boot/LoadingViewController.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/input/Screen.h"
 #include "engine/runtime/Time.h"
@@ -8,6 +7,7 @@
 #include "signals/GameStateSignals.h"
 #include "signals/SceneSignals.h"
 #include "tests/ui/StageTest.h"
+#include "ui/boot/LoadingViewController.h"
 
 namespace Tavro {
 

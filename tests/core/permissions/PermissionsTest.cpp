@@ -1,12 +1,12 @@
 #include "core/device/ApplicationFocusManager.h"
-#include "core/permissions/PermissionsInstaller.h"
-#include "core/permissions/PermissionsManager.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/ports/Preferences.h"
 #include "signals/DeviceSignals.h"
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/permissions/PermissionsInstaller.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro {
 

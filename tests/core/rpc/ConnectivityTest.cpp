@@ -1,5 +1,4 @@
 #include "core/api/scenes/ISceneStateManager.h"
-#include "core/rpc/ConnectivityViewController.h"
 #include "core/rpc/VXTimeService.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/time/TimeRpc.h"
@@ -8,6 +7,7 @@
 #include "tests/core/rpc/TestGameStates.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RPCTest.h"
+#include "ui/connectivity/ConnectivityViewController.h"
 #include "ui/controls/UIButton.h"
 
 namespace Tavro {

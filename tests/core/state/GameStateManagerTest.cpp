@@ -1,6 +1,5 @@
 #include "core/api/state/IGameStateManager.h"
 #include "core/device/ApplicationFocusManager.h"
-#include "core/permissions/PermissionsInstaller.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "core/state/GameStateManagerInstaller.h"
 #include "sandbox/tour/UiStage.h"
@@ -9,6 +8,7 @@
 #include "tests/support/SignalTest.h"
 #include "tests/ui/StageTest.h"
 #include "ui/modals/AlertModalViewController.h"
+#include "ui/permissions/PermissionsInstaller.h"
 
 namespace Tavro {
 

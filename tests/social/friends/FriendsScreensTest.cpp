@@ -1,5 +1,4 @@
 #include "core/api/permissions/IPermissionsProvider.h"
-#include "core/permissions/PermissionsManager.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DevicePermissions.h"
 #include "social/friends/FriendsListViewController.h"
@@ -7,6 +6,7 @@
 #include "social/friends/camera/UIBarcodeScanner.h"
 #include "social/friends/camera/UIDeviceCameraController.h"
 #include "tests/ui/StageTest.h"
+#include "ui/permissions/PermissionsManager.h"
 
 #include <gtest/gtest.h>
 

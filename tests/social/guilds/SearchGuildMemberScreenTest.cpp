@@ -1,5 +1,4 @@
 #include "core/permissions/AndroidPermissionsProvider.h"
-#include "core/permissions/PermissionsManager.h"
 #include "core/scheduling/CoroutineRunner.h"
 #include "engine/ui/widgets/TextField.h"
 #include "signals/DeviceSignals.h"
@@ -16,6 +15,7 @@
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RPCTest.h"
 #include "tests/ui/StageTest.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro {
 namespace {

@@ -3,7 +3,6 @@
 #include "ar/api/vivur/CombinerCombatContext.h"
 #include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/api/vivur/IVivurCombatCharacterTemplates.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/api/regions/patrols/IMapPatrolCharacter.h"
@@ -14,6 +13,7 @@
 #include "ui/api/util/ComponentExtensions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/halvorn/Halvorn.h"
+#include "ui/permissions/PermissionsManager.h"
 #include "widgets/precombat/PreCombatCharacterStatView.h"
 
 namespace Tavro {

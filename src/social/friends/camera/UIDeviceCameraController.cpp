@@ -1,7 +1,6 @@
 #include "social/friends/camera/UIDeviceCameraController.h"
 
 #include "core/api/permissions/Permission.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ports/IPermissions.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/RawImage.h"
 #include "engine/ui/layout/AspectFitter.h"
+#include "ui/permissions/PermissionsManager.h"
 
 #include <cstring>
 

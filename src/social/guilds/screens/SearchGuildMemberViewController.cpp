@@ -1,7 +1,6 @@
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
 
 #include "core/localization/StringExtensions.h"
-#include "core/permissions/PermissionsManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -15,6 +14,7 @@
 #include "social/friends/FriendCodeActions.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro {
 namespace {

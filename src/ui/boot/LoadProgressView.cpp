@@ -1,4 +1,4 @@
-#include "core/boot/LoadProgressView.h"
+#include "ui/boot/LoadProgressView.h"
 
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/boot/BootstrapSegmentViewControllerBase.h"
 #include "engine/content/SceneLoading.h"
 #include "foundation/tarrow/Timer.h"
+#include "ui/boot/BootstrapSegmentViewControllerBase.h"
 
 namespace Nerin {
 class UIView;

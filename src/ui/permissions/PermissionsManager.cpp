@@ -1,4 +1,4 @@
-#include "core/permissions/PermissionsManager.h"
+#include "ui/permissions/PermissionsManager.h"
 
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "core/boot/BootstrapSegmentViewControllerBase.h"
+#include "ui/boot/BootstrapSegmentViewControllerBase.h"
 
 namespace Tavro {
 

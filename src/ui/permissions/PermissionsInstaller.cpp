@@ -1,4 +1,4 @@
-#include "core/permissions/PermissionsInstaller.h"
+#include "ui/permissions/PermissionsInstaller.h"
 
 #include "core/permissions/AndroidPermissionsProvider.h"
 #include "di/Container.h"

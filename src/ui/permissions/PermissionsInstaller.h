@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/permissions/PermissionsManager.h"
 #include "di/Installer.h"
+#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro {
 

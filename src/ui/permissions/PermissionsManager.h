@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/permissions/IPermissionsProvider.h"
+#include "core/api/permissions/IPermissionsManager.h"
 #include "di/Lifecycle.h"
 
 #include <deque>
@@ -24,13 +24,13 @@ struct PermissionModalInfo {
 };
 
 /// Works off the game's permission requests one at a time, each with its explanation before the system's dialog.
-class PermissionsManager final : public ITickable {
+class PermissionsManager final : public ITickable, public IPermissionsManager {
 public:
     static void Describe(TypeBuilder<PermissionsManager>& type);
 
-    bool IsAuthorized(Permission permission) const { return m_permissionsProvider->IsAuthorized(permission); }
+    bool IsAuthorized(Permission permission) const override { return m_permissionsProvider->IsAuthorized(permission); }
     /// Only queues the request.
-    void RequestPermission(Permission permission, PermissionCallback onRequestFinished);
+    void RequestPermission(Permission permission, PermissionCallback onRequestFinished) override;
     /// Calls back at once if the permission is there.
     void RequestPermissionIfNeeded(Permission permission, Callback<> onPermissionGranted,
                                    Callback<> onPermissionDenied);

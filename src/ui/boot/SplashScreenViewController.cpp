@@ -1,4 +1,4 @@
-#include "core/boot/SplashScreenViewController.h"
+#include "ui/boot/SplashScreenViewController.h"
 
 #include "core/api/boot/AnyInput.h"
 #include "engine/reflect/TypeBuilder.h"

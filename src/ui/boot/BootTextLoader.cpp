@@ -1,4 +1,4 @@
-#include "core/boot/BootTextLoader.h"
+#include "ui/boot/BootTextLoader.h"
 
 #include "core/api/localization/ILocalizationManager.h"
 #include "engine/base/Text.h"

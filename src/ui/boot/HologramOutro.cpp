@@ -1,4 +1,4 @@
-#include "core/boot/HologramOutro.h"
+#include "ui/boot/HologramOutro.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "core/rpc/ConnectivityViewController.h"
+#include "ui/connectivity/ConnectivityViewController.h"
 
 #include "account/api/player/IPlayerManager.h"
 #include "core/api/rpc/IGlobalConnectivityMonitorSettings.h"

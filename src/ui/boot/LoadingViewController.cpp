@@ -1,12 +1,9 @@
-#include "core/boot/LoadingViewController.h"
+#include "ui/boot/LoadingViewController.h"
 
 #include "account/api/ftue/IFTUEState.h"
 #include "assets/api/bundles/IAssetBundleManager.h"
 #include "core/api/localization/ILocalizationManager.h"
 #include "core/api/scenes/ISceneStateManager.h"
-#include "core/boot/BootTextLoader.h"
-#include "core/boot/HologramOutro.h"
-#include "core/boot/LoadProgressView.h"
 #include "core/scenes/MapResolution.h"
 #include "engine/base/Text.h"
 #include "engine/input/Screen.h"
@@ -17,6 +14,9 @@
 #include "signals/GameStateSignals.h"
 #include "signals/SceneSignals.h"
 #include "ui/api/util/ComponentExtensions.h"
+#include "ui/boot/BootTextLoader.h"
+#include "ui/boot/HologramOutro.h"
+#include "ui/boot/LoadProgressView.h"
 #include "ui/halvorn/Halvorn.h"
 #include "ui/kit/View.h"
 

@@ -78,6 +78,9 @@ void Play(Journey& journey)
     const auto view = journey.GetDevice().Get<WebViews>().Current();
     journey.Expect(journey.GetServer().State<SocialWebApplication>()->signIns == 1,
                    "the page was signed in with the web token");
+    // The phone draws the page over the game: its title, its address and its text.
+    journey.WaitForText("Corvane social");
+    journey.WaitForText("Community");
     journey.Screenshot("community-open");
 
     // The page covers the game: a tap where the menu's settings entry lies reaches nothing behind it.
@@ -105,8 +108,9 @@ void Play(Journey& journey)
         journey.Expect(app->signIns == 2 && app->tokensIssued == 2, "a new sign-in with a new web token");
     }
     const auto reopened = journey.GetDevice().Get<WebViews>().Current();
-    // No picture: the page draws nothing here, and the screen under it is the one pictured when it first opened.
     journey.Expect(reopened->Loaded().back().find("/friends?") != std::string::npos, "the page's last route");
+    journey.WaitForText("Friends");
+    journey.Screenshot("community-reopened");
     reopened->PressBack();
     journey.WaitFor("the page closed by the back gesture", &IsClosed);
 

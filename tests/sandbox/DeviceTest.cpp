@@ -1,4 +1,5 @@
 #include "sandbox/device/Device.h"
+#include "sandbox/device/social/WebViews.h"
 #include "sandbox/server/Server.h"
 
 #include "engine/base/Files.h"
@@ -137,6 +138,23 @@ TEST_F(DeviceTest, AVideoEndsOnceAfterItsLengthWhateverTheTimeScale)
     RunSeconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST(WebPageTextTest, APageReadsAsItsTitleAndItsBodysTextBlocks)
+{
+    const WebPageText page =
+        WebPageText::Read("<!DOCTYPE html><html><head><title> Our  page </title><style>p { color: red }</style></head>"
+                          "<body><H1 class=\"top\">News &amp; views</H1><script>run()</script>"
+                          "<p>Line one,\n   &lt;b&gt;bold&lt;/b&gt; as typed</p><br/><p>  </p>Tail</body></html>");
+    EXPECT_EQ(page.title, "Our page");
+    ASSERT_EQ(page.blocks.size(), 3u);
+    EXPECT_EQ(page.blocks[0].text, "News & views");
+    EXPECT_TRUE(page.blocks[0].isHeading);
+    EXPECT_EQ(page.blocks[1].text, "Line one, <b>bold</b> as typed");
+    EXPECT_FALSE(page.blocks[1].isHeading);
+    EXPECT_EQ(page.blocks[2].text, "Tail");
+    EXPECT_TRUE(WebPageText::Read("").blocks.empty());
+    EXPECT_EQ(WebPageText::Read("plain <unclosed").blocks.size(), 1u);
 }
 
 TEST_F(DeviceTest, JavaCallsGoBothWaysAndStopWithTheirOwner)

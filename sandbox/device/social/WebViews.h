@@ -6,10 +6,27 @@
 #include "sandbox/device/JavaClasses.h"
 
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace Sandbox {
 
-/// One embedded web view of the phone. It loads its page from the web for real; the page's own logic is played by
+/// What a page shows as text: its title, and its body's text block by block, headings marked.
+struct WebPageText {
+    struct Block {
+        std::string text;
+        bool isHeading = false;
+    };
+
+    /// Reads the page's title and the text of its body; scripts, styles and the rest of its head show nothing.
+    static WebPageText Read(std::string_view html);
+
+    std::string title;
+    std::vector<Block> blocks;
+};
+
+/// One embedded web view of the phone. It loads its page from the web for real and draws it plainly, over everything
+/// the game draws: a bar with the page's title and address, and the page's text. The page's own logic is played by
 /// the run, which sends the page's bridge messages and reads the scripts the client evaluates in it.
 class WebView final : public Veltrix::Platform::SocialWebview::ISocialWebView,
                       public std::enable_shared_from_this<WebView> {
@@ -24,6 +41,11 @@ public:
         std::string value;
     };
 
+    explicit WebView(Ref<Transform> parent)
+        : m_parent(std::move(parent))
+    {
+    }
+
     void Configure(const Options& options) override { m_options = options; }
     void Load(const std::string& url) override;
     std::string Url() const override { return m_url; }
@@ -31,7 +53,7 @@ public:
     void Hide(bool fade, Edge edge, float duration, Callback<> completion) override;
     void EvaluateJavaScript(const std::string& script,
                             Callback<void(const std::optional<Payload>&)> completion) override;
-    void Destroy() override { m_isDestroyed = true; }
+    void Destroy() override;
 
     // The page, as the run plays it.
 
@@ -55,10 +77,18 @@ public:
     /// Every address loaded, and every script evaluated, oldest first.
     const std::vector<std::string>& Loaded() const { return m_loaded; }
     const std::vector<std::string>& Scripts() const { return m_scripts; }
+    /// What the view draws; none before the first page.
+    const Ref<SceneObject>& Drawing() const { return m_drawing; }
 
 private:
-    void OnPageLoaded(const std::string& url, int status, const std::string& error);
+    void OnPageLoaded(const std::string& url, int status, const std::string& error, std::string_view page);
+    /// Draws the page shown now, where the last one stood.
+    void Draw(const WebPageText& page);
+    /// Places the drawing between off its edge (0) and over the rectangle (1).
+    void Place(float shown, bool fade, Edge edge);
 
+    Ref<Transform> m_parent;
+    Ref<SceneObject> m_drawing;
     Options m_options;
     std::string m_url;
     std::vector<std::string> m_loaded;
@@ -69,7 +99,7 @@ private:
     bool m_isAnimating = false;
     bool m_isDestroyed = false;
 
-    friend struct WebViewLoads;
+    friend struct WebViewRoutines;
 };
 
 /// The phone's embedded web views, and the web view module's Android class (clipboard and permission prompts).

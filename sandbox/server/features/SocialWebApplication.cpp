@@ -1,5 +1,6 @@
 #include "sandbox/server/features/SocialWebApplication.h"
 
+#include "core/localization/StringExtensions.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
@@ -129,7 +130,15 @@ HttpReply Frontend(Server& server, const HttpRequest& request)
         app->loginTokens.erase(found);
     }
     ++app->pagesServed;
-    const std::string html = fmt::format("<html><body data-route=\"{}\">Corvane social</body></html>", request.path);
+    // The page names where it is: the start page is the community's, a route is named by its last part.
+    const std::string route = request.path.substr(std::string_view(SocialWebApplication::FRONTEND_PATH).size());
+    const std::string part = route.substr(route.find_last_of('/') + 1);
+    const std::string heading =
+        part.empty() ? std::string("Community") : Text::ToUpper(part.substr(0, 1)) + part.substr(1);
+    const std::string html =
+        fmt::format("<html><head><title>Corvane social</title></head><body data-route=\"{0}\"><h1>{1}</h1>"
+                    "<p>Signed in with your Corvane account.</p></body></html>",
+                    Tavro::Sanitized(request.path), Tavro::Sanitized(heading));
     return HttpReply::Of(Bytes(html.begin(), html.end()), "text/html");
 }
 

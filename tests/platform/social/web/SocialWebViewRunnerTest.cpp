@@ -2,6 +2,7 @@
 #include "engine/base/Encoding.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Label.h"
 #include "platform/social/web/DirectNotificationManager.h"
 #include "platform/social/web/NativeRequests.h"
 #include "sandbox/device/social/WebViews.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace Internal;
 using namespace Promises;
 using Sandbox::SocialWebApplication;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -46,6 +48,15 @@ protected:
     std::string Backend() { return GetServer().HttpsOrigin() + SocialWebApplication::BACKEND_PATH; }
     std::string Frontend() { return GetServer().HttpsOrigin() + SocialWebApplication::FRONTEND_PATH; }
     Sandbox::Locked<SocialWebApplication> App() { return GetServer().State<SocialWebApplication>(); }
+    /// The texts the view draws, top to bottom; none while it is hidden.
+    static std::vector<std::string> DrawnTexts(const Sandbox::WebView& view)
+    {
+        std::vector<std::string> texts;
+        if (view.Drawing())
+            for (const Ref<Label>& label : view.Drawing()->GetComponentsInChildren<Label>())
+                texts.push_back(label->GetText());
+        return texts;
+    }
     std::shared_ptr<Sandbox::WebView> View() { return GetDevice().Get<Sandbox::WebViews>().Current(); }
 
     /// Opens the view and runs until it is shown.
@@ -97,6 +108,9 @@ TEST_F(SocialWebViewRunnerTest, OpeningSignsInAndShowsTheApplicationsPage)
     EXPECT_EQ(App()->signIns, 1);
     EXPECT_EQ(App()->pagesServed, 1);
     EXPECT_THAT(LogText(), Not(HasSubstr("token="))) << "the login token stays out of the log";
+    EXPECT_THAT(DrawnTexts(*view), ElementsAre("Corvane social", Frontend() + "/friends", "Friends",
+                                               "Signed in with your Corvane account."))
+        << "the page drawn, its address without the sign-in";
 
     runner->OpenSocialWebview({}, {}, {}, "/other");
     EXPECT_EQ(TakeErrors("Tried to open webview while it's already open"), 1);
@@ -297,6 +311,8 @@ TEST_F(SocialWebViewRunnerTest, ClosingFollowsTheAnimations)
     EXPECT_EQ(runner->State(), VisibilityState::AnimatingOut);
     ASSERT_TRUE(RunUntil([&] { return closes == 2; }));
     EXPECT_TRUE(view->IsDestroyed());
+    RunFrames(1);
+    EXPECT_FALSE(view->Drawing()) << "the page's drawing goes with its view";
 }
 
 TEST_F(SocialWebViewRunnerTest, AFailedSignInClosesTheViewAtOnce)

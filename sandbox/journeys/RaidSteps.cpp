@@ -180,15 +180,17 @@ float HiddenShare(const SeenRobot& robot, std::span<const SeenRobot> all)
 constexpr int TEAM_LOOKS = 40;
 constexpr double TEAM_LOOK_SECONDS = 0.25;
 
-/// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, or
-/// one standing behind others. Nothing while the fight's camera moves.
+constexpr const char* CAMERA_MOVING = "the fight's camera moving";
+
+/// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, one
+/// standing behind others, or a team-mate's touching another robot. Nothing while the fight's camera moves.
 std::vector<std::string> TeamFaults()
 {
     const Ref<Camera> fight = TheFightsCamera();
     const auto blender = fight ? fight->GetSceneObject().GetComponent<CameraBlender>() : nullptr;
     if (!blender || blender->IsBlending() || !blender->LiveCamera()
         || blender->LiveCamera()->GetSceneObject().Name() != "IdleCam")
-        return {"the fight's camera moving"};
+        return {CAMERA_MOVING};
     std::vector<std::string> faults;
     std::vector<SeenRobot> robots;
     for (auto [type, name] :
@@ -209,14 +211,15 @@ std::vector<std::string> TeamFaults()
         if (const float hidden = HiddenShare(robot, robots); hidden > MOST_HIDDEN)
             faults.push_back(fmt::format("{}'s robot {:.0f}% behind others", robot.name, hidden * 100));
     }
-    // The player and the enemy face each other and may stand close; a team-mate's robot touches neither of theirs, or
-    // the player reads it as part of the duel, its body over the enemy's legs.
+    // The player and the enemy face each other and may stand close; a team-mate's robot touches no other robot, or
+    // the player reads it as part of the duel, its body over the enemy's legs, or as one robot standing on another's
+    // head.
     const size_t duel = robots.size() - BackgroundCharacters()->SpawnedCharacters().size();
     for (size_t mate = duel; mate < robots.size(); ++mate) {
-        for (size_t fighter = 0; fighter < duel; ++fighter) {
+        for (size_t other = 0; other < mate; ++other) {
             if (std::ranges::any_of(robots[mate].cells,
-                                    [&](const auto& cell) { return robots[fighter].cells.contains(cell); }))
-                faults.push_back(fmt::format("{}'s robot touching {}'s", robots[mate].name, robots[fighter].name));
+                                    [&](const auto& cell) { return robots[other].cells.contains(cell); }))
+                faults.push_back(fmt::format("{}'s robot touching {}'s", robots[mate].name, robots[other].name));
         }
     }
     return faults;
@@ -351,11 +354,16 @@ void ExpectTheTeamInSight(Journey& journey, size_t mates)
     // The robots play their owners' cards and the camera now and then drifts away and back while the player picks a
     // card: the team is looked at standing, through the camera at rest.
     std::vector<std::string> faults = TeamFaults();
+    std::vector<std::string> atRest;
     for (int look = 0; look < TEAM_LOOKS && !faults.empty(); ++look) {
+        if (faults.front() != CAMERA_MOVING)
+            atRest = faults;
         journey.RunSeconds(TEAM_LOOK_SECONDS);
         faults = TeamFaults();
     }
-    journey.Expect(faults.empty(), fmt::format("the team's robots in sight: {}", fmt::join(faults, "; ")));
+    // A look that ends while the camera moves tells what was wrong when it last stood still.
+    const std::vector<std::string>& told = faults.empty() || atRest.empty() ? faults : atRest;
+    journey.Expect(faults.empty(), fmt::format("the team's robots in sight: {}", fmt::join(told, "; ")));
 }
 
 void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& inTheLobby)

@@ -2,8 +2,8 @@
 
 #include "account/progression/PlayerLevelUpViewController.h"
 #include "characters/screens/BotLevelUpViewController.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/api/session/ICombatSession.h"
-#include "combat/core/CombatPlayer.h"
 #include "combat/precombat/PreCombatViewController.h"
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/screens/CombatResultsViewController.h"

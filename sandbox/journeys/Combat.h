@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "protocol/Protos.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "protocol/common/Character.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatCard.h"
+#include "combat/api/core/CombatCard.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "combat/core/CombatCardData.h"
+#include "combat/api/core/CombatCardData.h"
 #include "combat/views/CombatUltimateProgressSegment.h"
 #include "engine/animation/Animator.h"
 #include "tests/ui/StageTest.h"

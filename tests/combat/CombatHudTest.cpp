@@ -1,5 +1,5 @@
 #include "combat/api/CombatantSignals.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "engine/ui/draw/Image.h"

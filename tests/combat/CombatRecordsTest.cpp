@@ -1,6 +1,6 @@
 #include "combat/api/CombatSignals.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/api/core/CombatStatusEffect.h"
-#include "combat/core/CombatPlayer.h"
 #include "combat/core/CombatRewards.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"

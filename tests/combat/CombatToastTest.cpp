@@ -1,6 +1,6 @@
 #include "combat/api/CombatantSignals.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/archives/CombatInfoToastAssetArchive.h"
-#include "combat/core/CombatPlayer.h"
 #include "combat/screens/CombatInfoViewController.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"

@@ -1,4 +1,5 @@
-#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"

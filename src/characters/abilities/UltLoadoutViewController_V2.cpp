@@ -5,6 +5,7 @@
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/loadout/CharacterLoadout.h"
 #include "ui/kit/UITextView.h"
 #include "ui/progress/SegmentedProgressBarUIView.h"
 #include "widgets/cards/CombatCardIconImageView.h"

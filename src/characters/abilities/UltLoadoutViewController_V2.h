@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/screens/LoadoutViewController_V2.h"
 #include "engine/math/Color.h"
 #include "signals/CharacterSignals.h"

@@ -2,10 +2,10 @@
 
 #include "combat/api/CombatantSignals.h"
 #include "combat/api/combatants/ICombatant.h"
+#include "combat/api/core/CombatPlayer.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
-#include "combat/core/CombatPlayer.h"
 #include "combat/scene/CombatTimelines.h"
-#include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "core/effects/EffectController.h"
 #include "core/effects/PrefabFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "di/Factory.h"
 #include "di/Installer.h"
 #include "engine/scene/Component.h"

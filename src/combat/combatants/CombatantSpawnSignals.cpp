@@ -1,7 +1,7 @@
 #include "combat/api/CombatSignals.h"
 #include "combat/api/CombatantSignals.h"
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "robots/models/CharacterModel.h"
 
 namespace Tavro {

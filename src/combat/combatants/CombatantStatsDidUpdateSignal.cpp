@@ -1,5 +1,5 @@
 #include "combat/api/CombatantSignals.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 
 namespace Tavro {
 

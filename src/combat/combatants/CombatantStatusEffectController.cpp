@@ -3,7 +3,7 @@
 #include "combat/api/CombatSignals.h"
 #include "combat/api/CombatantSignals.h"
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/api/RaidSignals.h"

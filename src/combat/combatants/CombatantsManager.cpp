@@ -2,9 +2,9 @@
 
 #include "combat/api/CombatSignals.h"
 #include "combat/api/core/ICombatTutorialGuide.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/api/session/ICombatSession.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
-#include "combat/session/CombatSessionLog.h"
 #include "combat/session/CombatSessionManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/combatv2/CombatV2.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/api/core/CombatCardData.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "combat/core/CombatCardData.h"
 #include "core/api/config/FindValue.h"
 
 namespace Tavro {

@@ -3,7 +3,7 @@
 #include "assets/api/archives/IAssetArchive.h"
 #include "combat/api/combatants/CombatantLayer.h"
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "core/effects/EffectFactory.h"
 #include "di/Container.h"
 #include "engine/graphics/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "combat/screens/CombatInfoViewController.h"
 
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/views/hud/CombatantStatsView.h"
 #include "combat/views/hud/CombatantStatusEffectsView.h"
 #include "combat/views/toasts/CombatToastViews.h"

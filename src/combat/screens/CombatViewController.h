@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/CombatSignals.h"
-#include "combat/core/CombatCard.h"
+#include "combat/api/core/CombatCard.h"
 #include "combat/core/CombatRewards.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "raid/api/RaidSignals.h"

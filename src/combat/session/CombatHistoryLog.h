@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/session/CombatSessionLog.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 

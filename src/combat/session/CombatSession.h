@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/api/core/CombatPlayer.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/api/session/ICombatSession.h"
-#include "combat/core/CombatPlayer.h"
-#include "combat/session/CombatSessionLog.h"
 
 #include <memory>
 

@@ -63,8 +63,9 @@ void CombatSessionManager::AddRemotePlayersFromLobby()
         const CombatCharacter* combatTemplate = m_combatTemplates->TryGetCharacter(lobbyPlayer.Loadout->Character());
         if (!combatTemplate)
             continue;
-        m_session->SetRemotePlayer(
-            CombatPlayer(lobbyPlayer, CombatSessionCharacter(*combatTemplate, *lobbyPlayer.Loadout)));
+        CombatSessionCharacter character(*combatTemplate, lobbyPlayer.Loadout->Health(),
+                                         lobbyPlayer.Loadout->ModdedMaxHealthDelta());
+        m_session->SetRemotePlayer(CombatPlayer(lobbyPlayer, std::move(character)));
     }
 }
 

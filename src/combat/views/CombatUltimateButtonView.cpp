@@ -1,8 +1,8 @@
 #include "combat/views/CombatUltimateButtonView.h"
 
 #include "combat/api/combatants/ICombatant.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/api/session/ICombatSession.h"
-#include "combat/core/CombatPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "widgets/cards/CombatCardIconImageView.h"
 

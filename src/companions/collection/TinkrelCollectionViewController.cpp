@@ -1,7 +1,7 @@
 #include "companions/collection/TinkrelCollectionViewController.h"
 
+#include "combat/api/core/CombatCardData.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "combat/core/CombatCardData.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/api/ITinkrelSettings.h"

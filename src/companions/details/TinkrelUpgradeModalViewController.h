@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatCard.h"
+#include "combat/api/core/CombatCard.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "inventory/api/InventorySignals.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "characters/screens/LoadoutViewController_V2.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelLoadoutScreen.h"

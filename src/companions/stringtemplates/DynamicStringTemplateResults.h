@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 

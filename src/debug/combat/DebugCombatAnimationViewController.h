@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatCardData.h"
+#include "combat/api/core/CombatCardData.h"
 #include "debug/combat/DebugCombatManager.h"
 #include "ui/api/lists/StandardScrollViewContext.h"
 #include "ui/lists/AnimatedDriftelCell.h"

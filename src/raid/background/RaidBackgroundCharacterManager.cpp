@@ -1,11 +1,11 @@
 #include "raid/background/RaidBackgroundCharacterManager.h"
 
+#include "combat/api/core/CombatCard.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/api/session/ICombatSession.h"
 #include "combat/api/session/ICombatSessionManager.h"
 #include "combat/combatants/CombatCharacterAnimationController.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
-#include "combat/core/CombatCard.h"
-#include "combat/session/CombatSessionLog.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "raid/api/matchmaking/ILobby.h"

@@ -1,6 +1,6 @@
 #include "raid/inraid/RaidPlayerStatsView.h"
 
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "protocol/emote/Emote.h"

@@ -1,9 +1,9 @@
 #include "raid/inraid/RaidTeamView.h"
 
 #include "combat/api/combatants/ICombatant.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/api/session/ICombatSession.h"
 #include "combat/api/session/ICombatSessionManager.h"
-#include "combat/session/CombatSessionLog.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/api/archives/IAssetArchive.h"
-#include "combat/core/CombatCardDisplay.h"
+#include "combat/api/core/CombatCardDisplay.h"
 #include "engine/graphics/Sprite.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/views/AsyncImageView.h"
-#include "combat/core/CombatCardDisplay.h"
+#include "combat/api/core/CombatCardDisplay.h"
 
 namespace Tavro {
 

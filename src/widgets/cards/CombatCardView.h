@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/core/CombatCard.h"
-#include "combat/core/CombatCardData.h"
+#include "combat/api/core/CombatCard.h"
+#include "combat/api/core/CombatCardData.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "foundation/tarrow/scene/PrefabPool.h"
 #include "ui/kit/UIView.h"

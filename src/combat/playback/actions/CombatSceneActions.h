@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/api/playback/CombatAnimationID.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/session/CombatSessionLog.h"
 #include "combat/playback/actions/ActionList.h"
-#include "combat/session/CombatSessionLog.h"
 #include "engine/object/Callback.h"
 #include "signals/ISignalListener.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/core/CombatCard.h"
-#include "combat/core/CombatCardData.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatCard.h"
+#include "combat/api/core/CombatCardData.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "foundation/tarrow/Timer.h"
 #include "foundation/tarrow/easing/Ease.h"
 #include "ui/kit/UIView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatSessionCharacter.h"
+#include "combat/api/core/CombatSessionCharacter.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "ui/kit/UIView.h"
 

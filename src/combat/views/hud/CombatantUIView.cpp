@@ -1,7 +1,7 @@
 #include "combat/views/hud/CombatantUIView.h"
 
 #include "combat/api/combatants/ICombatant.h"
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 #include "combat/session/CombatSessionManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "combat/session/CombatSessionLog.h"
+#include "combat/api/session/CombatSessionLog.h"
 
 #include "protocol/combatv2/CombatV2.h"
 

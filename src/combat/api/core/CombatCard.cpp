@@ -1,4 +1,4 @@
-#include "combat/core/CombatCard.h"
+#include "combat/api/core/CombatCard.h"
 
 #include <algorithm>
 

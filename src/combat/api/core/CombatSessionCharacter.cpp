@@ -1,8 +1,7 @@
-#include "combat/core/CombatSessionCharacter.h"
+#include "combat/api/core/CombatSessionCharacter.h"
 
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/math/Math.h"
-#include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
 
@@ -18,11 +17,12 @@ CombatSessionCharacter::CombatSessionCharacter(const Protos::CombatV2::CombatCha
         UltimateCard = CombatCard(*proto.UltimateCombatCard);
 }
 
-CombatSessionCharacter::CombatSessionCharacter(const CombatCharacter& combatTemplate, const ICharacterLoadout& loadout)
+CombatSessionCharacter::CombatSessionCharacter(const CombatCharacter& combatTemplate, float health,
+                                               int32_t moddedMaxHealthDelta)
     : DisplayName(combatTemplate.DisplayName)
     , AlternateMode(combatTemplate.AlternateMode)
     , Alignment(combatTemplate.Alignment)
-    , Stats(Engine::Math::RoundToInt(loadout.Health()), combatTemplate.MaxHealth + loadout.ModdedMaxHealthDelta())
+    , Stats(Engine::Math::RoundToInt(health), combatTemplate.MaxHealth + moddedMaxHealthDelta)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/core/CombatCardBehavior.h"
-#include "combat/core/CombatCardDisplay.h"
+#include "combat/api/core/CombatCardDisplay.h"
 #include "protocol/combatv2/CombatV2.h"
 
 namespace Tavro {

@@ -1,27 +1,13 @@
 #pragma once
 
 #include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "combat/core/CombatCard.h"
-#include "protocol/characterloadout/CharacterLoadoutRpcFwd.h"
+#include "combat/api/core/CombatCard.h"
 #include "robots/loadout/CharacterLoadout.h"
 
+#include <optional>
+#include <string>
+
 namespace Tavro {
-
-/// A robot's deck as the server describes it, with the cards of its slots at their levels.
-struct CharacterLoadoutCombatDeckDetail {
-    CharacterLoadoutCombatDeckDetail() = default;
-    explicit CharacterLoadoutCombatDeckDetail(
-        const Protos::CharacterLoadout::CharacterLoadoutCombatDeckDetailsProto& proto);
-
-    /// The first card of the slot, at whatever level.
-    const CombatCard* TryGetCombatCard(Protos::characterloadout::CharacterCombatCardSlot slot) const;
-    /// The first card of the slot at that level.
-    const CombatCard* TryGetCombatCard(const CombatCardSlot& slot) const;
-
-    Protos::Common::Character Character{};
-    std::vector<CombatCard> CombatCards;
-    std::optional<CombatCard> UltimateCard;
-};
 
 /// One combat-card slot of a robot as the screens show it. A copy: it is never shared.
 struct CharacterLoadoutCombatCardSlotViewModel {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/api/core/CombatCharacterStats.h"
+#include "combat/api/core/CombatDeck.h"
 #include "combat/api/core/CombatStatusEffect.h"
-#include "combat/core/CombatDeck.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
 
@@ -12,15 +12,15 @@
 
 namespace Tavro {
 
-class ICharacterLoadout;
 struct CombatCharacter;
 
 /// A combatant's robot as the latest combat message shows it.
 struct CombatSessionCharacter {
     CombatSessionCharacter() = default;
     explicit CombatSessionCharacter(const Protos::CombatV2::CombatCharacterV2Proto& proto);
-    /// Another raid player's robot, known only from its template and its loadout: health, and nothing to play.
-    CombatSessionCharacter(const CombatCharacter& combatTemplate, const ICharacterLoadout& loadout);
+    /// Another raid player's robot, known only from its template and its loadout's health and the health its mods
+    /// add: health, and nothing to play.
+    CombatSessionCharacter(const CombatCharacter& combatTemplate, float health, int32_t moddedMaxHealthDelta);
 
     /// The ultimate has charged up to its cost.
     bool IsUltimateReady() const

@@ -1,4 +1,4 @@
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/api/matchmaking/LobbyPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatPlayer.h"
+#include "combat/api/core/CombatPlayer.h"
 
 #include <optional>
 

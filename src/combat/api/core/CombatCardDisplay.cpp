@@ -1,4 +1,4 @@
-#include "combat/core/CombatCardDisplay.h"
+#include "combat/api/core/CombatCardDisplay.h"
 
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "foundation/tarrow/values/HashCode.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
-#include "characters/screens/LoadoutViewController_V2.h"
 #include "engine/math/Color.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Nerin {
 class UITextView;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "characters/screens/LoadoutViewController_V2.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/graphics/Sprite.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Engine {
 class Sprite;

@@ -5,7 +5,6 @@
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/loadout/LoadoutResults.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
-#include "characters/screens/LoadoutViewController_V2.h"
 #include "companions/api/ITinkrelLoadoutScreen.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
@@ -17,6 +16,7 @@
 #include "ui/kit/UITextView.h"
 #include "ui/kit/UIWindow.h"
 #include "ui/navigation/IconViewController.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Tavro {
 

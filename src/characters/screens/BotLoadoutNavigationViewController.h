@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotLoadoutNavigation.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
@@ -22,11 +23,12 @@ struct SetBuddyCharacterResult;
 /// the other pages it names the page.
 class BotLoadoutNavigationViewController final
     : public BaseNavigationViewController,
+      public IBotLoadoutNavigation,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>> {
 public:
     static void Describe(TypeBuilder<BotLoadoutNavigationViewController>& type);
 
-    void Prepare(NavigationUIData data, Protos::Common::Character character);
+    void Prepare(NavigationUIData data, Protos::Common::Character character) override;
 
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/api/screens/IBotLoadoutView.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/CharacterSignals.h"
@@ -32,6 +33,7 @@ struct UnequipCharacterModItemResult;
 /// boost-core sockets, where cores go in and out and sockets are activated.
 class BotLoadoutViewController final
     : public UIViewController,
+      public IBotLoadoutView,
       public ISignalListener<CharacterLoadoutDidUpdateSignal>,
       public ISignalListener<GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>> {
 public:
@@ -43,7 +45,7 @@ public:
 
     static void Describe(TypeBuilder<BotLoadoutViewController>& type);
 
-    void Prepare(Protos::Common::Character character);
+    void Prepare(Protos::Common::Character character) override;
     void OnSignalFired(const CharacterLoadoutDidUpdateSignal& signal) override;
     void OnSignalFired(const GameMasterTemplateDidUpdateSignal<IContactGameMasterTemplates>& signal) override;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "characters/screens/LoadoutViewController_V2.h"
 #include "inventory/records/IItemInventoryRecord.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Nerin {
 class UITextView;

@@ -2,13 +2,13 @@
 
 #include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
-#include "characters/screens/LoadoutViewController_V2.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelLoadoutScreen.h"
 #include "engine/base/OrderedMap.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
-#include "characters/screens/LoadoutViewController_V2.h"
+#include "widgets/loadout/CharacterLoadoutViewControllerBase.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Tavro {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Task.h"
 #include "map/api/space/MapObjectInfo.h"
@@ -11,6 +10,7 @@
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "ui/kit/UIView.h"
+#include "widgets/loadout/CharacterLoadoutViewControllerBase.h"
 #include "widgets/regions/MapRegionDetailsViewControllerBase.h"
 
 #include <optional>

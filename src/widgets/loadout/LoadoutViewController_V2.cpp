@@ -1,14 +1,15 @@
-#include "characters/screens/LoadoutViewController_V2.h"
+#include "widgets/loadout/LoadoutViewController_V2.h"
 
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "characters/api/screens/IBotLoadoutNavigation.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
-#include "characters/screens/BotLoadoutNavigationViewController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
+#include "ui/navigation/BaseNavigationViewController.h"
 
 namespace Tavro {
 

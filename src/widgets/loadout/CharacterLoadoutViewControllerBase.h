@@ -10,7 +10,7 @@
 
 namespace Tavro {
 
-class BotLoadoutViewController;
+class IBotLoadoutView;
 class IEffectPopupController_Map;
 class ICharacterLoadoutManager;
 class IInventory;
@@ -47,7 +47,7 @@ private:
     void OnItemChosen(const std::shared_ptr<IItemInventoryRecord>& record);
 
     Ref<UIButton> m_confirmLoadoutButton;
-    Ref<BotLoadoutViewController> m_loadoutViewController;
+    Ref<IBotLoadoutView> m_loadoutViewController;
     Ref<SceneObject> m_outOfHPView;
     Ref<ICharacterLoadoutManager> m_loadoutManager;
     Ref<IInventory> m_inventory;

@@ -1,8 +1,8 @@
-#include "characters/loadoutscreen/CharacterLoadoutViewControllerBase.h"
+#include "widgets/loadout/CharacterLoadoutViewControllerBase.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/screens/BotLoadoutViewController.h"
-#include "characters/screens/CharacterSelectViewController.h"
+#include "characters/api/screens/IBotLoadoutView.h"
+#include "characters/api/screens/IBotScreens.h"
 #include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
@@ -68,19 +68,19 @@ void CharacterLoadoutViewControllerBase::OnSignalFired(const CharacterLoadoutDid
 void CharacterLoadoutViewControllerBase::SwitchBotDidTap()
 {
     const std::optional<Protos::Common::Character> shown = Character;
-    Present<CharacterSelectViewController>(
-        true,
-        {this, [this, shown](CharacterSelectViewController& picker) {
-             picker.Prepare(
-                 {this, [shown](const ICharacterLoadout& loadout) { return !shown || loadout.Character() != *shown; }},
-                 {this,
-                  [this](Protos::Common::Character chosen) {
-                      Character = chosen;
-                      m_loadoutManager->SetBuddyCharacter(chosen, {});
-                      Display(chosen);
-                  }},
-                 {}, "");
-         }});
+    Present<ICharacterSelectScreen>(true, {this, [this, shown](ICharacterSelectScreen& picker) {
+                                               picker.Prepare({this,
+                                                               [shown](const ICharacterLoadout& loadout) {
+                                                                   return !shown || loadout.Character() != *shown;
+                                                               }},
+                                                              {this,
+                                                               [this](Protos::Common::Character chosen) {
+                                                                   Character = chosen;
+                                                                   m_loadoutManager->SetBuddyCharacter(chosen, {});
+                                                                   Display(chosen);
+                                                               }},
+                                                              {}, "");
+                                           }});
 }
 
 void CharacterLoadoutViewControllerBase::RepairDidTap()

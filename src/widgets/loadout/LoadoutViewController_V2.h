@@ -9,7 +9,7 @@
 
 namespace Tavro {
 
-class BotLoadoutNavigationViewController;
+class IBotLoadoutNavigation;
 class ICharacterLoadoutGameMasterTemplates;
 class ICharacterLoadoutManager;
 class ICharacterModItemTemplates;
@@ -49,7 +49,7 @@ protected:
     std::string m_menuName;
     std::string m_menuDescripton;
     BotLoadoutSubMenu m_menuIndex = BotLoadoutSubMenu::Overview;
-    Ref<BotLoadoutNavigationViewController> m_navigationViewController;
+    Ref<IBotLoadoutNavigation> m_navigationViewController;
     Ref<ILoadoutHeader> m_headerViewController;
 };
 

@@ -2,7 +2,7 @@
 #include "di/Context.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "protocol/common/Loot.h"

@@ -1,6 +1,6 @@
 #include "missions/Mission.h"
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 
 namespace Tavro {
 

@@ -1,6 +1,6 @@
 #include "missions/MissionDisplay.h"
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 
 namespace Tavro {
 

@@ -1,9 +1,10 @@
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "characters/api/mods/CharacterModItem.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "social/api/gifting/GiftItem.h"
 #include "tests/inventory/LocalizedTest.h"
 #include "tests/support/RewardTemplates.h"
+#include "widgets/lootbox/LootBoxViewControllerOptions.h"
 
 namespace Tavro {
 

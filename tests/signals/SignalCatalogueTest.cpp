@@ -8,7 +8,7 @@
 #include "combat/api/CombatantSignals.h"
 #include "inventory/api/GeodeInteractionSignals.h"
 #include "inventory/api/InventorySignals.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/api/NarrativeSignals.h"
 #include "protocol/common/Language.h"

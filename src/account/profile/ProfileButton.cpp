@@ -10,7 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/player/PlayerProgressionRpc.h"
 #include "signals/SignalBus.h"
 #include "ui/kit/UITextView.h"

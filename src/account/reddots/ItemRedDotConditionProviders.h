@@ -2,7 +2,7 @@
 
 #include "account/api/ftue/PlayerTutorial.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 #include "ui/views/UIRedDotView.h"
 
 namespace Tavro {

@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "map/api/space/MapUtility.h"
 
 namespace Tavro {

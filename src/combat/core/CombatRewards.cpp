@@ -1,6 +1,6 @@
 #include "combat/core/CombatRewards.h"
 
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/raid/Raid.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/rewards/RewardBonus.h"
+#include "inventory/api/rewards/RewardBonus.h"
 #include "protocol/Protos.h"
 #include "protocol/raid/RaidFwd.h"
 

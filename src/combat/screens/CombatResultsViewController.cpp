@@ -10,6 +10,7 @@
 #include "protocol/combatv2/CombatV2.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/lootbox/LootBoxViewControllerOptions.h"
 #include "widgets/xp/XpBoostBar.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 
 namespace Tavro {
 

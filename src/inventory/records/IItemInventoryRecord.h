@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 
 namespace Tavro {
 

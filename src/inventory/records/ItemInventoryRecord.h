@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "inventory/api/items/ItemData.h"
 #include "inventory/api/records/PredictiveValue.h"
-#include "inventory/items/ItemData.h"
 #include "inventory/records/IItemInventoryRecord.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "inventory/relics/RelicResults.h"
 
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 
 namespace Tavro {
 

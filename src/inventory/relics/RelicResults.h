@@ -3,7 +3,7 @@
 #include "core/api/util/Length.h"
 #include "inventory/api/relics/RelicItemInventoryRecord.h"
 #include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "protocol/relic/RelicRpc.h"
 
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "account/api/progression/ProgressionReward.h"
 #include "engine/object/Callback.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 
 #include <optional>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "assets/archives/IconArchives.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterModItem.h"
 #include "widgets/items/ItemImageView.h"
 #include "widgets/xp/ProfilePictureAssetArchive.h"

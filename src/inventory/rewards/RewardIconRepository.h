@@ -4,7 +4,7 @@
 #include "characters/api/boostcores/BoostCoreID.h"
 #include "engine/graphics/Sprite.h"
 #include "inventory/api/rewards/IRewardIconRepository.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 
 namespace Tavro {
 

@@ -3,8 +3,8 @@
 #include "engine/routine/Routine.h"
 #include "inventory/api/rewards/IRewardsSequencer.h"
 #include "inventory/rewards/LevelUpCompletion.h"
-#include "inventory/rewards/Reward.h"
 #include "signals/ISignalListener.h"
+#include "widgets/lootbox/LootBoxViewControllerOptions.h"
 
 #include <deque>
 

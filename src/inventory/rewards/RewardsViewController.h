@@ -1,8 +1,8 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
 #include "ui/screens/UIViewController.h"
 #include "ui/views/UIProps.h"
+#include "widgets/lootbox/LootBoxViewControllerOptions.h"
 
 #include <unordered_set>
 

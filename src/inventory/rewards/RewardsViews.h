@@ -1,9 +1,10 @@
 #pragma once
 
+#include "account/api/progression/ProgressionReward.h"
 #include "assets/views/AsyncImageViewBase.h"
 #include "engine/object/Event.h"
 #include "foundation/tarrow/easing/Ease.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "ui/kit/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 #include "ui/screens/UIViewController.h"

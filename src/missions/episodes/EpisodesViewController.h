@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "missions/MissionDisplay.h"
 #include "missions/api/episodes/IEpisodesScreen.h"
 #include "missions/episodes/EpisodeData.h"

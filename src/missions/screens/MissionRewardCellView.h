@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Task.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/kit/UIView.h"
 
 #include <optional>

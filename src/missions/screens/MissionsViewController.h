@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/audio/TavroAudioEventName.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
 #include "missions/api/screens/IMissionsScreen.h"
 #include "protocol/Protos.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/audio/TavroAudioEventName.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "missions/MissionDetails.h"
 #include "missions/streaks/ProgressNotchContainerCell.h"
 #include "ui/screens/UIViewController.h"

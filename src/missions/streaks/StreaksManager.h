@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "missions/api/streaks/IStreaksManager.h"
 #include "missions/streaks/GetStreaksResult.h"
 #include "signals/ISignalListener.h"

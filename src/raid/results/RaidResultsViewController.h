@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/core/CombatRewards.h"
-#include "inventory/rewards/RewardBonus.h"
+#include "inventory/api/rewards/RewardBonus.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/api/matchmaking/LobbyPlayer.h"
 #include "raid/api/records/RaidMetadata.h"

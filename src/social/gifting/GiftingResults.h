@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "protocol/social/GiftRpc.h"
 #include "social/api/gifting/GiftItem.h"
 #include "social/api/gifting/IGiftScreens.h"

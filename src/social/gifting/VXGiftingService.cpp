@@ -2,7 +2,7 @@
 
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "social/api/friends/IFriend.h"
 #include "social/gifting/GiftingResults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 #include "ui/kit/UIView.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

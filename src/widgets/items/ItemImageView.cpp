@@ -1,6 +1,6 @@
 #include "widgets/items/ItemImageView.h"
 
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 
 namespace Tavro {
 

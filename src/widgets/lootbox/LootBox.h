@@ -6,7 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/object/Event.h"
 #include "inventory/api/rewards/IRewardIconRepository.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/controls/UIButton.h"
 
 #include <map>

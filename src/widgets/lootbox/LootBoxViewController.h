@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/lootbox/LootBoxViewControllerOptions.h"
 
 #include <unordered_map>
 

@@ -3,7 +3,7 @@
 #include "core/api/audio/TavroAudioEventName.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Routine.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/kit/UIView.h"
 
 #include <optional>

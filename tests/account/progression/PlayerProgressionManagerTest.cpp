@@ -6,7 +6,7 @@
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "inventory/Inventory.h"
 #include "inventory/api/InventorySignals.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
 #include "sandbox/server/features/Inventory.h"
 #include "signals/GameStateSignals.h"

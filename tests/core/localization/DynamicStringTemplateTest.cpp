@@ -2,7 +2,7 @@
 #include "characters/api/mods/CharacterModItem.h"
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "engine/math/Color.h"
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "tests/inventory/LocalizedTest.h"
 

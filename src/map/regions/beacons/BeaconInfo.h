@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "map/regions/spawner/MapRegionObjectInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/beacon/Beacon.h"

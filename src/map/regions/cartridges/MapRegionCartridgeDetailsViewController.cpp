@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "ui/kit/UITextView.h"
 

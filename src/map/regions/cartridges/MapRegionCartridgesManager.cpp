@@ -1,7 +1,7 @@
 #include "map/regions/cartridges/MapRegionCartridgesManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/service/MapRegionService.h"
 #include "protocol/deployable/Deployable.h"

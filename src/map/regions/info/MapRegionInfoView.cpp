@@ -9,7 +9,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "map/api/regions/details/POIImageDownload.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"

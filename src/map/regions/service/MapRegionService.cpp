@@ -3,7 +3,7 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "map/api/space/MapUtility.h"
 #include "map/objects/MapEntityManager.h"
 #include "missions/narrative/ContactThread.h"

@@ -1,6 +1,6 @@
 #include "map/regions/service/MapRegionServiceResults.h"
 
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/map/MapObjectDetails.h"
 
 namespace Tavro {

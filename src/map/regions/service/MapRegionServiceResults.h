@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/api/costs/Cost.h"
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "map/regions/beacons/BeaconInfo.h"
 #include "map/regions/details/RegionDetails.h"
 #include "map/regions/geodes/MapGeodeData.h"

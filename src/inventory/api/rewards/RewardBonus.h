@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 #include "protocol/Protos.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 

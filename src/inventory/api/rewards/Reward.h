@@ -1,8 +1,6 @@
 #pragma once
 
-#include "account/api/progression/ProgressionReward.h"
 #include "engine/object/Callback.h"
-#include "missions/MissionDetails.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Loot.h"
 
@@ -50,6 +48,7 @@ public:
     const Protos::Relic::RelicUnlockerItemProto* RelicUnlockerItem() const;
     const Protos::Relic::RelicItemProto* RelicItem() const;
     const Protos::Player::XpBoostLootProto* XpBoostLoot() const;
+    // The boost core and the gift are built in the inventory's body, from records of faces this one does not stand on.
     /// The granted boost core as the loadouts hold one; null when the reward is none.
     std::unique_ptr<Tavro::CharacterModItem> CharacterModItem() const;
     /// The wire record of the granted boost core; null when the reward is none.
@@ -138,28 +137,6 @@ struct LootBoxID {
 
     LootBoxType Type = LootBoxType::None;
     int32_t Rarity = 0;
-};
-
-/// Everything a loot box and the screens after it show of one grant, and what runs when it is over.
-struct LootBoxViewControllerOptions {
-    LootBoxViewControllerOptions() = default;
-    /// One group of the given kind, holding these rewards.
-    LootBoxViewControllerOptions(const std::vector<Reward>& rewards, Tavro::LootBoxID lootBoxID,
-                                 Callback<> completeCallback, std::optional<Tavro::MissionDetails> missionDetails,
-                                 LootBoxRewardType rewardType);
-    LootBoxViewControllerOptions(const std::vector<Reward>& rewards, std::vector<ProgressionReward> progressionRewards,
-                                 Tavro::LootBoxID lootBoxID, Callback<> completeCallback,
-                                 std::optional<Tavro::MissionDetails> missionDetails, LootBoxRewardType rewardType);
-    LootBoxViewControllerOptions(std::shared_ptr<std::vector<LootBoxRewards>> rewards,
-                                 std::vector<ProgressionReward> progressionRewards, Tavro::LootBoxID lootBoxID,
-                                 Callback<> completeCallback, std::optional<Tavro::MissionDetails> missionDetails);
-
-    /// Shared: the sequencer appends to the groups that the caller handed it.
-    std::shared_ptr<std::vector<LootBoxRewards>> Rewards;
-    std::vector<ProgressionReward> ProgressionRewards;
-    Tavro::LootBoxID LootBoxID;
-    Callback<> CompleteCallback;
-    std::optional<Tavro::MissionDetails> MissionDetails;
 };
 
 } // namespace Tavro

@@ -1,4 +1,4 @@
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 
 #include "core/localization/DynamicStringTemplateHelpers.h"
 #include "core/localization/StringExtensions.h"

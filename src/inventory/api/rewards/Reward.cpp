@@ -1,17 +1,15 @@
-#include "inventory/rewards/Reward.h"
+#include "inventory/api/rewards/Reward.h"
 
 #include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "account/api/progression/IAvatarPortraitTemplates.h"
-#include "characters/api/mods/CharacterModItem.h"
 #include "characters/api/templates/ICharacterModItemTemplates.h"
 #include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Enum.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/tarrow/values/HashCode.h"
-#include "inventory/items/IItemGameMasterTemplates.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
-#include "social/api/gifting/GiftItem.h"
 
 namespace Tavro {
 
@@ -155,20 +153,9 @@ const Protos::Player::XpBoostLootProto* Reward::XpBoostLoot() const
 {
     return m_lootItemProto ? m_lootItemProto->XpBoostLoot().Get() : nullptr;
 }
-std::unique_ptr<Tavro::CharacterModItem> Reward::CharacterModItem() const
-{
-    const auto* item = CharacterModItemProto();
-    return item ? std::make_unique<Tavro::CharacterModItem>(*item) : nullptr;
-}
 const Protos::CharacterLoadout::CharacterModItemProto* Reward::CharacterModItemProto() const
 {
     return m_lootItemProto ? m_lootItemProto->CharacterModItem().Get() : nullptr;
-}
-
-GiftItem Reward::SendOnlyGift() const
-{
-    const auto* gift = m_lootItemProto ? m_lootItemProto->SendOnlyGift().Get() : nullptr;
-    return gift ? GiftItem(gift->Id, gift->GiftItem.OrDefault()) : GiftItem();
 }
 
 Reward::Owner Reward::OwnerOf(Track track)
@@ -314,39 +301,6 @@ int LootBoxID::GetHashCode() const
 std::string LootBoxID::ToString() const
 {
     return Engine::EnumName(Type);
-}
-
-LootBoxViewControllerOptions::LootBoxViewControllerOptions(const std::vector<Reward>& rewards,
-                                                           Tavro::LootBoxID lootBoxID, Callback<> completeCallback,
-                                                           std::optional<Tavro::MissionDetails> missionDetails,
-                                                           LootBoxRewardType rewardType)
-    : LootBoxViewControllerOptions(rewards, {}, lootBoxID, std::move(completeCallback), missionDetails, rewardType)
-{
-}
-
-LootBoxViewControllerOptions::LootBoxViewControllerOptions(const std::vector<Reward>& rewards,
-                                                           std::vector<ProgressionReward> progressionRewards,
-                                                           Tavro::LootBoxID lootBoxID, Callback<> completeCallback,
-                                                           std::optional<Tavro::MissionDetails> missionDetails,
-                                                           LootBoxRewardType rewardType)
-    : Rewards(std::make_shared<std::vector<LootBoxRewards>>(1, LootBoxRewards(rewardType, rewards)))
-    , ProgressionRewards(std::move(progressionRewards))
-    , LootBoxID(lootBoxID)
-    , CompleteCallback(std::move(completeCallback))
-    , MissionDetails(missionDetails)
-{
-}
-
-LootBoxViewControllerOptions::LootBoxViewControllerOptions(std::shared_ptr<std::vector<LootBoxRewards>> rewards,
-                                                           std::vector<ProgressionReward> progressionRewards,
-                                                           Tavro::LootBoxID lootBoxID, Callback<> completeCallback,
-                                                           std::optional<Tavro::MissionDetails> missionDetails)
-    : Rewards(std::move(rewards))
-    , ProgressionRewards(std::move(progressionRewards))
-    , LootBoxID(lootBoxID)
-    , CompleteCallback(std::move(completeCallback))
-    , MissionDetails(missionDetails)
-{
 }
 
 } // namespace Tavro

@@ -1,6 +1,6 @@
-#include "inventory/rewards/RewardBonus.h"
+#include "inventory/api/rewards/RewardBonus.h"
 
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/combatv2/CombatV2.h"
 
 namespace Tavro {

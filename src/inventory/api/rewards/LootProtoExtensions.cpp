@@ -1,4 +1,4 @@
-#include "inventory/rewards/LootProtoExtensions.h"
+#include "inventory/api/rewards/LootProtoExtensions.h"
 
 namespace Tavro {
 

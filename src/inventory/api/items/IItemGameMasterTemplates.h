@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Object.h"
-#include "inventory/items/ItemData.h"
+#include "inventory/api/items/ItemData.h"
 
 namespace Tavro {
 

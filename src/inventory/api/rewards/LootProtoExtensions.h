@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/progression/ProgressionRewards.h"
+#include "account/api/progression/ProgressionRewards.h"
 
 namespace Tavro {
 

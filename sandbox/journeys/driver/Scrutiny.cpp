@@ -123,10 +123,13 @@ void AddShapeFaults(std::span<const Surface> surfaces, size_t first, std::vector
 }
 
 /// A 3-D view's model stands whole in its frame and fills its middle: it is neither cut by an edge nor pushed
-/// against one with the rest of the frame left empty.
+/// against one with the rest of the frame left empty, nor a small figure in a strip far wider than it, filling the
+/// strip's height and little of its width.
 void AddFramingFaults(std::span<const Surface> surfaces, size_t first, std::vector<std::string>& faults)
 {
     constexpr float MOST_EMPTY = 1.f / 3;
+    // A model stands taller than it is wide, so a frame about as wide as it is high leaves more room beside it.
+    constexpr float MOST_EMPTY_BESIDE = 0.4f;
     for (const Surface& surface : surfaces.subspan(first)) {
         const auto* image = dynamic_cast<const Nerin::HalvornImage*>(surface.drawable);
         if (!image || surface.tint.a < FAINTEST_ALPHA || !IsSeen(surface.VisibleBounds()) || !image->GetTexture())
@@ -143,6 +146,10 @@ void AddFramingFaults(std::span<const Surface> surfaces, size_t first, std::vect
         else if (drawn->y > MOST_EMPTY || 1 - drawn->YMax() > MOST_EMPTY)
             faults.push_back(fmt::format("The model in {} leaves {:.0f}% of its frame empty above it and {:.0f}% below",
                                          path, (1 - drawn->YMax()) * 100, drawn->y * 100));
+        else if (drawn->x > MOST_EMPTY_BESIDE || 1 - drawn->XMax() > MOST_EMPTY_BESIDE)
+            faults.push_back(fmt::format("The model in {} leaves {:.0f}% of its frame empty at its left and {:.0f}% at "
+                                         "its right",
+                                         path, drawn->x * 100, (1 - drawn->XMax()) * 100));
     }
 }
 

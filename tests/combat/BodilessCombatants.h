@@ -19,10 +19,10 @@ public:
     const Ref<CharacterModel>& Model() const override { return m_model; }
     const Ref<CombatCharacterAnimationController>& AnimationController() const override { return m_controller; }
     const CombatPlayer& Player() const override { return m_player; }
-    const Ref<CombatantSpawnSlot>& SpawnSlot() const override { return m_slot; }
+    const Ref<ICombatantSpawnSlot>& SpawnSlot() const override { return m_slot; }
     const Ref<ICombatantTinkrelsManager>& TinkrelManager() const override { return m_tinkrels; }
     bool IsInitialized() const override { return true; }
-    Task<Ref<CharacterModel>> Setup(CombatPlayer, Ref<CombatantSpawnSlot>) override { co_return nullptr; }
+    Task<Ref<CharacterModel>> Setup(CombatPlayer, Ref<ICombatantSpawnSlot>) override { co_return nullptr; }
     void Teardown() override {}
 
 private:
@@ -30,7 +30,7 @@ private:
     Ref<SceneObject> m_object = SceneObject::Create("Combatant");
     Ref<CharacterModel> m_model;
     Ref<CombatCharacterAnimationController> m_controller;
-    Ref<CombatantSpawnSlot> m_slot;
+    Ref<ICombatantSpawnSlot> m_slot;
     Ref<ICombatantTinkrelsManager> m_tinkrels;
 };
 

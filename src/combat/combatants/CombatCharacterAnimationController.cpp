@@ -91,7 +91,7 @@ void CombatCharacterAnimationController::OnAnimationTriggered(const CombatAnimat
         }
     }
     if (m_signalBus) {
-        const Ref<CombatantSpawnSlot>& slot = m_combatant->SpawnSlot();
+        const Ref<ICombatantSpawnSlot>& slot = m_combatant->SpawnSlot();
         m_signalBus->Fire(
             CombatAnimationWasTriggeredSignal{.SlotType = slot ? slot->Type() : SlotType::None, .AnimationID = id});
     }

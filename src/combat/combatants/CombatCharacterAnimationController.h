@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/api/combatants/ICombatCharacterAnimationController.h"
 #include "combat/playback/CombatAnimationMetdata.h"
 #include "core/animation/AnimationControllerBase.h"
 #include "di/Installer.h"
@@ -66,9 +67,16 @@ private:
 /// it, and the animation's moments and effects fire as it reaches them.
 class CombatCharacterAnimationController final
     : public AnimationControllerBase<CombatAnimationMetdata, CombatAnimationID>,
+      public ICombatCharacterAnimationController,
       public ISignalListener<CombatantStatsDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<CombatCharacterAnimationController>& type);
+
+    bool TryTriggerAnimation(const CombatAnimationID& id) override
+    {
+        return AnimationControllerBase::TryTriggerAnimation(id);
+    }
+    Event<const CombatAnimationID&>& AnimationFinished() override { return OnAnimationFinishedEvent; }
 
     void SkipIntro();
     void TriggerReset();

@@ -32,7 +32,7 @@ void Combatant::Describe(TypeBuilder<Combatant>& type)
         .Inject(&Combatant::m_combatSessionManager);
 }
 
-Task<Ref<CharacterModel>> Combatant::Setup(CombatPlayer player, Ref<CombatantSpawnSlot> slot)
+Task<Ref<CharacterModel>> Combatant::Setup(CombatPlayer player, Ref<ICombatantSpawnSlot> slot)
 {
     if (!m_isInitialized) {
         m_player = std::move(player);
@@ -50,7 +50,7 @@ Task<Ref<CharacterModel>> Combatant::Load(Ref<Combatant> self, Protos::Common::C
     if (!self->m_spawnSlot)
         throw InvalidOperationError("A combatant's model needs a spawn slot to stand in");
     const Ref<CharacterModel> model =
-        co_await self->m_characterFactory->Create(character, &self->m_spawnSlot->GetTransform());
+        co_await self->m_characterFactory->Create(character, &self->m_spawnSlot->Transform());
     if (!self)
         co_return model;
     self->m_model = model;
@@ -104,7 +104,7 @@ void Combatant::FactoryImpl::Describe(TypeBuilder<FactoryImpl>& type)
     type.Inject(&FactoryImpl::m_container).Inject(&FactoryImpl::m_prefab).Inject(&FactoryImpl::m_parent);
 }
 
-Ref<Combatant> Combatant::FactoryImpl::Create(CombatPlayer player, Ref<CombatantSpawnSlot> slot)
+Ref<Combatant> Combatant::FactoryImpl::Create(CombatPlayer player, Ref<ICombatantSpawnSlot> slot)
 {
     const Ref<Combatant> combatant = m_container->Instantiate(m_prefab, m_parent);
     combatant->Setup(std::move(player), std::move(slot));

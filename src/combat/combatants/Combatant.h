@@ -21,7 +21,7 @@ class Combatant final : public Component,
                         public ISignalListener<CombatSessionPlayersDidUpdateSignal> {
 public:
     /// A new combatant under the combatants' parent, which starts loading its model at once.
-    class Factory : public IFactory<Ref<Combatant>(CombatPlayer, Ref<CombatantSpawnSlot>)> {};
+    class Factory : public IFactory<Ref<Combatant>(CombatPlayer, Ref<ICombatantSpawnSlot>)> {};
     class FactoryImpl;
 
     static void Describe(TypeBuilder<Combatant>& type);
@@ -33,10 +33,10 @@ public:
         return m_animationController;
     }
     const CombatPlayer& Player() const override { return m_player; }
-    const Ref<CombatantSpawnSlot>& SpawnSlot() const override { return m_spawnSlot; }
+    const Ref<ICombatantSpawnSlot>& SpawnSlot() const override { return m_spawnSlot; }
     const Ref<ICombatantTinkrelsManager>& TinkrelManager() const override { return m_tinkrelManager; }
     bool IsInitialized() const override { return m_isInitialized; }
-    Task<Ref<CharacterModel>> Setup(CombatPlayer player, Ref<CombatantSpawnSlot> slot) override;
+    Task<Ref<CharacterModel>> Setup(CombatPlayer player, Ref<ICombatantSpawnSlot> slot) override;
     void Teardown() override;
 
     void OnSignalFired(const CombatSessionPlayersDidUpdateSignal& signal) override;
@@ -48,7 +48,7 @@ private:
     Ref<CharacterModel> m_model;
     Ref<CombatCharacterAnimationController> m_animationController;
     CombatPlayer m_player;
-    Ref<CombatantSpawnSlot> m_spawnSlot;
+    Ref<ICombatantSpawnSlot> m_spawnSlot;
     bool m_isInitialized = false;
     Ref<ICombatantTinkrelsManager> m_tinkrelManager;
     Ref<SignalBus> m_signalBus;
@@ -61,7 +61,7 @@ class Combatant::FactoryImpl final : public Combatant::Factory {
 public:
     static void Describe(TypeBuilder<FactoryImpl>& type);
 
-    Ref<Combatant> Create(CombatPlayer player, Ref<CombatantSpawnSlot> slot) override;
+    Ref<Combatant> Create(CombatPlayer player, Ref<ICombatantSpawnSlot> slot) override;
 
 private:
     Ref<Container> m_container;

@@ -41,15 +41,15 @@ void CombatantSpawnManager::OnAwake()
         m_cachedSlots[slot->Type()].push_back(slot);
 }
 
-Ref<CombatantSpawnSlot> CombatantSpawnManager::GetSlot(SlotType slotType, int32_t index) const
+Ref<ICombatantSpawnSlot> CombatantSpawnManager::GetSlot(SlotType slotType, int32_t index) const
 {
-    Ref<CombatantSpawnSlot> slot;
+    Ref<ICombatantSpawnSlot> slot;
     if (!TryGetSlot(slotType, index, slot))
         LogError("Failed to get a `{0}` combatant spawn slot at index `{1}`", Engine::EnumName(slotType), index);
     return slot;
 }
 
-bool CombatantSpawnManager::TryGetSlot(SlotType slotType, int32_t index, Ref<CombatantSpawnSlot>& slot) const
+bool CombatantSpawnManager::TryGetSlot(SlotType slotType, int32_t index, Ref<ICombatantSpawnSlot>& slot) const
 {
     slot = nullptr;
     const auto found = m_cachedSlots.find(slotType);
@@ -59,7 +59,7 @@ bool CombatantSpawnManager::TryGetSlot(SlotType slotType, int32_t index, Ref<Com
     return true;
 }
 
-bool CombatantSpawnManager::TryGetSlots(SlotType slotType, const std::vector<Ref<CombatantSpawnSlot>>*& slots) const
+bool CombatantSpawnManager::TryGetSlots(SlotType slotType, const std::vector<Ref<ICombatantSpawnSlot>>*& slots) const
 {
     const auto found = m_cachedSlots.find(slotType);
     slots = found == m_cachedSlots.end() ? nullptr : &found->second;

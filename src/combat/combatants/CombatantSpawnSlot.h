@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/api/CombatantSignals.h"
+#include "combat/api/combatants/ICombatantSpawnSlot.h"
 #include "engine/scene/Component.h"
 
 #include <map>
@@ -19,14 +19,14 @@ private:
 };
 
 /// A place in the combat scene where a combatant stands, facing the fight.
-class CombatantSpawnSlot final : public Component {
+class CombatantSpawnSlot final : public Component, public ICombatantSpawnSlot {
 public:
     static void Describe(TypeBuilder<CombatantSpawnSlot>& type);
 
-    int32_t Order() const { return m_order; }
-    SlotType Type() const { return m_slotType; }
-    /// Null outside the list.
-    Ref<CombatantTinkrelSlot> GetTinkrelSlot(int32_t index) const;
+    int32_t Order() const override { return m_order; }
+    SlotType Type() const override { return m_slotType; }
+    Engine::Transform& Transform() const override { return GetTransform(); }
+    Ref<CombatantTinkrelSlot> GetTinkrelSlot(int32_t index) const override;
 
 private:
     void OnAwake() override;
@@ -36,28 +36,19 @@ private:
     std::vector<Ref<CombatantTinkrelSlot>> m_tinkrelSlots;
 };
 
-/// The spawn slots of the combat scene, by kind.
-class ICombatantSpawnSlotsManager : public virtual Object {
-public:
-    /// Null, with an error, when there is none at the index.
-    virtual Ref<CombatantSpawnSlot> GetSlot(SlotType slotType, int32_t index) const = 0;
-    virtual bool TryGetSlot(SlotType slotType, int32_t index, Ref<CombatantSpawnSlot>& slot) const = 0;
-    virtual bool TryGetSlots(SlotType slotType, const std::vector<Ref<CombatantSpawnSlot>>*& slots) const = 0;
-};
-
 /// Finds the spawn slots below it when it wakes.
 class CombatantSpawnManager final : public Component, public ICombatantSpawnSlotsManager {
 public:
     static void Describe(TypeBuilder<CombatantSpawnManager>& type);
 
-    Ref<CombatantSpawnSlot> GetSlot(SlotType slotType, int32_t index) const override;
-    bool TryGetSlot(SlotType slotType, int32_t index, Ref<CombatantSpawnSlot>& slot) const override;
-    bool TryGetSlots(SlotType slotType, const std::vector<Ref<CombatantSpawnSlot>>*& slots) const override;
+    Ref<ICombatantSpawnSlot> GetSlot(SlotType slotType, int32_t index) const override;
+    bool TryGetSlot(SlotType slotType, int32_t index, Ref<ICombatantSpawnSlot>& slot) const override;
+    bool TryGetSlots(SlotType slotType, const std::vector<Ref<ICombatantSpawnSlot>>*& slots) const override;
 
 private:
     void OnAwake() override;
 
-    std::map<SlotType, std::vector<Ref<CombatantSpawnSlot>>> m_cachedSlots;
+    std::map<SlotType, std::vector<Ref<ICombatantSpawnSlot>>> m_cachedSlots;
 };
 
 } // namespace Tavro

@@ -26,7 +26,7 @@ void CombatantTinkrelsManager::Describe(TypeBuilder<CombatantTinkrelsManager>& t
 
 void CombatantTinkrelsManager::ActivateTinkrel(Protos::Tinkrel::TinkrelV3Type tinkrelType)
 {
-    const Ref<CombatantSpawnSlot>& spawnSlot = m_combatant->SpawnSlot();
+    const Ref<ICombatantSpawnSlot>& spawnSlot = m_combatant->SpawnSlot();
     const Ref<CombatantTinkrelSlot> slot = spawnSlot ? spawnSlot->GetTinkrelSlot(0) : nullptr;
     if (!slot)
         return;
@@ -36,7 +36,7 @@ void CombatantTinkrelsManager::ActivateTinkrel(Protos::Tinkrel::TinkrelV3Type ti
 void CombatantTinkrelsManager::ActivateTinkrel(Protos::Tinkrel::TinkrelV3Type tinkrelType, Callback<void()> onFinished,
                                                EventCallback onEventTriggered)
 {
-    const Ref<CombatantSpawnSlot>& spawnSlot = m_combatant->SpawnSlot();
+    const Ref<ICombatantSpawnSlot>& spawnSlot = m_combatant->SpawnSlot();
     const Ref<CombatantTinkrelSlot> slot = spawnSlot ? spawnSlot->GetTinkrelSlot(0) : nullptr;
     if (!slot) {
         onFinished();

@@ -73,7 +73,7 @@ Ref<ICombatant> CombatantsManager::SpawnCombatant(const CombatPlayer& player)
 Ref<ICombatant> CombatantsManager::Create(const CombatPlayer& player)
 {
     const SlotType slotType = player.IsNpc ? SlotType::NPC : SlotType::Player;
-    const Ref<CombatantSpawnSlot> slot = m_spawnSlotsManager->GetSlot(slotType, 0);
+    const Ref<ICombatantSpawnSlot> slot = m_spawnSlotsManager->GetSlot(slotType, 0);
     const Ref<ICombatant> combatant = m_combatantFactory->Create(player, slot);
     m_combatants.push_back(combatant);
     return combatant;

@@ -1,11 +1,11 @@
 #include "raid/background/RaidBackgroundCharacterManager.h"
 
+#include "combat/api/combatants/ICombatCharacterAnimationController.h"
+#include "combat/api/combatants/ICombatantSpawnSlot.h"
 #include "combat/api/core/CombatCard.h"
 #include "combat/api/session/CombatSessionLog.h"
 #include "combat/api/session/ICombatSession.h"
 #include "combat/api/session/ICombatSessionManager.h"
-#include "combat/combatants/CombatCharacterAnimationController.h"
-#include "combat/combatants/CombatantSpawnSlot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "raid/api/matchmaking/ILobby.h"
@@ -33,7 +33,7 @@ void Trigger(const BackgroundCharacterMetadata& metadata, const CombatAnimationI
 
 } // namespace
 
-int SpawnSlotComparer::operator()(const Ref<CombatantSpawnSlot>& first, const Ref<CombatantSpawnSlot>& second) const
+int SpawnSlotComparer::operator()(const Ref<ICombatantSpawnSlot>& first, const Ref<ICombatantSpawnSlot>& second) const
 {
     const int32_t left = first ? first->Order() : 0;
     const int32_t right = second ? second->Order() : 0;
@@ -56,9 +56,9 @@ RaidBackgroundCharacterManager::RaidBackgroundCharacterManager()
 
 void RaidBackgroundCharacterManager::Initialize()
 {
-    const std::vector<Ref<CombatantSpawnSlot>>* slots = nullptr;
+    const std::vector<Ref<ICombatantSpawnSlot>>* slots = nullptr;
     if (m_spawnSlotsManager->TryGetSlots(SlotType::Background, slots) && slots) {
-        for (const Ref<CombatantSpawnSlot>& slot : *slots)
+        for (const Ref<ICombatantSpawnSlot>& slot : *slots)
             m_spawnSlotsQueue.Push(slot);
     }
     PlaceFirstCharacters();
@@ -71,7 +71,7 @@ void RaidBackgroundCharacterManager::PlaceFirstCharacters()
     FillFreeSlots();
     int32_t index = 0;
     for (const auto& [codename, metadata] : m_spawnedCharacterMetadata) {
-        Ref<CombatantSpawnSlot> introSlot;
+        Ref<ICombatantSpawnSlot> introSlot;
         if (!m_spawnSlotsManager->TryGetSlot(SlotType::BackgroundIntro, index++, introSlot) || !introSlot)
             break;
         auto intro = std::make_shared<BackgroundCharacterMetadata>();
@@ -126,12 +126,12 @@ void RaidBackgroundCharacterManager::Spawn(const std::shared_ptr<BackgroundChara
 Task<> RaidBackgroundCharacterManager::SpawnAsync(Ref<RaidBackgroundCharacterManager> self,
                                                   std::shared_ptr<BackgroundCharacterMetadata> metadata)
 {
-    const Ref<Transform> parent = metadata->SpawnSlot ? Ref<Transform>(&metadata->SpawnSlot->GetTransform()) : nullptr;
+    const Ref<Transform> parent = metadata->SpawnSlot ? Ref<Transform>(&metadata->SpawnSlot->Transform()) : nullptr;
     const Ref<CharacterModel> model = co_await self->m_characterFactory->Create(metadata->Character, parent);
     if (!model)
         co_return;
     metadata->Model = model;
-    metadata->AnimationController = model->GetComponentInChildren<CombatCharacterAnimationController>(true);
+    metadata->AnimationController = model->GetComponentInChildren<ICombatCharacterAnimationController>(true);
     if (!metadata->IsActive || !self) {
         Destroy(Ref<Object>(&model->GetSceneObject()));
         metadata->Model = nullptr;
@@ -262,7 +262,7 @@ void RaidBackgroundCharacterManager::ClearSlot(BackgroundCharacterMetadata& meta
 void RaidBackgroundCharacterManager::OnDespawnFinished(const std::shared_ptr<BackgroundCharacterMetadata>& metadata,
                                                        Callback<> then)
 {
-    const Ref<CombatCharacterAnimationController> controller = metadata->AnimationController;
+    const Ref<ICombatCharacterAnimationController> controller = metadata->AnimationController;
     if (!controller)
         return;
     auto handler = std::make_shared<DespawnHandler>();
@@ -273,12 +273,12 @@ void RaidBackgroundCharacterManager::OnDespawnFinished(const std::shared_ptr<Bac
             const Callback<> next = then;
             if (const auto self = weak.lock()) {
                 if (controller)
-                    controller->OnAnimationFinishedEvent -= *self;
+                    controller->AnimationFinished() -= *self;
                 std::erase(m_despawnHandlers, self);
             }
             next();
         }};
-    controller->OnAnimationFinishedEvent += *handler;
+    controller->AnimationFinished() += *handler;
     m_despawnHandlers.push_back(std::move(handler));
 }
 

@@ -18,9 +18,9 @@ namespace Tavro {
 
 class CharacterFactory;
 class CharacterModel;
-class CombatCharacterAnimationController;
-class CombatantSpawnSlot;
 class ICombatSessionManager;
+class ICombatCharacterAnimationController;
+class ICombatantSpawnSlot;
 class ICombatantSpawnSlotsManager;
 class IMatchmakingManager;
 
@@ -29,9 +29,9 @@ class BackgroundCharacterMetadata {
 public:
     Protos::Common::Character Character{};
     CombatCharacterStats Stats;
-    Ref<CombatantSpawnSlot> SpawnSlot;
+    Ref<ICombatantSpawnSlot> SpawnSlot;
     Ref<CharacterModel> Model;
-    Ref<CombatCharacterAnimationController> AnimationController;
+    Ref<ICombatCharacterAnimationController> AnimationController;
     /// While it holds its slot; a model that arrives after its slot was cleared is destroyed.
     bool IsActive = false;
     std::optional<CombatAnimationID> InitialAnimationID;
@@ -39,7 +39,7 @@ public:
 
 /// The slots of lowest order come first.
 struct SpawnSlotComparer {
-    int operator()(const Ref<CombatantSpawnSlot>& first, const Ref<CombatantSpawnSlot>& second) const;
+    int operator()(const Ref<ICombatantSpawnSlot>& first, const Ref<ICombatantSpawnSlot>& second) const;
 };
 
 /// Stands the other raid players' robots in the fight's background slots: they play their owners' cards, flinch as
@@ -92,7 +92,7 @@ private:
     Ref<IMatchmakingManager> m_matchmakingManager;
     Ref<ICombatSessionManager> m_combatSessionManager;
     Ref<CharacterFactory> m_characterFactory;
-    Tarrow::PriorityQueue<Ref<CombatantSpawnSlot>> m_spawnSlotsQueue;
+    Tarrow::PriorityQueue<Ref<ICombatantSpawnSlot>> m_spawnSlotsQueue;
     OrderedMap<std::string, std::shared_ptr<BackgroundCharacterMetadata>> m_spawnedCharacterMetadata;
     std::vector<std::shared_ptr<BackgroundCharacterMetadata>> m_spawnedIntroMetadata;
     int32_t m_backgroundIntroIndex = 0;

@@ -127,7 +127,7 @@ TEST_F(CombatSceneTest, EachPlayerStandsInItsSidesSlotOnItsSidesLayer)
     ASSERT_TRUE(player && npc);
     EXPECT_EQ(player->SpawnSlot()->Type(), SlotType::Player);
     EXPECT_EQ(npc->SpawnSlot()->Type(), SlotType::NPC);
-    EXPECT_TRUE(npc->Model()->GetTransform().IsChildOf(npc->SpawnSlot()->GetTransform()));
+    EXPECT_TRUE(npc->Model()->GetTransform().IsChildOf(npc->SpawnSlot()->Transform()));
     EXPECT_EQ(npc->Model()->GetComponentInChildren<Engine::Collider>()->GetSceneObject().Layer(), 24);
     EXPECT_EQ(player->Model()->GetComponentInChildren<Engine::Collider>()->GetSceneObject().Layer(), 23);
     EXPECT_EQ(m_combatants->GetOpponentCombatant(*player), npc);

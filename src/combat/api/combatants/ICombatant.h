@@ -12,7 +12,7 @@ namespace Tavro {
 
 class CharacterModel;
 class CombatCharacterAnimationController;
-class CombatantSpawnSlot;
+class ICombatantSpawnSlot;
 class ICombatantTinkrelsManager;
 struct CombatPlayer;
 
@@ -24,11 +24,11 @@ public:
     virtual const Ref<CharacterModel>& Model() const = 0;
     virtual const Ref<CombatCharacterAnimationController>& AnimationController() const = 0;
     virtual const CombatPlayer& Player() const = 0;
-    virtual const Ref<CombatantSpawnSlot>& SpawnSlot() const = 0;
+    virtual const Ref<ICombatantSpawnSlot>& SpawnSlot() const = 0;
     virtual const Ref<ICombatantTinkrelsManager>& TinkrelManager() const = 0;
     /// Its model has been asked for and has come, or failed to.
     virtual bool IsInitialized() const = 0;
-    virtual Task<Ref<CharacterModel>> Setup(CombatPlayer player, Ref<CombatantSpawnSlot> slot) = 0;
+    virtual Task<Ref<CharacterModel>> Setup(CombatPlayer player, Ref<ICombatantSpawnSlot> slot) = 0;
     virtual void Teardown() = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "combat/api/CombatSignals.h"
 #include "combat/api/core/CombatPlayer.h"
+#include "combat/api/core/CombatRewards.h"
 #include "combat/api/core/CombatStatusEffect.h"
-#include "combat/core/CombatRewards.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "protocol/raid/Raid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatRewards.h"
+#include "combat/api/core/CombatRewards.h"
 #include "missions/MissionDetails.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "ui/screens/UIViewController.h"

@@ -2,7 +2,7 @@
 
 #include "combat/api/CombatSignals.h"
 #include "combat/api/core/CombatCard.h"
-#include "combat/core/CombatRewards.h"
+#include "combat/api/core/CombatRewards.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "raid/api/RaidSignals.h"
 #include "signals/ISignalListener.h"

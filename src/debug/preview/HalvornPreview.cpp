@@ -1,8 +1,8 @@
 #include "debug/preview/HalvornPreview.h"
 
 #include "characters/api/screens/IBotScreens.h"
+#include "combat/api/core/CombatRewards.h"
 #include "combat/api/precombat/IPreCombatScreen.h"
-#include "combat/core/CombatRewards.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/MockPlayerProgressionManager.h"
 #include "di/Container.h"

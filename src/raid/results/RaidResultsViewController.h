@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatRewards.h"
+#include "combat/api/core/CombatRewards.h"
 #include "inventory/api/rewards/RewardBonus.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "raid/api/matchmaking/LobbyPlayer.h"

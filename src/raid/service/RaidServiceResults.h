@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/core/CombatRewards.h"
+#include "combat/api/core/CombatRewards.h"
 #include "protocol/raid/RaidRpc.h"
 #include "raid/api/records/RaidMetadata.h"
 

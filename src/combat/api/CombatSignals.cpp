@@ -1,6 +1,6 @@
 #include "combat/api/CombatSignals.h"
+#include "combat/api/core/CombatRewards.h"
 #include "combat/api/session/ICombatContext.h"
-#include "combat/core/CombatRewards.h"
 #include "core/api/util/TimeUtility.h"
 #include "engine/base/DateTime.h"
 #include "protocol/combatv2/CombatV2Rpc.h"

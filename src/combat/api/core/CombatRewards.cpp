@@ -1,4 +1,4 @@
-#include "combat/core/CombatRewards.h"
+#include "combat/api/core/CombatRewards.h"
 
 #include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/combatv2/CombatV2.h"

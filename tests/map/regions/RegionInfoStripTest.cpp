@@ -8,6 +8,8 @@
 #include "engine/ui/draw/RawImage.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/api/regions/MapRegionUpdateType.h"
+#include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/details/RetryWait.h"
 #include "map/regions/info/MapRegionInfoView.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "protocol/map/MapObject.h"
@@ -22,6 +24,10 @@
 #include "tests/map/regions/RegionsTest.h"
 #include "tests/map/regions/ServerClock.h"
 #include "ui/kit/UITextView.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
 
 namespace Tavro {
 namespace {
@@ -83,6 +89,16 @@ protected:
     {
         Bus().Fire(PlayerAvatarDidEnterRegionSignal{region});
         Settle();
+    }
+
+    /// The avatar stands on the border of two regions, and its position flits across it every two seconds for 200
+    /// seconds: each entry asks for the region's details, for the strip and for its threat.
+    void FlitAcrossTheBorder(const std::string& one, const std::string& other)
+    {
+        for (int i = 0; i < 100; ++i) {
+            Bus().Fire(PlayerAvatarDidEnterRegionSignal{i % 2 == 0 ? one : other});
+            RunSeconds(2);
+        }
     }
 
     Ref<MapRegionInfoView> strip;
@@ -203,6 +219,165 @@ TEST_F(RegionInfoStripTest, OnlyALiveCartridgeShowsItsAmplifierByItsItemsNameAnd
             EXPECT_EQ(text("Strip/InstalledBy"), "Installed by Vell");
         }
     }
+    TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
+}
+
+/// The details requests for that region that the server has heard.
+int DetailsAskedFor(Sandbox::Server& server, const std::string& regionID)
+{
+    const auto asked = server.Received<Method::GET_MAP_OBJECT_DETAILS>();
+    return static_cast<int>(std::ranges::count(asked, regionID, &GetMapObjectDetailsProto::MapObjectId));
+}
+
+enum class DetailsFailure { Refused, WithoutTheRegion, LostInTransport };
+
+class RegionDetailsFailureTest : public RegionInfoStripTest, public testing::WithParamInterface<DetailsFailure> {
+protected:
+    /// The server fails every details request the way the case says, until it is mended.
+    void Fail()
+    {
+        using Status = GetMapObjectDetailsOutProto::Types::Status;
+        if (GetParam() == DetailsFailure::LostInTransport) {
+            GetServer().Inject(Method::GET_MAP_OBJECT_DETAILS, Sandbox::Fault::Refuse());
+            return;
+        }
+        const Status status =
+            GetParam() == DetailsFailure::Refused ? Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE : Status::SUCCESS;
+        GetServer().On<Method::GET_MAP_OBJECT_DETAILS>(
+            [mended = m_mended, status](Sandbox::Call&, const GetMapObjectDetailsProto& request) {
+                if (*mended)
+                    return GetMapObjectDetailsOutProto{
+                        .Status = Status::SUCCESS,
+                        .ClientMapObject = ClientMapObjectDetailsProto{.Id = request.MapObjectId, .Title = "Mended"}};
+                return GetMapObjectDetailsOutProto{.Status = status};
+            });
+    }
+
+    void Mend()
+    {
+        GetServer().ClearFaults();
+        *m_mended = true;
+    }
+
+    std::string MendedTitle(const std::string& regionID) const
+    {
+        return GetParam() == DetailsFailure::LostInTransport ? Sandbox::Regions::NameOf(regionID) : "Mended";
+    }
+
+    void TakeFailures()
+    {
+        TakeErrors("Failed to get region details");
+        TakeLog(LogLevel::Error, "[plugin");
+        TakeLog(LogLevel::Warning, "[plugin");
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_mended = std::make_shared<std::atomic<bool>>(false);
+};
+
+std::string NameOf(const testing::TestParamInfo<DetailsFailure>& info)
+{
+    constexpr std::array<const char*, 3> NAMES = {"Refused", "WithoutTheRegion", "LostInTransport"};
+    return NAMES.at(static_cast<size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, RegionDetailsFailureTest,
+                         testing::Values(DetailsFailure::Refused, DetailsFailure::WithoutTheRegion,
+                                         DetailsFailure::LostInTransport),
+                         &NameOf);
+
+TEST_P(RegionDetailsFailureTest, AFailingRegionIsAskedAgainOnlyAfterAGrowingWaitAndShownOnceTheServerAnswers)
+{
+    const std::string home = HomeRegion();
+    const std::string neighbour = CoveredNeighbour();
+    ASSERT_FALSE(neighbour.empty());
+    RunSeconds(31); // the details asked for as the avatar entered its region are forgotten
+    Fail();
+    FlitAcrossTheBorder(home, neighbour);
+    // Waits of 5, 10, 20, 40 and 80 seconds: home, entered every four seconds, is asked at 0, 8, 20, 40, 80 and 160.
+    const int asked = DetailsAskedFor(GetServer(), home);
+    EXPECT_LE(asked, 7) << "not once per entry";
+    EXPECT_GE(asked, 4) << "asked again as each wait passes";
+    TakeFailures();
+
+    Mend();
+    RunSeconds(RetryWait::LONGEST_WAIT_SECONDS);
+    Bus().Fire(PlayerAvatarDidExitRegionSignal{neighbour});
+    Enter(home);
+    EXPECT_EQ(Title(), MendedTitle(home)) << "a wait ends, however many failures came before it";
+}
+
+TEST_F(RegionInfoStripTest, ThePlayersTapOrAChangedMapObjectEndsTheWaitButAnAnswerWithinTheAskHasNone)
+{
+    const auto details = Resolve<MapRegionDetailsManager>();
+    using Status = GetMapObjectDetailsOutProto::Types::Status;
+    GetServer().On<Method::GET_MAP_OBJECT_DETAILS>([](Sandbox::Call&, const GetMapObjectDetailsProto&) {
+        return GetMapObjectDetailsOutProto{.Status = Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE};
+    });
+    const std::string home = HomeRegion();
+    RunSeconds(31); // the details asked for as the avatar entered its region are forgotten
+    std::vector<Status> answers;
+    const auto ask = [&] {
+        details->GetRegionDetails(home, Unowned([&](const GetRegionDetailsResult& r) { answers.push_back(r.Status); }));
+        Settle();
+    };
+    ask();
+    ask();
+    EXPECT_EQ(DetailsAskedFor(GetServer(), home), 1);
+    EXPECT_EQ(answers, std::vector<Status>(2, Status::ERROR_MAP_OBJECT_ID_OUT_OF_RANGE))
+        << "the wait gives the same answer";
+
+    Bus().Fire(DidSelectPOISignal{home});
+    ask();
+    EXPECT_EQ(DetailsAskedFor(GetServer(), home), 2) << "the player's tap";
+
+    ClientMapObjectProto region = *store->TryGetActiveObject(home);
+    store->UpdateObject(region);
+    ask();
+    EXPECT_EQ(DetailsAskedFor(GetServer(), home), 2) << "the map's refresh with the same region";
+    region.MutableGameRegion().FortificationLevel += 1;
+    store->UpdateObject(region);
+    ask();
+    EXPECT_EQ(DetailsAskedFor(GetServer(), home), 3) << "a changed region";
+    EXPECT_EQ(TakeErrors("ERROR_MAP_OBJECT_ID_OUT_OF_RANGE"), 3);
+
+    for (int i = 0; i < 2; ++i)
+        details->GetRegionDetails("nowhere", {});
+    EXPECT_EQ(TakeErrors("Region 'nowhere' not active"), 2) << "no request, so nothing to wait for";
+}
+
+TEST_F(RegionInfoStripTest, APhotoThatFailsIsDownloadedAgainOnlyAfterAGrowingWait)
+{
+    const std::string home = HomeRegion();
+    const std::string neighbour = CoveredNeighbour();
+    ASSERT_FALSE(neighbour.empty());
+    const std::string path = Sandbox::Regions::PicturePath(home);
+    GetServer().Inject(path, Sandbox::Fault::Refuse(404));
+    const auto downloads = [&] { return GetServer().RequestedPaths(path).size(); };
+    FlitAcrossTheBorder(home, neighbour);
+    EXPECT_LE(downloads(), 7u) << "not once per entry";
+    EXPECT_GE(downloads(), 4u) << "downloaded again as each wait passes";
+
+    // The details screen downloads through the details' cache, which waits in the same way until the player taps.
+    const auto details = Resolve<MapRegionDetailsManager>();
+    const std::string url = GetServer().HttpsOrigin() + path;
+    const size_t before = downloads();
+    for (int i = 0; i < 2; ++i) {
+        details->DownloadPOIImage(home, url, {});
+        Settle();
+    }
+    Bus().Fire(DidSelectPOISignal{home});
+    details->DownloadPOIImage(home, url, {});
+    Settle();
+    EXPECT_EQ(downloads(), before + 2) << "once, then again after the tap";
+    TakeErrors("Error downloading POI image: ");
+
+    GetServer().ClearFaults();
+    RunSeconds(RetryWait::LONGEST_WAIT_SECONDS);
+    Bus().Fire(PlayerAvatarDidExitRegionSignal{neighbour});
+    Enter(home);
+    ASSERT_TRUE(RunUntil([&] { return Photo() != nullptr; })) << "the photo comes once the server has it";
+    EXPECT_EQ(Photo()->Name(), url);
     TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
 }
 

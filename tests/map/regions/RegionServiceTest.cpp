@@ -2,6 +2,7 @@
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
+#include "map/regions/details/RetryWait.h"
 #include "map/regions/info/MapRegionFortificationManager.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/state/RegionStateSignals.h"
@@ -268,7 +269,8 @@ TEST_F(RegionServiceTest, AWaitingListWhoseReplyWasLostLetsLaterAsksThrough)
     GetServer().Inject(Method::GET_MAP_OBJECT_DETAILS, Sandbox::Fault::Drop());
     int first = 0;
     cache->GetRegionDetails(HomeRegion(), Unowned([&](const GetRegionDetailsResult&) { ++first; }));
-    RunSeconds(static_cast<double>(Rpc().TimeoutMs()) / 1000 + 5);
+    // Past the time-out, and past the wait that a failure starts from it.
+    RunSeconds(static_cast<double>(Rpc().TimeoutMs()) / 1000 + RetryWait::FIRST_WAIT_SECONDS + 1);
     TakeLog(LogLevel::Error, "[plugin");
     GetServer().ClearFaults();
     bool later = false;

@@ -6,8 +6,8 @@
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/api/regions/details/POIImageDownload.h"
 #include "map/api/space/MapUtility.h"
+#include "map/objects/MapEntityManager.h"
 #include "map/regions/beacons/BeaconInfo.h"
-#include "map/regions/service/MapRegionServiceResults.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"
@@ -30,7 +30,8 @@ void MapRegionDetailsManager::Describe(TypeBuilder<MapRegionDetailsManager>& typ
     type.Inject(&MapRegionDetailsManager::m_regionService)
         .Inject(&MapRegionDetailsManager::m_signalBus)
         .Inject(&MapRegionDetailsManager::m_mapSettings)
-        .Inject(&MapRegionDetailsManager::m_rpcManager, Optional);
+        .Inject(&MapRegionDetailsManager::m_rpcManager, Optional)
+        .Inject(&MapRegionDetailsManager::m_entityManager, Optional);
 }
 
 void MapRegionDetailsManager::Initialize()
@@ -59,12 +60,32 @@ void MapRegionDetailsManager::ScheduledTick()
     for (const std::string& regionID : m_tempRegionDetailsToRemove)
         m_cachedRegions.erase(regionID);
     m_tempRegionDetailsToRemove.clear();
+    m_failedAsks.EraseIf([](const auto& entry) { return entry.second.Wait.IsStale(); });
+    m_failedPictures.EraseIf([](const auto& entry) { return entry.second.Wait.IsStale(); });
 }
 
 void MapRegionDetailsManager::OnSignalFired(const MapRegionDidUpdateSignal& signal)
 {
-    if (signal.UpdateType == MapRegionUpdateType::Removed && signal.Proto)
-        m_cachedRegions.erase(signal.Proto->Id);
+    if (!signal.Proto)
+        return;
+    const std::string& regionID = signal.Proto->Id;
+    if (signal.UpdateType == MapRegionUpdateType::Removed)
+        m_cachedRegions.erase(regionID);
+    // A region that comes back to the map, or whose map object changed, may be answered otherwise now.
+    if (const FailedAsk* failed = m_failedAsks.TryGet(regionID);
+        failed
+        && (signal.UpdateType != MapRegionUpdateType::Updated || !failed->MapObject
+            || *failed->MapObject != *signal.Proto))
+        m_failedAsks.erase(regionID);
+    if (signal.UpdateType != MapRegionUpdateType::Updated)
+        m_failedPictures.erase(regionID);
+}
+
+void MapRegionDetailsManager::OnSignalFired(const DidSelectPOISignal& signal)
+{
+    // The player asks for the region: whatever failed before is asked for at once.
+    m_failedAsks.erase(signal.RegionID);
+    m_failedPictures.erase(signal.RegionID);
 }
 
 bool MapRegionDetailsManager::CachedRegionDetails::ShouldBeEvicted() const
@@ -72,10 +93,14 @@ bool MapRegionDetailsManager::CachedRegionDetails::ShouldBeEvicted() const
     return Time::UtcNow() > CreationTime.AddSeconds(m_cacheEvictionSeconds);
 }
 
+int64_t MapRegionDetailsManager::TimeoutMs() const
+{
+    return m_rpcManager ? m_rpcManager->TimeoutMs() : FALLBACK_REPLY_TIMEOUT_MS;
+}
+
 bool MapRegionDetailsManager::HasTimedOut(const WaitingList& list) const
 {
-    const int64_t timeoutMs = m_rpcManager ? m_rpcManager->TimeoutMs() : FALLBACK_REPLY_TIMEOUT_MS;
-    return Time::UtcNow() > list.AskedAt.AddMilliseconds(static_cast<double>(timeoutMs));
+    return Time::UtcNow() > list.AskedAt.AddMilliseconds(static_cast<double>(TimeoutMs()));
 }
 
 bool MapRegionDetailsManager::GetCachedRegionDetails(const std::string& regionID, const ResultCallback& resultCallback)
@@ -89,39 +114,65 @@ bool MapRegionDetailsManager::GetCachedRegionDetails(const std::string& regionID
     WaitingList* waiting = m_requests.TryGet(regionID);
     if (!waiting)
         return false;
-    // A reply lost in transport never comes: past the time-out its callers are let go and the region asked again.
+    // A reply lost in transport never comes: past the time-out its callers are let go, and the region is asked
+    // again once the wait of a failure has passed.
     if (HasTimedOut(*waiting)) {
+        const DateTime dueAt = waiting->AskedAt.AddMilliseconds(static_cast<double>(TimeoutMs()));
         m_requests.erase(regionID);
+        RecordFailure(regionID, std::nullopt, dueAt);
         return false;
     }
     waiting->Callbacks.push_back(resultCallback);
     return true;
 }
 
-void MapRegionDetailsManager::GetRegionDetails(const std::string& regionID, ResultCallback resultCallback)
+bool MapRegionDetailsManager::AnswerWhileWaiting(const std::string& regionID, const ResultCallback& resultCallback)
+{
+    const FailedAsk* failed = m_failedAsks.TryGet(regionID);
+    if (!failed || !failed->Wait.IsWaiting())
+        return false;
+    if (failed->Answer && resultCallback) {
+        const GetRegionDetailsResult answer = *failed->Answer; // the callback may ask again
+        resultCallback(answer);
+    }
+    return true;
+}
+
+template <class Send>
+void MapRegionDetailsManager::Ask(const std::string& regionID, ResultCallback resultCallback, Send send)
 {
     if (GetCachedRegionDetails(regionID, resultCallback))
         return;
+    // The same refusal or failure, asked for again on every entry or tap, is not sent again until its wait ends.
+    if (AnswerWhileWaiting(regionID, resultCallback))
+        return;
     m_requests.insert_or_assign(regionID, WaitingList{Time::UtcNow(), {std::move(resultCallback)}});
-    m_regionService->GetRegionDetails(regionID, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    const std::optional<std::string> outer = std::exchange(m_askingRegionID, regionID);
+    send();
+    m_askingRegionID = outer;
+}
+
+void MapRegionDetailsManager::GetRegionDetails(const std::string& regionID, ResultCallback resultCallback)
+{
+    Ask(regionID, std::move(resultCallback), [&] {
+        m_regionService->GetRegionDetails(regionID, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    });
 }
 
 void MapRegionDetailsManager::GetRegionDetails(const PoiGift& poiGift, ResultCallback resultCallback)
 {
-    if (GetCachedRegionDetails(poiGift.RegionID, resultCallback))
-        return;
-    m_requests.insert_or_assign(poiGift.RegionID, WaitingList{Time::UtcNow(), {std::move(resultCallback)}});
-    m_regionService->GetRegionDetails(poiGift, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    Ask(poiGift.RegionID, std::move(resultCallback), [&] {
+        m_regionService->GetRegionDetails(poiGift, {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    });
 }
 
 void MapRegionDetailsManager::GetRegionDetails(const std::string& regionID, VeltrixLabs::Client::LatLng regionCenter,
                                                ResultCallback resultCallback)
 {
-    if (GetCachedRegionDetails(regionID, resultCallback))
-        return;
-    m_requests.insert_or_assign(regionID, WaitingList{Time::UtcNow(), {std::move(resultCallback)}});
-    m_regionService->GetRegionDetails(regionID, regionCenter,
-                                      {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    Ask(regionID, std::move(resultCallback), [&] {
+        m_regionService->GetRegionDetails(regionID, regionCenter,
+                                          {this, &MapRegionDetailsManager::HandleGetRegionDetailsResult});
+    });
 }
 
 void MapRegionDetailsManager::GetRegionDetails(const BeaconInfo* beaconInfo, ResultCallback resultCallback)
@@ -162,6 +213,17 @@ void MapRegionDetailsManager::HandleGetRegionDetailsResult(const GetRegionDetail
     }
     if (result.DidSucceed() && result.Details)
         SetRegionDetails(*result.Details);
+    else if (m_askingRegionID != result.RegionID) // an answer within the ask, such as "not active", cost nothing
+        RecordFailure(result.RegionID, result, Time::UtcNow());
+}
+
+void MapRegionDetailsManager::RecordFailure(const std::string& regionID, std::optional<GetRegionDetailsResult> answer,
+                                            DateTime failedAt)
+{
+    FailedAsk& failed = m_failedAsks[regionID];
+    failed.Wait.Failed(failedAt);
+    failed.Answer = std::move(answer);
+    failed.MapObject = m_entityManager ? m_entityManager->TryGetActiveObject(regionID) : nullptr;
 }
 
 void MapRegionDetailsManager::OnMapObjectDetailsUpdated(
@@ -177,6 +239,7 @@ void MapRegionDetailsManager::SetRegionDetails(const RegionDetails& details, Ref
             image = existing->RegionImage;
     }
     m_cachedRegions.insert_or_assign(details.RegionID, CachedRegionDetails{details, Time::UtcNow(), image});
+    m_failedAsks.erase(details.RegionID);
     m_signalBus->Fire(MapRegionDetailsDidUpdateSignal{details});
 }
 
@@ -197,12 +260,23 @@ Routine MapRegionDetailsManager::GetRegionTexture(std::string regionID, std::str
     Ref<Texture> picture;
     const CachedRegionDetails* atStart = m_cachedRegions.TryGet(regionID);
     const bool wasCached = atStart != nullptr;
-    if (atStart && atStart->RegionImage)
+    if (atStart && atStart->RegionImage) {
         picture = atStart->RegionImage;
-    else
+    } else {
+        // A picture that failed to come is not downloaded again for every screen that shows it, until its wait ends.
+        if (const FailedPicture* failed = m_failedPictures.TryGet(regionID);
+            failed && failed->ImageURL == imageURL && failed->Wait.IsWaiting())
+            co_return;
         picture = co_await POIImageDownload::DownloadAsync(imageURL);
-    if (!picture)
-        co_return;
+        if (!picture) {
+            FailedPicture& failed = m_failedPictures[regionID];
+            if (failed.ImageURL != imageURL)
+                failed = FailedPicture{imageURL, {}};
+            failed.Wait.Failed(Time::UtcNow());
+            co_return;
+        }
+        m_failedPictures.erase(regionID);
+    }
     // The entry is looked up again: it may have been evicted while the picture came, and is then left alone.
     if (const CachedRegionDetails* cached = wasCached ? m_cachedRegions.TryGet(regionID) : nullptr) {
         const RegionDetails details = cached->Details;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
@@ -210,9 +211,16 @@ Routine MapRegionInfoView::DownloadPOIImage(std::string url)
 {
     if (url.empty())
         co_return;
-    const Ref<Engine::Texture> texture = co_await POIImageDownload::DownloadAsync(url);
-    if (!texture)
+    // A photo that failed to come is not downloaded again on every entry into its region, until its wait ends.
+    if (const RetryWait* failed = m_failedPOIImages.TryGet(url); failed && failed->IsWaiting())
         co_return;
+    const Ref<Engine::Texture> texture = co_await POIImageDownload::DownloadAsync(url);
+    if (!texture) {
+        m_failedPOIImages.EraseIf([](const auto& entry) { return entry.second.IsStale(); });
+        m_failedPOIImages[url].Failed(Time::UtcNow());
+        co_return;
+    }
+    m_failedPOIImages.erase(url);
     // The strip shows one picture: the one it had downloaded before goes now, not at the next clean-up of unused
     // assets, which a walk on the map never reaches, so that a long walk through many regions keeps one picture.
     if (m_downloadedPOIImageTexture && m_downloadedPOIImageTexture.Get() != texture.Get())

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "engine/routine/Routine.h"
 #include "map/api/regions/RegionState.h"
 #include "map/regions/details/RegionDetails.h"
+#include "map/regions/details/RetryWait.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 
@@ -96,6 +98,8 @@ private:
     std::string m_currentRegionID;
     Ref<Engine::Texture> m_downloadedPOIImageTexture;
     RoutineHandle m_downloadImageRoutine;
+    /// By address: the photos that failed to come, each downloaded again only once its wait has passed.
+    OrderedMap<std::string, RetryWait> m_failedPOIImages;
 };
 
 } // namespace Tavro

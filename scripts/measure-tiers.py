@@ -24,7 +24,7 @@ GOAL_MUTUAL_PAIRS = 10
 GOAL_AGAINST_PERCENT = 3.0
 # The figures reached so far, which may only fall: the features still reach into each other's bodies.
 MOST_MUTUAL_PAIRS = 15
-MOST_AGAINST_PERCENT = 0.9
+MOST_AGAINST_PERCENT = 0.6
 
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(SCRIPTS, "..", "src")

@@ -289,9 +289,10 @@ void CollectTheRewards(Journey& journey, const Tally& before)
     journey.WaitForText("Win a fight every day");
     journey.WaitFor("the streak's bar with today's win", [] {
         const auto rewards = Scenes::FindComponent<Tavro::RewardsViewController>();
-        const auto bar =
-            rewards ? rewards->StreaksProgressModal()->GetComponentInChildren<Tavro::StreaksMissionContainerCell>()
-                    : nullptr;
+        const auto bar = rewards ? rewards->StreaksProgressModal()
+                                       .As<Tavro::StreaksProgressModalViewController>()
+                                       ->GetComponentInChildren<Tavro::StreaksMissionContainerCell>()
+                                 : nullptr;
         return bar && bar->Notches().size() == STREAK_DAYS;
     });
     // One kit is the fight's loot, the other the streak's reward for its first day: the screen shows both as one row.

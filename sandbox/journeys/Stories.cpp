@@ -7,7 +7,6 @@
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
 #include "missions/api/narrative/INarrativeStoryHistoryManager.h"
-#include "missions/chat/ChatBubbleCells.h"
 #include "missions/chat/ChatViewController.h"
 #include "missions/chat/ContactViews.h"
 #include "missions/screens/MissionModalViewController.h"
@@ -17,6 +16,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Narrative.h"
+#include "widgets/chat/ChatMessageBubbleCellView.h"
 
 #include <array>
 

@@ -185,7 +185,7 @@ TEST_F(RewardsScreenTest, UpgradePointsInTheLootOfferTheBuddysLoadoutBesideTheLe
 TEST_F(RewardsScreenTest, AMissionsStreakShowsOnceTheRevealEndsAndOnlyOnce)
 {
     const auto isShown = [](const RewardsViewController& screen) {
-        return screen.StreaksProgressModal()->GetSceneObject().IsActiveSelf();
+        return screen.StreaksProgressModal().As<StreaksProgressModalViewController>()->GetSceneObject().IsActiveSelf();
     };
     const auto plain = Open({LootBoxRewards(LootBoxRewardType::Mission, {Kit(1)})});
     plain->RevealRewards({});

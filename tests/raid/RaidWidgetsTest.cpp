@@ -2,9 +2,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "protocol/raid/Raid.h"
-#include "raid/widgets/RaidLevelScrollView.h"
 #include "raid/widgets/RaidLevelsView.h"
 #include "tests/ui/StageTest.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 
 #include <cstdlib>
 

@@ -7,11 +7,10 @@
 #include "characters/screens/BotLoadoutViewController.h"
 #include "characters/screens/CharacterSelectViewController.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/chat/IContactCells.h"
 #include "missions/api/narrative/INarrativeSettings.h"
-#include "missions/chat/ContactViews.h"
 #include "missions/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "missions/screens/MissionsViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 #include "ui/screens/UIViewFactory.h"
@@ -64,11 +63,8 @@ void BotsViewController::ResetBotCells()
     for (const Ref<BotFocusedBotInfoCell>& cell :
          m_listRootRectTransform->GetComponentsInChildren<BotFocusedBotInfoCell>(true))
         Destroy(cell->GetSceneObject());
-    for (const Ref<CommsFocusedBotInfoCell>& cell :
-         m_listRootRectTransform->GetComponentsInChildren<CommsFocusedBotInfoCell>(true))
-        Destroy(cell->GetSceneObject());
-    for (const Ref<MissionThreadCell>& cell : m_listRootRectTransform->GetComponentsInChildren<MissionThreadCell>(true))
-        Destroy(cell->GetSceneObject());
+    for (const Ref<IContactCell>& cell : m_listRootRectTransform->GetComponentsInChildren<IContactCell>(true))
+        Destroy(cell.As<Component>()->GetSceneObject());
     m_cells.clear();
 }
 
@@ -85,17 +81,17 @@ void BotsViewController::MakeBotFocusedCell(const RosterEntry& entry)
 
 Ref<Nerin::UIView> BotsViewController::MakeCommsFocusedCell(const ContactDataDetails& details)
 {
-    const auto hook = [this, &details](auto cell) -> Ref<Nerin::UIView> {
+    const auto hook = [this, &details](const Ref<IContactCell>& cell) -> Ref<Nerin::UIView> {
         if (!cell)
             return nullptr;
         cell->Prepare(details);
         cell->OnBotTap() += {this, &BotsViewController::OnBotDidTap};
         cell->OnThreadTap() += {this, &BotsViewController::OnThreadDidTap};
-        return cell;
+        return cell.As<Nerin::UIView>();
     };
     if (details.Character() == m_narrativeSettings->DailyMissionCharacter())
-        return hook(m_viewFactory->Create<MissionThreadCell>(m_listRootRectTransform));
-    return hook(m_viewFactory->Create<CommsFocusedBotInfoCell>(m_listRootRectTransform));
+        return hook(m_viewFactory->Create<IMissionThreadCell>(m_listRootRectTransform));
+    return hook(m_viewFactory->Create<ICommsFocusedBotInfoCell>(m_listRootRectTransform));
 }
 
 void BotsViewController::OnBotDidTap(Protos::Common::Character character)

@@ -21,7 +21,6 @@
 #include "raid/api/flow/IRaidManager.h"
 #include "raid/api/records/RaidMetadata.h"
 #include "raid/api/screens/IRaidScreens.h"
-#include "raid/widgets/RaidLevelScrollView.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
 #include "ui/modals/AlertModalViewController.h"
@@ -29,6 +28,7 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/views/Spinner.h"
 #include "widgets/cards/CombatCardView.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 
 namespace Tavro {
 

@@ -13,7 +13,6 @@
 #include "map/regions/details/RegionDetails.h"
 #include "raid/api/records/RaidMetadata.h"
 #include "raid/api/screens/IRaidScreens.h"
-#include "raid/lobby/RaidLobbyLoadoutViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -174,8 +173,8 @@ void HalvornPreviewViewController::Preview(PreviewType type, Character character
 {
     switch (type) {
     case PreviewType::RaidLoadout:
-        Open<RaidLobbyLoadoutViewController>(
-            {this, [character](RaidLobbyLoadoutViewController& screen) {
+        Open<IRaidLobbyLoadoutScreen>(
+            {this, [character](IRaidLobbyLoadoutScreen& screen) {
                  // A lobby that never starts.
                  screen.Prepare(Unowned([]() -> std::optional<DateTime> { return DateTime::Max(); }), character, {});
              }});

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViews.h"
-#include "missions/streaks/StreaksProgressModalViewController.h"
+#include "missions/api/streaks/IStreaksProgressModal.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/api/util/ComponentExtensions.h"
@@ -221,8 +221,8 @@ void RewardsViewController::FinishReveal()
 
 void RewardsViewController::SetStreaksShown(bool isShown)
 {
-    if (m_streaksProgressModalViewController)
-        m_streaksProgressModalViewController->GetSceneObject().SetActive(isShown);
+    if (const Ref<Component> view = m_streaksProgressModalViewController.As<Component>())
+        view->GetSceneObject().SetActive(isShown);
 }
 
 void RewardsViewController::PresentStreaks()

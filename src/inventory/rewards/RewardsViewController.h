@@ -20,9 +20,9 @@ class IAssetBundleManager;
 class ICharacterLoadoutManager;
 class IGlobalGameFeatureGateSettings;
 class IRewardIconRepository;
+class IStreaksProgressModal;
 class LootBoxRewardCell;
 class LootRewardTrailView;
-class StreaksProgressModalViewController;
 class UIButton;
 class UIViewFactory;
 
@@ -46,10 +46,7 @@ public:
     const std::vector<Ref<LootBoxRewardCell>>& RewardCells() const { return m_rewardCells; }
     const std::vector<LootBoxRewards>& ShownRewards() const { return m_rewards; }
     bool IsRevealSequenceFinished() const { return m_isRevealSequenceFinished; }
-    const Ref<StreaksProgressModalViewController>& StreaksProgressModal() const
-    {
-        return m_streaksProgressModalViewController;
-    }
+    const Ref<IStreaksProgressModal>& StreaksProgressModal() const { return m_streaksProgressModalViewController; }
 
     /// Each group sorted by kind, highest first, without the kinds not shown, and with equal rewards merged into
     /// one. Works on copies: the caller's messages keep their amounts.
@@ -93,7 +90,7 @@ private:
     Ref<Transform> m_endSequenceTargetTransform;
     Ref<Nerin::Halvorn> m_halvornPrefab;
     Ref<Transform> m_halvornContainerRectTransform;
-    Ref<StreaksProgressModalViewController> m_streaksProgressModalViewController;
+    Ref<IStreaksProgressModal> m_streaksProgressModalViewController;
     /// Shows every reward at once; gone once all are shown.
     Ref<SceneObject> m_skipRevealControl;
     Ref<UIButton> m_upgradeSocketButton;

@@ -16,9 +16,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Image.h"
-#include "missions/screens/MissionRewardCellView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 namespace Tavro {
 

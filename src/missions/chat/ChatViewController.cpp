@@ -22,6 +22,7 @@
 #include "ui/kit/Relayout.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/chat/ChatMessageBubbleCellView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 #include "widgets/xp/ProfilePictureAssetArchive.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/tarrow/Timer.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "missions/api/NarrativeSignals.h"
+#include "missions/api/chat/IContactCells.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
@@ -148,14 +149,14 @@ private:
 };
 
 /// A contact's portrait with a line for each of its open conversations.
-class CommsFocusedBotInfoCell final : public Nerin::UIView {
+class CommsFocusedBotInfoCell final : public Nerin::UIView, public ICommsFocusedBotInfoCell {
 public:
     static void Describe(TypeBuilder<CommsFocusedBotInfoCell>& type);
 
-    void Prepare(const ContactDataDetails& data);
+    void Prepare(const ContactDataDetails& data) override;
     void OnExpandDidChange(int index, bool isExpanded);
-    Event<Protos::Common::Character>& OnBotTap() { return m_onBotTap; }
-    Event<int64_t>& OnThreadTap() { return m_onThreadTap; }
+    Event<Protos::Common::Character>& OnBotTap() override { return m_onBotTap; }
+    Event<int64_t>& OnThreadTap() override { return m_onThreadTap; }
     Event<int>& OnExpandTap() { return m_onExpandTap; }
 
 private:

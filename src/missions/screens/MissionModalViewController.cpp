@@ -10,7 +10,6 @@
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/narrative/INarrativeManager.h"
-#include "missions/screens/MissionRewardCellView.h"
 #include "missions/screens/MissionViews.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"
@@ -19,6 +18,7 @@
 #include "ui/screens/UIViewFactory.h"
 #include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 namespace Tavro {
 

@@ -5,9 +5,9 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "missions/screens/MissionRewardCellView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 namespace Tavro {
 

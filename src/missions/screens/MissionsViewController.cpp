@@ -18,7 +18,6 @@
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "missions/screens/MissionModalViewController.h"
-#include "missions/screens/MissionRewardCellView.h"
 #include "missions/screens/MissionViews.h"
 #include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/StreakScreens.h"
@@ -33,6 +32,7 @@
 #include "widgets/help/HelpModal.h"
 #include "widgets/images/CharacterPortraitImageView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 namespace Tavro {
 

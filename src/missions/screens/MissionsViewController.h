@@ -2,6 +2,7 @@
 
 #include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/api/rewards/Reward.h"
+#include "missions/api/chat/IContactCells.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
 #include "missions/api/screens/IMissionsScreen.h"
 #include "protocol/Protos.h"
@@ -95,15 +96,15 @@ private:
 
 /// A contact in the missions screen: its portrait, and a preview of each of its threads with a live mission. The
 /// daily contact's row counts down to the daily reset.
-class MissionThreadCell final : public Nerin::UIView {
+class MissionThreadCell final : public Nerin::UIView, public IMissionThreadCell {
 public:
     static void Describe(TypeBuilder<MissionThreadCell>& type);
 
-    void Prepare(const ContactDataDetails& data);
+    void Prepare(const ContactDataDetails& data) override;
     void ResetCells();
     void Rebuild();
-    Event<Protos::Common::Character>& OnBotTap() { return m_onBotTap; }
-    Event<int64_t>& OnThreadTap() { return m_onThreadTap; }
+    Event<Protos::Common::Character>& OnBotTap() override { return m_onBotTap; }
+    Event<int64_t>& OnThreadTap() override { return m_onThreadTap; }
     Protos::Common::Character Character() const { return m_character; }
     const std::vector<Ref<DailyMissionThreadPreviewCell>>& DailyCells() const { return m_cellsDaily; }
     const std::vector<Ref<MissionThreadPreviewCell>>& Cells() const { return m_cells; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "missions/MissionDetails.h"
+#include "missions/api/streaks/IStreaksProgressModal.h"
 #include "ui/kit/UIView.h"
 
 #include <optional>
@@ -12,11 +13,11 @@ class IStreaksManager;
 class StreaksMissionContainerCell;
 
 /// The rewards screen's bar of the streak that the rewards shown belong to, fetched fresh from the server.
-class StreaksProgressModalViewController final : public Nerin::UIView {
+class StreaksProgressModalViewController final : public Nerin::UIView, public IStreaksProgressModal {
 public:
     static void Describe(TypeBuilder<StreaksProgressModalViewController>& type);
 
-    void SetMissionDetails(const std::optional<MissionDetails>& missionDetails);
+    void SetMissionDetails(const std::optional<MissionDetails>& missionDetails) override;
 
     const std::optional<MissionDetails>& ShownStreak() const { return m_missionDetails; }
 

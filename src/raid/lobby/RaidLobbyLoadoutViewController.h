@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raid/api/screens/IRaidScreens.h"
 #include "widgets/loadout/CharacterLoadoutViewControllerBase.h"
 #include "widgets/loadout/LoadoutViewController_V2.h"
 
@@ -9,12 +10,12 @@ class IMatchmakingManager;
 class TimerView;
 
 /// A robot's loadout for the raid lobby, with the lobby's countdown: confirming takes that robot into the lobby.
-class RaidLobbyLoadoutViewController final : public CharacterLoadoutViewControllerBase {
+class RaidLobbyLoadoutViewController final : public CharacterLoadoutViewControllerBase, public IRaidLobbyLoadoutScreen {
 public:
     static void Describe(TypeBuilder<RaidLobbyLoadoutViewController>& type);
 
     void Prepare(LobbyStartTimeFunc getLobbyStartTimeFunc, Protos::Common::Character initialCharacter,
-                 Callback<void(Protos::Common::Character)> onLoadoutChanged);
+                 Callback<void(Protos::Common::Character)> onLoadoutChanged) override;
 
 protected:
     void ConfigureViews() override;

@@ -17,7 +17,6 @@
 #include "raid/records/RaidPlayer.h"
 #include "raid/service/RaidServiceResults.h"
 #include "raid/widgets/LobbyCodeUIView.h"
-#include "raid/widgets/RaidLevelScrollView.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -26,6 +25,7 @@
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/Spinner.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 
 namespace Tavro {
 

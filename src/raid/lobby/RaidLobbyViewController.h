@@ -3,6 +3,7 @@
 #include "combat/api/CombatSignals.h"
 #include "protocol/common/Character.h"
 #include "raid/api/records/MapRaidData.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "raid/lobby/LobbyViewControllerBase.h"
 
 namespace Tavro {
@@ -52,11 +53,11 @@ private:
 
 /// The lobby before a raid: the players gather and get ready, the owner of a private lobby may open it, and at the
 /// lobby's start time the raid starts.
-class RaidLobbyViewController final : public RaidLobbyViewControllerBase {
+class RaidLobbyViewController final : public RaidLobbyViewControllerBase, public IRaidLobbyScreen {
 public:
     static void Describe(TypeBuilder<RaidLobbyViewController>& type);
 
-    void Prepare(std::shared_ptr<ILobby> lobby, const MapRaidData& raidData);
+    void Prepare(std::shared_ptr<ILobby> lobby, const MapRaidData& raidData) override;
     void BackDismiss() override { OnLeaveLobbyTapped(); }
     void OnLeaveLobbyTapped() override;
     /// Tells the owner the code of the private lobby just made, once this screen has faded in.

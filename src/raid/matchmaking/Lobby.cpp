@@ -23,14 +23,6 @@ LobbyPlayer::LobbyPlayer(const Protos::Matchmaking::PlayerLobbyProfileProto& pro
 {
 }
 
-LobbyPlayer::LobbyPlayer(std::string name, std::shared_ptr<CharacterLoadout> loadout,
-                         Protos::Player::AvatarPortrait portrait)
-    : Name(std::move(name))
-    , Summary(portrait)
-    , Loadout(std::move(loadout))
-{
-}
-
 LobbyFriend::LobbyFriend(const LobbyPlayer& player)
     : m_publicData(player.Summary)
     // A member always has a buddy: one without a loadout stands with no robot chosen.

@@ -17,8 +17,6 @@
 #include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/preraid/JoinPrivateLobbyViewController.h"
-#include "raid/widgets/RaidCharacterScrollView.h"
-#include "raid/widgets/RaidLevelScrollView.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
@@ -28,7 +26,9 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/views/UILocalizedTextView.h"
 #include "widgets/items/ItemImageView.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
 #include "widgets/raid/RaidDifficultyView.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 #include "widgets/raid/RaidPOIInfoView.h"
 
 namespace Tavro {

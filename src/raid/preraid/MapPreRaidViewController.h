@@ -145,11 +145,12 @@ private:
 };
 
 /// Picks another robot for the raid when the buddy has fainted.
-class PreRaidCharacterSetupViewController final : public CharacterLoadoutViewControllerBase {
+class PreRaidCharacterSetupViewController final : public CharacterLoadoutViewControllerBase,
+                                                  public IPreRaidCharacterSetupScreen {
 public:
     static void Describe(TypeBuilder<PreRaidCharacterSetupViewController>& type);
 
-    void Prepare(Callback<void(std::optional<Protos::Common::Character>)> onCharacterConfirmed)
+    void Prepare(Callback<void(std::optional<Protos::Common::Character>)> onCharacterConfirmed) override
     {
         m_onCharacterConfirmedAction = std::move(onCharacterConfirmed);
     }

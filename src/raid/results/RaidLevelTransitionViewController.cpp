@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "raid/flow/RaidManager.h"
-#include "raid/widgets/RaidCharacterScrollView.h"
-#include "raid/widgets/RaidLevelScrollView.h"
 #include "ui/screens/UIWindow.h"
 #include "ui/views/TimerView.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 
 namespace Tavro {
 

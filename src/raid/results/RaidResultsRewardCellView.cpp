@@ -3,8 +3,8 @@
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "raid/widgets/RaidCharacterScrollView.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
 
 namespace Tavro {
 

@@ -8,9 +8,9 @@
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/Layouts.h"
-#include "missions/chat/ChatBubbleCells.h"
 #include "social/chat/ChatExtensions.h"
 #include "ui/kit/Relayout.h"
+#include "widgets/chat/ChatMessageBubbleCellView.h"
 #include "widgets/xp/ProfilePictureAssetArchive.h"
 
 namespace Tavro::VeltrixChat {

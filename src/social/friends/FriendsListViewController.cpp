@@ -15,8 +15,7 @@
 #include "protocol/matchmaking/Matchmaking.h"
 #include "raid/api/matchmaking/IRaidLobbyInvites.h"
 #include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
-#include "raid/lobby/RaidLobbyViewController.h"
-#include "raid/preraid/MapPreRaidViewController.h"
+#include "raid/api/screens/IRaidScreens.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "signals/SignalBus.h"
@@ -442,19 +441,20 @@ void FriendsListViewController::AcceptRaidInvite(const RaidLobbyInviteInfo& invi
         JoinLobby(buddy, invite);
         return;
     }
-    Present<PreRaidCharacterSetupViewController>(
-        true, {this, [this, invite](PreRaidCharacterSetupViewController& setup) {
-                   setup.SetParentViewController(Ref<Nerin::UIViewController>(this));
-                   setup.Prepare({this, [this, invite, setup = Ref<PreRaidCharacterSetupViewController>(&setup)](
-                                            std::optional<Character> confirmed) {
-                                      if (!confirmed) {
-                                          LogError("Failed joining lobby - Invalid character value");
-                                          return;
-                                      }
-                                      if (setup)
-                                          setup->Dismiss();
-                                      JoinLobby(*confirmed, invite);
-                                  }});
+    Present<IPreRaidCharacterSetupScreen>(
+        true, {this, [this, invite](IPreRaidCharacterSetupScreen& picker) {
+                   auto& screen = dynamic_cast<Nerin::UIViewController&>(picker);
+                   screen.SetParentViewController(Ref<Nerin::UIViewController>(this));
+                   picker.Prepare({this, [this, invite, setup = Ref<Nerin::UIViewController>(&screen)](
+                                             std::optional<Character> confirmed) {
+                                       if (!confirmed) {
+                                           LogError("Failed joining lobby - Invalid character value");
+                                           return;
+                                       }
+                                       if (setup)
+                                           setup->Dismiss();
+                                       JoinLobby(*confirmed, invite);
+                                   }});
                }});
 }
 
@@ -468,9 +468,9 @@ void FriendsListViewController::JoinLobby(Character character, const RaidLobbyIn
                  return;
              }
              const Ref<Nerin::UIViewController> parent = ParentViewController();
-             Present<RaidLobbyViewController>(
-                 true, {this, [parent, lobby = result.Lobby, invite](RaidLobbyViewController& screen) {
-                            screen.SetParentViewController(parent);
+             Present<IRaidLobbyScreen>(
+                 true, {this, [parent, lobby = result.Lobby, invite](IRaidLobbyScreen& screen) {
+                            dynamic_cast<Nerin::UIViewController&>(screen).SetParentViewController(parent);
                             screen.Prepare(lobby, invite.RaidData);
                         }});
          }});

@@ -4,10 +4,10 @@
 #include "engine/ui/draw/Image.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/RewardIconRepository.h"
-#include "missions/chat/ChatBubbleCells.h"
 #include "protocol/common/Loot.h"
 #include "protocol/player/Avatar.h"
 #include "tests/assets/AssetTest.h"
+#include "widgets/chat/ChatMessageBubbleCellView.h"
 
 namespace Tavro {
 namespace {

@@ -38,7 +38,6 @@
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/mission/MissionRpc.h"
 #include "raid/preraid/MapPreRaidViewController.h"
-#include "raid/widgets/RaidCharacterScrollView.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
 #include "sandbox/server/features/MapObjects.h"
@@ -65,6 +64,7 @@
 #include "tests/ui/StageTest.h"
 #include "widgets/lootbox/LootBox.h"
 #include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
 #include "widgets/xp/BuddyCharacterDataUtility.h"
 #include "widgets/xp/PlayerDataUtility.h"
 

@@ -4,8 +4,10 @@
 #include "engine/object/Callback.h"
 #include "engine/object/Object.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
+#include "protocol/common/CharacterFwd.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,7 @@ namespace Tavro {
 
 class RaidMetadata;
 
+class ILobby;
 class IMapRegionPOI;
 struct CombatRewards;
 struct MapRaidData;
@@ -26,6 +29,29 @@ public:
     virtual void Prepare(const std::string& regionID) = 0;
     /// The raid on it.
     virtual void Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData) = 0;
+};
+
+/// A raid's lobby that the player has joined: its members, floors and countdown.
+class IRaidLobbyScreen : public virtual Object {
+public:
+    virtual void Prepare(std::shared_ptr<ILobby> lobby, const MapRaidData& raidData) = 0;
+};
+
+/// The choice of another robot for a raid when the buddy has fainted.
+class IPreRaidCharacterSetupScreen : public virtual Object {
+public:
+    /// The callback gets the robot confirmed.
+    virtual void
+    Prepare(Callback<void(std::optional<Corvane::SharedProtos::Common::Character>)> onCharacterConfirmed) = 0;
+};
+
+/// A robot's loadout in a raid's lobby, with the lobby's countdown; confirming takes that robot into the lobby.
+class IRaidLobbyLoadoutScreen : public virtual Object {
+public:
+    /// The first function gives the lobby's start, none while it is unknown.
+    virtual void Prepare(Callback<std::optional<DateTime>()> getLobbyStartTimeFunc,
+                         Corvane::SharedProtos::Common::Character initialCharacter,
+                         Callback<void(Corvane::SharedProtos::Common::Character)> onLoadoutChanged) = 0;
 };
 
 /// The wait for a raid's next floor, over its fight.

@@ -19,7 +19,6 @@
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/remote/RemoteRegionManager.h"
 #include "map/regions/service/MapRegionServiceResults.h"
-#include "missions/screens/MissionRewardCellView.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/api/toasts/UIToastType.h"
@@ -28,6 +27,7 @@
 #include "ui/screens/UIWindow.h"
 #include "ui/views/TimerView.h"
 #include "widgets/lootbox/LootBoxViewController.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "raid/widgets/RaidLevelScrollView.h"
+#include "widgets/raid/RaidLevelScrollView.h"
 
 #include "core/localization/StringExtensions.h"
 #include "engine/graphics/Sprite.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/draw/Image.h"
 #include "protocol/raid/Raid.h"
 #include "raid/api/records/RaidMetadata.h"
-#include "raid/widgets/RaidCharacterScrollView.h"
 #include "ui/views/UILocalizedTextView.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "missions/screens/MissionRewardCellView.h"
+#include "widgets/rewards/MissionRewardCellView.h"
 
 #include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "engine/base/Text.h"

@@ -1,4 +1,4 @@
-#include "raid/widgets/RaidCharacterScrollView.h"
+#include "widgets/raid/RaidCharacterScrollView.h"
 
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "core/localization/StringExtensions.h"

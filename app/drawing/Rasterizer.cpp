@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace Host {
 
@@ -42,6 +43,15 @@ Lanes Over(Lanes below, Lanes above)
 int PixelFrom(double place, int min, int max)
 {
     return place - 0.5 > min ? static_cast<int>(std::ceil(std::min<double>(place - 0.5, max))) : min;
+}
+
+/// How finely a triangle's corners are placed, in parts of a pixel.
+constexpr double SUBPIXELS = 256;
+
+Vector2 OnSubpixelGrid(Vector2 position)
+{
+    const auto snapped = [](float at) { return static_cast<float>(std::round(at * SUBPIXELS) / SUBPIXELS); };
+    return {snapped(position.x), snapped(position.y)};
 }
 
 /// A value that changes evenly across a triangle.
@@ -187,7 +197,8 @@ void Rasterizer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c,
     if (!std::isnormal(area))
         return;
 
-    std::array points{a.position, b.position, c.position};
+    // On the grid, a side that two surfaces reached through sums of their own, a hair apart, is one edge again.
+    std::array points{OnSubpixelGrid(a.position), OnSubpixelGrid(b.position), OnSubpixelGrid(c.position)};
     std::ranges::sort(points, {}, &Vector2::y);
     const auto [low, middle, high] = points;
     const int minX = PixelFrom(fill.clip.x, 0, m_size.x);

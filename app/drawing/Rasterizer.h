@@ -56,7 +56,8 @@ struct OutlineFill {
     bool testsDepth = false;
 };
 
-/// Fills triangles into a texture. Triangles that share an edge leave no gap and cover no pixel twice.
+/// Fills triangles into a texture. Triangles that share an edge leave no gap and cover no pixel twice, also where
+/// two meshes reached the edge's ends a hair apart: corners are placed on a grid of a 256th of a pixel.
 /// Only opaque pixels hide what is drawn behind them later.
 class Rasterizer {
 public:

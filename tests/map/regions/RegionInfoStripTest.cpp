@@ -381,6 +381,49 @@ TEST_F(RegionInfoStripTest, APhotoThatFailsIsDownloadedAgainOnlyAfterAGrowingWai
     TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
 }
 
+TEST_F(RegionInfoStripTest, AWalkAlongABorderDownloadsEachSidesPhotoOnceAndTheStripReleasesOnlyItsOwn)
+{
+    const std::string home = HomeRegion();
+    const std::string neighbour = CoveredNeighbour();
+    ASSERT_FALSE(neighbour.empty());
+    const auto downloadsOf = [&](const std::string& region) {
+        return GetServer().RequestedPaths(Sandbox::Regions::PicturePath(region)).size();
+    };
+    const size_t homeBefore = downloadsOf(home);
+    FlitAcrossTheBorder(home, neighbour);
+    EXPECT_LE(downloadsOf(home) - homeBefore, 1u) << "not once per entry";
+    EXPECT_EQ(downloadsOf(neighbour), 1u);
+    ASSERT_NE(Photo(), nullptr);
+    const Ref<Texture> neighbours = Photo();
+
+    // The details screen's picture is the cache's, not the strip's: the strip lets it be when its own photos go.
+    const auto details = Resolve<MapRegionDetailsManager>();
+    Ref<Texture> screens;
+    details->GetRegionDetails(home, {});
+    Settle();
+    details->DownloadPOIImage(home, GetServer().HttpsOrigin() + Sandbox::Regions::PicturePath(home),
+                              Unowned([&](const Ref<Texture>& picture) { screens = picture; }));
+    ASSERT_TRUE(RunUntil([&] { return screens != nullptr; }));
+    EXPECT_NE(screens.Get(), neighbours.Get());
+
+    // Farther on, two more regions: the strip's older photos go, the screen's stays.
+    std::vector<std::string> farther;
+    for (double metres = 300; metres <= 1200 && farther.size() < 2; metres += 150) {
+        const LatLng place = GeoMath::GetOffsetLocation(HOME, Length::FromMeters(metres), 90);
+        const std::string id = Sandbox::MapObjects::RegionAt(place.Latitude, place.Longitude).Id;
+        if (id != home && id != neighbour && std::ranges::find(farther, id) == farther.end())
+            farther.push_back(id);
+    }
+    ASSERT_EQ(farther.size(), 2u);
+    for (const std::string& region : farther) {
+        Enter(region);
+        ASSERT_TRUE(RunUntil([&] { return Photo() && Photo()->Name().ends_with(region); })) << region;
+    }
+    EXPECT_FALSE(neighbours) << "released";
+    EXPECT_TRUE(screens) << "not the strip's to release";
+    TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
+}
+
 /// A region's map object whose rewards were last collected then, or never.
 std::shared_ptr<const ClientMapObjectProto> CollectedAt(std::optional<DateTime> time)
 {

@@ -211,6 +211,12 @@ Routine MapRegionInfoView::DownloadPOIImage(std::string url)
 {
     if (url.empty())
         co_return;
+    // The strip keeps the photos it downloaded for the last regions, so that a walk along their border does not
+    // download them again on every entry.
+    if (const Ref<Engine::Texture>* kept = m_keptPOIImages.TryGet(url); kept && *kept) {
+        KeepPOIImage(url, *kept);
+        co_return;
+    }
     // A photo that failed to come is not downloaded again on every entry into its region, until its wait ends.
     if (const RetryWait* failed = m_failedPOIImages.TryGet(url); failed && failed->IsWaiting())
         co_return;
@@ -221,10 +227,21 @@ Routine MapRegionInfoView::DownloadPOIImage(std::string url)
         co_return;
     }
     m_failedPOIImages.erase(url);
-    // The strip shows one picture: the one it had downloaded before goes now, not at the next clean-up of unused
-    // assets, which a walk on the map never reaches, so that a long walk through many regions keeps one picture.
-    if (m_downloadedPOIImageTexture && m_downloadedPOIImageTexture.Get() != texture.Get())
-        Engine::Assets::Release(*m_downloadedPOIImageTexture);
+    KeepPOIImage(url, texture);
+}
+
+void MapRegionInfoView::KeepPOIImage(const std::string& url, Ref<Engine::Texture> texture)
+{
+    m_keptPOIImages.erase(url);
+    m_keptPOIImages.insert_or_assign(url, texture);
+    // Only the strip's own downloads are kept here, and the oldest goes now, not at the next clean-up of unused
+    // assets, which a walk on the map never reaches, so that a long walk through many regions keeps a few pictures.
+    while (m_keptPOIImages.size() > KEPT_POI_IMAGES) {
+        const Ref<Engine::Texture> oldest = m_keptPOIImages.begin()->second;
+        m_keptPOIImages.erase(m_keptPOIImages.begin());
+        if (oldest && oldest.Get() != texture.Get())
+            Engine::Assets::Release(*oldest);
+    }
     m_downloadedPOIImageTexture = texture;
     SetPOIImage(texture);
 }

@@ -74,6 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Shows the photo, kept as the newest of the strip's own downloads.
+    void KeepPOIImage(const std::string& url, Ref<Engine::Texture> texture);
     /// True with the state when the region's state is known.
     bool TryGetState(const std::string& regionID, RegionState& state) const;
 
@@ -98,6 +100,9 @@ private:
     std::string m_currentRegionID;
     Ref<Engine::Texture> m_downloadedPOIImageTexture;
     RoutineHandle m_downloadImageRoutine;
+    /// The photos of the regions shown last, a region and its neighbour across a border, by address, oldest first.
+    static constexpr size_t KEPT_POI_IMAGES = 2;
+    OrderedMap<std::string, Ref<Engine::Texture>> m_keptPOIImages;
     /// By address: the photos that failed to come, each downloaded again only once its wait has passed.
     OrderedMap<std::string, RetryWait> m_failedPOIImages;
 };

@@ -1,5 +1,5 @@
-#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
+#include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "engine/math/Color.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

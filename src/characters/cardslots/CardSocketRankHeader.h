@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "characters/sockets/SocketRankHeader.h"
+#include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
+#include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Event.h"

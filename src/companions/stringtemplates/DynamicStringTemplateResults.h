@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/api/cardslots/CharacterLoadoutCombatDeckDetail.h"
+#include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 

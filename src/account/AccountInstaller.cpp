@@ -1,6 +1,7 @@
 #include "account/AccountInstaller.h"
 
 #include "account/agegate/AgeGateManager.h"
+#include "account/messages/UINotificationBannerViewController.h"
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
@@ -18,6 +19,10 @@ void AccountInstaller::InstallBindings(Container& container)
     container.Bind<PrivacyPolicyAndTOSManager>().WithInterfaces().Eager();
     container.Bind<SafetyReminderManager>().WithInterfaces().Eager();
     BindLocalPushNotifications(container);
+    // The banner stands among the UI's permanent screens, bound by its own class there; the features queue their
+    // toasts in it by its interface alone, which binding all of its interfaces would not give.
+    container.Bind<UINotificationBannerViewController>().As<INotificationBanner>().From(
+        [](Container& owner) { return owner.Resolve<UINotificationBannerViewController>(); });
 }
 
 void AccountInstaller::BindLocalPushNotifications(Container& container) const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "account/api/messages/INotificationBanner.h"
+#include "account/api/messages/Toast.h"
 #include "account/messages/QueuedMessageManager.h"
 #include "core/api/audio/TavroAudioEventName.h"
 #include "engine/math/Color.h"
-#include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/SceneSignals.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
@@ -25,27 +26,6 @@ namespace Tavro {
 
 class AudioAssetManager;
 class UINotificationBannerViewController;
-
-/// A one-line message for the banner at the top of the map.
-struct Toast {
-    /// At most one toast of an id waits in the banner's queue.
-    std::string Id;
-    /// Already localized and formatted.
-    std::string Message;
-    Callback<> OnTap;
-    Callback<> OnShow;
-    Ref<Sprite> Icon;
-    Ref<Sprite> SecondaryIcon;
-    CharacterAlignment Alignment = CharacterAlignment::Unset;
-    /// Asked as the toast would show; none means it may.
-    std::function<bool()> CanShowToastCallback;
-
-    bool CanShowToast() const { return !CanShowToastCallback || CanShowToastCallback(); }
-};
-
-struct NotificationToastDidShow {
-    Tavro::Toast Toast;
-};
 
 /// The banner itself: it shows one toast for a while, and a tap hides it and runs the toast's action.
 class UIBannerToast final : public UIButton, public ISignalListener<ViewControllerDidLoadSignal> {
@@ -85,6 +65,7 @@ private:
 
 /// Turns toasts into queued messages whose turn shows them in the banner.
 class UINotificationBannerViewController final : public UIViewController,
+                                                 public INotificationBanner,
                                                  public ISignalListener<LocalizationStringBundlesDidUpdateSignal>,
                                                  public ISignalListener<BaseAssetBundlesDidDownloadSignal>,
                                                  public ISignalListener<FTUEAssetBundlesDidDownloadSignal>,
@@ -93,11 +74,11 @@ class UINotificationBannerViewController final : public UIViewController,
 public:
     static void Describe(TypeBuilder<UINotificationBannerViewController>& type);
 
-    void QueueToast(Toast toast, MessagePriorityType priority);
+    void QueueToast(Toast toast, MessagePriorityType priority) override;
     bool HasQueuedId(const std::string& id) const;
-    void RemoveToastIfQueued(const std::string& id);
+    void RemoveToastIfQueued(const std::string& id) override;
     /// The strings and the base or tutorial bundles are in.
-    bool IsReadyToQueue() const { return m_stringBundlesLoaded && m_assetBundlesDownloaded; }
+    bool IsReadyToQueue() const override { return m_stringBundlesLoaded && m_assetBundlesDownloaded; }
     void HideToast();
     bool ViewIsBlocked() const override;
     const Ref<UIBannerToast>& Banner() const { return m_uiBannerToastView; }

@@ -1,7 +1,6 @@
 #include "account/player/PlayerMapPatrolInfo.h"
 
 #include "core/api/util/TimeUtility.h"
-#include "signals/PlayerSignals.h"
 
 namespace Tavro {
 
@@ -36,11 +35,6 @@ void PlayerMapPatrolInfo::Set(const Protos::Player::PlayerMapPatrolProto* patrol
         const double km = m_pacewellProto ? m_pacewellProto->TotalKmWalked - stats->TotalKmWalkedAtPatrolStart : 0;
         m_summaryInfo = {stats->NumPatrolModeTypeBeaconsUsed, Length::FromKilometers(km)};
     }
-}
-
-bool PlayerMapPatrolInfoDidUpdateSignal::WasEnableToggled() const
-{
-    return PatrolInfo && PreviousPatrolEnabledValue != PatrolInfo->IsPatrolEnabled();
 }
 
 } // namespace Tavro

@@ -11,7 +11,7 @@
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "social/api/SocialSignals.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingSignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "account/api/progression/IPlayerLevelUpScreen.h"
+#include "account/api/progression/ProgressionReward.h"
 #include "account/progression/LevelUpResult.h"
 #include "core/api/audio/TavroAudioEventName.h"
-#include "inventory/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>
@@ -20,11 +22,14 @@ class UIButton;
 
 /// Tells the player of a new level: it asks the server for the player's levels as it opens, shows the old and the
 /// new level, and hands the player's rewards back to the rewards sequence when the player collects.
-class PlayerLevelUpViewController final : public UIViewController {
+class PlayerLevelUpViewController final : public UIViewController, public IPlayerLevelUpScreen {
 public:
     static void Describe(TypeBuilder<PlayerLevelUpViewController>& type);
 
-    void Prepare(LevelUpCompletion onCompleteCallback) { m_onCompleteCallback = std::move(onCompleteCallback); }
+    void Prepare(LevelUpCompletion onCompleteCallback) override
+    {
+        m_onCompleteCallback = std::move(onCompleteCallback);
+    }
 
     const Ref<UIButton>& CollectRewardsButton() const { return m_collectRewardsButton; }
 

@@ -3,7 +3,7 @@
 #include "account/api/player/IPlayerManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 
 namespace Tavro {
 

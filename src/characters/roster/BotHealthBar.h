@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "ui/kit/UIView.h"
 
 namespace Nerin {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/api/screens/IBotScreens.h"
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

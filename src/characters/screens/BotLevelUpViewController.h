@@ -1,10 +1,12 @@
 #pragma once
 
 #include "account/api/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/ProgressionReward.h"
 #include "account/progression/LevelUpTrackResult.h"
 #include "characters/api/screens/IBotScreens.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
-#include "inventory/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "account/api/progression/ProgressionReward.h"
 #include "characters/api/screens/IBotScreens.h"
-#include "inventory/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/Reward.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "signals/CharacterSignals.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "inventory/rewards/LevelUpCompletion.h"
+#include "account/api/progression/ProgressionReward.h"
+#include "inventory/api/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/Reward.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

@@ -1,7 +1,7 @@
 #include "inventory/rewards/RewardsSequencer.h"
 
+#include "account/api/progression/IPlayerLevelUpScreen.h"
 #include "account/api/progression/IPlayerProgressionManager.h"
-#include "account/progression/PlayerLevelUpViewController.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/screens/IBotScreens.h"
 #include "core/scheduling/CoroutineRunner.h"
@@ -122,8 +122,8 @@ void RewardsSequencer::ShowPendingLevelUpSequences(LootBoxRewardType rewardType,
         const Track track = m_pendingTrackLevelUps.front();
         m_pendingTrackLevelUps.pop_front();
         if (track == Track::PLAYER_PROGRESSION_TRACK_DEFAULT) {
-            m_uiWindow->Present<PlayerLevelUpViewController>(
-                true, {this, [this](PlayerLevelUpViewController& screen) { screen.Prepare(Completion()); }});
+            m_uiWindow->Present<IPlayerLevelUpScreen>(
+                true, {this, [this](IPlayerLevelUpScreen& screen) { screen.Prepare(Completion()); }});
         } else {
             const Ref<Nerin::Halvorn> halvorn = m_current.characterHalvorn;
             m_uiWindow->Present<IBotLevelUpScreen>(true, {this, [this, track, halvorn](IBotLevelUpScreen& screen) {

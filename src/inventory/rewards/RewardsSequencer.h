@@ -1,8 +1,10 @@
 #pragma once
 
+#include "account/api/progression/ProgressionReward.h"
 #include "engine/routine/Routine.h"
 #include "inventory/api/rewards/IRewardsSequencer.h"
-#include "inventory/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/LevelUpCompletion.h"
+#include "inventory/api/rewards/Reward.h"
 #include "signals/ISignalListener.h"
 #include "widgets/lootbox/LootBoxViewControllerOptions.h"
 

@@ -1,11 +1,8 @@
 #include "inventory/rewards/RewardsViews.h"
 
-#include "account/api/player/IPlayerGameMasterTemplates.h"
 #include "assets/archives/IconArchives.h"
-#include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/localization/StringExtensions.h"
-#include "di/Container.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Camera.h"
@@ -188,48 +185,6 @@ void LootRewardTrailView::Describe(TypeBuilder<LootRewardTrailView>& type)
 void LootRewardTrailView::SetIcon(Ref<Sprite> icon)
 {
     m_iconImage->SetSprite(std::move(icon));
-}
-
-void RewardsPreviewUIView::Describe(TypeBuilder<RewardsPreviewUIView>& type)
-{
-    type.Field<&RewardsPreviewUIView::m_rewardsListParentTransform>()
-        .Field<&RewardsPreviewUIView::m_rewardCellPrefab>()
-        .Inject(&RewardsPreviewUIView::m_loadoutManager)
-        .Inject(&RewardsPreviewUIView::m_playerGMTs)
-        .Inject(&RewardsPreviewUIView::m_container);
-}
-
-void RewardsPreviewUIView::Configure(std::span<const Reward> rewards)
-{
-    DestroyCells();
-    for (const Reward& reward : rewards) {
-        if (!reward.LootItem() || reward.Type() == Reward::Case::None || reward.Amount() <= 0)
-            continue;
-        if (reward.Type() != Reward::Case::PlayerAndBuddyCharacterXp) {
-            AddCell(reward);
-            continue;
-        }
-        AddCell(Reward(reward.Amount(), Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_DEFAULT));
-        const BuddyCharacter buddy = m_loadoutManager->BuddyCharacter();
-        if (const PlayerProgressionData* buddyTrack = m_playerGMTs->TryGetProgressionDataForCharacter(buddy.Character))
-            AddCell(Reward(reward.Amount(), buddyTrack->TrackType));
-    }
-}
-
-void RewardsPreviewUIView::AddCell(Reward reward)
-{
-    const Ref<MissionRewardCellView> cell = m_container->Instantiate(m_rewardCellPrefab, m_rewardsListParentTransform);
-    cell->ConfigureView(std::move(reward));
-    m_rewardCellViews.push_back(cell);
-}
-
-void RewardsPreviewUIView::DestroyCells()
-{
-    for (const Ref<MissionRewardCellView>& cell : m_rewardCellViews) {
-        if (cell)
-            Destroy(cell->GetSceneObject());
-    }
-    m_rewardCellViews.clear();
 }
 
 } // namespace Tavro

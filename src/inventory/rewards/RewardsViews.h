@@ -8,12 +8,6 @@
 #include "inventory/rewards/RewardIconRepository.h"
 #include "ui/kit/UIView.h"
 
-#include <span>
-
-namespace Di {
-class Container;
-}
-
 namespace Nerin {
 class UITextView;
 }
@@ -28,10 +22,7 @@ class ParticleSystem;
 namespace Tavro {
 
 class BotUpgradePointIconArchive;
-class ICharacterLoadoutManager;
 class IGameMasterTemplateService;
-class IPlayerGameMasterTemplates;
-class MissionRewardCellView;
 class UILocalizedTextView;
 
 /// The picture of a reward, or of a robot's upgrade points.
@@ -151,28 +142,6 @@ public:
 private:
     Ref<Image> m_iconImage;
     Ref<TavroTween> m_tween;
-};
-
-/// A short list of rewards, a cell each, as the missions show what they grant. Experience for the player and the buddy
-/// shows as two cells, one for each.
-class RewardsPreviewUIView final : public Nerin::UIView {
-public:
-    static void Describe(TypeBuilder<RewardsPreviewUIView>& type);
-
-    void Configure(std::span<const Reward> rewards);
-    void DestroyCells();
-
-    const std::vector<Ref<MissionRewardCellView>>& Cells() const { return m_rewardCellViews; }
-
-private:
-    void AddCell(Reward reward);
-
-    Ref<Transform> m_rewardsListParentTransform;
-    Ref<MissionRewardCellView> m_rewardCellPrefab;
-    Ref<ICharacterLoadoutManager> m_loadoutManager;
-    Ref<IPlayerGameMasterTemplates> m_playerGMTs;
-    Ref<Di::Container> m_container;
-    std::vector<Ref<MissionRewardCellView>> m_rewardCellViews;
 };
 
 } // namespace Tavro

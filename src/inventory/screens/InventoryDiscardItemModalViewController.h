@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {

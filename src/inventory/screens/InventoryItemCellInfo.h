@@ -2,9 +2,9 @@
 
 #include "characters/api/mods/CharacterModItemDetails.h"
 #include "engine/object/Ref.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "inventory/api/records/ResourceRecords.h"
 #include "inventory/api/relics/RelicUnlockerItemInventoryRecord.h"
-#include "inventory/records/ItemInventoryRecord.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "social/api/gifting/GiftItem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/api/InventorySignals.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "inventory/api/screens/IItemPicker.h"
-#include "inventory/records/ItemInventoryRecord.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

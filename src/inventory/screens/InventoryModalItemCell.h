@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Task.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "ui/controls/UIButton.h"
 
 namespace Nerin {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/api/InventorySignals.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "protocol/Protos.h"
 #include "signals/ISignalListener.h"

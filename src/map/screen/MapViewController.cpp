@@ -15,7 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/Image.h"
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "map/api/camera/IMapCameraStrategicState.h"
 #include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "map/api/regions/beacons/IPlayerMapPatrolInfo.h"

@@ -3,8 +3,9 @@
 #include "widgets/raid/RaidDifficultyView.h"
 
 #include "account/api/ftue/PlayerTutorial.h"
+#include "account/api/messages/INotificationBanner.h"
+#include "account/api/messages/Toast.h"
 #include "account/api/player/IPlayerManager.h"
-#include "account/messages/UINotificationBannerViewController.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/animation/Animator.h"

@@ -38,7 +38,7 @@ class MissionRewardsPreviewUIView;
 class ProgressBarUIView;
 class RaidDifficultyView;
 class TimerView;
-class UINotificationBannerViewController;
+class INotificationBanner;
 class UIViewFactory;
 class UIWindow;
 class MenuTabIconAssetArchive;
@@ -199,7 +199,7 @@ private:
     static bool CanShowToast(const Ref<MissionManager>& missions, int64_t missionID);
 
     std::string m_bountyBoardTierCompletedID = "ID_NOTIFICATION_COMPLETED_BOUNTY_BOARD_TIER";
-    Ref<UINotificationBannerViewController> m_notificationBannerViewController;
+    Ref<INotificationBanner> m_notificationBannerViewController;
     Ref<UIWindow> m_uiWindow;
     Ref<MenuTabIconAssetArchive> m_menuTabIconAssetArchive;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;

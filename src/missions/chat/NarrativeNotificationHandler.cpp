@@ -1,6 +1,7 @@
 #include "missions/chat/NarrativeNotificationHandler.h"
 
-#include "account/messages/UINotificationBannerViewController.h"
+#include "account/api/messages/INotificationBanner.h"
+#include "account/api/messages/Toast.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Text.h"
 #include "engine/graphics/Sprite.h"

@@ -22,7 +22,7 @@ class IInventory;
 class MissionManager;
 class INarrativeManager;
 class NarrativeSettings;
-class UINotificationBannerViewController;
+class INotificationBanner;
 class UIWindow;
 
 /// Turns a contact's new conversation or completed mission into a banner on the map that opens the chat. It holds
@@ -54,7 +54,7 @@ private:
     void OpenThread(int64_t threadID, Protos::Common::Character character);
     void OpenDailyMissions();
 
-    Ref<UINotificationBannerViewController> m_notificationBannerViewController;
+    Ref<INotificationBanner> m_notificationBannerViewController;
     Ref<UIWindow> m_uiWindow;
     Ref<CharacterPortraitArchive> m_characterPortraitArchive;
     Ref<IContactGameMasterTemplates> m_contactTemplates;

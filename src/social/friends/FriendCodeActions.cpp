@@ -1,6 +1,5 @@
 #include "social/friends/FriendCodeActions.h"
 
-#include "core/api/permissions/Permission.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/ports/Clipboard.h"
 #include "engine/ports/Ports.h"
@@ -9,10 +8,8 @@
 #include "social/api/ISocialService.h"
 #include "social/api/friends/ISocializablePlayer.h"
 #include "social/friends/FoundPlayerModalViewController.h"
-#include "social/friends/ProfileQRScanViewController.h"
 #include "ui/api/toasts/UIToastType.h"
 #include "ui/modals/AlertModalViewController.h"
-#include "ui/permissions/PermissionsManager.h"
 
 namespace Tavro::FriendCodeActions {
 
@@ -51,12 +48,6 @@ void AskForNewCode(UIViewController& presenter, ISocialService& socialService)
                                                                if (service)
                                                                    service->RefreshFriendCode();
                                                            }}}));
-}
-
-void OpenScanner(UIViewController& presenter, PermissionsManager& permissions)
-{
-    permissions.RequestPermissionIfNeeded(
-        Permission::Camera, {&presenter, [&presenter] { presenter.Present<ProfileQRScanViewController>(true); }}, {});
 }
 
 void OfferRequest(UIViewController& presenter, ISocialService& socialService, const std::string& code,

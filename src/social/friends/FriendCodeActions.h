@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Callback.h"
+#include "social/api/friends/FriendCodeScanner.h"
 
 #include <string_view>
 
@@ -11,7 +12,6 @@ namespace Tavro {
 
 class ISocialService;
 class ISocializablePlayer;
-class PermissionsManager;
 class SignalBus;
 class UIViewController;
 
@@ -25,8 +25,6 @@ std::string Dashed(std::string_view code, int codeLength);
 void CopyOwnCode(ISocialService& socialService, SignalBus& bus, int codeLength);
 /// Asks first, as the old code then finds the player no more.
 void AskForNewCode(UIViewController& presenter, ISocialService& socialService);
-/// The camera's code reader, once the camera may be used.
-void OpenScanner(UIViewController& presenter, PermissionsManager& permissions);
 /// The found player's name, with the way to send a friend request for the code; `onSent` has the service's answer.
 void OfferRequest(UIViewController& presenter, ISocialService& socialService, const std::string& code,
                   const ISocializablePlayer& player, Callback<void(bool, const std::string&)> onSent);

@@ -8,7 +8,7 @@
 #include "signals/UISignals.h"
 #include "social/api/SocialSignals.h"
 #include "social/api/friends/IFriendsListScreen.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

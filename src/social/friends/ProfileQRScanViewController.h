@@ -5,6 +5,7 @@
 #include "signals/ISignalListener.h"
 #include "signals/UISignals.h"
 #include "social/api/SocialSignals.h"
+#include "social/api/friends/IProfileQRScanScreen.h"
 #include "social/friends/camera/UIBarcodeScanner.h"
 #include "ui/screens/UIViewController.h"
 
@@ -32,6 +33,7 @@ class ISocializablePlayer;
 
 /// The player's friend code as a QR code for another's camera, and the camera that reads another's.
 class ProfileQRScanViewController final : public UIViewController,
+                                          public IProfileQRScanScreen,
                                           public ISignalListener<FriendCodeDidUpdateSignal>,
                                           public ISignalListener<ViewControllerWillDisappearSignal> {
 public:

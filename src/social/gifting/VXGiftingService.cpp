@@ -5,7 +5,7 @@
 #include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "social/api/friends/IFriend.h"
-#include "social/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingResults.h"
 
 namespace Tavro {
 namespace {

@@ -12,8 +12,8 @@
 #include "social/api/ISocialService.h"
 #include "social/api/friends/IFriend.h"
 #include "social/api/gifting/GiftBox.h"
+#include "social/api/gifting/GiftingResults.h"
 #include "social/api/gifting/IGiftingManager.h"
-#include "social/gifting/GiftingResults.h"
 #include "ui/tabs/UITabsView.h"
 #include "ui/views/UILocalizedTextView.h"
 

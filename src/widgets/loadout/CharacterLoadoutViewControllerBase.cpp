@@ -6,8 +6,8 @@
 #include "combat/api/effects/popups/IEffectPopupController_Map.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "inventory/api/screens/IItemPicker.h"
-#include "inventory/records/IItemInventoryRecord.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "ui/controls/UIButton.h"
 

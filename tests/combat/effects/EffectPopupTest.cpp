@@ -3,7 +3,7 @@
 #include "combat/effects/popups/EffectPopupController_Map.h"
 #include "core/api/rpc/ServerTime.h"
 #include "core/options/GameOptions.h"
-#include "inventory/records/ItemInventoryRecord.h"
+#include "inventory/api/records/ItemInventoryRecord.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 

@@ -3,7 +3,7 @@
 #include "sandbox/server/features/Gifting.h"
 #include "social/api/friends/Friend.h"
 #include "social/api/gifting/GiftBox.h"
-#include "social/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingResults.h"
 #include "social/gifting/VXGiftingService.h"
 #include "tests/support/RPCTest.h"
 

@@ -8,7 +8,7 @@
 #include "core/options/GameOptions.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "protocol/common/Character.h"
 #include "robots/loadout/CharacterLoadout.h"
 

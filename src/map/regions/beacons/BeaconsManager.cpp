@@ -11,7 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "inventory/api/IInventory.h"
-#include "inventory/records/IItemInventoryRecord.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "map/api/regions/beacons/IBeaconTemplates.h"
 #include "map/api/regions/beacons/IBeaconsService.h"
 #include "map/api/regions/beacons/IGlobalBeaconSettings.h"

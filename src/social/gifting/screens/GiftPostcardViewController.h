@@ -5,8 +5,8 @@
 #include "engine/routine/Task.h"
 #include "map/regions/details/RegionDetails.h"
 #include "signals/ISignalListener.h"
-#include "social/gifting/GiftingResults.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 #include "engine/object/Event.h"
 #include "engine/routine/Routine.h"
 #include "signals/ISignalListener.h"
-#include "social/gifting/GiftingResults.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingSignals.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

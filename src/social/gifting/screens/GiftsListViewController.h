@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingResults.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Engine {

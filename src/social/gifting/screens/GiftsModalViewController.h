@@ -3,8 +3,8 @@
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
 #include "signals/ISignalListener.h"
-#include "social/gifting/GiftingResults.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingSignals.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

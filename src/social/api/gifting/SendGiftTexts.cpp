@@ -1,10 +1,10 @@
-#include "social/gifting/SendGiftTexts.h"
+#include "social/api/gifting/SendGiftTexts.h"
 
 #include "core/localization/StringExtensions.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
-#include "social/gifting/GiftingResults.h"
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingResults.h"
+#include "social/api/gifting/GiftingSignals.h"
 
 namespace Tavro {
 

@@ -1,4 +1,4 @@
-#include "social/gifting/GiftingSignals.h"
+#include "social/api/gifting/GiftingSignals.h"
 
 #include "social/api/gifting/GiftBox.h"
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "account/api/progression/ProgressionReward.h"
 #include "engine/object/Callback.h"
-#include "inventory/api/rewards/Reward.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace Tavro {
+
+class Reward;
+struct ProgressionReward;
+enum class LootBoxRewardType : int32_t;
 
 /// What a level-up or unlock screen hands back as it closes: the rewards it granted, or none.
 using LevelUpCompletion = Callback<void(LootBoxRewardType, std::optional<std::vector<Reward>>,

@@ -2,8 +2,8 @@
 
 #include "engine/object/Object.h"
 #include "inventory/api/items/ItemData.h"
+#include "inventory/api/records/IItemInventoryRecord.h"
 #include "inventory/api/records/PredictiveValue.h"
-#include "inventory/records/IItemInventoryRecord.h"
 
 namespace Tavro {
 

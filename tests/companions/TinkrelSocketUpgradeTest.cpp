@@ -1,4 +1,3 @@
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/loadout/TinkrelSocketUpgradeViewController_V2.h"
 #include "core/localization/StringExtensions.h"
@@ -8,6 +7,7 @@
 #include "store/api/IShopManager.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Tavro {
 namespace {

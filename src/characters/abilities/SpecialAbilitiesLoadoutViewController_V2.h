@@ -1,10 +1,10 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Tavro {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "engine/object/Event.h"
 #include "ui/kit/UIView.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Nerin {
 class UITextView;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "characters/sockets/SocketRankHeader.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Tavro {
 

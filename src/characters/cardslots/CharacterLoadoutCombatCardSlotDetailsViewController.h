@@ -1,11 +1,11 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Engine {
 class Image;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "characters/sockets/SocketDetailsViewControllerBase.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "widgets/items/ItemImageView.h"
 
 namespace Tavro {

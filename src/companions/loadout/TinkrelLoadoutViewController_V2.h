@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelLoadoutScreen.h"
@@ -8,6 +7,7 @@
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/TemplateSignals.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "widgets/loadout/LoadoutViewController_V2.h"
 
 namespace Tavro {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Event.h"
 #include "ui/kit/UIView.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Nerin {
 class UITextView;

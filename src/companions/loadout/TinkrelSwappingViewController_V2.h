@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelInfo.h"
@@ -13,6 +12,7 @@
 #include "signals/TemplateSignals.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Engine {
 class Image;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "core/api/stringtemplates/IDynamicStringTemplateManager.h"
 #include "inventory/api/InventorySignals.h"
@@ -11,6 +10,7 @@
 #include "signals/TemplateSignals.h"
 #include "store/api/ShopSignals.h"
 #include "ui/screens/UIViewController.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 #include <optional>
 

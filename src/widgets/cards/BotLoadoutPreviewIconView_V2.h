@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
 #include "ui/controls/UIButton.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "characters/cardslots/CharacterLoadoutCombatCardSlotViewModel.h"
+#include "widgets/cards/CharacterLoadoutCombatCardSlotViewModel.h"
 
 namespace Tavro {
 

@@ -8,9 +8,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/api/IInventory.h"
+#include "inventory/api/relics/IRelicItemDetailsScreen.h"
 #include "inventory/api/relics/RelicItemInventoryRecord.h"
-#include "inventory/relics/RelicItemDetailsViewController.h"
-#include "inventory/relics/RelicScrollView.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIViewFactory.h"
 
@@ -203,8 +202,8 @@ void TinkrelGroupViewController::OnSelectRelic(const RelicRecord& record)
         OnAccessingDisabledFeatureModal(m_relicsDisabledTitle, m_relicsDisabledDescription);
         return;
     }
-    Present<RelicItemDetailsViewController>(
-        true, {this, [record](RelicItemDetailsViewController& screen) { screen.Prepare(record); }});
+    Present<IRelicItemDetailsScreen>(true,
+                                     {this, [record](IRelicItemDetailsScreen& screen) { screen.Prepare(record); }});
 }
 
 } // namespace Tavro

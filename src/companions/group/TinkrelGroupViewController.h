@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/roster/TinkrelsViewController.h"
+#include "ui/lists/UIScrollViewBase.h"
 #include "ui/navigation/BaseNavigationViewController.h"
 
 #include <memory>
@@ -11,7 +12,6 @@ class GenericNavigationViewController;
 class IGlobalGameFeatureGateSettings;
 class IPlayerManager;
 class RelicItemInventoryRecord;
-class RelicScrollView;
 
 /// One tab of the collection hub's bar, as authored; its screen is the hub itself.
 struct TinkrelGroupTab {
@@ -79,7 +79,8 @@ private:
     std::string m_emptyTinkrelDescription = "ID_TINKRELS_EMPTY_LIST";
     Ref<SceneObject> m_tinkrelsScrollViewHolder;
     Ref<Nerin::UITextView> m_titleTextView;
-    Ref<RelicScrollView> m_relicScrollView;
+    // The inventory's list of relics, held by the list's base: which cells it shows is the list's own affair.
+    Ref<UIScrollViewBase<RelicRecord>> m_relicScrollView;
     Ref<IGlobalGameFeatureGateSettings> m_gameFeatureGateSettings;
     Ref<IPlayerManager> m_playerManager;
 

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Task.h"
 #include "inventory/api/InventorySignals.h"
+#include "inventory/api/relics/IRelicItemDetailsScreen.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 
@@ -38,11 +39,12 @@ struct RemoveRelicResult;
 /// way it needs, when it was found, and one action that follows its state: pair it with a decoder, wait while it
 /// decodes, or collect what it held. It can also be thrown away.
 class RelicItemDetailsViewController final : public UIViewController,
+                                             public IRelicItemDetailsScreen,
                                              public ISignalListener<RelicItemDidEquipToUnlockerSignal> {
 public:
     static void Describe(TypeBuilder<RelicItemDetailsViewController>& type);
 
-    void Prepare(std::shared_ptr<IRelicItemInventoryRecord> record) { Set(std::move(record), false); }
+    void Prepare(std::shared_ptr<IRelicItemInventoryRecord> record) override { Set(std::move(record), false); }
     /// The paired scene plays its decoding once when asked.
     void Set(std::shared_ptr<IRelicItemInventoryRecord> record, bool showDecodeAnim);
     void Dismiss() override;

@@ -7,11 +7,6 @@
 
 namespace Tavro {
 
-void CurrencyImageView::Describe(TypeBuilder<CurrencyImageView>& type)
-{
-    type.NoMembers();
-}
-
 void CurrencyViewController::Describe(TypeBuilder<CurrencyViewController>& type)
 {
     using Self = CurrencyViewController;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "assets/archives/IconArchives.h"
-#include "assets/views/AsyncImageViewBase.h"
+#include "engine/math/Color.h"
 #include "inventory/api/InventorySignals.h"
 #include "inventory/api/screens/ICurrencyHeader.h"
 #include "inventory/api/screens/UpgradeResourceAmounts.h"
@@ -20,14 +19,6 @@ namespace Tavro {
 
 class IInventory;
 class IShopManager;
-
-/// The icon of a shop currency.
-class CurrencyImageView final
-    : public AsyncImageViewBase<CurrencyIconAssetArchive,
-                                Protos::InAppPurchase::CorvaneCurrencyProto::Types::Currency> {
-public:
-    static void Describe(TypeBuilder<CurrencyImageView>& type);
-};
 
 /// The two spendable amounts at the top of the companion screens: upgrade points, shown as Cydraulic tokens, and pure
 /// Quorite. Either can be hidden, and flashes red when the player cannot afford something.

@@ -3,7 +3,6 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/screens/CurrencyViewController.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
 #include "protocol/item/Item.h"
 #include "signals/SignalBus.h"
@@ -12,6 +11,7 @@
 #include "store/screens/OutOfRerevivViewController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "widgets/items/CurrencyImageView.h"
 #include "widgets/items/ItemImageView.h"
 
 namespace Tavro {

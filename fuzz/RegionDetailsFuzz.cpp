@@ -1,6 +1,6 @@
 #include "ar/api/vivur/VivurTime.h"
 #include "core/api/rpc/ServerTime.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/info/FortificationDetails.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"
 #include "map/regions/service/MapRegionServiceResults.h"

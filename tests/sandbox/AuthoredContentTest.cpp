@@ -7,7 +7,7 @@
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleFile.h"
 #include "engine/reflect/Fields.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
 #include "signals/SignalBusInstaller.h"

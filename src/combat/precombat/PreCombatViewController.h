@@ -2,7 +2,7 @@
 
 #include "combat/api/precombat/IPreCombatScreen.h"
 #include "engine/routine/Routine.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"
 #include "signals/SceneSignals.h"

@@ -14,12 +14,11 @@
 #include "combat/screens/CombatUI.h"
 #include "combat/views/hud/StatusEffectView.h"
 #include "core/effects/EffectFactory.h"
-#include "debug/combat/DebugCombatManager.h"
 #include "di/Container.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/camera/MapCameraInputHandler.h"
+#include "map/api/camera/IMapCameraStrategicState.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/models/CharacterFactory.h"
 #include "signals/SignalBusInstaller.h"
@@ -95,21 +94,6 @@ void CombatSceneInstaller::InstallBindings(Container& container)
     container.BindInstance(m_effectPopupController);
     if (m_mapCameraInputHandler)
         container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
-}
-
-void CombatPreviewInstaller::Describe(TypeBuilder<CombatPreviewInstaller>& type)
-{
-    type.NoMembers();
-}
-
-void CombatPreviewInstaller::InstallBindings(Container& container)
-{
-    container.Bind<DebugCombatManager>().WithInterfaces().AsOwnClass().Eager();
-    container.Bind<CombatReactionAnimationHelper>();
-    BindPlayback(container);
-    BindCombatants(container);
-    BindFactories(container);
-    DeclareSignals<CombatantStatsDidUpdateSignal, CombatantDidSpawnSignal, CombatantModelDidSpawnSignal>(container);
 }
 
 void CombatCameraInstaller::Describe(TypeBuilder<CombatCameraInstaller>& type)

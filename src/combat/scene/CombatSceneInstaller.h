@@ -17,7 +17,7 @@ class CombatantsManager;
 class CombatantSpawnManager;
 class CombatStatIconAssetArchive;
 class EffectPopupController;
-class MapCameraInputHandler;
+class IMapCameraStrategicState;
 class StatusEffectView;
 
 /// What both combat scenes author and bind: the playback, the combatants and their factories, the cut-scenes'
@@ -54,14 +54,8 @@ public:
 private:
     Ref<EffectPopupController> m_effectPopupController;
     Ref<CombatStatIconAssetArchive> m_combatStatIconArchive;
-    Ref<MapCameraInputHandler> m_mapCameraInputHandler;
-};
-
-/// Fills the container of the scene where card animations and moves are previewed by hand.
-class CombatPreviewInstaller final : public CombatSceneInstallerBase {
-public:
-    static void Describe(TypeBuilder<CombatPreviewInstaller>& type);
-    void InstallBindings(Container& container) override;
+    /// The map camera's input, when the scene holds one: bound as its own class with its interfaces.
+    Ref<IMapCameraStrategicState> m_mapCameraInputHandler;
 };
 
 /// Binds the combat scene's camera and the brain that blends its virtual cameras.

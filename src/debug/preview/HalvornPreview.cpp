@@ -10,7 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "raid/api/records/RaidMetadata.h"
 #include "raid/api/screens/IRaidScreens.h"
 #include "robots/loadout/CharacterLoadout.h"

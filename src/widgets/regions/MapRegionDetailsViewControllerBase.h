@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/api/rpc/ServerTime.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
-#include "map/regions/details/RegionDetails.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/info/FortificationDetails.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"

@@ -4,8 +4,8 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/beacons/BeaconInfo.h"
-#include "map/regions/details/RegionDetails.h"
 
 namespace Tavro {
 

@@ -7,7 +7,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "protocol/Protos.h"
 #include "protocol/beacon/Beacon.h"
 

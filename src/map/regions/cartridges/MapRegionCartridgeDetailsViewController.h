@@ -1,7 +1,7 @@
 #pragma once
 
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
-#include "map/regions/details/RegionDetails.h"
 #include "ui/screens/UIViewController.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/routine/Routine.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UIView.h"
 

@@ -4,7 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "foundation/tarrow/easing/Ease.h"
 #include "map/api/regions/IVoronoiTileManager.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 #include "robots/selection/SelectableObject.h"
 

@@ -3,7 +3,9 @@
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
 #include "foundation/tarrow/values/HashCode.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "protocol/map/MapObject.h"
+#include "protocol/map/MapObjectDetails.h"
 #include "robots/loadout/CharacterLoadout.h"
 
 namespace Tavro {
@@ -65,6 +67,18 @@ bool MapCharacterData::IsSpawnValid() const
 int32_t MapCharacterData::GetHashCode() const
 {
     return Tarrow::HashCode::Get(m_spawnpointID, m_spawnCycle);
+}
+
+// The region details' record stands in the face; its enemies are records of the body, made here.
+std::vector<std::shared_ptr<MapCharacterData>> RegionDetails::GetRegionCharacters() const
+{
+    std::vector<std::shared_ptr<MapCharacterData>> characters;
+    if (!DetailsProto || !DetailsProto->GameRegion())
+        return characters;
+    for (const Map::CharacterMapObjectProto& character :
+         DetailsProto->GameRegion()->ClientGameRegion.OrDefault().Characters)
+        characters.push_back(std::make_shared<MapCharacterData>(character, RegionID));
+    return characters;
 }
 
 } // namespace Tavro

@@ -3,7 +3,7 @@
 #include "assets/archives/BundledAssetArchiveBase.h"
 #include "di/Factory.h"
 #include "engine/routine/Task.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
 
 namespace Tavro {

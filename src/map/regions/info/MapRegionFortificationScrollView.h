@@ -3,7 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Color.h"
 #include "inventory/api/costs/Cost.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "ui/kit/driftel/DriftelScrollView.h"
 #include "ui/lists/AnimatedDriftelCell.h"
 

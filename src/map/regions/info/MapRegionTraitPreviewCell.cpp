@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/draw/Image.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "ui/kit/UIButton.h"
 #include "ui/kit/UITextView.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/regions/details/RegionDetails.h"
 
 namespace Tavro {
 

@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "map/api/regions/MapRegionUpdateType.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "protocol/map/MapObjectFwd.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 
 #include <optional>
 #include <string>

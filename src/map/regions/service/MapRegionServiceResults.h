@@ -2,8 +2,8 @@
 
 #include "inventory/api/costs/Cost.h"
 #include "inventory/api/rewards/Reward.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/beacons/BeaconInfo.h"
-#include "map/regions/details/RegionDetails.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/deployable/DeployableRpc.h"

@@ -3,7 +3,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/object/Event.h"
 #include "engine/routine/Task.h"
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "signals/ISignalListener.h"
 #include "social/api/gifting/GiftingResults.h"
 #include "social/api/gifting/GiftingSignals.h"

@@ -1,9 +1,8 @@
-#include "map/regions/details/RegionDetails.h"
+#include "map/api/regions/details/RegionDetails.h"
 
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
 #include "map/api/space/MapUtility.h"
-#include "map/regions/characters/MapCharacterData.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/map/Badge.h"
 #include "protocol/map/MapObjectDetails.h"
@@ -100,17 +99,6 @@ RegionDecoratorType RegionDetails::RegionType() const
     return DetailsProto->GameRegion()->ClientGameRegion.OrDefault().IsEligibleForRaids
                ? RegionDecoratorType::QuoriteDeposit
                : RegionDecoratorType::None;
-}
-
-std::vector<std::shared_ptr<MapCharacterData>> RegionDetails::GetRegionCharacters() const
-{
-    std::vector<std::shared_ptr<MapCharacterData>> characters;
-    if (!DetailsProto || !DetailsProto->GameRegion())
-        return characters;
-    for (const Map::CharacterMapObjectProto& character :
-         DetailsProto->GameRegion()->ClientGameRegion.OrDefault().Characters)
-        characters.push_back(std::make_shared<MapCharacterData>(character, RegionID));
-    return characters;
 }
 
 } // namespace Tavro

@@ -81,7 +81,8 @@ struct RegionDetails {
     VeltrixLabs::Client::LatLng CenterPosition() const;
     VeltrixLabs::Client::LatLng RegionCoordinates() const { return CenterPosition(); }
     RegionDecoratorType RegionType() const;
-    /// A new list, one enemy for each character of the region, in order.
+    /// A new list, one enemy for each character of the region, in order. Defined with the enemies' records, in the
+    /// map's body.
     std::vector<std::shared_ptr<MapCharacterData>> GetRegionCharacters() const;
 
     std::string RegionID;

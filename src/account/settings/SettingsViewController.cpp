@@ -4,9 +4,9 @@
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/signin/IAuthenticationService.h"
 #include "account/settings/LicensesViewController.h"
+#include "ar/api/moments/IARMomentDebugSettingsScreen.h"
 #include "ar/api/vivur/CombinerCombatContext.h"
 #include "ar/api/vivur/ICombinerSessionManager.h"
-#include "ar/moments/ARMomentDebugViewControllers.h"
 #include "combat/api/core/ICombatManager.h"
 #include "combat/api/session/IPreparableCombatContext.h"
 #include "core/api/config/gates/IGlobalGameFeatureGateSettings.h"
@@ -18,10 +18,10 @@
 #include "core/localization/StringExtensions.h"
 #include "core/options/GameOptions.h"
 #include "debug/api/bugreporter/IBugReporterManager.h"
+#include "debug/api/combat/IDebugCharacterSelectView.h"
 #include "debug/api/entry/IDebugEntryScreen.h"
 #include "debug/api/location/ISimulatedLocationProvider.h"
 #include "debug/api/location/ITeleportScreen.h"
-#include "debug/combat/DebugCharacterSelectView.h"
 #include "di/Context.h"
 #include "engine/base/Text.h"
 #include "engine/ports/SystemInfo.h"
@@ -595,9 +595,10 @@ void SettingsViewController::RequestDebugARMoment()
         Permission::Camera,
         {this,
          [this] {
-             Window()->Present<ARMomentDebugSettingsViewController>(
-                 true,
-                 {this, [this](ARMomentDebugSettingsViewController& list) { list.SetParentViewController(this); }});
+             Window()->Present<IARMomentDebugSettingsScreen>(
+                 true, {this, [this](IARMomentDebugSettingsScreen& list) {
+                            dynamic_cast<Nerin::UIViewController&>(list).SetParentViewController(this);
+                        }});
          }},
         {});
 }

@@ -20,7 +20,7 @@ namespace Tavro {
 class IAddressBookService;
 class IBugReporterManager;
 class IPreparableCombatContext;
-class DebugCharacterSelectView;
+class IDebugCharacterSelectView;
 class IDebugMapCharacterManager;
 class ICombatManager;
 class ICombinerSessionManager;
@@ -154,7 +154,7 @@ private:
     Ref<UIButton> m_lastServerTimestampButton;
     Ref<UIButton> m_debugCombatAnimationButton;
     Ref<UIButton> m_localPushNotificationTest;
-    Ref<DebugCharacterSelectView> m_characterSelectView;
+    Ref<IDebugCharacterSelectView> m_characterSelectView;
     CharacterSelectAction m_onCharacterSelectedAction = CharacterSelectAction::None;
     SceneID m_modelViewerMenuScene{};
     Ref<Nerin::UITextView> m_virtualJoystickButtonText;

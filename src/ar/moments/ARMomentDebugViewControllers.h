@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ar/api/ARSignals.h"
+#include "ar/api/moments/IARMomentDebugSettingsScreen.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 
@@ -59,7 +60,7 @@ private:
 };
 
 /// Lists the AR moments on offer; a tap starts one.
-class ARMomentDebugSettingsViewController final : public UIViewController {
+class ARMomentDebugSettingsViewController final : public UIViewController, public IARMomentDebugSettingsScreen {
 public:
     static void Describe(TypeBuilder<ARMomentDebugSettingsViewController>& type);
 

@@ -18,9 +18,9 @@
 #include "inventory/api/relics/IClientRelicSpawnTemplates.h"
 #include "inventory/api/rewards/Reward.h"
 #include "inventory/api/screens/ICurrencyHeader.h"
+#include "map/api/camera/IMapCameraController.h"
+#include "map/api/regions/geodes/IMapRegionGeode.h"
 #include "map/api/regions/geodes/IMapRegionGeodesManager.h"
-#include "map/camera/MapCameraController.h"
-#include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/service/MapRegionServiceResults.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "signals/SignalBus.h"
@@ -113,7 +113,7 @@ void TinkrelMapCollectionViewController::Describe(TypeBuilder<TinkrelMapCollecti
 
 void TinkrelMapCollectionViewController::Prepare(const MapGeodeData& geodeData,
                                                  const ClientRelicSpawnData& relicSpawnData,
-                                                 Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect)
+                                                 Ref<IMapRegionGeode> spawnedGeode, Callback<> onCollect)
 {
     SetActive(m_tinkrelCollectedCapsuleCount, false);
     m_geodeData = geodeData;
@@ -165,10 +165,9 @@ void TinkrelMapCollectionViewController::ViewDidLoad()
     UIViewController::ViewDidLoad();
     if (!m_spawnedGeode)
         return;
-    if (m_spawnedGeode->Visuals())
-        m_spawnedGeode->Visuals()->SetRevealedModelActive(false);
+    m_spawnedGeode->SetRevealedModelActive(false);
     if (m_mapCameraController)
-        m_mapCameraController->UpdateMapSelectableTransform(Ref(&m_spawnedGeode->GetTransform()),
+        m_mapCameraController->UpdateMapSelectableTransform(m_spawnedGeode->GeodeTransform(),
                                                             SelectableType::Cartridge);
 }
 
@@ -179,8 +178,8 @@ void TinkrelMapCollectionViewController::ViewWillUnload()
     m_upgradeButton->OnTap().RemoveAllOf(*this);
     m_equipButton->OnTap().RemoveAllOf(*this);
     // An unopened geode gets its model on the map back.
-    if (m_spawnedGeode && m_spawnedGeode->Visuals())
-        m_spawnedGeode->Visuals()->SetRevealedModelActive(true);
+    if (m_spawnedGeode)
+        m_spawnedGeode->SetRevealedModelActive(true);
 }
 
 void TinkrelMapCollectionViewController::ConfigureViews()

@@ -31,8 +31,8 @@ class IDynamicStringTemplateManager;
 class IInventory;
 class IMapRegionGeodesManager;
 class ITinkrelGameMasterTemplates;
-class MapCameraController;
-class MapRegionGeode;
+class IMapCameraController;
+class IMapRegionGeode;
 class UIButton;
 class UIProgressBarView_V2;
 struct ClientRelicSpawnData;
@@ -49,7 +49,7 @@ public:
     static void Describe(TypeBuilder<TinkrelMapCollectionViewController>& type);
 
     void Prepare(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData,
-                 Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect = {}) override;
+                 Ref<IMapRegionGeode> spawnedGeode, Callback<> onCollect = {}) override;
 
     const MapGeodeData& GeodeData() const { return m_geodeData; }
     void SetGeodeData(MapGeodeData geodeData) { m_geodeData = std::move(geodeData); }
@@ -124,7 +124,7 @@ private:
     Ref<IDynamicStringTemplateManager> m_dynamicStringTemplateManager;
     Ref<ITinkrelGameMasterTemplates> m_tinkrelTemplates;
     Ref<IInventory> m_inventory;
-    Ref<MapCameraController> m_mapCameraController;
+    Ref<IMapCameraController> m_mapCameraController;
     Ref<IMapRegionGeodesManager> m_geodesManager;
     Ref<TinkrelRevealCartridge::Factory> m_cartridgeFactory;
     Ref<TinkrelRevealModel::Factory> m_modelFactory;
@@ -134,7 +134,7 @@ private:
 
     MapGeodeData m_geodeData;
     Callback<> m_onCollect;
-    Ref<MapRegionGeode> m_spawnedGeode;
+    Ref<IMapRegionGeode> m_spawnedGeode;
     bool m_useCartridgeVisual = true;
     Protos::Tinkrel::TinkrelV3Type m_tinkrelV3Type{};
     Protos::Tinkrel::Tinkrel m_tinkrelType{};

@@ -14,7 +14,7 @@ class TimelinePlayer;
 namespace Tavro {
 
 class CharacterModel;
-class MapCameraController;
+class IMapCameraController;
 class SignalBus;
 class TinkrelFactory;
 class TinkrelInspectHelper;
@@ -44,7 +44,7 @@ private:
 
     Ref<TinkrelFactory> m_tinkrelFactory;
     Ref<SignalBus> m_signalBus;
-    Ref<MapCameraController> m_cameraController;
+    Ref<IMapCameraController> m_cameraController;
     Ref<Transform> m_tinkrelStage;
     Ref<SceneObject> m_content;
     Ref<Engine::TimelinePlayer> m_director;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "debug/api/combat/IDebugCharacterSelectView.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "ui/api/lists/StandardScrollViewContext.h"
@@ -40,21 +41,18 @@ public:
 };
 
 /// Chooses a player robot and an opponent from every robot there is, for the developers' fights and spawns.
-class DebugCharacterSelectView final : public Nerin::UIView {
+class DebugCharacterSelectView final : public Nerin::UIView, public IDebugCharacterSelectView {
 public:
-    using Character = Protos::Common::Character;
+    using Character = IDebugCharacterSelectView::Character;
 
     static void Describe(TypeBuilder<DebugCharacterSelectView>& type);
 
     static constexpr Character DEFAULT_PLAYER = Character::CHARACTER_BRENNIC;
     static constexpr Character DEFAULT_NPC = Character::CHARACTER_NOCTURI_SCOUT;
 
-    /// Called with the player's and the opponent's robot when the choice is confirmed.
-    Event<Character, Character> OnCharactersSelected;
-
-    void ShowPlayerSelect(bool isShown);
-    void ShowNPCSelect(bool isShown);
-    void Show() { GetSceneObject().SetActive(true); }
+    void ShowPlayerSelect(bool isShown) override;
+    void ShowNPCSelect(bool isShown) override;
+    void Show() override { GetSceneObject().SetActive(true); }
     void Hide() { GetSceneObject().SetActive(false); }
     void Confirm();
 

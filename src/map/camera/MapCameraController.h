@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
+#include "map/api/camera/IMapCameraController.h"
 #include "map/api/camera/MapCameraState.h"
 #include "map/api/selection/SelectableType.h"
 #include "signals/ISignalListener.h"
@@ -40,12 +41,13 @@ struct SelectableCamera {
 /// the zoom along the rig's path and the cameras that focus one map object. It carries out what the input handler
 /// asks, and tells the map space where the visible centre of the map lies.
 class MapCameraController final : public Component,
+                                  public IMapCameraController,
                                   public ISignalListener<SceneStateDidChangeSignal>,
                                   public ISignalListener<WorldOffsetDidUpdateSignal> {
 public:
     static void Describe(TypeBuilder<MapCameraController>& type);
 
-    const Ref<CameraBlender>& CameraBrain() const { return m_cameraBrain; }
+    const Ref<CameraBlender>& CameraBrain() const override { return m_cameraBrain; }
     const Ref<BoxCollider>& FollowerAvoidCollider() const { return m_followerAvoidCollider; }
     Vector3 CameraPosition() const;
     /// The yaw of the rendering camera.
@@ -75,7 +77,7 @@ public:
     void ForceStrategicView();
     void ForceZoomClose(float zoomSpeed);
     /// Focuses the camera on the object; none releases the focus.
-    void UpdateMapSelectableTransform(const Ref<Transform>& selectable, SelectableType type);
+    void UpdateMapSelectableTransform(const Ref<Transform>& selectable, SelectableType type) override;
 
     void OnSignalFired(const SceneStateDidChangeSignal& signal) override;
     void OnSignalFired(const WorldOffsetDidUpdateSignal& signal) override;

@@ -22,7 +22,7 @@ void RemoteCombatCameraInstaller::Describe(TypeBuilder<RemoteCombatCameraInstall
 void RemoteCombatCameraInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_inputHandler);
-    container.BindInstance(m_cameraController);
+    container.BindInstance(m_cameraController).As<MapCameraController, IMapCameraController>();
     container.BindInstance(m_cameraTargetTransform).WithId(std::string(MapInjectIds::CameraTargetTransform));
     container.BindInstance(m_cameraRotationTargetTransform)
         .WithId(std::string(MapInjectIds::CameraRotationTargetTransform));

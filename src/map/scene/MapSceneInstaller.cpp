@@ -56,7 +56,7 @@ void MapSceneInstaller::InstallBindings(Container& container)
 void MapSceneInstaller::BindCamera(Container& container)
 {
     container.BindInstance(m_camera);
-    container.BindInstance(m_cameraController);
+    container.BindInstance(m_cameraController).As<MapCameraController, IMapCameraController>();
     // The map's screens open in the map's own window, so they close with the map when another scene replaces it.
     container.BindInstance(m_mapUIWindow);
     container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();

@@ -5,7 +5,7 @@
 
 namespace Tavro {
 
-class MapRegionGeode;
+class IMapRegionGeode;
 struct ClientRelicSpawnData;
 struct MapGeodeData;
 
@@ -13,7 +13,7 @@ struct MapGeodeData;
 class ITinkrelCollectionScreen : public virtual Object {
 public:
     virtual void Prepare(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData,
-                         Ref<MapRegionGeode> spawnedGeode, Callback<> onCollect = {}) = 0;
+                         Ref<IMapRegionGeode> spawnedGeode, Callback<> onCollect = {}) = 0;
 };
 
 } // namespace Tavro

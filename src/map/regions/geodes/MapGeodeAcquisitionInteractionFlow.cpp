@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/geodes/IGeodeContext.h"
 #include "inventory/api/relics/IClientRelicSpawnTemplates.h"
+#include "map/regions/geodes/MapRegionGeode.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

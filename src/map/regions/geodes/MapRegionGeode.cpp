@@ -89,6 +89,12 @@ void GeodeVisuals::SetRevealedModelActive(bool isActive)
         m_animator->SetBool(SHOULD_SHOW_ON_MAP, isActive);
 }
 
+void MapRegionGeode::SetRevealedModelActive(bool isActive)
+{
+    if (m_visuals)
+        m_visuals->SetRevealedModelActive(isActive);
+}
+
 void MapRegionGeode::Describe(TypeBuilder<MapRegionGeode>& type)
 {
     type.Field<&MapRegionGeode::m_despawnAnimSeconds>()

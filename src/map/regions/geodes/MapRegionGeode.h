@@ -8,6 +8,7 @@
 #include "di/Pool.h"
 #include "engine/object/Event.h"
 #include "inventory/api/relics/IClientRelicSpawnTemplates.h"
+#include "map/api/regions/geodes/IMapRegionGeode.h"
 #include "map/pings/MapPingables.h"
 #include "map/regions/geodes/MapGeodeData.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
@@ -70,15 +71,6 @@ private:
     Ref<SceneObject> m_revealedObjectRoot;
 };
 
-/// What the spawner and the pool ask of a geode object: its data, and being told it was spawned and despawned.
-class IMapRegionGeode : public virtual Object {
-public:
-    virtual const MapGeodeData& GeodeData() const = 0;
-    virtual void SetGeodeData(MapGeodeData data) = 0;
-    virtual void OnSpawned(const std::string& regionID) = 0;
-    virtual void OnDespawned() = 0;
-};
-
 /// One geode on the map. It loads its model, shows the proxy until a ping reveals it, turns a tap into
 /// DidSelectGeodeSignal, and plays out its despawn.
 class MapRegionGeode final : public MapRegionObjectBase<RegionObjectState>,
@@ -98,6 +90,9 @@ public:
     void OnSpawned(const std::string& regionID) override { MapRegionObjectBase::OnSpawned(regionID); }
     /// Tells its listeners that it left the map, and forgets its region.
     void OnDespawned() override { MapRegionObjectBase::OnDespawned(); }
+    Ref<Transform> GeodeTransform() override { return Ref(&GetTransform()); }
+    /// Nothing before its model is loaded.
+    void SetRevealedModelActive(bool isActive) override;
     /// The animator of its loaded model, if any.
     Ref<Engine::Animator> Animator() const;
     /// What a ping that reaches the geode does.

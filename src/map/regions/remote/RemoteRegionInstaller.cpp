@@ -101,7 +101,7 @@ void RemoteRegionInstaller::InstallBindings(Container& container)
     container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
     container.BindInstance(m_cameraLookatTarget).WithId(std::string(MapInjectIds::CameraTargetTransform));
     container.BindInstance(m_cameraLookatTarget).WithId(std::string(MapInjectIds::CameraRotationTargetTransform));
-    container.BindInstance(m_cameraController);
+    container.BindInstance(m_cameraController).As<MapCameraController, IMapCameraController>();
 
     DeclareLocalSignals<MapRegionWillUpdateSignal, MapRegionDidUpdateSignal, WorldOffsetDidUpdateSignal,
                         MapViewDidUpdateSignal, DidSelectPOISignal, DidSelectGeodeSignal, DidSelectMapCharacterSignal,

@@ -1,5 +1,5 @@
 #include "ar/net/marker/MarkerMetadata.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,7 @@ void ReadBack(Engine::ByteView bytes)
     try {
         const MarkerMetadata metadata = BasicMetadataSerializer().Deserialize(bytes);
         const std::optional<Engine::Bytes> again =
-            Engine::Encoding::FromBase64(ZXingMarkerGenerator::MarkerText(metadata));
+            Engine::Encoding::FromBase64(ZXingMarkerGenerator::MarkerText(metadata.Serialize()));
         const MarkerMetadata read = BasicMetadataSerializer().Deserialize(*again);
         if (read.SessionIdentifier != metadata.SessionIdentifier || read.Source != metadata.Source
             || read.Data != metadata.Data)

@@ -1,8 +1,8 @@
 #include "social/friends/ProfileQRScanViewController.h"
 
 #include "account/api/player/IPlayerManager.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -176,7 +176,8 @@ TEST_F(ARSynchronizationTest, TheHostsViewProvidesThePointsOfTheCodeItShowsAndNo
     EXPECT_GT(a, 0.01f) << "the points lie around the code's centre, in metres";
 
     // The texture is the code turned a quarter counter-clockwise: its right-hand column is the top row.
-    const GreyImage encoded = ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), 400, 400);
+    const GreyImage encoded =
+        ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata.Serialize()), 400, 400);
     const GreyImage& shown = *display->Texture();
     ASSERT_EQ(shown.Width, encoded.Height);
     bool isTurned = true;

@@ -1,7 +1,7 @@
 #include "ar/net/marker/MarkerMetadata.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
 #include "ar/net/scanning/ThrottledARFrameMarkerScanner.h"
 #include "ar/sdk/ARFactories.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/ports/Ports.h"
 #include "engine/runtime/Time.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
@@ -52,7 +52,8 @@ protected:
         IARWorldTrackingConfiguration configuration;
         session->Run(configuration, ARSessionRunOptions::None);
         const MarkerMetadata metadata{MarkerSource::Device, "03E7", Engine::ToBytes("Hello world."), nullptr};
-        const GreyImage code = ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), 120, 120);
+        const GreyImage code =
+            ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata.Serialize()), 120, 120);
         Sandbox::SimulatedRoom& room = m_platform->Room();
         room.Screens().push_back({room.PhonePose() * Matrix4::Translate({0, 0, SCREEN_DISTANCE}),
                                   {SCREEN_SIZE, SCREEN_SIZE},

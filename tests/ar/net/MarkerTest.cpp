@@ -1,7 +1,7 @@
 #include "ar/net/marker/MarkerMetadata.h"
 #include "ar/net/marker/ZXingBarcodeParser.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
 #include "ar/net/serialization/BinarySerializer.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Error.h"
 
@@ -73,7 +73,7 @@ TEST(MarkerMetadata, WritesTheSessionSourceAndDataAndPadsTheMarkerText)
     expected.insert(expected.end(), metadata.Data.begin(), metadata.Data.end());
     EXPECT_THAT(bytes, ElementsAreArray(expected));
 
-    const std::string text = ZXingMarkerGenerator::MarkerText(metadata);
+    const std::string text = ZXingMarkerGenerator::MarkerText(metadata.Serialize());
     expected.insert(expected.end(), {0x3D, 0x3D, 0x3D});
     EXPECT_THAT(*Engine::Encoding::FromBase64(text), ElementsAreArray(expected));
 
@@ -101,7 +101,8 @@ TEST(MarkerMetadata, RefusesBytesThatHoldNoMetadata)
 TEST(ZXingMarker, DecodesTheCodeItDrewWithItsFourPoints)
 {
     const MarkerMetadata metadata = GameMarker("a1b2c3d4-session");
-    const GreyImage image = ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), 240, 240);
+    const GreyImage image =
+        ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata.Serialize()), 240, 240);
     ASSERT_EQ(image.Width, 240);
 
     ZXingBarcodeParser parser;

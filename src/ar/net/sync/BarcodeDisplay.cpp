@@ -61,8 +61,8 @@ bool BarcodeDisplay::GenerateBarcode(const MarkerMetadata& metadata, bool show)
         m_center = Engine::RectTransform::Of(*m_image).ScreenRect().Center();
         m_width = m_height = SideOf(*m_image);
     }
-    GreyImage code = RotatedCounterClockwise(
-        ZXingMarkerGenerator::Encode(ZXingMarkerGenerator::MarkerText(metadata), m_width, m_height, m_format));
+    GreyImage code = RotatedCounterClockwise(ZXingMarkerGenerator::Encode(
+        ZXingMarkerGenerator::MarkerText(metadata.Serialize()), m_width, m_height, m_format));
     std::vector<uint32_t> pixels;
     pixels.reserve(code.Pixels.size());
     for (const uint8_t y : code.Pixels)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ar/net/marker/MarkerMetadata.h"
 #include "ar/net/marker/ZXingBarcodeParser.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 

@@ -2,10 +2,10 @@
 
 #include "ar/api/net/networking/ARNetworkingSignals.h"
 #include "ar/api/net/networking/IARNetworkingManager.h"
-#include "ar/net/marker/ZXingMarkerGenerator.h"
 #include "ar/net/sync/BarcodeDisplay.h"
 #include "ar/vivur/CombinerGameStateManager.h"
 #include "ar/vivur/CombinerInteractionManager.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/RawImage.h"

@@ -1,4 +1,4 @@
-#include "ar/net/marker/ZXingMarkerGenerator.h"
+#include "core/barcodes/ZXingMarkerGenerator.h"
 
 #include "engine/base/Encoding.h"
 #include "engine/base/Error.h"
@@ -18,9 +18,9 @@ constexpr size_t MARKER_POINT_COUNT = 4;
 
 } // namespace
 
-std::string ZXingMarkerGenerator::MarkerText(const MarkerMetadata& metadata)
+std::string ZXingMarkerGenerator::MarkerText(Engine::ByteView metadataBytes)
 {
-    Engine::Bytes bytes = metadata.Serialize();
+    Engine::Bytes bytes(metadataBytes.begin(), metadataBytes.end());
     bytes.insert(bytes.end(), bytes.size() % 4, PADDING_BYTE);
     return Engine::Encoding::ToBase64(bytes);
 }

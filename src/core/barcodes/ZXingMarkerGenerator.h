@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/net/marker/MarkerMetadata.h"
+#include "engine/base/Bytes.h"
 #include "engine/math/Vector.h"
 
 #include <array>
@@ -22,11 +22,12 @@ struct GreyImage {
 /// The kinds of code a marker can be drawn as.
 enum class BarcodeFormat { QRCode, DataMatrix, Aztec, PDF417 };
 
-/// Makes the host's QR marker and the physical positions of its detection points.
+/// Makes the host's QR marker and the physical positions of its detection points, and draws any text as a code, as
+/// the player's own QR code.
 class ZXingMarkerGenerator {
 public:
-    /// The metadata's bytes, padded with (length mod 4) bytes of '=', as Base64 text.
-    static std::string MarkerText(const MarkerMetadata& metadata);
+    /// A marker's metadata bytes, padded with (length mod 4) bytes of '=', as Base64 text.
+    static std::string MarkerText(Engine::ByteView metadataBytes);
     /// The code of that text at the given size: black modules on white.
     static GreyImage Encode(const std::string& text, int width, int height,
                             BarcodeFormat format = BarcodeFormat::QRCode);

@@ -4,7 +4,11 @@
 #include "debug/location/VirtualJoystick.h"
 #include "di/Context.h"
 #include "engine/content/Content.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/avatar/MapAvatarFollower.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "ui/screens/UIWindow.h"
@@ -42,6 +46,17 @@ bool IsAtAlamoSquare()
     const std::optional<LatLng> here = Where();
     return here && std::abs(here->Latitude - ALAMO_SQUARE_LATITUDE) < 1e-6
            && std::abs(here->Longitude - ALAMO_SQUARE_LONGITUDE) < 1e-6;
+}
+
+/// The buddy walks after a jump shorter than its snap distance: it is settled once it idles in the avatar's range.
+bool IsTheBuddyBesideTheAvatar()
+{
+    const Ref<Tavro::MapAvatarFollower> buddy = Scenes::FindComponent<Tavro::MapAvatarFollower>();
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    if (!buddy || !avatar || !avatar->FollowerRangeCollider())
+        return false;
+    return buddy->CurrentState() == Tavro::MapFollowerState::Idle
+           && avatar->FollowerRangeCollider()->WorldBounds().Contains(buddy->GetTransform().Position());
 }
 
 void OpenTheDevelopersSettings()
@@ -91,6 +106,7 @@ void Play(Journey& journey)
     journey.WaitForText(SPEED_WARNING);
     SayPassenger(journey);
     journey.WaitForText(ALAMO_SQUARE_REGION);
+    journey.WaitFor("the buddy to walk up to the avatar", &IsTheBuddyBesideTheAvatar);
     journey.RunSeconds(1);
     journey.Screenshot("at-alamo-square");
 

@@ -128,7 +128,7 @@ namespace Sandbox::Companions {
 
 namespace {
 
-/// The collection screen's 3-D view, on which the companion and then its card stand.
+/// The collection screen's 3-D view, on which the companion stands until its card takes the stage.
 Ref<Nerin::Halvorn> TheStage(const Tavro::TinkrelMapCollectionViewController& screen)
 {
     for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())

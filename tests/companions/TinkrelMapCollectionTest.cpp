@@ -253,6 +253,7 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
         EXPECT_TRUE(screen->HasCollectedTinkrel());
         EXPECT_EQ(Shown(*screen, "Stage/Cards/One"), test.one);
         EXPECT_EQ(Shown(*screen, "Stage/Cards/Many"), test.many);
+        EXPECT_FALSE(Shown(*screen, "Stage/View")) << "the 3-D view gives the stage to the card";
         EXPECT_EQ(Shown(*screen, "Stage/Cards/Many/Count"), test.many);
         if (test.many)
             EXPECT_EQ(Text(*screen, "Stage/Cards/Many/Count/Text"), "x 3");

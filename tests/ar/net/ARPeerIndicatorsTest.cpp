@@ -1,6 +1,7 @@
 #include "ar/net/indicators/ARPeerIndicators.h"
 #include "ar/api/net/networking/IARNetworkingManager.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/SignalTest.h"
 
@@ -93,6 +94,24 @@ TEST_F(ARPeerIndicatorsTest, AnIndicatorGlidesTowardsItsTargetUnlessItIsClose)
     indicator->UpdatePose(Pose(2, {1, 0, 0}));
     RunFrames(1);
     EXPECT_NEAR(indicator->GetTransform().Position().x, 2.0f / 60, 1e-4) << "frame time times the lerp speed";
+}
+
+TEST_F(ARPeerIndicatorsTest, AMarkerBesideTheCameraShrinksSoItsSizeOnScreenStaysBounded)
+{
+    const auto camera = Instantiate(Content::Parse<Camera>(R"({"position": [0, 0, 0], "Camera": {}})"));
+    const auto indicator = Instantiate(Content::Parse<SceneObject>(R"({"BillboardedARPeerIndicator": {}})"))
+                               ->GetComponent<BillboardedARPeerIndicator>();
+    indicator->SetMainCamera(camera);
+    const struct {
+        float distance;
+        float scale;
+    } cases[] = {{6, 1}, {1.5f, 1}, {0.75f, 0.5f}, {0.3f, 0.2f}, {0, 0.05f}};
+    for (const auto& c : cases) {
+        indicator->Initialize("GUARDIAN", Pose(2, {0, 0, c.distance}));
+        RunFrames(1);
+        EXPECT_NEAR(indicator->GetTransform().LocalScale().x, c.scale, 1e-4) << "at " << c.distance << " m";
+        EXPECT_EQ(indicator->GetTransform().LocalScale().y, indicator->GetTransform().LocalScale().x) << "uniformly";
+    }
 }
 
 } // namespace

@@ -48,14 +48,28 @@ void BillboardedARPeerIndicator::UpdatePose(const ARPeerData& data)
             Quaternion::LookRotation(data.Position - m_camera->GetSceneObject().GetTransform().Position()));
 }
 
+namespace {
+
+/// Nearer than this the marker shrinks with its distance, so that a companion standing beside the phone keeps the
+/// size on screen it has from here instead of filling the view; the floor keeps the scale from reaching zero.
+constexpr float FULL_SIZE_DISTANCE = 1.5f;
+constexpr float SMALLEST_SCALE = 0.05f;
+
+} // namespace
+
 void BillboardedARPeerIndicator::OnUpdate()
 {
     const Vector3 position = GetTransform().Position();
     const Vector3 remaining = m_targetPosition - position;
-    if (Dot(remaining, remaining) <= m_sqrMagnitudeEpsilon)
+    if (Dot(remaining, remaining) > m_sqrMagnitudeEpsilon) {
+        const float fraction = std::clamp(Time::DeltaTime() * m_lerpSpeed, 0.0f, 1.0f);
+        GetTransform().SetPosition(position + remaining * fraction);
+    }
+    if (!m_camera)
         return;
-    const float fraction = std::clamp(Time::DeltaTime() * m_lerpSpeed, 0.0f, 1.0f);
-    GetTransform().SetPosition(position + remaining * fraction);
+    const float distance = (GetTransform().Position() - m_camera->GetSceneObject().GetTransform().Position()).Length();
+    const float scale = std::clamp(distance / FULL_SIZE_DISTANCE, SMALLEST_SCALE, 1.0f);
+    GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void ARPeerIndicatorsController::Describe(TypeBuilder<ARPeerIndicatorsController>& type)

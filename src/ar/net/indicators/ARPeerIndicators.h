@@ -39,7 +39,8 @@ public:
     void UpdatePose(const ARPeerData& data) override;
 };
 
-/// A label that glides towards the peer's latest position and turns to face away from the camera.
+/// A label that glides towards the peer's latest position and turns to face away from the camera; nearer to the camera
+/// than its full-size distance it shrinks with that distance, so that its size on screen stays bounded.
 class BillboardedARPeerIndicator final : public Component, public IARPeerIndicator {
 public:
     static void Describe(TypeBuilder<BillboardedARPeerIndicator>& type);

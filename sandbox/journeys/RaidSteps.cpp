@@ -5,6 +5,7 @@
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "combat/combatants/CombatantSpawnSlot.h"
+#include "combat/views/hud/CombatantUIView.h"
 #include "di/Context.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Camera.h"
@@ -183,7 +184,8 @@ constexpr double TEAM_LOOK_SECONDS = 0.25;
 constexpr const char* CAMERA_MOVING = "the fight's camera moving";
 
 /// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, one
-/// standing behind others, or a team-mate's touching another robot. Nothing while the fight's camera moves.
+/// standing behind others, a team-mate's touching another robot, or a fighter's label over a team-mate's. Nothing
+/// while the fight's camera moves.
 std::vector<std::string> TeamFaults()
 {
     const Ref<Camera> fight = TheFightsCamera();
@@ -220,6 +222,19 @@ std::vector<std::string> TeamFaults()
             if (std::ranges::any_of(robots[mate].cells,
                                     [&](const auto& cell) { return robots[other].cells.contains(cell); }))
                 faults.push_back(fmt::format("{}'s robot touching {}'s", robots[mate].name, robots[other].name));
+        }
+    }
+    // A fighter's label, its name and numbers, lies over no team-mate's robot, or the player cannot tell whose it is.
+    for (const Ref<Tavro::CombatantUIView>& label : Scenes::FindComponents<Tavro::CombatantUIView>()) {
+        if (!label->GetSceneObject().IsActiveInHierarchy())
+            continue;
+        const Rect plate = label->GetSceneObject().GetComponent<RectTransform>()->ScreenRect();
+        for (size_t mate = duel; mate < robots.size(); ++mate) {
+            if (std::ranges::any_of(robots[mate].cells, [&](const auto& cell) {
+                    return plate.Overlaps(Rect{float(cell.first) * CELL_PIXELS, float(cell.second) * CELL_PIXELS,
+                                               CELL_PIXELS, CELL_PIXELS});
+                }))
+                faults.push_back(fmt::format("a fighter's label over {}'s robot", robots[mate].name));
         }
     }
     return faults;

@@ -105,7 +105,7 @@ TEST_F(ARPeerIndicatorsTest, AMarkerBesideTheCameraShrinksSoItsSizeOnScreenStays
     const struct {
         float distance;
         float scale;
-    } cases[] = {{6, 1}, {1.5f, 1}, {0.75f, 0.5f}, {0.3f, 0.2f}, {0, 0.05f}};
+    } cases[] = {{6, 1}, {3, 1}, {1.5f, 0.5f}, {0.6f, 0.2f}, {0, 0.05f}};
     for (const auto& c : cases) {
         indicator->Initialize("GUARDIAN", Pose(2, {0, 0, c.distance}));
         RunFrames(1);

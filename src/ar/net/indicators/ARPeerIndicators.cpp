@@ -52,7 +52,7 @@ namespace {
 
 /// Nearer than this the marker shrinks with its distance, so that a companion standing beside the phone keeps the
 /// size on screen it has from here instead of filling the view; the floor keeps the scale from reaching zero.
-constexpr float FULL_SIZE_DISTANCE = 1.5f;
+constexpr float FULL_SIZE_DISTANCE = 3.0f;
 constexpr float SMALLEST_SCALE = 0.05f;
 
 } // namespace

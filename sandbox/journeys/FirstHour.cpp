@@ -12,7 +12,7 @@
 #include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/raids/MapRegionRaidPOI.h"
 #include "map/regions/state/RegionStateManager.h"
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 #include "missions/api/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/chat/ChatViewController.h"
 #include "protocol/Protos.h"

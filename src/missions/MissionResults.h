@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDetails.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/MissionDetails.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "protocol/mission/MissionRpc.h"
 
 namespace Tavro {

@@ -5,7 +5,7 @@
 #include "inventory/rewards/RewardIconRepository.h"
 #include "inventory/rewards/RewardsViewController.h"
 #include "inventory/rewards/RewardsViews.h"
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "missions/streaks/StreaksManager.h"
 #include "missions/streaks/StreaksProgressModalViewController.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/draw/Image.h"
-#include "missions/MissionDisplay.h"
+#include "missions/api/MissionDisplay.h"
 #include "missions/bounty/BountyBoardImageViews.h"
 #include "missions/bounty/BountyBoardScreens.h"
 #include "protocol/episode/Episode.h"

@@ -2,8 +2,8 @@
 
 #include "di/Container.h"
 #include "missions/MissionResults.h"
-#include "missions/narrative/ContactDataDetails.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactDataDetails.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/VXNarrativeService.h"
 

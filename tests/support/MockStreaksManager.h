@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "missions/api/streaks/IStreaksManager.h"
 #include "missions/streaks/GetStreaksResult.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/core/CombatRewards.h"
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "protocol/combatv2/CombatV2Fwd.h"
 #include "ui/screens/UIViewController.h"
 

@@ -20,7 +20,7 @@
 #include "map/regions/state/RegionStateManager.h"
 #include "map/regions/titans/MapVivurManager.h"
 #include "missions/api/chat/IChatScreen.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "raid/api/screens/IRaidScreens.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

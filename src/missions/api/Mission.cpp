@@ -1,4 +1,4 @@
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 
 #include "inventory/api/rewards/Reward.h"
 

@@ -1,4 +1,4 @@
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 
 #include "protocol/mission/Mission.h"
 

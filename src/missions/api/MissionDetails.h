@@ -1,7 +1,7 @@
 #pragma once
 
-#include "missions/Mission.h"
-#include "missions/MissionDisplay.h"
+#include "missions/api/Mission.h"
+#include "missions/api/MissionDisplay.h"
 
 #include <cstdint>
 #include <optional>

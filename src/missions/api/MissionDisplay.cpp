@@ -1,4 +1,4 @@
-#include "missions/MissionDisplay.h"
+#include "missions/api/MissionDisplay.h"
 
 #include "inventory/api/rewards/Reward.h"
 

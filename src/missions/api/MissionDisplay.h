@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "assets/api/archives/BundledSpriteInfo.h"
 #include "engine/base/DateTime.h"
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "protocol/episode/Episode.h"
 #include "protocol/episode/EpisodeRpcFwd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/MissionDisplay.h"
+#include "missions/api/MissionDisplay.h"
 #include "missions/api/MissionSignals.h"
 #include "protocol/Protos.h"
 #include "signals/ISignalListener.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
-#include "missions/narrative/ContactDataDetails.h"
+#include "missions/api/narrative/ContactDataDetails.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "robots/art/CharacterPrefabArchives.h"

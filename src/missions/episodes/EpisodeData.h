@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "protocol/episode/EpisodeFwd.h"
 
 #include <string>

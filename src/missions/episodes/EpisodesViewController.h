@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDisplay.h"
+#include "missions/api/MissionDisplay.h"
 #include "missions/api/episodes/IEpisodesScreen.h"
 #include "missions/episodes/EpisodeData.h"
 #include "ui/kit/UIView.h"

@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 #include "missions/api/missions/IMissionManager.h"
 
 #include <memory>

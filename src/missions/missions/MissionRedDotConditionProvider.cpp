@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 
 namespace Tavro {
 

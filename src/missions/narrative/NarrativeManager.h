@@ -3,7 +3,7 @@
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
 #include "missions/api/NarrativeSignals.h"
-#include "missions/narrative/ContactDataDetails.h"
+#include "missions/narrative/ContactDataFactory.h"
 #include "missions/narrative/INarrativeManager.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"

@@ -1,6 +1,6 @@
 #include "missions/narrative/NarrativeResults.h"
 
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "protocol/contact/ContactRpc.h"
 
 namespace Tavro {

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
-#include "missions/narrative/ContactDataDetails.h"
+#include "missions/narrative/ContactDataFactory.h"
 #include "missions/narrative/NarrativeInkLoader.h"
 #include "missions/narrative/NarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"

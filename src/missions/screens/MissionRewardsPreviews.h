@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/api/rewards/Reward.h"
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Character.h"
 #include "ui/kit/UIView.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDisplay.h"
+#include "missions/api/MissionDisplay.h"
 #include "ui/kit/UIView.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "missions/streaks/DailyLoginBonus.h"
 
-#include "missions/Mission.h"
+#include "missions/api/Mission.h"
 #include "protocol/bonus/BonusRpc.h"
 
 namespace Tavro {

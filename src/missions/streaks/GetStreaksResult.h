@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "protocol/mission/MissionRpcFwd.h"
 
 #include <optional>

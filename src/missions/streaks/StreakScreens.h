@@ -2,7 +2,7 @@
 
 #include "core/api/audio/TavroAudioEventName.h"
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "missions/streaks/ProgressNotchContainerCell.h"
 #include "ui/screens/UIViewController.h"
 

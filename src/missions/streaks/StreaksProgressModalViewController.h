@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 #include "missions/api/streaks/IStreaksProgressModal.h"
 #include "ui/kit/UIView.h"
 

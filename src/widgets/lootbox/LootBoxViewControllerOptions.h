@@ -3,7 +3,7 @@
 #include "account/api/progression/ProgressionReward.h"
 #include "engine/object/Callback.h"
 #include "inventory/api/rewards/Reward.h"
-#include "missions/MissionDetails.h"
+#include "missions/api/MissionDetails.h"
 
 #include <memory>
 #include <optional>

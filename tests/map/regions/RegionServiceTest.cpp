@@ -6,7 +6,7 @@
 #include "map/regions/info/MapRegionFortificationManager.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/state/RegionStateSignals.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/deployable/DeployableRpc.h"
 #include "protocol/localstory/LocalStoryRpc.h"

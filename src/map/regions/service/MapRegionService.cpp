@@ -6,7 +6,7 @@
 #include "inventory/api/rewards/LootProtoExtensions.h"
 #include "map/api/space/MapUtility.h"
 #include "map/objects/MapEntityManager.h"
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactThread.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/localstory/LocalStoryRpc.h"
 #include "social/api/gifting/GiftItem.h"

@@ -1,9 +1,7 @@
-#include "missions/narrative/ContactThread.h"
+#include "missions/api/narrative/ContactThread.h"
 
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "missions/narrative/ContactDataDetails.h"
 
 namespace Tavro {
 
@@ -83,11 +81,6 @@ bool ContactThreadDetails::HasMission() const
         return false;
     const MissionState state = Mission->Proto.State;
     return state == MissionState::ACTIVE || state == MissionState::SUCCESS || state == MissionState::FAILED;
-}
-
-void ContactDataDetails::FactoryImpl::Describe(TypeBuilder<FactoryImpl>& type)
-{
-    type.Inject(&FactoryImpl::m_contacts);
 }
 
 namespace ContactProtoExtensions {

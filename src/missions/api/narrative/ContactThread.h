@@ -2,8 +2,8 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
-#include "missions/Mission.h"
-#include "missions/MissionDisplay.h"
+#include "missions/api/Mission.h"
+#include "missions/api/MissionDisplay.h"
 #include "missions/api/narrative/ContactThreadFwd.h"
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/contact/Contact.h"

@@ -3,7 +3,7 @@
 #include "map/api/regions/details/RegionDetails.h"
 #include "map/regions/info/FortificationDetails.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectDetails.h"

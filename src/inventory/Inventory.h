@@ -11,7 +11,7 @@
 #include "inventory/api/records/ItemInventoryRecord.h"
 #include "inventory/api/records/ResourceRecords.h"
 #include "inventory/relics/RelicResults.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 #include "missions/api/Mission.h"
 #include "missions/api/narrative/ContactThread.h"
 #include "signals/GameStateSignals.h"

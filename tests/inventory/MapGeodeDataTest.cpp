@@ -1,4 +1,4 @@
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
 #include <gtest/gtest.h>

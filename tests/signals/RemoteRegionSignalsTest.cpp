@@ -1,4 +1,4 @@
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/remote/RemoteRegionInstaller.h"
 #include "sandbox/content/Authored.h"
 #include "signals/MapSignals.h"

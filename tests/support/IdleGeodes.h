@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/geodes/MapRegionGeodesManager.h"
 
 namespace Tavro {

@@ -21,7 +21,7 @@
 #include "map/api/camera/IMapCameraController.h"
 #include "map/api/regions/geodes/IMapRegionGeode.h"
 #include "map/api/regions/geodes/IMapRegionGeodesManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

@@ -8,7 +8,7 @@
 #include "engine/routine/Task.h"
 #include "inventory/api/InventorySignals.h"
 #include "inventory/api/costs/Cost.h"
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "protocol/tinkrel/TinkrelV3RpcFwd.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"

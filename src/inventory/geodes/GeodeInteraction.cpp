@@ -9,7 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "map/api/regions/geodes/IMapRegionGeodesManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "signals/SignalBus.h"
 #include "signals/SignalBusInstaller.h"
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "inventory/api/GeodeInteractionSignals.h"
 #include "inventory/api/geodes/IGeodeContext.h"
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 

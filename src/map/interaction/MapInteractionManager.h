@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/audio/TavroAudioEventName.h"
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/state/MapRegionDidRevealSignal.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"

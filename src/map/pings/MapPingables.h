@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/Timer.h"
 #include "map/pings/PingInfo.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 
 #include <map>
 #include <vector>

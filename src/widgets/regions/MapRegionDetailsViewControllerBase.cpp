@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/api/rewards/IRewardsSequencer.h"
 #include "map/api/regions/details/IMapRegionDetailsManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 #include "ui/images/RawImageView.h"

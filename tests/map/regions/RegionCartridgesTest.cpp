@@ -1,7 +1,7 @@
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/api/regions/cartridges/IMapRegionCartridgesManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/deployable/Deployable.h"
 #include "protocol/deployable/DeployableRpc.h"

@@ -5,7 +5,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "map/api/regions/details/RegionDetails.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 
 namespace Tavro {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/tarrow/Timer.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

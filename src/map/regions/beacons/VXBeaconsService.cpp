@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "map/api/space/MapUtility.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/core/Rpc.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/object/Object.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/common/CharacterFwd.h"
 

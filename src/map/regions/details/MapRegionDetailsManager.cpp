@@ -7,7 +7,7 @@
 #include "map/api/regions/details/POIImageDownload.h"
 #include "map/api/space/MapUtility.h"
 #include "map/objects/MapEntityManager.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"

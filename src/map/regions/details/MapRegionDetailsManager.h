@@ -11,7 +11,7 @@
 #include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/service/IMapRegionService.h"
 #include "map/regions/details/RetryWait.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

@@ -22,7 +22,7 @@
 #include "map/regions/cartridges/MapRegionCartridgeDetailsViewController.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/info/MapRegionRewardsManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/api/streaks/IStreaksManager.h"

@@ -10,7 +10,7 @@
 #include "inventory/api/relics/IClientRelicSpawnTemplates.h"
 #include "map/api/regions/geodes/IMapRegionGeode.h"
 #include "map/pings/MapPingables.h"
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/spawner/MapRegionObjectBase.h"
 #include "map/regions/spawner/MapUnknownAnimationController.h"
 #include "robots/selection/SelectableObject.h"

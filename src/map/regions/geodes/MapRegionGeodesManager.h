@@ -2,7 +2,7 @@
 
 #include "engine/routine/Task.h"
 #include "map/api/regions/geodes/IMapRegionGeodesManager.h"
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
 #include "signals/GameStateSignals.h"

@@ -13,7 +13,7 @@
 #include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "map/api/regions/details/POIImageDownload.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

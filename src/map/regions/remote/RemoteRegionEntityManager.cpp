@@ -1,7 +1,7 @@
 #include "map/regions/remote/RemoteRegionEntityManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectDetails.h"
 #include "signals/MapSignals.h"

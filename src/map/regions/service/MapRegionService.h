@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "map/api/regions/service/IMapRegionService.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "map/api/regions/RegionState.h"
 #include "map/api/regions/spawn/IMapRegionObject.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 #include "map/regions/spawner/MapUnknownAnimationController.h"
 #include "map/regions/state/RegionStateManager.h"
 

@@ -13,7 +13,7 @@
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/api/space/IMapManager.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/map/MapObject.h"

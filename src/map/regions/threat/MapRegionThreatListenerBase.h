@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/easing/Ease.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 #include "signals/ISignalListener.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "protocol/map/MapObject.h"
 #include "signals/MapSignals.h"
 #include "signals/SettingsSignals.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "map/api/geocoding/GoogleMapsHelpers.h"
 #include "map/api/regions/details/IMapRegionDetailsManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "signals/SignalBus.h"
 #include "social/api/friends/IFriend.h"
 #include "social/api/gifting/GiftBox.h"

@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "map/api/regions/beacons/BeaconUIData.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

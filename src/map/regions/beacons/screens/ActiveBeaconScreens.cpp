@@ -18,7 +18,7 @@
 #include "map/regions/characters/MapCharacterData.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/remote/RemoteRegionManager.h"
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/api/toasts/UIToastType.h"

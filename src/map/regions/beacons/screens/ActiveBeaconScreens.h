@@ -2,7 +2,7 @@
 
 #include "combat/api/CombatSignals.h"
 #include "map/api/regions/details/RegionDetails.h"
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "ui/dropdowns/SortDropdownViewBase.h"

@@ -1,4 +1,4 @@
-#include "map/regions/service/MapRegionServiceResults.h"
+#include "map/api/regions/service/MapRegionServiceResults.h"
 
 #include "inventory/api/rewards/LootProtoExtensions.h"
 #include "protocol/map/MapObjectDetails.h"

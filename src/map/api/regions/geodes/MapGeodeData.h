@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "map/regions/spawner/MapRegionObjectInfo.h"
+#include "map/api/regions/spawner/MapRegionObjectInfo.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/Protos.h"
 #include "protocol/map/MapObject.h"

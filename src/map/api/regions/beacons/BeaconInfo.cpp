@@ -1,4 +1,4 @@
-#include "map/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconInfo.h"
 
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"

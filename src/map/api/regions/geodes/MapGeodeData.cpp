@@ -1,4 +1,4 @@
-#include "map/regions/geodes/MapGeodeData.h"
+#include "map/api/regions/geodes/MapGeodeData.h"
 
 #include "core/api/util/TimeUtility.h"
 #include "engine/base/Enum.h"

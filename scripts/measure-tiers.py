@@ -22,9 +22,10 @@ from collections import Counter, defaultdict
 
 GOAL_MUTUAL_PAIRS = 10
 GOAL_AGAINST_PERCENT = 3.0
-# The figures reached so far, which may only fall: the features still reach into each other's bodies.
-MOST_MUTUAL_PAIRS = 15
-MOST_AGAINST_PERCENT = 0.6
+# The figures reached so far, which may only fall: the base and the faces whose records localize through it still
+# include each other.
+MOST_MUTUAL_PAIRS = 10
+MOST_AGAINST_PERCENT = 0.4
 
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(SCRIPTS, "..", "src")

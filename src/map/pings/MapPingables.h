@@ -4,8 +4,8 @@
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "foundation/tarrow/Timer.h"
-#include "map/pings/PingInfo.h"
 #include "map/api/regions/spawner/MapRegionObjectInfo.h"
+#include "map/pings/PingInfo.h"
 
 #include <map>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
-#include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/details/RegionDetails.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map/api/regions/beacons/IBeaconMapObjectManager.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/IBeaconMapObjectManager.h"
 #include "map/regions/beacons/BeaconMapObject.h"
 #include "map/regions/spawner/MapRegionObjectManagerBase.h"
 

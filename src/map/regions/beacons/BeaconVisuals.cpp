@@ -11,8 +11,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/tarrow/Timer.h"
-#include "map/avatar/PlayerAvatarInfo.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/avatar/PlayerAvatarInfo.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -3,8 +3,8 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "map/api/space/MapUtility.h"
 #include "map/api/regions/service/MapRegionServiceResults.h"
+#include "map/api/space/MapUtility.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/core/Rpc.h"
 

@@ -10,8 +10,8 @@
 #include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/service/IMapRegionService.h"
-#include "map/regions/details/RetryWait.h"
 #include "map/api/regions/service/MapRegionServiceResults.h"
+#include "map/regions/details/RetryWait.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "inventory/api/costs/Cost.h"
 #include "inventory/api/rewards/Reward.h"
-#include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/geodes/MapGeodeData.h"
 #include "protocol/beacon/BeaconRpc.h"
 #include "protocol/deployable/DeployableRpc.h"

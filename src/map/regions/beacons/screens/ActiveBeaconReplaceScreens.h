@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "map/api/regions/beacons/BeaconUIData.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/beacons/BeaconUIData.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/api/CombatSignals.h"
-#include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/beacons/BeaconInfo.h"
+#include "map/api/regions/details/RegionDetails.h"
 #include "signals/ISignalListener.h"
 #include "signals/MapSignals.h"
 #include "ui/dropdowns/SortDropdownViewBase.h"

@@ -32,9 +32,34 @@ struct Selections final : Tavro::ISignalListener<Tavro::DidSelectGeodeSignal> {
     int count = 0;
 };
 
+/// Counts the automatic pings that the map sends around the avatar.
+struct AutomaticPings final : Tavro::IMapPingListener {
+    void OnPingsUpdated(std::span<const Tavro::PingInfo> pings) override
+    {
+        for (const Tavro::PingInfo& ping : pings) {
+            if (ping.ActivationType == Tavro::PingActivationType::Auto && ping.StartTime.Ticks() != lastStart) {
+                lastStart = ping.StartTime.Ticks();
+                ++count;
+            }
+        }
+    }
+    int count = 0;
+    int64_t lastStart = 0;
+};
+
 Ref<MapRegionGeode> TheChest()
 {
     return Scenes::FindComponent<MapRegionGeode>();
+}
+
+/// Its state is hidden, its unknown marker stands, its own model is put away and a tap passes it by.
+bool LooksHidden(const MapRegionGeode& chest)
+{
+    const Ref<Tavro::GeodeVisualsBase>& visuals = chest.Visuals();
+    const Ref<Transform> unknown = visuals->GetTransform().Find("Unknown");
+    const Ref<Transform> revealed = visuals->GetTransform().Find("Revealed");
+    return chest.State() == RegionObjectState::Hidden && unknown && unknown->GetSceneObject().IsActiveInHierarchy()
+           && revealed && !revealed->GetSceneObject().IsActiveInHierarchy() && !visuals->Selectable()->IsSelectable();
 }
 
 Vector2 ChestOnScreen()
@@ -125,7 +150,15 @@ void Play(Journey& journey)
     });
     journey.Expect(TheChest()->State() == RegionObjectState::Hidden, "the chest to hide until a ping");
     journey.Screenshot("hidden");
+    const auto pings = MapScreen::Resolve<Tavro::MapPingManager>();
+    AutomaticPings automatic;
+    pings->AddPingListener(Ref<Tavro::IMapPingListener>(&automatic));
     TapACrystal(journey);
+    // The map's own pings go out every few seconds, but reach only the avatar's feet: the chest, some metres off,
+    // waits for the ping button.
+    journey.WaitFor("an automatic ping of the map", [&] { return automatic.count > 0; });
+    pings->RemovePingListener(Ref<Tavro::IMapPingListener>(&automatic));
+    journey.Expect(LooksHidden(*TheChest()), "the chest to keep its unknown look until the ping button's ping");
 
     journey.Tap(MapScreen::PING);
     journey.WaitFor("the ping to reveal the chest", [] {

@@ -18,7 +18,8 @@ ServedSettings::ServedSettings()
         .ClientInteractionDistancePingMeters = 300,
         .ClientInteractionDistanceRaidMeters = 120,
         .ClientInteractionDistanceVivurMeters = 80,
-        .ClientInteractionDistanceAutoPingMeters = 150,
+        // An automatic ping finds only what stands at the player's feet; what lies farther waits for the ping button.
+        .ClientInteractionDistanceAutoPingMeters = 5,
         .ClientInteractionDistanceUnknownObjectsMeters = 80,
     };
     values.SocialGlobalSettings.Mutable() = {.MinRefreshPlayerStatusPeriodMs = 120'000, .CodenameMaxLength = 15};

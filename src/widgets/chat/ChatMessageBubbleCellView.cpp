@@ -86,7 +86,10 @@ void ChatMessageBubbleCellView::AlignCell(bool isFromPlayer)
     if (m_bubbleImage)
         m_bubbleImage->SetColor(isFromPlayer ? m_backgroundColorRight : m_backgroundColorLeft);
     m_messageTextView->SetColor(isFromPlayer ? m_textColorRight : m_textColorLeft);
-    const Vector4 radii = m_borderRadiusModifier ? m_borderRadiusModifier->Radii() : Vector4();
+    // A bubble used again for another message starts from its own corners, not from those its last side squared.
+    if (m_borderRadiusModifier && !m_authoredRadii)
+        m_authoredRadii = m_borderRadiusModifier->Radii();
+    const Vector4 radii = m_authoredRadii.value_or(Vector4());
     Vector4 aligned = radii;
     Alignment alignment{};
     if (isFromPlayer) {

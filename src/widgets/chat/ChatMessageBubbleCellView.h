@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/routine/Task.h"
 #include "protocol/Protos.h"
 #include "protocol/player/Avatar.h"
 #include "ui/kit/UIView.h"
+
+#include <optional>
 
 namespace Engine {
 class Image;
@@ -55,6 +58,8 @@ private:
     Ref<Nerin::UITextView> m_messageTextView;
     Ref<Image> m_bubbleImage;
     Ref<RoundedImage> m_borderRadiusModifier;
+    /// The bubble's corners as authored, before either side squared one.
+    std::optional<Vector4> m_authoredRadii;
     std::vector<Ref<LayoutGroup>> m_layoutGroups;
     Color m_backgroundColorLeft = {0.165f, 0.212f, 0.314f};
     Color m_backgroundColorRight = {0.208f, 0.816f, 0.729f};

@@ -1,5 +1,6 @@
 #include "tests/support/RPCTest.h"
 
+#include "engine/ui/draw/RoundedImage.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/TextField.h"
@@ -122,6 +123,45 @@ TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)
     ASSERT_NE(eves, rows.end());
     EXPECT_EQ(Find(**eves, "Sender")->GetComponent<Label>()->PlainText(), name);
     EXPECT_EQ(Find(**eves, "Text")->GetComponent<Label>()->PlainText(), "<i>hi</i> & you");
+}
+
+TEST_F(ChatScreenTest, ARowBoundAgainForTheOtherSideDrawsItsCornersAsAFreshRow)
+{
+    Open(FIRST_GUILD, 3);
+    Sandbox::PostToChat(GetServer(), FIRST_GUILD, {.senderId = "ada", .senderName = m_codename, .content = "mine"});
+    ASSERT_TRUE(RunUntil([&] { return ShownRows().size() == 4; })) << LogText();
+    RunFrames(2);
+
+    const auto rows = m_screen->GetComponentsInChildren<PlayerChatMessage>();
+    const auto side = [&](bool own) {
+        const auto found = std::ranges::find_if(
+            rows, [&](const Ref<PlayerChatMessage>& row) { return row->MessageData() && row->IsPlayerMessage() == own; });
+        return found == rows.end() ? Ref<PlayerChatMessage>() : *found;
+    };
+    const auto corners = [&](const PlayerChatMessage& row) {
+        return Find(row, "Bubble")->GetComponent<RoundedImage>()->Radii();
+    };
+    const Ref<PlayerChatMessage> mine = side(true);
+    const Ref<PlayerChatMessage> theirs = side(false);
+    ASSERT_TRUE(mine && theirs);
+    const std::shared_ptr<PlayerChatMessageData> mineData = mine->MessageData();
+    const std::shared_ptr<PlayerChatMessageData> theirsData = theirs->MessageData();
+    const Vector4 freshMine = corners(*mine);
+    const Vector4 freshTheirs = corners(*theirs);
+    ASSERT_NE(freshMine, freshTheirs) << "each side squares a corner of its own";
+
+    // As the list does when a row that left the view shows another message.
+    for (int round = 0; round < 2; ++round) {
+        mine->SetData(theirsData, false);
+        theirs->SetData(mineData, false);
+        EXPECT_FALSE(mine->IsPlayerMessage());
+        EXPECT_EQ(corners(*mine), freshTheirs) << "round " << round;
+        EXPECT_EQ(corners(*theirs), freshMine) << "round " << round;
+        mine->SetData(mineData, false);
+        theirs->SetData(theirsData, false);
+        EXPECT_EQ(corners(*mine), freshMine) << "round " << round;
+        EXPECT_EQ(corners(*theirs), freshTheirs) << "round " << round;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Button.h"
@@ -191,6 +192,27 @@ TEST_F(SocialProfileWidgetsTest, StatisticsShowWholeKilometresAndTheYearJoined)
     EXPECT_EQ(TextOf(*stats, "Distance/Value"), "12,345 KM");
     EXPECT_EQ(TextOf(*stats, "Since/Value"), stats->FormatYearMs(TimeUtil::GetMsSinceEpoch()))
         << "no sign-up: this year";
+
+    // The calendar year of the sign-up where the phone is: not a week-based year (1 January 2027 is in the last
+    // week of 2026, 31 December 2024 in the first of 2025), and the local day, not the UTC one.
+    struct Row {
+        DateTime utc;
+        int offsetHours;
+        const char* year;
+    };
+    const Row ROWS[] = {
+        {DateTime(2027, 1, 1, 0, 30), 0, "2027"},    {DateTime(2027, 1, 1, 0, 30), -8, "2026"},
+        {DateTime(2027, 1, 1, 0, 30), 9, "2027"},    {DateTime(2027, 1, 1, 12), 0, "2027"},
+        {DateTime(2024, 12, 31, 12), 0, "2024"},     {DateTime(2024, 12, 31, 23, 30), -8, "2024"},
+        {DateTime(2024, 12, 31, 23, 30), 9, "2025"}, {DateTime(2028, 2, 29), 0, "2028"},
+        {DateTime(2028, 2, 29), -8, "2028"},         {DateTime(2028, 2, 29, 23), 9, "2028"},
+    };
+    for (const Row& row : ROWS) {
+        Time::SetUtcOffset(Duration::FromHours(row.offsetHours));
+        stats->UpdateWidget(0, row.utc.ToUnixMilliseconds());
+        EXPECT_EQ(TextOf(*stats, "Since/Value"), row.year)
+            << row.utc.ToUnixMilliseconds() << " ms at UTC" << std::showpos << row.offsetHours << " h";
+    }
 }
 
 /// A page whose ways in and out take a second, or no time.

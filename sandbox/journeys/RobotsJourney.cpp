@@ -52,7 +52,9 @@ void Play(Journey& journey)
 
     // The buddy stands on the map with its model, whose animator shows the robot's health.
     journey.WaitFor("the buddy's model", [] { return bool(BuddyModel()); });
-    // The pictures are of the buddy, not of the call that greets the player on the map.
+    // The pictures are of the buddy, not of the call that greets the player on the map: it comes a moment after
+    // the buddy's model, so it is waited for before it is waited out.
+    journey.WaitForText("Aldric Vane is calling");
     MapScreen::WaitForTheBannerToGo(journey);
     journey.RunSeconds(1);
     const float shown = BuddyModel()->Animator()->GetFloat("NormalizedHealth");

@@ -4,6 +4,8 @@
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "protocol/common/Language.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "ui/menu/MenuViewController.h"
@@ -32,6 +34,18 @@ Tavro::GameOptions::Options& Options()
     return Contexts::Root()->Resolve<Tavro::GameOptions>()->CurrentOptions();
 }
 
+/// Where the open settings' vibration switch stands, if they show one.
+std::optional<bool> TheVibrationSwitch()
+{
+    for (const auto& screen : Scenes::FindComponents<Tavro::SettingsViewController>()) {
+        const Ref<Transform> row = screen->GetTransform().Find("View/SafeArea/Body/List/Rows/Haptic");
+        const Ref<Toggle> toggle = row ? row->GetSceneObject().GetComponent<Toggle>() : nullptr;
+        if (screen->GetSceneObject().IsActiveInHierarchy() && toggle)
+            return toggle->IsOn();
+    }
+    return std::nullopt;
+}
+
 void OpenTheSettings(Journey& journey)
 {
     journey.Tap(MENU);
@@ -52,10 +66,10 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheMapsScreen(journey);
 
-    // Sound off, music down, vibration on, and the developers' pseudo-locale.
+    // Sound off, music down, vibration off (a new install has it on), and the developers' pseudo-locale.
     OpenTheSettings(journey);
     journey.WaitForText(SETTINGS_TITLE);
-    const bool vibrated = Options().UseHaptic;
+    journey.Expect(Options().UseHaptic && TheVibrationSwitch() == true, "vibration on at first, and its switch on");
     journey.Drag("Rows/Sound/Track/Handle", {-600, 0}, 0.5);
     journey.Drag("Rows/Music/Track/Handle", {-150, 0}, 0.5);
     journey.Tap("Vibration");
@@ -65,7 +79,7 @@ void Play(Journey& journey)
     journey.Expect(chosen.SFXVolume == 0, "the sound off");
     journey.Expect(chosen.MusicVolume > 0.2f && chosen.MusicVolume < 0.9f,
                    fmt::format("the music turned down, to {:.2f}", chosen.MusicVolume));
-    journey.Expect(chosen.UseHaptic != vibrated, "vibration switched");
+    journey.Expect(!chosen.UseHaptic && TheVibrationSwitch() == false, "vibration off, and its switch off");
     journey.Expect(chosen.ChosenLanguage == int32_t(Language::LANGUAGE_DEBUG), "the pseudo-locale chosen");
     journey.RunSeconds(0.5);
     journey.Screenshot("changed");
@@ -87,7 +101,7 @@ void Play(Journey& journey)
     journey.WaitForText(SETTINGS_TITLE_ID);
     const Tavro::GameOptions::Options kept = Options();
     journey.Expect(kept.SFXVolume == chosen.SFXVolume && kept.MusicVolume == chosen.MusicVolume, "the volumes kept");
-    journey.Expect(kept.UseHaptic == chosen.UseHaptic, "vibration kept");
+    journey.Expect(!kept.UseHaptic && TheVibrationSwitch() == false, "vibration kept off, and its switch off");
     journey.Expect(kept.ChosenLanguage == chosen.ChosenLanguage, "the language kept");
     journey.RunSeconds(0.5);
     journey.Screenshot("kept");
@@ -100,7 +114,7 @@ void Play(Journey& journey)
     CloseTheSettings(journey);
 }
 
-const Script SCRIPT("Turns the sound off, the music down and vibration over, picks the pseudo-locale, and finds them "
+const Script SCRIPT("Turns the sound off, the music down and vibration off, picks the pseudo-locale, and finds them "
                     "all again after a restart",
                     &Play);
 

@@ -1,8 +1,12 @@
+#include "engine/math/Math.h"
 #include "engine/ports/HostSettings.h"
 #include "engine/ui/draw/DrawList.h"
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/Label.h"
 #include "tests/engine/ui/UiTest.h"
+
+#include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -52,6 +56,35 @@ TEST_F(DrawingTest, ShapesCoverTheirAreaInTheirPlace)
         const auto [ink, bounds] = Paint();
         EXPECT_NEAR(ink, area, area / 100) << components;
         EXPECT_LT(Distance(bounds.Center() - Vector2{220, 430}, middle), 1) << components;
+    }
+}
+
+TEST_F(DrawingTest, AWorldCanvasIsDrawnOnlyBeyondTheCamerasNearPlane)
+{
+    // At the origin, looking along z, with its horizon at a height of 480.
+    Instantiate(Content::Parse(R"({"tag": "MainCamera", "Camera": {"nearClip": 0.3}})"));
+    // Placements, and how high on the screen the drawing reaches; none for nothing drawn.
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        // A sign just ahead of the camera and beside it, its plane running past it: what lies beyond the near plane
+        // is off the screen, and what lies behind the camera is not seen.
+        {R"("position": [1, 0, 0.05], "rotation": [0, 90, 0], "RectTransform": {"size": [1, 0.2]})", std::nullopt},
+        // A mat on the floor from behind the camera to 15 m ahead: from the bottom of the screen up to its far edge.
+        {R"("position": [0, -1, 5], "rotation": [90, 0, 0], "RectTransform": {"size": [2, 20]})",
+         480 - 480 / (15 * std::tan(30 * Math::DEG_TO_RAD))},
+    };
+    for (const auto& [placement, top] : cases) {
+        const Ref<SceneObject> sign = Instantiate(
+            Content::Parse(fmt::format(R"({{"Canvas": {{"space": "World"}}, {}, "Image": {{}}}})", placement)));
+        RunFrames();
+        const auto [ink, bounds] = Paint();
+        if (!top) {
+            EXPECT_EQ(ink, 0) << placement;
+        } else {
+            EXPECT_GT(ink, 0) << placement;
+            EXPECT_NEAR(bounds.y, 0, 1) << placement;
+            EXPECT_NEAR(bounds.YMax(), *top, 1) << placement;
+        }
+        DestroyImmediate(sign);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "engine/ui/draw/Painter.h"
 
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Transform.h"
+
+#include <optional>
+
 namespace Engine {
 
 namespace {
 
-/// A convex shape. It starts with four corners at most, and each of six cuts may add one.
+/// A convex shape. It starts with four corners at most, and each of seven cuts may add one.
 struct Outline {
     static constexpr size_t CAPACITY = 12;
 
@@ -37,6 +42,24 @@ struct Outline {
     size_t count = 0;
 };
 
+/// The part of a surface's plane, in its own space, that lies beyond its camera's near plane; none if the whole plane
+/// lies nearer. A corner nearer than that plane, or behind the camera, would come out of the perspective mirrored and
+/// stretched across the screen, as a sign standing beside the camera would.
+std::optional<HalfPlane> BeyondTheNearPlane(const Projection& projection)
+{
+    const Camera* camera = projection.camera;
+    if (!camera || camera->isOrthographic)
+        return HalfPlane{};
+    const Transform& eye = camera->GetTransform();
+    const auto ahead = [&](Vector3 direction) { return eye.InverseTransformDirection(direction).z; };
+    const Vector2 normal{ahead(projection.toWorld.columns[0].XYZ()), ahead(projection.toWorld.columns[1].XYZ())};
+    const float beyond = ahead(projection.toWorld.Position() - eye.Position()) - camera->nearClip;
+    const float steepness = Dot(normal, normal);
+    if (steepness == 0)
+        return beyond >= 0 ? std::optional(HalfPlane{}) : std::nullopt;
+    return HalfPlane{normal * (-beyond / steepness), normal};
+}
+
 } // namespace
 
 Painter::Painter(DrawList& list, const Surface& surface)
@@ -64,7 +87,15 @@ void Painter::Polygon(std::initializer_list<UiVertex> corners, const Texture* te
         outline.Cut(cut);
     for (UiVertex& corner : std::span(outline.corners, outline.count)) {
         const Vector2 reach = corner.position - m_shearOrigin;
-        corner.position = m_surface.projection.ToScreen(corner.position + Scale(m_shear, {reach.y, reach.x}));
+        corner.position = corner.position + Scale(m_shear, {reach.y, reach.x});
+    }
+    // A world canvas is seen only beyond the camera's near plane, as the scene's meshes are.
+    const std::optional<HalfPlane> seen = BeyondTheNearPlane(m_surface.projection);
+    if (!seen)
+        return;
+    outline.Cut(*seen);
+    for (UiVertex& corner : std::span(outline.corners, outline.count)) {
+        corner.position = m_surface.projection.ToScreen(corner.position);
         corner.color = corner.color * m_surface.tint;
     }
     outline.Cut({m_surface.clip.Min(), Vector2::Right()});

@@ -134,8 +134,9 @@ TEST_F(ChatScreenTest, ARowBoundAgainForTheOtherSideDrawsItsCornersAsAFreshRow)
 
     const auto rows = m_screen->GetComponentsInChildren<PlayerChatMessage>();
     const auto side = [&](bool own) {
-        const auto found = std::ranges::find_if(
-            rows, [&](const Ref<PlayerChatMessage>& row) { return row->MessageData() && row->IsPlayerMessage() == own; });
+        const auto found = std::ranges::find_if(rows, [&](const Ref<PlayerChatMessage>& row) {
+            return row->MessageData() && row->IsPlayerMessage() == own;
+        });
         return found == rows.end() ? Ref<PlayerChatMessage>() : *found;
     };
     const auto corners = [&](const PlayerChatMessage& row) {

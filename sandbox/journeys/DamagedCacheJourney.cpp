@@ -45,6 +45,8 @@ void Play(Journey& journey)
     journey.Launch();
     FirstLaunch::WaitForTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
+    // The avatar beams in on a restart; the picture is of the map it arrives on, not of the beam.
+    FirstLaunch::WaitForTheAvatarToStand(journey);
     journey.Screenshot("map-again");
     journey.Quit();
 

@@ -202,6 +202,15 @@ void WaitForTheTown(Journey& journey)
     journey.WaitForNoText(LOADING_TITLE);
 }
 
+void WaitForTheAvatarToStand(Journey& journey)
+{
+    journey.WaitFor("the avatar standing on the map", [] {
+        const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+        const Ref<Animator> rig = avatar ? avatar->GetComponentInChildren<Animator>() : nullptr;
+        return rig && rig->CurrentState().name == "Standing";
+    });
+}
+
 void WaitForTheBuddyBesideTheAvatar(Journey& journey)
 {
     // Near enough to stand in one picture with the avatar, at the map's close view, no longer walking, and standing

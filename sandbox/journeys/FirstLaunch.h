@@ -61,6 +61,8 @@ bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
 /// Waits for the buddy to have walked up beside the avatar, where it stands between walks.
 void WaitForTheBuddyBesideTheAvatar(Journey& journey);
+/// Waits for the avatar to stand at rest, its arrival on the map (dropped or beamed in) played out.
+void WaitForTheAvatarToStand(Journey& journey);
 /// A tile shown on the map holds buildings, as a city's tiles do.
 bool AreBuildingsShown();
 /// The map has played its intro: its camera and input are unlocked.

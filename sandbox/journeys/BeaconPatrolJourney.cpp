@@ -181,8 +181,17 @@ void Play(Journey& journey)
         const auto beacon = StandingBeacon();
         return beacon && beacon->Visuals() && beacon->Visuals()->CurrentState() == Tavro::BeaconVisualsState::Patrol;
     });
-    journey.RunSeconds(1);
+    // From home the region's centre lies under the region's panel: the player walks toward it to see the beacon
+    // standing there, and back.
+    const Protos::Map::VertexProto centre =
+        MapObjects::RegionAt(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude).Center.OrDefault();
+    journey.GetDevice().Location().MoveTo(
+        DeviceLocation::Home().Latitude + (centre.LatDegrees - DeviceLocation::Home().Latitude) * 0.6,
+        DeviceLocation::Home().Longitude + (centre.LngDegrees - DeviceLocation::Home().Longitude) * 0.6);
+    journey.RunSeconds(4);
     journey.Screenshot("beacon-patrol");
+    journey.GetDevice().Location().MoveTo(DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude);
+    journey.RunSeconds(4);
 
     // Its loot: the server gathers it, the list shows it, and the beacon's details collect it. The details name the
     // enemy that stands in its region, with its picture and the way into the fight.

@@ -170,6 +170,14 @@ std::optional<Buddy> BuddyOfAccount(Server& server, const std::string& playerId)
     return Buddy{robot->character, std::max(track ? track->Level : 0, 1)};
 }
 
+/// The portrait one of the server's accounts has chosen; the default one for a player the server does not keep.
+Portrait PortraitOfAccount(Server& server, const std::string& playerId)
+{
+    if (!IsAccount(server, playerId))
+        return Portrait::AVATAR_PORTRAIT_DEFAULT;
+    return ChosenAvatar(server.GetAccount(playerId)->Get<InventoryState>()).Portrait;
+}
+
 /// The lifetime counts of one of the server's accounts; none for a player the server does not keep.
 std::optional<LifetimeCounts> CountsOfAccount(Server& server, const std::string& playerId)
 {
@@ -192,7 +200,8 @@ Platform::PlayerSummaryProto SummaryOf(Server& server, const std::string& player
     if (const ScriptedFriend* scripted = FindScripted(playerId))
         return Summary(playerId, scripted->codename, scripted->level, scripted->portrait, scripted->buddy,
                        scripted->counts);
-    return Summary(playerId, CodenameOfPlayer(server, playerId), ACCOUNT_LEVEL, Portrait::AVATAR_PORTRAIT_DEFAULT,
+    // A real account shows the portrait its player chose, as it does in the player's own profile.
+    return Summary(playerId, CodenameOfPlayer(server, playerId), ACCOUNT_LEVEL, PortraitOfAccount(server, playerId),
                    BuddyOfAccount(server, playerId), CountsOfAccount(server, playerId));
 }
 

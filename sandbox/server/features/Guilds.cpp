@@ -73,11 +73,7 @@ ClientGuildProto* GuildOf(Call& call)
 /// The portrait the player shows, as the inventory carries it.
 Protos::Player::PlayerAvatarProto AvatarOf(Account& account)
 {
-    for (const auto& [key, entry] : account.Get<InventoryState>().entries) {
-        if (const auto* avatars = entry.PlayerAvatars().Get(); avatars && avatars->PlayerAvatar)
-            return *avatars->PlayerAvatar;
-    }
-    return {.Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT};
+    return ChosenAvatar(account.Get<InventoryState>());
 }
 
 Protos::Common::ClientGuildMemberProto MemberOf(Call& call, GuildRole role)

@@ -446,4 +446,13 @@ InventoryDeltaProto PlayerInventory::DeltaSince(int64_t timestampMs) const
     return delta;
 }
 
+Protos::Player::PlayerAvatarProto ChosenAvatar(const InventoryState& inventory)
+{
+    for (const auto& [key, entry] : inventory.entries) {
+        if (const auto* avatars = entry.PlayerAvatars().Get(); avatars && avatars->PlayerAvatar)
+            return *avatars->PlayerAvatar;
+    }
+    return {.Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT};
+}
+
 } // namespace Sandbox

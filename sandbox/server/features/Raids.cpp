@@ -89,14 +89,15 @@ Protos::characterloadout::CharacterLoadoutProto LoadoutOf(Call& call, Character 
 }
 
 /// A member as the others see it: its robot, and its levels when the server knows them.
-Matchmaking::PlayerLobbyProfileProto Profile(const std::string& name,
-                                             Protos::characterloadout::CharacterLoadoutProto loadout, int32_t level = 0,
-                                             int32_t robotLevel = 0)
+Matchmaking::PlayerLobbyProfileProto
+Profile(const std::string& name, Protos::characterloadout::CharacterLoadoutProto loadout, int32_t level = 0,
+        int32_t robotLevel = 0,
+        Protos::Player::AvatarPortrait portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT)
 {
     using Track = Protos::Player::PlayerProgressionTrackType;
     Matchmaking::PlayerLobbyProfileProto profile{.Name = name, .CharacterLoadout = loadout};
     auto& summary = profile.PlayerSummary.Mutable();
-    summary.PlayerAvatar.Mutable().Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
+    summary.PlayerAvatar.Mutable().Portrait = portrait;
     auto& loadouts = summary.CharacterLoadouts.Mutable();
     loadouts.BuddyCharacterExists = true;
     loadouts.BuddyCharacterLoadout.Mutable().Character = loadout.Character;
@@ -120,7 +121,9 @@ Matchmaking::PlayerLobbyProfileProto ProfileOf(Call& call, const std::string& na
         return record ? std::max(record->Level, 1) : 1;
     };
     const auto robotTrack = ParseEnum<Track>("PLAYER_PROGRESSION_TRACK_" + EnumName(loadout.Character));
-    return Profile(name, loadout, levelOf(Track::PLAYER_PROGRESSION_TRACK_DEFAULT), levelOf(robotTrack));
+    // The others see the portrait the player chose, as the player's own profile shows it.
+    return Profile(name, loadout, levelOf(Track::PLAYER_PROGRESSION_TRACK_DEFAULT), levelOf(robotTrack),
+                   ChosenAvatar(PlayerInventory(call).State()).Portrait);
 }
 
 Matchmaking::PlayerLobbyProfileProto* MemberOf(SandboxLobby& lobby, const std::string& name)

@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "map/regions/threat/MapRegionThreatUIView.h"
 #include "sandbox/journeys/Tutorials.h"
 
 namespace Sandbox {
@@ -12,6 +14,11 @@ void Play(Journey& journey)
     Tutorials::PlayTheMapTutorial(journey);
     Tutorials::PlayTheCombatTutorial(journey);
     Tutorials::PlayTheWelcome(journey);
+    // The options file the tutorials start from must keep the reactive map on, or the map hides the threat bars.
+    journey.RunSeconds(1);
+    const auto threatView = Scenes::FindComponent<Tavro::MapRegionThreatUIView>();
+    journey.Expect(threatView && !threatView->Hidden(),
+                   "the region's threat bars to show on the map after the tutorials");
     journey.Screenshot("map");
 }
 

@@ -176,7 +176,8 @@ World& Journey::GetWorld()
 void Journey::SwitchTutorialsOn()
 {
     GetDevice();
-    Files::WriteText(Tavro::GameOptions::PersistentDataPath(), R"({"FTUEEnabled": true})");
+    // A stored file turns off every switch it leaves out, so it keeps the reactive map on as a new player has it.
+    Files::WriteText(Tavro::GameOptions::PersistentDataPath(), R"({"FTUEEnabled": true, "ReactiveMapEnabled": true})");
 }
 
 void Journey::Launch(std::string_view scene, Where where)

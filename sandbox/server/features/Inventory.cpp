@@ -452,7 +452,8 @@ Protos::Player::PlayerAvatarProto ChosenAvatar(const InventoryState& inventory)
         if (const auto* avatars = entry.PlayerAvatars().Get(); avatars && avatars->PlayerAvatar)
             return *avatars->PlayerAvatar;
     }
-    return {.Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT};
+    // A player not yet given portraits starts with the first, so others see that one already.
+    return {.Portrait = Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_1};
 }
 
 } // namespace Sandbox

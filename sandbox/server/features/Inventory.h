@@ -108,7 +108,7 @@ private:
     InventoryState& m_state;
 };
 
-/// The portrait the player has chosen, as the inventory carries it; the default one until the player has any.
+/// The portrait the player has chosen, as the inventory carries it; the one every player starts with until then.
 Protos::Player::PlayerAvatarProto ChosenAvatar(const InventoryState& inventory);
 
 } // namespace Sandbox

@@ -227,6 +227,8 @@ int FightToTheEnd(Journey& journey, Style style, bool takesScreenshots)
             // The hand's pictures come a moment after the cards are dealt.
             if (takesScreenshots && !hasShownUltimate) {
                 journey.RunSeconds(0.5);
+                // The turn's energy toast lands on the panel before the picture, as on the first turn.
+                journey.WaitFor("the turn's numbers to land", &AreTheNumbersSettled);
                 journey.Screenshot("ultimate-ready");
             }
             journey.Tap("Ultimate");

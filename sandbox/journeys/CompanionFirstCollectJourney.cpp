@@ -30,7 +30,7 @@ void Play(Journey& journey)
     journey.WaitFor("the collection screen with the companion", [] { return CollectionStageShowsTheModel(); });
     journey.WaitForText("Spark");
     // The card of a companion not yet owned is the one it arrives with.
-    journey.WaitForText("Deal 4 damage.");
+    journey.WaitForText("Deals 4 damage.");
     journey.RunSeconds(1);
     journey.Screenshot("new-companion");
 

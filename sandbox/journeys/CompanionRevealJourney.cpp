@@ -25,7 +25,7 @@ void Play(Journey& journey)
     Reveal(journey, kind);
     journey.Expect(ShardsOnServer(journey, kind) == 1, "the geode's shard in the bag on the server");
     journey.WaitForText("Blowback");
-    journey.WaitForText("Deal 6 damage and push the enemy back.");
+    journey.WaitForText("Deals 6 damage and pushes the enemy back.");
     Keep(journey); // which pictures the map it returns to
 }
 

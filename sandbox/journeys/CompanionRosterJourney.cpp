@@ -126,7 +126,7 @@ void Play(Journey& journey)
     journey.WaitFor("Spark at level 2", [&] { return LevelOnServer(journey, SPARK) == 2; });
     journey.WaitFor("the record to reach the details", [&] { return details->Record().Level == 2; });
     // The details ask for the card again: it now describes the second level.
-    journey.WaitForText("Deal 6 damage");
+    journey.WaitForText("Deals 6 damage");
     journey.RunSeconds(1.5);
     journey.Screenshot("upgraded");
 
@@ -146,7 +146,7 @@ void Play(Journey& journey)
         return std::ranges::any_of(details->GetComponentsInChildren<Nerin::UITextView>(),
                                    [&](const auto& view) { return view->GetText().find(text) != std::string::npos; });
     };
-    journey.Expect(shows("Deal 6 damage") && !shows("Deal 4 damage"), "the details to keep the second level's card");
+    journey.Expect(shows("Deals 6 damage") && !shows("Deals 4 damage"), "the details to keep the second level's card");
 }
 
 const Script SCRIPT("Sorts and filters the companions, opens one, and levels it up after a refusal", &Play);

@@ -72,7 +72,7 @@ void Play(Journey& journey)
     journey.Tap("First contact");
     journey.WaitForText("Signal found. Is anyone out there?");
     // Aldric types on a moment: the picture waits for what he says next, and the answers it offers.
-    journey.WaitForText("Good. My name is Aldric.");
+    journey.WaitForText("There you are. My name is Aldric.");
     journey.WaitForText("I'm here to help.");
     journey.Screenshot("chat");
 }

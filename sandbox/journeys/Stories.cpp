@@ -121,7 +121,7 @@ void AnswerAldric(Journey& journey)
     journey.Screenshot("banner");
     journey.Tap(INCOMING);
     journey.WaitForText(FIRST_MESSAGE);
-    journey.WaitForText("Good. My name is Aldric.");
+    journey.WaitForText("There you are. My name is Aldric.");
     journey.Screenshot("chat");
 
     // Two answers to swipe; the right one is the trusting one.

@@ -174,7 +174,7 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
     // The first line is stored and handed out at once; the second is typed out before the options.
     EXPECT_EQ(Stored().front(), "Signal found. Is anyone out there?");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                                 "Good. My name is Aldric. I keep watch over this district."}));
+                                                 "There you are. My name is Aldric. I keep watch over this district."}));
     ASSERT_EQ(m_choices->back().Choices.size(), 2u);
 
     ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
@@ -313,7 +313,7 @@ TEST_F(NarrativeTest, ClosingWhileTheContactTypesDropsThatMessageAndTheNextOpeni
     RunSeconds(3);
     EXPECT_TRUE(typing);
     EXPECT_EQ(m_sent->size(), sent) << "no message of the closed chat reaches the next";
-    EXPECT_EQ(Stored().back(), "Good. My name is Aldric. I keep watch over this district.");
+    EXPECT_EQ(Stored().back(), "There you are. My name is Aldric. I keep watch over this district.");
 }
 
 TEST_F(NarrativeTest, AMissionCardQueuedWhenTheChatClosesShowsOnceAsItOpensAgainAndStartsTheMission)
@@ -366,7 +366,7 @@ TEST_F(NarrativeTest, ChoicesMadeElsewhereRebuildTheHistoryFromTheServersChoices
     });
     Open();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                                  "Good. My name is Aldric. I keep watch over this district.",
+                                                  "There you are. My name is Aldric. I keep watch over this district.",
                                                   "Who are you really?"}));
     EXPECT_EQ(*History().TryGetThreadChoices(THREAD), std::vector<int32_t>{0});
     // Opened again with the same choices, nothing is rebuilt and the count of choices is kept.
@@ -379,7 +379,7 @@ TEST_F(NarrativeTest, ASavedStoryThatCannotBeReadPlaysAsFreshWithoutTheOldMessag
 {
     // What an earlier run stored: the first two lines, and a state this script cannot read.
     for (const char* line :
-         {"Signal found. Is anyone out there?", "Good. My name is Aldric. I keep watch over this district."})
+         {"Signal found. Is anyone out there?", "There you are. My name is Aldric. I keep watch over this district."})
         History().StoreMessage(
             THREAD, std::make_shared<NarrativeStoryMessage>(line, false, NarrativeStoryMessageType::Message, false));
     History().SaveStoryState(THREAD, "{}");
@@ -387,7 +387,7 @@ TEST_F(NarrativeTest, ASavedStoryThatCannotBeReadPlaysAsFreshWithoutTheOldMessag
     PlayUntil([&] { return !m_choices->empty(); });
     EXPECT_EQ(TakeLog(LogLevel::Warning, "cannot be read"), 1);
     EXPECT_EQ(Stored(), (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                                  "Good. My name is Aldric. I keep watch over this district."}))
+                                                  "There you are. My name is Aldric. I keep watch over this district."}))
         << "each line is stored once";
     EXPECT_EQ(Shown(), Stored());
 }
@@ -409,7 +409,7 @@ TEST_F(NarrativeTest, AStoryIsReportedPreparedOnlyOnceItsHistoryIsRebuiltAndBefo
     EXPECT_EQ(
         *storedWhenPrepared,
         (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                  "Good. My name is Aldric. I keep watch over this district.", "Who are you really?"}));
+                                  "There you are. My name is Aldric. I keep watch over this district.", "Who are you really?"}));
     EXPECT_EQ(sentWhenPrepared, 0u);
     PlayUntil([&] { return !m_sent->empty(); });
     EXPECT_NE(m_sent->front().Message->Content(), "Who are you really?") << "the chat shows the history itself";

@@ -2,7 +2,7 @@
 VAR trusted = false
 
 Signal found. Is anyone out there?
-Good. My name is Aldric. I keep watch over this district. #speaker:Aldric
+There you are. My name is Aldric. I keep watch over this district. #speaker:Aldric
 * [Who are you really?] Who are you really?
     Someone who has seen what the Nocturi do to a town left alone.
 * [I'm here to help.] I'm here to help.

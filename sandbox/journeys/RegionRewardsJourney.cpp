@@ -97,6 +97,8 @@ void Play(Journey& journey)
 
     RegionSteps::WalkHome(journey);
     journey.RunSeconds(1);
+    // The buddy follows the walk home a few seconds behind; the picture waits for it to catch up.
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
     journey.Screenshot("home");
 }
 

@@ -1,3 +1,5 @@
+#include "ar/session/ARCameraController.h"
+#include "core/rendering/ILightingManager.h"
 #include "di/Context.h"
 #include "di/Installer.h"
 #include "engine/animation/Animator.h"
@@ -6,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleFile.h"
+#include "engine/graphics/Light.h"
 #include "engine/reflect/Fields.h"
 #include "map/api/regions/details/RegionDetails.h"
 #include "sandbox/World.h"
@@ -361,6 +364,37 @@ TEST_F(AuthoredContentThreads, EveryContractOfEveryAuthoredContextResolves)
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_THAT(unplaced, testing::IsEmpty());
     EXPECT_EQ(templatesBuilt.size(), TEMPLATE_SCENES.size());
+}
+
+
+TEST_F(AuthoredContentThreads, AnARRoomIsLitByTheSunOfItsLightingScopeAlone)
+{
+    // The player reaches every AR room from the map, whose lighting scope brings a sun; a directional light of the
+    // room's own on top of it doubled the light on a placed model and washed its colours out.
+    std::vector<std::string> rooms;
+    World world(GetRuntime(), Folder());
+    for (const std::string& name : BundledScenes()) {
+        RestartEngine();
+        world.Attach(GetRuntime());
+        const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
+        Scenes::EnsureRoot();
+        LoadAsTheGameDoes(name);
+        Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(Tavro::LightingScope::Map);
+        RunFrames(2);
+        if (name == "ARMoment.scene") // Loaded with no moment chosen, the scene says so.
+            TakeErrors("No active ARMoment definition");
+        if (!Scenes::FindComponent<Tavro::ARCameraController>())
+            continue;
+        SCOPED_TRACE(name);
+        rooms.push_back(name);
+        int suns = 0;
+        for (const Ref<Light>& light : Scenes::FindComponents<Light>())
+            suns += light->IsActiveAndEnabled() && light->kind == LightKind::Directional
+                    && light->cullingMask.Contains(Layers::Find("Default"));
+        EXPECT_EQ(suns, 1);
+    }
+    StopEngine();
+    EXPECT_THAT(rooms, testing::Contains("ModelViewerAR.scene"));
 }
 
 } // namespace

@@ -64,6 +64,8 @@ void Play(Journey& journey)
     journey.Tap(PASSENGER);
     journey.WaitForNoText(SPEED_WARNING);
     journey.RunSeconds(1);
+    // After so long a jump the buddy comes back to the avatar's side; the picture shows the two together.
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
     journey.Screenshot("further-north");
 }
 

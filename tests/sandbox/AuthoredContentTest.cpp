@@ -10,6 +10,8 @@
 #include "engine/content/bundles/BundleFile.h"
 #include "engine/graphics/Light.h"
 #include "engine/reflect/Fields.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "map/api/regions/details/RegionDetails.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
@@ -395,6 +397,42 @@ TEST_F(AuthoredContentThreads, AnARRoomIsLitByTheSunOfItsLightingScopeAlone)
     }
     StopEngine();
     EXPECT_THAT(rooms, testing::Contains("ModelViewerAR.scene"));
+}
+
+/// Names the children that a layout group places whose own anchor pins them to a bottom or right edge: the group
+/// moves them to its top left corner, so they never sit where they were drawn.
+void AddAnchorsThatLayoutsOverride(const std::string& name, const SceneObject& root, std::vector<std::string>& found)
+{
+    for (const Ref<LayoutGroup>& group : root.GetComponentsInChildren<LayoutGroup>(true)) {
+        if (!group->IsEnabled())
+            continue;
+        for (const auto& child : group->GetSceneObject().ChildObjects()) {
+            const RectTransform* rect = RectTransform::Find(*child);
+            const Ref<LayoutElement> element = child->GetComponent<LayoutElement>();
+            if (!rect || (element && element->IsIgnored()))
+                continue;
+            const bool pinsRight = rect->AnchorMin().x == rect->AnchorMax().x && rect->AnchorMin().x > 0.5f;
+            const bool pinsBottom = rect->AnchorMin().y == rect->AnchorMax().y && rect->AnchorMin().y < 0.5f;
+            if (pinsRight || pinsBottom)
+                found.push_back(name + ": " + child->Name());
+        }
+    }
+}
+
+TEST_F(AuthoredContentThreads, NoChildOfALayoutIsAnchoredToAnEdgeThatTheLayoutIgnores)
+{
+    World world(GetRuntime(), Folder());
+    std::vector<Ref<ContentSource>> sources{Content::BuiltIn()};
+    std::ranges::copy(Authored::OpenAllBundles(), std::back_inserter(sources));
+    std::vector<std::string> found;
+    for (const Ref<ContentSource>& source : sources) {
+        for (const std::string& name : source->AssetNames()) {
+            if (const auto object = source->Load<Object>(name).As<SceneObject>())
+                AddAnchorsThatLayoutsOverride(name, *object, found);
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+    StopEngine();
 }
 
 } // namespace

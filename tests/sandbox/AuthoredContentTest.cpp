@@ -369,11 +369,28 @@ TEST_F(AuthoredContentThreads, EveryContractOfEveryAuthoredContextResolves)
 }
 
 
-TEST_F(AuthoredContentThreads, AnARRoomIsLitByTheSunOfItsLightingScopeAlone)
+/// The directional lights that are on and reach a layer.
+int SunsOn(const char* layer)
 {
-    // The player reaches every AR room from the map, whose lighting scope brings a sun; a directional light of the
-    // room's own on top of it doubled the light on a placed model and washed its colours out.
-    std::vector<std::string> rooms;
+    int suns = 0;
+    for (const Ref<Light>& light : Scenes::FindComponents<Light>())
+        suns += light->IsActiveAndEnabled() && light->kind == LightKind::Directional
+                && light->cullingMask.Contains(Layers::Find(layer));
+    return suns;
+}
+
+TEST_F(AuthoredContentThreads, AModelIsLitByTheSunOfItsLightingScopeAlone)
+{
+    // The player reaches every AR room from the map, whose lighting scope brings a sun, and each fight scene has a
+    // scope of its own that brings one; a directional light of the scene's own on top of it doubled the light on a
+    // model and washed its colours out.
+    using Tavro::LightingScope;
+    const std::map<std::string, LightingScope, std::less<>> fights{
+        {"Combat.scene", LightingScope::Combat},
+        {"CombatSiege.scene", LightingScope::CombatInSiegeRegion},
+        {"CombatAnimationPreview.scene", LightingScope::Combat},
+    };
+    std::vector<std::string> lit;
     World world(GetRuntime(), Folder());
     for (const std::string& name : BundledScenes()) {
         RestartEngine();
@@ -381,22 +398,40 @@ TEST_F(AuthoredContentThreads, AnARRoomIsLitByTheSunOfItsLightingScopeAlone)
         const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
         Scenes::EnsureRoot();
         LoadAsTheGameDoes(name);
-        Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(Tavro::LightingScope::Map);
+        const auto fight = fights.find(name);
+        Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(
+            fight != fights.end() ? fight->second : LightingScope::Map);
         RunFrames(2);
         if (name == "ARMoment.scene") // Loaded with no moment chosen, the scene says so.
             TakeErrors("No active ARMoment definition");
-        if (!Scenes::FindComponent<Tavro::ARCameraController>())
+        if (fight == fights.end() && !Scenes::FindComponent<Tavro::ARCameraController>())
             continue;
         SCOPED_TRACE(name);
-        rooms.push_back(name);
-        int suns = 0;
-        for (const Ref<Light>& light : Scenes::FindComponents<Light>())
-            suns += light->IsActiveAndEnabled() && light->kind == LightKind::Directional
-                    && light->cullingMask.Contains(Layers::Find("Default"));
-        EXPECT_EQ(suns, 1);
+        lit.push_back(name);
+        EXPECT_EQ(SunsOn("Default"), 1);
     }
+    EXPECT_THAT(lit, testing::Contains("ModelViewerAR.scene"));
+    for (const auto& [fight, scope] : fights)
+        EXPECT_THAT(lit, testing::Contains(fight));
+
+    // The loot box is drawn in one of the screen's 3-D views, which the scope's sun does not reach; a sun of the
+    // box's own lit every view at once, the robot's beside it too, and the world below on top of the scope's.
+    SCOPED_TRACE("LootBox");
+    RestartEngine();
+    world.Attach(GetRuntime());
+    const std::vector<Ref<BundleArchive>> bundles = Authored::OpenAllBundles();
+    Scenes::EnsureRoot();
+    const auto box = std::ranges::find(bundles, "ui/lootboxes", &BundleArchive::Name);
+    ASSERT_NE(box, bundles.end());
+    const Ref<SceneObject> shown = Instantiate((*box)->Load<SceneObject>("LootBox"));
+    Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(LightingScope::Lootbox);
+    RunFrames(2);
+    EXPECT_EQ(SunsOn("Default"), 1);
+    EXPECT_EQ(SunsOn("Halvorn"), 0);
+    EXPECT_TRUE(std::ranges::any_of(shown->GetComponentsInChildren<Light>(), [](const Ref<Light>& light) {
+        return light->IsActiveAndEnabled() && light->cullingMask.Contains(Layers::Find("Halvorn"));
+    })) << "the box's camera brings no light of a view's";
     StopEngine();
-    EXPECT_THAT(rooms, testing::Contains("ModelViewerAR.scene"));
 }
 
 /// Names the children that a layout group places whose own anchor pins them to a bottom or right edge: the group

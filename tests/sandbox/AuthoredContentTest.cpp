@@ -368,7 +368,6 @@ TEST_F(AuthoredContentThreads, EveryContractOfEveryAuthoredContextResolves)
     EXPECT_EQ(templatesBuilt.size(), TEMPLATE_SCENES.size());
 }
 
-
 /// The directional lights that are on and reach a layer.
 int SunsOn(const char* layer)
 {
@@ -399,8 +398,8 @@ TEST_F(AuthoredContentThreads, AModelIsLitByTheSunOfItsLightingScopeAlone)
         Scenes::EnsureRoot();
         LoadAsTheGameDoes(name);
         const auto fight = fights.find(name);
-        Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(
-            fight != fights.end() ? fight->second : LightingScope::Map);
+        Di::Contexts::Root()->Resolve<Tavro::ILightingManager>()->SetScope(fight != fights.end() ? fight->second
+                                                                                                 : LightingScope::Map);
         RunFrames(2);
         if (name == "ARMoment.scene") // Loaded with no moment chosen, the scene says so.
             TakeErrors("No active ARMoment definition");

@@ -173,8 +173,9 @@ TEST_F(NarrativeTest, AStoryTypesOutOffersItsChoiceHoldsBehindItsMissionUntilTur
     PlayUntil([&] { return !m_choices->empty(); });
     // The first line is stored and handed out at once; the second is typed out before the options.
     EXPECT_EQ(Stored().front(), "Signal found. Is anyone out there?");
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                                 "There you are. My name is Aldric. I keep watch over this district."}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                        "There you are. My name is Aldric. I keep watch over this district."}));
     ASSERT_EQ(m_choices->back().Choices.size(), 2u);
 
     ASSERT_EQ(Choose(1).Status, UpdateContactThreadResultStatus::Success);
@@ -386,8 +387,9 @@ TEST_F(NarrativeTest, ASavedStoryThatCannotBeReadPlaysAsFreshWithoutTheOldMessag
     Open();
     PlayUntil([&] { return !m_choices->empty(); });
     EXPECT_EQ(TakeLog(LogLevel::Warning, "cannot be read"), 1);
-    EXPECT_EQ(Stored(), (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                                  "There you are. My name is Aldric. I keep watch over this district."}))
+    EXPECT_EQ(Stored(),
+              (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                        "There you are. My name is Aldric. I keep watch over this district."}))
         << "each line is stored once";
     EXPECT_EQ(Shown(), Stored());
 }
@@ -406,10 +408,10 @@ TEST_F(NarrativeTest, AStoryIsReportedPreparedOnlyOnceItsHistoryIsRebuiltAndBefo
                          }));
     EXPECT_FALSE(storedWhenPrepared) << "the script loads from its bundle first";
     ASSERT_TRUE(RunUntil([&] { return storedWhenPrepared.has_value(); }));
-    EXPECT_EQ(
-        *storedWhenPrepared,
-        (std::vector<std::string>{"Signal found. Is anyone out there?",
-                                  "There you are. My name is Aldric. I keep watch over this district.", "Who are you really?"}));
+    EXPECT_EQ(*storedWhenPrepared,
+              (std::vector<std::string>{"Signal found. Is anyone out there?",
+                                        "There you are. My name is Aldric. I keep watch over this district.",
+                                        "Who are you really?"}));
     EXPECT_EQ(sentWhenPrepared, 0u);
     PlayUntil([&] { return !m_sent->empty(); });
     EXPECT_NE(m_sent->front().Message->Content(), "Who are you really?") << "the chat shows the history itself";

@@ -50,6 +50,22 @@ bool ModelsAreShown(size_t count)
            >= std::ptrdiff_t(count);
 }
 
+/// The shard bar of the companion's cell shows its gold fill, the look of shards enough for the next level.
+bool ShowsAGoldBar(Kind kind)
+{
+    if (const auto roster = Roster()) {
+        for (const auto& cell : roster->CardGridViews()) {
+            if (cell->TinkrelRecord().TinkrelType != kind)
+                continue;
+            const auto gold = cell->GetTransform().Find("Shards/Bar/Gold");
+            const auto plain = cell->GetTransform().Find("Shards/Bar/Fill");
+            return gold && gold->GetSceneObject().IsActiveInHierarchy() && plain
+                   && !plain->GetSceneObject().IsActiveInHierarchy();
+        }
+    }
+    return false;
+}
+
 void Sort(Journey& journey, std::string_view order)
 {
     journey.Tap("Sort/Dropdown");
@@ -78,6 +94,7 @@ void Play(Journey& journey)
     journey.WaitFor("the lowest levels first, their names going down",
                     [] { return Order() == std::vector{SPARK, BLOWBACK, PIERCER}; });
     journey.Screenshot("lowest-level-first");
+    journey.Expect(ShowsAGoldBar(SPARK), "Spark's cell, its shards enough for the next level, on a gold bar");
 
     journey.Tap("Equipped");
     journey.WaitForText("No robot carries a companion yet.");

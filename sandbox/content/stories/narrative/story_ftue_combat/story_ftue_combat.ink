@@ -7,7 +7,7 @@ Kestrin can take it. Swipe your card to the right to attack.
 [!AwaitAction:NocturiTurn]
 It strikes back. Watch your robot's health.
 [!AwaitAction:PlayerTurn]
-Out of energy? Swipe left to recharge the card instead.
+Swipe left to recharge the card instead: it gains you energy for the blows to come.
 [!AwaitAction:CombatSwipeLeft]
 [!AwaitAction:NocturiTurn]
 [!AwaitAction:PlayerTurn]

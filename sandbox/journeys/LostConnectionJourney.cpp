@@ -22,7 +22,9 @@ size_t TimesAsked(Server& server)
 void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
-    // The warnings are pictured on their own, without the map's banner of a story call.
+    // The warnings are pictured on their own, without the map's banner of a story call: it comes a moment after the
+    // map, so it is waited for before it is waited out.
+    journey.WaitForText("Aldric Vane is calling");
     MapScreen::WaitForTheBannerToGo(journey);
 
     // The server stops. The client asks for the inventory's changes every half minute, and so the player is told

@@ -14,6 +14,7 @@
 #include "flows/ftue/FTUEManager.h"
 #include "flows/ftue/map/IntroAnimationHandlers.h"
 #include "map/avatar/MapAvatarController.h"
+#include "map/avatar/MapAvatarFollower.h"
 #include "map/meshes/MapTileManager.h"
 #include "map/scene/MapInstaller.h"
 #include "map/screen/MapViewController.h"
@@ -213,21 +214,25 @@ void WaitForTheAvatarToStand(Journey& journey)
 
 void WaitForTheBuddyBesideTheAvatar(Journey& journey)
 {
-    // Near enough to stand in one picture with the avatar, at the map's close view, no longer walking, and standing
-    // on its feet rather than folding or unfolding.
+    // Near enough to stand in one picture with the avatar, at the map's close view, at rest by its follower's own
+    // state (the rig reads "Idle" already while the buddy still creeps toward its target), and on its feet: not
+    // folded into its car, which the idle buddy sometimes does for a while.
     constexpr float BESIDE = 20;
     std::optional<Vector3> last;
-    journey.WaitFor("the buddy at rest beside the avatar", [&last] {
+    journey.WaitFor("the buddy at rest and upright beside the avatar", [&last] {
         const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
         const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
-        if (!buddy || !buddy->GetCharacterModel() || !avatar)
+        const Ref<Tavro::MapAvatarFollower> follower = Scenes::FindComponent<Tavro::MapAvatarFollower>();
+        if (!buddy || !buddy->GetCharacterModel() || !avatar || !follower)
             return false;
         const Vector3 at = buddy->GetTransform().Position();
         const bool still = last && Distance(*last, at) < 0.001f;
         last = at;
         const Ref<Animator>& rig = buddy->GetCharacterModel()->Animator();
-        const bool standing = !rig || rig->CurrentState().name == "Idle";
-        return still && standing && Distance(at, avatar->AvatarPosition()) < BESIDE;
+        const bool resting = follower->CurrentState() == Tavro::MapFollowerState::Idle;
+        const bool standing = rig && rig->CurrentState().name == "Idle" && !rig->GetBool("Transformed");
+        const bool upright = (buddy->GetTransform().Rotation() * Vector3::Up()).y > 0.99f;
+        return still && resting && standing && upright && Distance(at, avatar->AvatarPosition()) < BESIDE;
     });
 }
 

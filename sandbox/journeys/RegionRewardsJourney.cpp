@@ -69,6 +69,8 @@ void Play(Journey& journey)
     // North into a region still covered: one batch reveals and claims it.
     const std::string next = RegionSteps::ClaimTheRegionToTheNorth(journey);
     journey.RunSeconds(1);
+    // The buddy follows the walk north a few seconds behind, as it does the walk home.
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
     journey.Screenshot("strip");
     // A tap on the strip opens its details.
     journey.Expect(RegionSteps::OpenTheDetails(journey, next), "the details' tip, the first time they open");

@@ -5,11 +5,14 @@
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/Combat.h"
 #include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/Spawns.h"
 #include "tests/support/SandboxTest.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -166,6 +169,29 @@ TEST_F(MapObjectsTest, ARaidsLobbyTeamMatesAreActiveInItsRegionUntilTheLobbyStar
     const int64_t start = joined.Lobby->PlayerJoinEndMs;
     RunSeconds(RaidWorld::PUBLIC_JOIN_MS / 1000 + 30);
     EXPECT_EQ(SocialActivityMs(home), start);
+}
+
+TEST_F(MapObjectsTest, AnEnemyPlacedInARegionOfItsOwnComesBeatenOnceThePlayerHasBeatenIt)
+{
+    Account& account = *GetServer().GetAccount(SignIn());
+    Spawns::PlaceAnEnemy(GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
+                         Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER, 41);
+    const auto placed = [&]() -> std::optional<Protos::Map::CharacterMapObjectProto> {
+        for (const ClientMapObjectProto& object : Query()) {
+            for (const auto& enemy : object.GameRegion().OrDefault().Characters) {
+                if (enemy.CharacterSpawnpointId == 41)
+                    return enemy;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto before = placed();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->EncounterCompleted);
+    account.Get<CombatsState>().beaten[fmt::format("{}:{}", 41, before->SpawnCycle)] = true;
+    const auto after = placed();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->EncounterCompleted);
 }
 
 TEST_F(MapObjectsTest, OnlyAnIdOfACellAtTheRegionsLevelNamesARegion)

@@ -77,8 +77,17 @@ MapQueryResponseProto Query(Call& call, const MapQueryRequestProto&)
             Add(reply, std::move(region), isSpeeding);
         }
     }
-    for (const auto& [id, object] : state->extras)
-        Add(reply, object, isSpeeding);
+    const CombatsState& combats = call.account.Get<CombatsState>();
+    for (const auto& [id, object] : state->extras) {
+        ClientMapObjectProto extra = object;
+        // An enemy placed in a region of its own stays beaten after the fight, as in the map's own regions.
+        if (extra.GameRegion()) {
+            for (CharacterMapObjectProto& enemy : extra.MutableGameRegion().Characters)
+                enemy.EncounterCompleted =
+                    enemy.EncounterCompleted || combats.IsBeaten(enemy.CharacterSpawnpointId, enemy.SpawnCycle);
+        }
+        Add(reply, std::move(extra), isSpeeding);
+    }
     for (const auto& [id, region] : call.server.State<RelicMap>()->regions)
         Add(reply, region, isSpeeding);
     return reply;

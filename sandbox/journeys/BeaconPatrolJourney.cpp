@@ -31,8 +31,8 @@ namespace Sandbox {
 
 namespace {
 
-/// Short enough to see a beacon through its life within the journey.
-constexpr int64_t STAND_MS = 240 * 1000;
+/// Short enough to see a beacon's loot within the journey. The beacon itself stands its full hour, as the game's
+/// texts say, and the journey waits it out quietly.
 constexpr int64_t INCUBATION_MS = 5 * 1000;
 constexpr int32_t BEACONS_HELD = 3;
 /// An enemy that stands in the beacon's region, which its details show.
@@ -149,7 +149,7 @@ void ViewTheRegionFromAfar(Journey& journey, Server& server)
 void Play(Journey& journey)
 {
     Server& server = journey.GetServer();
-    *server.State<Regions::BeaconTimes>() = {.standMs = STAND_MS, .incubationMs = INCUBATION_MS};
+    server.State<Regions::BeaconTimes>()->incubationMs = INCUBATION_MS;
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
     PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
@@ -261,8 +261,9 @@ void Play(Journey& journey)
 
     // It expires: it plays its expiry and leaves the map.
     const Ref<Tavro::BeaconMapObject> beacon = StandingBeacon();
-    journey.RunSeconds(150);
-    journey.WaitFor("the beacon to expire", [beacon] { return !beacon; });
+    journey.SetPatience(Regions::BEACON_MS / 1000.0 + 60);
+    journey.WaitQuietlyFor("the beacon to expire", [beacon] { return !beacon; });
+    journey.SetPatience(60);
     journey.Screenshot("beacon-gone");
 
     // Patrol off: the summary tells how many beacons went up.

@@ -111,6 +111,23 @@ TEST_F(VivurServerTest, StationUsesAreJudgedAndLoggedOnce)
     EXPECT_EQ(Update({}, 99).Status, UpdateVivurCombatOutProto_Status::ERROR_INVALID_COMBAT_LOG_INDEX);
 }
 
+TEST_F(VivurServerTest, TheVivursAttackHurtsThePlayersOnceWhenItLands)
+{
+    // The phones take an attack's damage off the players at its damage time; a server that kept them whole gave the
+    // health back with its next reply.
+    SignIn();
+    Start();
+    const auto healthAfter = [&](double seconds) {
+        GetServer().AdvanceClock(Duration::FromMilliseconds(seconds * 1000));
+        return Update({}, 2).Combat->Players.at("0").Character->CombatStats.at(1);
+    };
+    EXPECT_EQ(healthAfter(13.9), 100); // The first attack starts 12 s in and lands 2 s later.
+    EXPECT_EQ(healthAfter(0.2), 90);
+    EXPECT_EQ(healthAfter(0.2), 90);
+    EXPECT_EQ(healthAfter(1), 90); // Ended and dropped from the schedule, it is not dealt again.
+    EXPECT_EQ(healthAfter(12), 80);
+}
+
 TEST_F(VivurServerTest, TheLastWeakPointDownStunsTheVivurForAWhile)
 {
     SignIn();

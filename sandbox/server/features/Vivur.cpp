@@ -95,6 +95,7 @@ struct SandboxVivurFight {
     std::set<std::string> toldOfTheEnd;              ///< Members whose reply has carried the fight's final state.
     std::map<std::string, int32_t> projectileHealth; ///< Of each projectile in the air.
     std::set<std::string> landed;                    ///< Projectiles whose landing has cost the fight its time.
+    std::set<int64_t> dealt; ///< The vivur's attacks, by their start, that have hurt the players.
     int32_t nextLogIndex = 1;
     int32_t nextProjectile = 1;
     int32_t nextPickup = 1;
@@ -318,10 +319,26 @@ void End(SandboxVivurFight& fight, Vivur::VivurCombatResult result)
     fight.combat.CombatResult = result;
 }
 
+/// An attack of the vivur's on all players takes its damage off each of them once its moment has come, as the phones
+/// play it, so that no later reply gives back the health that the phones took off.
+void DealAttacks(SandboxVivurFight& fight, int64_t now)
+{
+    for (const auto& action : fight.combat.Opponent.Mutable().MutableAi().FutureActions) {
+        const auto attack = action.Attack();
+        if (!attack || attack->AttackDamageMs > now || !attack->Target.OrDefault().AllPlayers()
+            || !fight.dealt.insert(action.ActionStartMs).second)
+            continue;
+        for (auto& [index, player] : fight.combat.Players)
+            if (player.Human())
+                HealthOf(player) = std::max(0, HealthOf(player) - attack->Damage);
+    }
+}
+
 /// The vivur's own schedule: one attack on every player at each interval. What has ended is dropped, so a phone
 /// never plays it twice.
 void Schedule(SandboxVivurFight& fight, int64_t now)
 {
+    DealAttacks(fight, now);
     auto& ai = fight.combat.Opponent.Mutable().MutableAi();
     std::erase_if(ai.FutureActions, [&](const Vivur::VivurCombatActionProto& action) {
         const auto attack = action.Attack();

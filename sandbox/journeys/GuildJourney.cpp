@@ -149,6 +149,16 @@ void FoundTheGuild(Journey& journey)
     journey.WaitFor("the guild portraits",
                     [] { return Scenes::FindComponents<Tavro::ProfilePictureGridCell>().size() == 10; });
     journey.RunSeconds(1);
+    // A player with no guild has no guild portrait yet: the first one is marked, whatever the player's own is.
+    std::vector<int32_t> marked;
+    int32_t first = INT32_MAX;
+    for (const Ref<Tavro::ProfilePictureGridCell>& cell : Scenes::FindComponents<Tavro::ProfilePictureGridCell>()) {
+        first = std::min(first, cell->PictureID());
+        const Ref<Transform> mark = cell->GetTransform().Find("Selected");
+        if (mark && mark->GetSceneObject().IsActiveSelf())
+            marked.push_back(cell->PictureID());
+    }
+    journey.Expect(marked == std::vector{first}, "the first portrait marked");
     journey.Screenshot("portraits");
     PickPortrait(journey, PICKED);
     TypeInto(journey, "Edit/Name", GUILD_NAME);

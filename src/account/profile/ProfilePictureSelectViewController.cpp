@@ -106,8 +106,9 @@ void ProfilePictureSelectViewController::GenerateCells()
         // A guild's picture: the guild portraits, starting from the current guild's.
         for (const auto portrait : m_guildsManager->UnlockedPortraits())
             unlocked.push_back(int32_t(portrait));
-        if (const auto& guild = m_guildsManager->CurrentGuild())
-            current = int32_t(guild->Portrait);
+        // Without a guild there is no guild portrait to mark; the player's own portrait counts in another kind.
+        const auto& guild = m_guildsManager->CurrentGuild();
+        current = guild ? int32_t(guild->Portrait) : int32_t(Protos::Guild::GuildPortrait::GUILD_PORTRAIT_UNSET);
     } else {
         for (const Portrait portrait : m_playerManager->UnlockedPortraits())
             unlocked.push_back(int32_t(portrait));

@@ -33,6 +33,8 @@ constexpr const char* MISSION_CARD = "The supply crate";
 constexpr const char* FIRST_MESSAGE = "Signal found. Is anyone out there?";
 /// A walking pace, in metres a second.
 constexpr double WALKING = 1.4;
+/// About fifteen metres of latitude.
+constexpr double SHORT_OF_THE_CRATE_DEGREES = 15.0 / 111'195;
 
 template <class Look>
 auto OnTheServer(Server& server, Look look)
@@ -163,8 +165,9 @@ void CollectTheSupplyCrate(Journey& journey)
 {
     Server& server = journey.GetServer();
     journey.WaitFor("the supply crate on the map", [] { return TheCrate() && TheCrate()->IsInitialized(); });
+    // The player stops a few steps south of the crate, in reach, rather than inside it.
     const auto place = TheCrate()->GeodeData().SpawnLocation;
-    journey.Walk(std::array{std::pair{place.Latitude, place.Longitude}}, WALKING);
+    journey.Walk(std::array{std::pair{place.Latitude - SHORT_OF_THE_CRATE_DEGREES, place.Longitude}}, WALKING);
     journey.WaitFor("the avatar's region", [] {
         const auto region = MapScreen::Resolve<Tavro::IPlayerAvatarInfo>()->CurrentRegionID();
         return region && !region->empty();

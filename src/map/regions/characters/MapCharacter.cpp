@@ -29,6 +29,18 @@ namespace {
 /// Characters face the camera's side of the map when they appear.
 const Quaternion SPAWN_ROTATION = Quaternion::Euler(0, 180, 0);
 
+/// The model that the factory makes for the character. This wait outlives the character's own, which ends with the
+/// character: a model that arrives once the character has gone is destroyed rather than left on the map.
+Task<Ref<CharacterModel>> ClaimModel(Task<Ref<CharacterModel>> loading, Ref<MapCharacter> character)
+{
+    const Ref<CharacterModel> model = co_await loading;
+    if (model && !character) {
+        Destroy(Ref<Object>(&model->GetSceneObject()));
+        co_return nullptr;
+    }
+    co_return model;
+}
+
 } // namespace
 
 void MapCharacter::Describe(TypeBuilder<MapCharacter>& type)
@@ -71,7 +83,7 @@ Task<Ref<CharacterModel>> MapCharacter::Initialize(std::shared_ptr<IMapCharacter
     if (m_isDespawned)
         co_return nullptr;
     const Ref<CharacterModel> model =
-        co_await m_characterFactory->Create(m_characterData->Character(), &GetTransform());
+        co_await ClaimModel(m_characterFactory->Create(m_characterData->Character(), &GetTransform()), this);
     if (!model)
         co_return nullptr;
     if (m_isDespawned || GetSceneObject().IsBeingDestroyed()) {
@@ -308,6 +320,8 @@ Task<> MapCharacterFactoryImpl::InitializeLoggingFaults(Ref<MapCharacter> charac
 {
     try {
         co_await character->Initialize(std::move(data));
+    } catch (const CancelledError&) {
+        // The character went while its model loaded: nothing failed.
     } catch (const std::exception& error) {
         LogError("{}", error.what());
     }

@@ -32,8 +32,11 @@ constexpr const char* TURRET = R"({
                "OutOfAmmo": {"ParticleSystem": {"loop": true}}}
 })";
 
-constexpr const char* DRONE = R"({"BlasterDroneController": {"m_aimTarget": "Aim", "m_aimConstraint": "Craft"},
-  "children": {"Aim": {}, "Craft": {"AimConstraint": {"m_source": "Aim"}}}})";
+constexpr const char* DRONE = R"({
+  "BlasterDroneController": {"m_aimTarget": "Aim", "m_aimConstraint": "Craft", "m_beam": "Craft/Muzzle/Beam"},
+  "children": {"Aim": {"position": [0, 0, 6]}, "Craft": {"position": [0.2, -0.2, 1], "AimConstraint": {"m_source": "Aim"},
+    "children": {"Muzzle": {"position": [0, 0, 0.1], "children": {"Beam": {"position": [0, 0, 1.5], "scale": [0.01, 0.01, 3]}}}}}}
+})";
 
 /// The phones of the room: this one and the others, with where each stands.
 class TestNetworking final : public IARNetworkingManager {
@@ -309,6 +312,23 @@ TEST_F(VivurTurretsTest, DronesGoToThePeersOnceEachHasOneAndTheLocalOneRidesOnTh
     Bus().Fire(ARDidRemovePeerSignal{bo.ToString()});
     EXPECT_FALSE(remote->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(local->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(VivurTurretsTest, TheDronesBeamEndsAtThePointItAimsAtNearOrFar)
+{
+    m_networking.self = m_networking.Add(1, {0, 0, 0});
+    auto stations = Stand({Station("drone-0", "Drone")});
+    ASSERT_EQ(stations->SpawnedBlasterDrones().size(), 1u);
+    const Ref<BlasterDroneController> drone = stations->SpawnedBlasterDrones().front();
+    const Ref<Transform> beam = drone->GetTransform().Find("Craft/Muzzle/Beam");
+    ASSERT_TRUE(beam);
+    for (const Vector3 point : {Vector3(0.5f, 1.5f, 8), Vector3(-0.3f, 0.2f, 1.6f), Vector3(2, 3, 12)}) {
+        drone->UpdateAim(point, false);
+        RunFrames(1);
+        const Vector3 end = beam->Position() + beam->Forward() * (beam->LossyScale().z / 2);
+        EXPECT_LT(Distance(end, point), 0.01f) << point.x << ", " << point.y << ", " << point.z;
+        EXPECT_NEAR(beam->LossyScale().x, 0.01f, 1e-5f) << "only its length changes";
+    }
 }
 
 TEST_F(VivurTurretsTest, TheStrikeCraftFliesInStrikesUntilItsEffectEndsAndFliesBack)

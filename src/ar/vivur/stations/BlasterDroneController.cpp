@@ -21,6 +21,7 @@ void BlasterDroneController::Describe(TypeBuilder<BlasterDroneController>& type)
     type.Field<&Self::m_aimTarget>(Optional)
         .Field<&Self::m_fireFx>(Optional)
         .Field<&Self::m_aimConstraint>(Optional)
+        .Field<&Self::m_beam>(Optional)
         .Field<&Self::m_forceAimTimerDuration>(Optional)
         .Field<&Self::m_firingDuration>(Optional)
         .Inject(&Self::m_networkingManager, Optional)
@@ -92,6 +93,17 @@ void BlasterDroneController::OnPeerPoseDidUpdate(const ARPeerData& peerData)
 void BlasterDroneController::UpdateAim(Vector3 target, bool force)
 {
     m_aim.Update(m_aimTarget, target, force, m_forceAimTimerDuration);
+    const Ref<Transform> muzzle = m_beam ? m_beam->Parent() : nullptr;
+    if (!muzzle || !m_aimTarget || !m_aimConstraint || !m_aimConstraint->IsEnabled())
+        return;
+    // A beam of one length ended short of a far vivur, below the point aimed at. The craft turns to the point first,
+    // so that the muzzle stands where it fires from.
+    m_aimConstraint->Aim();
+    const float length = Distance(muzzle->Position(), m_aimTarget->Position()) / muzzle->LossyScale().z;
+    Vector3 scale = m_beam->LocalScale();
+    scale.z = length;
+    m_beam->SetLocalScale(scale);
+    m_beam->SetLocalPosition({0, 0, length / 2});
 }
 
 void BlasterDroneController::StartFiring()

@@ -29,6 +29,7 @@ public:
     void AssignToPlayer(const std::string& playerID);
     const std::string& AssignedPlayerID() const { return m_assignedPlayerID; }
 
+    /// Moves the aim point there, or to the point held by a forced aim, and stretches the beam to reach it.
     void UpdateAim(Vector3 target, bool force);
     void StartFiring();
     void StopFiring();
@@ -52,6 +53,7 @@ private:
     Ref<Transform> m_aimTarget;
     Ref<Engine::ParticleSystem> m_fireFx;
     Ref<AimConstraint> m_aimConstraint;
+    Ref<Transform> m_beam;
     bool m_isBuilt = false;
     float m_forceAimTimerDuration = 2;
     float m_firingDuration = 1;

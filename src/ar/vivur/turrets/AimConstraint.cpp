@@ -10,7 +10,7 @@ void AimConstraint::Describe(TypeBuilder<AimConstraint>& type)
     type.Field<&AimConstraint::m_source>(Optional);
 }
 
-void AimConstraint::OnLateUpdate()
+void AimConstraint::Aim()
 {
     if (!m_source)
         return;

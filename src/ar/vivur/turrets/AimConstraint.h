@@ -12,9 +12,11 @@ public:
 
     const Ref<Transform>& Source() const { return m_source; }
     void SetSource(Ref<Transform> source) { m_source = std::move(source); }
+    /// Turns to the source now, as it does after the frame's updates.
+    void Aim();
 
 private:
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { Aim(); }
 
     Ref<Transform> m_source;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/draw/RawImage.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/api/regions/MapRegionUpdateType.h"
+#include "map/avatar/MapAvatarController.h"
+#include "map/avatar/PlayerAvatarPositionTracker.h"
 #include "map/regions/details/MapRegionDetailsManager.h"
 #include "map/regions/details/RetryWait.h"
 #include "map/regions/info/MapRegionInfoView.h"
@@ -20,6 +22,7 @@
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "sandbox/server/features/MapObjects.h"
 #include "sandbox/server/features/Regions.h"
+#include "signals/GameStateSignals.h"
 #include "signals/LocalizationSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 #include "tests/map/regions/ServerClock.h"
@@ -53,6 +56,7 @@ protected:
     void SetUp() override
     {
         InstallRegions(false); // with beacons, entering a covered region would reveal it
+        InstallAvatar();
         DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal>(GetContainer());
         StartRegions();
         ServerTime::SetUTCNow(GetServer().Now()); // as the time service keeps it
@@ -79,6 +83,9 @@ protected:
         }
         return {};
     }
+
+    /// Binds what the strip's regions need besides, before the container starts.
+    virtual void InstallAvatar() {}
 
     bool IsShown() const { return strip->GetComponent<Engine::Animator>()->GetBool("Show"); }
     SceneObject& Part(std::string_view path) const { return strip->GetTransform().Find(path)->GetSceneObject(); }
@@ -422,6 +429,61 @@ TEST_F(RegionInfoStripTest, AWalkAlongABorderDownloadsEachSidesPhotoOnceAndTheSt
     EXPECT_FALSE(neighbours) << "released";
     EXPECT_TRUE(screens) << "not the strip's to release";
     TakeLog(LogLevel::Warning, "Cannot set placeholder POI image");
+}
+
+/// The avatar stands at home, and the map finds the region under it every frame, as on the map screen.
+class RegionStandingTest : public RegionInfoStripTest {
+protected:
+    void InstallAvatar() override
+    {
+        const Ref<SceneObject> object = SceneObject::Create("Avatar");
+        object->SetActive(false); // it stands where the test puts it
+        avatar = object->AddComponent<MapAvatarController>();
+        GetContainer().BindInstance(avatar);
+        DeclareSignals<GameStateDidHardResetSignal>(GetContainer());
+        GetContainer().Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
+    }
+
+    void SetUp() override
+    {
+        RegionInfoStripTest::SetUp();
+        avatar->GetTransform().SetPosition(manager->GeoToWorldPosition(HOME));
+        Settle();
+    }
+
+    Ref<MapAvatarController> avatar;
+};
+
+TEST_F(RegionStandingTest, ADetailsReplyOfABareMapObjectLeavesTheRegionOnTheMapAndIsNotAskedForAgainAndAgain)
+{
+    const std::string home = HomeRegion();
+    ASSERT_EQ(Resolve<PlayerAvatarPositionTracker>()->CurrentRegionID(), home);
+    RegionState state = RegionState::None;
+    ASSERT_TRUE(states->TryGetRegionState(home, state));
+    ASSERT_EQ(state, RegionState::Claimed);
+    RunSeconds(31); // the details asked for as the avatar entered its region are forgotten
+    const int before = DetailsAskedFor(GetServer(), home);
+    const std::string picture = GetServer().HttpsOrigin() + Sandbox::Regions::PicturePath(home);
+    GetServer().On<Method::GET_MAP_OBJECT_DETAILS>([picture](Sandbox::Call&, const GetMapObjectDetailsProto& request) {
+        return GetMapObjectDetailsOutProto{.Status = GetMapObjectDetailsOutProto::Types::Status::SUCCESS,
+                                           .ClientMapObject = ClientMapObjectDetailsProto{
+                                               .Id = request.MapObjectId, .Title = "Bare", .ImageUrl = picture}};
+    });
+    const auto details = Resolve<MapRegionDetailsManager>();
+    details->GetRegionDetails(home, {});
+    Settle();
+    ASSERT_NE(details->TryGetCachedDetails(home), nullptr);
+    EXPECT_EQ(details->TryGetCachedDetails(home)->Name, "Bare") << "the details are what the reply gives";
+
+    RunSeconds(200);
+    const int asked = DetailsAskedFor(GetServer(), home) - before;
+    EXPECT_LE(asked, 7) << "a handful, not one every couple of seconds";
+    EXPECT_EQ(Resolve<PlayerAvatarPositionTracker>()->CurrentRegionID(), home) << "its cell stays under the avatar";
+    EXPECT_TRUE(states->TryGetRegionState(home, state));
+    EXPECT_EQ(state, RegionState::Claimed) << "the reply says nothing of the region's state";
+    const auto region = store->TryGetActiveObject(home);
+    ASSERT_NE(region, nullptr);
+    EXPECT_FALSE(region->GameRegion()->Vertices.empty()) << "its outline is kept";
 }
 
 /// A region's map object whose rewards were last collected then, or never.

@@ -151,7 +151,9 @@ void VXMapRegionService::ApplyMapObject(const ClientMapObjectDetailsProto* detai
         return;
     // The handlers first, so that the details cache is current before the store announces the region.
     m_onMapObjectDetailsUpdated(*details);
-    if (m_entityManager)
+    // An object without its region has no outline, centre or state: stored, it would take the region off the map.
+    const auto region = details->GameRegion();
+    if (m_entityManager && region && region->ClientGameRegion)
         m_entityManager->UpdateObject(ClientMapObjectExtensions::ToClientMapObjectProto(*details));
 }
 

@@ -532,3 +532,22 @@ TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)
 
 } // namespace
 } // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+TEST_F(Delivery, APassWhoseManagerStopsEndsQuietly)
+{
+    GetServer().Inject(PathOf("b"), Fault::Hold(), {.times = 1});
+    Launch();
+    Enter(GameState::DownloadingBaseAssets);
+    ASSERT_TRUE(RunUntil([] { return Bundles().IsAssetBundleAvailable("a"); }));
+
+    DestroyImmediate(Ref<Object>(&Resolve<AssetBundleManager>()->GetSceneObject()));
+    RunFrames(3);
+    EXPECT_EQ(TakeErrors(""), 0);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+} // namespace
+} // namespace Tavro

@@ -105,6 +105,10 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     bool isDown = false;
     try {
         isDown = co_await DownloadWave(deliveryMode);
+    } catch (const CancelledError&) {
+        // The manager is stopping: no bundle failed, and nobody is left to tell.
+        m_isDownloading = false;
+        co_return;
     } catch (const std::exception& error) {
         LogException(error);
     }

@@ -154,6 +154,8 @@ Routine ARMomentSceneManager::Initialization()
         if (content.IsFaulted() || content.IsCancelled()) {
             try {
                 content.Result();
+            } catch (const CancelledError&) {
+                // Its maker ended before the moment was made: nothing failed.
             } catch (const std::exception& error) {
                 LogError("Exception caught [{}]: {}.\n{}", TypeOf(typeid(error)).FullName(), error.what(),
                          parameters.ToString());

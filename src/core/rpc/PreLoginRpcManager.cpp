@@ -44,6 +44,9 @@ Task<> PreLoginRpcManager::SendWithRetries(Bytes body, const Protocol::MessageTy
         try {
             reply = Protocol::AnyMessage::Parse(*responseType, co_await ExecRequestAsync(body, maxReplyBytes));
             error = nullptr;
+        } catch (const CancelledError&) {
+            error = std::current_exception(); // A cancelled request is handed on as it is, not tried again.
+            break;
         } catch (const Error&) {
             error = std::current_exception();
         }

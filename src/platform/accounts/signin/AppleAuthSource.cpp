@@ -71,6 +71,8 @@ Task<> AppleAuthSource::Refresh()
 {
     try {
         co_await LoginSequence();
+    } catch (const CancelledError&) {
+        throw; // A sign-in that was let go is no failure to warn of.
     } catch (const Error& error) {
         LogApi::Warn(error.what());
         throw;

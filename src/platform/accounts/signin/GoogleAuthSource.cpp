@@ -86,6 +86,8 @@ Task<> GoogleAuthSource::Refresh()
         co_return;
     try {
         co_await LoginSequence();
+    } catch (const CancelledError&) {
+        throw; // A sign-in that was let go is no failure to warn of.
     } catch (const Error& error) {
         LogApi::Warn(error.what());
         throw;

@@ -97,10 +97,11 @@ def sources(paths):
                     yield os.path.join(folder, name)
 
 
-def exceptions():
-    """The (file name, coroutine) pairs whose callbacks run on the spot."""
+def exceptions(list_name="reply-capture-exceptions.txt"):
+    """The (file name, function) pairs of the list beside this script: here the coroutines whose callbacks run on
+    the spot."""
     listed = set()
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reply-capture-exceptions.txt")
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), list_name)
     if os.path.exists(path):
         with open(path, encoding="utf-8") as entries:
             for entry in entries:

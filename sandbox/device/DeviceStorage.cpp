@@ -10,7 +10,11 @@ Json ReadStoredJson(const std::filesystem::path& file)
     if (!Files::Exists(file))
         return {};
     try {
-        return Json::Parse(Files::ReadText(file));
+        Json stored = Json::Parse(Files::ReadText(file));
+        // Its values are kept by key, so a list or a lone value would fail only at the first write, far from the file.
+        if (!stored.IsNull())
+            stored.AsObject();
+        return stored;
     } catch (const FormatError& error) {
         throw FormatError("The sandbox's file {} is damaged: {}", file.string(), error.what());
     }

@@ -57,19 +57,22 @@ TEST_F(DeviceTest, PreferencesLastAndADamagedOrUnreadableFileIsSetAside)
 
 TEST_F(DeviceTest, ADamagedFileOfTheSandboxIsNamedInPlainText)
 {
-    const auto expectNamed = [&](const Files::Path& file, const std::function<void()>& open) {
-        Files::WriteText(file, "\x89PNG\r\n\x1A\n");
+    const auto expectNamed = [&](const Files::Path& file, std::string_view text, const std::function<void()>& open) {
+        Files::WriteText(file, text);
         try {
             open();
-            ADD_FAILURE() << file;
+            ADD_FAILURE() << file << " holding " << text;
         } catch (const FormatError& error) {
             const std::string_view message = error.what();
             EXPECT_THAT(message, testing::HasSubstr(file.string()));
             EXPECT_TRUE(std::ranges::all_of(message, [](char c) { return c >= ' ' && c <= '~'; })) << message;
         }
     };
-    expectNamed(Folder() / "device.json", [&] { Restart(); });
-    expectNamed(Folder() / "server" / "shared.json", [&] { const Server server(Folder() / "server"); });
+    // Bytes that are no JSON at all, and JSON of another kind than the object of values the file holds.
+    for (const std::string_view text : {"\x89PNG\r\n\x1A\n", "[{\"accounts\": []}]", "\"device\"", "7"}) {
+        expectNamed(Folder() / "device.json", text, [&] { Restart(); });
+        expectNamed(Folder() / "server" / "shared.json", text, [&] { const Server server(Folder() / "server"); });
+    }
 }
 
 TEST_F(DeviceTest, StorageThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)

@@ -39,6 +39,8 @@ Device::Device(Runtime& runtime, const Files::Path& dataFolder, const Files::Pat
     const auto& folders = Add<HostFolders>(
         HostFolders{root / "files", root / "cache", streamingAssets.empty() ? root / "assets" : streamingAssets});
     ProbeStorage(folders);
+    // The root is written into only when the device's own values change, which may not be this run.
+    Files::RemoveDeadDrafts(root);
     HostSettings::Set(Web::HOLD_HEADER, HOLD_HEADER);
 
     Add<DeviceStorage>(root / "device.json");

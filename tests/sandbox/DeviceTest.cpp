@@ -75,6 +75,17 @@ TEST_F(DeviceTest, ADamagedFileOfTheSandboxIsNamedInPlainText)
     }
 }
 
+TEST_F(DeviceTest, ADraftThatAKillLeftInTheRootIsGoneAtTheNextStart)
+{
+    const Files::Path dead = Folder() / ".2147483647-3.tmp"; // Above the largest process id there can be.
+    const Files::Path own = Folder() / fmt::format(".{}-7.tmp", getpid());
+    Files::AppendText(dead, "{\"half");
+    Files::AppendText(own, "{\"half");
+    Restart();
+    EXPECT_FALSE(Files::Exists(dead));
+    EXPECT_TRUE(Files::Exists(own));
+}
+
 TEST_F(DeviceTest, StorageThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
 {
     EXPECT_FALSE(m_device->StorageProblem());

@@ -123,9 +123,8 @@ std::optional<pid_t> WriterOf(std::string_view name)
     return pid;
 }
 
-/// A process killed between writing its draft and renaming it leaves the draft. Only drafts whose writer is gone are
-/// removed, once a run for each folder: a live writer may be about to rename its own.
-void RemoveDeadDrafts(const Path& folder)
+/// Sweeps a folder before the first write into it in a run.
+void RemoveDeadDraftsOnce(const Path& folder)
 {
     static std::mutex mutex;
     static std::set<Path> swept;
@@ -134,6 +133,13 @@ void RemoveDeadDrafts(const Path& folder)
         if (!swept.insert(folder).second)
             return;
     }
+    RemoveDeadDrafts(folder);
+}
+
+} // namespace
+
+void RemoveDeadDrafts(const Path& folder)
+{
     try {
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -143,11 +149,9 @@ void RemoveDeadDrafts(const Path& folder)
                 fs::remove(entry.path(), error);
         }
     } catch (const fs::filesystem_error&) {
-        // Sweeping is a courtesy; the write itself reports what is wrong with the folder.
+        // Sweeping is a courtesy; a write into the folder reports what is wrong with it.
     }
 }
-
-} // namespace
 
 bool Exists(const Path& path)
 {
@@ -179,7 +183,7 @@ std::string ReadText(const Path& file)
 void Write(const Path& file, ByteView contents)
 {
     const Path folder = MakeFolderFor(file);
-    RemoveDeadDrafts(folder);
+    RemoveDeadDraftsOnce(folder);
     const Path draft = DraftIn(folder);
     try {
         OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);

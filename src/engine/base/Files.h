@@ -21,6 +21,9 @@ std::string ReadText(const Path& file);
 void Write(const Path& file, ByteView contents);
 void WriteText(const Path& file, std::string_view contents);
 void AppendText(const Path& file, std::string_view contents);
+/// A process killed between writing a file's draft and renaming it leaves the draft (".PID-N.tmp"). Removes those whose
+/// writer is gone: a live writer may be about to rename its own. Writing sweeps a folder once a run by itself.
+void RemoveDeadDrafts(const Path& folder);
 
 /// Makes the parents too.
 void CreateFolder(const Path& folder);

@@ -85,5 +85,23 @@ TEST_F(LicencesTest, AShortNoticeIsOnePageAndAnEmptyOneIsAnError)
     EXPECT_EQ(empty->TotalPages(), 0);
 }
 
+TEST_F(LicencesTest, TheAuthoredNoticesArePagedWholeWithNoNoticeSplitAcrossTwoPages)
+{
+    const auto screen =
+        Window().Present(Content::Parse<LicensesViewController>(R"({"from": "@builtin/options/Licenses"})"), false);
+    RunFrames(2);
+    ASSERT_GE(screen->TotalPages(), 2);
+    std::string previous;
+    for (int32_t page = 1; page <= screen->TotalPages(); ++page) {
+        const std::string text = TextOf(*screen, "Text");
+        // A page opens on a notice's name and the page before it ended on the blank line after a notice.
+        EXPECT_FALSE(text.empty() || text.starts_with('\n')) << "page " << page << ":\n" << text;
+        if (page > 1)
+            EXPECT_TRUE(previous.ends_with("\n\n")) << "page " << page - 1 << " ends inside a notice:\n" << previous;
+        previous = text;
+        screen->PageForward();
+    }
+}
+
 } // namespace
 } // namespace Tavro

@@ -1,3 +1,4 @@
+#include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/abilities/SpecialAbilitiesLoadoutViewController_V2.h"
 #include "characters/abilities/UltLoadoutViewController_V2.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
@@ -70,13 +71,19 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheTown(journey);
     journey.WaitFor("the buddy's loadout", [] { return Buddy() && Socket(OPEN_SOCKET); });
     const int32_t maxHealth = Buddy()->ModdedMaxHealth();
-    // Kestrin has reached level 6, where its sockets may rise to rank 2; the delta brings it with the loadout's
-    // refresh.
+    // Kestrin has reached level 6, where its sockets may rise to rank 2. The screen reads the level that the client
+    // holds as it opens, so the player opens it once the level has come, as one who reached it in play would.
     Server& server = journey.GetServer();
     PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
         .SetProgression(Protos::Player::PlayerProgressionTrackType::PLAYER_PROGRESSION_TRACK_CHARACTER_KESTRIN, 6, 0);
+    journey.WaitFor("the robot's level to reach the client", [] {
+        const auto info = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>()->TryGetProgressionInfo(
+            Character::CHARACTER_KESTRIN);
+        return info && info->CurrentLevel == 6;
+    });
 
     BoostCores::OpenTheBuddysSockets(journey);
+    journey.Expect(Sight::ShowsText("Level 6"), "the header to read the robot's level");
     journey.Screenshot("sockets");
     // The other tab lists the robot's cards by their names.
     journey.Tap("Cards");
@@ -125,7 +132,6 @@ void Play(Journey& journey)
     journey.Tap("Equip");
     journey.WaitFor("the equipped core", [] { return Socket(OPEN_SOCKET)->HasItem(); });
     journey.Expect(Buddy()->ModdedMaxHealth() == maxHealth + 20, "the maximum rose by the core's health");
-    // The rank track names the level the robot reached after the screen opened, as the header does.
     journey.WaitForText("Level 6");
     journey.RunSeconds(1);
     journey.Screenshot("equipped");

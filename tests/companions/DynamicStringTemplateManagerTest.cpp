@@ -1,9 +1,11 @@
 #include "companions/stringtemplates/DynamicStringTemplateManager.h"
 #include "companions/stringtemplates/DynamicStringTemplateInstaller.h"
+#include "engine/base/Enum.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"
 #include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/TemplateCatalog.h"
 #include "sandbox/server/features/Tinkrels.h"
 #include "signals/CharacterSignals.h"
 #include "signals/StringTemplateSignals.h"
@@ -102,6 +104,29 @@ TEST_F(DynamicStringTemplateManagerTest, TheOwnedCompanionsCardsAreCachedUntilAC
     Bus().Fire(TinkrelRecordDidUpdateSignal{});
     EXPECT_EQ(OwnedCards(), 1);
     EXPECT_EQ(GetServer().Count(CARDS), 3);
+}
+
+TEST_F(DynamicStringTemplateManagerTest, ACompanionsCardBearsTheNameOfItsCompanionsTemplate)
+{
+    // The slot and the toasts name a companion by its template, the swapping list by its card: one name for both.
+    OnServer([](Sandbox::PlayerInventory& inventory) {
+        for (const Sandbox::TinkrelKind& kind : Sandbox::TinkrelKinds())
+            Sandbox::SetTinkrel(inventory, {.Type = kind.type, .Level = 1});
+    });
+    Refresh();
+    std::optional<IDynamicStringTemplateManager::TinkrelCards> cards;
+    m_manager->GetInventoryTinkrelCombatCardDetails(
+        Unowned([&](const IDynamicStringTemplateManager::TinkrelCards& owned) { cards = owned; }));
+    ASSERT_TRUE(RunUntil([&] { return cards.has_value(); }, 3));
+    ASSERT_EQ(cards->size(), Sandbox::TinkrelKinds().size());
+    for (const Sandbox::TinkrelKind& kind : Sandbox::TinkrelKinds()) {
+        const auto served =
+            GetServer().State<Sandbox::TemplateCatalog>()->Get("TINKREL_" + Engine::EnumName(kind.type));
+        const TinkrelCombatCardDetails* card = cards->TryGet(kind.type);
+        ASSERT_TRUE(card && card->CombatCard.Display) << kind.name;
+        EXPECT_EQ(card->CombatCard.Display->NameID, served.TinkrelProgressionTemplate()->NameStringTemplateId)
+            << kind.name;
+    }
 }
 
 TEST_F(DynamicStringTemplateManagerTest, ARefusedAskIsLoggedAnnouncedAndLeavesTheCacheDirty)

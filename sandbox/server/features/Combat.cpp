@@ -241,7 +241,7 @@ CardSpec SpecOf(const TinkrelKind& kind, int32_t level)
     return {.card =
                 CardId(int32_t(CardId::COMBAT_CARD_FIRST_COMPANION_ABILITY_1_POWER_1) + (base - 1) * 1000 + level - 1),
             .templateId = "CARD_TINKREL_" + kind.name + "_" + std::to_string(level),
-            .nameId = "ID_CARD_TINKREL_" + kind.name,
+            .nameId = NameIdOf(kind),
             .descriptionId = "ID_CARD_TINKREL_DESCRIPTION_" + kind.name,
             .icon = "Special.png",
             .effect = Effect::Attack,

@@ -49,8 +49,7 @@ std::string CardId(const TinkrelKind& kind, int32_t level)
 void AddTemplates(TemplateCatalog& catalog)
 {
     for (const TinkrelKind& kind : TinkrelKinds()) {
-        Protos::Settings::TinkrelV3TemplateProto tinkrel{.Type = kind.type,
-                                                         .NameStringTemplateId = "ID_TINKREL_NAME_" + kind.name};
+        Protos::Settings::TinkrelV3TemplateProto tinkrel{.Type = kind.type, .NameStringTemplateId = NameIdOf(kind)};
         for (int32_t level = 1; level <= LEVELS; ++level) {
             tinkrel.Level.push_back({.DescriptionStringTemplateId = "ID_TINKREL_FLAVOUR_" + kind.name,
                                      .UpgradeShardRequirement = TINKREL_SHARD_REQUIREMENTS[level - 1],
@@ -79,7 +78,7 @@ Protos::CombatV2::CombatCardV2Proto CardOf(const TinkrelKind& kind, int32_t leve
     const int32_t ability = int32_t(kind.type) / 10 % 10;
     card.CombatCard = Protos::CombatV2::CombatCardV2(50000 + (base - 1) * 1000 + ability * 100 + level - 1);
     auto& display = card.CombatCardDisplay.Mutable();
-    display.Name = "ID_CARD_TINKREL_" + kind.name;
+    display.Name = NameIdOf(kind);
     display.Source.Mutable().SetTinkrelType(kind.type);
     display.AssetBundleName = "combat/cards";
     display.IconAssetName = "Special";
@@ -387,6 +386,11 @@ const TinkrelKind* FindTinkrelKind(TinkrelV3Type type)
 {
     const auto found = std::ranges::find(TinkrelKinds(), type, &TinkrelKind::type);
     return found == TinkrelKinds().end() ? nullptr : &*found;
+}
+
+std::string NameIdOf(const TinkrelKind& kind)
+{
+    return "ID_TINKREL_NAME_" + kind.name;
 }
 
 std::optional<TinkrelV3Proto> TinkrelOf(PlayerInventory& inventory, TinkrelV3Type type)

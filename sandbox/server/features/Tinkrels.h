@@ -30,6 +30,9 @@ struct TinkrelKind {
 /// In the order in which their templates are served.
 const std::vector<TinkrelKind>& TinkrelKinds();
 const TinkrelKind* FindTinkrelKind(Protos::Tinkrel::TinkrelV3Type type);
+/// The text id of the kind's name, which its template serves and its card is named by: a companion's card bears the
+/// companion's name, so that its slot, its cell and its toasts call it one thing.
+std::string NameIdOf(const TinkrelKind& kind);
 /// Which bundle and models the sandbox names for the kind at a level (from 1), as its templates serve them.
 Protos::Settings::TinkrelAssetTemplateProto TinkrelAssets(const TinkrelKind& kind, int32_t level);
 

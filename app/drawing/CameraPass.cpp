@@ -198,9 +198,10 @@ void CameraPass::DrawItem(const Item& item)
     const Mesh& mesh = *item.mesh;
     const Material& material = *item.material;
     const RenderSettings& settings = RenderSettings::Current();
+    // What must never hide, as the player's figure behind the map's buildings, draws over what stands before it.
     Fill fill{.clip = m_area,
               .texture = material.texture.Get(),
-              .testsDepth = true,
+              .testsDepth = !material.drawsOver,
               .depthTolerance = m_camera.isOrthographic ? ORTHOGRAPHIC_TOLERANCE : PERSPECTIVE_TOLERANCE,
               .fogColor = settings.fogColor,
               .fogDensity = settings.fogDensity};

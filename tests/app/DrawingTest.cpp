@@ -48,6 +48,21 @@ TEST_F(DrawingTest, TheNearestSurfaceOfTheCamerasLayersShows)
         EXPECT_EQ(screen.GetPixel(27, y), Color::White()) << "the road lies in the ground's plane";
 }
 
+TEST_F(DrawingTest, ASurfaceThatDrawsOverShowsThroughWhatStandsInFrontOfIt)
+{
+    const Texture& screen = Paint(R"({"children": {
+        "Eye": {"position": [0, 1, -5], "Camera": {"background": "#000080"}},
+        "Wall": {"position": [0, 1, 0], "scale": [3, 3, 1], "MeshRenderer": {"primitive": "Quad", "material": {"color": "#ffffff", "unlit": true}}},
+        "Figure": {"position": [0, 1, 2], "scale": [0.5, 0.5, 0.5],
+                   "MeshRenderer": {"primitive": "Cube", "material": {"color": "#ff0000", "unlit": true, "drawsOver": true, "queue": 20}}},
+        "Head": {"position": [0, 1, 1.5], "scale": [0.2, 0.2, 0.2],
+                 "MeshRenderer": {"primitive": "Cube", "material": {"color": "#00ff00", "unlit": true, "drawsOver": true, "queue": 21}}}}})");
+
+    EXPECT_EQ(screen.GetPixel(27, 48), Color::Green()) << "of two that draw over, the later queue shows";
+    EXPECT_EQ(screen.GetPixel(27, 45), Color::Red()) << "the figure shows through the wall before it";
+    EXPECT_EQ(screen.GetPixel(27, 30), Color::White()) << "the wall still stands round it";
+}
+
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatShowsHasChanged)
 {
     const Ref<SceneObject> scene = Instantiate(Content::Parse(R"({"children": {

@@ -92,7 +92,8 @@ void Material::Describe(TypeBuilder<Material>& type)
         .Field<&Material::textureOffset>()
         .Field<&Material::queue>()
         .Field<&Material::isUnlit>("unlit")
-        .Field<&Material::isDoubleSided>("doubleSided");
+        .Field<&Material::isDoubleSided>("doubleSided")
+        .Field<&Material::drawsOver>("drawsOver");
 }
 
 Ref<Material> Material::Clone() const

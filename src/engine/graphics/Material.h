@@ -78,6 +78,9 @@ public:
     int queue = 0; ///< Lower queues are drawn first; of two surfaces in one plane the later one shows.
     bool isUnlit = false;
     bool isDoubleSided = false;
+    /// Drawn over whatever stands in front of it, in the order of its queue, for what must never be hidden, such as
+    /// the player's figure behind the map's buildings. Its surfaces hide nothing drawn after them.
+    bool drawsOver = false;
 };
 
 } // namespace Engine

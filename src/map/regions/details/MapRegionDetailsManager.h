@@ -6,12 +6,12 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/graphics/Texture.h"
 #include "engine/routine/Routine.h"
+#include "engine/runtime/RetryWait.h"
 #include "engine/scene/Component.h"
 #include "map/api/regions/details/IMapRegionDetailsManager.h"
 #include "map/api/regions/details/RegionDetails.h"
 #include "map/api/regions/service/IMapRegionService.h"
 #include "map/api/regions/service/MapRegionServiceResults.h"
-#include "map/regions/details/RetryWait.h"
 #include "signals/ISignalListener.h"
 
 #include <memory>

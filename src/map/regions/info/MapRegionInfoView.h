@@ -2,9 +2,9 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/routine/Routine.h"
+#include "engine/runtime/RetryWait.h"
 #include "map/api/regions/RegionState.h"
 #include "map/api/regions/details/RegionDetails.h"
-#include "map/regions/details/RetryWait.h"
 #include "signals/ISignalListener.h"
 #include "ui/kit/UIView.h"
 

@@ -1,11 +1,11 @@
-#include "map/regions/details/RetryWait.h"
+#include "engine/runtime/RetryWait.h"
 
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Tavro {
+namespace Engine {
 
 void RetryWait::Failed(DateTime failedAt)
 {
@@ -24,4 +24,4 @@ bool RetryWait::IsStale() const
     return Time::UtcNow() > m_retryAt.AddSeconds(LONGEST_WAIT_SECONDS);
 }
 
-} // namespace Tavro
+} // namespace Engine

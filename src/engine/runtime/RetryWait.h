@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 
-namespace Tavro {
+namespace Engine {
 
 /// How long to hold back before asking again for something whose last ask failed: the wait doubles with each failure
 /// in a row, from a few seconds to a few minutes, so that an answer that does not change is not asked for over and
@@ -27,4 +27,4 @@ private:
     DateTime m_retryAt;
 };
 
-} // namespace Tavro
+} // namespace Engine

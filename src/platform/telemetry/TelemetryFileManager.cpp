@@ -5,6 +5,10 @@
 #include "platform/telemetry/TimeUtil.h"
 #include "protocol/platform/ClientTelemetryPlatform.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 namespace Veltrix::Platform::Analytics::Telemetry {
 
 namespace {
@@ -27,6 +31,46 @@ bool SkipText(std::string_view& text, std::string_view expected)
         return false;
     text.remove_prefix(expected.size());
     return true;
+}
+
+/// Takes a decimal number from the front of the text; one too large for 64 bits counts as the largest.
+std::optional<int64_t> TakeNumber(std::string_view& text)
+{
+    const std::string_view start = text;
+    if (!SkipDigits(text))
+        return std::nullopt;
+    int64_t value = 0;
+    if (std::from_chars(start.data(), text.data(), value).ec != std::errc{})
+        value = std::numeric_limits<int64_t>::max();
+    return value;
+}
+
+/// When a file of the prefix was written, from its name: its time, its counter, then its clash suffixes.
+struct FileAge {
+    int64_t ms = 0;
+    int64_t counter = 0;
+    size_t nameLength = 0;
+
+    auto operator<=>(const FileAge&) const = default;
+};
+
+std::optional<FileAge> AgeOfFileName(std::string_view fileName, std::string_view filePrefix)
+{
+    std::string_view rest = fileName;
+    if (!SkipText(rest, filePrefix) || !SkipText(rest, "_"))
+        return std::nullopt;
+    const bool beforeEpoch = SkipText(rest, "-"); // A clock set before 1970.
+    const auto ms = TakeNumber(rest);
+    if (!ms || !SkipText(rest, "_"))
+        return std::nullopt;
+    const auto counter = TakeNumber(rest);
+    if (!counter || !SkipText(rest, EXTENSION))
+        return std::nullopt;
+    while (!rest.empty()) { // The suffixes of name clashes: "(1).dat", "(2).dat" ...
+        if (!SkipText(rest, "(") || !SkipDigits(rest) || !SkipText(rest, ")") || !SkipText(rest, EXTENSION))
+            return std::nullopt;
+    }
+    return FileAge{beforeEpoch ? -*ms : *ms, *counter, fileName.size()};
 }
 
 } // namespace
@@ -54,17 +98,7 @@ TelemetryFileManager::TelemetryFileManager(const std::string& directoryOnDisk)
 
 bool TelemetryFileManager::IsTelemetryFileName(std::string_view fileName, std::string_view filePrefix)
 {
-    std::string_view rest = fileName;
-    if (!SkipText(rest, filePrefix) || !SkipText(rest, "_"))
-        return false;
-    SkipText(rest, "-"); // A clock set before 1970.
-    if (!SkipDigits(rest) || !SkipText(rest, "_") || !SkipDigits(rest) || !SkipText(rest, EXTENSION))
-        return false;
-    while (!rest.empty()) { // The suffixes of name clashes: "(1).dat", "(2).dat" ...
-        if (!SkipText(rest, "(") || !SkipDigits(rest) || !SkipText(rest, ")") || !SkipText(rest, EXTENSION))
-            return false;
-    }
-    return true;
+    return AgeOfFileName(fileName, filePrefix).has_value();
 }
 
 std::string TelemetryFileManager::GetDataFileName(const std::string& filePrefix)
@@ -94,6 +128,7 @@ bool TelemetryFileManager::WriteToDisk(const ClientTelemetryBatchProto* telemetr
         // Written under a draft name and renamed, so a read-back pass never meets a half-written file.
         Files::Write(m_dataDirectory / GetDataFileName(filePrefix), telemetryToFlush->ToBytes());
         m_flushLogger.Info("Telemetry written to disk.");
+        KeepWithinLimit(filePrefix);
         return true;
     } catch (const std::exception& error) {
         m_flushLogger.Error("FlushToDisk", error.what());
@@ -146,10 +181,49 @@ std::vector<StoredTelemetry> TelemetryFileManager::PopTelemetryFromDisk(const st
     return batches;
 }
 
-void TelemetryFileManager::Settle(const std::string& fileName, bool delivered)
+void TelemetryFileManager::KeepWithinLimit(const std::string& filePrefix)
+{
+    struct Stored {
+        FileAge age;
+        std::filesystem::path file;
+        uint64_t size = 0;
+    };
+    const std::lock_guard lock(m_fileNumLock);
+    try {
+        std::vector<Stored> stored;
+        uint64_t total = 0;
+        for (const std::filesystem::path& file : Files::List(m_dataDirectory)) {
+            const std::string fileName = file.filename().string();
+            std::string_view name = fileName;
+            if (name.ends_with(UNREADABLE_SUFFIX)) // Set aside, it still takes room.
+                name.remove_suffix(std::string_view(UNREADABLE_SUFFIX).size());
+            const auto age = AgeOfFileName(name, filePrefix);
+            if (!age || Files::IsFolder(file))
+                continue;
+            stored.push_back({*age, file, Files::Size(file)});
+            total += stored.back().size;
+        }
+        if (total <= MAX_STORED_BYTES)
+            return;
+        if (!std::exchange(m_hasDroppedOldest, true))
+            m_flushLogger.Warn("Telemetry on disk is over {0} bytes, dropping the oldest.", MAX_STORED_BYTES);
+        std::ranges::sort(stored, {}, &Stored::age);
+        for (const Stored& oldest : stored) {
+            if (total <= MAX_STORED_BYTES)
+                break;
+            Files::Remove(oldest.file);
+            m_outForUpload.erase(oldest.file.filename().string());
+            total -= oldest.size;
+        }
+    } catch (const std::exception& error) {
+        m_flushLogger.Error("KeepWithinLimit", error.what());
+    }
+}
+
+void TelemetryFileManager::Settle(const std::string& fileName, bool isDone)
 {
     const std::lock_guard lock(m_fileNumLock);
-    if (m_outForUpload.erase(fileName) == 0 || !delivered)
+    if (m_outForUpload.erase(fileName) == 0 || !isDone)
         return;
     try {
         Files::Remove(Files::Inside(m_dataDirectory, fileName));
@@ -184,10 +258,10 @@ std::vector<StoredTelemetry> PandexTelemetryFileManager::PopTelemetryFromDisk(co
     return m_fileManager->PopTelemetryFromDisk(filePrefix);
 }
 
-void PandexTelemetryFileManager::Settle(const std::string& fileName, bool delivered)
+void PandexTelemetryFileManager::Settle(const std::string& fileName, bool isDone)
 {
     if (m_fileManager)
-        m_fileManager->Settle(fileName, delivered);
+        m_fileManager->Settle(fileName, isDone);
 }
 
 } // namespace Veltrix::Platform::Analytics::Telemetry

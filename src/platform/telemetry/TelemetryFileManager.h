@@ -28,8 +28,9 @@ public:
     /// Reads every stored batch that is not already out for upload, and marks each as out.
     virtual std::vector<StoredTelemetry> PopTelemetryFromDisk(const std::string& filePrefix) = 0;
     virtual bool WriteToDisk(const ClientTelemetryBatchProto* telemetryToFlush, const std::string& filePrefix) = 0;
-    /// The upload of a read batch was answered: its file goes when it was delivered, else it waits for the next pass.
-    virtual void Settle(const std::string& fileName, bool delivered) = 0;
+    /// The upload of a read batch was answered: its file goes when the batch is done with (taken or refused), else it
+    /// waits for the next pass.
+    virtual void Settle(const std::string& fileName, bool isDone) = 0;
 };
 
 /// The fallback files of one folder, named "{prefix}_{local ms}_{counter}.dat", one encoded batch each.
@@ -39,6 +40,9 @@ public:
     static std::filesystem::path DefaultDataPath();
     /// Where a file that holds no batch is moved, so that it neither blocks nor is lost.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    /// The most that the files of one prefix may take on disk: twenty batches of the default upload size. Past it the
+    /// oldest go first, so that a server that never takes them cannot fill the phone.
+    static constexpr uint64_t MAX_STORED_BYTES = 4 * 1024 * 1024;
 
     explicit TelemetryFileManager(const std::string& directoryOnDisk);
 
@@ -47,7 +51,7 @@ public:
     void ClearAllDataFromDisk(const std::string& filePrefix) override;
     std::vector<StoredTelemetry> PopTelemetryFromDisk(const std::string& filePrefix) override;
     bool WriteToDisk(const ClientTelemetryBatchProto* telemetryToFlush, const std::string& filePrefix) override;
-    void Settle(const std::string& fileName, bool delivered) override;
+    void Settle(const std::string& fileName, bool isDone) override;
 
     /// Whether a file name is one this manager writes for the prefix.
     static bool IsTelemetryFileName(std::string_view fileName, std::string_view filePrefix);
@@ -56,11 +60,13 @@ private:
     std::string GetDataFileName(const std::string& filePrefix);
     std::vector<std::filesystem::path> GetTelemetryDataOnDisk(const std::string& filePrefix) const;
     void SetAsideUnreadable(const std::filesystem::path& file);
+    void KeepWithinLimit(const std::string& filePrefix);
 
     std::filesystem::path m_dataDirectory;
     std::mutex m_fileNumLock; ///< The counter, the files out for upload, and a whole read-back pass.
     int64_t m_fileCounter = 0;
     std::set<std::string> m_outForUpload;
+    bool m_hasDroppedOldest = false; ///< Said once in the log.
     InternalLogHandler m_flushLogger{LogOptions::Flush};
 };
 
@@ -82,7 +88,7 @@ public:
     void ClearAllDataFromDisk(const std::string&) override {}
     std::vector<StoredTelemetry> PopTelemetryFromDisk(const std::string& filePrefix) override;
     bool WriteToDisk(const ClientTelemetryBatchProto*, const std::string&) override { return false; }
-    void Settle(const std::string& fileName, bool delivered) override;
+    void Settle(const std::string& fileName, bool isDone) override;
 
 private:
     bool m_telemetryEnabled = false;

@@ -1,5 +1,6 @@
 #include "platform/telemetry/TelemetryUploader.h"
 
+#include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/plugin/rpc/IRpcManager.h"
@@ -15,6 +16,13 @@ namespace Downloader = ClientTelemetrySettingsDownloader;
 namespace {
 
 const std::string NO_PREFIX;
+
+/// A batch that never reached the server, or whose answer never came back, may go through later; a status the
+/// server gave would only be given again.
+bool IsLostInTransport(Quarnix::RpcStatus status)
+{
+    return status == Quarnix::RpcStatus::CancelledRequest || status == Quarnix::RpcStatus::NoRetriesError;
+}
 
 int64_t VarintSize(uint64_t value)
 {
@@ -88,7 +96,10 @@ void TelemetryUploader::ConditionalFlush()
     const bool isConnected = m_authService && m_authService->IsConnected();
     const bool storedDue = (!m_wasLoggedIn && isConnected) || (m_wasLoggedIn && m_shared->diskUploadNeeded);
     if (storedDue && !m_isPaused && Downloader::IsUploadEnabled()) {
-        if (IsEnabled()) {
+        if (IsEnabled() && m_transportWait.IsWaiting()) {
+            // After a batch was lost on the way the stored ones wait, doubling, rather than go out with every event.
+            m_shared->diskUploadNeeded = true;
+        } else if (IsEnabled()) {
             UploadEnvelopeOnDisk();
             m_shared->diskUploadNeeded = false;
         } else if (IsMinor()) {
@@ -186,6 +197,7 @@ void TelemetryUploader::UploadWithRpc(BatchPtr batch, Origin origin)
         // A send the transport refused never answers, so the batch is kept as not delivered rather than lost.
         if (id == Quarnix::IRpcManager::INVALID_RPC_ID) {
             m_shared->logger.Warn("Rpc upload not sent. Keeping telemetry on disk instead.");
+            NoteTransportLoss();
             KeepUnsent(std::move(batch), origin);
         }
     } catch (const std::exception& error) {
@@ -211,16 +223,29 @@ void TelemetryUploader::OnRpcComplete(const BatchPtr& batch, const Origin& origi
         m_shared->logger.Warn("Rpc upload cancelled. Flushing telemetry to disk instead.");
     else
         m_shared->logger.Error("OnRpcComplete", "Rpc upload error status: {0}", status);
-    const bool delivered = status == Quarnix::RpcStatus::Success;
-    // A batch that did not get through is kept, a stored one in its file and a fresh one in a new file, and the
-    // next pass tries it again.
+    // A batch lost on the way is kept, a stored one in its file and a fresh one in a new file, for a pass after the
+    // wait; one the server took or refused is done with.
+    const bool keep = IsLostInTransport(status);
+    if (keep)
+        NoteTransportLoss();
+    else if (status == Quarnix::RpcStatus::Success)
+        m_transportWait = {};
     if (origin.fileManager) {
-        origin.fileManager->Settle(origin.fileName, delivered);
-        if (!delivered)
+        origin.fileManager->Settle(origin.fileName, !keep);
+        if (keep)
             m_shared->diskUploadNeeded = true;
-    } else if (!delivered) {
+    } else if (keep) {
         FlushToDiskInNewThread(batch);
     }
+}
+
+void TelemetryUploader::NoteTransportLoss()
+{
+    if (m_transportWait.IsWaiting())
+        return;
+    if (m_transportWait.IsStale())
+        m_transportWait = {};
+    m_transportWait.Failed(Time::UtcNow());
 }
 
 void TelemetryUploader::UploadEnvelopeOnDisk()

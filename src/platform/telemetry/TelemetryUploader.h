@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/RetryWait.h"
 #include "platform/plugin/Quarnix.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 
@@ -81,6 +82,8 @@ private:
     void UploadWithRpc(BatchPtr batch, Origin origin);
     /// Keeps a batch that was not sent: a stored one stays in its file, a fresh one goes to a new file.
     void KeepUnsent(BatchPtr batch, const Origin& origin);
+    /// Starts the wait before the stored batches go out again, once for all the batches lost together.
+    void NoteTransportLoss();
     void OnRpcComplete(const BatchPtr& batch, const Origin& origin, const Quarnix::ResponseFuture& future);
     void UploadEnvelopeOnDisk();
     bool IsMinor() const;
@@ -93,6 +96,7 @@ private:
     std::vector<std::shared_ptr<ITelemetryFileManager>> m_popOnlyTelemetryFileManagers;
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     bool m_wasLoggedIn = false;
+    RetryWait m_transportWait; ///< Since the last batch lost on the way; main thread.
     std::atomic<bool> m_isPaused{false};
     int32_t m_totalBatchSize = 0;
     int64_t m_totalEnvelopeSize = 0;

@@ -54,7 +54,7 @@ protected:
     std::string accountId;
 };
 
-TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndRefusals)
+TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndLostUploads)
 {
     constexpr int32_t EVENTS = 100'000;
     constexpr int32_t STEP = 10'000;
@@ -65,8 +65,11 @@ TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndRefusa
         if (level % STEP != STEP - 1)
             continue;
         switch (level / STEP % 4) {
-        case 0: // The server refuses the next uploads.
-            GetServer().Inject(PlatformClientAction::COLLECT_CLIENT_TELEMETRY, Fault::Refuse(), {.times = 3});
+        case 0: // The uploads are lost on the way for longer than the transport tries.
+            GetServer().Inject(PlatformClientAction::COLLECT_CLIENT_TELEMETRY, Fault::Drop());
+            service->Flush();
+            RunSeconds(static_cast<double>(GetPlugin()->RpcManager()->DefaultTimeoutMs()) / 1000 + 2);
+            GetServer().ClearFaults();
             break;
         case 1:
             service->Pause();
@@ -93,7 +96,7 @@ TEST_F(TelemetryDeliveryTest, EveryEventArrivesOnceAcrossPausesRestartsAndRefusa
         120));
     const auto delivered = Delivered();
     EXPECT_EQ(std::ranges::count_if(delivered, [](const auto& entry) { return entry.second != 1; }), 0);
-    // The refused uploads reached the server too, and were sent again.
+    // The lost uploads reached the server too, and were sent again.
     const size_t accepted = GetServer().State<Sandbox::TelemetryState>()->batches[accountId].size();
     EXPECT_GE(size_t(GetServer().Count(PlatformClientAction::COLLECT_CLIENT_TELEMETRY)), accepted + 9);
 }

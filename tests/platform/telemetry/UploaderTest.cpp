@@ -1,9 +1,13 @@
 #include "engine/base/Files.h"
+#include "engine/runtime/RetryWait.h"
 #include "engine/runtime/Time.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 #include "platform/telemetry/TelemetryRecorderUtilities.h"
 #include "platform/telemetry/TelemetryUploader.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
+
+#include <cstring>
+#include <numeric>
 
 namespace Veltrix::Platform::Analytics::Telemetry {
 namespace {
@@ -58,6 +62,90 @@ protected:
         for (const auto& batch : rpc.Pending<ClientTelemetryBatchProto>(COLLECT))
             count += static_cast<int>(batch.Events.size());
         return count;
+    }
+
+    /// A record that carries its number, for telling which ones arrived.
+    static ClientTelemetryRecordProto Numbered(int32_t number, size_t bytes)
+    {
+        Bytes data(std::max<size_t>(bytes, sizeof number), 7);
+        std::memcpy(data.data(), &number, sizeof number);
+        return TelemetryRecorderUtilities::CreateTelemetryRecordProto(data, 1);
+    }
+
+    static std::vector<int32_t> Numbers(const std::vector<ClientTelemetryBatchProto>& batches)
+    {
+        std::vector<int32_t> numbers;
+        for (const auto& batch : batches) {
+            for (const auto& record : batch.Events) {
+                int32_t number = 0;
+                std::memcpy(&number, record.EncodedMessage.data(), sizeof number);
+                numbers.push_back(number);
+            }
+        }
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+
+    std::vector<ClientTelemetryBatchProto> StoredBatches() const
+    {
+        std::vector<ClientTelemetryBatchProto> batches;
+        for (const auto& file : Files::List(DataFolder()))
+            batches.push_back(ClientTelemetryBatchProto::Parse(Files::Read(file)));
+        return batches;
+    }
+
+    uint64_t BytesOnDisk() const
+    {
+        uint64_t bytes = 0;
+        for (const auto& file : Files::List(DataFolder()))
+            bytes += Files::Size(file);
+        return bytes;
+    }
+
+    struct FailingRun {
+        int requests = 0;
+        uint64_t mostBytesOnDisk = 0;
+    };
+
+    static constexpr int32_t EVENTS = 1'000;
+    /// So that the events' batches overflow the folder's limit five times over.
+    static constexpr size_t EVENT_BYTES = TelemetryFileManager::MAX_STORED_BYTES * 5 / EVENTS;
+
+    /// Every event flushed as it comes, as forced ones are, two seconds apart, and every upload answered with the
+    /// status. Stops early once past the bounds, which a growing backlog would pass by far.
+    FailingRun RunAgainstAFailingServer(RpcStatus status, int mostRequests)
+    {
+        TelemetryUploader& up = MakeUploader();
+        FailingRun run;
+        for (int32_t event = 0; event < EVENTS; ++event) {
+            up.AddEvent(Numbered(event, EVENT_BYTES), Scope::GAME);
+            up.ConditionalFlush();
+            up.Flush();
+            Settle();
+            run.requests += rpc.Answer(COLLECT, status);
+            rpc.sent.clear();
+            Settle();
+            run.mostBytesOnDisk = std::max(run.mostBytesOnDisk, BytesOnDisk());
+            if (run.requests > mostRequests || run.mostBytesOnDisk > TelemetryFileManager::MAX_STORED_BYTES)
+                break;
+            Time::SetUtcNow(Time::UtcNow().AddSeconds(2));
+        }
+        TakeErrors("Rpc upload error status");
+        return run;
+    }
+
+    /// The server takes every upload again: the numbers that it got from the next event's pass and flush.
+    std::vector<int32_t> Heal()
+    {
+        Time::SetUtcNow(Time::UtcNow().AddSeconds(RetryWait::LONGEST_WAIT_SECONDS + 1));
+        uploader->AddEvent(Numbered(EVENTS, 10), Scope::GAME);
+        uploader->ConditionalFlush();
+        uploader->Flush();
+        Settle();
+        std::vector<int32_t> received = Numbers(rpc.Pending<ClientTelemetryBatchProto>(COLLECT));
+        rpc.Answer(COLLECT, RpcStatus::Success);
+        Settle();
+        return received;
     }
 
     std::shared_ptr<TelemetryFileManager> files;
@@ -132,26 +220,77 @@ TEST_F(UploaderTest, APausedUploaderStoresAndAResumedOneSendsOnce)
     EXPECT_TRUE(StoredFiles().empty());
 }
 
-TEST_F(UploaderTest, KeepsWhatTheServerDidNotTake)
+TEST_F(UploaderTest, KeepsWhatWasLostOnTheWayAndDropsWhatTheServerRefused)
 {
     TelemetryUploader& up = MakeUploader();
     up.ConditionalFlush();
     up.AddEvent(Record(), Scope::GAME);
     up.Flush();
     Settle();
-    rpc.Answer(COLLECT, RpcStatus::ServerError);
+    rpc.Answer(COLLECT, RpcStatus::CancelledRequest);
     Settle();
     EXPECT_EQ(StoredEvents(), 1);
-    EXPECT_EQ(log->Count("[CTEL_PLAT-ERR@OnRpcComplete] [Flush]: Rpc upload error status: ServerError"), 1);
-    TakeErrors("Rpc upload error status");
 
-    up.ConditionalFlush(); // The write asked for a pass.
-    Settle();
-    ASSERT_EQ(UploadedEvents(), 1);
-    rpc.Answer(COLLECT, RpcStatus::CancelledRequest);
+    // The events uploaded by a pass after that long.
+    const auto passAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        up.ConditionalFlush();
+        Settle();
+        return UploadedEvents();
+    };
+    EXPECT_EQ(passAfter(0), 0); // The write asked for a pass, which waits.
+    ASSERT_EQ(passAfter(RetryWait::FIRST_WAIT_SECONDS), 1);
+    rpc.Answer(COLLECT, RpcStatus::NoRetriesError); // Never answered: kept again.
     Settle();
     EXPECT_EQ(StoredEvents(), 1); // Still the one file, not a second copy.
     EXPECT_EQ(StoredFiles().size(), 1u);
+
+    EXPECT_EQ(passAfter(RetryWait::FIRST_WAIT_SECONDS), 0); // The second wait is twice as long.
+    ASSERT_EQ(passAfter(RetryWait::FIRST_WAIT_SECONDS), 1);
+    rpc.Answer(COLLECT, RpcStatus::ServerError);
+    Settle();
+    EXPECT_EQ(log->Count("[CTEL_PLAT-ERR@OnRpcComplete] [Flush]: Rpc upload error status: ServerError"), 1);
+    EXPECT_TRUE(StoredFiles().empty()); // Refused, it is not sent again.
+
+    up.AddEvent(Record(), Scope::GAME);
+    up.Flush();
+    Settle();
+    rpc.Answer(COLLECT, RpcStatus::AccessSuspended);
+    up.ConditionalFlush();
+    Settle();
+    EXPECT_TRUE(StoredFiles().empty());
+    EXPECT_EQ(rpc.Count(COLLECT), 4);
+    TakeErrors("Rpc upload error status");
+}
+
+TEST_F(UploaderTest, AServerThatRefusesEveryUploadCostsOneRequestAnEventAndNoDisk)
+{
+    const FailingRun run = RunAgainstAFailingServer(RpcStatus::ActionError, EVENTS);
+    EXPECT_EQ(run.requests, EVENTS);
+    EXPECT_EQ(run.mostBytesOnDisk, 0u);
+    EXPECT_THAT(Heal(), testing::ElementsAre(EVENTS)); // Nothing refused comes back.
+    EXPECT_TRUE(StoredFiles().empty());
+}
+
+TEST_F(UploaderTest, ATransportThatLosesEveryUploadKeepsTheNewestWithinTheLimitAndSendsThemAfterWaits)
+{
+    // Each event's own upload, and a pass over the files at most after each wait: a few doublings, then one for each
+    // longest wait of the run's 2,000 seconds.
+    constexpr int PASSES = 6 + 2 * EVENTS / static_cast<int>(RetryWait::LONGEST_WAIT_SECONDS) + 2;
+    constexpr int FILES_KEPT = static_cast<int>(TelemetryFileManager::MAX_STORED_BYTES / EVENT_BYTES);
+    const FailingRun run = RunAgainstAFailingServer(RpcStatus::NoRetriesError, EVENTS + PASSES * FILES_KEPT);
+    EXPECT_LE(run.requests, EVENTS + PASSES * FILES_KEPT);
+    EXPECT_LE(run.mostBytesOnDisk, TelemetryFileManager::MAX_STORED_BYTES);
+    EXPECT_EQ(log->Count("dropping the oldest"), 1);
+
+    // What was kept is the newest, and all of it arrives once the server is back, each event once.
+    EXPECT_GT(BytesOnDisk(), TelemetryFileManager::MAX_STORED_BYTES - 2 * EVENT_BYTES);
+    const std::vector<int32_t> kept = Numbers(StoredBatches());
+    ASSERT_FALSE(kept.empty());
+    std::vector<int32_t> newest(kept.size() + 1);
+    std::iota(newest.begin(), newest.end(), EVENTS - static_cast<int32_t>(kept.size()));
+    EXPECT_EQ(Heal(), newest);
+    EXPECT_TRUE(StoredFiles().empty());
 }
 
 TEST_F(UploaderTest, KeepsWhatTheTransportRefusedToSend)
@@ -165,10 +304,12 @@ TEST_F(UploaderTest, KeepsWhatTheTransportRefusedToSend)
     Settle();
     EXPECT_EQ(StoredEvents(), 1); // The fresh batch went to a file.
 
+    RunSeconds(RetryWait::FIRST_WAIT_SECONDS);
     up.ConditionalFlush(); // Read back, and refused once more.
     Settle();
     EXPECT_EQ(StoredEvents(), 1);
     rpc.refuses = false;
+    RunSeconds(2 * RetryWait::FIRST_WAIT_SECONDS);
     up.ConditionalFlush(); // The stored batch is read back again.
     Settle();
     EXPECT_EQ(UploadedEvents(), 1);

@@ -307,6 +307,21 @@ TEST_F(Delivery, AKillInMidDownloadLosesOnlyWhatWasUnderWay)
     EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
 }
 
+TEST_F(Delivery, APassWhoseManagerStopsEndsQuietly)
+{
+    GetServer().Inject(PathOf("b"), Fault::Hold(), {.times = 1});
+    Launch();
+    Enter(GameState::DownloadingBaseAssets);
+    ASSERT_TRUE(RunUntil([] { return Bundles().IsAssetBundleAvailable("a"); }));
+
+    // The manager is destroyed while a bundle is still in transfer: its pass and the wave end with it, with no
+    // error line and no toast.
+    DestroyImmediate(Ref<Object>(&Resolve<AssetBundleManager>()->GetSceneObject()));
+    RunFrames(3);
+    EXPECT_EQ(TakeErrors(""), 0);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
 TEST_F(Delivery, ADamagedCacheIsFetchedAgain)
 {
     Launch();
@@ -528,25 +543,6 @@ TEST_F(Delivery, TheBuddysBundleComesWithTheBaseWave)
 
     Download();
     EXPECT_THAT(Fetched(), ElementsAre("android", "b"));
-}
-
-} // namespace
-} // namespace Tavro
-
-namespace Tavro {
-namespace {
-
-TEST_F(Delivery, APassWhoseManagerStopsEndsQuietly)
-{
-    GetServer().Inject(PathOf("b"), Fault::Hold(), {.times = 1});
-    Launch();
-    Enter(GameState::DownloadingBaseAssets);
-    ASSERT_TRUE(RunUntil([] { return Bundles().IsAssetBundleAvailable("a"); }));
-
-    DestroyImmediate(Ref<Object>(&Resolve<AssetBundleManager>()->GetSceneObject()));
-    RunFrames(3);
-    EXPECT_EQ(TakeErrors(""), 0);
-    EXPECT_THAT(Toasts(), IsEmpty());
 }
 
 } // namespace

@@ -106,7 +106,8 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     try {
         isDown = co_await DownloadWave(deliveryMode);
     } catch (const CancelledError&) {
-        // The manager is stopping: no bundle failed, and nobody is left to tell.
+        // A wave is cancelled only with its manager, which frees this pass first. A cancellation that comes here
+        // all the same is still no failed download: nothing is logged and the player is not told.
         m_isDownloading = false;
         co_return;
     } catch (const std::exception& error) {

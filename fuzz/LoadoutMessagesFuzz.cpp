@@ -1,5 +1,4 @@
 #include "characters/api/mods/CharacterModItem.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "characters/templates/CharacterLoadoutCombatCardSlotGameMasterTemplates.h"
 #include "characters/templates/CharacterModItemRestrictionTemplates.h"
 #include "characters/templates/CharacterModItemSlotTemplates.h"
@@ -8,6 +7,7 @@
 #include "protocol/runtime/AnyMessage.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "robots/loadout/CharacterLoadout.h"
+#include "robots/loadout/LoadoutResults.h"
 
 #include <cstdlib>
 

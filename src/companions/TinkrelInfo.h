@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
 

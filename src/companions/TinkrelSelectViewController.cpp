@@ -2,10 +2,9 @@
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/screens/IBotScreens.h"
-#include "characters/loadout/LoadoutResults.h"
-#include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelLoadoutScrollView.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "companions/roster/TinkrelSortDropdownView.h"
 #include "core/localization/StringExtensions.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/api/IInventory.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

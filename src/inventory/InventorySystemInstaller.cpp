@@ -16,7 +16,7 @@
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
 #include "missions/api/missions/IMissionManager.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
 #include "store/api/IShopManager.h"

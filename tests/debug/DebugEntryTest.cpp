@@ -1,5 +1,5 @@
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/progression/LevelUpResult.h"
-#include "account/progression/LevelUpTrackResult.h"
 #include "ar/api/vivur/CombinerCombatContext.h"
 #include "debug/entry/DebugMatchmaking.h"
 #include "debug/entry/DebugVivurCombatBootstrapViewController.h"

@@ -4,7 +4,7 @@
 #include "missions/MissionResults.h"
 #include "missions/api/narrative/ContactDataDetails.h"
 #include "missions/api/narrative/ContactThread.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/narrative/VXNarrativeService.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "missions/api/MissionDetails.h"
+#include "missions/api/streaks/GetStreaksResult.h"
 #include "missions/api/streaks/IStreaksManager.h"
-#include "missions/streaks/GetStreaksResult.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "account/progression/PlayerProgressionManager.h"
 
 #include "account/api/progression/IProgressionService.h"
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/progression/LevelUpResult.h"
-#include "account/progression/LevelUpTrackResult.h"
 #include "characters/api/templates/CharacterLoadoutTemplate.h"
 #include "characters/api/templates/ICharacterLoadoutGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"

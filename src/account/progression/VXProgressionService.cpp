@@ -1,7 +1,7 @@
 #include "account/progression/VXProgressionService.h"
 
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/progression/LevelUpResult.h"
-#include "account/progression/LevelUpTrackResult.h"
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -3,11 +3,11 @@
 #include "account/api/progression/IPlayerProgressionManager.h"
 #include "characters/abilities/SpecialAbilitySlotUIView_V2.h"
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

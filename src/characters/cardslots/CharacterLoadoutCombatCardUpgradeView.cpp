@@ -2,12 +2,12 @@
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "core/localization/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "protocol/inapppurchase/InAppPurchaseCurrency.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "store/api/IShopManager.h"

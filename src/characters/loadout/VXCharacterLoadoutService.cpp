@@ -1,10 +1,10 @@
 #include "characters/loadout/VXCharacterLoadoutService.h"
 
-#include "characters/loadout/LoadoutResults.h"
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "robots/loadout/LoadoutResults.h"
 
 namespace Tavro {
 namespace {

@@ -6,7 +6,7 @@
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotDetailsViewController.h"
 #include "characters/cardslots/CharacterLoadoutCombatCardSlotView.h"
 #include "characters/roster/BotHealthBar.h"
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
 #include "ui/kit/UITextView.h"

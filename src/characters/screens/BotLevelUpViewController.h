@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/api/progression/IPlayerProgressionManager.h"
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/api/progression/ProgressionReward.h"
-#include "account/progression/LevelUpTrackResult.h"
 #include "characters/api/screens/IBotScreens.h"
 #include "foundation/tarrow/scene/AnimatorHandles.h"
 #include "inventory/api/rewards/LevelUpCompletion.h"

@@ -1,9 +1,9 @@
 #include "characters/screens/CharacterSelectViewController.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "robots/loadout/CharacterLoadout.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "ui/views/UILocalizedTextView.h"
 
 namespace Tavro {

@@ -2,12 +2,12 @@
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "inventory/api/IInventory.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "store/api/IShopManager.h"
 #include "ui/controls/UIButton.h"
 

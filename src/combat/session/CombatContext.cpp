@@ -2,9 +2,9 @@
 
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "map/api/regions/characters/IMapCharacterData.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/api/space/MapUtility.h"
-#include "map/regions/characters/IMapCharacterData.h"
 #include "protocol/combatv2/CombatV2Rpc.h"
 #include "raid/api/records/MapRaidData.h"
 

@@ -2,9 +2,9 @@
 
 #include "combat/api/core/CombatCardData.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
-#include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/api/ITinkrelSettings.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "companions/stringtemplates/DynamicStringTemplateResults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/core/CombatCard.h"
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "companions/api/TinkrelInventoryRecord.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "inventory/api/InventorySignals.h"

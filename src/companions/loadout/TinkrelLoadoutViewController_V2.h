@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
-#include "companions/TinkrelCombatCardDetails.h"
 #include "companions/api/ITinkrelLoadoutScreen.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "signals/CharacterSignals.h"
 #include "signals/ISignalListener.h"

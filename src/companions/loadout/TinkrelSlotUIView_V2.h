@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/object/Event.h"
 #include "ui/kit/UIView.h"

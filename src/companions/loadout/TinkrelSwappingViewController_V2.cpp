@@ -2,7 +2,6 @@
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
 #include "characters/api/templates/ICharacterLoadoutCombatCardSlotGameMasterTemplates.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "combat/api/core/ICombatGameMasterTemplates.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/loadout/TinkrelSlotUIView_V2.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
 #include "inventory/api/screens/ILoadoutHeader.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"

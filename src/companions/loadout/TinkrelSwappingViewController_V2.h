@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
-#include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelInfo.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"

@@ -1,7 +1,6 @@
 #include "companions/roster/TinkrelSlotViews.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "characters/loadout/LoadoutResults.h"
 #include "companions/api/ITinkrelGameMasterTemplates.h"
 #include "companions/api/TinkrelTemplate.h"
 #include "companions/art/TinkrelPortraitArchive.h"
@@ -9,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
+#include "robots/loadout/LoadoutResults.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 

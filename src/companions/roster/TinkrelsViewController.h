@@ -1,7 +1,7 @@
 #pragma once
 
-#include "companions/TinkrelCombatCardDetails.h"
 #include "companions/TinkrelInfo.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 #include "inventory/api/InventorySignals.h"
 #include "signals/ISignalListener.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/api/core/CharacterLoadoutCombatDeckDetail.h"
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/base/OrderedMap.h"
 
 namespace Tavro {

@@ -1,7 +1,7 @@
 #include "debug/entry/MockPlayerProgressionManager.h"
 
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/progression/LevelUpResult.h"
-#include "account/progression/LevelUpTrackResult.h"
 
 namespace Tavro {
 

@@ -1,7 +1,7 @@
 #include "inventory/screens/HeaderViewController.h"
 
 #include "characters/api/loadout/ICharacterLoadoutManager.h"
-#include "companions/TinkrelCombatCardDetails.h"
+#include "companions/api/TinkrelCombatCardDetails.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/api/IInventory.h"

@@ -8,7 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/draw/Image.h"
 #include "missions/api/narrative/ContactDataDetails.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "ui/kit/UITextView.h"

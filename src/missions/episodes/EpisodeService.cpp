@@ -3,8 +3,8 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/episodes/EpisodeData.h"
 #include "missions/bounty/BountyBoardDetails.h"
-#include "missions/episodes/EpisodeData.h"
 #include "protocol/episode/EpisodeRpc.h"
 
 namespace Tavro {

@@ -3,9 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/api/MissionSignals.h"
+#include "missions/api/episodes/EpisodeData.h"
 #include "missions/api/episodes/IEpisodeService.h"
 #include "missions/bounty/BountyBoardDetails.h"
-#include "missions/episodes/EpisodeData.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {

@@ -12,7 +12,7 @@
 #include "inventory/api/rewards/IRewardIconRepository.h"
 #include "missions/MissionResults.h"
 #include "missions/api/episodes/IEpisodesManager.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/screens/MissionModalViewController.h"
 #include "missions/screens/MissionViews.h"
 #include "robots/art/CharacterPrefabArchives.h"

@@ -2,8 +2,8 @@
 
 #include "inventory/api/rewards/Reward.h"
 #include "missions/api/MissionDisplay.h"
+#include "missions/api/episodes/EpisodeData.h"
 #include "missions/api/episodes/IEpisodesScreen.h"
-#include "missions/episodes/EpisodeData.h"
 #include "ui/kit/UIView.h"
 #include "ui/screens/UIViewController.h"
 

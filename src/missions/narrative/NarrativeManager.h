@@ -3,8 +3,8 @@
 #include "di/Lifecycle.h"
 #include "foundation/tarrow/Timer.h"
 #include "missions/api/NarrativeSignals.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/narrative/ContactDataFactory.h"
-#include "missions/narrative/INarrativeManager.h"
 #include "signals/GameStateSignals.h"
 #include "signals/ISignalListener.h"
 

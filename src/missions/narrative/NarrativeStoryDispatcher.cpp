@@ -10,9 +10,9 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/tarrow/Timer.h"
 #include "missions/api/narrative/ContactThread.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/api/narrative/INarrativeStoryCommandManager.h"
 #include "missions/api/narrative/INarrativeStoryHistoryManager.h"
-#include "missions/narrative/INarrativeManager.h"
 #include "missions/narrative/NarrativeSettings.h"
 #include "signals/SignalBus.h"
 

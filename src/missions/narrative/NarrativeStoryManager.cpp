@@ -4,11 +4,11 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/api/narrative/INarrativeInkLoader.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/api/narrative/INarrativeStoryCommandManager.h"
 #include "missions/api/narrative/INarrativeStoryHistoryManager.h"
 #include "missions/ink/InkValue.h"
 #include "missions/ink/Story.h"
-#include "missions/narrative/INarrativeManager.h"
 
 namespace Tavro {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/draw/Image.h"
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/screens/MissionViews.h"
 #include "signals/SignalBus.h"
 #include "ui/controls/UIButton.h"

@@ -6,7 +6,7 @@
 #include "missions/MissionResults.h"
 #include "missions/api/MissionSignals.h"
 #include "missions/api/narrative/IContactGameMasterTemplates.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/screens/RewardsPreviewUIView.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"

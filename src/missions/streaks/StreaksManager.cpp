@@ -7,7 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "missions/MissionResults.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "missions/streaks/StreakScreens.h"
 #include "protocol/mission/MissionRpc.h"
 #include "ui/screens/UIWindow.h"

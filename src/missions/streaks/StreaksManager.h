@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/api/rewards/Reward.h"
+#include "missions/api/streaks/GetStreaksResult.h"
 #include "missions/api/streaks/IStreaksManager.h"
-#include "missions/streaks/GetStreaksResult.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 

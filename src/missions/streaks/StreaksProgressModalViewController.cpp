@@ -2,8 +2,8 @@
 
 #include "core/localization/StringExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "missions/api/streaks/GetStreaksResult.h"
 #include "missions/api/streaks/IStreaksManager.h"
-#include "missions/streaks/GetStreaksResult.h"
 #include "missions/streaks/StreaksMissionContainerCell.h"
 #include "protocol/mission/MissionRpc.h"
 

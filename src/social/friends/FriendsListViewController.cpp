@@ -14,6 +14,7 @@
 #include "protocol/item/Item.h"
 #include "protocol/matchmaking/Matchmaking.h"
 #include "raid/api/matchmaking/IRaidLobbyInvites.h"
+#include "raid/api/matchmaking/LobbyReplyResult.h"
 #include "raid/api/matchmaking/RaidLobbyInviteInfo.h"
 #include "raid/api/screens/IRaidScreens.h"
 #include "robots/art/CharacterPrefabArchives.h"

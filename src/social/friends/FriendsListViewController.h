@@ -2,7 +2,7 @@
 
 #include "account/api/profile/IProfileScreen.h"
 #include "engine/routine/Task.h"
-#include "raid/matchmaking/MatchmakingResults.h"
+#include "raid/api/matchmaking/CheckDailyPassResult.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 #include "signals/UISignals.h"

@@ -1,7 +1,7 @@
 #include "account/progression/PlayerProgressionManager.h"
+#include "account/api/progression/LevelUpTrackResult.h"
 #include "account/player/PlayerGameMasterTemplates.h"
 #include "account/progression/LevelUpResult.h"
-#include "account/progression/LevelUpTrackResult.h"
 #include "account/progression/VXProgressionService.h"
 #include "characters/templates/CharacterLoadoutGameMasterTemplates.h"
 #include "inventory/Inventory.h"

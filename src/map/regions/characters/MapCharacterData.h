@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/regions/characters/IMapCharacterData.h"
+#include "map/api/regions/characters/IMapCharacterData.h"
 #include "protocol/map/MapObjectFwd.h"
 
 namespace Tavro {

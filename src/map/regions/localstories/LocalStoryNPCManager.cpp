@@ -7,7 +7,7 @@
 #include "map/api/regions/service/IMapRegionService.h"
 #include "map/api/space/MapInjectID.h"
 #include "map/api/space/MapUtility.h"
-#include "missions/narrative/INarrativeManager.h"
+#include "missions/api/narrative/INarrativeManager.h"
 #include "protocol/localstory/LocalStory.h"
 #include "robots/models/CharacterFactory.h"
 #include "signals/MapSignals.h"

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
-#include "map/regions/characters/IMapCharacterData.h"
+#include "map/api/regions/characters/IMapCharacterData.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"

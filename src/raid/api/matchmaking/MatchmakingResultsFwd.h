@@ -6,6 +6,10 @@
 
 namespace Tavro {
 
+/// How long the raid screens and the raid flow wait for a server reply, in real seconds. It is past the time at which
+/// the transport gives a request up, so that what has not come by then never comes.
+inline constexpr float RaidReplySeconds = 15;
+
 template <class Reply>
 struct LobbyReplyResult;
 struct CheckDailyPassResult;

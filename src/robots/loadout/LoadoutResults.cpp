@@ -1,4 +1,4 @@
-#include "characters/loadout/LoadoutResults.h"
+#include "robots/loadout/LoadoutResults.h"
 
 #include "protocol/tinkrel/TinkrelV3.h"
 

@@ -1,4 +1,4 @@
-#include "missions/narrative/NarrativeResults.h"
+#include "missions/api/narrative/NarrativeResults.h"
 
 #include "missions/api/narrative/ContactThread.h"
 #include "protocol/contact/ContactRpc.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Callback.h"
-#include "missions/narrative/NarrativeResults.h"
+#include "missions/api/narrative/NarrativeResults.h"
 #include "protocol/Protos.h"
 #include "protocol/common/CharacterFwd.h"
 

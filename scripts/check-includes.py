@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Fails on an include that points up the layers of src/, on a heavy library in one of its headers, on a signal
-header that includes a feature's class, on an interface or signal header that pulls in too many headers, and on an
-include inside the game that breaks its tiers: a face (<folder>/api/) that includes a body, or a body that includes
-another feature's body or a tier above its own.
+"""Fails on a heavy library in a header of src/, on a signal header that includes a feature's class, on an interface or
+signal header that pulls in too many headers, and on an include that the parts of src/tiers.json do not allow, the
+description from which the build makes and links its targets: a layer that includes one it does not stand on, a face
+(<folder>/api/) that includes a face it does not list or a body it does not stand on, or a body that includes another
+feature's body or one that it does not stand on, whatever the included header is called or holds. It fails too on a
+face that a part lists and none of its files includes, and on a file of src/ that stands in no part.
 
 Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
 message header counts as one header and what it includes is not followed.
@@ -12,32 +14,14 @@ The includes that still break the tiers are listed in include-exceptions.txt bes
 removed, and the list may be no longer than the count committed beside it in include-exceptions.count, which
 shrinks with it."""
 
+import json
 import os
 import re
 import sys
 
-# Each layer's folder and the layers right below it, as in src/CMakeLists.txt; a folder inside another layer's
-# comes first. Every other folder is the game.
-GAME = "the game"
-LAYERS = {
-    "engine/": [],
-    "di/": ["engine/"],
-    "foundation/": ["di/"],
-    "protocol/": ["engine/"],
-    "platform/social/": ["platform/", "ui/kit/"],
-    "platform/": ["foundation/", "protocol/"],
-    "ui/kit/": ["foundation/"],
-    "map/tiles/": ["platform/"],
-    "upload/messages/": ["engine/"],
-    "upload/binding/": ["upload/messages/"],
-    "upload/service/": ["upload/binding/"],
-    "missions/ink/": ["engine/"],
-    "ar/sdk/": ["engine/"],
-    "store/iap/": ["platform/"],
-    "startup/": [GAME],
-}
-# The layers that the game stands on: all but those above it.
-BELOW_GAME = [layer for layer in LAYERS if GAME not in LAYERS[layer]]
+SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+# The one description of the parts of src/ and what each stands on, which the build links by too.
+TIERS = "tiers.json"
 OUTSIDE = ("app/", "bench/", "fuzz/", "sandbox/", "tests/", "tools/")
 HEAVY = ("curl/", "google/protobuf/", "nlohmann/", "sqlite3", "unicode/")
 # Headers that wrap a heavy library, and so are themselves for .cpp files only.
@@ -55,87 +39,80 @@ SIGNALS = re.compile(r"^(signals|\w+/api)/\w+Signals\.h$")
 # What only a class with behaviour has: a virtual member, or a base.
 BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
 
-# The game's folders stand in tiers, lowest first: the base, the robots and the shared widgets, the features, and the
-# flows and the developers' tools, which drive the features' screens and models and which no feature knows. Each
-# folder's face, <folder>/api/, holds its interfaces, records and signals: any file of the game may include a face, and
-# a face includes only faces, the layers below the game and, for a feature's face, the base, through which its records
-# localize. A body (the rest of a folder) includes its own folder's files, the faces, and the bodies of the tiers below
-# its own: never another feature's body, and nothing of a tier above its own.
-BASE = ("core/", "assets/", "telemetry/", "ui/")
-TIERS = {folder: 0 for folder in BASE} | {"robots/": 1, "widgets/": 2, "flows/": 4, "debug/": 4}
-FEATURE_TIER = 3
-SCRIPTS = os.path.dirname(os.path.abspath(__file__))
-EXCEPTIONS = os.path.join(SCRIPTS, "include-exceptions.txt")
-COUNT = os.path.join(SCRIPTS, "include-exceptions.count")
-FEATURE_SIGNALS = re.compile(r"Signals?\.h$")
-TIER_NAMES = {
-    0: "the base",
-    1: "the robots",
-    2: "the shared widgets",
-    3: "the features",
-    4: "the flows and the developers' tools",
-}
 
+class Parts:
+    """The parts of src/ as tiers.json describes them: which part a path belongs to, and what each may include."""
 
-def layer_of(path):
-    return next((layer for layer in LAYERS if path.startswith(layer)), GAME)
+    def __init__(self, description):
+        self.parts = {part["name"]: part for part in description["parts"]}
+        self.order = [part["name"] for part in description["parts"]]
+        self.problems = [
+            f"src/{TIERS}: error: {name} names {other}, which is no part"
+            for name, part in self.parts.items()
+            for other in (*part.get("above", []), *part.get("bodies", []), *part.get("faces", []))
+            if other not in self.parts
+        ]
+        # The longest folder first, so that a part inside another part's folder owns its own files.
+        self.folders = sorted(
+            ((folder.rstrip("/") + "/", part["name"]) for part in description["parts"] for folder in part["folders"]),
+            key=lambda pair: -len(pair[0]),
+        )
+        game = [name for name in self.order if self.parts[name]["kind"] != "layer"]
+        first = self.order.index(game[0]) if game else len(self.order)
+        self.below_game = self.order[:first]
+        self.faces = [name for name in self.order if self.parts[name]["kind"] == "face"]
+        self.links = {name: self._links(name) for name in self.order}
+        self.reach = {}
+        for name in self.order:
+            self.reach[name] = {name}.union(*(self.reach[linked] for linked in self.links[name]))
 
+    def _links(self, name):
+        """What a part's target links: what it stands on that comes before it."""
+        part, place = self.parts[name], self.order.index(name)
+        links = [*part.get("above", []), *part.get("bodies", [])]
+        if part["kind"] != "layer":
+            links += self.below_game
+            links += part["faces"] if "faces" in part else self.faces
+        earlier = set(self.order[:place]) & set(self.parts)
+        return [linked for linked in dict.fromkeys(links) if linked in earlier]
 
-def reach(layer):
-    return {layer}.union(*map(reach, LAYERS.get(layer, BELOW_GAME)))
+    def of(self, path):
+        return next((name for folder, name in self.folders if path.startswith(folder)), None)
 
+    def kind(self, name):
+        return self.parts[name]["kind"]
 
-REACH = {layer: reach(layer) for layer in [*LAYERS, GAME]}
+    def listed_faces(self, name):
+        part = self.parts[name]
+        return part["faces"] if "faces" in part else self.faces
 
-
-def fault(path, layer, included, folders):
-    if included.startswith(OUTSIDE):
-        return "the library knows nothing outside src/"
-    if included.startswith("../"):
-        return "includes start at src/"
-    if included.startswith(HEAVY + WRAPPERS) and not path.endswith(".cpp") and path not in WRAPPERS:
-        return "that is for .cpp files only"
-    if included.startswith(folders) and layer_of(included) not in REACH[layer]:
-        return f"{layer} may not use {layer_of(included)}"
-    return None
-
-
-def folder_of(path):
-    return path.split("/", 1)[0] + "/"
-
-
-def is_face(path):
-    # The signals of the game as a whole, and their bus, are a face of the base.
-    return path.startswith("signals/") or path.split("/", 2)[1:2] == ["api"]
-
-
-def tier_of(path):
-    return TIERS.get(folder_of(path), FEATURE_TIER)
-
-
-def tier_fault(path, included, headers):
-    """Why an include from one file of the game into another is not allowed, or None."""
-    if layer_of(path) != GAME or layer_of(included) != GAME or not headers.is_project(included):
-        return None
-    if is_face(included):
-        return None
-    if is_face(path):
-        if tier_of(path) == FEATURE_TIER and tier_of(included) == 0:
+    def fault(self, path, included):
+        """Why a part may not include another, or None."""
+        source, target = self.of(path), self.of(included)
+        if source is None or target is None or source == target:
             return None
-        return "a face includes only faces, the layers below the game and, for a feature's face, the base"
-    source, target = folder_of(path), folder_of(included)
-    if target == source:
-        return None
-    upward = tier_of(target) > tier_of(path)
-    if not upward and not (tier_of(target) == tier_of(path) == FEATURE_TIER):
-        return None
-    # An interface, record or signal that has not moved into its folder's face yet is still seen as one.
-    text = headers.text(included) or ""
-    if INTERFACE.search(included) or FEATURE_SIGNALS.search(included) or not BEHAVIOUR.search(text):
-        return None
-    if upward:
-        return f"{TIER_NAMES[tier_of(path)]} stand below {TIER_NAMES[tier_of(target)]} and see them only through faces"
-    return "a feature sees another feature only through its face"
+        kind, target_kind = self.kind(source), self.kind(target)
+        listed = target_kind == "face" and target in self.listed_faces(source) and kind != "layer"
+        if kind == "face" and target_kind == "face" and not listed:
+            return f"the face {source} does not list {target} among its faces in src/{TIERS}"
+        if target in self.reach[source] or listed:
+            return None
+        if kind == "face":
+            return f"the face {source} stands only on faces, the layers below the game and the bodies it lists"
+        if kind == "body" and target_kind == "body":
+            return f"the body {source} stands only on the bodies of the tiers below its own, never on one beside it"
+        return f"{source} does not stand on {target}"
+
+    def unused(self, included):
+        """The faces that a part lists in tiers.json and none of its files includes."""
+        for name in self.order:
+            part = self.parts[name]
+            for face in part.get("faces", []):
+                if face not in included.get(name, ()):
+                    yield (
+                        f"src/{TIERS}: error: {name} lists the face {face}, which none of its files includes: "
+                        "remove it from its list"
+                    )
 
 
 def read(path):
@@ -232,13 +209,13 @@ def read_exceptions(text):
     return [tuple(line.split()) for line in text.splitlines() if line.strip() and not line.startswith("#")]
 
 
-def exception_faults(used, listed):
+def exception_faults(used, listed, count):
     for path, included in sorted(set(listed) - used):
         yield (
             f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} past the tiers: "
             "remove its line, as the list only shrinks"
         )
-    counted = int(read(COUNT).split()[0]) if os.path.isfile(COUNT) else 0
+    counted = int(read(count).split()[0]) if os.path.isfile(count) else 0
     # The count is committed beside the list, so a line added to the list shows as a raised count in review.
     if len(listed) > counted:
         yield (
@@ -253,35 +230,64 @@ def exception_faults(used, listed):
         )
 
 
-def faults(generated):
-    folders = (*LAYERS, *(f"{name}/" for name in os.listdir()))
-    headers = Headers(generated)
-    listed = read_exceptions(read(EXCEPTIONS)) if os.path.isfile(EXCEPTIONS) else []
-    allowed, used = set(listed), set()
-    for folder, _, names in os.walk("."):
-        for path in (f"{folder}/{name}"[2:] for name in names if name.endswith((".h", ".cpp"))):
-            text = headers.text(path)
-            layer = layer_of(path)
-            for match in INCLUDE.finditer(text):
-                line = text.count("\n", 0, match.start()) + 1
-                if reason := fault(path, layer, match[1], folders):
-                    yield f"src/{path}:{line}: error: includes {match[1]}, but {reason}"
-                elif reason := tier_fault(path, match[1], headers):
-                    if (path, match[1]) in allowed:
-                        used.add((path, match[1]))
-                    else:
-                        yield (
-                            f"src/{path}:{line}: error: includes {match[1]}, but {reason}: include its interface, "
-                            "a record or a forward declaration, or move the class where both can see it"
-                        )
-            if SIGNALS.match(path):
-                yield from headers.signal_faults(path)
-            if SIGNALS.match(path) or INTERFACE.search(path):
-                yield from headers.weight_faults(path)
-    yield from exception_faults(used, listed)
+def fault(path, included, folders):
+    if included.startswith(OUTSIDE):
+        return "the library knows nothing outside src/"
+    if included.startswith("../"):
+        return "includes start at src/"
+    if included.startswith(HEAVY + WRAPPERS) and not path.endswith(".cpp") and path not in WRAPPERS:
+        return "that is for .cpp files only"
+    return None
+
+
+def faults(generated, root=os.path.join(SCRIPTS, "..")):
+    """Every fault of the tree under root/src, with root/scripts/include-exceptions.* as its exceptions."""
+    src = os.path.join(root, "src")
+    with open(os.path.join(src, TIERS), encoding="utf-8") as file:
+        parts = Parts(json.load(file))
+    yield from parts.problems
+    exceptions = os.path.join(root, "scripts", "include-exceptions.txt")
+    listed = read_exceptions(read(exceptions)) if os.path.isfile(exceptions) else []
+    allowed, used, included_faces = set(listed), set(), {}
+    here = os.getcwd()
+    os.chdir(src)
+    try:
+        folders = tuple(f"{name}/" for name in os.listdir() if os.path.isdir(name))
+        headers = Headers(generated)
+        for folder, _, names in sorted(os.walk(".")):
+            for path in (f"{folder}/{name}"[2:] for name in sorted(names) if name.endswith((".h", ".cpp"))):
+                text = headers.text(path)
+                source = parts.of(path)
+                if source is None:
+                    yield f"src/{path}:1: error: stands in no part of src/{TIERS}: add its folder to a part"
+                for match in INCLUDE.finditer(text):
+                    line = text.count("\n", 0, match.start()) + 1
+                    target = parts.of(match[1])
+                    if target is not None and parts.kind(target) == "face":
+                        included_faces.setdefault(source, set()).add(target)
+                    if reason := fault(path, match[1], folders):
+                        yield f"src/{path}:{line}: error: includes {match[1]}, but {reason}"
+                    elif not match[1].startswith(folders) or not headers.is_project(match[1]):
+                        continue
+                    elif reason := parts.fault(path, match[1]):
+                        if (path, match[1]) in allowed:
+                            used.add((path, match[1]))
+                        else:
+                            yield (
+                                f"src/{path}:{line}: error: includes {match[1]}, but {reason}: include its "
+                                "interface or a forward declaration, move a record that others use into its face, "
+                                f"or list the face in src/{TIERS}"
+                            )
+                if SIGNALS.match(path):
+                    yield from headers.signal_faults(path)
+                if SIGNALS.match(path) or INTERFACE.search(path):
+                    yield from headers.weight_faults(path)
+        yield from parts.unused(included_faces)
+        yield from exception_faults(used, listed, os.path.join(root, "scripts", "include-exceptions.count"))
+    finally:
+        os.chdir(here)
 
 
 if __name__ == "__main__":
     generated = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
-    os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
     sys.exit("\n".join(faults(generated)) or 0)

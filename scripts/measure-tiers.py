@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Measures how well the include lines of the game in src/ follow one order of its parts, and fails above the bounds.
 
-Each game folder with a face is two parts, its face (<folder>/api/) and its body (the rest); a folder without a face,
-such as a base folder or a tier, is one. The layers below the game and startup/ are left out. Two figures are judged:
+The parts are those of src/tiers.json, which the build links by: each face, and each folder of a body (so a game
+folder with a face is two parts, its face and its body, and one without, such as robots/, is one). The layers below
+the game and startup/ are left out. Two figures are judged:
 the pairs of parts that include each other, and the share of the include lines between parts that point up in the
 best order of the parts, the one with the fewest such lines. That order is found exactly: the parts fall into
 strongly connected components, which are ordered one after another, and inside each a search over its subsets finds
@@ -16,6 +17,7 @@ Usage: measure-tiers.py [--verbose]. Prints both figures; exits non-zero when ei
 
 import heapq
 import importlib.util
+import json
 import os
 import sys
 from collections import Counter, defaultdict
@@ -24,8 +26,8 @@ GOAL_MUTUAL_PAIRS = 10
 GOAL_AGAINST_PERCENT = 3.0
 # The figures reached so far, which may only fall: the base and the faces whose records localize through it still
 # include each other.
-MOST_MUTUAL_PAIRS = 10
-MOST_AGAINST_PERCENT = 0.4
+MOST_MUTUAL_PAIRS = 9
+MOST_AGAINST_PERCENT = 0.3
 
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(SCRIPTS, "..", "src")
@@ -39,17 +41,19 @@ def load_check():
 
 
 CHECK = load_check()
-LEFT_OUT = tuple(layer for layer in CHECK.LAYERS)
+with open(os.path.join(SRC, CHECK.TIERS), encoding="utf-8") as description:
+    PARTS = CHECK.Parts(json.load(description))
 
 
 def part_of(path):
-    """The part of the game that a path under src/ belongs to, or None for what is left out."""
-    if path.startswith(LEFT_OUT) or "/" not in path:
+    """The part of the game that a path under src/ belongs to, or None for what is left out: a face of tiers.json, or
+    one folder of a body (the base's body is four parts, one for each of its folders)."""
+    name = PARTS.of(path)
+    if name is None or PARTS.kind(name) == "layer":
         return None
-    folder, rest = path.split("/", 1)
-    if os.path.isdir(os.path.join(SRC, folder, "api")):
-        return f"{folder}/api" if rest.startswith("api/") else folder
-    return folder
+    if PARTS.kind(name) == "face":
+        return name
+    return path.split("/", 1)[0]
 
 
 def include_lines():

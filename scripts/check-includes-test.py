@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""The cases that check-includes.py must flag, and those it must let pass, each on a small tree of its own under a
+temporary folder, with a tiers.json of a few parts."""
+
+import importlib.util
+import json
+import os
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("check", os.path.join(HERE, "check-includes.py"))
+check = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check)
+
+FEATURES = ["inventory", "missions", "raid"]
+TIERS = {
+    "parts": [
+        {"name": "engine", "kind": "layer", "folders": ["engine"], "above": []},
+        {"name": "protocol", "kind": "layer", "folders": ["protocol"], "above": ["engine"]},
+        {"name": "tiles", "kind": "layer", "folders": ["map/tiles"], "above": ["engine"]},
+        {"name": "signals", "kind": "face", "folders": ["signals"], "faces": ["core/api", "map/api"]},
+        {"name": "core/api", "kind": "face", "folders": ["core/api"], "faces": []},
+        {"name": "base", "kind": "body", "folders": ["core"], "above": [], "faces": ["signals", "core/api"]},
+        {"name": "inventory/api", "kind": "face", "folders": ["inventory/api"], "bodies": ["base"],
+            "faces": ["missions/api"]},
+        {"name": "missions/api", "kind": "face", "folders": ["missions/api"], "faces": ["inventory/api"]},
+        {"name": "map/api", "kind": "face", "folders": ["map/api"], "faces": []},
+        {"name": "raid/api", "kind": "face", "folders": ["raid/api"], "faces": []},
+        {"name": "widgets", "kind": "body", "folders": ["widgets"], "above": ["base"]},
+        *({"name": name, "kind": "body", "folders": [name], "above": ["widgets"]} for name in FEATURES),
+        {"name": "flows", "kind": "body", "folders": ["flows"], "above": FEATURES},
+        {"name": "debug", "kind": "body", "folders": ["debug"], "above": FEATURES},
+        {"name": "startup", "kind": "layer", "folders": ["startup"], "above": ["flows", "debug"]},
+    ]
+}
+
+# A tree that passes: each part's header, and the includes that the tiers allow.
+TREE = {
+    "engine/Object.h": "#pragma once\n",
+    "protocol/Raid.h": '#include "engine/Object.h"\n',
+    "map/tiles/LatLng.h": "struct LatLng {};\n",
+    "signals/SignalBus.h": '#include "engine/Object.h"\n',
+    # A face includes the layers below the game and the faces it lists, even one that comes after it.
+    "signals/MapSignals.h": '#include "protocol/Raid.h"\n#include "map/tiles/LatLng.h"\n#include "map/api/Region.h"\n'
+    '#include "core/api/Time.h"\n',
+    "core/api/Time.h": "struct Time {};\n",
+    "core/Strings.h": '#include "core/api/Time.h"\n#include "signals/SignalBus.h"\nclass Strings : public Base {};\n',
+    # A feature's face includes the body that it lists, and a face that comes after it.
+    "inventory/api/Reward.cpp": '#include "core/Strings.h"\n#include "missions/api/IMissions.h"\n',
+    "missions/api/IMissions.h": "class IMissions { virtual void Go() = 0; };\n",
+    "missions/api/Mission.h": '#include "inventory/api/Reward.h"\n',
+    "inventory/api/Reward.h": "struct Reward {};\n",
+    "map/api/Region.h": "struct Region {};\n",
+    "raid/api/IRaid.h": "class IRaid { virtual void Go() = 0; };\n",
+    "widgets/Button.h": '#include "core/Strings.h"\n',
+    # A feature's body includes its own folder, any face and the bodies below its tier.
+    "missions/bounty/BountyBoardDetails.h": "struct BountyBoardDetails { int Count = 0; };\n",
+    "missions/narrative/INarrativeManager.h": "class INarrativeManager { virtual void Go() = 0; };\n",
+    "missions/MissionSignals.h": "struct MissionDidEnd {};\n",
+    "missions/Board.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n#include "raid/api/IRaid.h"\n'
+    '#include "widgets/Button.h"\n#include "core/Strings.h"\n#include "signals/MapSignals.h"\n',
+    "raid/Raid.cpp": '#include "missions/api/Mission.h"\n#include "protocol/Raid.h"\n',
+    "debug/Tool.h": "class Tool : public Base {};\n",
+    "debug/Ledger.h": "struct Ledger {};\n",
+    "flows/Flow.h": "class Flow : public Base {};\n",
+    "flows/Step.h": "struct Step {};\n",
+    # The flows and the tools include every feature's body; startup includes everything.
+    "flows/Flow.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n#include "raid/api/IRaid.h"\n',
+    "debug/Tool.cpp": '#include "missions/narrative/INarrativeManager.h"\n',
+    "startup/Start.cpp": '#include "flows/Flow.h"\n#include "debug/Tool.h"\n#include "core/Strings.h"\n',
+}
+
+# Each case: what it adds to the tree (a file's text, or None to take a file away), what it does to tiers.json, and
+# the text that one of the faults must hold, or None where it must pass.
+CASES = {
+    "the tree as it stands": ({}, None, None),
+    "a body includes another feature's record outside its face": (
+        {"raid/Bounty.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes missions/bounty/BountyBoardDetails.h",
+    ),
+    "a body includes another feature's interface outside its face": (
+        {"raid/Story.cpp": '#include "missions/narrative/INarrativeManager.h"\n'},
+        None,
+        "src/raid/Story.cpp:1: error: includes missions/narrative/INarrativeManager.h",
+    ),
+    "a body includes another feature's signals outside its face": (
+        {"raid/Listen.cpp": '#include "missions/MissionSignals.h"\n'},
+        None,
+        "src/raid/Listen.cpp:1: error: includes missions/MissionSignals.h",
+    ),
+    "the flows include a class of the developers' tools": (
+        {"flows/Flow.cpp": '#include "debug/Tool.h"\n'},
+        None,
+        "src/flows/Flow.cpp:1: error: includes debug/Tool.h",
+    ),
+    "the flows include a record of the developers' tools": (
+        {"flows/Flow.cpp": '#include "debug/Ledger.h"\n'},
+        None,
+        "src/flows/Flow.cpp:1: error: includes debug/Ledger.h",
+    ),
+    "the developers' tools include a record of the flows": (
+        {"debug/Tool.cpp": '#include "flows/Step.h"\n'},
+        None,
+        "src/debug/Tool.cpp:1: error: includes flows/Step.h",
+    ),
+    "the base's body includes a feature's record": (
+        {"core/Strings.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/core/Strings.cpp:1: error: includes missions/bounty/BountyBoardDetails.h",
+    ),
+    "a signal header includes a face that signals/ does not list": (
+        {"signals/RaidSignals.h": '#include "raid/api/IRaid.h"\n'},
+        None,
+        "src/signals/RaidSignals.h:1: error: includes raid/api/IRaid.h, but the face signals does not list raid/api",
+    ),
+    "a signal header includes a body": (
+        {"signals/CoreSignals.h": '#include "core/Strings.h"\n'},
+        None,
+        "src/signals/CoreSignals.h:1: error: includes core/Strings.h",
+    ),
+    "a signal header includes what stands above the game": (
+        {"signals/StartSignals.h": '#include "startup/Start.h"\n', "startup/Start.h": "struct Start {};\n"},
+        None,
+        "src/signals/StartSignals.h:1: error: includes startup/Start.h",
+    ),
+    "a face includes a face that it does not list": (
+        {"raid/api/Lobby.h": '#include "map/api/Region.h"\n'},
+        None,
+        "src/raid/api/Lobby.h:1: error: includes map/api/Region.h, but the face raid/api does not list map/api",
+    ),
+    "a face includes a body that it does not list": (
+        {"raid/api/Lobby.cpp": '#include "core/Strings.h"\n'},
+        None,
+        "src/raid/api/Lobby.cpp:1: error: includes core/Strings.h",
+    ),
+    "a face lists a face that none of its files includes": (
+        {},
+        lambda tiers: tiers["parts"][9]["faces"].append("map/api"),
+        "src/tiers.json: error: raid/api lists the face map/api",
+    ),
+    "a part names no part": (
+        {},
+        lambda tiers: tiers["parts"][-1]["above"].append("tools"),
+        "src/tiers.json: error: startup names tools, which is no part",
+    ),
+    "a layer includes the game": (
+        {"protocol/Raid.h": '#include "raid/api/IRaid.h"\n'},
+        None,
+        "src/protocol/Raid.h:1: error: includes raid/api/IRaid.h",
+    ),
+    "a file in no part": (
+        {"chat/Chat.cpp": '#include "engine/Object.h"\n'},
+        None,
+        "src/chat/Chat.cpp:1: error: stands in no part",
+    ),
+    "a listed exception passes": (
+        {
+            "raid/Bounty.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n',
+            "../scripts/include-exceptions.txt": "raid/Bounty.cpp missions/bounty/BountyBoardDetails.h\n",
+            "../scripts/include-exceptions.count": "1\n",
+        },
+        None,
+        None,
+    ),
+    "an exception no longer needed": (
+        {
+            "../scripts/include-exceptions.txt": "raid/Bounty.cpp missions/bounty/BountyBoardDetails.h\n",
+            "../scripts/include-exceptions.count": "1\n",
+        },
+        None,
+        "no longer includes missions/bounty/BountyBoardDetails.h past the tiers",
+    ),
+    "more exceptions than the count allows": (
+        {
+            "raid/Bounty.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n',
+            "../scripts/include-exceptions.txt": "raid/Bounty.cpp missions/bounty/BountyBoardDetails.h\n",
+            "../scripts/include-exceptions.count": "0\n",
+        },
+        None,
+        "lists 1 includes, more than the 0",
+    ),
+}
+
+
+def faults_of(additions, change):
+    tiers = json.loads(json.dumps(TIERS))
+    if change:
+        change(tiers)
+    tree = TREE | additions
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "scripts"))
+        os.makedirs(os.path.join(root, "src"))
+        with open(os.path.join(root, "src", "tiers.json"), "w", encoding="utf-8") as file:
+            json.dump(tiers, file)
+        for path, text in tree.items():
+            full = os.path.normpath(os.path.join(root, "src", path))
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as file:
+                file.write(text)
+        return list(check.faults(None, root))
+
+
+class CheckIncludesTest(unittest.TestCase):
+    def test_cases(self):
+        for name, (additions, change, expected) in CASES.items():
+            with self.subTest(name):
+                faults = faults_of(additions, change)
+                if expected is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(expected in fault for fault in faults), "\n".join(faults) or "no fault")
+
+
+if __name__ == "__main__":
+    unittest.main()

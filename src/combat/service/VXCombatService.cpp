@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "map/api/regions/details/IMapRegionDetailsManager.h"
+#include "protocol/map/MapObjectRpc.h"
 #include "protocol/tutorial/TutorialRpc.h"
 #include "signals/SignalBus.h"
 
@@ -128,15 +129,24 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
                           m_signalBus->Fire(CombatDidNotReceiveRewardsSignal::From(reply));
                       resultCallback(reply);
                   }}));
-    // The region details manager is the map scene's, and this service the root's, which cannot be given what a
-    // scene binds: it is found as the rewards go. The map's scene outlasts a fight on the map; a raid's fights replace
-    // that scene, so their rewards go alone, and the map reads its regions anew when it comes back. An absent centre
+    // The rewards never travel alone, whatever scene is loaded. The region details manager is the map scene's, and
+    // this service the root's, which cannot be given what a scene binds: it is found as the rewards go, and when it
+    // is there its request refreshes the details it keeps. A raid's fights replace the map's scene, so there the
+    // batch builds the details request itself; the map reads its regions anew when it comes back. An absent centre
     // asks for the region at latitude 0, longitude 0.
-    if (const Ref<IMapRegionDetailsManager> details = Scenes::FindComponent<IMapRegionDetailsManager>()) {
-        if (ActionRequestPtr regionRequest =
-                details->MakeGetRegionDetailsRequest(request.MapObjectId, request.MapObjectCenter.OrDefault()))
-            batch.push_back(std::move(regionRequest));
+    const Protos::Map::VertexProto& center = request.MapObjectCenter.OrDefault();
+    ActionRequestPtr regionRequest;
+    if (const Ref<IMapRegionDetailsManager> details = Scenes::FindComponent<IMapRegionDetailsManager>())
+        regionRequest = details->MakeGetRegionDetailsRequest(request.MapObjectId, center);
+    if (!regionRequest) {
+        regionRequest = m_rpcManager->CreateActionRequest<Method::GET_MAP_OBJECT_DETAILS>(
+            {.MapObjectId = request.MapObjectId, .MapObjectCenter = center},
+            Unowned([](const Protos::Map::GetMapObjectDetailsOutProto& reply) {
+                if (reply.Status != Protos::Map::GetMapObjectDetailsOutProto::Types::Status::SUCCESS)
+                    LogError("Failed to get region details: {}", EnumName(reply.Status));
+            }));
     }
+    batch.push_back(std::move(regionRequest));
     m_rpcManager->Send(std::move(batch));
 }
 

@@ -9,8 +9,8 @@ class IRPCManager;
 class SignalBus;
 
 /// The one part of the client that talks to the server about card combat: one request to each operation, with the
-/// reply handed back as it came or as its result record. The rewards travel with the details of the fight's region
-/// whenever the map is there to ask for them.
+/// reply handed back as it came or as its result record. The rewards always travel with the details of the fight's
+/// region.
 class VXCombatService final : public ICombatService {
 public:
     static void Describe(TypeBuilder<VXCombatService>& type);

@@ -38,8 +38,8 @@ protected:
 TEST_F(TemplateContainersTest, EveryKindReachesItsContainerEvenWhenEmpty)
 {
     using T = Template;
-    ExpectFeeds<IPlayerGameMasterTemplates>(&T::SetPlayerProgressionTemplate, &T::SetTermsOfUseTemplate,
-                                            &T::SetPrivacyPolicyTemplate);
+    ExpectFeeds<IPlayerGameMasterTemplates>(&T::SetPlayerQuoriteTemplate, &T::SetPlayerProgressionTemplate,
+                                            &T::SetTermsOfUseTemplate, &T::SetPrivacyPolicyTemplate);
     ExpectFeeds<ITinkrelGameMasterTemplates>(&T::SetTinkrelProgressionTemplate);
     ExpectFeeds<IAssetGameMasterTemplates>(&T::SetCharacterAssetTemplate, &T::SetTinkrelAssetTemplate);
     ExpectFeeds<ICombatGameMasterTemplates>(&T::SetClientCombatCharacterTemplate, &T::SetCombatCardTemplate);

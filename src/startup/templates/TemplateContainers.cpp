@@ -14,6 +14,12 @@ void TemplateContainers::Apply(void (Container::*operation)(Parameters...), cons
     }(m_families);
 }
 
+template <class Container>
+void TemplateContainers::MarkDirty()
+{
+    [&]<class Interface>(Family<Interface, Container>& family) { family.isDirty = true; }(m_families);
+}
+
 void TemplateContainers::ParseTemplate(const std::string& id,
                                        const Protos::Settings::ClientCorvaneGameMasterTemplateProto& message)
 {
@@ -22,6 +28,8 @@ void TemplateContainers::ParseTemplate(const std::string& id,
     case Case::PlayerQuoriteTemplate:
         for (const auto& cap : message.PlayerQuoriteTemplate()->PlayerQuoriteProperty)
             Apply(&PlayerGameMasterTemplates::SetMaxQuorite, cap.QuoriteType, cap.MaxQuorite);
+        // A template of caps is news for the player's container even when it lists none.
+        MarkDirty<PlayerGameMasterTemplates>();
         return;
     case Case::ItemTemplate:
         return Apply(&ItemGameMasterTemplates::SetItem, message.ItemTemplate()->ItemType,

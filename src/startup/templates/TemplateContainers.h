@@ -75,6 +75,8 @@ private:
 
     template <class Container, class... Parameters, class... Args>
     void Apply(void (Container::*operation)(Parameters...), const Args&... args);
+    template <class Container>
+    void MarkDirty();
 
     // In the order of their signals.
     // clang-format off

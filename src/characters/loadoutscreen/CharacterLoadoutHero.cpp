@@ -12,6 +12,7 @@
 #include "robots/models/CharacterFactory.h"
 #include "robots/tinkrels/TinkrelFactory.h"
 #include "robots/tinkrels/TinkrelInspectHelper.h"
+#include "ui/api/util/ComponentExtensions.h"
 
 #include <cmath>
 
@@ -169,6 +170,11 @@ float CharacterLoadoutHero::GetRotationAngle(int index, int total) const
     const float sign = index % 2 == 0 ? 1.f : -1.f;
     const float step = total % 2 == 1 ? std::ceil(float(index) / 2) : float(index / 2) + 0.5f;
     return m_tinkrelRotationDelta * sign * step;
+}
+
+void ComponentExtensions::ConfigureHalvorn(Component& caller, Nerin::Halvorn& view, CharacterLoadoutHero& hero)
+{
+    ConfigureHalvorn(caller, view, Ref(&hero.GetSceneObject()), hero.GetCamera());
 }
 
 } // namespace Tavro

@@ -9,6 +9,10 @@ namespace Engine {
 class Camera;
 }
 
+namespace Nerin {
+class Halvorn;
+}
+
 namespace Tavro {
 
 class CharacterFactory;
@@ -78,5 +82,12 @@ private:
     Ref<ITinkrelGameMasterTemplates> m_TinkrelsGMT;
     std::vector<Ref<CharacterLoadoutHeroTinkrel>> m_tinkrels;
 };
+
+namespace ComponentExtensions {
+
+/// Points the 3-D view at a loadout's hero, filmed by the hero's own camera.
+void ConfigureHalvorn(Component& caller, Nerin::Halvorn& view, CharacterLoadoutHero& hero);
+
+} // namespace ComponentExtensions
 
 } // namespace Tavro

@@ -28,8 +28,7 @@ void CharacterLoadoutView::ConfigureView(std::shared_ptr<const ICharacterLoadout
         return;
     if (!m_loadoutInstance) {
         m_loadoutInstance = Instantiate(m_heroPrefab);
-        ComponentExtensions::ConfigureHalvorn(*this, *m_loadoutHalvorn, Ref(&m_loadoutInstance->GetSceneObject()),
-                                              m_loadoutInstance->GetCamera());
+        ComponentExtensions::ConfigureHalvorn(*this, *m_loadoutHalvorn, *m_loadoutInstance);
     }
     [[maybe_unused]] const auto building = Build(Ref(this), std::move(loadout));
 }

@@ -25,6 +25,8 @@ std::string TextOf(const Object& listener)
     return component ? fmt::format("{} ({})", component->ObjectName(), type) : type;
 }
 
+// The type and message only: a C++ exception carries no stack of where it was thrown, and a stack taken here would
+// be the firer's, already unwound past the thrower, so it would point at the wrong code.
 std::string CurrentExceptionText()
 {
     try {

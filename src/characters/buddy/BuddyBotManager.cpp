@@ -58,15 +58,20 @@ void BuddyBotManager::OnSignalFired(const CharacterLoadoutDidUpdateSignal&)
     }
     if (!IsTinkrelSpawnOn())
         return;
-    // Spawned again only when the companions around the buddy no longer match its slots.
-    const std::vector<Protos::Tinkrel::Tinkrel> models = BuddyTinkrelModels();
-    const bool matches = !m_buddyTinkrels.empty() && m_buddyTinkrels.size() == models.size()
-                         && std::ranges::equal(m_buddyTinkrels, models, {}, [](const Ref<BuddyBotTinkrel>& tinkrel) {
-                                return tinkrel ? tinkrel->Tinkrel() : Protos::Tinkrel::Tinkrel{};
-                            });
-    if (!matches) {
-        RemoveTinkrels();
-        SpawnTinkrels();
+    // Spawned again only when the companions around the buddy no longer match its slots: as many as the slots that
+    // have a companion to show, each the model of its slot's companion at the same position. A slot's own companion
+    // id is left unset by loadouts that carry companions by kind, so it is compared through the kind's model, and a
+    // slot whose companion has no template shows none and is not counted. Without a loadout the standing ones stay.
+    if (const std::optional<std::vector<Protos::Tinkrel::Tinkrel>> models = BuddyTinkrelModels()) {
+        const bool matches =
+            !m_buddyTinkrels.empty() && m_buddyTinkrels.size() == models->size()
+            && std::ranges::equal(m_buddyTinkrels, *models, {}, [](const Ref<BuddyBotTinkrel>& tinkrel) {
+                   return tinkrel ? tinkrel->Tinkrel() : Protos::Tinkrel::Tinkrel{};
+               });
+        if (!matches) {
+            RemoveTinkrels();
+            SpawnTinkrels();
+        }
     }
     // Kept companions follow the buddy made above, not the one it replaced.
     GiveTinkrelsTargets();
@@ -86,15 +91,15 @@ bool BuddyBotManager::IsTinkrelSpawnOn() const
     return m_gameOptions && m_gameOptions->CurrentOptions().DebugTinkrelSpawn;
 }
 
-std::vector<Protos::Tinkrel::Tinkrel> BuddyBotManager::BuddyTinkrelModels() const
+std::optional<std::vector<Protos::Tinkrel::Tinkrel>> BuddyBotManager::BuddyTinkrelModels() const
 {
-    std::vector<Protos::Tinkrel::Tinkrel> models;
     ICharacterLoadoutManager::LoadoutPtr loadout;
-    if (!m_inventory || !m_loadoutManager->TryGetCurrentCharacterLoadout(loadout) || !loadout)
-        return models;
+    if (!m_loadoutManager->TryGetCurrentCharacterLoadout(loadout) || !loadout)
+        return std::nullopt;
+    std::vector<Protos::Tinkrel::Tinkrel> models;
     for (const TinkrelSlot& slot : loadout->TinkrelSlots()) {
         const std::optional<TinkrelV3RecordTemplate> data =
-            m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType);
+            m_inventory ? m_inventory->GetTinkrelV3RecordTemplateData(slot.TinkrelType) : std::nullopt;
         if (!data || data->Template.Levels.empty())
             continue;
         models.push_back(data->Template.GetLevel(data->Record.Level - 1)->AssetKey);
@@ -109,7 +114,8 @@ void BuddyBotManager::SpawnTinkrels()
     // Each stands 2 units from the buddy, in a direction of its own.
     constexpr float DISTANCE_FROM_BUDDY = 2;
     const Vector3 buddy = m_currentBuddy->GetTransform().Position();
-    for (const Protos::Tinkrel::Tinkrel model : BuddyTinkrelModels()) {
+    for (const Protos::Tinkrel::Tinkrel model :
+         BuddyTinkrelModels().value_or(std::vector<Protos::Tinkrel::Tinkrel>{})) {
         const Ref<BuddyBotTinkrel> tinkrel = m_botTinkrelFactory->Create(model);
         if (!tinkrel)
             continue;

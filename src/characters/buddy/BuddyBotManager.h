@@ -5,6 +5,9 @@
 #include "di/Lifecycle.h"
 #include "signals/ISignalListener.h"
 
+#include <optional>
+#include <vector>
+
 namespace Tavro {
 
 class GameOptions;
@@ -32,8 +35,9 @@ private:
     void SpawnBuddy(Protos::Common::Character character);
     void DespawnBuddy();
     bool IsTinkrelSpawnOn() const;
-    /// The map model key of each companion slot of the buddy's loadout whose companion has a template.
-    std::vector<Protos::Tinkrel::Tinkrel> BuddyTinkrelModels() const;
+    /// The map model key of each companion slot of the buddy's loadout whose companion has a template; none without a
+    /// loadout.
+    std::optional<std::vector<Protos::Tinkrel::Tinkrel>> BuddyTinkrelModels() const;
     void SpawnTinkrels();
     /// Has each companion follow the buddy and keep its distance from the others.
     void GiveTinkrelsTargets();

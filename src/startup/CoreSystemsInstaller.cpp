@@ -112,6 +112,8 @@ void CoreSystemsInstaller::BindServices(Container& container) const
     container.Bind<BuildNumber>().WithInterfaces().Eager();
     container.Bind<BuildInfo>().WithInterfaces().Eager();
     container.BindInstance(m_options).Eager();
+    // The frame-rate monitor is no root object: it stands in the testers' overlay, whose stats switch turns it on and
+    // off through its own signal, and nothing asks the container for it.
     container.BindInstance(m_hapticManager).Eager();
     container.BindInstance(m_sceneManager).WithInterfaces().Eager();
     container.BindInstance(m_transitionController).WithInterfaces();

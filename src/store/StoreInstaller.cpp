@@ -7,6 +7,7 @@ namespace Tavro {
 
 void StoreInstaller::InstallBindings(Container& container)
 {
+    // Under its interface too: the screens that sell reach the shop through the store's face, never its class.
     container.BindInstance(m_shopManager).WithInterfaces();
 }
 

@@ -1,4 +1,5 @@
 #include "debug/modelviewer/ViewableModel.h"
+#include "debug/modelviewer/ModelViewerStoreInstaller.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Asset.h"
@@ -61,6 +62,15 @@ TEST_F(ViewableModelTest, TheStoreKeepsTheLastChosenModel)
     EXPECT_EQ(store->CurrentModel(), model);
     chosen->Dispatch(nullptr);
     EXPECT_FALSE(store->CurrentModel());
+}
+
+TEST_F(ViewableModelTest, TheCoreInstallersStoreHearsAChoiceMadeBeforeAnythingAsksForIt)
+{
+    GetContainer().Install<ModelViewerStoreInstaller>();
+    StartContainer();
+    const Ref<ViewableModel> model = SceneObject::Create("Model")->AddComponent<ViewableModel>();
+    Resolve<ModelViewerSignals::DidChooseModelSignal>()->Dispatch(model);
+    EXPECT_EQ(Resolve<IModelViewerStore>()->CurrentModel(), model);
 }
 
 } // namespace Tavro

@@ -7,7 +7,8 @@ namespace Tavro {
 
 void ModelViewerStoreInstaller::InstallBindings(Container& container)
 {
-    container.Bind<ModelViewerStore>().WithInterfaces().Eager();
+    // Not eager: it listens from Initialize, so the container makes it as it starts, in time for the first choice.
+    container.Bind<ModelViewerStore>().WithInterfaces();
     container.Bind<ModelViewerSignals::DidChooseModelSignal>();
 }
 

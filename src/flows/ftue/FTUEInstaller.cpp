@@ -8,6 +8,7 @@ namespace Tavro {
 
 void FTUEInstaller::InstallBindings(Container& container)
 {
+    // Under its interfaces too: the other features reach the tutorial's state through their faces, never its class.
     container.BindInstance(m_authored.ftueManager).WithInterfaces().Eager();
     if (m_authored.postFtueCombatCharacterManager)
         container.BindInstance(m_authored.postFtueCombatCharacterManager).WithInterfaces().Eager();

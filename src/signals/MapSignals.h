@@ -79,6 +79,8 @@ struct DidSelectRegionSignal {
 
 struct DidShowMapRegionDetailsUISignal {
     std::string RegionID;
+    /// Whether the screen leaves the resource drawer in sight; it comes back when the screen closes.
+    bool ShouldShowResourceDrawer = true;
 };
 
 struct FortificationDidChangeSignal {

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "inventory/screens/ResourceDrawerViewController.h"
+#include "signals/MapSignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
 #include "ui/kit/UITextView.h"
@@ -16,7 +17,8 @@ protected:
 
     ResourceDrawerOnMapTest()
     {
-        Declare<MapResourceRecordDidUpdateSignal, GameStateDidChangeSignal>();
+        Declare<MapResourceRecordDidUpdateSignal, GameStateDidChangeSignal, DidShowMapRegionDetailsUISignal,
+                DidCloseMapRegionDetailsUISignal>();
         GetContainer().BindInstance<IPlayerManager>(Ref(&m_player)); // The bag's red dot asks it.
         m_hud = SceneObject::Create("Hud", Ref(&Window().RootView()->GetTransform()));
         m_drawer = Instantiate(Content::Load<SceneObject>("inventory/ResourceDrawer"), Ref(&m_hud->GetTransform()))

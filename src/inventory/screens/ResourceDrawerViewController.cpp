@@ -12,6 +12,7 @@
 #include "engine/ui/draw/RoundedImage.h"
 #include "inventory/api/IInventory.h"
 #include "inventory/screens/InventoryViewController.h"
+#include "signals/MapSignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 #include "ui/screens/UIWindow.h"
@@ -230,7 +231,7 @@ void ResourceDrawerViewController::OnSignalFired(const QuoriteRecordDidUpdateSig
 {
     if (signal.QuoriteRecord.QuoriteType != Corvane::SharedProtos::Common::QuoriteType::QUORITE_PURE)
         return;
-    if (m_isFrozen)
+    if (IsHeldBack())
         m_heldAmounts.insert_or_assign(Type::Quorite, signal.QuoriteRecord.Amount);
     else
         UpdateCounter(Type::Quorite, signal.QuoriteRecord.Amount);
@@ -240,7 +241,7 @@ void ResourceDrawerViewController::OnSignalFired(const MapResourceRecordDidUpdat
 {
     if (signal.MapResourceRecord.MapResourceType != Corvane::SharedProtos::Common::MapResourceType::MAP_RESOURCE_BUILD)
         return;
-    if (m_isFrozen)
+    if (IsHeldBack())
         m_heldAmounts.insert_or_assign(Type::Filament, signal.MapResourceRecord.Amount);
     else
         UpdateCounter(Type::Filament, signal.MapResourceRecord.Amount);
@@ -248,7 +249,7 @@ void ResourceDrawerViewController::OnSignalFired(const MapResourceRecordDidUpdat
 
 void ResourceDrawerViewController::OnSignalFired(const PlayerProgressionDidUpdateSignal& signal)
 {
-    if (m_isFrozen) {
+    if (IsHeldBack()) {
         m_heldAmounts.insert_or_assign(Type::XP, ToInt32(signal.CurrentXP));
         return;
     }
@@ -277,6 +278,23 @@ void ResourceDrawerViewController::OnSignalFired(const GameStateDidChangeSignal&
     CatchUp();
 }
 
+void ResourceDrawerViewController::OnSignalFired(const DidShowMapRegionDetailsUISignal& signal)
+{
+    // A region screen that keeps the drawer away hides it while it is open, as a fight does.
+    if (signal.ShouldShowResourceDrawer || signal.RegionID.empty())
+        return;
+    m_hiddenForRegionID = signal.RegionID;
+    HideDrawer();
+}
+
+void ResourceDrawerViewController::OnSignalFired(const DidCloseMapRegionDetailsUISignal& signal)
+{
+    if (m_hiddenForRegionID.empty() || signal.RegionID != m_hiddenForRegionID)
+        return;
+    m_hiddenForRegionID.clear();
+    CatchUp();
+}
+
 void ResourceDrawerViewController::ViewIsEnabled()
 {
     CatchUp();
@@ -290,7 +308,7 @@ void ResourceDrawerViewController::ViewIsDisabled()
 
 void ResourceDrawerViewController::CatchUp()
 {
-    if (m_isFrozen)
+    if (IsHeldBack())
         return;
     for (const Type type : {Type::XP, Type::Quorite, Type::Filament}) {
         if (const int32_t* held = m_heldAmounts.TryGet(type))

@@ -10,6 +10,8 @@
 #include "ui/screens/UIViewController.h"
 #include "widgets/items/ItemImageView.h"
 
+#include <string>
+
 namespace Di {
 class Container;
 }
@@ -25,6 +27,9 @@ class RoundedImage;
 } // namespace Engine
 
 namespace Tavro {
+
+struct DidCloseMapRegionDetailsUISignal;
+struct DidShowMapRegionDetailsUISignal;
 
 class IInventory;
 class IPlayerGameMasterTemplates;
@@ -76,7 +81,9 @@ class ResourceDrawerViewController final : public UIViewController,
                                            public ISignalListener<MapResourceRecordDidUpdateSignal>,
                                            public ISignalListener<QuoriteRecordDidUpdateSignal>,
                                            public ISignalListener<PlayerProgressionDidUpdateSignal>,
-                                           public ISignalListener<GameStateDidChangeSignal> {
+                                           public ISignalListener<GameStateDidChangeSignal>,
+                                           public ISignalListener<DidShowMapRegionDetailsUISignal>,
+                                           public ISignalListener<DidCloseMapRegionDetailsUISignal> {
 public:
     /// One counter, in the order shown.
     struct DrawerItem {
@@ -98,9 +105,13 @@ public:
     void OnSignalFired(const QuoriteRecordDidUpdateSignal& signal) override;
     void OnSignalFired(const PlayerProgressionDidUpdateSignal& signal) override;
     void OnSignalFired(const GameStateDidChangeSignal& signal) override;
+    void OnSignalFired(const DidShowMapRegionDetailsUISignal& signal) override;
+    void OnSignalFired(const DidCloseMapRegionDetailsUISignal& signal) override;
 
     bool IsShowing() const { return m_isShowing; }
     bool IsFrozen() const { return m_isFrozen; }
+    /// A fight, or a region screen that keeps the drawer away, holds the changes back until it ends.
+    bool IsHeldBack() const { return m_isFrozen || !m_hiddenForRegionID.empty(); }
 
 private:
     void ConfigureViews() override;
@@ -142,6 +153,7 @@ private:
     OrderedMap<ResourceDrawerItemType, int32_t> m_heldAmounts;
     bool m_isShowing = false;
     bool m_isFrozen = false;
+    std::string m_hiddenForRegionID; ///< The region whose open screen keeps the drawer out of sight.
     bool m_showsWhenEnabled = false; ///< A change came while the drawer was out of sight.
     RoutineHandle m_autoHide;
 };

@@ -54,6 +54,8 @@ public:
 
     MapRaidState CurrentState() const { return m_currentState; }
     bool IsDailyRaidPassAvailable() const { return m_dailyRaidPassAvailable; }
+    /// The raid's screen keeps the map's counters out of its way.
+    bool ShouldShowResourceDrawer() const override { return false; }
 
 protected:
     void ViewWillLoad() override;

@@ -33,7 +33,7 @@ void MapRegionDetailsViewControllerBase::Prepare(const std::string& regionID)
     m_regionDetailsManager->GetRegionDetails(
         regionID, {this, [this](const GetRegionDetailsResult& result) { OnRegionDetailsReceived(result); }});
     if (m_signalBus)
-        m_signalBus->Fire(DidShowMapRegionDetailsUISignal{regionID});
+        m_signalBus->Fire(DidShowMapRegionDetailsUISignal{regionID, ShouldShowResourceDrawer()});
 }
 
 void MapRegionDetailsViewControllerBase::OnRegionDetailsReceived(const GetRegionDetailsResult& result)

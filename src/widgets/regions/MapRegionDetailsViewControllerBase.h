@@ -36,8 +36,8 @@ public:
     const std::optional<Tavro::RegionDetails>& RegionDetails() const { return m_regionDetails; }
     bool CollectRewardsButtonSelected() const { return m_collectRewardsButtonSelected; }
     void SetCollectRewardsButtonSelected(bool isSelected) { m_collectRewardsButtonSelected = isSelected; }
-    /// The resource header stays visible over this screen.
-    bool ShouldShowResourceDrawer() const { return m_shouldShowResourceDrawer; }
+    /// Whether the resource drawer stays in sight over this screen: each screen says so for itself.
+    virtual bool ShouldShowResourceDrawer() const { return true; }
 
 protected:
     void ViewIsDisabled() override;
@@ -58,7 +58,6 @@ protected:
 private:
     void OnRegionTexture(const Ref<Engine::Texture>& texture);
 
-    static constexpr bool m_shouldShowResourceDrawer = true;
     std::string m_displayedRegionID;
     std::optional<Tavro::RegionDetails> m_regionDetails;
     bool m_collectRewardsButtonSelected = false;

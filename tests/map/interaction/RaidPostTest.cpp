@@ -17,6 +17,7 @@
 #include "inventory/relics/ClientRelicSpawnTemplates.h"
 #include "inventory/rewards/RewardsSequencer.h"
 #include "inventory/screens/InventoryItemModalViewController.h"
+#include "inventory/screens/ResourceDrawerViewController.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/interaction/MapInteractionManager.h"
 #include "map/objects/MapEntityManager.h"
@@ -254,6 +255,57 @@ TEST_F(RaidPostTest, TappingAClaimedRegionsPostOpensItsRaidsPreRaidScreen)
     const Ref<RaidCharacterScrollView> enemies = screen->GetComponentInChildren<RaidCharacterScrollView>();
     ASSERT_TRUE(enemies);
     EXPECT_EQ(enemies->Items().size(), raid.RaidEnemies.size());
+}
+
+TEST_F(RaidPostTest, ThePreRaidScreenKeepsTheResourceDrawerAwayUntilItCloses)
+{
+    // The drawer hears these too; the map's scene declares the screens' two.
+    DeclareOnTheBus<MapResourceRecordDidUpdateSignal, GameStateDidChangeSignal, DidShowMapRegionDetailsUISignal,
+                    DidCloseMapRegionDetailsUISignal>();
+    const Ref<SceneObject> hud = SceneObject::Create("Hud", Ref(&Window().RootView()->GetTransform()));
+    const Ref<ResourceDrawerViewController> drawer =
+        Instantiate(Content::Load<SceneObject>("inventory/ResourceDrawer"), Ref(&hud->GetTransform()))
+            ->GetComponent<ResourceDrawerViewController>();
+    RunFrames(2);
+    const auto quorite = [&](int32_t amount) {
+        drawer->OnSignalFired(QuoriteRecordDidUpdateSignal{
+            QuoriteInventoryRecord(Corvane::SharedProtos::Common::QuoriteType::QUORITE_PURE, amount)});
+    };
+    quorite(100);
+    RunFrames();
+    quorite(120);
+    RunSeconds(0.5);
+    ASSERT_TRUE(drawer->IsShowing());
+
+    const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
+    MapRaidData raid;
+    ASSERT_TRUE(RunUntil([&] {
+        posts->ScheduledTick();
+        return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
+               && posts->TryGetPOIObject(HomeRegion());
+    })) << "the home raid and its post";
+    TapThePost(HomeRegion());
+    const Ref<MapPreRaidViewController> screen =
+        Window().RootView()->GetComponentInChildren<MapPreRaidViewController>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(drawer->IsShowing()) << "the pre-raid screen hides the drawer";
+    quorite(150);
+    RunSeconds(0.5);
+    EXPECT_FALSE(drawer->IsShowing()) << "a change while it is open waits";
+
+    screen->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(drawer->IsShowing()) << "the drawer comes back with what changed meanwhile";
+    RunSeconds(5);
+    ASSERT_FALSE(drawer->IsShowing());
+
+    // A region's own details screen leaves it in sight.
+    const Ref<MapRegionDetailsViewController> details = Window().Present<MapRegionDetailsViewController>(
+        true, Unowned([](MapRegionDetailsViewController& shown) { shown.Prepare(HomeRegion()); }));
+    RunSeconds(FADE_SECONDS);
+    quorite(170);
+    RunSeconds(0.5);
+    EXPECT_TRUE(drawer->IsShowing());
 }
 
 TEST_F(RaidPostTest, ACoveredRegionsPostOpensNothing)

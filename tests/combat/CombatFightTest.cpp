@@ -182,7 +182,8 @@ TEST_F(CombatFightTest, AFightIsPlayedToTheEndAndItsRewardsCollected)
     EXPECT_FALSE((*m_rewards)[0].Rewards->Rewards.empty());
     EXPECT_FALSE(m_sessions->Session()) << "the rewards end the session";
     EXPECT_EQ(GetServer().Count(Method::GET_COMBAT_REWARDS_V2), 1);
-    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS), 0) << "with no map around, the rewards go alone";
+    EXPECT_EQ(GetServer().Count(Method::GET_MAP_OBJECT_DETAILS), 1)
+        << "with no map around, the rewards still travel with their region's details";
 
     // The enemy corroded the robot and put scrap into its deck, and each step is logged once, in order.
     const auto hasCorrode = [](const CombatSessionLog& log) {

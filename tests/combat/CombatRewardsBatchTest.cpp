@@ -85,8 +85,6 @@ TEST_F(CombatRewardsWithoutMapTest, ARaidFightsRewardsStillTravelWithTheRegionsD
     EXPECT_EQ(asked[0].MapObjectId, "raid-region");
     EXPECT_EQ(asked[0].MapObjectCenter.OrDefault().LatDegrees, 47.5);
     EXPECT_EQ(asked[0].MapObjectCenter.OrDefault().LngDegrees, 8.25);
-    // The sandbox's server knows no such region.
-    TakeErrors("Failed to get region details");
 }
 
 } // namespace

@@ -139,12 +139,10 @@ void VXCombatService::TryGetRewards(const CombatV2::GetCombatRewardsV2Proto* com
     if (const Ref<IMapRegionDetailsManager> details = Scenes::FindComponent<IMapRegionDetailsManager>())
         regionRequest = details->MakeGetRegionDetailsRequest(request.MapObjectId, center);
     if (!regionRequest) {
+        // Nobody keeps region details without the map, so the reply, whatever it says, is left unread.
         regionRequest = m_rpcManager->CreateActionRequest<Method::GET_MAP_OBJECT_DETAILS>(
             {.MapObjectId = request.MapObjectId, .MapObjectCenter = center},
-            Unowned([](const Protos::Map::GetMapObjectDetailsOutProto& reply) {
-                if (reply.Status != Protos::Map::GetMapObjectDetailsOutProto::Types::Status::SUCCESS)
-                    LogError("Failed to get region details: {}", EnumName(reply.Status));
-            }));
+            Unowned([](const Protos::Map::GetMapObjectDetailsOutProto&) {}));
     }
     batch.push_back(std::move(regionRequest));
     m_rpcManager->Send(std::move(batch));

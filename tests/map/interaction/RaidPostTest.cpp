@@ -182,6 +182,17 @@ protected:
         Resolve<MapRegionPOIManager>()->ScheduledTick();
     }
 
+    /// The claim's reply carries the region with its raid, and the raid's post follows.
+    bool WaitForTheHomeRaid(MapRaidData& raid)
+    {
+        const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
+        return RunUntil([&] {
+            posts->ScheduledTick();
+            return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
+                   && posts->TryGetPOIObject(HomeRegion());
+        });
+    }
+
     void TapThePost(const std::string& region)
     {
         Bus().Fire(DidSelectPOISignal{region});
@@ -236,13 +247,7 @@ TEST_F(RaidPostTest, TappingAClaimedRegionsPostOpensItsRaidsPreRaidScreen)
     ASSERT_TRUE(Resolve<RegionStateManager>()->TryGetRegionState(HomeRegion(), state));
     ASSERT_EQ(state, RegionState::Claimed);
     MapRaidData raid;
-    // The claim's reply carries the region with its raid, and the raid's post follows.
-    const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
-    ASSERT_TRUE(RunUntil([&] {
-        posts->ScheduledTick();
-        return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
-               && posts->TryGetPOIObject(HomeRegion());
-    })) << "the home raid and its post";
+    ASSERT_TRUE(WaitForTheHomeRaid(raid)) << "the home raid and its post";
 
     TapThePost(HomeRegion());
     const Ref<MapPreRaidViewController> screen =
@@ -277,13 +282,8 @@ TEST_F(RaidPostTest, ThePreRaidScreenKeepsTheResourceDrawerAwayUntilItCloses)
     RunSeconds(0.5);
     ASSERT_TRUE(drawer->IsShowing());
 
-    const Ref<MapRegionPOIManager> posts = Resolve<MapRegionPOIManager>();
     MapRaidData raid;
-    ASSERT_TRUE(RunUntil([&] {
-        posts->ScheduledTick();
-        return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
-               && posts->TryGetPOIObject(HomeRegion());
-    })) << "the home raid and its post";
+    ASSERT_TRUE(WaitForTheHomeRaid(raid)) << "the home raid and its post";
     TapThePost(HomeRegion());
     const Ref<MapPreRaidViewController> screen =
         Window().RootView()->GetComponentInChildren<MapPreRaidViewController>();

@@ -69,6 +69,26 @@ FLAGGED = {
                 throw;
             }
         }""",
+    "logged by a logger, then rethrown": """
+        Task<> Uploader::Send()
+        {
+            try {
+                co_await Upload();
+            } catch (...) {
+                m_shared->logger.Error("Send", "failed");
+                throw;
+            }
+        }""",
+    "logged by a feature's log, then rethrown": """
+        Task<> Store::Refresh()
+        {
+            try {
+                co_await Fetch();
+            } catch (const std::exception& error) {
+                IapLog::Error("{0}", error.what());
+                throw;
+            }
+        }""",
     "an outer catch around an inner one that lets cancellations out": """
         Task<> Flow::Run()
         {

@@ -37,7 +37,9 @@ WAITS = re.compile(r"\bco_await\b|(?:\.|->)\s*Result\s*\(\s*\)")
 BROAD = re.compile(r"^(?:\.\.\.|(?:const\s+)?(?:std::exception|std::runtime_error|(?:Engine::)?Error)\b[\s&\w]*)$")
 CANCELLED = re.compile(r"^(?:const\s+)?(?:\w+::)*CancelledError\b")
 RETHROWS = re.compile(r"\bthrow\s*;\s*\}$")
-LOGS = re.compile(r"\bLog\w*\s*(?:::\s*\w+\s*)?\(")
+# A log call: a logging function (LogError, LogApi::Warn, IapLog::Error) or a method of a logger object
+# (m_logger.Error).
+LOGS = re.compile(r"\bLog\w*\s*(?:::\s*\w+\s*)?\(|\b\w*(?:Log|[Ll]ogger\w*)\s*(?:\.|->|::)\s*\w+\s*\(")
 # The name of the function whose body a brace opens, with its parameters and qualifiers between.
 FUNCTION = re.compile(r"(?P<name>~?[A-Za-z_][\w:]*)\s*\([^;{}]*\)[^;{}()]*\{$")
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "co_return", "co_await", "sizeof", "decltype"}

@@ -24,6 +24,7 @@
 #include "map/tiles/pipeline/MapTile.h"
 #include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/driver/Sight.h"
+#include "ui/boot/HologramOutro.h"
 
 #include <optional>
 
@@ -101,6 +102,18 @@ void AcceptWithQuickTaps(Journey& journey)
     journey.WaitForText(PRIVACY);
     journey.RunSeconds(FADE_SECONDS);
     journey.Expect(Sight::ShowsText(PRIVACY), "the privacy policy to wait for a tap of its own");
+}
+
+/// The loading screen's hologram has grown to its full size and not begun to shrink. The still-screen wait before a
+/// picture sees a 3-D view's frame but not its model, so it would take one that grows or shrinks for one at rest.
+bool IsTheHologramGrown()
+{
+    const auto holograms = Scenes::FindComponents<Tavro::HologramOutro>();
+    if (holograms.empty())
+        return false;
+    const Ref<Animator> animator = holograms.front()->GetComponent<Animator>();
+    const AnimatorStateInfo state = animator ? animator->CurrentState() : AnimatorStateInfo{};
+    return state.name == "Spawn" && state.normalizedTime >= 1;
 }
 
 /// Waits a moment for a tip with that text; gives whether it came.
@@ -374,7 +387,11 @@ void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder)
     BackStaysOn(journey, LOCATION);
     journey.Tap(CONFIRM);
     WaitForTheMap(journey);
-    Picture(journey, takesScreenshots, "hologram");
+    if (takesScreenshots) {
+        journey.WaitFor("the hologram grown", &IsTheHologramGrown);
+        journey.Screenshot("hologram");
+        journey.Expect(IsTheHologramGrown(), "the hologram to stand at its full size in its picture");
+    }
     WaitForTheTown(journey);
     if (takesScreenshots) {
         WaitForTheAvatarsEntrance(journey, "DroppingIn");

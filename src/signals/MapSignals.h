@@ -59,6 +59,8 @@ struct DidBuddyBotThreatenSignal {
 
 struct DidCloseMapRegionDetailsUISignal {
     std::string RegionID;
+    /// Whether the closing screen had left the resource drawer in sight.
+    bool ShouldShowResourceDrawer = true;
 };
 
 struct DidSelectBuddyBotSignal {

@@ -289,7 +289,8 @@ void ResourceDrawerViewController::OnSignalFired(const DidShowMapRegionDetailsUI
 
 void ResourceDrawerViewController::OnSignalFired(const DidCloseMapRegionDetailsUISignal& signal)
 {
-    if (m_hiddenForRegionID.empty() || signal.RegionID != m_hiddenForRegionID)
+    // Only the screen that hid the drawer brings it back: the region's own details, opened over it, share its id.
+    if (m_hiddenForRegionID.empty() || signal.ShouldShowResourceDrawer || signal.RegionID != m_hiddenForRegionID)
         return;
     m_hiddenForRegionID.clear();
     CatchUp();

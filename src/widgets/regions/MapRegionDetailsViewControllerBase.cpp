@@ -102,7 +102,7 @@ void MapRegionDetailsViewControllerBase::Dismiss()
         return;
     }
     if (m_signalBus)
-        m_signalBus->Fire(DidCloseMapRegionDetailsUISignal{m_displayedRegionID});
+        m_signalBus->Fire(DidCloseMapRegionDetailsUISignal{m_displayedRegionID, ShouldShowResourceDrawer()});
     UIViewController::Dismiss();
 }
 

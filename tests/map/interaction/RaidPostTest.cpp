@@ -293,6 +293,18 @@ TEST_F(RaidPostTest, ThePreRaidScreenKeepsTheResourceDrawerAwayUntilItCloses)
     RunSeconds(0.5);
     EXPECT_FALSE(drawer->IsShowing()) << "a change while it is open waits";
 
+    // The region's own details, opened from the raid's screen and closed again, leave the raid's screen in charge.
+    screen->OnStandardPOITapped();
+    RunSeconds(FADE_SECONDS);
+    const Ref<MapRegionDetailsViewController> standard =
+        Window().RootView()->GetComponentInChildren<MapRegionDetailsViewController>();
+    ASSERT_TRUE(standard);
+    standard->Dismiss();
+    RunSeconds(FADE_SECONDS);
+    quorite(160);
+    RunSeconds(0.5);
+    EXPECT_FALSE(drawer->IsShowing()) << "still away while the pre-raid screen is open";
+
     screen->Dismiss();
     RunSeconds(FADE_SECONDS);
     EXPECT_TRUE(drawer->IsShowing()) << "the drawer comes back with what changed meanwhile";

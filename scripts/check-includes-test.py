@@ -140,6 +140,11 @@ CASES = {
         lambda tiers: tiers["parts"][9]["faces"].append("map/api"),
         "src/tiers.json: error: raid/api lists the face map/api",
     ),
+    "a face comes after a body that stands on every face": (
+        {},
+        lambda tiers: tiers["parts"].insert(10, tiers["parts"].pop(9)),
+        "src/tiers.json: error: the face raid/api comes after the body widgets",
+    ),
     "a part names no part": (
         {},
         lambda tiers: tiers["parts"][-1]["above"].append("tools"),

@@ -4,7 +4,8 @@ signal header that pulls in too many headers, and on an include that the parts o
 description from which the build makes and links its targets: a layer that includes one it does not stand on, a face
 (<folder>/api/) that includes a face it does not list or a body it does not stand on, or a body that includes another
 feature's body or one that it does not stand on, whatever the included header is called or holds. It fails too on a
-face that a part lists and none of its files includes, and on a file of src/ that stands in no part.
+face that a part lists and none of its files includes, on a face placed after a body that stands on every face,
+and on a file of src/ that stands in no part.
 
 Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
 message header counts as one header and what it includes is not followed.
@@ -52,6 +53,17 @@ class Parts:
             for other in (*part.get("above", []), *part.get("bodies", []), *part.get("faces", []))
             if other not in self.parts
         ]
+        # A body without a list of faces links every face before it, so a face placed after such a body would pass
+        # the body's includes and leave its calls unlinked.
+        open_bodies = []
+        for part in description["parts"]:
+            if part["kind"] == "body" and "faces" not in part:
+                open_bodies.append(part["name"])
+            elif part["kind"] == "face" and open_bodies:
+                self.problems.append(
+                    f"src/{TIERS}: error: the face {part['name']} comes after the body {open_bodies[0]}, which "
+                    "stands on every face: move the face before it"
+                )
         # The longest folder first, so that a part inside another part's folder owns its own files.
         self.folders = sorted(
             ((folder.rstrip("/") + "/", part["name"]) for part in description["parts"] for folder in part["folders"]),

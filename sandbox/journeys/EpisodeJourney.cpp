@@ -5,16 +5,30 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Episodes.h"
 
+#include <algorithm>
+
 namespace Sandbox {
 
 namespace {
 
 using MissionState = Protos::Mission::MissionProto::Types::MissionState;
 
-MissionState FirstTierState(Server& server)
+Account& ThePlayer(Server& server)
 {
-    const auto account = server.GetAccount(server.AccountIds().at(0));
-    return account->Get<BountyBoardState>().board.Tiers.at(0).Mission->Mission->State;
+    return *server.GetAccount(server.AccountIds().at(0));
+}
+
+MissionState FirstMissionState(Server& server)
+{
+    return ThePlayer(server).Get<EpisodeState>().episode.Missions.at(0).Mission->State;
+}
+
+bool BoardUntouched(Server& server)
+{
+    const auto& state = ThePlayer(server).Get<BountyBoardState>();
+    return !state.isStocked || std::ranges::all_of(state.board.Tiers, [](const auto& tier) {
+        return tier.Mission->Mission->State == MissionState::ACTIVE;
+    });
 }
 
 size_t MissionCells()
@@ -32,7 +46,7 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     Server& server = journey.GetServer();
-    CompleteBountyBoardTier(server, *server.GetAccount(server.AccountIds().at(0)), 0);
+    CompleteEpisodeMission(server, ThePlayer(server), 0);
 
     // The map's episode button opens the screen on the first episode the server lists.
     journey.Tap("Episode");
@@ -44,17 +58,19 @@ void Play(Journey& journey)
     });
     journey.Screenshot("comic");
     journey.Tap("Continue");
-    journey.WaitForText("First bounty");
-    journey.WaitForText("Ends in 14D 0H 0M");
+    journey.WaitForText("Find the signal post");
+    // The episode began its two weeks when the map first asked for it, moments ago.
+    journey.WaitForText("Ends in 13D 23H 59M");
     journey.Expect(MissionCells() == 3, "a cell for each live mission of the episode");
     journey.Screenshot("episode");
 
     // The done mission is turned in first, and the server's loot is what the box shows; then its cell goes.
     journey.Tap("Collect");
     Geodes::CollectTheLoot(journey, "loot");
-    journey.Expect(FirstTierState(server) == MissionState::TURNED_IN, "the server to hold the mission turned in");
+    journey.Expect(FirstMissionState(server) == MissionState::TURNED_IN, "the server to hold the mission turned in");
+    journey.Expect(BoardUntouched(server), "the bounty board's tiers to be as they were");
     journey.WaitFor("the collected mission's cell to go", [] { return MissionCells() == 2; });
-    journey.WaitForNoText("First bounty");
+    journey.WaitForNoText("Find the signal post");
     journey.Screenshot("collected");
 }
 

@@ -7,7 +7,9 @@
 #include "missions/bounty/BountyBoardDetails.h"
 #include "missions/episodes/EpisodeService.h"
 #include "missions/episodes/EpisodesManager.h"
+#include "protocol/core/Rpc.h"
 #include "protocol/episode/EpisodeRpc.h"
+#include "protocol/mission/MissionRpc.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {
@@ -155,6 +157,57 @@ TEST_F(Episodes, AnEpisodeIsChosenByItsTitleOrTheFirstAndExpiredRewardsAreCollec
     collect();
     collect();
     EXPECT_EQ(collected, (std::vector<size_t>{0, 1, 0}));
+}
+
+TEST_F(Episodes, AnEpisodeHasMissionsOfItsOwnAndTurningOneInLeavesTheBoardsTiersAsTheyWere)
+{
+    using Protos::Mission::TurnInMissionOutProto;
+    using TurnInStatus = TurnInMissionOutProto::Types::Status;
+    const auto turnIn = [&](int64_t missionId) {
+        TurnInMissionOutProto reply;
+        Rpc().Send<Protos::Method::TURN_IN_MISSION>(
+            {.MissionId = missionId}, Unowned([&](const TurnInMissionOutProto& answer) { reply = answer; }));
+        Settle();
+        return reply;
+    };
+    const auto tierStates = [&] {
+        std::vector<WireState> states;
+        for (const auto& tier : Account().Get<Sandbox::BountyBoardState>().board.Tiers)
+            states.push_back(tier.Mission->Mission->State);
+        return states;
+    };
+    Poll();
+    Sandbox::CompleteBountyBoardTier(GetServer(), Account(), 1);
+    const std::vector<WireState> board = tierStates();
+    ASSERT_EQ(board, (std::vector<WireState>{WireState::ACTIVE, WireState::SUCCESS, WireState::ACTIVE}));
+
+    const auto episode = Episode("");
+    ASSERT_TRUE(episode);
+    ASSERT_EQ(episode->MissionsDetails.size(), 3u);
+    const auto& tiers = Account().Get<Sandbox::BountyBoardState>().board.Tiers;
+    for (const MissionDetails& details : episode->MissionsDetails) {
+        EXPECT_TRUE(std::ranges::none_of(
+            tiers, [&](const auto& tier) { return tier.Mission->Mission->MissionId == details.MissionId; }))
+            << details.MissionId << " is one of the board's tiers";
+        ASSERT_TRUE(details.MissionDisplay);
+        EXPECT_FALSE(details.MissionDisplay->Title.starts_with("ID_BOUNTY_BOARD")) << details.MissionDisplay->Title;
+    }
+    EXPECT_NE(episode->EndTimeMs, Account().Get<Sandbox::BountyBoardState>().board.EndTimeMs);
+
+    const int64_t first = episode->MissionsDetails.front().MissionId;
+    EXPECT_EQ(turnIn(first).Status, TurnInStatus::ERROR_MISSION_INSUFFICIENT_PROGRESS);
+    Sandbox::CompleteEpisodeMission(GetServer(), Account(), 0);
+    const TurnInMissionOutProto reply = turnIn(first);
+    EXPECT_EQ(reply.Status, TurnInStatus::SUCCESS);
+    EXPECT_EQ(reply.Category, Protos::Mission::MissionCategory::MISSION_CATEGORY_EPISODE);
+    EXPECT_FALSE(reply.Loot.OrDefault().LootItem.empty());
+    EXPECT_EQ(turnIn(first).Status, TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY) << "turned in once only";
+    EXPECT_EQ(tierStates(), board) << "the board's tiers are untouched, the done one still waiting";
+
+    const auto after = Episode("");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->MissionsDetails.front().Mission->State, Mission::MissionState::Turned_In);
+    EXPECT_EQ(after->EndTimeMs, episode->EndTimeMs) << "the episode keeps its end";
 }
 
 } // namespace

@@ -19,6 +19,8 @@ using MissionState = MissionProto::Types::MissionState;
 
 constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
 constexpr int32_t TIER_COUNT = 3;
+/// How many times the player must do what each of the episode's missions asks.
+constexpr int32_t EPISODE_MISSION_GOALS[] = {1, 3, 5};
 constexpr std::string_view COMIC_PATH = "/episodes/first/comic.png";
 /// The board's pictures, in the client's content.
 constexpr std::string_view ART_BUNDLE = "ui/bountyboard";
@@ -87,6 +89,52 @@ MissionBoardProto& Stocked(Server& server, Account& account)
     return state.board;
 }
 
+MissionDetailsProto EpisodeMission(int64_t missionId, size_t index)
+{
+    const std::string number = std::to_string(index + 1);
+    const std::string key = "ID_EPISODE_FIRST_MISSION_" + number;
+    const int32_t goal = EPISODE_MISSION_GOALS[index];
+    MissionDetailsProto details;
+    details.Mission = MissionProto{.MissionTemplateId = "MISSION_EPISODE_FIRST_" + number,
+                                   .MissionId = missionId,
+                                   .State = MissionState::ACTIVE,
+                                   .SuccessProgressions = {{.EndValue = goal}},
+                                   .Category = MissionCategory::MISSION_CATEGORY_EPISODE};
+    details.Mission->Reward = Loot(Protos::Item::ItemType::ITEM_HEALTH_LARGE, static_cast<int32_t>(index) + 1);
+    details.MissionDisplay =
+        MissionDisplayProto{.MissionId = missionId,
+                            .Title = key + "_TITLE",
+                            .Description = key + "_DESCRIPTION",
+                            .SuccessProgressions = {{.Description = key + "_OBJECTIVE", .EndValue = goal}},
+                            .Reward = details.Mission->Reward};
+    details.MissionDisplay->MissionIcon.Mutable().SetCharacterIcon(Protos::Common::Character::CHARACTER_SENTRIX);
+    return details;
+}
+
+/// The episode runs for two weeks from the player's first look at it, and keeps its missions' progress.
+EpisodeProto& StockedEpisode(Server& server, Account& account)
+{
+    EpisodeState& state = account.Get<EpisodeState>();
+    if (!std::exchange(state.isStocked, true)) {
+        const int64_t now = server.Now().ToUnixMilliseconds();
+        state.episode = {.IdEpisodeTitle = "ID_EPISODE_FIRST_TITLE",
+                         .IdEpisodeDescription = "ID_EPISODE_FIRST_DESCRIPTION",
+                         .StartTimeMs = now - DAY_MS,
+                         .EndTimeMs = now + 14 * DAY_MS};
+        for (size_t i = 0; i < std::size(EPISODE_MISSION_GOALS); ++i)
+            state.episode.Missions.push_back(EpisodeMission(FIRST_EPISODE_MISSION_ID + static_cast<int64_t>(i), i));
+    }
+    return state.episode;
+}
+
+MissionDetailsProto* FindEpisodeMission(EpisodeProto& episode, int64_t missionId)
+{
+    for (auto& details : episode.Missions)
+        if (details.Mission.OrDefault().MissionId == missionId)
+            return &details;
+    return nullptr;
+}
+
 MissionProto* FindTierMission(MissionBoardProto& board, int64_t missionId)
 {
     for (auto& tier : board.Tiers) {
@@ -107,16 +155,23 @@ void Redisplay(MissionDetailsProto& details)
     display.Completed = mission.State == MissionState::SUCCESS || mission.State == MissionState::TURNED_IN;
 }
 
+/// An active mission done in full: it waits to be turned in.
+void Complete(MissionDetailsProto& details)
+{
+    MissionProto& mission = details.Mission.Mutable();
+    if (mission.State != MissionState::ACTIVE)
+        return;
+    for (auto& progression : mission.SuccessProgressions)
+        progression.CurrentValue = progression.EndValue;
+    mission.State = MissionState::SUCCESS;
+    Redisplay(details);
+}
+
 GetEpisodesOutProto GetEpisodes(Call& call, const GetEpisodesProto&)
 {
-    const int64_t now = call.server.Now().ToUnixMilliseconds();
-    EpisodeProto episode{.IdEpisodeTitle = "ID_EPISODE_FIRST_TITLE",
-                         .IdEpisodeDescription = "ID_EPISODE_FIRST_DESCRIPTION",
-                         .ComicAssetUrl = call.server.HttpsOrigin() + std::string(COMIC_PATH),
-                         .StartTimeMs = now - DAY_MS,
-                         .EndTimeMs = now + 14 * DAY_MS};
-    for (const auto& tier : Stocked(call.server, call.account).Tiers)
-        episode.Missions.push_back(tier.Mission.OrDefault());
+    // The episode's missions are its own: the board's tiers are a ladder apart, on their own clock.
+    EpisodeProto episode = StockedEpisode(call.server, call.account);
+    episode.ComicAssetUrl = call.server.HttpsOrigin() + std::string(COMIC_PATH);
     return {.Status = GetEpisodesOutProto::Types::Status::SUCCESS, .Episodes = {episode}};
 }
 
@@ -179,19 +234,44 @@ void BountyBoardState::Describe(TypeBuilder<BountyBoardState>& type)
         .Field<&BountyBoardState::hasExpiredRewards>();
 }
 
+void EpisodeState::Describe(TypeBuilder<EpisodeState>& type)
+{
+    type.Field<&EpisodeState::isStocked>().Field<&EpisodeState::episode>();
+}
+
+void CompleteEpisodeMission(Server& server, Account& account, size_t index)
+{
+    auto& missions = StockedEpisode(server, account).Missions;
+    if (index < missions.size())
+        Complete(missions[index]);
+}
+
+std::optional<TurnInMissionOutProto> TurnInEpisodeMission(Call& call, int64_t missionId)
+{
+    using Status = TurnInMissionOutProto::Types::Status;
+    MissionDetailsProto* details = FindEpisodeMission(StockedEpisode(call.server, call.account), missionId);
+    if (!details)
+        return std::nullopt;
+    MissionProto& mission = details->Mission.Mutable();
+    if (mission.State == MissionState::TURNED_IN)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_NOT_IN_INVENTORY};
+    if (mission.State != MissionState::SUCCESS)
+        return TurnInMissionOutProto{.Status = Status::ERROR_MISSION_INSUFFICIENT_PROGRESS};
+    mission.State = MissionState::TURNED_IN;
+    mission.TurnInTimeMs = call.server.Now().ToUnixMilliseconds();
+    Redisplay(*details);
+    PlayerInventory inventory(call);
+    return TurnInMissionOutProto{.Status = Status::SUCCESS,
+                                 .Loot = inventory.Grant(mission.Reward.OrDefault()),
+                                 .Mission = mission,
+                                 .Category = MissionCategory::MISSION_CATEGORY_EPISODE};
+}
+
 void CompleteBountyBoardTier(Server& server, Account& account, size_t index)
 {
     auto& tiers = Stocked(server, account).Tiers;
-    if (index >= tiers.size())
-        return;
-    MissionDetailsProto& details = tiers[index].Mission.Mutable();
-    MissionProto& mission = details.Mission.Mutable();
-    if (mission.State != MissionState::ACTIVE)
-        return;
-    for (auto& progression : mission.SuccessProgressions)
-        progression.CurrentValue = progression.EndValue;
-    mission.State = MissionState::SUCCESS;
-    Redisplay(details);
+    if (index < tiers.size())
+        Complete(tiers[index].Mission.Mutable());
 }
 
 void LeaveExpiredBountyBoardRewards(Account& account)

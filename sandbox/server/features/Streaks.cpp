@@ -126,6 +126,8 @@ TurnInMissionOutProto TurnIn(Call& call, const TurnInMissionProto& request)
         return *story;
     if (auto board = TurnInBountyBoardMission(call, request.MissionId))
         return *board;
+    if (auto episode = TurnInEpisodeMission(call, request.MissionId))
+        return *episode;
     MissionDetailsProto* details = FindMission(Stocked(call.account), request.MissionId);
     if (!details)
         return {.Status = TurnInStatus::ERROR_MISSION_NOT_IN_INVENTORY};

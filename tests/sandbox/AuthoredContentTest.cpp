@@ -433,6 +433,35 @@ TEST_F(AuthoredContentThreads, AModelIsLitByTheSunOfItsLightingScopeAlone)
     StopEngine();
 }
 
+TEST_F(AuthoredContentThreads, AStageOnALayerOfItsOwnLightsThatLayerAlone)
+{
+    // A stage filmed into one of the screen's 3-D views stands on a layer of its own. A light of it that reached
+    // other layers as well lit the world and every other view, and a stage shown inside another, as the decoded
+    // cartridge inside its reveal, on top of the other's light: its models burned out to flat white.
+    World world(GetRuntime(), Folder());
+    std::vector<std::string> stages;
+    std::vector<std::string> faults;
+    for (const Ref<BundleArchive>& bundle : Authored::OpenAllBundles()) {
+        for (const std::string& name : bundle->AssetNames()) {
+            const Ref<SceneObject> stage = bundle->Load<Object>(name).As<SceneObject>();
+            if (!stage || stage->Layer() == Layers::Find("Default"))
+                continue;
+            const std::vector<Ref<Light>> lights = stage->GetComponentsInChildren<Light>(true);
+            if (lights.empty())
+                continue;
+            stages.push_back(name);
+            for (const Ref<Light>& light : lights) {
+                if (light->cullingMask != LayerMask::Of(stage->Layer()))
+                    faults.push_back(bundle->Name() + " " + name + " " + light->ObjectName());
+            }
+        }
+    }
+    StopEngine();
+
+    EXPECT_THAT(stages, testing::IsSupersetOf({"Cartridge", "Unlocker", "Reveal", "LootBox"}));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 /// Names the children that a layout group places whose own anchor pins them to a bottom or right edge: the group
 /// moves them to its top left corner, so they never sit where they were drawn.
 void AddAnchorsThatLayoutsOverride(const std::string& name, const SceneObject& root, std::vector<std::string>& found)

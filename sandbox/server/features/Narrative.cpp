@@ -300,6 +300,10 @@ const StoredThread* ThreadOfMission(const NarrativeState& state, int64_t mission
 /// The supply crate lies a short walk ahead of where the phone stands, and stays for a day.
 constexpr double CRATE_METRES = 20;
 constexpr double CRATE_BEARING = -std::numbers::pi / 8; // From north, a little to the east.
+/// The crate's region has its post beside the crate rather than at its spot, so that the post does not rise out of
+/// the crate's model: far enough to the west for the two to stand side by side, near enough to share the ground.
+constexpr double CRATE_POST_METRES = 30;
+constexpr double CRATE_POST_BEARING = std::numbers::pi / 2;
 constexpr int64_t CRATE_SPAWN_POINT = 1;
 constexpr int64_t CRATE_SPAWN_CYCLE = 1;
 constexpr auto CRATE = Protos::Relic::Relic::RELIC_CHEST_TYPE_1;
@@ -324,7 +328,10 @@ void PlaceTheSupplyCrate(Call& call, double latitude, double longitude)
                                            .SpawnCycle = CRATE_SPAWN_CYCLE};
     crate.SetChest({.ChestType = Protos::Relic::ChestType::CHEST_TYPE_1});
     crate.SpawnLocation = Protos::Map::ClientMapObjectSpawnLocationProto{.Location = place};
-    Protos::Map::ClientMapObjectProto region{.Id = regionId, .Center = place};
+    const auto post =
+        Tavro::GeoMath::GetOffsetLocation(at, Tavro::Length::FromMeters(CRATE_POST_METRES), CRATE_POST_BEARING);
+    Protos::Map::ClientMapObjectProto region{
+        .Id = regionId, .Center = Protos::Map::VertexProto{.LatDegrees = post.Latitude, .LngDegrees = post.Longitude}};
     region.SetGameRegion(Protos::Map::ClientGameRegionMapObjectProto{
         .Relics = {crate}, .RegionVisibility = Protos::Map::RegionVisibility::REGION_VISIBILITY_REVEALED});
     map->storyMissions[regionId] = FIRST_CONTACT_MISSION_ID;

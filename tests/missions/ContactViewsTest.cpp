@@ -183,7 +183,7 @@ TEST_F(ContactViewsTest, EveryEightSecondsTheMissionsWiggleAndThenTheChatsOneAft
     EXPECT_EQ(waiting(), (std::vector<bool>{false, true, true})) << "the next wave, eight seconds on";
 }
 
-TEST_F(ContactViewsTest, TheChatsButtonMarksANewChatAndACompletedStoryMission)
+TEST_F(ContactViewsTest, TheChatsButtonMarksANewChatAndACompletedStoryMissionAlsoWhenShownAgain)
 {
     bool hasNew = true;
     bool hasCompleted = false;
@@ -202,6 +202,13 @@ TEST_F(ContactViewsTest, TheChatsButtonMarksANewChatAndACompletedStoryMission)
     hasCompleted = true;
     Bus().Fire(NarrativeMissionsDidUpdateSignal{});
     EXPECT_FALSE(animator->GetBool("HasNewChat"));
+    EXPECT_TRUE(animator->GetBool("HasCompletedMission"));
+
+    hasNew = true;
+    button->GetSceneObject().SetActive(false);
+    RunFrames(1);
+    button->GetSceneObject().SetActive(true);
+    EXPECT_TRUE(animator->GetBool("HasNewChat")) << "a button shown again asks anew";
     EXPECT_TRUE(animator->GetBool("HasCompletedMission"));
 }
 

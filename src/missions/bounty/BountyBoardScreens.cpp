@@ -322,7 +322,16 @@ void BountyBoardButtonView::Describe(TypeBuilder<BountyBoardButtonView>& type)
 void BountyBoardButtonView::OnStart()
 {
     UIButton::OnStart();
+    m_isStarted = true;
     Configure();
+}
+
+void BountyBoardButtonView::OnEnable()
+{
+    UIButton::OnEnable();
+    // The animator forgets its parameters while its object is hidden, so a button shown again tells it anew.
+    if (m_isStarted)
+        Configure();
 }
 
 void BountyBoardButtonView::Configure()

@@ -176,6 +176,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
 
     Tarrow::AnimatorBoolHandle m_hasCompletedMissionBool = "HasCompletedMission";
     Tarrow::AnimatorBoolHandle m_hasValidBountyBoardBool = "HasValidBountyBoard";
@@ -183,6 +184,7 @@ private:
     Ref<BountyBoardSplashImageView> m_previewImageView;
     Ref<IEpisodesManager> m_episodesManager;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
+    bool m_isStarted = false;
 };
 
 /// Tells with a banner on the map that a tier of the board is done, and opens the board from it.

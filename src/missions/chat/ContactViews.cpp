@@ -320,7 +320,16 @@ void ChatButtonView::Describe(TypeBuilder<ChatButtonView>& type)
 void ChatButtonView::OnStart()
 {
     UIButton::OnStart();
+    m_isStarted = true;
     Configure();
+}
+
+void ChatButtonView::OnEnable()
+{
+    UIButton::OnEnable();
+    // The animator forgets its parameters while its object is hidden, so a button shown again tells it anew.
+    if (m_isStarted)
+        Configure();
 }
 
 void ChatButtonView::Configure()

@@ -191,11 +191,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
 
     Tarrow::AnimatorBoolHandle m_hasNewChatBool = "HasNewChat";
     Tarrow::AnimatorBoolHandle m_hasCompletedMissionBool = "HasCompletedMission";
     Ref<Animator> m_animator;
     Ref<INarrativeManager> m_narrativeManager;
+    bool m_isStarted = false;
 };
 
 /// A contact in a grid, with a button that opens its chat.

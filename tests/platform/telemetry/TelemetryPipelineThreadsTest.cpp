@@ -1,4 +1,6 @@
 #include "engine/base/Files.h"
+#include "engine/runtime/RetryWait.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 #include "platform/telemetry/TelemetryRecorderUtilities.h"
@@ -37,6 +39,8 @@ TEST_F(TelemetryPipelineThreads, StoresReadsBackAndUploadsWhileWorkersWrite)
         rpc.Answer(COLLECT, round % 3 ? RpcStatus::Success : RpcStatus::ServerError);
     }
     for (int pass = 0; pass < 20 && !Files::List(DataFolder()).empty(); ++pass) {
+        // Past any wait after an upload that a pause cut off on its way.
+        Time::SetUtcNow(Time::UtcNow().AddSeconds(RetryWait::LONGEST_WAIT_SECONDS + 1));
         uploader.ConditionalFlush();
         RunFrames(2);
         rpc.Answer(COLLECT, RpcStatus::Success);
@@ -48,7 +52,7 @@ TEST_F(TelemetryPipelineThreads, StoresReadsBackAndUploadsWhileWorkersWrite)
             delivered += static_cast<int>(sent.request->Payload().As<ClientTelemetryBatchProto>().Events.size());
     }
     EXPECT_TRUE(Files::List(DataFolder()).empty());
-    EXPECT_GE(delivered, recorded); // The refused ones twice.
+    EXPECT_GE(delivered, recorded); // Each at least once: a refused batch is dropped, a cut-off one sent again.
     TakeErrors("Rpc upload error status");
 }
 

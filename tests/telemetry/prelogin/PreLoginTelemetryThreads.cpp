@@ -178,9 +178,10 @@ TEST_F(PreLoginTelemetryThreads, ALoginEndsTheIdAndTheCountAndTheServerJoinsTheI
     ASSERT_TRUE(RunUntil([&] { return Server()->EventCount() == 2; }));
     EXPECT_THAT(GetServer().State<Sandbox::TelemetryState>()->joinedPreLoginIds[account], ElementsAre(firstId));
 
+    const auto server = Server();
     const auto login =
-        std::ranges::find(Server()->batches, Scope::PRE_LOGIN, &ClientTelemetryBatchProto::TelemetryScopeId);
-    ASSERT_NE(login, Server()->batches.end());
+        std::ranges::find(server->batches, Scope::PRE_LOGIN, &ClientTelemetryBatchProto::TelemetryScopeId);
+    ASSERT_NE(login, server->batches.end());
     const auto wrapper = PreLoginTrackingPandexproto::Parse(login->Events.at(0).EncodedMessage);
     EXPECT_EQ(wrapper.PreLoginMetadata->MethodName, "NEW_PLAYER_LOGIN");
     EXPECT_EQ(wrapper.CvPlayerLoginProto->ErrorCode, "UserNotFound");
@@ -200,7 +201,9 @@ TEST_F(PreLoginTelemetryThreads, ALoginAfterTheAgeGateIsANewPlayersEvenBeforeThe
     Resolve<FixedFTUEState>()->isActive = false;
     const auto logins = [this] {
         std::vector<std::string> names;
-        for (const ClientTelemetryBatchProto& batch : Server()->batches) {
+        // Held for the whole loop: the server's thread appends to the batches while the test reads them.
+        const auto server = Server();
+        for (const ClientTelemetryBatchProto& batch : server->batches) {
             if (batch.TelemetryScopeId != Scope::PRE_LOGIN)
                 continue;
             for (const auto& event : batch.Events) {
@@ -238,7 +241,8 @@ TEST_F(PreLoginTelemetryThreads, QuickFlushesSendEveryRecordOnceAndTheLastBatche
     RunSeconds(5);
 
     std::map<std::string, int> arrivals;
-    for (const ClientTelemetryBatchProto& batch : Server()->batches) {
+    const auto server = Server();
+    for (const ClientTelemetryBatchProto& batch : server->batches) {
         EXPECT_EQ(batch.TelemetryScopeId, Scope::PRE_AGE_GATE);
         for (const ClientTelemetryRecordProto& record : batch.Events)
             ++arrivals[record.RecordId];

@@ -188,18 +188,22 @@ TEST_F(RegionServiceTest, ARefusedLocalStoryHandsOverNoThread)
     EXPECT_EQ(TakeErrors("ERROR_LOCAL_STORY_DOES_NOT_EXIST"), 1);
 }
 
-TEST_F(RegionServiceTest, AStartedLocalStoryHandsOverAThreadOnlyWhenTheReplyBringsOne)
+TEST_F(RegionServiceTest, ALocalStoryHandsOverAThreadWheneverTheReplyBringsOne)
 {
     using Corvane::SharedProtos::LocalStory::StartLocalStoryOutProto;
+    using Status = StartLocalStoryOutProto::Types::Status;
     const struct {
         const char* name;
         StartLocalStoryOutProto reply;
         std::optional<int64_t> thread;
+        const char* logged;
     } cases[] = {
-        {"without details", {.Status = StartLocalStoryOutProto::Types::Status::SUCCESS}, std::nullopt},
-        {"with details",
-         {.Status = StartLocalStoryOutProto::Types::Status::SUCCESS, .ContactThreadDetails = {{.ThreadId = 7}}},
-         7},
+        {"without details", {.Status = Status::SUCCESS}, std::nullopt, nullptr},
+        {"with details", {.Status = Status::SUCCESS, .ContactThreadDetails = {{.ThreadId = 7}}}, 7, nullptr},
+        {"already started, with the story's thread",
+         {.Status = Status::ERROR_LOCAL_STORY_ALREADY_STARTED, .ContactThreadDetails = {{.ThreadId = 9}}},
+         9,
+         "ERROR_LOCAL_STORY_ALREADY_STARTED"},
     };
     for (const auto& each : cases) {
         GetServer().On<Method::START_LOCAL_STORY>(
@@ -211,6 +215,8 @@ TEST_F(RegionServiceTest, AStartedLocalStoryHandsOverAThreadOnlyWhenTheReplyBrin
         Settle();
         ASSERT_TRUE(handed) << each.name;
         EXPECT_EQ(*handed, each.thread) << each.name;
+        if (each.logged)
+            EXPECT_EQ(TakeErrors(each.logged), 1) << each.name;
     }
 }
 

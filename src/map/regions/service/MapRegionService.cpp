@@ -397,23 +397,19 @@ void VXMapRegionService::StartLocalStory(const std::string& regionID,
     m_rpcManager->Send<Method::START_LOCAL_STORY>(
         {.MapObjectId = regionID, .MapObjectCenter = region->Center},
         {this, [regionID, callback](const StartLocalStoryOutProto& reply) {
-             if (reply.Status != StartLocalStoryOutProto::Types::Status::SUCCESS) {
+             if (reply.Status != StartLocalStoryOutProto::Types::Status::SUCCESS)
                  LogError("Failed to start local story for region : {} with status {}", regionID,
                           Engine::EnumName(reply.Status));
-                 // A refused story has no thread to open: the caller hears of the failure, not of empty details.
-                 if (callback)
-                     callback(nullptr);
+             if (!callback)
                  return;
-             }
-             // Started without its thread, the story has no chat to open yet: its region brings the thread later.
+             // Without its thread the story has no chat to open yet: its region brings the thread later.
              if (!reply.ContactThreadDetails) {
-                 if (callback)
-                     callback(nullptr);
+                 callback(nullptr);
                  return;
              }
+             // A refusal may still carry the story's thread (one already started), and its chat opens all the same.
              const ContactThreadDetails details(*reply.ContactThreadDetails);
-             if (callback)
-                 callback(&details);
+             callback(&details);
          }});
 }
 

@@ -126,6 +126,8 @@ void ModelViewerModelsSelectionViewController::LoadBundle(const std::string& bun
 Task<> ModelViewerModelsSelectionViewController::LoadModel(Ref<Menu> self, std::shared_ptr<AssetBundle> bundle,
                                                            std::string assetName)
 {
+    // The engine reads an asset whole, in one step a frame after it is asked for, so no share of it is ever done
+    // in between: the bar stays empty while the load waits and stands full for the frame after it.
     self->m_progressBar->SetFillAmount(0);
     const Ref<SceneObject> model = co_await bundle->LoadAssetAsync<SceneObject>(std::move(assetName));
     if (!self)

@@ -153,9 +153,8 @@ void HalvornPreviewViewController::OnUpdate()
 {
     if (!m_currentViewController || !Input::WasPressed(Key::Escape))
         return;
-    const Ref<UIViewController> screen = std::exchange(m_currentViewController, nullptr);
-    if (!screen->IsFading())
-        screen->Dismiss();
+    // Also while it fades in: the dismissal waits out the fade, and a screen forgotten open could not be closed again.
+    std::exchange(m_currentViewController, nullptr)->Dismiss();
 }
 
 template <class T>

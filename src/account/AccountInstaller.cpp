@@ -29,8 +29,8 @@ void AccountInstaller::BindLocalPushNotifications(Container& container) const
 {
     container.Bind<LocalPushNotificationManager>().WithInterfaces().Eager();
     container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
-    container.BindInstance(m_authored.localPushNotificationDataStore).OnlyFor<LocalPushNotificationManager>();
-    container.BindInstance(m_authored.localPushNotificationArchive).OnlyFor<LocalPushNotificationManager>();
+    container.BindInstance(m_authored.localPushNotificationDataStore).WithInterfaces();
+    container.BindInstance(m_authored.localPushNotificationArchive);
 }
 
 } // namespace Tavro

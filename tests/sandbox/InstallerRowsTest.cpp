@@ -15,6 +15,7 @@ struct Row {
     std::string_view bound;
     std::string_view id = {};
     std::string_view onlyFor = {}; ///< A consumer that the row is kept for.
+    bool forEveryone = false;      ///< Kept for no consumer in particular.
 };
 
 constexpr std::string_view ROOT = "root";
@@ -36,7 +37,7 @@ const Row ROWS[] = {
     {ROOT, "AlwaysLoadedAssetContext"}, {ROOT, "SerializableAssetContextConfiguration", {}, "AlwaysLoadedAssetContext"},
     {ROOT, "AssetBundleDeliveryConfig"}, {ROOT, "PreloadableAssetBundleConfig"}, {ROOT, "LocalizationManager"},
     {ROOT, "LocalizationDataStore", {}, "LocalizationManager"}, {ROOT, "LocalPushNotificationManager"},
-    {ROOT, "LocalPushNotificationDataStore"}, {ROOT, "LocalPushNotificationArchive"},
+    {ROOT, "LocalPushNotificationDataStore", {}, {}, true}, {ROOT, "LocalPushNotificationArchive", {}, {}, true},
     {ROOT, "AndroidLocalPushNotificationHandler", {}, "LocalPushNotificationManager"}, {ROOT, "AgeGateManager"},
     {ROOT, "AssetBundleDataStore"}, {ROOT, "VXTimeService"}, {ROOT, "BuildNumber"}, {ROOT, "BuildInfo"},
     {ROOT, "ShaderCollectionManager"}, {ROOT, "EditorAssetSourceSetter"}, {ROOT, "AssetSource"}, {ROOT, "GameOptions"},
@@ -253,7 +254,7 @@ bool Holds(const std::vector<Entry>& entries, const Row& row)
 {
     return std::ranges::any_of(entries, [&](const Entry& entry) {
         return (IsNamed(entry.contract, row.bound) || (!entry.made.empty() && IsNamed(entry.made, row.bound)))
-               && entry.id == row.id
+               && entry.id == row.id && (!row.forEveryone || entry.consumers.empty())
                && (row.onlyFor.empty() || std::ranges::any_of(entry.consumers, [&](const std::string& c) {
                        return IsNamed(c, row.onlyFor);
                    }));
@@ -291,9 +292,10 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
         for (const Row& row : rows) {
             const auto context = contexts.find(row.context);
             if (context == contexts.end() || !Holds(context->second, row))
-                lines.push_back(fmt::format("{}: {}{}{}", row.context, row.bound,
+                lines.push_back(fmt::format("{}: {}{}{}{}", row.context, row.bound,
                                             row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
-                                            row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor)));
+                                            row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor),
+                                            row.forEveryone ? " for everyone" : ""));
         }
         return lines;
     };

@@ -473,10 +473,17 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     journey.Screenshot("results");
 
     // A team-mate's card shows that member's robot and portrait in place of the player's XP; the profile opens only
-    // for the player's friends, which the scripted team-mates are not.
+    // for the player's friends, which the scripted team-mates are not. The title, the cards and the button stay where
+    // the finger found them.
+    const auto placeOfTheResults = [] {
+        return std::pair(Sight::Bounds("Raid won"), Sight::Bounds("Collect rewards"));
+    };
+    const auto resultsBefore = placeOfTheResults();
     journey.Tap("Wren");
     journey.WaitForText("View profile");
     journey.RunSeconds(1.5);
+    journey.Expect(resultsBefore.first && resultsBefore == placeOfTheResults(),
+                   "the results' title and button in their place after a team-mate's card is chosen");
     journey.Screenshot("results-team-mate");
     journey.Tap("View profile");
     journey.RunSeconds(0.5);

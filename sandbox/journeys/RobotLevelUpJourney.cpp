@@ -13,6 +13,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/Rewards.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Inventory.h"
 
@@ -105,10 +106,13 @@ void Play(Journey& journey)
     journey.WaitForText("You have");
     journey.RunSeconds(1);
     journey.Screenshot("socket-rank");
+    // The next rank waits for a higher level: the button goes with its price, and the rest keeps its place.
+    const std::optional<Rect> titleBefore = Sight::Bounds("Socket rank");
     journey.Tap("Upgrade");
     journey.WaitForText("Rank 1");
     journey.WaitFor("the rank to cost upgrade points", [&] { return upgradePoints() < pointsBefore; });
     journey.RunSeconds(1);
+    journey.Expect(titleBefore && Sight::Bounds("Socket rank") == titleBefore, "the socket's screen in its place");
     journey.Screenshot("socket-ranked");
     // Closing the rank's screen refreshes the loadouts, which shows the new rank on the socket.
     journey.Back();

@@ -230,12 +230,12 @@ TEST_F(BoostCoreScreensTest, ASpecialAbilitysRankIsPaidInPureQuoriteAtItsCardSlo
         const Ref<SceneObject> prompt = Find(*screen, "Prompt");
         EXPECT_EQ(prompt ? std::optional(TextOf(*screen, "Prompt")) : std::nullopt, expected.Prompt);
         const Ref<UIButton> upgrade =
-            screen->GetTransform().Find("View/SafeArea/Body/Upgrade")->GetComponent<UIButton>();
+            screen->GetTransform().Find("View/SafeArea/Body/Action/Upgrade")->GetComponent<UIButton>();
         EXPECT_EQ(upgrade->GetSceneObject().IsActiveSelf(), expected.ButtonShown);
         if (expected.ButtonShown) {
             EXPECT_EQ(!upgrade->Disabled(), expected.ButtonEnabled);
             EXPECT_EQ(upgrade->GetText(), expected.Button);
-            const Ref<Transform> cost = screen->GetTransform().Find("View/SafeArea/Body/Cost/Value/Amount");
+            const Ref<Transform> cost = screen->GetTransform().Find("View/SafeArea/Body/Action/Upgrade/Amount");
             EXPECT_EQ(cost->GetComponent<Nerin::UITextView>()->GetText(), std::to_string(expected.Cost));
         }
         screen->Dismiss(false);

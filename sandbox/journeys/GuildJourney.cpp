@@ -103,6 +103,11 @@ void PlayMember(Journey& journey)
     journey.WaitFor("in the guild", [] { return Guilds()->InAGuild(); });
     journey.RunSeconds(1);
     journey.Screenshot("joined");
+    // A plain member may not edit the guild, and is offered no way to.
+    journey.Expect(!Sight::TapPoint("Edit the guild"), "no edit for a plain member on the Guild tab");
+    journey.Tap("Manage");
+    journey.WaitForText("Leave the guild");
+    journey.Expect(!Sight::TapPoint("Edit the guild"), "no edit for a plain member on the Manage tab");
 }
 
 const Script MEMBER_STAGE(Script::Stage{"member"}, &PlayMember);
@@ -379,8 +384,12 @@ void BefriendByCode(Journey& journey, const std::string& prime, const std::strin
 
 void RenameRefused(Journey& journey)
 {
+    // The guild is edited from its officers' section of the Manage tab; the Guild tab shows no way to edit it.
     journey.Tap("Guild");
-    journey.Tap("Edit");
+    journey.WaitForText(GUILD_NAME);
+    journey.Expect(!Sight::TapPoint("Edit the guild"), "no edit on the Guild tab");
+    journey.Tap("Manage");
+    journey.Tap("Edit the guild");
     journey.Tap("Change picture");
     PickPortrait(journey, OTHER);
     TypeInto(journey, "Edit/Name", " Two");

@@ -9,9 +9,8 @@ best order of the parts, the one with the fewest such lines. That order is found
 strongly connected components, which are ordered one after another, and inside each a search over its subsets finds
 the best order.
 
-The bounds that the game's shape aims at are 10 pairs and 3%. Until it gets there, the check holds the figures that it
-has reached: it fails when either grows past them, so a change may only bring the game closer to its tiers; lower them
-here as the game improves.
+The bounds are the figures that the game has reached: the check fails when either grows past them, so a change may
+only bring the game closer to its tiers; lower them here as the game improves.
 
 Usage: measure-tiers.py [--verbose]. Prints both figures; exits non-zero when either is above its bound."""
 
@@ -22,8 +21,6 @@ import os
 import sys
 from collections import Counter, defaultdict
 
-GOAL_MUTUAL_PAIRS = 10
-GOAL_AGAINST_PERCENT = 3.0
 # The figures reached so far, which may only fall: the base and the faces whose records localize through it still
 # include each other.
 MOST_MUTUAL_PAIRS = 9
@@ -170,8 +167,8 @@ def main():
     total = sum(lines.values())
     percent = 100.0 * against / total if total else 0.0
     print(f"parts: {len(order)}; include lines between them: {total}")
-    print(f"pairs of parts that include each other: {len(mutual)} (at most {MOST_MUTUAL_PAIRS}, aiming at {GOAL_MUTUAL_PAIRS})")
-    print(f"lines against the best order: {against}, {percent:.1f}% (at most {MOST_AGAINST_PERCENT:g}%, aiming at {GOAL_AGAINST_PERCENT:g}%)")
+    print(f"pairs of parts that include each other: {len(mutual)} (at most {MOST_MUTUAL_PAIRS})")
+    print(f"lines against the best order: {against}, {percent:.1f}% (at most {MOST_AGAINST_PERCENT:g}%)")
     if verbose:
         print("best order, lowest first:", " ".join(order))
         for a, b in mutual:

@@ -5,9 +5,8 @@
 namespace Tavro {
 
 /// Binds the table of the player's missions and declares its signal.
-class MissionSystemInstaller final : public InstallerComponent {
+class MissionSystemInstaller final : public IInstaller {
 public:
-    static void Describe(TypeBuilder<MissionSystemInstaller>& type);
     void InstallBindings(Container& container) override;
 };
 

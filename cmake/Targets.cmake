@@ -84,7 +84,7 @@ endfunction()
 # A target for each part that the description (src/tiers.json) names, in its order, linked as it says: a layer over
 # the layers in its "above"; a face (corvane_<folder>_api) or a body (corvane_<name>) over every layer before the
 # game, the bodies in its "above" and "bodies", and the faces in its "faces" (a body without the list: every face)
-# that come before it. A face that it lists after it lends it declarations only: the two include each other. A part's
+# that come before it. A face that it lists after it lends it declarations only, and is not linked. A part's
 # sources are those of its folders, less those of another part's folder inside them; the variables
 # libraries_<name> and sources_<name> add its own libraries and generated sources, face_libraries and body_libraries
 # those of every face and body.

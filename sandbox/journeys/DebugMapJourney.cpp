@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "map/api/settings/IMapAutoPingSettings.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "robots/models/CharacterModel.h"
@@ -19,9 +20,12 @@ namespace {
 constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
 constexpr const char* DEBUG_REGION = "DebugRegion";
 
+/// In the map's window, as the map's menu opens its screens: the settings then reach the map's own services.
 void OpenTheDevelopersSettings()
 {
-    Contexts::Root()->Resolve<Tavro::UIWindow>()->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
+    Contexts::Of(Scenes::Active())
+        ->Resolve<Tavro::UIWindow>()
+        ->Present(Content::Load<Tavro::SettingsViewController>(DEBUG_SETTINGS));
 }
 
 /// The test enemies that stand on the map now.
@@ -59,8 +63,24 @@ void Play(Journey& journey)
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheMapsScreen(journey);
 
-    // The settings' picker offers the opponents only; the chosen one comes to stand at the player.
+    // The auto-ping's rows show the map's interval, and each step changes it by a second.
     OpenTheDevelopersSettings();
+    const auto pings = Contexts::Of(Scenes::Active())->Resolve<Tavro::IMapAutoPingSettings>();
+    const float interval = pings->AutoPingInterval();
+    const auto captions = [](float seconds) {
+        return std::pair(fmt::format("AutoPing +1s {:g}s now", seconds),
+                         fmt::format("AutoPing -1s {:g}s now", seconds));
+    };
+    TapRow(journey, captions(interval).first);
+    journey.RunSeconds(0.3);
+    journey.Expect(pings->AutoPingInterval() == interval + 1, "a second more between the map's pings");
+    journey.Expect(Sight::ShowsText(captions(interval + 1).first) && Sight::ShowsText(captions(interval + 1).second),
+                   "both rows show the longer interval");
+    TapRow(journey, captions(interval + 1).second);
+    journey.RunSeconds(0.3);
+    journey.Expect(pings->AutoPingInterval() == interval, "the map's interval back as it was");
+
+    // The settings' picker offers the opponents only; the chosen one comes to stand at the player.
     TapRow(journey, "Spawn map character");
     journey.WaitForText("Choose the robots");
     journey.RunSeconds(0.5);

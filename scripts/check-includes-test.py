@@ -186,6 +186,149 @@ CASES = {
         None,
         "lists 1 includes, more than the 0",
     ),
+    # Each part reaches what its own entry names, not what the faces it lists reach.
+    "a face includes a body that a face it lists stands on": (
+        {"missions/api/Goal.cpp": '#include "core/Strings.h"\n'},
+        None,
+        "src/missions/api/Goal.cpp:1: error: includes core/Strings.h, but the face missions/api stands only on",
+    ),
+    "the base's body includes a face that only a face it lists lists": (
+        {"ui/api/View.h": '#include "core/api/Time.h"\n', "core/View.cpp": '#include "ui/api/View.h"\n'},
+        lambda tiers: (
+            tiers["parts"].insert(5, {"name": "ui/api", "kind": "face", "folders": ["ui/api"], "faces": ["core/api"]}),
+            tiers["parts"][6].update(faces=["signals", "ui/api"]),
+        ),
+        "src/core/Strings.h:1: error: includes core/api/Time.h, but the body base does not list core/api",
+    ),
+    # The includes are read as the preprocessor reads them.
+    "a path through ./": (
+        {"raid/Bounty.cpp": '#include "./missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes ./missions/bounty/BountyBoardDetails.h, a path that folds to",
+    ),
+    "a path through ..": (
+        {"raid/Bounty.cpp": '#include "raid/../missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes raid/../missions/bounty/BountyBoardDetails.h, a path that folds to",
+    ),
+    "a path that leaves src/": (
+        {"raid/Bounty.cpp": '#include "raid/../../scripts/Notes.h"\n', "../scripts/Notes.h": ""},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes raid/../../scripts/Notes.h, a path that leaves src/",
+    ),
+    "a comment before the include": (
+        {"raid/Bounty.cpp": '/* the board */ #include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "the digraph %: for #": (
+        {"raid/Bounty.cpp": '%:include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "a line continuation": (
+        {"raid/Bounty.cpp": '// the board\n#inc\\\nlude \\\n "missions/bounty/BountyBoardDetails.h"\n#include "x/Y.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:2: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "an include through a macro": (
+        {"raid/Bounty.cpp": '#define BOARD "missions/bounty/BountyBoardDetails.h"\n#include BOARD\n'},
+        None,
+        "src/raid/Bounty.cpp:2: error: #include BOARD, a path that the check cannot read",
+    ),
+    "an include_next": (
+        {"raid/Bounty.cpp": '#include_next "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: #include_next, which the check does not follow",
+    ),
+    "an inline file": (
+        {"raid/Bounty.inl": '#include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.inl:1: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "a .hpp in a new folder": (
+        {"chat/Chat.hpp": '#include "engine/Object.h"\n'},
+        None,
+        "src/chat/Chat.hpp:1: error: stands in no part",
+    ),
+    "a header of another extension that a file includes": (
+        {"raid/Bounty.cpp": '#include "raid/Bounty.table"\n', "raid/Bounty.table": '#include "flows/Step.h"\n'},
+        None,
+        "src/raid/Bounty.table:1: error: includes flows/Step.h, but the body raid",
+    ),
+    "a path that the compiler resolves beside the including file": (
+        {"core/Probe.cpp": '#include "api/Time.h"\n'},
+        None,
+        "src/core/Probe.cpp:1: error: includes api/Time.h, a path that the compiler resolves beside the including "
+        "file, to core/api/Time.h",
+    ),
+    "a path that resolves both beside the including file and from src/": (
+        {"flows/Probe.cpp": '#include "raid/api/IRaid.h"\n', "flows/raid/api/IRaid.h": "struct IRaid;\n"},
+        None,
+        "src/flows/Probe.cpp:1: error: includes raid/api/IRaid.h, a path that the compiler could take to "
+        "src/flows/raid/api/IRaid.h and src/raid/api/IRaid.h",
+    ),
+    "a generated header of another feature's body": (
+        {"raid/Gen.cpp": '#include "missions/Board_generated.h"\n', "../generated/missions/Board_generated.h": ""},
+        None,
+        "src/raid/Gen.cpp:1: error: includes missions/Board_generated.h, but the body raid",
+    ),
+    "a generated header that stands in no part": (
+        {"raid/Gen.cpp": '#include "chat/Chat_generated.h"\n', "../generated/chat/Chat_generated.h": ""},
+        None,
+        "src/raid/Gen.cpp:1: error: includes chat/Chat_generated.h, a generated header that stands in no part",
+    ),
+    "a generated header that names a header of src/ too": (
+        {"../generated/raid/api/IRaid.h": ""},
+        None,
+        "src/flows/Flow.cpp:2: error: includes raid/api/IRaid.h, a path that the compiler could take to "
+        "src/raid/api/IRaid.h and generated/raid/api/IRaid.h",
+    ),
+    "forms that the preprocessor skips or reads plainly": (
+        {
+            "raid/Bounty.cpp": '// #include "missions/bounty/BountyBoardDetails.h"\n'
+            '/* #include "flows/Step.h"\n#include "flows/Step.h" */\n'
+            'const char* text = R"(\n#include "flows/Step.h"\n)";\n'
+            "int count = 1'000'000; char quote = '\"';\n"
+            '#  include "raid/api/IRaid.h" // its interface\n'
+            "#include <vector>\n"
+            '#if 0\n#error "never"\n#endif\n',
+        },
+        None,
+        None,
+    ),
+    # A signal header is held to the signals' rules wherever it stands.
+    "a signal header one folder down in a face includes a feature's class": (
+        {"raid/api/lobby/LobbySignals.h": '#include "raid/api/IRaid.h"\n'},
+        None,
+        "src/raid/api/lobby/LobbySignals.h:1: error: includes raid/api/IRaid.h, a feature's class",
+    ),
+    "a signal header in a body includes a feature's class": (
+        {"raid/fight/FightSignals.h": '#include "raid/fight/Fighter.h"\n',
+            "raid/fight/Fighter.h": "class Fighter : public Base {};\n"},
+        None,
+        "src/raid/fight/FightSignals.h:1: error: includes raid/fight/Fighter.h, a feature's class",
+    ),
+    # An entry stands where its target links what it names, and is named by what stands on it.
+    "a body appended after the part above the game": (
+        {},
+        lambda tiers: tiers["parts"].append(tiers["parts"].pop(13)),
+        "src/tiers.json: error: the body raid comes after startup, which stands above the game: move its entry "
+        "before startup",
+    ),
+    "a part names in its bodies a part that stands after it": (
+        {},
+        lambda tiers: tiers["parts"].insert(6, tiers["parts"].pop(5)),
+        'src/tiers.json: error: inventory/api names base in its "bodies", but base stands after it: move the entry '
+        "of base before that of inventory/api",
+    ),
+    "a body that no part names": (
+        {"chat/Chat.cpp": '#include "widgets/Button.h"\n'},
+        lambda tiers: tiers["parts"].insert(14, {"name": "chat", "kind": "body", "folders": ["chat"],
+            "above": ["widgets"]}),
+        "src/tiers.json: error: the body chat is named by no part, so none above it links it: name it in the "
+        '"above" of the parts that stand on it (flows, debug, which stand on the bodies beside it)',
+    ),
 }
 
 
@@ -204,7 +347,8 @@ def faults_of(additions, change):
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as file:
                 file.write(text)
-        return list(check.faults(None, root))
+        generated = os.path.join(root, "generated")
+        return list(check.faults(generated if os.path.isdir(generated) else None, root))
 
 
 class CheckIncludesTest(unittest.TestCase):

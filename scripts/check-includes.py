@@ -2,21 +2,35 @@
 """Fails on a heavy library in a header of src/, on a signal header that includes a feature's class, on an interface or
 signal header that pulls in too many headers, and on an include that the parts of src/tiers.json do not allow, the
 description from which the build makes and links its targets: a layer that includes one it does not stand on, a face
-(<folder>/api/) that includes a face it does not list or a body it does not stand on, or a body that includes another
-feature's body or one that it does not stand on, whatever the included header is called or holds. It fails too on a
-face that a part lists and none of its files includes, on a face placed after a body that stands on every face,
-and on a file of src/ that stands in no part.
+(<folder>/api/) that includes a face it does not list or a body it does not list, or a body that includes a face it
+does not list (when it has a list), another feature's body or one of a tier that it does not stand on, whatever the
+included header is called or holds. Each part reaches exactly what its own entry names: the faces it lists are not a
+way to what those faces list. It fails too on a face that a part lists and none of its files includes, on a file of
+src/ that stands in no part, and on an entry of tiers.json that stands where its target would not link what it names.
 
-Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated message headers; without it, a
-message header counts as one header and what it includes is not followed.
+Includes are read as the preprocessor reads them, before anything is compiled: line continuations are joined,
+comments dropped, the digraph %: taken for #, and a quoted path looked up beside the including file first and then
+on the include path (src/ and the generated folder), with . and .. folded, in every file of src/ that holds C or C++
+(each extension below, and whatever another file includes). The check runs in the build ahead of the compiler and in
+its table of cases with no build at all, so it does not lean on the compiler's dependency records, which would
+describe the tree as it was last compiled; instead it refuses every form that it could read otherwise than the
+compiler: an include through a macro, #include_next and #import, a path that is not written from src/ (one that
+folds . or .., or that resolves beside its file), one that leaves src/ or the generated folder, and one that names a
+header in both. What it passes, the compiler resolves to the same file.
+
+Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated headers, each of which belongs to the
+part whose folder it mirrors; without it, a header under a part's folder that no file holds counts as one of that
+part's headers, and what it includes is not followed.
 
 The includes that still break the tiers are listed in include-exceptions.txt beside this script, one "<file>
 <included header>" a line. The list only shrinks: an include that it no longer needs fails until its line is
 removed, and the list may be no longer than the count committed beside it in include-exceptions.count, which
 shrinks with it."""
 
+import bisect
 import json
 import os
+import posixpath
 import re
 import sys
 
@@ -27,18 +41,151 @@ OUTSIDE = ("app/", "bench/", "fuzz/", "sandbox/", "tests/", "tools/")
 HEAVY = ("curl/", "google/protobuf/", "nlohmann/", "sqlite3", "unicode/")
 # Headers that wrap a heavy library, and so are themselves for .cpp files only.
 WRAPPERS = ("protocol/runtime/Wire.h",)
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">\n]+)', re.MULTILINE)
+# Every extension that a C or C++ source or header of the tree could carry.
+SOURCES = (".c", ".cc", ".cpp", ".cxx", ".c++", ".cppm", ".ixx", ".m", ".mm")
+HEADERS = (".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tpp", ".txx", ".tcc", ".inc", ".def")
+CODE = SOURCES + HEADERS
 
 # Every file that includes an interface or a signal header pays for what that header pulls in, so both stay small:
 # they name messages and records through forward declarations, and include a full header only for a value they hold.
 MOST_HEADERS = 25
-# A signal carries records and names of services, never a service itself. Below the game, the engine and the
-# messages are plain vocabulary; any other header that a signal header reaches must be a record.
-VOCABULARY = ("engine/", "protocol/")
+# A signal carries records and names of services, never a service itself. Below the game, the engine, the messages
+# and the signal objects that a signal header may derive from are plain vocabulary; any other header that a signal
+# header reaches must be a record.
+VOCABULARY = ("engine/", "protocol/", "foundation/tarrow/signals/Signal.h")
 INTERFACE = re.compile(r"(^|/)I[A-Z]\w*\.h$")
-SIGNALS = re.compile(r"^(signals|\w+/api)/\w+Signals\.h$")
+# A signal header, wherever it stands in a face or a body.
+SIGNALS = re.compile(r"(^|/)\w+Signals\.(h|hh|hpp|hxx)$")
 # What only a class with behaviour has: a virtual member, or a base.
 BEHAVIOUR = re.compile(r"\bvirtual\b|(?<!enum )\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)")
+
+# What the preprocessor joins and drops before it reads a directive: a backslash at the end of a line, comments, and
+# the text of literals, in which a comment or a directive is no such thing.
+SPLICE = re.compile(r"\\[ \t\f\v]*\r?\n")
+LEXEMES = re.compile(
+    r"""(?P<line>//[^\n]*)
+    |(?P<block>/\*.*?(?:\*/|\Z))
+    |(?P<raw>(?:u8|[uUL])?R"(?P<delimiter>[^()\\\s"]{0,16})\(.*?(?:\)(?P=delimiter)"|\Z))
+    |(?P<text>(?:u8|[uUL])?"(?:[^"\\\n]|\\.)*"?)
+    |(?P<number>(?<![\w.])\.?\d(?:[\w.]|[eEpP][+-])*'[\w.']*)
+    |(?P<char>(?:u8|[uUL])?'(?:[^'\\\n]|\\.)*'?)""",
+    re.VERBOSE | re.DOTALL,
+)
+DIRECTIVE = re.compile(r"^[ \t\f\v]*(?:#|%:)[ \t\f\v]*(\w*)(.*)$", re.MULTILINE)
+HEADER_NAME = re.compile(r'\s*(?:"([^"\n]+)"|<([^>\n]+)>)\s*$')
+INCLUDES = ("include", "include_next", "import", "__include_macros")
+
+
+def _blank(match):
+    """A lexeme with all but its line breaks blanked, so that every position keeps its line."""
+    kind = match.lastgroup
+    if kind in ("text", "char", "number"):
+        return match[0]
+    kept = re.sub(r"[^\n]", " ", match[0])
+    return kept if kind != "raw" else '"' + kept[1:-1] + '"'
+
+
+class Include:
+    """One include directive: its line, its path as written (None when it names none that can be read), how it was
+    written, and why it cannot be read, or None."""
+
+    def __init__(self, line, written, angled, refused):
+        self.line, self.written, self.angled, self.refused = line, written, angled, refused
+
+
+def includes(text):
+    """The include directives of a file's text, as the preprocessor reads them."""
+    splices = []
+    if "\\" in text:
+        joined, last = [], 0
+        for match in SPLICE.finditer(text):
+            joined.append(text[last : match.start()])
+            last = match.end()
+            splices.append(sum(map(len, joined)))
+        joined.append(text[last:])
+        text = "".join(joined)
+    if "/" in text or "'" in text or 'R"' in text:
+        text = LEXEMES.sub(_blank, text)
+    found = []
+    for match in DIRECTIVE.finditer(text):
+        name, rest = match[1], match[2]
+        if name not in INCLUDES:
+            continue
+        line = text.count("\n", 0, match.start()) + bisect.bisect_right(splices, match.start()) + 1
+        header = HEADER_NAME.match(rest)
+        if name != "include":
+            found.append(Include(line, None, False, f"#{name}, which the check does not follow: write #include"))
+        elif header is None:
+            found.append(
+                Include(line, None, False, f"#include {rest.strip()}, a path that the check cannot read: write it out")
+            )
+        else:
+            found.append(Include(line, header[1] or header[2], header[2] is not None, None))
+    return found
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as file:
+        return file.read()
+
+
+class Tree:
+    """The files that the compiler finds an include in: src/ and the generated folder, each file named by its path
+    from the root that holds it."""
+
+    def __init__(self, src, generated):
+        self.roots = [src] + ([generated] if generated else [])
+        self.src, self.generated = src, generated
+        self.texts = {}
+
+    def where(self, path):
+        """The root that holds a path, or None."""
+        return next((root for root in self.roots if os.path.isfile(os.path.join(root, path))), None)
+
+    def text(self, path):
+        if path not in self.texts:
+            root = self.where(path)
+            self.texts[path] = read(os.path.join(root, path)) if root else None
+        return self.texts[path]
+
+    def resolve(self, including, include, folders):
+        """The header that an include reaches, named from its root, and why it may not be written so, or None.
+        The header is None for one outside the project, found on the system's include path."""
+        written = include.written
+        if written.startswith("/"):
+            return None, "an absolute path: includes start at src/"
+        folded = posixpath.normpath(written)
+        found = []
+        if not include.angled:
+            base = self.where(including) or self.roots[0]
+            beside = os.path.normpath(os.path.join(base, posixpath.dirname(including), written))
+            if os.path.isfile(beside):
+                found.append(beside)
+        found += [
+            os.path.normpath(os.path.join(root, written))
+            for root in self.roots
+            if os.path.isfile(os.path.join(root, written))
+        ]
+        found = list(dict.fromkeys(found))
+        if not found:
+            if folded.startswith("../"):
+                return None, "a path that leaves src/"
+            if folded.startswith(folders):
+                return folded, None if folded == written else f"a path that folds to {folded}: write that"
+            return None, None
+        first = found[0]
+        inside = [root for root in self.roots if first.startswith(os.path.join(root, ""))]
+        if not inside:
+            return None, "a path that leaves src/ and the generated folder"
+        header = os.path.relpath(first, inside[0]).replace(os.sep, "/")
+        if len(found) > 1:
+            places = " and ".join(os.path.relpath(path, os.path.dirname(self.src)) for path in found)
+            return header, f"a path that the compiler could take to {places}: name one header once"
+        if os.path.normpath(os.path.join(inside[0], written)) != first:
+            return header, f"a path that the compiler resolves beside the including file, to {header}: write that"
+        if folded != written:
+            return header, f"a path that folds to {folded}: write that"
+        return header, None
 
 
 class Parts:
@@ -47,46 +194,94 @@ class Parts:
     def __init__(self, description):
         self.parts = {part["name"]: part for part in description["parts"]}
         self.order = [part["name"] for part in description["parts"]]
+        self.place = {name: place for place, name in enumerate(self.order)}
         self.problems = [
             f"src/{TIERS}: error: {name} names {other}, which is no part"
             for name, part in self.parts.items()
             for other in (*part.get("above", []), *part.get("bodies", []), *part.get("faces", []))
             if other not in self.parts
         ]
-        # A body without a list of faces links every face before it, so a face placed after such a body would pass
-        # the body's includes and leave its calls unlinked.
-        open_bodies = []
-        for part in description["parts"]:
-            if part["kind"] == "body" and "faces" not in part:
-                open_bodies.append(part["name"])
-            elif part["kind"] == "face" and open_bodies:
-                self.problems.append(
-                    f"src/{TIERS}: error: the face {part['name']} comes after the body {open_bodies[0]}, which "
-                    "stands on every face: move the face before it"
-                )
         # The longest folder first, so that a part inside another part's folder owns its own files.
         self.folders = sorted(
             ((folder.rstrip("/") + "/", part["name"]) for part in description["parts"] for folder in part["folders"]),
             key=lambda pair: -len(pair[0]),
         )
         game = [name for name in self.order if self.parts[name]["kind"] != "layer"]
-        first = self.order.index(game[0]) if game else len(self.order)
+        first = self.place[game[0]] if game else len(self.order)
         self.below_game = self.order[:first]
         self.faces = [name for name in self.order if self.parts[name]["kind"] == "face"]
-        self.links = {name: self._links(name) for name in self.order}
+        self.problems += self._order_problems(first)
         self.reach = {}
         for name in self.order:
-            self.reach[name] = {name}.union(*(self.reach[linked] for linked in self.links[name]))
+            self.reach[name] = self._reach(name, ())
 
-    def _links(self, name):
-        """What a part's target links: what it stands on that comes before it."""
-        part, place = self.parts[name], self.order.index(name)
-        links = [*part.get("above", []), *part.get("bodies", [])]
-        if part["kind"] != "layer":
-            links += self.below_game
-            links += part["faces"] if "faces" in part else self.faces
-        earlier = set(self.order[:place]) & set(self.parts)
-        return [linked for linked in dict.fromkeys(links) if linked in earlier]
+    def _order_problems(self, first):
+        """Where an entry stands so that its target would not link what it names, or what should stand on it."""
+        # The build links only what stands before a part, so what a part names in its "above" or "bodies" after
+        # it would pass the includes and leave its calls unlinked.
+        for name in self.order:
+            for key in ("above", "bodies"):
+                for other in self.parts[name].get(key, []):
+                    if self.place.get(other, -1) > self.place[name]:
+                        yield (
+                            f"src/{TIERS}: error: {name} names {other} in its \"{key}\", but {other} stands after it: "
+                            f"move the entry of {other} before that of {name}"
+                        )
+        # A body without a list of faces links every face before it, so a face placed after such a body would pass
+        # the body's includes and leave its calls unlinked.
+        open_bodies, top = [], None
+        for name in self.order:
+            kind = self.parts[name]["kind"]
+            if kind == "body" and "faces" not in self.parts[name]:
+                open_bodies.append(name)
+            elif kind == "face" and open_bodies:
+                yield (
+                    f"src/{TIERS}: error: the face {name} comes after the body {open_bodies[0]}, which stands on "
+                    "every face: move the face before it"
+                )
+            if kind == "layer" and self.place[name] > first and top is None:
+                top = name
+            elif kind != "layer" and top is not None:
+                yield (
+                    f"src/{TIERS}: error: the {kind} {name} comes after {top}, which stands above the game: move "
+                    f"its entry before {top}, after the parts it stands on"
+                )
+        # The game's composition root links what the top of the game names, so a body that no part names is linked
+        # by nothing above it.
+        named = {other for part in self.parts.values() for key in ("above", "bodies") for other in part.get(key, [])}
+        for name in self.order:
+            part = self.parts[name]
+            if top is None or part["kind"] != "body" or name in named:
+                continue
+            beside = [other for other in self.order if other != name and self.parts[other].get("above") == part.get(
+                "above") and self.parts[other]["kind"] == "body"]
+            standing = [other for other in self.order if set(self.parts[other].get("above", [])) & set(beside)]
+            where = f" ({', '.join(standing)}, which stand on the bodies beside it)" if standing else ""
+            yield (
+                f"src/{TIERS}: error: the body {name} is named by no part, so none above it links it: name it in "
+                f"the \"above\" of the parts that stand on it{where}"
+            )
+
+    def _tier(self, name, seen):
+        """A body and the bodies of the tiers below it."""
+        if name in seen or name not in self.parts:
+            return set()
+        seen = (*seen, name)
+        return {name}.union(*(self._tier(other, seen) for other in self.parts[name].get("above", [])))
+
+    def _reach(self, name, seen):
+        """What a part's files may include: a layer, the layers it stands on and all that they stand on; a face or a
+        body, the layers below the game, the bodies it names with the tiers below them, and the faces it lists."""
+        if name in seen or name not in self.parts:
+            return set()
+        seen = (*seen, name)
+        part = self.parts[name]
+        if part["kind"] == "layer":
+            return {name}.union(*(self._reach(other, seen) for other in part.get("above", [])))
+        reach = {name}.union(*(self._reach(layer, seen) for layer in self.below_game))
+        for body in (*part.get("above", []), *part.get("bodies", [])):
+            reach |= self._tier(body, ())
+        return reach | set(self.listed_faces(name))
 
     def of(self, path):
         return next((name for folder, name in self.folders if path.startswith(folder)), None)
@@ -101,14 +296,11 @@ class Parts:
     def fault(self, path, included):
         """Why a part may not include another, or None."""
         source, target = self.of(path), self.of(included)
-        if source is None or target is None or source == target:
+        if source is None or target is None or source == target or target in self.reach[source]:
             return None
         kind, target_kind = self.kind(source), self.kind(target)
-        listed = target_kind == "face" and target in self.listed_faces(source) and kind != "layer"
-        if kind == "face" and target_kind == "face" and not listed:
-            return f"the face {source} does not list {target} among its faces in src/{TIERS}"
-        if target in self.reach[source] or listed:
-            return None
+        if kind != "layer" and target_kind == "face":
+            return f"the {kind} {source} does not list {target} among its faces in src/{TIERS}"
         if kind == "face":
             return f"the face {source} stands only on faces, the layers below the game and the bodies it lists"
         if kind == "body" and target_kind == "body":
@@ -127,43 +319,33 @@ class Parts:
                     )
 
 
-def read(path):
-    with open(path, encoding="utf-8", errors="replace") as file:
-        return file.read()
-
-
 class Headers:
-    """The project's headers and what each includes, read once: those of src/, and the generated messages."""
+    """The project's headers and what each includes, read once: those of src/, and the generated ones."""
 
-    def __init__(self, generated):
-        self.generated = generated
-        self.texts = {}
+    def __init__(self, tree, folders):
+        self.tree, self.folders = tree, folders
         self.includes = {}
         self.closures = {}
 
     def text(self, header):
-        if header not in self.texts:
-            self.texts[header] = self._read(header)
-        return self.texts[header]
+        return self.tree.text(header)
 
-    def _read(self, header):
-        if os.path.isfile(header):
-            return read(header)
-        if self.generated and header.startswith("protocol/"):
-            path = os.path.join(self.generated, header)
-            if os.path.isfile(path):
-                return read(path)
-        return None
-
-    def is_project(self, header):
-        return self.text(header) is not None or header.startswith("protocol/")
+    def directives(self, path):
+        """Each include of a file with the project header it reaches (None outside the project), and why it may not
+        be written so, or None."""
+        if path not in self.includes:
+            found = []
+            for include in includes(self.text(path) or ""):
+                header, refused = (None, include.refused)
+                if include.written is not None:
+                    header, refused = self.tree.resolve(path, include, self.folders)
+                found.append((include, header, refused))
+            self.includes[path] = found
+        return self.includes[path]
 
     def included(self, header):
         """The project headers that a header includes itself."""
-        if header not in self.includes:
-            text = self.text(header) or ""
-            self.includes[header] = [name for name in dict.fromkeys(INCLUDE.findall(text)) if self.is_project(name)]
-        return self.includes[header]
+        return list(dict.fromkeys(name for _, name, _ in self.directives(header) if name is not None))
 
     def closure(self, header):
         """Every project header that a header pulls in, itself left out."""
@@ -203,17 +385,15 @@ class Headers:
         return None
 
     def signal_faults(self, header):
-        text = self.text(header)
-        for match in INCLUDE.finditer(text):
-            if not self.is_project(match[1]) or SIGNALS.match(match[1]):
+        for include, name, _ in self.directives(header):
+            if name is None or SIGNALS.search(name):
                 continue
-            if chain := self.service_in(match[1]):
-                line = text.count("\n", 0, match.start()) + 1
+            if chain := self.service_in(name):
                 reached = "," if len(chain) == 1 else f", which pulls in {' -> '.join(chain[1:])},"
                 yield (
-                    f"src/{header}:{line}: error: includes {match[1]}{reached} a feature's class, but a signal header "
-                    "holds only records and forward declarations: declare the class, or move the record it needs "
-                    "beside the signal or into a records header of its feature"
+                    f"src/{header}:{include.line}: error: includes {name}{reached} a feature's class, but a signal "
+                    "header holds only records and forward declarations: declare the class, or move the record it "
+                    "needs beside the signal or into a records header of its feature"
                 )
 
 
@@ -242,62 +422,88 @@ def exception_faults(used, listed, count):
         )
 
 
-def fault(path, included, folders):
+def fault(path, included):
     if included.startswith(OUTSIDE):
         return "the library knows nothing outside src/"
-    if included.startswith("../"):
-        return "includes start at src/"
-    if included.startswith(HEAVY + WRAPPERS) and not path.endswith(".cpp") and path not in WRAPPERS:
+    if included.startswith(HEAVY + WRAPPERS) and not path.endswith(SOURCES) and path not in WRAPPERS:
         return "that is for .cpp files only"
     return None
 
 
+def code_files(src):
+    """The files of src/ that hold C or C++, named from src/."""
+    for folder, _, names in sorted(os.walk(src)):
+        for name in sorted(names):
+            if name.endswith(CODE):
+                yield os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
+
+
+def scan(src, generated, parts):
+    """Each file of src/ that holds C or C++ or that another includes, with its includes as Headers reads them."""
+    tree = Tree(src, generated)
+    folders = tuple(f"{name}/" for name in sorted(os.listdir(src)) if os.path.isdir(os.path.join(src, name)))
+    folders += tuple(folder for folder, _ in parts.folders)
+    headers = Headers(tree, folders)
+    pending, done = list(code_files(src)), set()
+    while pending:
+        path = pending.pop(0)
+        if path in done:
+            continue
+        done.add(path)
+        directives = headers.directives(path)
+        yield path, directives, headers
+        pending += [
+            name for _, name, _ in directives if name and name not in done and tree.where(name) == tree.src
+        ]
+
+
 def faults(generated, root=os.path.join(SCRIPTS, "..")):
     """Every fault of the tree under root/src, with root/scripts/include-exceptions.* as its exceptions."""
-    src = os.path.join(root, "src")
+    src = os.path.normpath(os.path.join(root, "src"))
     with open(os.path.join(src, TIERS), encoding="utf-8") as file:
         parts = Parts(json.load(file))
     yield from parts.problems
     exceptions = os.path.join(root, "scripts", "include-exceptions.txt")
     listed = read_exceptions(read(exceptions)) if os.path.isfile(exceptions) else []
     allowed, used, included_faces = set(listed), set(), {}
-    here = os.getcwd()
-    os.chdir(src)
-    try:
-        folders = tuple(f"{name}/" for name in os.listdir() if os.path.isdir(name))
-        headers = Headers(generated)
-        for folder, _, names in sorted(os.walk(".")):
-            for path in (f"{folder}/{name}"[2:] for name in sorted(names) if name.endswith((".h", ".cpp"))):
-                text = headers.text(path)
-                source = parts.of(path)
-                if source is None:
-                    yield f"src/{path}:1: error: stands in no part of src/{TIERS}: add its folder to a part"
-                for match in INCLUDE.finditer(text):
-                    line = text.count("\n", 0, match.start()) + 1
-                    target = parts.of(match[1])
-                    if target is not None and parts.kind(target) == "face":
-                        included_faces.setdefault(source, set()).add(target)
-                    if reason := fault(path, match[1], folders):
-                        yield f"src/{path}:{line}: error: includes {match[1]}, but {reason}"
-                    elif not match[1].startswith(folders) or not headers.is_project(match[1]):
-                        continue
-                    elif reason := parts.fault(path, match[1]):
-                        if (path, match[1]) in allowed:
-                            used.add((path, match[1]))
-                        else:
-                            yield (
-                                f"src/{path}:{line}: error: includes {match[1]}, but {reason}: include its "
-                                "interface or a forward declaration, move a record that others use into its face, "
-                                f"or list the face in src/{TIERS}"
-                            )
-                if SIGNALS.match(path):
-                    yield from headers.signal_faults(path)
-                if SIGNALS.match(path) or INTERFACE.search(path):
-                    yield from headers.weight_faults(path)
-        yield from parts.unused(included_faces)
-        yield from exception_faults(used, listed, os.path.join(root, "scripts", "include-exceptions.count"))
-    finally:
-        os.chdir(here)
+    for path, directives, headers in scan(src, generated, parts):
+        source = parts.of(path)
+        if source is None:
+            yield f"src/{path}:1: error: stands in no part of src/{TIERS}: add its folder to a part"
+        for include, header, refused in directives:
+            where = f"src/{path}:{include.line}: error: includes"
+            if include.written is None:
+                yield f"src/{path}:{include.line}: error: {refused}"
+                continue
+            if reason := fault(path, include.written):
+                yield f"{where} {include.written}, but {reason}"
+                continue
+            if refused:
+                yield f"{where} {include.written}, {refused}"
+                continue
+            if header is None:
+                continue
+            target = parts.of(header)
+            if target is None:
+                if headers.tree.where(header) not in (None, headers.tree.src):
+                    yield f"{where} {header}, a generated header that stands in no part of src/{TIERS}"
+                continue
+            if parts.kind(target) == "face":
+                included_faces.setdefault(source, set()).add(target)
+            if reason := parts.fault(path, header):
+                if (path, header) in allowed:
+                    used.add((path, header))
+                else:
+                    yield (
+                        f"{where} {header}, but {reason}: include its interface or a forward declaration, move a "
+                        f"record that others use into its face, or list the face in src/{TIERS}"
+                    )
+        if source is not None and parts.kind(source) != "layer" and SIGNALS.search(path):
+            yield from headers.signal_faults(path)
+        if (source is not None and parts.kind(source) != "layer" and SIGNALS.search(path)) or INTERFACE.search(path):
+            yield from headers.weight_faults(path)
+    yield from parts.unused(included_faces)
+    yield from exception_faults(used, listed, os.path.join(root, "scripts", "include-exceptions.count"))
 
 
 if __name__ == "__main__":

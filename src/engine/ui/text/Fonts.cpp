@@ -5,9 +5,8 @@
 #include "engine/graphics/Texture.h"
 #include "engine/ports/HostSettings.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_ADVANCES_H
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
 
 #include <unordered_map>
 

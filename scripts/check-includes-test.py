@@ -309,6 +309,16 @@ CASES = {
         None,
         "src/raid/fight/FightSignals.h:1: error: includes raid/fight/Fighter.h, a feature's class",
     ),
+    "a listed signal header passes": (
+        {
+            "raid/fight/FightSignals.h": '#include "raid/fight/Fighter.h"\n',
+            "raid/fight/Fighter.h": "class Fighter : public Base {};\n",
+            "../scripts/include-exceptions.txt": "raid/fight/FightSignals.h raid/fight/Fighter.h\n",
+            "../scripts/include-exceptions.count": "1\n",
+        },
+        None,
+        None,
+    ),
     # An entry stands where its target links what it names, and is named by what stands on it.
     "a body appended after the part above the game": (
         {},

@@ -22,8 +22,8 @@ Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated h
 part whose folder it mirrors; without it, a header under a part's folder that no file holds counts as one of that
 part's headers, and what it includes is not followed.
 
-The includes that still break the tiers are listed in include-exceptions.txt beside this script, one "<file>
-<included header>" a line. The list only shrinks: an include that it no longer needs fails until its line is
+The includes that still break the tiers or the signals' rules are listed in include-exceptions.txt beside this script,
+one "<file> <included header>" a line (for a header that pulls in too many, the include that brings the most). The list only shrinks: an include that it no longer needs fails until its line is
 removed, and the list may be no longer than the count committed beside it in include-exceptions.count, which
 shrinks with it."""
 
@@ -365,7 +365,7 @@ class Headers:
             return
         heaviest = sorted(self.included(header), key=lambda name: -len(self.closure(name)))
         brought = ", ".join(f"{name} {len(self.closure(name)) + 1}" for name in heaviest)
-        yield (
+        yield heaviest[0], (
             f"src/{header}:1: error: pulls in {len(pulled)} project headers, more than {MOST_HEADERS} (each include "
             f"with what it brings: {brought}). Name the messages and records that it only refers to by their "
             "forward declarations (protocol/<area>/<File>Fwd.h), and include a full header only for a value it holds"
@@ -390,7 +390,7 @@ class Headers:
                 continue
             if chain := self.service_in(name):
                 reached = "," if len(chain) == 1 else f", which pulls in {' -> '.join(chain[1:])},"
-                yield (
+                yield name, (
                     f"src/{header}:{include.line}: error: includes {name}{reached} a feature's class, but a signal "
                     "header holds only records and forward declarations: declare the class, or move the record it "
                     "needs beside the signal or into a records header of its feature"
@@ -498,10 +498,13 @@ def faults(generated, root=os.path.join(SCRIPTS, "..")):
                         f"{where} {header}, but {reason}: include its interface or a forward declaration, move a "
                         f"record that others use into its face, or list the face in src/{TIERS}"
                     )
-        if source is not None and parts.kind(source) != "layer" and SIGNALS.search(path):
-            yield from headers.signal_faults(path)
-        if (source is not None and parts.kind(source) != "layer" and SIGNALS.search(path)) or INTERFACE.search(path):
-            yield from headers.weight_faults(path)
+        signals = source is not None and parts.kind(source) != "layer" and SIGNALS.search(path)
+        weighed = headers.weight_faults(path) if signals or INTERFACE.search(path) else ()
+        for included, message in (*(headers.signal_faults(path) if signals else ()), *weighed):
+            if (path, included) in allowed:
+                used.add((path, included))
+            else:
+                yield message
     yield from parts.unused(included_faces)
     yield from exception_faults(used, listed, os.path.join(root, "scripts", "include-exceptions.count"))
 

@@ -54,21 +54,17 @@ def part_of(path):
 
 
 def include_lines():
-    """Every include line between two parts: (including part, included part) with its count."""
+    """Every include line between two parts, read and resolved as the include check reads them: (including part,
+    included part) with its count."""
     lines = Counter()
-    for folder, _, names in os.walk(SRC):
-        for name in names:
-            if not name.endswith((".h", ".cpp")):
-                continue
-            full = os.path.join(folder, name)
-            path = os.path.relpath(full, SRC).replace(os.sep, "/")
-            source = part_of(path)
-            if source is None:
-                continue
-            for included in CHECK.INCLUDE.findall(CHECK.read(full)):
-                target = part_of(included)
-                if target is not None and target != source and os.path.isfile(os.path.join(SRC, included)):
-                    lines[source, target] += 1
+    for path, directives, _ in CHECK.scan(os.path.normpath(SRC), None, PARTS):
+        source = part_of(path)
+        if source is None:
+            continue
+        for _, included, _ in directives:
+            target = part_of(included) if included else None
+            if target is not None and target != source and os.path.isfile(os.path.join(SRC, included)):
+                lines[source, target] += 1
     return lines
 
 

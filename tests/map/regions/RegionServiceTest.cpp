@@ -1,5 +1,6 @@
 #include "core/api/rpc/ServerTime.h"
 #include "engine/runtime/RetryWait.h"
+#include "inventory/api/rewards/Reward.h"
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/details/MapRegionDetailsManager.h"

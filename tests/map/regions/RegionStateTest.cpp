@@ -1,5 +1,7 @@
 #include "account/player/PlayerMapPatrolInfo.h"
+#include "inventory/api/rewards/Reward.h"
 #include "map/api/regions/MapRegionUpdateType.h"
+#include "map/regions/state/MapRegionDidRevealSignal.h"
 #include "map/regions/state/RegionStateSignals.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"

@@ -3,6 +3,7 @@
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "inventory/api/rewards/Reward.h"
 #include "map/api/regions/MapRegionUpdateType.h"
 #include "map/api/settings/IGlobalMapSettings.h"
 #include "map/regions/service/MapRegionService.h"

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "inventory/api/rewards/Reward.h"
-#include "map/regions/state/MapRegionDidRevealSignal.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Tavro {
+
+class Reward;
 
 /// A claim that the player's walk set off has ended; it carries no rewards when it failed.
 struct MapRegionDidClaimSignal {

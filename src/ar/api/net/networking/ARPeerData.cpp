@@ -1,5 +1,7 @@
 #include "ar/api/net/networking/ARPeerData.h"
 
+#include "ar/sdk/IMultipeerNetworking.h"
+
 namespace Tavro {
 
 namespace {
@@ -15,6 +17,11 @@ uint32_t HashOf(const float* values, size_t count)
 }
 
 } // namespace
+
+std::string ARPeerData::ID() const
+{
+    return m_rawPeer ? m_rawPeer->Identifier().ToString() : std::string();
+}
 
 const char* PeerStateName(Veltrix::Ormek::PeerState state)
 {

@@ -1,9 +1,18 @@
 #pragma once
 
-#include "ar/sdk/IMultipeerNetworking.h"
+#include "ar/sdk/ARTypes.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Guid.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Quaternion.h"
+
+#include <memory>
+#include <string>
+
+namespace Veltrix::Ormek {
+class IPeer;
+using PeerPtr = std::shared_ptr<const IPeer>;
+} // namespace Veltrix::Ormek
 
 namespace Tavro {
 
@@ -22,7 +31,7 @@ struct ARPeerData {
                                DateTime time);
 
     /// The identifier as lower-case hexadecimal groups with hyphens; empty for the unknown record.
-    std::string ID() const { return m_rawPeer ? m_rawPeer->Identifier().ToString() : std::string(); }
+    std::string ID() const;
     /// Time and state are not compared.
     bool operator==(const ARPeerData& other) const;
     int32_t GetHashCode() const;

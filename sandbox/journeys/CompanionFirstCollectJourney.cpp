@@ -32,15 +32,23 @@ void Play(Journey& journey)
     // The card of a companion not yet owned is the one it arrives with.
     journey.WaitForText("Deals 4 damage.");
     journey.RunSeconds(1);
+    journey.Expect(CartridgeLidClearsTheCompanion(), "the cartridge's lid over the companion's head");
     journey.Screenshot("new-companion");
 
+    // In every frame of the reveal the lid keeps clear of the hopping companion.
+    bool lidClear = true;
+    const auto lookAtTheLid = [&lidClear](bool done) {
+        lidClear = lidClear && CartridgeLidClearsTheCompanion();
+        return done;
+    };
     journey.Tap("Collect");
-    journey.WaitFor("the companion to reach the client", [] {
-        return Contexts::Root()->Resolve<Tavro::IInventory>()->TryGetTinkrelRecord(SPARK).has_value();
+    journey.WaitFor("the companion to reach the client", [&] {
+        return lookAtTheLid(Contexts::Root()->Resolve<Tavro::IInventory>()->TryGetTinkrelRecord(SPARK).has_value());
     });
     // The companion goes back into its cartridge, which turns into its card: the card takes the stage.
     journey.WaitFor("the companion's card on the stage after its reveal",
-                    [] { return CollectionStageShowsTheCard("Stage/Cards/Many"); });
+                    [&] { return lookAtTheLid(CollectionStageShowsTheCard("Stage/Cards/Many")); });
+    journey.Expect(lidClear, "the cartridge's lid to fly off clear of the companion");
     journey.Expect(!CollectionCardShown("Stage/Cards/One"), "no card of a single shard");
     journey.WaitForText("x 3");
     journey.WaitForText("Loadout");

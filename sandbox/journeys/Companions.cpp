@@ -6,6 +6,7 @@
 #include "companions/reveal/TinkrelRevealObjects.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,9 @@
 #include "sandbox/server/features/Inventory.h"
 #include "sandbox/server/features/Tinkrels.h"
 #include "ui/kit/halvorn/Halvorn.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Sandbox::Companions {
 
@@ -129,6 +133,13 @@ namespace Sandbox::Companions {
 namespace {
 
 /// The collection screen's 3-D view, on which the companion stands until its card takes the stage.
+/// Hides what stands behind it: a glass or an unseen box does not.
+bool IsSolid(Renderer& renderer)
+{
+    const Ref<Material> material = renderer.SharedMaterial();
+    return renderer.color.a * (material ? material->color.a : 1) >= 1;
+}
+
 Ref<Nerin::Halvorn> TheStage(const Tavro::TinkrelMapCollectionViewController& screen)
 {
     for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())
@@ -156,6 +167,27 @@ bool CollectionStageShowsTheModel()
     const Ref<Tavro::CharacterModel> companion =
         view->InstantiatedObject()->GetComponentInChildren<Tavro::CharacterModel>(true);
     return companion && companion->GetSceneObject().IsActiveInHierarchy();
+}
+
+bool CartridgeLidClearsTheCompanion()
+{
+    const auto screen = TheCollectionScreen();
+    const Ref<Nerin::Halvorn> view = screen ? TheStage(*screen) : nullptr;
+    const Ref<SceneObject> shown = view ? view->InstantiatedObject() : nullptr;
+    if (!shown || !shown->GetComponent<Tavro::TinkrelRevealModel>())
+        return true;
+    const Ref<Transform> lid = shown->GetTransform().Find("Cartridge/Lid");
+    const Ref<Tavro::CharacterModel> companion = shown->GetComponentInChildren<Tavro::CharacterModel>(true);
+    if (!lid || !companion || !companion->GetSceneObject().IsActiveInHierarchy())
+        return true;
+    float lidBottom = std::numeric_limits<float>::infinity();
+    for (const auto& part : lid->GetComponentsInChildren<Renderer>())
+        if (IsSolid(*part))
+            lidBottom = std::min(lidBottom, part->WorldBounds().Min().y);
+    for (const auto& part : companion->GetComponentsInChildren<Renderer>())
+        if (IsSolid(*part) && part->WorldBounds().Max().y >= lidBottom)
+            return false;
+    return true;
 }
 
 bool CollectionStageShowsTheCard(std::string_view path)

@@ -52,6 +52,9 @@ namespace Sandbox::Companions {
 Ref<Tavro::TinkrelMapCollectionViewController> TheCollectionScreen();
 /// The collection screen's 3-D view shows the companion's model, standing and shown, in its cartridge.
 bool CollectionStageShowsTheModel();
+/// The solid parts of the lid of the companion's cartridge on the collection screen's stage stand wholly above the
+/// companion's, or the companion is not shown.
+bool CartridgeLidClearsTheCompanion();
 /// After the reveal the companion's card of that path (one of the stage's cards) stands on the stage, over the 3-D
 /// view whose companion has gone back into its card.
 bool CollectionStageShowsTheCard(std::string_view path);

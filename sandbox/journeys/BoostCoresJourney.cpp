@@ -160,6 +160,7 @@ void Play(Journey& journey)
     journey.WaitFor("the special abilities",
                     [] { return !Scenes::FindComponents<Tavro::SpecialAbilitiesLoadoutViewController_V2>().empty(); });
     journey.RunSeconds(1);
+    journey.Expect(Sight::ShowsText("Level"), "each special ability's level to say what it is");
     journey.Screenshot("specials");
     // A special ability's upgrade sets what its card does now beside what it will do a level higher.
     journey.Tap("Buttons/Upgrade");

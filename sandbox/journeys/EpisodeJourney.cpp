@@ -1,4 +1,8 @@
+#include "core/api/rpc/ServerTime.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Label.h"
 #include "missions/episodes/EpisodesViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
@@ -6,6 +10,9 @@
 #include "sandbox/server/features/Episodes.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <optional>
+#include <string>
 
 namespace Sandbox {
 
@@ -31,6 +38,24 @@ bool BoardUntouched(Server& server)
     });
 }
 
+/// The screen's line of the time left, once it has its episode.
+std::string TimeLeftShown()
+{
+    const auto screen = Scenes::FindComponent<Tavro::EpisodesViewController>();
+    const Ref<Transform> line = screen ? screen->GetTransform().Find("View/SafeArea/Body/TimeLeft") : nullptr;
+    const Ref<Label> label = line ? line->GetComponent<Label>() : nullptr;
+    return label ? label->GetText() : "";
+}
+
+/// What the screen says of an episode ending then, read at that moment: whole days, then the hours and minutes of the
+/// day, without leading zeros.
+std::string TimeLeftAt(int64_t endMs, DateTime now)
+{
+    const int64_t leftMs = std::max<int64_t>(endMs - now.ToUnixMilliseconds(), 0);
+    const Duration left = Duration::FromMilliseconds(double(leftMs));
+    return fmt::format("Ends in {}D {}H {}M", left.Days(), left.Hours(), left.Minutes());
+}
+
 size_t MissionCells()
 {
     const auto screens = Scenes::FindComponents<Tavro::EpisodesViewController>();
@@ -48,8 +73,15 @@ void Play(Journey& journey)
     Server& server = journey.GetServer();
     CompleteEpisodeMission(server, ThePlayer(server), 0);
 
-    // The map's episode button opens the screen on the first episode the server lists.
+    // The map's episode button opens the screen on the first episode the server lists. The screen reckons the time left
+    // once, by the client's clock, in the frame that it takes the episode.
     journey.Tap("Episode");
+    std::optional<DateTime> takenAt;
+    journey.WaitFor("the screen to take its episode", [&takenAt] {
+        if (!TimeLeftShown().empty())
+            takenAt = Tavro::ServerTime::UTCNow();
+        return takenAt.has_value();
+    });
     journey.WaitForText("Episode one: Signals");
     journey.WaitForText("Continue");
     journey.WaitFor("the screen to have faded in", [] {
@@ -59,8 +91,8 @@ void Play(Journey& journey)
     journey.Screenshot("comic");
     journey.Tap("Continue");
     journey.WaitForText("Find the signal post");
-    // The episode began its two weeks when the map first asked for it, moments ago.
-    journey.WaitForText("Ends in 13D 23H 59M");
+    // The episode's end as the server holds it: two weeks after the map first asked for the episode.
+    journey.WaitForText(TimeLeftAt(ThePlayer(server).Get<EpisodeState>().episode.EndTimeMs, *takenAt));
     journey.Expect(MissionCells() == 3, "a cell for each live mission of the episode");
     journey.Screenshot("episode");
 

@@ -2,8 +2,10 @@
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/EngineTest.h"
 #include "ui/kit/halvorn/Halvorn.h"
+#include "ui/kit/halvorn/HalvornParts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +14,40 @@ namespace {
 
 class LoadoutHeroTest : public EngineTest {
 protected:
+    // The stage's camera stands in front of the robot and looks back at it, as the loadouts' stage has it.
     static Ref<CharacterLoadoutHero> MakeHero()
     {
         return Instantiate(Content::Parse<CharacterLoadoutHero>(R"({
         "CharacterLoadoutHero": {"Camera": "Camera", "m_botRootTransform": "Bot", "m_tinkrelsRootTransform": "Tinkrels"},
-        "children": {"Camera": {"Camera": {}}, "Bot": {}, "Tinkrels": {}}})"));
+        "children": {"Camera": {"position": [0, 1.6, 9.5], "rotation": [8, 180, 0], "Camera": {}},
+                     "Bot": {}, "Tinkrels": {}}})"));
     }
 };
 
-TEST_F(LoadoutHeroTest, AHalvornPointedAtAHeroShowsItThroughTheHerosOwnCamera)
+TEST_F(LoadoutHeroTest, AViewShowsTheHeroAsTheStagesOwnCameraFilmsIt)
 {
     const Ref<CharacterLoadoutHero> hero = MakeHero();
-    ASSERT_TRUE(hero->GetCamera());
+    const Ref<Camera> stageCamera = hero->GetCamera();
+    ASSERT_TRUE(stageCamera);
+    const Vector3 cameraOnStage = stageCamera->GetTransform().LocalPosition();
     const Ref<Nerin::Halvorn> view =
         Instantiate(Content::Parse<Nerin::Halvorn>(R"({"RectTransform": {"size": [200, 200]}, "Nerin.Halvorn": {}})"));
-    view->SetImageColor(Color::Clear());
     ComponentExtensions::ConfigureHalvorn(*view, *view, *hero);
-    EXPECT_EQ(view->InstantiatedObject(), Ref(&hero->GetSceneObject()));
-    EXPECT_EQ(view->CustomCamera(), hero->GetCamera());
-    EXPECT_EQ(view->ImageColor(), Color::White());
+    RunSeconds(0.2);
+
+    // What the view's picture shows is what the stage's camera renders, from where the stage placed it; the view adds
+    // no camera of its own and frames nothing itself.
+    EXPECT_EQ(view->TargetCamera(), stageCamera);
+    EXPECT_EQ(view->ImageComponent().GetTexture(), stageCamera->targetTexture);
+    EXPECT_EQ(view->ImageComponent().GetColor(), Color::White());
+    EXPECT_EQ(stageCamera->GetTransform().LocalPosition(), cameraOnStage);
+    // The hero moved into the view's own scene with its camera, which still has the robot in the middle of its frame.
+    EXPECT_TRUE(hero->GetTransform().IsChildOf(*view->GetContainer()));
+    const Vector3 robot = stageCamera->WorldToViewportPoint(hero->GetTransform().Find("Bot")->Position());
+    EXPECT_NEAR(robot.x, 0.5f, 0.01f);
+    EXPECT_GT(robot.y, 0.3f);
+    EXPECT_LT(robot.y, 0.7f);
+    EXPECT_GT(robot.z, 0);
 }
 
 TEST_F(LoadoutHeroTest, CompanionsStandOnAnArcThatIsEvenAboutTheRobot)

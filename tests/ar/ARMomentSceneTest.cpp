@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "protocol/armoment/ArMoment.h"
 #include "tests/ar/AldricMomentScene.h"
+#include "tests/support/OpenBundles.h"
 #include "tests/ui/StageTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -42,6 +43,16 @@ struct SwitchedHitTests final : IARHitTestController {
     void Toggle(bool enabled) override { isEnabled = enabled; }
 
     bool isEnabled = false;
+};
+
+/// Lends no asset at once: each load waits for a source that the test keeps, or lets go unanswered.
+struct WaitingBundles final : OpenBundles {
+    Task<Ref<Object>> TryLoadAssetAsync(std::string, std::string, const Type&) override
+    {
+        return loads.emplace_back().ToTask();
+    }
+
+    std::vector<TaskSource<Ref<Object>>> loads;
 };
 
 /// A moment's scene over the game's window and its open bundles: the scene's own archive gives Aldric's content and
@@ -119,6 +130,29 @@ TEST_F(ARMomentSceneTest, WithoutAnActiveMomentTheStartScreenStillOffersTheWayBa
     ASSERT_TRUE(screen);
     Tap(*screen, "Exit");
     EXPECT_EQ(m_states.changes, std::vector<GameState>{GameState::Map});
+}
+
+TEST_F(ARMomentSceneTest, GuideAndContentWhoseLoadsAreLetGoLeaveTheSceneWithoutThemAndWithoutAnError)
+{
+    const Ref<IARMomentSystemService> moments = Resolve<IARMomentSystemService>();
+    ClientArMomentTemplates templates;
+    templates.AddOrUpdateTemplate("AR_MOMENT_TEST", {});
+    Bus().Fire(GameMasterTemplateDidUpdateSignal<IClientArMomentTemplates>{.Template = &templates});
+    ASSERT_TRUE(moments->TryInitializeARMoment(ArMoment::AR_MOMENT_TEST));
+    // The scene's own container, whose bundles hold the loads of a moment that its archive does not give.
+    WaitingBundles bundles;
+    Container scene{Ref(&GetContainer())};
+    scene.BindInstance(Ref<IAssetBundleManager>(&bundles));
+    BindAldricsMomentScene(scene, *m_player, *m_group);
+    scene.Instantiate(Content::Parse<SceneObject>(R"({"ARMomentSceneManager": {}})"));
+
+    for (const char* step : {"the guide", "the content"}) {
+        ASSERT_TRUE(RunUntil([&] { return bundles.loads.size() == 1; })) << step;
+        bundles.loads.clear();
+    }
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindComponent<ARMomentDebugBootstrapViewController>() != nullptr; }));
+    EXPECT_FALSE(TheContent());
+    EXPECT_FALSE(m_group->GetComponentInChildren<ARMomentSetupController>()); // And no error line: none was taken.
 }
 
 TEST_F(ARMomentSceneTest, TheStartScreenEntersAtOnceAndAimsAgainAfterAReset)

@@ -145,7 +145,7 @@ Routine ARMomentSceneManager::Initialization()
             co_await NextFrame();
         if (setup.HasSucceeded() && setup.Result())
             m_setupController = setup.Result();
-        else
+        else if (!setup.IsCancelled()) // A guide whose maker ended first is no failure: the scene goes on without it.
             LogError("ARMoment setup failed: Unable to create object for {}", EnumName(parameters.TemplateId));
 
         const Task<Ref<ARMomentController>> content = m_momentInstanceFactory->Create(parameters);

@@ -159,6 +159,10 @@ void PreLoginTelemetryRecorder::OnSent(const std::optional<std::string>& fileNam
         // After a transport failure the file stays, and goes out with a later upload.
         try {
             std::rethrow_exception(error);
+        } catch (const CancelledError&) {
+            // A request that was let go is no failed upload: its file stays all the same, and nothing is said.
+            --m_runningRequestCount;
+            return;
         } catch (const std::exception& failure) {
             LogWarning("Failed to upload pre-login telemetry. {}", failure.what());
         }

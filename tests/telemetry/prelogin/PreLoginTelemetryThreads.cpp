@@ -279,6 +279,37 @@ TEST_F(PreLoginTelemetryThreads, ABacklogOfMoreThanOneBatchSendsTheNewest)
     EXPECT_EQ(Server()->batches.at(1).Events.size(), 1u);
 }
 
+/// Ends every request as the transport ends one whose wait was cancelled: it completes with the cancellation.
+struct CancellingTransport final : IPreLoginRpcManager {
+    void Send(Protocol::AnyMessage, const Protocol::MessageType&, Completion completion, Quarnix::CancellationTokenPtr,
+              uint64_t) override
+    {
+        ++requests;
+        completion({}, std::make_exception_ptr(CancelledError("The operation was canceled.")));
+    }
+
+    int requests = 0;
+};
+
+TEST_F(PreLoginTelemetryThreads, ACancelledUploadWarnsOfNothingAndItsBatchGoesOutWithTheNext)
+{
+    CancellingTransport transport;
+    const auto recorder = PreLoginTelemetryRecorder::Create(
+        Ref<IPreLoginRpcManager>(&transport),
+        std::make_shared<PreLoginTelemetryStorage>(Folders::Cache() / PreLoginTelemetryStorage::FOLDER_NAME),
+        Scope::PRE_LOGIN, "PreLoginTrackingPandexproto");
+    const Bytes wrapper = PreLoginTrackingPandexproto().ToBytes();
+    for (int upload = 1; upload <= 2; ++upload) {
+        recorder->RecordEvent(wrapper, upload, Scope::PRE_LOGIN);
+        recorder->Flush(Scope::PRE_LOGIN);
+        ASSERT_TRUE(RunUntil([&] { return transport.requests == upload; }));
+        RunSeconds(0.5);
+        // One file holds every record so far: the upload that was let go left its file to the next one.
+        EXPECT_EQ(StoredFiles().size(), 1u) << upload;
+    }
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to upload pre-login telemetry"), 0);
+}
+
 TEST(AgeClassTest, CountsWholeYearsByTheLocalDate)
 {
     const DateTime today(2026, 6, 15, 18, 30);

@@ -321,7 +321,7 @@ Task<> MapCharacterFactoryImpl::InitializeLoggingFaults(Ref<MapCharacter> charac
     try {
         co_await character->Initialize(std::move(data));
     } catch (const CancelledError&) {
-        // The character went while its model loaded: nothing failed.
+        co_return; // The character went while its model loaded: nothing failed.
     } catch (const std::exception& error) {
         LogError("{}", error.what());
     }

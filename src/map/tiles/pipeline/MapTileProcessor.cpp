@@ -104,6 +104,7 @@ void LogFetchError(const InternalMapTile& tile, std::exception_ptr error)
     try {
         std::rethrow_exception(std::move(error));
     } catch (const CancelledError&) {
+        return; // A cancelled fetch leaves no tile and is no error.
     } catch (const std::exception& failure) {
         Logging::Log::Error(
             fmt::format("Exception thrown while fetching tile ({}) ({})", tile.Coord.ToString(), failure.what()));

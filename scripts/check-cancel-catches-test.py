@@ -103,6 +103,133 @@ FLAGGED = {
                 LogError("{}", error.what());
             }
         }""",
+    "told the player by a signal, then rethrown": """
+        Task<> Shop::Buy()
+        {
+            try {
+                co_await Purchase();
+            } catch (...) {
+                m_signalBus->Fire(ToastSignal{.Text = "Purchase failed"});
+                throw;
+            }
+        }""",
+    "told the player by a helper, then rethrown": """
+        Task<> Bundles::Download()
+        {
+            try {
+                co_await Fetch();
+            } catch (const std::exception& error) {
+                DownloadFailures::TellPlayer(m_signalBus, error);
+                throw;
+            }
+        }""",
+    "logged by a logger member, then rethrown": """
+        Task<> Uploader::Send()
+        {
+            try {
+                co_await Upload();
+            } catch (const Error& error) {
+                m_log.Warn("Send", error.what());
+                throw;
+            }
+        }""",
+    "logged by a logger pointer, then rethrown": """
+        Task<> Uploader::Send(std::shared_ptr<Logger> log)
+        {
+            try {
+                co_await Upload();
+            } catch (const std::runtime_error& error) {
+                log->Error(error.what());
+                throw;
+            }
+        }""",
+    "released its state, then rethrown, where only a cancellation clause may release": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (...) {
+                m_isRunning = false;
+                throw;
+            }
+        }""",
+    "a cancellation clause that logs": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const CancelledError&) {
+                LogError("Run was cancelled");
+                co_return;
+            } catch (const std::exception& error) {
+                LogError("{}", error.what());
+            }
+        }""",
+    "a cancellation clause that tells the player": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const CancelledError&) {
+                m_signalBus->Fire<FlowDidFailSignal>();
+                throw;
+            }
+        }""",
+    "a cancellation clause that hands the cancellation on as an outcome": """
+        Task<> Sender::SendWithRetries(Completion completion)
+        {
+            std::exception_ptr error;
+            for (int retries = 0; retries < 3; ++retries) {
+                try {
+                    co_await Exchange();
+                    error = nullptr;
+                } catch (const CancelledError&) {
+                    error = std::current_exception();
+                    break;
+                } catch (const Error&) {
+                    error = std::current_exception();
+                }
+            }
+            completion(error);
+        }""",
+    "a cancellation clause that carries on after the try": """
+        Task<> Loader::Read()
+        {
+            try {
+                m_value = co_await Fetch();
+            } catch (const CancelledError&) {
+            }
+            if (!m_value)
+                LogError("Nothing was read");
+        }""",
+    "an error handed over by a callback, rethrown into a broad catch": """
+        void Recorder::OnSent(std::exception_ptr error)
+        {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& failure) {
+                LogWarning("Failed to upload. {}", failure.what());
+            }
+        }""",
+    "a task that did not succeed, taken for a failed one": """
+        Routine Scene::Initialization()
+        {
+            const Task<Ref<Guide>> setup = m_factory->Create();
+            while (setup.IsRunning())
+                co_await NextFrame();
+            if (setup.HasSucceeded() && setup.Result())
+                m_guide = setup.Result();
+            else
+                LogError("Setup failed");
+        }""",
+    "a task that did not succeed, negated": """
+        Routine Scene::Initialization()
+        {
+            const Task<> setup = m_factory->Create();
+            co_await WaitUntil([&] { return !setup.IsRunning(); });
+            if (!setup.HasSucceeded())
+                m_failed = true;
+        }""",
 }
 
 PASSING = {
@@ -148,15 +275,69 @@ PASSING = {
                 LogWarning("{}", error.what());
             }
         }""",
-    "only rethrown, after cleaning up": """
+    "only rethrown": """
         Task<> Flow::Run()
         {
             try {
                 co_await Step();
             } catch (...) {
-                m_isRunning = false;
                 throw;
             }
+        }""",
+    "a cancellation clause that releases its own state, then ends": """
+        Task<> Bundles::RunPass()
+        {
+            try {
+                co_await Download();
+            } catch (const CancelledError&) {
+                m_isDownloading = false;
+                m_current.reset();
+                --m_running;
+                co_return;
+            } catch (const std::exception& error) {
+                DownloadFailures::TellPlayer(m_signalBus, error);
+            }
+        }""",
+    "a cancellation clause that releases its state, then lets it through": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const CancelledError&) {
+                m_isRunning = false;
+                throw;
+            } catch (...) {
+                throw;
+            }
+        }""",
+    "a narrower error, rethrown from a callback's error": """
+        void Recorder::OnSent(std::exception_ptr error)
+        {
+            try {
+                std::rethrow_exception(error);
+            } catch (const IoError& failure) {
+                LogWarning("Failed to upload. {}", failure.what());
+            }
+        }""",
+    "a task that did not succeed, told apart from a cancelled one": """
+        Routine Scene::Initialization()
+        {
+            const Task<Ref<Guide>> setup = m_factory->Create();
+            while (setup.IsRunning())
+                co_await NextFrame();
+            if (setup.HasSucceeded() && setup.Result())
+                m_guide = setup.Result();
+            else if (!setup.IsCancelled())
+                LogError("Setup failed");
+        }""",
+    "a task's success used, and nothing done otherwise": """
+        Routine Scene::Initialization()
+        {
+            const Task<Ref<Guide>> setup = m_factory->Create();
+            while (setup.IsRunning())
+                co_await NextFrame();
+            if (setup.HasSucceeded())
+                m_guide = setup.Result();
         }""",
     "an inner try, without a wait, inside a wait": """
         Task<> Loader::Read()
@@ -212,12 +393,95 @@ class CheckCancelCatches(unittest.TestCase):
 
     def test_names_the_line_the_function_and_the_catch(self):
         [finding] = check.findings_in(FLAGGED["every exception around a wait"])
-        self.assertEqual(finding, (6, "Factory::Initialize", "const std::exception& error"))
+        self.assertEqual(finding[:4], (6, "Factory::Initialize", "catch (const std::exception&)", 1))
 
     def test_names_the_function_of_a_nested_catch(self):
-        [(line, name, what)] = check.findings_in(FLAGGED["an outer catch around an inner one that lets cancellations out"])
-        self.assertEqual((line, name, what), (11, "Flow::Run", "const std::exception& error"))
+        [finding] = check.findings_in(FLAGGED["an outer catch around an inner one that lets cancellations out"])
+        self.assertEqual(finding[:4], (11, "Flow::Run", "catch (const std::exception&)", 1))
 
+    def test_counts_each_kind_of_site_within_its_function(self):
+        source = PLACES + PLACES.replace("Flow::Run", "Flow::Stop")
+        places = [finding[1:4] for finding in check.findings_in(source)]
+        self.assertEqual(
+            places,
+            [("Flow::Run", "catch (...)", 2), ("Flow::Run", "catch (const CancelledError&)", 1),
+             ("Flow::Stop", "catch (...)", 2), ("Flow::Stop", "catch (const CancelledError&)", 1)],
+        )
+
+
+# A function with a catch that passes, one that is flagged, and a cancellation clause that is flagged.
+PLACES = """
+    Task<> Flow::Run()
+    {
+        try {
+            co_await Step();
+        } catch (...) {
+            throw;
+        }
+        try {
+            co_await Step();
+        } catch (...) {
+            Fail();
+        }
+        try {
+            co_await Step();
+        } catch (const CancelledError&) {
+            Fail();
+        }
+    }
+"""
+
+EXCEPTIONS = """
+# Each of these takes cancellations on purpose.
+map/Flow.cpp Flow::Run catch (...) 2
+map/Flow.cpp Flow::Run catch (const CancelledError&) 1
+"""
+
+
+class Exceptions(unittest.TestCase):
+    def judge(self, files, listed=EXCEPTIONS):
+        entries, problems = check.parse_exceptions(listed)
+        self.assertEqual(problems, [])
+        findings = [(path, *finding) for path, text in files.items() for finding in check.findings_in(text)]
+        return check.judge(findings, entries, set(files))
+
+    def test_an_entry_excuses_its_own_site_only(self):
+        second = PLACES.replace("Fail();\n        }\n        try", "Fail();\n        }\n        try {\n"
+                                "            co_await Step();\n        } catch (...) {\n            Fail();\n"
+                                "        }\n        try", 1)
+        cases = {
+            "the sites it names": ({"map/Flow.cpp": PLACES}, []),
+            "a later catch of that type in that function": ({"map/Flow.cpp": second}, [("Flow::Run", "catch (...)", 3)]),
+            "a function of that name in a file of that name elsewhere": (
+                {"map/Flow.cpp": PLACES, "raid/Flow.cpp": PLACES},
+                [("Flow::Run", "catch (...)", 2), ("Flow::Run", "catch (const CancelledError&)", 1)],
+            ),
+        }
+        for name, (files, still_flagged) in cases.items():
+            with self.subTest(name):
+                open_findings, stale = self.judge(files)
+                self.assertEqual([finding[2:5] for finding in open_findings], still_flagged)
+                self.assertEqual(stale, [])
+
+    def test_an_entry_that_excuses_nothing_is_stale(self):
+        mended = PLACES.replace("catch (...) {\n            Fail();", "catch (...) {\n            throw;")
+        open_findings, stale = self.judge({"map/Flow.cpp": mended})
+        self.assertEqual(open_findings, [])
+        self.assertEqual(stale, [(3, ("map/Flow.cpp", "Flow::Run", "catch (...)", 2))])
+
+    def test_an_entry_of_a_file_not_read_is_not_judged(self):
+        self.assertEqual(self.judge({"raid/Other.cpp": ""}), ([], []))
+
+    def test_an_entry_needs_a_reason_and_its_place(self):
+        cases = {
+            "no reason": "map/Flow.cpp Flow::Run catch (...) 2\n",
+            "a reason for another group": "# Why.\nmap/A.cpp A catch (...) 1\n\nmap/Flow.cpp Flow::Run catch (...) 2\n",
+            "no place within the function": "# Why.\nmap/Flow.cpp Flow::Run\n",
+        }
+        for name, listed in cases.items():
+            with self.subTest(name):
+                _, problems = check.parse_exceptions(listed)
+                self.assertEqual(len(problems), 1, problems)
 
 if __name__ == "__main__":
     unittest.main()

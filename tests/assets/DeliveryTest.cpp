@@ -307,15 +307,15 @@ TEST_F(Delivery, AKillInMidDownloadLosesOnlyWhatWasUnderWay)
     EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
 }
 
-TEST_F(Delivery, APassWhoseManagerStopsEndsQuietly)
+TEST_F(Delivery, AManagerDestroyedWhileABundleIsInTransferLogsNoErrorAndShowsNoToast)
 {
     GetServer().Inject(PathOf("b"), Fault::Hold(), {.times = 1});
     Launch();
     Enter(GameState::DownloadingBaseAssets);
     ASSERT_TRUE(RunUntil([] { return Bundles().IsAssetBundleAvailable("a"); }));
 
-    // The manager is destroyed while a bundle is still in transfer: its pass and the wave end with it, with no
-    // error line and no toast.
+    // The pass and its wave are dropped with the manager, before either could take the unfinished transfer for a
+    // failed one: the player is told nothing, and nothing is logged.
     DestroyImmediate(Ref<Object>(&Resolve<AssetBundleManager>()->GetSceneObject()));
     RunFrames(3);
     EXPECT_EQ(TakeErrors(""), 0);

@@ -150,19 +150,6 @@ def holds_a_wait(code, statements_, opening, end):
     return bool(WAITS.search("".join(block)))
 
 
-def condition_end(code, opening):
-    """The offset just past the parenthesis that closes the one at `opening`."""
-    depth = 0
-    for index in range(opening, len(code)):
-        if code[index] == "(":
-            depth += 1
-        elif code[index] == ")":
-            depth -= 1
-            if depth == 0:
-                return index + 1
-    return len(code)
-
-
 def statement_end(code, position):
     """The offset just past the statement that starts at `position`: a block, or up to its semicolon."""
     position = len(code) - len(code[position:].lstrip())
@@ -183,7 +170,7 @@ def succeeded_reads(code):
     """(offset, function, message or None) for each read of a task's HasSucceeded() in the condition of an if. It
     takes a cancellation for a failure when the if acts on the other outcome (it is negated, or has an else) and the
     function tests that task's IsCancelled() nowhere."""
-    conditions = [(match.end() - 1, condition_end(code, match.end() - 1)) for match in IF.finditer(code)]
+    conditions = [(match.end() - 1, body_end(code, match.end() - 1, "()")) for match in IF.finditer(code)]
     for read in HAS_SUCCEEDED.finditer(code):
         condition = next(((opening, close) for opening, close in conditions if opening < read.start() < close), None)
         if not condition:

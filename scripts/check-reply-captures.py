@@ -56,13 +56,13 @@ def strip_comments_and_strings(text):
     return re.sub(pattern, blank, text, flags=re.S)
 
 
-def body_end(text, opening):
-    """The offset just past the brace that closes the one at `opening`."""
+def body_end(text, opening, pair="{}"):
+    """The offset just past the brace (or the other of the pair) that closes the one at `opening`."""
     depth = 0
     for index in range(opening, len(text)):
-        if text[index] == "{":
+        if text[index] == pair[0]:
             depth += 1
-        elif text[index] == "}":
+        elif text[index] == pair[1]:
             depth -= 1
             if depth == 0:
                 return index + 1

@@ -5,6 +5,7 @@
 #include "companions/roster/TinkrelsViewController.h"
 #include "di/Context.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/draw/Image.h"
 #include "inventory/api/IInventory.h"
 #include "protocol/common/CorvaneResources.h"
 #include "sandbox/journeys/Companions.h"
@@ -66,6 +67,14 @@ bool ShowsAGoldBar(Kind kind)
     return false;
 }
 
+/// The sprite of the coin that stands beside a price, under the object at that path; none without one.
+Ref<Sprite> CoinOf(const Transform& root, std::string_view path)
+{
+    const auto coin = root.Find(path);
+    const auto image = coin ? coin->GetComponent<Image>() : nullptr;
+    return image && coin->GetSceneObject().IsActiveInHierarchy() ? image->ShownSprite() : nullptr;
+}
+
 void Sort(Journey& journey, std::string_view order)
 {
     journey.Tap("Sort/Dropdown");
@@ -122,6 +131,11 @@ void Play(Journey& journey)
     journey.WaitFor("the level-up modal",
                     [] { return !Scenes::FindComponents<Tavro::TinkrelUpgradeModalViewController>().empty(); });
     journey.RunSeconds(0.5);
+    const auto detailsCoin = CoinOf(Scenes::FindComponent<Tavro::TinkrelDetailsViewController>()->GetTransform(),
+                                    "View/SafeArea/Body/Buttons/Upgrade/Icon");
+    const auto modalCoin = CoinOf(Scenes::FindComponent<Tavro::TinkrelUpgradeModalViewController>()->GetTransform(),
+                                  "View/SafeArea/Body/Upgrade/Icon");
+    journey.Expect(detailsCoin && modalCoin == detailsCoin, "the modal's price to show the coin of the details' price");
     journey.Screenshot("level-up");
     journey.Tap("TinkrelUpgrade/View/SafeArea/Body/Upgrade");
     journey.WaitFor("the refusal to close the modal",

@@ -3,8 +3,17 @@
 #include "core/api/util/TimeUtility.h"
 #include "protocol/localstory/LocalStory.h"
 #include "protocol/map/MapObject.h"
+#include "protocol/raid/Raid.h"
 
 namespace Tavro {
+
+RaidEnemyData::RaidEnemyData(const Protos::Raid::ClientRaidEnemyProto& proto)
+    : Character(proto.Character)
+    , RaidEnemyID(proto.RaidEnemyId)
+    , RaidEnemyType(proto.EnemyType)
+    , CharacterTemplateID(proto.CombatCharacterTemplateId)
+{
+}
 
 MapRaidData::MapRaidData(const Protos::Map::RaidMapObjectProto& raid, MapObjectInfo regionInfo,
                          const Protos::Map::LocalStoryMapObjectProto* localStory)

@@ -3,9 +3,10 @@
 #include "engine/base/DateTime.h"
 #include "map/api/space/MapObjectInfo.h"
 #include "protocol/Protos.h"
+#include "protocol/common/CharacterFwd.h"
 #include "protocol/localstory/LocalStoryFwd.h"
 #include "protocol/map/MapObjectFwd.h"
-#include "protocol/raid/Raid.h"
+#include "protocol/raid/RaidFwd.h"
 
 #include <string>
 #include <vector>
@@ -15,13 +16,7 @@ namespace Tavro {
 /// One floor's enemy of a raid.
 struct RaidEnemyData {
     RaidEnemyData() = default;
-    explicit RaidEnemyData(const Protos::Raid::ClientRaidEnemyProto& proto)
-        : Character(proto.Character)
-        , RaidEnemyID(proto.RaidEnemyId)
-        , RaidEnemyType(proto.EnemyType)
-        , CharacterTemplateID(proto.CombatCharacterTemplateId)
-    {
-    }
+    explicit RaidEnemyData(const Protos::Raid::ClientRaidEnemyProto& proto);
 
     Protos::Common::Character Character{};
     int64_t RaidEnemyID = 0;

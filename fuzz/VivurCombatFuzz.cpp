@@ -2,6 +2,7 @@
 #include "ar/vivur/CombinerCombatSession.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "engine/base/Error.h"
+#include "protocol/combinerpeeractions/CombinerPeerActions.h"
 #include "protocol/vivur/VivurRpc.h"
 
 #include <cstdlib>

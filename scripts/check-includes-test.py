@@ -175,7 +175,7 @@ CASES = {
             "../scripts/include-exceptions.count": "1\n",
         },
         None,
-        "no longer includes missions/bounty/BountyBoardDetails.h past the tiers",
+        "no longer includes missions/bounty/BountyBoardDetails.h past the rules",
     ),
     "more exceptions than the count allows": (
         {

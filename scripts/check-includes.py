@@ -404,7 +404,7 @@ def read_exceptions(text):
 def exception_faults(used, listed, count):
     for path, included in sorted(set(listed) - used):
         yield (
-            f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} past the tiers: "
+            f"scripts/include-exceptions.txt: error: src/{path} no longer includes {included} past the rules: "
             "remove its line, as the list only shrinks"
         )
     counted = int(read(count).split()[0]) if os.path.isfile(count) else 0

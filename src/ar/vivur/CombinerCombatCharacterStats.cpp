@@ -4,6 +4,7 @@
 #include "core/api/rpc/ServerTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "protocol/vivur/Vivur.h"
 
 #include <algorithm>
 

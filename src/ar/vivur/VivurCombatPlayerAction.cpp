@@ -2,6 +2,9 @@
 
 #include "ar/api/vivur/VivurTime.h"
 #include "core/api/rpc/ServerTime.h"
+#include "protocol/combinerpeeractions/CombinerPeerActions.h"
+#include "protocol/vivur/Vivur.h"
+#include "protocol/vivur/VivurRpc.h"
 
 namespace Tavro {
 

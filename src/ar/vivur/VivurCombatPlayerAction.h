@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ar/vivur/OrmekObjectInfos.h"
+#include "ar/vivur/OrmekObjectHandle.h"
 #include "engine/base/DateTime.h"
 #include "engine/math/Geometry.h"
 #include "protocol/Protos.h"
-#include "protocol/combinerpeeractions/CombinerPeerActions.h"
-#include "protocol/vivur/Vivur.h"
-#include "protocol/vivur/VivurRpc.h"
+#include "protocol/combinerpeeractions/CombinerPeerActionsFwd.h"
+#include "protocol/vivur/VivurFwd.h"
+#include "protocol/vivur/VivurRpcFwd.h"
 
 #include <optional>
 
@@ -111,7 +111,7 @@ public:
     }
 
     int32_t PlayerIndex = 0;
-    ActionType Type = ActionType::VIVUR_COMBAT_ACTION_UNSET;
+    ActionType Type{}; ///< Unset.
     DateTime StartTime;
     std::optional<VivurCombatShieldInfo> ShieldInfo;
     std::optional<VivurCombatAttackInfo> AttackInfo;

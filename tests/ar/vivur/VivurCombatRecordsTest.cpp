@@ -2,6 +2,7 @@
 #include "ar/vivur/LatencyCalculator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "protocol/vivur/VivurRpc.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 
 namespace Tavro {

@@ -1,6 +1,7 @@
 #include "ar/api/vivur/ICombinerSessionManager.h"
 #include "ar/vivur/VivurCombatActionHandler.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "protocol/vivur/VivurRpc.h"
 #include "tests/ar/vivur/HeldSession.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 

@@ -7,6 +7,8 @@ does not list (when it has a list), another feature's body or one of a tier that
 included header is called or holds. Each part reaches exactly what its own entry names: the faces it lists are not a
 way to what those faces list. It fails too on a face that a part lists and none of its files includes, on a file of
 src/ that stands in no part, and on an entry of tiers.json that stands where its target would not link what it names.
+A folder's signals stand in its face; a signal header in a body holds the signals that only that body and the bodies
+above it fire and hear, which the tiers alone let include it, and it is held to the signals' rules as one in a face is.
 
 Includes are read as the preprocessor reads them, before anything is compiled: line continuations are joined,
 comments dropped, the digraph %: taken for #, and a quoted path looked up beside the including file first and then

@@ -1,4 +1,4 @@
-#include "ar/ARSignals.h"
+#include "ar/api/ARSignals.h"
 #include "ar/placement/ARObjectPlacer.h"
 #include "ar/placement/ARPlacementPreviewArcRenderer.h"
 #include "ar/placement/GroundplanePingController.h"

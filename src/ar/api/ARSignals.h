@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "foundation/tarrow/signals/Signal.h"
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,10 @@
 
 namespace Veltrix::Ormek {
 class IARSession;
+}
+
+namespace Engine {
+class SceneObject;
 }
 
 namespace Tavro {
@@ -54,5 +59,13 @@ struct ARDidReceiveMarkerMetadataSignal;
 struct ARMultipeerNetworkingDidInitializeSignal;
 struct ARNetworkingDidInitializeSignal;
 struct ARPeerStateDidUpdateSignal;
+
+/// Plain signal objects of the AR layer, each bound once in the root context.
+struct ARSignals {
+    /// Any AR session was configured and run.
+    class AnySessionDidInitialize final : public Tarrow::Signal<Ref<Veltrix::Ormek::IARSession>> {};
+    /// The object placer put its object on a surface.
+    class ObjectDidPlace final : public Tarrow::Signal<Ref<SceneObject>> {};
+};
 
 } // namespace Tavro

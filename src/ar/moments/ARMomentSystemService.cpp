@@ -1,6 +1,5 @@
 #include "ar/moments/ARMomentSystemService.h"
 
-#include "ar/ARSignals.h"
 #include "ar/api/ARSignals.h"
 #include "core/api/state/IGameStateManager.h"
 #include "di/Container.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ar/ARSignals.h"
 #include "ar/api/ARSignals.h"
 #include "ar/api/session/IARSessionManager.h"
 #include "ar/sdk/ARTypes.h"

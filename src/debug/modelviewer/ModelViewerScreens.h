@@ -7,7 +7,7 @@
 #include "signals/ISignalListener.h"
 #include "ui/screens/UIViewController.h"
 
-#include "ar/ARSignals.h"
+#include "ar/api/ARSignals.h"
 
 namespace Engine {
 class CanvasGroup;

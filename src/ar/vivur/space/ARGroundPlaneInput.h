@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/ARSignals.h"
+#include "ar/api/ARSignals.h"
 #include "ar/sdk/ARTypes.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Event.h"

@@ -227,7 +227,10 @@ CASES = {
         "src/raid/Bounty.cpp:1: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
     ),
     "a line continuation": (
-        {"raid/Bounty.cpp": '// the board\n#inc\\\nlude \\\n "missions/bounty/BountyBoardDetails.h"\n#include "x/Y.h"\n'},
+        {
+            "raid/Bounty.cpp": '// the board\n#inc\\\nlude \\\n "missions/bounty/BountyBoardDetails.h"\n'
+            '#include "x/Y.h"\n'
+        },
         None,
         "src/raid/Bounty.cpp:2: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
     ),

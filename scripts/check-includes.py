@@ -25,11 +25,12 @@ part whose folder it mirrors; without it, a header under a part's folder that no
 part's headers, and what it includes is not followed.
 
 The includes that still break the tiers or the signals' rules are listed in include-exceptions.txt beside this script,
-one "<file> <included header>" a line (for a header that pulls in too many, the include that brings the most). The list only shrinks: an include that it no longer needs fails until its line is
-removed, and the list may be no longer than the count committed beside it in include-exceptions.count, which
-shrinks with it."""
+one "<file> <included header>" a line (for a header that pulls in too many, the include that brings the most). The list
+only shrinks: an include that it no longer needs fails until its line is removed, and the list may be no longer than the
+count committed beside it in include-exceptions.count, which shrinks with it."""
 
 import bisect
+import collections
 import json
 import os
 import posixpath
@@ -137,7 +138,7 @@ class Tree:
 
     def __init__(self, src, generated):
         self.roots = [src] + ([generated] if generated else [])
-        self.src, self.generated = src, generated
+        self.src = src
         self.texts = {}
 
     def where(self, path):
@@ -255,8 +256,12 @@ class Parts:
             part = self.parts[name]
             if top is None or part["kind"] != "body" or name in named:
                 continue
-            beside = [other for other in self.order if other != name and self.parts[other].get("above") == part.get(
-                "above") and self.parts[other]["kind"] == "body"]
+            tier = part.get("above")
+            beside = [
+                other
+                for other in self.order
+                if other != name and self.parts[other]["kind"] == "body" and self.parts[other].get("above") == tier
+            ]
             standing = [other for other in self.order if set(self.parts[other].get("above", [])) & set(beside)]
             where = f" ({', '.join(standing)}, which stand on the bodies beside it)" if standing else ""
             yield (
@@ -446,17 +451,15 @@ def scan(src, generated, parts):
     folders = tuple(f"{name}/" for name in sorted(os.listdir(src)) if os.path.isdir(os.path.join(src, name)))
     folders += tuple(folder for folder, _ in parts.folders)
     headers = Headers(tree, folders)
-    pending, done = list(code_files(src)), set()
+    pending, done = collections.deque(code_files(src)), set()
     while pending:
-        path = pending.pop(0)
+        path = pending.popleft()
         if path in done:
             continue
         done.add(path)
         directives = headers.directives(path)
         yield path, directives, headers
-        pending += [
-            name for _, name, _ in directives if name and name not in done and tree.where(name) == tree.src
-        ]
+        pending.extend(name for _, name, _ in directives if name and name not in done and tree.where(name) == tree.src)
 
 
 def faults(generated, root=os.path.join(SCRIPTS, "..")):

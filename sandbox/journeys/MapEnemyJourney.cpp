@@ -4,10 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "map/api/regions/characters/IMapCharacterData.h"
 #include "map/avatar/PlayerAvatarInfo.h"
-#include "map/followers/MapFollowerAnimationController.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
-#include "robots/models/MapCharacterHeadLookController.h"
+#include "map/regions/poi/MapRegionPOI.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/Combat.h"
@@ -32,6 +31,16 @@ Ref<MapCharacter> TheEnemy()
     return Scenes::FindComponent<MapCharacter>();
 }
 
+/// How far the enemy stands from its region's signal post, along the ground; none while the post is not there.
+std::optional<float> PostDistance()
+{
+    for (const Ref<Tavro::MapRegionPOI>& post : Scenes::FindComponents<Tavro::MapRegionPOI>()) {
+        if (post->RegionID() == Spawns::EnemyRegionId(SPAWN_POINT))
+            return Distance(post->GetTransform().Position().WithY(0), TheEnemy()->GetTransform().Position().WithY(0));
+    }
+    return std::nullopt;
+}
+
 bool IsTappable(const MapCharacter& enemy)
 {
     const Ref<Collider> collider = enemy.GetComponent<Collider>();
@@ -40,7 +49,7 @@ bool IsTappable(const MapCharacter& enemy)
 
 void Play(Journey& journey)
 {
-    // The buddy's walk up to the enemy and its look at it end just so: every frame is played.
+    // The enemy's reveal and its landing are motions: every frame is played.
     journey.KeepUsualFrames();
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
@@ -70,15 +79,9 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
 
-    // The buddy walks up to the enemy and threatens it, turning its head to it.
-    journey.WaitFor("the buddy to threaten the enemy and look at it", [] {
-        const auto buddy = Scenes::FindComponent<Tavro::MapFollowerAnimationController>();
-        const auto look = buddy ? buddy->HeadLookController() : nullptr;
-        const Vector3 enemy = TheEnemy()->GetTransform().Position();
-        return look && Distance(look->FinalTargetPosition().WithY(0), enemy.WithY(0)) < 0.01f;
-    });
-    journey.RunSeconds(1);
-    journey.Screenshot("buddy-threatens");
+    // The region's signal post stands beside the enemy, not through its body.
+    const Bounds body = TheEnemy()->GetComponent<Collider>()->WorldBounds();
+    journey.Expect(PostDistance() > body.Extents().x, "the region's post to stand clear of the enemy's body");
 
     const Vector3 onScreen =
         Camera::Main()->WorldToScreenPoint(TheEnemy()->GetTransform().Position() + Vector3{0, 2.4f, 0});

@@ -19,10 +19,15 @@ namespace {
 using namespace Protos::Map;
 
 constexpr double METRES_PER_DEGREE = 111320;
-/// Half the side of a spawn's own square region, in metres: an enemy's hugs it, so that the player's avatar stands
-/// in the cell's region; a titan's stops are wide enough to be crossed.
-constexpr double ENEMY_REGION_HALF_METRES = 10;
+/// Half the side of a spawn's own square region, in metres: a deposit's and a story's hug it, and an enemy's holds the
+/// enemy and its post, so that the player's avatar stands in the cell's region; a titan's stops are wide enough to be
+/// crossed.
+constexpr double SPAWN_REGION_HALF_METRES = 10;
+constexpr double ENEMY_REGION_HALF_METRES = 15;
 constexpr double TITAN_REGION_HALF_METRES = 30;
+/// An enemy's region has its post, and so its centre, a few strides west of the enemy rather than at its spot, so that
+/// the post does not rise through the enemy's body.
+constexpr Offset ENEMY_POST_OFFSET{.eastMetres = -12};
 constexpr int64_t SPAWN_MINUTES = 60;
 constexpr int64_t ENEMY_CYCLE = 1;
 constexpr double MS_PER_SECOND = 1000;
@@ -89,12 +94,18 @@ CharacterMapObjectProto EnemyAt(Server& server, VertexProto here, Protos::Common
 
 } // namespace
 
+std::string EnemyRegionId(int64_t spawnPoint)
+{
+    return fmt::format("enemy-region/{}", spawnPoint);
+}
+
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
                   int64_t spawnPoint, Offset offset, bool isEligibleForRaids)
 {
     const VertexProto here = Moved(latitude, longitude, offset);
+    const VertexProto post = Moved(here.LatDegrees, here.LngDegrees, ENEMY_POST_OFFSET);
     Publish(server,
-            RegionAround(fmt::format("enemy-region/{}", spawnPoint), here, ENEMY_REGION_HALF_METRES,
+            RegionAround(EnemyRegionId(spawnPoint), post, ENEMY_REGION_HALF_METRES,
                          ClientGameRegionMapObjectProto{.Characters = {EnemyAt(server, here, character, spawnPoint)},
                                                         .IsEligibleForRaids = isEligibleForRaids}));
 }
@@ -103,7 +114,7 @@ void PlaceADeposit(Server& server, double latitude, double longitude, Offset off
 {
     const VertexProto here = Moved(latitude, longitude, offset);
     Publish(server, RegionAround(fmt::format("deposit-region/{:.6f},{:.6f}", here.LatDegrees, here.LngDegrees), here,
-                                 ENEMY_REGION_HALF_METRES, ClientGameRegionMapObjectProto{.IsEligibleForRaids = true}));
+                                 SPAWN_REGION_HALF_METRES, ClientGameRegionMapObjectProto{.IsEligibleForRaids = true}));
 }
 
 void PlaceAnEnemyInItsCell(Server& server, double latitude, double longitude, Protos::Common::Character character,
@@ -131,7 +142,7 @@ void PlaceALocalStory(Server& server, double latitude, double longitude, int64_t
     story.MapCharacter.Mutable().Character = Protos::Common::Character::CHARACTER_TORVIK;
     Publish(
         server,
-        RegionAround(LocalStoryRegionId(storyId), Moved(latitude, longitude, offset), ENEMY_REGION_HALF_METRES,
+        RegionAround(LocalStoryRegionId(storyId), Moved(latitude, longitude, offset), SPAWN_REGION_HALF_METRES,
                      ClientGameRegionMapObjectProto{.LocalStory = LocalStoryMapObjectProto{.LocalStoryInfo = story}}));
 }
 

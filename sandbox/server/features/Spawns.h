@@ -28,6 +28,9 @@ struct Offset {
 void PlaceAnEnemy(Server& server, double latitude, double longitude, Protos::Common::Character character,
                   int64_t spawnPoint, Offset offset = {}, bool isEligibleForRaids = false);
 
+/// The region id that the enemy of that spawn point stands in.
+std::string EnemyRegionId(int64_t spawnPoint);
+
 /// A revealed region a few metres from the place that raids may come to, with nothing in it: it shows a Quorite
 /// deposit beside its signal post.
 void PlaceADeposit(Server& server, double latitude, double longitude, Offset offset);

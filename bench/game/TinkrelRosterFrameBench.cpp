@@ -7,9 +7,9 @@
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/TemplateCatalog.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/core/TemplateCatalog.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 
 // The whole client with a roster of 500 companions open, sorted anew and scrolled, then left still.
 

@@ -13,7 +13,7 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "tests/support/TempFolder.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "sandbox/content/Authored.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/PlayerChatMessage.h"
 #include "social/friends/FriendsListViewController.h"

@@ -3,7 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/runtime/Time.h"
 #include "map/tiles/coordinates/MapUtils.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 
 #include <cmath>
 

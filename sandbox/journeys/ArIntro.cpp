@@ -18,7 +18,7 @@
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Narrative.h"
+#include "sandbox/server/features/missions/Narrative.h"
 #include "ui/menu/MenuViewController.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@ namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 Ref<Tavro::ARMomentController> TheMoment()
 {

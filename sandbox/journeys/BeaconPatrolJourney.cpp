@@ -21,10 +21,10 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Regions.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Regions.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {

@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Episodes.h"
+#include "sandbox/server/features/missions/Episodes.h"
 
 namespace Sandbox {
 

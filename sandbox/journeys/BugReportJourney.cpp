@@ -9,14 +9,14 @@
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/BugTracker.h"
+#include "sandbox/server/features/debug/BugTracker.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 constexpr const char* SEND = "Send report";
 constexpr const char* ATTACH_AGAIN = "Attach the screenshot again";
 

@@ -4,7 +4,7 @@
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/TextField.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/Chat.h"
+#include "sandbox/server/features/platform/Chat.h"
 #include "social/chat/ChatController.h"
 #include "social/chat/PlayerChatMessage.h"
 #include "social/chat/PlayerChatViewController.h"

@@ -11,7 +11,7 @@
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 #include "sandbox/server/tiles/CityTile.h"
 
 namespace Sandbox {

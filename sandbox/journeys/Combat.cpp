@@ -29,7 +29,7 @@
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
 #include "widgets/xp/XpBoostBar.h"

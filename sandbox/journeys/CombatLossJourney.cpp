@@ -3,7 +3,7 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Scrutiny.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "widgets/xp/XpBoostBar.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/inventory/Relics.h"
 #include "signals/SignalBus.h"
 #include "signals/UISignals.h"
 #include "ui/kit/halvorn/Halvorn.h"

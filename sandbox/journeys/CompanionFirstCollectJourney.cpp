@@ -9,7 +9,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/inventory/Relics.h"
 
 namespace Sandbox {
 

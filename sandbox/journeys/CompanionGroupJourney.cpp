@@ -18,10 +18,10 @@
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inbox.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/Relics.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/inventory/Relics.h"
+#include "sandbox/server/features/socialmodule/Inbox.h"
 
 namespace Sandbox {
 

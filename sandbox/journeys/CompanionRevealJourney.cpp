@@ -2,8 +2,8 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Relics.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/inventory/Relics.h"
 
 namespace Sandbox {
 

@@ -16,9 +16,9 @@
 #include "robots/models/CharacterModel.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "ui/kit/halvorn/Halvorn.h"
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/AddressBook.h"
-#include "sandbox/server/features/CrossGameSocial.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/socialmodule/AddressBook.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 #include "social/friends/SearchFriendViewController.h"
 
 namespace Sandbox {

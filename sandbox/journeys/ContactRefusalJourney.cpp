@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 #include "social/friends/SearchFriendViewController.h"
 
 namespace Sandbox {

@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/AddressBook.h"
+#include "sandbox/server/features/socialmodule/AddressBook.h"
 
 namespace Sandbox {
 

@@ -8,7 +8,7 @@
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Narrative.h"
+#include "sandbox/server/features/missions/Narrative.h"
 
 namespace Sandbox {
 

@@ -15,7 +15,7 @@ namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 constexpr const char* SETTINGS_CLOSE = "SettingsViewController (Clone)/View/SafeArea/Close";
 
 Ref<Tavro::DebugCombatAnimationViewController> Tool()

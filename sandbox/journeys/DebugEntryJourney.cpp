@@ -9,14 +9,14 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "ui/screens/UIWindow.h"
 
 namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 void OpenTheDevelopersTools(Journey& journey)
 {

@@ -17,7 +17,7 @@ namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 constexpr const char* DEBUG_REGION = "DebugRegion";
 
 /// In the map's window, as the map's menu opens its screens: the settings then reach the map's own services.

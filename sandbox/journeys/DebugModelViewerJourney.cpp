@@ -22,7 +22,7 @@ namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 bool InScene(Tavro::SceneID id)
 {

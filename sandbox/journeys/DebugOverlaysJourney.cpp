@@ -9,7 +9,7 @@ namespace Sandbox {
 
 namespace {
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 void Play(Journey& journey)
 {

@@ -20,7 +20,7 @@ using Tavro::HalvornPreviewViewController;
 using Tavro::HalvornPreviewViewModel;
 using Tavro::PreviewType;
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 Ref<HalvornPreviewViewController> ThePreview()
 {

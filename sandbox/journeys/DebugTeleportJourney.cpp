@@ -19,7 +19,7 @@ namespace {
 
 using Tavro::LatLng;
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 constexpr const char* SETTINGS_CLOSE = "SettingsViewController (Clone)/View/SafeArea/Close";
 constexpr double ALAMO_SQUARE_LATITUDE = 37.7764;
 constexpr double ALAMO_SQUARE_LONGITUDE = -122.4346;

@@ -9,7 +9,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Inventory.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "widgets/tooltips/UITooltipViewController.h"
 
 namespace Sandbox {

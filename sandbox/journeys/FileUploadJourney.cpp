@@ -1,7 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/ports/SystemInfo.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/Storage.h"
+#include "sandbox/server/features/upload/Storage.h"
 #include "upload/binding/Rates.h"
 #include "upload/service/GcsSignedUrlUploadService.h"
 

@@ -36,8 +36,8 @@
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Relics.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/inventory/Relics.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Telemetry.h"
+#include "sandbox/server/features/telemetry/Telemetry.h"
 #include "telemetry/api/ITelemetryManager.h"
 
 namespace Sandbox {

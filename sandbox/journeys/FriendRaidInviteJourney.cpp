@@ -7,8 +7,8 @@
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Friends.h"
-#include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/raid/Raids.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "social/friends/FriendsListViewController.h"
 #include "store/screens/OutOfRaidPassesViewController.h"
 

@@ -3,7 +3,7 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "social/friends/SearchFriendViewController.h"
 
 namespace Sandbox {

@@ -4,7 +4,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "social/api/friends/IFriend.h"
 #include "social/friends/FriendListCellRowView.h"
 #include "social/friends/FriendsListViewController.h"

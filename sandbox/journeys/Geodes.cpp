@@ -14,7 +14,7 @@
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/inventory/Relics.h"
 #include "signals/SignalBus.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 

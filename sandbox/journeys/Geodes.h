@@ -3,7 +3,7 @@
 #include "protocol/Protos.h"
 #include "protocol/common/Loot.h"
 #include "sandbox/journeys/driver/Journey.h"
-#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/inventory/Relics.h"
 
 // A chest beside the phone, for the journeys that open one.
 

@@ -1,6 +1,6 @@
 #include "protocol/platform/NotificationClient.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/Inbox.h"
+#include "sandbox/server/features/socialmodule/Inbox.h"
 
 namespace Sandbox {
 

@@ -12,9 +12,9 @@
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/TemplateCatalog.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
+#include "sandbox/server/features/core/TemplateCatalog.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 
 namespace Sandbox::Inventory {
 

@@ -18,8 +18,8 @@
 #include "sandbox/journeys/Inventory.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "widgets/items/ItemImageView.h"
 
 namespace Sandbox {

@@ -3,8 +3,8 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/KidsAccount.h"
-#include "sandbox/server/features/Telemetry.h"
+#include "sandbox/server/features/platform/KidsAccount.h"
+#include "sandbox/server/features/telemetry/Telemetry.h"
 
 namespace Sandbox {
 

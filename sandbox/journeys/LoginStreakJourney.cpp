@@ -4,7 +4,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Streaks.h"
+#include "sandbox/server/features/missions/Streaks.h"
 
 namespace Sandbox {
 

@@ -15,7 +15,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "signals/SignalBus.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 

@@ -9,8 +9,8 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -19,7 +19,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/UserAuthSource.h"
 #include "sandbox/server/assets/BundleShelf.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 
 #include <set>
 

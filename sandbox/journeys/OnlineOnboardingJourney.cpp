@@ -8,7 +8,7 @@
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 
 namespace Sandbox {
 
@@ -31,7 +31,7 @@ CrossGameSocialState& StateOf(Journey& journey)
 void PlaceTheOnboarding(std::shared_ptr<std::optional<bool>> shown, std::shared_ptr<bool> confirmed)
 {
     const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
-        "Onboarding": {"from": "@builtin/crossgamesocial/OnlineOnboarding"}}})"));
+        "Onboarding": {"from": "@builtin/socialmodule/OnlineOnboarding"}}})"));
     const auto screen = overlay->GetComponentInChildren<OnlineOnboardingGuiController>();
     const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
     const auto destroy = Unowned([overlay] { Destroy(overlay.Get()); });
@@ -55,7 +55,7 @@ void PlaceTheOnboarding(std::shared_ptr<std::optional<bool>> shown, std::shared_
 void PlaceTheOverview(std::shared_ptr<std::optional<bool>> shown)
 {
     const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
-        "Overview": {"from": "@builtin/crossgamesocial/InitialOnboarding"}}})"));
+        "Overview": {"from": "@builtin/socialmodule/InitialOnboarding"}}})"));
     const auto screen = overlay->GetComponentInChildren<InitialOnboardingGuiController>();
     const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
     screen
@@ -74,7 +74,7 @@ void PlaceTheOverview(std::shared_ptr<std::optional<bool>> shown)
 void PlaceTheQuestion(std::shared_ptr<bool> declined)
 {
     const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
-        "Question": {"from": "@builtin/crossgamesocial/StandaloneOnlineToggle"}}})"));
+        "Question": {"from": "@builtin/socialmodule/StandaloneOnlineToggle"}}})"));
     const auto screen = overlay->GetComponentInChildren<StandaloneOnlineToggleGuiController>();
     const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
     screen->Initialize(plugin->RpcManager(), plugin->DeviceManager(), nullptr, "", {},

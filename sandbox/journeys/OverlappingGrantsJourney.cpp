@@ -7,7 +7,7 @@
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox {

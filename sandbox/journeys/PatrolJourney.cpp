@@ -8,7 +8,7 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 

@@ -8,7 +8,7 @@
 #include "map/screen/MapViewController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "ui/api/screens/IUIManager.h"
 #include "ui/controls/UIButton.h"
 

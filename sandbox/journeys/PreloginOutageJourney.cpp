@@ -1,7 +1,7 @@
 #include "protocol/platform/ClientTelemetryPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/PreloginTelemetry.h"
+#include "sandbox/server/features/telemetry/PreloginTelemetry.h"
 
 namespace Sandbox {
 

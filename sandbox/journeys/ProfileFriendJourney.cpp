@@ -10,13 +10,13 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
-#include "sandbox/server/features/CrossGameSocial.h"
-#include "sandbox/server/features/Friends.h"
-#include "sandbox/server/features/Gifting.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Regions.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/social/Gifting.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 #include "social/api/friends/IFriend.h"
 #include "social/friends/FriendListCellRowView.h"
 #include "social/friends/FriendsListViewController.h"
@@ -208,7 +208,7 @@ std::string MeetBo(Server& server, const std::string& player)
 Ref<FriendVeltrixProfileGuiController> PlaceTheProfile(const std::string& friendId, int& removals)
 {
     const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
-        "Profile": {"from": "@builtin/crossgamesocial/FriendProfile"}}})"));
+        "Profile": {"from": "@builtin/socialmodule/FriendProfile"}}})"));
     const auto screen = overlay->GetComponentInChildren<FriendVeltrixProfileGuiController>();
     const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
     screen->Initialize(friendId, plugin->RpcManager(), plugin->DeviceManager(), CALLING_APP_KEY, {}, {}, {},

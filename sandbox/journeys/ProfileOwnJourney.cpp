@@ -9,7 +9,7 @@
 #include "platform/social/screens/profile/MyProfileScreen.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 
 namespace Sandbox {
 
@@ -31,7 +31,7 @@ Ref<MyVeltrixProfileGuiController>
 PlaceTheProfile(std::shared_ptr<Veltrix::Platform::Auth::ITokenProviderService> tokens)
 {
     const Ref<SceneObject> overlay = Instantiate(Content::Parse(R"({"Canvas": {"order": 900}, "children": {
-        "Profile": {"from": "@builtin/crossgamesocial/MyProfile"}}})"));
+        "Profile": {"from": "@builtin/socialmodule/MyProfile"}}})"));
     const auto screen = overlay->GetComponentInChildren<MyVeltrixProfileGuiController>();
     const Ref<Quarnix::IQuarnixPlugin> plugin = Tavro::PluginSingleton::Get();
     screen->Initialize(plugin->RpcManager(), plugin->DeviceManager(), Tavro::AuthSingleton::Get(),

@@ -3,7 +3,7 @@
 #include "sandbox/journeys/RaidSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Raids.h"
+#include "sandbox/server/features/raid/Raids.h"
 #include "store/screens/OutOfRaidPassesViewController.h"
 
 #include <regex>

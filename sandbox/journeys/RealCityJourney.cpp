@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 
 #include <algorithm>
 #include <set>

@@ -8,9 +8,9 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/RegionSteps.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/ServedSettings.h"
+#include "sandbox/server/features/core/ServedSettings.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/map/MapObjects.h"
 
 namespace Sandbox {
 

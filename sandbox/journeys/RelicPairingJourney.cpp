@@ -9,8 +9,8 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/Relics.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/inventory/Relics.h"
 #include "ui/screens/UIWindow.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "protocol/relic/RelicUnlocker.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 
 namespace Sandbox {
 

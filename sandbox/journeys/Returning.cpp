@@ -9,7 +9,7 @@
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/News.h"
+#include "sandbox/server/features/account/News.h"
 
 namespace Sandbox::Returning {
 

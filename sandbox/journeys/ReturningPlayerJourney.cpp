@@ -5,8 +5,8 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/Returning.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Friends.h"
-#include "sandbox/server/features/Inbox.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/socialmodule/Inbox.h"
 #include "social/hub/SocialViewController.h"
 
 namespace Sandbox {

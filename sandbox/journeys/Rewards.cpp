@@ -10,7 +10,7 @@
 #include "robots/art/CharacterHalvorn.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "widgets/lootbox/LootBoxViewController.h"
 
 namespace Sandbox::Rewards {

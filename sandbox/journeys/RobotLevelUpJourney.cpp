@@ -15,7 +15,7 @@
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 
 namespace Sandbox {
 

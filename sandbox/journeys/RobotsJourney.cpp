@@ -11,7 +11,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 
 namespace Sandbox {
 

@@ -307,7 +307,7 @@ Ref<Container> ContextOf()
     return component ? Contexts::Of(component->GetSceneObject()) : nullptr;
 }
 
-constexpr const char* DEBUG_SETTINGS = "options/DebugSettings";
+constexpr const char* DEBUG_SETTINGS = "account/settings/DebugSettings";
 
 void OpenTheDevelopersSettings()
 {

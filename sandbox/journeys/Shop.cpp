@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "sandbox/journeys/FirstLaunch.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "store/screens/ShopViewController.h"
 #include "ui/menu/MenuViewController.h"
 

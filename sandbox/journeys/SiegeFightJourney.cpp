@@ -6,8 +6,8 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/RaidSteps.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Spawns.h"
 
 namespace Sandbox {
 

@@ -7,7 +7,7 @@
 #include "sandbox/journeys/FriendsSteps.h"
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/SocialWebApplication.h"
+#include "sandbox/server/features/social/SocialWebApplication.h"
 #include "ui/menu/MenuViewController.h"
 
 namespace Sandbox {

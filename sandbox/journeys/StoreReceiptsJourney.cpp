@@ -4,7 +4,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Shop.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Shop.h"
+#include "sandbox/server/features/store/Shop.h"
 
 #include <thread>
 

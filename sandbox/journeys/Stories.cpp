@@ -15,7 +15,7 @@
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Narrative.h"
+#include "sandbox/server/features/missions/Narrative.h"
 #include "widgets/chat/ChatMessageBubbleCellView.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/PreloginTelemetry.h"
-#include "sandbox/server/features/Telemetry.h"
+#include "sandbox/server/features/telemetry/PreloginTelemetry.h"
+#include "sandbox/server/features/telemetry/Telemetry.h"
 
 namespace Sandbox {
 

@@ -22,10 +22,10 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/RegionSteps.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Regions.h"
-#include "sandbox/server/features/ServedSettings.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/core/ServedSettings.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Regions.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "ui/progress/ProgressBarUIView.h"
 
 #include <fmt/ranges.h>

@@ -4,7 +4,7 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 
 #include <set>
 

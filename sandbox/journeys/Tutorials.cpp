@@ -24,7 +24,7 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Telemetry.h"
+#include "sandbox/server/features/telemetry/Telemetry.h"
 #include "ui/choice/ChoiceInterfaceView.h"
 
 namespace Sandbox::Tutorials {

@@ -6,7 +6,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/ServedSettings.h"
+#include "sandbox/server/features/core/ServedSettings.h"
 #include "telemetry/api/ITelemetryManager.h"
 
 namespace Sandbox {

@@ -37,7 +37,7 @@
 #include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/driver/Script.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/Spawns.h"
 
 #include <cmath>
 #include <thread>

@@ -39,8 +39,8 @@
 #include "sandbox/journeys/HoldingThePhone.h"
 #include "sandbox/journeys/VivurFight.h"
 #include "sandbox/journeys/driver/Sight.h"
-#include "sandbox/server/features/Spawns.h"
-#include "sandbox/server/features/Vivur.h"
+#include "sandbox/server/features/ar/Vivur.h"
+#include "sandbox/server/features/map/Spawns.h"
 
 namespace Sandbox {
 

@@ -55,7 +55,7 @@ protected:
 
     void Open()
     {
-        m_screen = Place<AuthenticationViewController>(R"({"from": "@builtin/signin/AuthenticationView"})");
+        m_screen = Place<AuthenticationViewController>(R"({"from": "@builtin/account/signin/AuthenticationView"})");
         Bus().Fire(GameStateDidChangeSignal{GameState::Authentication});
         RunFrames(2);
     }
@@ -163,7 +163,8 @@ TEST_F(SignInScreenTest, TheWelcomeLastsItsTimeOnceAndKeepsTheAddressOutOfTheLog
 TEST_F(SignInScreenTest, TheKidsPagesRegisterUnderTheClientThatSignsIn)
 {
     HostSettings::Set(PluginSingleton::SUPER_AWESOME_CLIENT_ID_SETTING, "other-client");
-    const auto kids = Place<VeltrixKidsAuthenticationViewController>(R"({"from": "@builtin/signin/KidsLogin"})");
+    const auto kids =
+        Place<VeltrixKidsAuthenticationViewController>(R"({"from": "@builtin/account/signin/KidsLogin"})");
     RunFrames(2);
     const Sandbox::EmbeddedWebViews& webViews = GetDevice().Get<Sandbox::EmbeddedWebViews>();
     for (const std::string_view button : {"NewUser", "ForgotPassword"})

@@ -1,5 +1,5 @@
 #include "sandbox/device/accounts/SignInSdks.h"
-#include "sandbox/server/features/KidsAccount.h"
+#include "sandbox/server/features/platform/KidsAccount.h"
 #include "tests/account/SignInClient.h"
 
 namespace Tavro {

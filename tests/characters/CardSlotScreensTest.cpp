@@ -12,7 +12,7 @@
 #include "missions/narrative/ContactGameMasterTemplates.h"
 #include "protocol/characterloadout/CharacterLoadout.h"
 #include "robots/loadout/LoadoutResults.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "widgets/cards/BotLoadoutPreviewIconView_V2.h"
 #include "widgets/tooltips/UITooltipViewController.h"

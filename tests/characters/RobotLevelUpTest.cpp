@@ -1,6 +1,6 @@
 #include "characters/screens/BotLevelUpViewController.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 
 namespace Tavro {

@@ -21,7 +21,7 @@
 #include "missions/screens/MissionsViewController.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/loadout/CharacterLoadout.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockNarrativeManager.h"
 #include "ui/controls/UIButton.h"

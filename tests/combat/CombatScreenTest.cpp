@@ -27,7 +27,7 @@
 #include "raid/matchmaking/MatchmakingManager.h"
 #include "raid/matchmaking/VXMatchmakingService.h"
 #include "raid/templates/RaidSettingsTemplate.h"
-#include "sandbox/server/features/Combat.h"
+#include "sandbox/server/features/combat/Combat.h"
 #include "sandbox/tour/UiStage.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"

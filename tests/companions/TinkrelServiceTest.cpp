@@ -3,8 +3,8 @@
 #include "protocol/tinkrel/TinkrelRpc.h"
 #include "protocol/tinkrel/TinkrelV2Rpc.h"
 #include "protocol/tinkrel/TinkrelV3Rpc.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/Tinkrels.h"
+#include "sandbox/server/features/companions/Tinkrels.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/support/RPCTest.h"
 
 namespace Tavro {

@@ -4,7 +4,7 @@
 #include "inventory/api/InventorySignals.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/platform/PlatformGameAction.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/UISignals.h"
 #include "tests/support/RPCTest.h"
 

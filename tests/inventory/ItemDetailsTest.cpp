@@ -8,7 +8,7 @@
 #include "inventory/screens/ItemDetailsViewController.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/stringtemplate/StringTemplate.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/UISignals.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"

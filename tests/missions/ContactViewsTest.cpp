@@ -68,8 +68,8 @@ protected:
     Ref<NarrativePreviewUIView> PlacePreviews()
     {
         return Place<NarrativePreviewUIView>(R"({
-            "NarrativePreviewUIView": {"m_chatPreviewTemplate": "@builtin/narrative/ChatPreview", "m_chatPreviews": "Chats",
-                                       "m_missionPreviewTemplate": "@builtin/narrative/MissionPreview", "m_missionPreviews": "Missions",
+            "NarrativePreviewUIView": {"m_chatPreviewTemplate": "@builtin/missions/narrative/ChatPreview", "m_chatPreviews": "Chats",
+                                       "m_missionPreviewTemplate": "@builtin/missions/narrative/MissionPreview", "m_missionPreviews": "Missions",
                                        "m_emptyMissionsView": "NoMissions", "m_emptyChatView": "NoChats"},
             "children": {
               "Missions": {"MissionPreviewFannedLayoutGroup": {"m_elementSpacing": 22, "m_fanAmountDegrees": -8}},

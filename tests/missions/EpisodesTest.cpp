@@ -1,4 +1,4 @@
-#include "sandbox/server/features/Episodes.h"
+#include "sandbox/server/features/missions/Episodes.h"
 #include "core/api/rpc/IRPCManager.h"
 #include "core/api/rpc/ServerTime.h"
 #include "core/api/util/TimeUtility.h"

@@ -1,9 +1,9 @@
-#include "sandbox/server/features/Streaks.h"
+#include "sandbox/server/features/missions/Streaks.h"
 #include "missions/streaks/DailyLoginBonus.h"
 #include "missions/streaks/StreaksManager.h"
 #include "protocol/bonus/BonusRpc.h"
 #include "protocol/mission/MissionRpc.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/support/MockNarrativeManager.h"
 #include "tests/support/RPCTest.h"
 

@@ -110,7 +110,7 @@ TEST_F(PreRaidViewsTest, ThePlainCardLetsAHealthyOrAbsentBrennicStart)
 
 TEST_F(PreRaidViewsTest, TheEnemyPreviewShowsEachEnemyWholeAndSelectsUpToTheLast)
 {
-    const auto list = Place<MapPreRaidEnemyScrollView>(R"({"from": "@builtin/raids/EnemyPreviewList",
+    const auto list = Place<MapPreRaidEnemyScrollView>(R"({"from": "@builtin/raid/EnemyPreviewList",
         "RectTransform": {"anchor": "Center", "size": [540, 240]}})");
     list->UpdateData(
         {{Enemy(EnemyType::RAID_ENEMY_TYPE_REGULAR)}, {Enemy(EnemyType::RAID_ENEMY_TYPE_BOSS, "UNKNOWN")}});

@@ -62,7 +62,7 @@ TEST_F(RaidWidgets, TheArcOfFloorsKeepsEveryFloorOnItsOwnSideHoweverManyFloorsTh
 {
     // A longer raid must still keep each floor on its side, in order; only the current floor and its two neighbours
     // show, so that the row looks the same on every floor.
-    const Ref<RaidLevelScrollView> arc = Place<RaidLevelScrollView>(R"({"from": "@builtin/raids/FloorArc"})");
+    const Ref<RaidLevelScrollView> arc = Place<RaidLevelScrollView>(R"({"from": "@builtin/raid/FloorArc"})");
     const float middle = Find(*arc, "Middle")->GetTransform().Position().x;
     const float left = Find(*arc, "Left")->GetTransform().Position().x;
     const float right = Find(*arc, "Right")->GetTransform().Position().x;

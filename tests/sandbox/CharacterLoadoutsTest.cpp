@@ -1,9 +1,9 @@
-#include "sandbox/server/features/CharacterLoadouts.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "protocol/characterloadout/CharacterLoadoutRpc.h"
 #include "protocol/core/Rpc.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/RobotCards.h"
-#include "sandbox/server/features/Robots.h"
+#include "sandbox/server/features/characters/RobotCards.h"
+#include "sandbox/server/features/characters/Robots.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {

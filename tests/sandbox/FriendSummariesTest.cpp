@@ -2,7 +2,7 @@
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialAction.h"
 #include "protocol/social/ClientSocial.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {

@@ -1,13 +1,13 @@
-#include "sandbox/server/features/MapObjects.h"
+#include "sandbox/server/features/map/MapObjects.h"
 #include "protocol/core/Rpc.h"
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DeviceLocation.h"
-#include "sandbox/server/features/CharacterLoadouts.h"
-#include "sandbox/server/features/Combat.h"
-#include "sandbox/server/features/Raids.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
+#include "sandbox/server/features/combat/Combat.h"
+#include "sandbox/server/features/map/Spawns.h"
+#include "sandbox/server/features/raid/Raids.h"
 #include "tests/support/SandboxTest.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "protocol/common/CorvaneInventory.h"
 #include "protocol/platform/Inventory.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {

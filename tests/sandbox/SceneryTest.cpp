@@ -1,4 +1,4 @@
-#include "sandbox/server/features/Scenery.h"
+#include "sandbox/server/features/core/Scenery.h"
 
 #include <gtest/gtest.h>
 

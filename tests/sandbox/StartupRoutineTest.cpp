@@ -19,7 +19,7 @@
 #include "sandbox/World.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/ServedSettings.h"
+#include "sandbox/server/features/core/ServedSettings.h"
 #include "startup/GameBootstrapper.h"
 #include "telemetry/api/ITelemetryManager.h"
 #include "tests/support/EngineTest.h"

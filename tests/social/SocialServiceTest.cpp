@@ -2,7 +2,7 @@
 #include "protocol/platform/PlatformSocial.h"
 #include "protocol/platform/SocialAction.h"
 #include "protocol/player/ClientPlayer.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"

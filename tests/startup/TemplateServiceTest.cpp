@@ -1,6 +1,6 @@
 #include "engine/ports/Folders.h"
 #include "protocol/platform/PlatformGameAction.h"
-#include "sandbox/server/features/TemplateCatalog.h"
+#include "sandbox/server/features/core/TemplateCatalog.h"
 #include "signals/TemplateSignals.h"
 #include "startup/templates/GMTDataStore.h"
 #include "startup/templates/GameMasterTemplatesInstaller.h"

@@ -2,7 +2,7 @@
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/iap/IapRpc.h"
 #include "protocol/platform/PlatformGameAction.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/PlayerSignals.h"
 #include "store/api/ShopSignals.h"
 #include "tests/support/PlatformLog.h"

@@ -4,7 +4,7 @@
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
 #include "protocol/iap/IapRpc.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/PlayerSignals.h"
 #include "signals/TemplateSignals.h"
 #include "signals/UISignals.h"

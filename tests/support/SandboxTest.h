@@ -7,7 +7,7 @@
 #include "protocol/platform/ProxyRpc.h"
 #include "sandbox/World.h"
 #include "sandbox/server/UserAuthSource.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 #include "tests/support/ContainerTest.h"
 
 namespace Sandbox {

@@ -33,7 +33,7 @@ protected:
     Ref<MenuViewController> Open(float dismissDelaySeconds = 0)
     {
         const auto menu = Window().Present(Content::Parse<MenuViewController>(
-            fmt::format(R"({{"from": "@builtin/menu/Menu", "MenuViewController": {{"m_dismissDelaySeconds": {}}}}})",
+            fmt::format(R"({{"from": "@builtin/ui/menu/Menu", "MenuViewController": {{"m_dismissDelaySeconds": {}}}}})",
                         dismissDelaySeconds)));
         RunSeconds(FADE_SECONDS);
         return menu;

@@ -1,6 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/ports/SystemInfo.h"
-#include "sandbox/server/features/Storage.h"
+#include "sandbox/server/features/upload/Storage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SandboxTest.h"
 #include "upload/binding/Rates.h"

@@ -14,7 +14,7 @@
 #include "protocol/platform/NotificationClient.h"
 #include "protocol/social/Notification.h"
 #include "protocol/stringtemplate/StringTemplate.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/DeviceSignals.h"
 #include "signals/SceneSignals.h"
 #include "signals/SettingsSignals.h"
@@ -96,7 +96,8 @@ protected:
         ON_CALL(m_social, MarkMessagesRead(_)).WillByDefault([this](const std::vector<InboxNotification>& batch) {
             m_marked.push_back(IdsOf(batch));
         });
-        m_banner = Place<UINotificationBannerViewController>(R"({"from": "@builtin/messages/NotificationBanner"})");
+        m_banner =
+            Place<UINotificationBannerViewController>(R"({"from": "@builtin/account/messages/NotificationBanner"})");
         container.BindInstance(m_banner);
         m_handler = CreateComponent<InboxNotificationHandler>();
         AddWords({{"ID_NOTIFICATION_GIFT_BOX_SENT_DESCRIPTION", "{0} sent you a gift."},

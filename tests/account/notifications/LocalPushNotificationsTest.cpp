@@ -42,7 +42,7 @@ protected:
         container.BindInstance<ILocalPushNotificationTemplates>(m_templates);
         container.BindInstance(CreateComponent<LocalPushNotificationDataStore>());
         Sandbox::Authored::Mount();
-        m_archive = Content::Load<LocalPushNotificationArchive>("messages/LocalPushNotifications");
+        m_archive = Content::Load<LocalPushNotificationArchive>("account/messages/LocalPushNotifications");
         container.BindInstance(m_archive);
         container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces();
         container.Bind<LocalPushNotificationManager>().WithInterfaces();

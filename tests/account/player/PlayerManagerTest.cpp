@@ -2,7 +2,7 @@
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/stringtemplate/StringTemplate.h"
 #include "protocol/tutorial/Tutorial.h"
-#include "sandbox/server/features/Player.h"
+#include "sandbox/server/features/account/Player.h"
 #include "tests/account/player/PlayerTest.h"
 
 namespace Tavro {

@@ -26,7 +26,7 @@
 #include "protocol/player/PlayerProgressionRpc.h"
 #include "robots/art/CharacterPrefabArchives.h"
 #include "sandbox/device/DeviceLocation.h"
-#include "sandbox/server/features/Gifting.h"
+#include "sandbox/server/features/social/Gifting.h"
 #include "signals/DebugSignals.h"
 #include "signals/SceneSignals.h"
 #include "signals/SettingsSignals.h"

@@ -8,7 +8,7 @@
 #include "inventory/api/InventorySignals.h"
 #include "inventory/api/items/IItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
 #include "signals/GameStateSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"

@@ -194,7 +194,7 @@ TEST_F(ProgressionMonitorTest, ALevelUpDueUnderABannerStartsWhenTheBannerHides)
     Declare<LocalizationStringBundlesDidUpdateSignal, BaseAssetBundlesDidDownloadSignal,
             FTUEAssetBundlesDidDownloadSignal, NotificationsShouldHideSignal, NotificationToastDidShow>();
     const auto banner =
-        Place<UINotificationBannerViewController>(R"({"from": "@builtin/messages/NotificationBanner"})");
+        Place<UINotificationBannerViewController>(R"({"from": "@builtin/account/messages/NotificationBanner"})");
     const auto monitor = PlaceMonitor();
     // As the banner shows a toast whose turn has come.
     Bus().Fire(ViewControllerDidLoadSignal{banner});
@@ -240,7 +240,8 @@ protected:
     std::optional<std::vector<int32_t>> Collect()
     {
         SetProgress(OWN_TRACK, 1, 250);
-        const auto screen = Place<PlayerLevelUpViewController>(R"({"from": "@builtin/rewards/PlayerLevelUp"})");
+        const auto screen =
+            Place<PlayerLevelUpViewController>(R"({"from": "@builtin/inventory/rewards/PlayerLevelUp"})");
         std::optional<std::vector<int32_t>> collected;
         screen->Prepare(Unowned([&collected](LootBoxRewardType type, std::optional<std::vector<Reward>> rewards,
                                              std::optional<std::vector<ProgressionReward>> progression) {

@@ -57,8 +57,8 @@ protected:
     Ref<XpBoostBar> PlaceBar(bool isPlayer, bool showAvatar = true)
     {
         const Ref<XpBoostBar> bar = Place<XpBoostBar>(fmt::format(
-            R"({{"from": "@builtin/rewards/XpBar", "XpBoostBar": {{"m_isPlayer": {}, "m_showAvatar": {}}}}})", isPlayer,
-            showAvatar));
+            R"({{"from": "@builtin/inventory/rewards/XpBar", "XpBoostBar": {{"m_isPlayer": {}, "m_showAvatar": {}}}}})",
+            isPlayer, showAvatar));
         bar->OnCollectXpComplete += Unowned([this] { ++m_completions; });
         return bar;
     }

@@ -2,8 +2,8 @@
 #include "core/api/rpc/IRPCManager.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/service/VXInventoryService.h"
-#include "sandbox/server/features/Gifting.h"
-#include "sandbox/server/features/Inventory.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/social/Gifting.h"
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/MockPlayerManager.h"
 

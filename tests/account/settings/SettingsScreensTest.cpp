@@ -32,7 +32,7 @@ protected:
         for (int line = 1; line <= lines; ++line)
             text += "line " + std::to_string(line) + "\n";
         const std::string json =
-            R"({"from": "@builtin/options/Licenses", "LicensesViewController": {"m_pageLineCount": 50,
+            R"({"from": "@builtin/account/settings/Licenses", "LicensesViewController": {"m_pageLineCount": 50,
             "m_totalLicensesString": )"
             + nlohmann::json(text).dump() + "}}";
         const auto screen = Window().Present(Content::Parse<LicensesViewController>(json), false);
@@ -87,8 +87,8 @@ TEST_F(LicencesTest, AShortNoticeIsOnePageAndAnEmptyOneIsAnError)
 
 TEST_F(LicencesTest, TheAuthoredNoticesArePagedWholeWithNoNoticeSplitAcrossTwoPages)
 {
-    const auto screen =
-        Window().Present(Content::Parse<LicensesViewController>(R"({"from": "@builtin/options/Licenses"})"), false);
+    const auto screen = Window().Present(
+        Content::Parse<LicensesViewController>(R"({"from": "@builtin/account/settings/Licenses"})"), false);
     RunFrames(2);
     ASSERT_GE(screen->TotalPages(), 2);
     std::string previous;

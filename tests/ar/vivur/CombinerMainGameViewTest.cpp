@@ -43,7 +43,7 @@ protected:
                    CombinerGameState::InCombat, CombinerGameState::Win>();
         StartContainer();
         m_scene = GetContainer().Instantiate(Content::Parse<SceneObject>(R"({"children": {
-            "MainGameView": {"CombinerMainGameView": {"m_beaconPrefab": "@builtin/vivur/TurretBeacon",
+            "MainGameView": {"CombinerMainGameView": {"m_beaconPrefab": "@builtin/ar/vivur/TurretBeacon",
                                                       "m_setupGroup": "/Setup", "m_combatGroup": "/Combat"}},
             "Setup": {},
             "Combat": {}}})"));

@@ -99,7 +99,7 @@ protected:
 
     Ref<VivurCombatLogScrollView> Log()
     {
-        return Place<VivurCombatLogScrollView>(R"({"from": "@builtin/vivur/CombatLog"})");
+        return Place<VivurCombatLogScrollView>(R"({"from": "@builtin/ar/vivur/CombatLog"})");
     }
 
     std::shared_ptr<Player> ada = std::make_shared<Player>(0, "ada", true);
@@ -192,7 +192,7 @@ TEST_F(CombinerOverlaysTest, TheLogShowsNothingBeforeItsFirstLineAndOnlyWholeLin
 
 TEST_F(CombinerOverlaysTest, TheMinimapDrawsEachImpactZoneOnceAndReusesItsMarkers)
 {
-    const auto minimap = Place<CombinerMinimapView>(R"({"from": "@builtin/vivur/Minimap"})");
+    const auto minimap = Place<CombinerMinimapView>(R"({"from": "@builtin/ar/vivur/Minimap"})");
     const float scale = minimap->GetMinimapScale();
     EXPECT_FLOAT_EQ(scale, 50);
 
@@ -229,7 +229,7 @@ TEST_F(CombinerOverlaysTest, TheMinimapTakesThePlaySpaceTheServerNamedBeforeItOp
     const std::vector<VivurCombatLogEntry> log{entry};
     bounds->OnSignalFired(VivurCombatSessionDidLogSignal{log});
 
-    const auto minimap = Place<CombinerMinimapView>(R"({"from": "@builtin/vivur/Minimap"})");
+    const auto minimap = Place<CombinerMinimapView>(R"({"from": "@builtin/ar/vivur/Minimap"})");
     EXPECT_EQ(RectTransform::Of(*Find(*minimap, "PlaySpace")).SizeDelta(), Vector2(100, 150));
 }
 
@@ -242,7 +242,7 @@ TEST_F(CombinerOverlaysTest, OnAScreenTwiceTheCanvasSizeTheArrowsStillStandAtThe
     GetContainer().BindInstance(objects);
     CreateComponent<OffscreenObject>();
     const auto controller = Place<OffscreenIndicatorViewController>(
-        R"({"RectTransform": {}, "OffscreenIndicatorViewController": {"m_indicatorPrefab": "@builtin/vivur/OffscreenIndicator",
+        R"({"RectTransform": {}, "OffscreenIndicatorViewController": {"m_indicatorPrefab": "@builtin/ar/vivur/OffscreenIndicator",
             "m_indicatorContainer": "."}})");
     ASSERT_EQ(controller->Indicators().size(), 1u);
     const Ref<OffscreenIndicatorView> indicator = controller->Indicators().begin()->second;
@@ -259,7 +259,7 @@ TEST_F(CombinerOverlaysTest, OnAScreenTwiceTheCanvasSizeTheArrowsStillStandAtThe
 
 TEST_F(CombinerOverlaysTest, AnIndicatorSitsWhereTheLineToItsTargetCrossesTheInsetArea)
 {
-    const auto indicator = Place<OffscreenIndicatorView>(R"({"from": "@builtin/vivur/OffscreenIndicator"})");
+    const auto indicator = Place<OffscreenIndicatorView>(R"({"from": "@builtin/ar/vivur/OffscreenIndicator"})");
     const Vector2 half = OffscreenIndicatorView::ScreenCenter() - Vector2(60, 60);
     float angle = 0;
     // Right of the area, in its margin, level with the centre.
@@ -280,7 +280,7 @@ TEST_F(CombinerOverlaysTest, AnIndicatorIsKeptForEachRegisteredObject)
     GetContainer().BindInstance(objects);
     const Ref<OffscreenObject> early = CreateComponent<OffscreenObject>();
     const auto controller = Place<OffscreenIndicatorViewController>(
-        R"({"RectTransform": {}, "OffscreenIndicatorViewController": {"m_indicatorPrefab": "@builtin/vivur/OffscreenIndicator",
+        R"({"RectTransform": {}, "OffscreenIndicatorViewController": {"m_indicatorPrefab": "@builtin/ar/vivur/OffscreenIndicator",
             "m_indicatorContainer": "."}})");
     EXPECT_EQ(controller->Indicators().size(), 1u) << "an object registered before the controller starts";
     const Ref<OffscreenObject> late = CreateComponent<OffscreenObject>();
@@ -294,7 +294,7 @@ TEST_F(CombinerOverlaysTest, AnIndicatorIsKeptForEachRegisteredObject)
 
 TEST_F(CombinerOverlaysTest, ThePhaseToastLeavesAfterItsTimeAndThePanelSlidesUpByItsHeight)
 {
-    const auto toast = Place<CombinerPhaseToastView>(R"({"from": "@builtin/vivur/CombinerPhaseToast"})");
+    const auto toast = Place<CombinerPhaseToastView>(R"({"from": "@builtin/ar/vivur/CombinerPhaseToast"})");
     toast->Show("Phase two", "The vivur is shielded", 1);
     RunSeconds(0.5);
     EXPECT_GT(toast->TimeLeft(), 0);
@@ -304,7 +304,7 @@ TEST_F(CombinerOverlaysTest, ThePhaseToastLeavesAfterItsTimeAndThePanelSlidesUpB
     EXPECT_TRUE(toast->Hidden());
 
     const auto& wins = GetContainer().Create<SignalRecorder<VivurCombatPlayersDidWinSignal>>()->signals;
-    const auto panel = Place<CombinerDebugPanelView>(R"({"from": "@builtin/vivur/CombinerDebugPanel"})");
+    const auto panel = Place<CombinerDebugPanelView>(R"({"from": "@builtin/ar/vivur/CombinerDebugPanel"})");
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(Find(*panel, "Toggle")) << "the panel's own button starts hidden";
     const float closed = RectTransform::Of(*panel).AnchoredPosition().y;

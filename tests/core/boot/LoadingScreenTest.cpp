@@ -27,7 +27,7 @@ protected:
             if (const auto localization = root->GetComponentInChildren<LocalizationManager>(true))
                 GetContainer().BindInstance(localization).WithInterfaces();
         }
-        m_screen = Instantiate(Content::Load<SceneObject>("boot/LoadingScreen"))
+        m_screen = Instantiate(Content::Load<SceneObject>("ui/boot/LoadingScreen"))
                        ->GetComponentInChildren<LoadingViewController>(true);
         RunFrames(2);
     }

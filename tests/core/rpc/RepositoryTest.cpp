@@ -2,7 +2,7 @@
 #include "core/api/config/templates/IGameMasterTemplateService.h"
 #include "core/rpc/VXTimeService.h"
 #include "inventory/service/VXInventoryService.h"
-#include "sandbox/server/features/ServedSettings.h"
+#include "sandbox/server/features/core/ServedSettings.h"
 #include "signals/AssetSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"

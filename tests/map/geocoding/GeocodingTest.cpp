@@ -1,4 +1,4 @@
-#include "sandbox/server/features/Geocoding.h"
+#include "sandbox/server/features/map/Geocoding.h"
 #include "engine/ports/HostSettings.h"
 #include "map/api/geocoding/GoogleMapsHelpers.h"
 #include "sandbox/device/DeviceLocation.h"

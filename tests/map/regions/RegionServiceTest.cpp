@@ -15,8 +15,8 @@
 #include "protocol/map/MapObjectDetails.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/relic/RelicRpc.h"
-#include "sandbox/server/features/MapObjects.h"
-#include "sandbox/server/features/Spawns.h"
+#include "sandbox/server/features/map/MapObjects.h"
+#include "sandbox/server/features/map/Spawns.h"
 #include "signals/MapSignals.h"
 #include "tests/map/regions/RegionsTest.h"
 

@@ -7,8 +7,8 @@
 #include "protocol/map/MapObject.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/player/ClientPlayer.h"
-#include "sandbox/server/features/Inventory.h"
-#include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/inventory/Inventory.h"
+#include "sandbox/server/features/map/Regions.h"
 #include "tests/map/regions/RegionsTest.h"
 
 namespace Tavro {

@@ -5,7 +5,7 @@
 #include "map/tiles/pipeline/MapContext.h"
 #include "map/tiles/pipeline/MapTileEventHandler.h"
 #include "sandbox/device/DeviceLocation.h"
-#include "sandbox/server/features/MapTiles.h"
+#include "sandbox/server/features/map/MapTiles.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {

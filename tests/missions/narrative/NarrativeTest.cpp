@@ -1,4 +1,4 @@
-#include "sandbox/server/features/Narrative.h"
+#include "sandbox/server/features/missions/Narrative.h"
 #include "core/api/rpc/ServerTime.h"
 #include "engine/base/Files.h"
 #include "engine/content/Content.h"
@@ -83,7 +83,7 @@ protected:
         container.Bind<ContactGameMasterTemplates>().WithInterfaces();
         container.BindInstance<ITelemetryManager>(m_telemetry);
         const Placement uninjected{.preparation = [](std::span<const Ref<SceneObject>>) {}};
-        const auto narrative = Instantiate(Content::Load<SceneObject>("narrative/Narrative"), uninjected);
+        const auto narrative = Instantiate(Content::Load<SceneObject>("missions/narrative/Narrative"), uninjected);
         narrative->GetComponent<NarrativeSystemInstaller>()->InstallBindings(container);
         container.QueueForInjection(narrative->GetComponent<NarrativeStoryHistoryDataStore>());
     }

@@ -34,7 +34,7 @@ protected:
                 NarrativeClearMessagesSignal, TutorialThreadDidCompleteSignal, ContactThreadSpeakerDidChangeSignal,
                 NarrativeAnimationCommandExecutedSignal>();
         GetContainer()
-            .BindCopyOf(Content::Load<NarrativeStoryCommandManager>("narrative/NarrativeCommands"))
+            .BindCopyOf(Content::Load<NarrativeStoryCommandManager>("missions/narrative/NarrativeCommands"))
             .As<INarrativeStoryCommandManager>();
         GetContainer().Bind<NarrativeCommandHandler>().WithInterfaces().Transient();
         GetContainer().Bind<NarrativeStoryMessageComposer>().WithInterfaces();

@@ -18,7 +18,7 @@
 #include "protocol/auth/Token.h"
 #include "sandbox/device/accounts/SignInSdks.h"
 #include "sandbox/device/accounts/Tokens.h"
-#include "sandbox/server/features/KidsAccount.h"
+#include "sandbox/server/features/platform/KidsAccount.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {

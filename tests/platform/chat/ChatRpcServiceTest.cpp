@@ -5,7 +5,7 @@
 #include "platform/chat/ChatRpcService.h"
 #include "protocol/Any.h"
 #include "protocol/chat/PlatformChat.h"
-#include "sandbox/server/features/Chat.h"
+#include "sandbox/server/features/platform/Chat.h"
 
 namespace Veltrix::Platform::Chat {
 namespace {

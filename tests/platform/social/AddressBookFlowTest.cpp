@@ -18,9 +18,9 @@
 #include "platform/social/screens/widgets/FullNameInput.h"
 #include "protocol/platform/PlatformSocial.h"
 #include "sandbox/device/social/PhoneContacts.h"
-#include "sandbox/server/features/AddressBook.h"
-#include "sandbox/server/features/CrossGameSocial.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/socialmodule/AddressBook.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 #include "ui/kit/UITextView.h"
 
 namespace Veltrix::Platform::CrossGameSocial {

@@ -12,9 +12,9 @@
 #include "platform/social/core/SocialUtil.h"
 #include "protocol/platform/SocialV2.h"
 #include "sandbox/device/social/PhoneContacts.h"
-#include "sandbox/server/features/AddressBook.h"
-#include "sandbox/server/features/CrossGameSocial.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/socialmodule/AddressBook.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {

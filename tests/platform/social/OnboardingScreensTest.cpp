@@ -5,7 +5,7 @@
 #include "platform/social/screens/onboarding/OnboardingScreens.h"
 #include "platform/social/screens/widgets/MultipleDisplay.h"
 #include "protocol/platform/PlatformSocial.h"
-#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {

@@ -20,8 +20,8 @@
 #include "protocol/auth/Token.h"
 #include "sandbox/content/Authored.h"
 #include "sandbox/server/UserAuthSource.h"
-#include "sandbox/server/features/CrossGameSocial.h"
-#include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/social/Friends.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 #include "tests/platform/social/SocialFixture.h"
 #include "ui/kit/UITextView.h"
 
@@ -117,7 +117,7 @@ protected:
     Ref<MyVeltrixProfileGuiController> OpenProfile()
     {
         m_root = Instantiate(Content::Parse(R"({"Canvas": {}, "children": {
-            "Profile": {"from": "@builtin/crossgamesocial/MyProfile"}}})"));
+            "Profile": {"from": "@builtin/socialmodule/MyProfile"}}})"));
         const auto screen = Find("Profile").GetComponent<MyVeltrixProfileGuiController>();
         screen->Initialize(
             Rpc(), nullptr, Ref<Auth::IAuthService>(m_auth.get()), Ref<Auth::ITokenProviderService>(m_tokens.get()),
@@ -235,7 +235,7 @@ TEST_F(SocialProfileScreenTest, WithNicknamesSwitchedOffAFriendShowsNoneAndTheir
         Protos::SocialClientFeatures_CrossGameSocialClientSettingsProto_FeatureType::NICKNAME};
 
     m_root = Instantiate(Content::Parse(R"({"Canvas": {}, "children": {
-        "Profile": {"from": "@builtin/crossgamesocial/FriendProfile"}}})"));
+        "Profile": {"from": "@builtin/socialmodule/FriendProfile"}}})"));
     const auto screen = Find("Profile").GetComponent<FriendVeltrixProfileGuiController>();
     int removals = 0;
     screen->Initialize(bo, Rpc(), nullptr, Sandbox::CALLING_APP_KEY, {}, {}, {}, {}, Unowned([&] { ++removals; }),

@@ -11,7 +11,7 @@
 #include "protocol/auth/Token.h"
 #include "protocol/platform/AccountRpcClient.h"
 #include "sandbox/device/accounts/Tokens.h"
-#include "sandbox/server/features/CrossGameSocial.h"
+#include "sandbox/server/features/socialmodule/CrossGameSocial.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {

@@ -3,7 +3,7 @@
 #include "protocol/core/Rpc.h"
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/telemetry/CorvaneClientTelemetry.h"
-#include "sandbox/server/features/Telemetry.h"
+#include "sandbox/server/features/telemetry/Telemetry.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
 #include "tests/support/SandboxTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "platform/chat/ChatRpcService.h"
-#include "sandbox/server/features/Chat.h"
+#include "sandbox/server/features/platform/Chat.h"
 #include "social/chat/ChatMessageService.h"
 
 namespace Tavro::VeltrixChat {

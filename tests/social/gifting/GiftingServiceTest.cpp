@@ -1,6 +1,6 @@
 #include "protocol/sample/PlayerRpc.h"
 #include "protocol/social/GiftRpc.h"
-#include "sandbox/server/features/Gifting.h"
+#include "sandbox/server/features/social/Gifting.h"
 #include "social/api/friends/Friend.h"
 #include "social/api/gifting/GiftBox.h"
 #include "social/api/gifting/GiftingResults.h"

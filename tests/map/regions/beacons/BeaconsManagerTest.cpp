@@ -11,7 +11,7 @@
 #include "map/regions/beacons/VXBeaconsService.h"
 #include "map/regions/beacons/screens/ActiveBeaconScreens.h"
 #include "protocol/beacon/BeaconRpc.h"
-#include "sandbox/server/features/Regions.h"
+#include "sandbox/server/features/map/Regions.h"
 #include "signals/DeviceSignals.h"
 #include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"

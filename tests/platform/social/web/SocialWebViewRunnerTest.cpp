@@ -6,7 +6,7 @@
 #include "platform/social/web/DirectNotificationManager.h"
 #include "platform/social/web/NativeRequests.h"
 #include "sandbox/device/social/WebViews.h"
-#include "sandbox/server/features/SocialWebApplication.h"
+#include "sandbox/server/features/social/SocialWebApplication.h"
 #include "tests/support/PlatformLog.h"
 #include "tests/support/SandboxTest.h"
 

@@ -6,6 +6,8 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 
+#include <cmath>
+
 namespace Sandbox {
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 /// What a player on the map waits at most before being told that the server has gone.
 constexpr double SOON_SECONDS = 40;
 constexpr double PATIENCE_SECONDS = 60;
+/// Pixels between Retry and the map's menu button beneath it, enough that a thumb meant for one misses the other.
+constexpr float THUMB_GAP = 12;
 
 size_t TimesAsked(Server& server)
 {
@@ -38,6 +42,12 @@ void Play(Journey& journey)
     journey.WaitForText("The server is not answering");
     journey.Screenshot("error");
     journey.WaitForText("Retry");
+    // Retry stands centred over the map's menu button, with a gap between them.
+    const auto retry = Sight::Bounds("Retry");
+    const auto menu = Sight::Bounds("Menu");
+    journey.Expect(retry && menu && std::abs(retry->Center().x - menu->Center().x) <= 1
+                       && retry->y - menu->YMax() >= THUMB_GAP,
+                   "Retry to stand centred over the menu button, clear of it");
     journey.Screenshot("retry");
 
     // It comes back, and play goes on from the map.

@@ -1,5 +1,6 @@
 #include "account/settings/SettingsViewController.h"
 #include "debug/bugreporter/BugReporterManager.h"
+#include "debug/bugreporter/BugReporterViewController.h"
 #include "di/Context.h"
 #include "engine/base/Json.h"
 #include "engine/content/Content.h"
@@ -7,10 +8,14 @@
 #include "engine/graphics/Texture.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/debug/BugTracker.h"
 #include "ui/screens/UIWindow.h"
+#include "ui/toasts/UIToastView.h"
+
+#include <algorithm>
 
 namespace Sandbox {
 
@@ -23,6 +28,19 @@ constexpr const char* ATTACH_AGAIN = "Attach the screenshot again";
 size_t FiledIssues(Journey& journey)
 {
     return journey.GetServer().State<BugTracker>()->issues.size();
+}
+
+/// Whether the form's panel is shown with no toast over it, its edge or what is on it.
+bool TheFormIsClearOfToasts()
+{
+    const auto form = Scenes::FindComponent<Tavro::BugReporterViewController>();
+    const auto panel = form ? form->GetTransform().Find("View/SafeArea/Panel/Form") : nullptr;
+    if (!panel)
+        return false;
+    const Rect area = RectTransform::Of(*panel).ScreenRect();
+    return std::ranges::none_of(Scenes::FindComponents<Tavro::UIToastView>(), [&](const auto& toast) {
+        return RectTransform::Of(*toast).ScreenRect().Overlaps(area);
+    });
 }
 
 /// From the developers' settings, which offer the reporter, to its form over the map.
@@ -74,6 +92,7 @@ void Play(Journey& journey)
     journey.WaitForText("CVB-1 was filed, but its screenshot was not attached");
     journey.RunSeconds(0.3);
     journey.Screenshot("picture-refused");
+    journey.Expect(TheFormIsClearOfToasts(), "the toast to stand above the form");
     journey.Expect(FiledIssues(journey) == 1 && Sight::ShowsText("Map café stays dark"),
                    "one issue, and the form kept");
     // The button says that it only attaches the picture now, so that the player does not think to file again.

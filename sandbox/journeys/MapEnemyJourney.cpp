@@ -78,6 +78,8 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
+    journey.Expect(MapScreen::IsNearTheAvatar(TheEnemy()->GetTransform()),
+                   "the avatar to count the revealed enemy as near");
 
     // The region's signal post stands beside the enemy, not through its body.
     const Bounds body = TheEnemy()->GetComponent<Collider>()->WorldBounds();

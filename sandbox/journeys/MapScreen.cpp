@@ -8,7 +8,9 @@
 #include "engine/ui/Pointers.h"
 #include "map/api/selection/ISelectableObject.h"
 #include "map/api/selection/SelectableType.h"
+#include "map/avatar/MapAvatarController.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -99,6 +101,14 @@ void TapWhereItStandsClear(Journey& journey, std::string_view what, const std::f
             journey.RunSeconds(SECONDS_PER_LOOK, where);
     }
     journey.WaitFor(fmt::format("the answer to the tap on {}", what), answered, where);
+}
+
+bool IsNearTheAvatar(const Transform& thing)
+{
+    const Ref<Tavro::MapAvatarController> avatar = Scenes::FindComponent<Tavro::MapAvatarController>();
+    return avatar && std::ranges::any_of(avatar->NearbyNocturis(), [&](const Ref<Transform>& enemy) {
+               return enemy && enemy->IsChildOf(thing);
+           });
 }
 
 void WaitForTheBannerToGo(Journey& journey)

@@ -42,6 +42,10 @@ void TapWhereItStandsClear(Journey& journey, std::string_view what, const std::f
                            const Journey::Condition& answered, std::span<const float> heights = CHARACTER_HEIGHTS,
                            Journey::Where where = Journey::Where::current());
 
+/// Whether the avatar counts the thing, by itself or a part of it, among the enemies near it, which its buddy may go
+/// to.
+bool IsNearTheAvatar(const Transform& thing);
+
 /// Waits until the banner at the top of the map has had its time, for a picture that is about something else.
 void WaitForTheBannerToGo(Journey& journey);
 

@@ -8,6 +8,7 @@
 #include "sandbox/journeys/Combat.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/map/Spawns.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
@@ -54,6 +55,8 @@ void Play(Journey& journey)
     journey.Expect(ThePatrol()->CurrentRegionId() == Spawns::PatrolRegionId(PATROL, 0),
                    "the patrol to walk from its first region");
     journey.Screenshot("walking");
+    journey.Expect(MapScreen::IsNearTheAvatar(ThePatrol()->MapPatrolCharacterObject()->GetTransform()),
+                   "the avatar to count the walking patrol as near");
 
     // A tap on the walking patrol opens its fight's pre-combat screen.
     Selections selections;

@@ -50,6 +50,8 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("first-region");
+    journey.Expect(MapScreen::IsNearTheAvatar(TheTitansModel()->GetTransform()),
+                   "the avatar to count the titan as near");
 
     std::set<std::string> regions;
     bool walked = false;

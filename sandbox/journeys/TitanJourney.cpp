@@ -3,9 +3,15 @@
 #include "map/regions/titans/MapVivurManager.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/server/features/map/Spawns.h"
+#include "signals/MapSignals.h"
+#include "signals/SignalBus.h"
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <set>
 
 namespace Sandbox {
@@ -20,6 +26,19 @@ const std::vector<Spawns::Stop> STOPS = {
     {.offset = {.northMetres = -55, .eastMetres = -60}, .arriveSeconds = -1, .leaveSeconds = 70},
     {.offset = {.northMetres = -125, .eastMetres = -10}, .arriveSeconds = 76, .leaveSeconds = 82},
     {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 88, .leaveSeconds = 120},
+};
+
+/// A little more than the 8 units short of an enemy where the buddy stops to threaten it.
+constexpr float THREAT_REACH = 9;
+
+/// Notes where the buddy first threatens.
+struct Threats final : Tavro::ISignalListener<Tavro::DidBuddyBotThreatenSignal> {
+    void OnSignalFired(const Tavro::DidBuddyBotThreatenSignal& signal) override
+    {
+        if (!first)
+            first = signal.ThreatenPosition;
+    }
+    std::optional<Vector3> first;
 };
 
 Ref<Tavro::MapVivurManager> Titans()
@@ -52,6 +71,14 @@ void Play(Journey& journey)
     journey.Screenshot("first-region");
     journey.Expect(MapScreen::IsNearTheAvatar(TheTitansModel()->GetTransform()),
                    "the avatar to count the titan as near");
+    // The buddy walks up to the titan that stands near the player, and threatens it.
+    Threats threats;
+    Geodes::TheMapsBus()->AddListener<Tavro::DidBuddyBotThreatenSignal>(threats);
+    journey.WaitFor("the buddy to threaten the titan", [&] { return threats.first.has_value(); });
+    Geodes::TheMapsBus()->RemoveListener<Tavro::DidBuddyBotThreatenSignal>(threats);
+    const float shortOf = Distance(threats.first->WithY(0), TheTitansModel()->GetTransform().Position().WithY(0));
+    journey.Expect(shortOf < THREAT_REACH,
+                   fmt::format("the buddy to threaten the titan from close by, not {} units off", shortOf));
 
     std::set<std::string> regions;
     bool walked = false;
@@ -69,7 +96,8 @@ void Play(Journey& journey)
     journey.Expect(regions.size() == STOPS.size(), "the titan to have crossed three regions");
 }
 
-const Script SCRIPT("A titan walks through three regions near the player, standing in each and striding between them",
+const Script SCRIPT("A titan walks through three regions near the player, standing in each and striding between them; "
+                    "the buddy walks up to it and threatens it",
                     &Play);
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr std::string_view WORKBENCH = R"({"children": {
         "states": [{"loop": true, "curves": [{"field": "rotation", "keys": [[0, [0, 20, 0]], [8, [0, 380, 0]]]}]}]}}},
     "Ball": {"position": [0, 0.9, 1], "scale": [1.8, 1.8, 1.8], "MeshRenderer": {"primitive": "Sphere", "color": "#e0fbfc"}},
     "Glass": {"position": [1, 0.5, -0.6], "MeshRenderer": {"primitive": "Cone", "color": "#ffd166b0"}},
-    "Sparks": {"position": [0, 1.8, 1], "ParticleSystem": {"loop": true, "rate": 30, "velocity": [0, 1, 0],
+    "Sparks": {"position": [0, 1.8, 1], "ParticleSystem": {"loop": true, "rate": 30, "velocity": [0, 0.6, 0], "spread": 0.3,
         "material": {"unlit": true}, "colorOverLife": [[0, "#ffd166"], [1, "#ee6c4d00"]]}},
     "Ui": {"Canvas": {}, "children": {
         "Badge": {"RectTransform": {"anchor": "TopLeft", "size": [64, 64], "margin": 16}, "Image": {"sprite": {"shapes": [

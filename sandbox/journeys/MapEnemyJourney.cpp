@@ -1,5 +1,6 @@
 #include "combat/precombat/PreCombatViewController.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "map/api/regions/characters/IMapCharacterData.h"
@@ -7,6 +8,7 @@
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "map/regions/poi/MapRegionPOI.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/device/feedback/DeviceAudio.h"
 #include "sandbox/journeys/Combat.h"
@@ -47,6 +49,32 @@ bool IsTappable(const MapCharacter& enemy)
     return !enemy.IsHidden() && collider && collider->IsEnabled();
 }
 
+/// The nearest that the drawn surface of a unit sphere comes to its centre, its faces being flat.
+constexpr float MARKER_INNER_RADIUS = 0.47f;
+
+/// Whether every drawn part of the enemy's robot stands inside its unknown marker, so that none of it shows before
+/// a ping.
+bool TheMarkerHoldsTheRobot(const MapCharacter& enemy)
+{
+    const Ref<Transform> marker = enemy.GetTransform().Find("Unknown/Marker");
+    if (!marker || !enemy.Model())
+        return false;
+    for (const Ref<Renderer>& renderer : enemy.Model()->Renderers()) {
+        if (!renderer || !renderer->IsEnabled() || renderer->color.a == 0)
+            continue;
+        const Bounds part = renderer->WorldBounds();
+        for (const Vector3 corner :
+             {part.Min(), part.Max(), Vector3{part.Min().x, part.Max().y, part.Min().z},
+              Vector3{part.Max().x, part.Min().y, part.Max().z}, Vector3{part.Min().x, part.Min().y, part.Max().z},
+              Vector3{part.Max().x, part.Max().y, part.Min().z}, Vector3{part.Min().x, part.Max().y, part.Max().z},
+              Vector3{part.Max().x, part.Min().y, part.Min().z}}) {
+            if (marker->InverseTransformPoint(corner).Length() > MARKER_INNER_RADIUS)
+                return false;
+        }
+    }
+    return true;
+}
+
 void Play(Journey& journey)
 {
     // The enemy's reveal and its landing are motions: every frame is played.
@@ -66,6 +94,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Expect(TheEnemy()->IsHidden() && !IsTappable(*TheEnemy()), "the enemy to hide until a ping");
+    journey.Expect(TheMarkerHoldsTheRobot(*TheEnemy()), "the unknown marker to cover the whole hidden robot");
     journey.Screenshot("hidden");
 
     journey.Tap(MapScreen::PING);

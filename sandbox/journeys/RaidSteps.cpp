@@ -163,6 +163,30 @@ std::optional<SeenRobot> SeenIn(Tavro::SlotType type, std::string name)
     return std::nullopt;
 }
 
+/// Where the robot of a fighter of that slot stands; none before it is there.
+std::optional<Vector3> FighterAt(Tavro::SlotType type)
+{
+    for (const Ref<Tavro::CombatantSpawnSlot>& slot : Scenes::FindComponents<Tavro::CombatantSpawnSlot>()) {
+        if (slot->Type() != type)
+            continue;
+        const Ref<Tavro::CharacterModel> model = slot->GetComponentInChildren<Tavro::CharacterModel>();
+        return model ? std::optional(model->GetTransform().Position()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Whether a robot stands on the player's half of the ring, nearer the player than the enemy along the line between
+/// them, so that it reads as one of the player's team.
+bool StandsOnThePlayersSide(Vector3 robot)
+{
+    const std::optional<Vector3> player = FighterAt(Tavro::SlotType::Player);
+    const std::optional<Vector3> enemy = FighterAt(Tavro::SlotType::NPC);
+    if (!player || !enemy)
+        return false;
+    const Vector3 across = (*enemy - *player).WithY(0);
+    return Dot((robot - *player).WithY(0), across) < across.LengthSquared() / 2;
+}
+
 /// How much of a robot the robots nearer the camera may cover before it stands half behind them.
 constexpr float MOST_HIDDEN = 0.15f;
 
@@ -183,9 +207,9 @@ constexpr double TEAM_LOOK_SECONDS = 0.25;
 
 constexpr const char* CAMERA_MOVING = "the fight's camera moving";
 
-/// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, one
-/// standing behind others, a team-mate's touching another robot, or a fighter's label over a team-mate's. Nothing
-/// while the fight's camera moves.
+/// What keeps the player from seeing each robot of the fight: one outside the frame or under the team's panels, a
+/// team-mate's on the enemy's side of the ring, one standing behind others, a team-mate's touching another robot, or a
+/// fighter's label over a team-mate's. Nothing while the fight's camera moves.
 std::vector<std::string> TeamFaults()
 {
     const Ref<Camera> fight = TheFightsCamera();
@@ -206,6 +230,8 @@ std::vector<std::string> TeamFaults()
         std::optional<SeenRobot> robot = character->Model ? Seen(codename, *character->Model) : std::nullopt;
         if (!robot || !StandsClearOfTheTeam(*robot))
             faults.push_back(codename + "'s robot cut by the frame or under the team's panels");
+        if (character->Model && !StandsOnThePlayersSide(character->Model->GetTransform().Position()))
+            faults.push_back(codename + "'s robot on the enemy's side of the ring");
         if (robot)
             robots.push_back(std::move(*robot));
     }
@@ -359,7 +385,7 @@ void WaitForTheFirstTurn(Journey& journey)
 
 void ExpectTheTeamInSight(Journey& journey, size_t mates)
 {
-    journey.WaitFor(fmt::format("{} team-mates' robots behind the fight", mates), [mates] {
+    journey.WaitFor(fmt::format("{} team-mates' robots beside the player", mates), [mates] {
         const auto manager = BackgroundCharacters();
         if (!manager || manager->SpawnedCharacters().size() != mates)
             return false;

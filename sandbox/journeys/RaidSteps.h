@@ -28,8 +28,9 @@ void MakePrivateLobby(Journey& journey);
 void WaitOutTheJoiningMinute(Journey& journey);
 /// From the lobby to the first floor's first turn, past the ultimate's tip that a player's first turn shows once.
 void WaitForTheFirstTurn(Journey& journey);
-/// Waits for the robots of that many team-mates behind the fight, and expects each whole in the frame and clear of the
-/// team's panels, and no robot of the fight, the player's and the enemy's included, standing behind the others.
+/// Waits for the robots of that many team-mates beside the player, and expects each on the player's side of the ring,
+/// whole in the frame and clear of the team's panels, and no robot of the fight, the player's and the enemy's included,
+/// standing behind the others.
 void ExpectTheTeamInSight(Journey& journey, size_t mates);
 /// From the map with the raid in reach (as PlayToTheRaid leaves it): joins a public lobby with the daily pass, beside
 /// the scripted team-mates Wren and Osk; an emote goes to the team and Wren waves back; the three floors are won; the

@@ -214,10 +214,12 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     RunSeconds(0.5);
     EXPECT_NEAR(place(0).x, home.x, 1);
     EXPECT_LT(place(1).YMax(), home.y);
-    // Where they rest, toasts stand at the top of the screen and within it, clear of its corners, where the map
-    // has its buttons and screens their close button.
-    EXPECT_GT(home.x, Screen::Size().x / 4);
-    EXPECT_LT(home.XMax(), Screen::Size().x * 0.85f);
+    // Where they rest, toasts stand at the top of the screen, centred and within it, wide enough for a line of text
+    // and clear of the close button that screens have in their top-right corner.
+    constexpr float CLOSE_BUTTON_CORNER = 60;
+    EXPECT_NEAR(home.x + home.XMax(), Screen::Size().x, 1);
+    EXPECT_GT(home.width, Screen::Size().x * 0.6f);
+    EXPECT_LT(home.XMax(), Screen::Size().x - CLOSE_BUTTON_CORNER);
     EXPECT_GT(home.y, Screen::Size().y * 0.85f);
     EXPECT_LE(home.YMax(), Screen::Size().y);
 

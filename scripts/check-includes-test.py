@@ -69,7 +69,14 @@ TREE = {
     "flows/Flow.cpp": '#include "missions/bounty/BountyBoardDetails.h"\n#include "raid/api/IRaid.h"\n',
     "debug/Tool.cpp": '#include "missions/narrative/INarrativeManager.h"\n',
     "startup/Start.cpp": '#include "flows/Flow.h"\n#include "debug/Tool.h"\n#include "core/Strings.h"\n',
+    # The headers that the build gives every target, and every target above the engine, before their first lines.
+    "../cmake/Precompiled.h": "#include <vector>\n#include <fmt/format.h>\n",
+    "../cmake/PrecompiledEngine.h": '#include <vector>\n#include "engine/Object.h"\n',
 }
+
+
+class Link(str):
+    """A symbolic link in a case's tree, to the path it holds, from the link's folder."""
 
 # Each case: what it adds to the tree (a file's text, or None to take a file away), what it does to tiers.json, and
 # the text that one of the faults must hold, or None where it must pass.
@@ -300,7 +307,66 @@ CASES = {
         None,
         None,
     ),
+    "a byte-order mark before the first include": (
+        {"raid/Bounty.cpp": '\ufeff#include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:1: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "a directive that goes on past the line breaks of a comment": (
+        {"raid/Bounty.cpp": '/* the\nboard */\n#/* a comment\n*/include "missions/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/Bounty.cpp:3: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "a text after a macro whose name ends in R, which is no raw string": (
+        {
+            "raid/Bounty.inl": '#define OPENR\nconst char* open = OPENR"(";\n'
+            '#include "missions/bounty/BountyBoardDetails.h"\nconst char* close = ")";\n'
+        },
+        None,
+        "src/raid/Bounty.inl:3: error: includes missions/bounty/BountyBoardDetails.h, but the body raid",
+    ),
+    "a symbolic link to another part's header": (
+        {
+            "raid/Board.h": Link("../missions/bounty/BountyBoardDetails.h"),
+            "raid/Bounty.cpp": '#include "raid/Board.h"\n',
+        },
+        None,
+        "src/raid/Board.h: error: a symbolic link",
+    ),
+    "a symbolic link to another part's folder": (
+        {"raid/x": Link("../missions"), "raid/Bounty.cpp": '#include "raid/x/bounty/BountyBoardDetails.h"\n'},
+        None,
+        "src/raid/x: error: a symbolic link",
+    ),
+    "a header given to every target above the engine includes a feature's face": (
+        {"../cmake/PrecompiledEngine.h": '#include "engine/Object.h"\n#include "missions/api/IMissions.h"\n'},
+        None,
+        "cmake/PrecompiledEngine.h:2: error: includes missions/api/IMissions.h, but the build gives this header to "
+        "every target above the engine, and not each of them stands on missions/api",
+    ),
+    "a header given to every target includes the base": (
+        {"../cmake/Precompiled.h": '#include <vector>\n#include "core/api/Time.h"\n'},
+        None,
+        "cmake/Precompiled.h:2: error: includes core/api/Time.h, but the build gives this header to every target of "
+        "the library, and not each of them stands on core/api",
+    ),
+    "a header given to every target includes a heavy library": (
+        {"../cmake/Precompiled.h": "#include <nlohmann/json.hpp>\n"},
+        None,
+        "cmake/Precompiled.h:1: error: includes nlohmann/json.hpp, but that is for .cpp files only",
+    ),
+    "a generated header includes another feature's body": (
+        {"../generated/missions/Board_generated.h": '#include "flows/Step.h"\n'},
+        None,
+        "generated/missions/Board_generated.h:1: error: includes flows/Step.h, but the body missions",
+    ),
     # A signal header is held to the signals' rules wherever it stands.
+    "a signal header in a layer includes a class with behaviour": (
+        {"map/tiles/TileSignals.h": '#include "map/tiles/Fetcher.h"\n',
+            "map/tiles/Fetcher.h": "class Fetcher : public Base {};\n"},
+        None,
+        "src/map/tiles/TileSignals.h:1: error: includes map/tiles/Fetcher.h, a feature's class",
+    ),
     "a signal header one folder down in a face includes a feature's class": (
         {"raid/api/lobby/LobbySignals.h": '#include "raid/api/IRaid.h"\n'},
         None,
@@ -358,6 +424,9 @@ def faults_of(additions, change):
         for path, text in tree.items():
             full = os.path.normpath(os.path.join(root, "src", path))
             os.makedirs(os.path.dirname(full), exist_ok=True)
+            if isinstance(text, Link):
+                os.symlink(text, full)
+                continue
             with open(full, "w", encoding="utf-8") as file:
                 file.write(text)
         generated = os.path.join(root, "generated")

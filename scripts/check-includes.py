@@ -8,21 +8,24 @@ included header is called or holds. Each part reaches exactly what its own entry
 way to what those faces list. It fails too on a face that a part lists and none of its files includes, on a file of
 src/ that stands in no part, and on an entry of tiers.json that stands where its target would not link what it names.
 A folder's signals stand in its face; a signal header in a body holds the signals that only that body and the bodies
-above it fire and hear, which the tiers alone let include it, and it is held to the signals' rules as one in a face is.
+above it fire and hear, which the tiers alone let include it, and it is held to the signals' rules as one in a face is,
+as is one in a layer. The headers that the build gives targets before their first line (FORCED) may include of src/
+only what every target that they are given to may include.
 
-Includes are read as the preprocessor reads them, before anything is compiled: line continuations are joined,
-comments dropped, the digraph %: taken for #, and a quoted path looked up beside the including file first and then
-on the include path (src/ and the generated folder), with . and .. folded, in every file of src/ that holds C or C++
-(each extension below, and whatever another file includes). The check runs in the build ahead of the compiler and in
-its table of cases with no build at all, so it does not lean on the compiler's dependency records, which would
-describe the tree as it was last compiled; instead it refuses every form that it could read otherwise than the
-compiler: an include through a macro, #include_next and #import, a path that is not written from src/ (one that
-folds . or .., or that resolves beside its file), one that leaves src/ or the generated folder, and one that names a
-header in both. What it passes, the compiler resolves to the same file.
+Includes are read as the preprocessor reads them, before anything is compiled: a byte-order mark at the start skipped,
+line continuations joined, comments dropped (a comment's line breaks do not end a directive), the digraph %: taken for
+#, and a quoted path looked up beside the including file first and then on the include path (src/ and the generated
+folder), with . and .. folded, in every file of src/ and of the generated folder that holds C or C++ (each extension
+below), and whatever another file includes. The check runs in the build ahead of the compiler and in its table of
+cases with no build at all, so it does not lean on the compiler's dependency records, which would describe the tree as
+it was last compiled; instead it refuses every form that it could read otherwise than the compiler: an include
+through a macro, #include_next and #import, a path that is not written from src/ (one that folds . or .., or that
+resolves beside its file), one that leaves src/ or the generated folder, one that names a header in both, and a
+symbolic link, file or folder, under either. What it passes, the compiler resolves to the same file.
 
-Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated headers, each of which belongs to the
+Usage: check-includes.py [GENERATED]. GENERATED is the folder of the generated files, each of which belongs to the
 part whose folder it mirrors; without it, a header under a part's folder that no file holds counts as one of that
-part's headers, and what it includes is not followed.
+part's headers, and what it includes is not read.
 
 The includes that still break the tiers or the signals' rules are listed in include-exceptions.txt beside this script,
 one "<file> <included header>" a line (for a header that pulls in too many, the include that brings the most). The list
@@ -56,6 +59,9 @@ MOST_HEADERS = 25
 # and the signal objects that a signal header may derive from are plain vocabulary; any other header that a signal
 # header reaches must be a record.
 VOCABULARY = ("engine/", "protocol/", "foundation/tarrow/signals/Signal.h")
+# The headers that the build gives a target before its first line, from the root of the repository, each with the
+# parts whose targets go without it.
+FORCED = (("cmake/Precompiled.h", ()), ("cmake/PrecompiledEngine.h", ("engine",)))
 INTERFACE = re.compile(r"(^|/)I[A-Z]\w*\.h$")
 # A signal header, wherever it stands in a face or a body.
 SIGNALS = re.compile(r"(^|/)\w+Signals\.(h|hh|hpp|hxx)$")
@@ -68,7 +74,7 @@ SPLICE = re.compile(r"\\[ \t\f\v]*\r?\n")
 LEXEMES = re.compile(
     r"""(?P<line>//[^\n]*)
     |(?P<block>/\*.*?(?:\*/|\Z))
-    |(?P<raw>(?:u8|[uUL])?R"(?P<delimiter>[^()\\\s"]{0,16})\(.*?(?:\)(?P=delimiter)"|\Z))
+    |(?P<raw>(?<!\w)(?:u8|[uUL])?R"(?P<delimiter>[^()\\\s"]{0,16})\(.*?(?:\)(?P=delimiter)"|\Z))
     |(?P<text>(?:u8|[uUL])?"(?:[^"\\\n]|\\.)*"?)
     |(?P<number>(?<![\w.])\.?\d(?:[\w.]|[eEpP][+-])*'[\w.']*)
     |(?P<char>(?:u8|[uUL])?'(?:[^'\\\n]|\\.)*'?)""",
@@ -79,13 +85,22 @@ HEADER_NAME = re.compile(r'\s*(?:"([^"\n]+)"|<([^>\n]+)>)\s*$')
 INCLUDES = ("include", "include_next", "import", "__include_macros")
 
 
-def _blank(match):
-    """A lexeme with all but its line breaks blanked, so that every position keeps its line."""
-    kind = match.lastgroup
-    if kind in ("text", "char", "number"):
-        return match[0]
-    kept = re.sub(r"[^\n]", " ", match[0])
-    return kept if kind != "raw" else '"' + kept[1:-1] + '"'
+def _blanker(removed):
+    """Blanks a lexeme but its line breaks, so that every position keeps its line, except in a comment: the
+    preprocessor reads a comment as one space, so a directive goes on past the line breaks of a comment inside it, and
+    `removed` gets the position of each line break taken out."""
+
+    def blank(match):
+        kind = match.lastgroup
+        if kind in ("text", "char", "number"):
+            return match[0]
+        if kind == "block":
+            removed.extend(match.start() + index for index, char in enumerate(match[0]) if char == "\n")
+            return " " * len(match[0])
+        kept = re.sub(r"[^\n]", " ", match[0])
+        return kept if kind != "raw" else '"' + kept[1:-1] + '"'
+
+    return blank
 
 
 class Include:
@@ -98,23 +113,24 @@ class Include:
 
 def includes(text):
     """The include directives of a file's text, as the preprocessor reads them."""
-    splices = []
+    removed = []  # where a line break of the file was taken out, in the text as the directives are read from it
     if "\\" in text:
         joined, last = [], 0
         for match in SPLICE.finditer(text):
             joined.append(text[last : match.start()])
             last = match.end()
-            splices.append(sum(map(len, joined)))
+            removed.append(sum(map(len, joined)))
         joined.append(text[last:])
         text = "".join(joined)
     if "/" in text or "'" in text or 'R"' in text:
-        text = LEXEMES.sub(_blank, text)
+        text = LEXEMES.sub(_blanker(removed), text)
+    removed.sort()
     found = []
     for match in DIRECTIVE.finditer(text):
         name, rest = match[1], match[2]
         if name not in INCLUDES:
             continue
-        line = text.count("\n", 0, match.start()) + bisect.bisect_right(splices, match.start()) + 1
+        line = text.count("\n", 0, match.start()) + bisect.bisect_right(removed, match.start()) + 1
         header = HEADER_NAME.match(rest)
         if name != "include":
             found.append(Include(line, None, False, f"#{name}, which the check does not follow: write #include"))
@@ -128,7 +144,8 @@ def includes(text):
 
 
 def read(path):
-    with open(path, encoding="utf-8", errors="replace") as file:
+    # The compiler skips a byte-order mark at the start of a file, so that the first line can hold a directive.
+    with open(path, encoding="utf-8-sig", errors="replace") as file:
         return file.read()
 
 
@@ -437,12 +454,22 @@ def fault(path, included):
     return None
 
 
-def code_files(src):
-    """The files of src/ that hold C or C++, named from src/."""
-    for folder, _, names in sorted(os.walk(src)):
+def code_files(root):
+    """The files under a root that hold C or C++, named from the root."""
+    for folder, _, names in sorted(os.walk(root)):
         for name in sorted(names):
-            if name.endswith(CODE):
-                yield os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
+            if name.endswith(CODE) and not os.path.islink(os.path.join(folder, name)):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def links(root):
+    """The symbolic links under a root, files and folders, named from the root. The compiler reads a linked file as
+    the one it points to, of whichever part that stands in, where the check would take it for one of the part whose
+    folder holds the link."""
+    for folder, folders, names in sorted(os.walk(root)):
+        for name in sorted(folders + names):
+            if os.path.islink(os.path.join(folder, name)):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
 def scan(src, generated, parts):
@@ -451,7 +478,10 @@ def scan(src, generated, parts):
     folders = tuple(f"{name}/" for name in sorted(os.listdir(src)) if os.path.isdir(os.path.join(src, name)))
     folders += tuple(folder for folder, _ in parts.folders)
     headers = Headers(tree, folders)
-    pending, done = collections.deque(code_files(src)), set()
+    pending = collections.deque(code_files(src))
+    if generated:
+        pending.extend(path for path in code_files(generated) if tree.where(path) == generated)
+    done = set()
     while pending:
         path = pending.popleft()
         if path in done:
@@ -459,7 +489,44 @@ def scan(src, generated, parts):
         done.add(path)
         directives = headers.directives(path)
         yield path, directives, headers
-        pending.extend(name for _, name, _ in directives if name and name not in done and tree.where(name) == tree.src)
+        pending.extend(name for _, name, _ in directives if name and name not in done and tree.where(name))
+
+
+def forced_faults(root, parts, tree):
+    """The faults of the headers that the build hands to every target of the library, or to every one above the
+    engine, before its first line: what they include, each of those targets includes, so they may include of src/
+    only what every one of them may include, and nothing of what is for .cpp files only."""
+    for name, without in FORCED:
+        path = os.path.join(root, name)
+        if not os.path.isfile(path):
+            continue
+        given = [part for part in parts.order if part not in without]
+        allowed = set.intersection(*(parts.reach[part] for part in given)) if given else set()
+        for include in includes(read(path)):
+            where = f"{name}:{include.line}: error:"
+            if include.written is None:
+                yield f"{where} {include.refused}"
+                continue
+            if reason := fault(name, include.written):
+                yield f"{where} includes {include.written}, but {reason}"
+                continue
+            beside = not include.angled and os.path.isfile(os.path.join(os.path.dirname(path), include.written))
+            if beside or posixpath.normpath(include.written) != include.written:
+                yield f"{where} includes {include.written}, a path not written from src/"
+                continue
+            if tree.where(include.written) is None:
+                continue
+            target = parts.of(include.written)
+            if target is not None and target not in allowed:
+                yield (
+                    f"{where} includes {include.written}, but the build gives this header to every target "
+                    f"{'above the engine' if without else 'of the library'}, and not each of them stands on {target}"
+                )
+
+
+def shown(root, path):
+    """A file's path from the root of the repository, or for a generated one, from the generated folder's parent's."""
+    return posixpath.join(os.path.basename(root.rstrip(os.sep)), path) if root else f"src/{path}"
 
 
 def faults(generated, root=os.path.join(SCRIPTS, "..")):
@@ -468,17 +535,25 @@ def faults(generated, root=os.path.join(SCRIPTS, "..")):
     with open(os.path.join(src, TIERS), encoding="utf-8") as file:
         parts = Parts(json.load(file))
     yield from parts.problems
+    for link in links(src):
+        yield f"src/{link}: error: a symbolic link, which the check cannot hold to the part it reaches: move the file"
+    if generated:
+        for link in links(generated):
+            yield f"{shown(generated, link)}: error: a symbolic link in the generated folder"
     exceptions = os.path.join(root, "scripts", "include-exceptions.txt")
     listed = read_exceptions(read(exceptions)) if os.path.isfile(exceptions) else []
     allowed, used, included_faces = set(listed), set(), {}
+    tree = None
     for path, directives, headers in scan(src, generated, parts):
+        tree = headers.tree
         source = parts.of(path)
+        name = shown(tree.where(path), path)
         if source is None:
-            yield f"src/{path}:1: error: stands in no part of src/{TIERS}: add its folder to a part"
+            yield f"{name}:1: error: stands in no part of src/{TIERS}: add its folder to a part"
         for include, header, refused in directives:
-            where = f"src/{path}:{include.line}: error: includes"
+            where = f"{name}:{include.line}: error: includes"
             if include.written is None:
-                yield f"src/{path}:{include.line}: error: {refused}"
+                yield f"{name}:{include.line}: error: {refused}"
                 continue
             if reason := fault(path, include.written):
                 yield f"{where} {include.written}, but {reason}"
@@ -503,13 +578,14 @@ def faults(generated, root=os.path.join(SCRIPTS, "..")):
                         f"{where} {header}, but {reason}: include its interface or a forward declaration, move a "
                         f"record that others use into its face, or list the face in src/{TIERS}"
                     )
-        signals = source is not None and parts.kind(source) != "layer" and SIGNALS.search(path)
+        signals = source is not None and SIGNALS.search(path)
         weighed = headers.weight_faults(path) if signals or INTERFACE.search(path) else ()
         for included, message in (*(headers.signal_faults(path) if signals else ()), *weighed):
             if (path, included) in allowed:
                 used.add((path, included))
             else:
                 yield message
+    yield from forced_faults(root, parts, tree or Tree(src, generated))
     yield from parts.unused(included_faces)
     yield from exception_faults(used, listed, os.path.join(root, "scripts", "include-exceptions.count"))
 

@@ -1,4 +1,6 @@
 #include "combat/core/CombatGameMasterTemplates.h"
+#include "combat/playback/actions/CombatActionList.h"
+#include "combat/playback/actions/CombatSceneActions.h"
 #include "combat/playback/views/DeckManipulationViews.h"
 #include "combat/screens/CombatUI.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,6 +46,7 @@ protected:
     {
         GetContainer().Bind<CombatGameMasterTemplates>().WithInterfaces();
         GetContainer().Bind<CombatUI>();
+        GetContainer().Bind<CombatActionList>().WithInterfaces().AsOwnClass();
         StartContainer();
         const auto templates = Resolve<CombatGameMasterTemplates>();
         templates->AddOrUpdateCard("SCRAP", {.CombatCard = SCRAP});
@@ -105,6 +108,29 @@ TEST_F(CombatPlaybackViews, InsertedCardsLineUpEvenlyHoldAndSlideIntoTheDeckLast
     RunSeconds(2);
     EXPECT_EQ(started + finished, 2);
     EXPECT_EQ(deck->ActiveCardCount(), 0u);
+}
+
+TEST_F(CombatPlaybackViews, ADeckFeedbackEndsWithItsCardsAndAtOnceWhenItShowsNone)
+{
+    Place<DeckManipulationView>(DECK);
+    const auto list = Resolve<CombatActionList>();
+    constexpr float TIMEOUT = 7;
+    // Without the fix a feedback that shows nothing held the fight until its time-out.
+    struct Case {
+        std::pair<std::string, int32_t> copies;
+        bool shows;
+    };
+    for (const auto& [copies, shows] : std::vector<Case>{
+             {{"SCRAP", 1}, true}, {{"UNKNOWN", 2}, false}, {{"SCRAP", 0}, false}, {{"SPARK", -1}, false}}) {
+        const std::string name = copies.first + " x" + std::to_string(copies.second);
+        list->Add(std::make_unique<DeckManipulationFeedbackAction>(
+            Adding({copies}), CombatV2::CombatTargetV2::COMBAT_TARGET_OPPONENT, TIMEOUT));
+        RunFrames(2);
+        EXPECT_EQ(list->Count(), shows ? 1u : 0u) << name;
+        RunSeconds(1.9);
+        EXPECT_EQ(list->Count(), 0u) << name << " ends with its cards' slide, long before the time-out";
+        list->Clear();
+    }
 }
 
 TEST_F(CombatPlaybackViews, APreviewKeepsEachSidesWordsAndShowsThatSidesIcon)

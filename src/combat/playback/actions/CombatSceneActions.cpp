@@ -343,10 +343,14 @@ DeckManipulationFeedbackAction::DeckManipulationFeedbackAction(CombatCard card, 
 void DeckManipulationFeedbackAction::Start()
 {
     TimedAction::Start();
-    // Without the deck's view the action ends at its time-out.
-    if (m_combatUI->DeckManipulationView)
-        m_combatUI->DeckManipulationView->ShowInsertedCards(m_card, m_target, {},
-                                                            {this, &DeckManipulationFeedbackAction::OnFinished});
+    // Without the deck's view the action ends at its time-out. A card that adds no card we know shows nothing and
+    // calls nothing back, so the action ends here rather than hold the fight for its time-out.
+    if (m_combatUI->DeckManipulationView
+        && !m_combatUI->DeckManipulationView->ShowInsertedCards(m_card, m_target, {},
+                                                                {this, &DeckManipulationFeedbackAction::OnFinished})) {
+        m_isFinished = true;
+        return;
+    }
     if (m_combatUI->CombatViewController)
         m_combatUI->CombatViewController->ShowPlayerHand(false);
 }

@@ -54,7 +54,7 @@ void DeckManipulationView::OnAwake()
     m_cardPool = std::make_unique<Tarrow::PrefabPool>(Ref<Transform>(&GetTransform()));
 }
 
-void DeckManipulationView::ShowInsertedCards(const CombatCard& source, Protos::CombatV2::CombatTargetV2 target,
+bool DeckManipulationView::ShowInsertedCards(const CombatCard& source, Protos::CombatV2::CombatTargetV2 target,
                                              Callback<void()> onInsertStarted, Callback<void()> onFinished)
 {
     std::vector<CombatCardData> cards;
@@ -66,16 +66,17 @@ void DeckManipulationView::ShowInsertedCards(const CombatCard& source, Protos::C
         for (int32_t i = 0; data && i < behavior.AddToDeckBehavior->Count && cards.size() < MOST_CARDS; ++i)
             cards.push_back(*data);
     }
-    ShowInsertedCards(std::move(cards), std::move(onInsertStarted), std::move(onFinished));
+    return ShowInsertedCards(std::move(cards), std::move(onInsertStarted), std::move(onFinished));
 }
 
-void DeckManipulationView::ShowInsertedCards(std::vector<CombatCardData> cards, Callback<void()> onInsertStarted,
+bool DeckManipulationView::ShowInsertedCards(std::vector<CombatCardData> cards, Callback<void()> onInsertStarted,
                                              Callback<void()> onFinished)
 {
     if (cards.empty())
-        return;
+        return false;
     StopAllRoutines();
     StartRoutine(InsertCards(std::move(cards), std::move(onInsertStarted), std::move(onFinished)));
+    return true;
 }
 
 Vector3 DeckManipulationView::GetTargetCardViewPos(int32_t index, int32_t count) const

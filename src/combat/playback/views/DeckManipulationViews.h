@@ -32,11 +32,11 @@ public:
 
     static void Describe(TypeBuilder<DeckManipulationView>& type);
 
-    /// The cards that the source's behaviours add to the target's deck.
-    void ShowInsertedCards(const CombatCard& source, Protos::CombatV2::CombatTargetV2 target,
+    /// The cards that the source's behaviours add to the target's deck. False when they add none.
+    bool ShowInsertedCards(const CombatCard& source, Protos::CombatV2::CombatTargetV2 target,
                            Callback<void()> onInsertStarted, Callback<void()> onFinished);
-    /// Shows nothing, and calls nothing back, for no cards.
-    void ShowInsertedCards(std::vector<CombatCardData> cards, Callback<void()> onInsertStarted,
+    /// Shows nothing, calls nothing back and returns false for no cards.
+    bool ShowInsertedCards(std::vector<CombatCardData> cards, Callback<void()> onInsertStarted,
                            Callback<void()> onFinished);
     /// In the view's own space: card i of n, spread evenly across the view.
     Vector3 GetTargetCardViewPos(int32_t index, int32_t count) const;

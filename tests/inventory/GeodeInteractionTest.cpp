@@ -100,6 +100,21 @@ TEST_F(GeodeInteractionTest, ATossOpensWhereItLandsByTheTapsOfItsFlight)
     EXPECT_EQ(m_opens->size(), 1u) << "it stays open while it rests";
 }
 
+TEST_F(GeodeInteractionTest, AThrowDuringTheLastOnesSlowMotionTakesItOverAndGivesTheClockBackOnce)
+{
+    const float fixedStep = Time::FixedDeltaTime();
+    Swipe(0.4f, 3);
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() < 1 && m_handler->IsGeodeOnGround(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0.5f; }, 10)) << "the first slow motion is easing off";
+    Swipe(0.4f, 3);
+    ASSERT_FALSE(m_handler->IsGeodeOnGround());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 0.5f; }, 2)) << "the second throw slows the clock again";
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedDeltaTime(), fixedStep);
+}
+
 TEST_F(GeodeInteractionTest, ASceneThatEndsInSlowMotionGivesTheClockBack)
 {
     const float fixedStep = Time::FixedDeltaTime();

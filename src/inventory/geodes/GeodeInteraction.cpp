@@ -123,8 +123,11 @@ void GeodeInteractionHandler::Throw(Vector3 start, Vector3 current)
     if (m_swipeDeltaX >= m_minimumCurvedSwipeDelta)
         body.AddTorque(m_geode->GetTransform().Right() * ((current.x - start.x) * m_dragTorqueMultiplier),
                        ForceMode::VelocityChange);
-    if (GetSceneObject().IsActiveInHierarchy())
-        StartRoutine(SlowMotion(this));
+    if (!GetSceneObject().IsActiveInHierarchy())
+        return;
+    // A throw during the last one's slow motion takes it over: two would each give the clock back.
+    m_slowMotion.Stop();
+    m_slowMotion = StartRoutine(SlowMotion(this));
 }
 
 Routine GeodeInteractionHandler::SlowMotion(Ref<GeodeInteractionHandler> self)

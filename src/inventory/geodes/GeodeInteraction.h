@@ -113,6 +113,7 @@ private:
     bool m_geodeOnGround = true;
     uint32_t m_tapsOnGeode = 0;
     std::optional<float> m_normalFixedStep; ///< Set while the slow motion runs.
+    RoutineHandle m_slowMotion;
 };
 
 enum class GeodeInteractionAnimationType : int32_t {

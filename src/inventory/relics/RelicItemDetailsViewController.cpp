@@ -40,6 +40,18 @@ constexpr int FITNESS_TUTORIAL_PAGES = 3;
 
 using Self = RelicItemDetailsViewController;
 
+/// A scene that cannot be finished leaves none of its pieces behind: made with no parent, they would stand at the
+/// scene's root, each with a camera, until the scene unloads. Those already gone are skipped.
+template <class... TPieces>
+void DestroyUnshown(const TPieces&... pieces)
+{
+    const auto destroy = [](const auto& piece) {
+        if (piece)
+            Destroy(piece->GetSceneObject());
+    };
+    (destroy(pieces), ...);
+}
+
 } // namespace
 
 void RelicItemDetailsViewController::Describe(TypeBuilder<RelicItemDetailsViewController>& type)
@@ -284,13 +296,8 @@ Task<> RelicItemDetailsViewController::BuildPairedScene(Ref<Self> self,
     }
     const auto unlockerModel =
         co_await self->m_relicUnlockerFactory->Create(unlockerType, cartridge->RelicParentTransform());
-    if (!self) {
-        Destroy(cartridge->GetSceneObject());
-        co_return;
-    }
-    if (!cartridge || !unlockerModel) {
-        if (unlockerModel)
-            Destroy(unlockerModel->GetSceneObject());
+    if (!self || !cartridge || !unlockerModel) {
+        DestroyUnshown(unlockerModel, cartridge);
         co_return;
     }
     self->ShowModel(cartridge->GetSceneObject(), cartridge->TargetCamera());
@@ -334,23 +341,17 @@ Task<> RelicItemDetailsViewController::BuildUnlockedScene(Ref<Self> self,
     self->m_relicEncryptedCartridgeRevealModel = reveal;
     const auto cartridge = co_await self->m_relicEncryptedCartridgeFactory->Create(
         record->Relic(), reveal->RelicUnlockerParentTransform());
-    if (!self || !reveal) {
-        if (reveal)
-            Destroy(reveal->GetSceneObject());
+    if (!self || !reveal || !cartridge) {
+        DestroyUnshown(cartridge, reveal);
         co_return;
     }
-    if (!cartridge)
-        co_return;
     reveal->SetEncryptedCartridge(*cartridge);
     const auto unlockerModel =
         co_await self->m_relicUnlockerFactory->Create(unlockerType, cartridge->RelicParentTransform());
-    if (!self || !reveal) {
-        if (reveal)
-            Destroy(reveal->GetSceneObject());
+    if (!self || !reveal || !cartridge || !unlockerModel) {
+        DestroyUnshown(unlockerModel, cartridge, reveal);
         co_return;
     }
-    if (!unlockerModel)
-        co_return;
     reveal->SetUnlocker(*unlockerModel);
     self->ShowModel(reveal->GetSceneObject(), reveal->TargetCamera());
 }

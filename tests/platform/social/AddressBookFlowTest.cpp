@@ -373,6 +373,39 @@ TEST_F(AddressBookFlowTest, ARefusedEmailInviteShowsItsToastAndKeepsTheInvitatio
     EXPECT_EQ(screen->ContactList()->AllContacts().size(), 2u) << "no row is removed";
 }
 
+TEST_F(AddressBookFlowTest, ATapOnAClosingChoiceOrInvitationSendsNothingMore)
+{
+    StateOf(ada).playerSettings.CompletedTutorials = {Tutorial::ADDRESS_BOOK_DISCOVERABILITY};
+    GetDevice().Permissions().SetGranted(PhoneContacts::READ_CONTACTS, true);
+    manager->StartAbiOnboardingFlow();
+    const Ref<AddressBookImportGuiController> screen = LoadedImport();
+    ASSERT_TRUE(screen);
+
+    // Two confirms before the choice has gone: one SMS to the second number.
+    Row("Di").OnClickInvite()();
+    const auto choice = screen->ContactMethodChoice();
+    ASSERT_TRUE(choice);
+    choice->Cells()[1]->Select();
+    choice->SubmitSelectedContactMethod();
+    choice->SubmitSelectedContactMethod();
+    ASSERT_TRUE(RunUntil([&] { return !BookOf(ada).referrals.empty() && Blocks() == 0; }));
+    RunFrames(10);
+    ASSERT_EQ(Phone().SentSms().size(), 1u);
+    EXPECT_EQ(Phone().SentSms().front().address, "+15550005");
+    EXPECT_EQ(BookOf(ada).referrals.size(), 1u);
+
+    // Send tapped again while the sent invitation closes.
+    Row("Cy").OnClickInvite()();
+    ASSERT_TRUE(RunUntil([&] { return bool(screen->EmailInvite()); }));
+    const Ref<SendContactEmailInviteGuiController> invite = screen->EmailInvite();
+    invite->OnClose += Unowned([invite] { invite->OnClickSendInvite(); });
+    invite->OnClickSendInvite();
+    ASSERT_TRUE(RunUntil([&] { return bool(screen->SentMessage()) && Blocks() == 0; }));
+    RunFrames(10);
+    EXPECT_EQ(BookOf(ada).referrals.size(), 2u);
+    EXPECT_EQ(BookOf(ada).referrals.back().contactInfo, "cy@example.test");
+}
+
 TEST(ManualPermissionInfoListTest, TheAndroidStepsAreTheLastMatchingEntrysOrTheLastDefaults)
 {
     using Steps = std::optional<std::vector<ManualPermissionInstruction>>;

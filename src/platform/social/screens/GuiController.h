@@ -30,6 +30,11 @@ public:
     void Open();
     void Close();
     TransitionState CurrentState() const { return m_currentState; }
+    /// True from the start of a closing on: a screen on its way out acts on no further tap.
+    bool IsLeaving() const
+    {
+        return m_currentState == TransitionState::Closing || m_currentState == TransitionState::CloseComplete;
+    }
 
     Event<> OnOpen;
     Event<> OnOpenComplete;

@@ -94,6 +94,9 @@ void SelectContactMethodGuiController::Initialize(
 
 void SelectContactMethodGuiController::SubmitSelectedContactMethod()
 {
+    // Each confirm adds its own close-completion step, so a second tap would run the method twice.
+    if (IsLeaving())
+        return;
     const auto selected =
         std::ranges::find_if(m_contactMethodCells, [](const auto& cell) { return cell->IsSelected(); });
     if (selected == m_contactMethodCells.end())
@@ -150,6 +153,9 @@ void SendContactEmailInviteGuiController::Initialize(const ServiceLocator& servi
 
 void SendContactEmailInviteGuiController::OnClickSendInvite()
 {
+    // The invitation was sent once the screen closes; a tap during its fade would send it again.
+    if (IsLeaving())
+        return;
     // Without the game's entry there is no store link to invite with, and no text was shown.
     if (!m_crossGameSocialService || m_appStoreLink.empty())
         return ShowError(OnContactInviteGenericErrorMessageKey);

@@ -8,6 +8,8 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/accounts/tokens/ITokenProviderService.h"
+#include "platform/social/screens/InputEventService.h"
+#include "platform/social/screens/LocalizedText.h"
 #include "platform/social/screens/Modals.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
 #include "platform/social/screens/profile/FriendProfileSettings.h"
@@ -212,6 +214,46 @@ TEST_F(SocialProfileScreenTest, TheOwnProfileShowsItsGamesAndInvitationsAndItsSe
     settings->Close();
     ASSERT_TRUE(RunUntil([&] { return !screen->SettingsController() && IsShown(*screen); }));
     EXPECT_TRUE(m_errors.empty());
+}
+
+// The settings are gone before the save is answered: its answer still shows the profile again and frees the input.
+TEST_F(SocialProfileScreenTest, ClosingTheSettingsOnAnotherGamesNameSavesItAndShowsTheProfileAgain)
+{
+    using Entry = Protos::GetProfileResponse::Types::PlayerProfileDetailsProto;
+    Edit([](Sandbox::CrossGameSocialState& state) {
+        state.otherGames.push_back(Entry{.AppKey = "tm", .Codename = "AdaTide", .Level = 12});
+    });
+    const auto screen = OpenProfile();
+    ASSERT_TRUE(m_errors.empty()) << m_errors.front();
+    const auto blocker = m_root->GetComponentInChildren<InputBlockingManager>();
+    const auto toasts = Find("Profile/Services").GetComponent<ErrorControllerManager>();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        screen->OpenSettings();
+        const auto settings = screen->SettingsController();
+        ASSERT_TRUE(settings);
+        ASSERT_TRUE(RunUntil([&] { return settings->IsShown(); }));
+        const auto& items = settings->NameSelection()->Items();
+        const auto tidemark =
+            std::ranges::find_if(items, [](const Ref<NameSelectionItem>& item) { return item->AppKey() == "tm"; });
+        ASSERT_NE(tidemark, items.end());
+        (*tidemark)->Select();
+        if (refused)
+            GetServer().Inject(Social::Protos::SocialAction::UPDATE_PROFILE_V2,
+                               Sandbox::Fault::Refuse(Quarnix::RpcStatus::ServerError), {.times = 1});
+        settings->Close();
+        ASSERT_TRUE(RunUntil([&] { return !screen->SettingsController() && IsShown(*screen); }));
+        EXPECT_EQ(blocker->BlockingCount(), 0);
+        EXPECT_EQ(State().profileNameAppKey, refused ? Sandbox::CALLING_APP_KEY : "tm");
+        const auto toast = toasts->Toast();
+        EXPECT_EQ(toast ? toast->GetComponentInChildren<LocalizedText>()->Key() : "",
+                  refused ? MyProfileSettingGuiController::UPDATE_PROFILE_ERROR_KEY : "");
+        if (toast)
+            toasts->Hide();
+        Edit([](Sandbox::CrossGameSocialState& state) { state.profileNameAppKey = Sandbox::CALLING_APP_KEY; });
+        screen->UpdateProfile();
+        ASSERT_TRUE(RunUntil([&] { return IsShown(*screen); }));
+    }
 }
 
 TEST_F(SocialProfileScreenTest, AServerWithoutProfilesShowsTheErrorAndTellsTheHost)

@@ -176,20 +176,23 @@ void MyProfileSettingGuiController::OnClosing()
 {
     m_linkAccountWidget->Dispose();
     InputEventService->EnableInputEvents(false);
+    // The owner destroys this screen as soon as its closing ends, before the save is answered, so the answer is
+    // handled by the input service whose hold it releases, with what it needs taken along.
+    const Ref<CrossGameSocial::InputEventService> input = InputEventService;
     m_nameSelectionWidget->UpdateSelectedName()
-        .OnSucceeded({this,
-                      [this] {
-                          InputEventService->EnableInputEvents(true);
-                          if (m_onUpdateComplete)
-                              m_onUpdateComplete();
+        .OnSucceeded({input,
+                      [input, onUpdateComplete = m_onUpdateComplete] {
+                          input->EnableInputEvents(true);
+                          onUpdateComplete();
                       }})
-        .OnFailed({this,
-                   [this](const Promises::Failure&) {
-                       InputEventService->EnableInputEvents(true);
-                       m_errorControllerManager->Show(UPDATE_PROFILE_ERROR_KEY, true);
-                       if (m_onUpdateFailed)
-                           m_onUpdateFailed();
-                   }})
+        .OnFailed(
+            {input,
+             [input, toasts = m_errorControllerManager, onUpdateFailed = m_onUpdateFailed](const Promises::Failure&) {
+                 input->EnableInputEvents(true);
+                 if (toasts)
+                     toasts->Show(UPDATE_PROFILE_ERROR_KEY, true);
+                 onUpdateFailed();
+             }})
         .Dispose();
 }
 

@@ -80,7 +80,7 @@ TEST(UploadMessages, LeavesDefaultsUnwrittenAndMutatesOnlyPresentFields)
     EXPECT_EQ(ReadUploadChunkRequest(bytes).sessionInfo()->outOf(), 8u);
 }
 
-TEST(UploadMessages, WritesANewSessionsZeroIdAndKeepsEmptyTextsAndListsPresent)
+TEST(UploadMessages, WritesANewSessionsZeroIdAndEmptyListsButLeavesEmptyTextsOut)
 {
     UploadChunkRequestT request;
     request.sessionInfo = std::make_unique<UploadSessionInfoT>();
@@ -96,12 +96,12 @@ TEST(UploadMessages, WritesANewSessionsZeroIdAndKeepsEmptyTextsAndListsPresent)
     EXPECT_EQ(read.sessionInfo()->session()->Upper(), 0u);
     EXPECT_EQ(read.sessionInfo()->session()->Lower(), 0u);
     const auto* target = read.sessionInfo()->serviceInfo_as_GCSServiceInfo();
-    ASSERT_NE(target->object(), nullptr);
-    EXPECT_EQ(target->object()->str(), "");
-    EXPECT_NE(target->bucket(), nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->object(), nullptr) << "a text that was never set stays absent";
+    EXPECT_EQ(target->bucket(), nullptr);
     ASSERT_NE(read.body()->data(), nullptr) << "an empty list is written as an empty vector";
     EXPECT_EQ(read.body()->data()->size(), 0u);
-    EXPECT_NE(ReadUploadChunkResponse(responseBytes).statusMessage(), nullptr);
+    EXPECT_EQ(ReadUploadChunkResponse(responseBytes).statusMessage(), nullptr);
 
     // A description read without an identifier keeps none and writes none again.
     flatbuffers::FlatBufferBuilder builder;
@@ -132,6 +132,97 @@ TEST(UploadMessages, KeepsAUnionTagThatNamesNoMember)
     const auto& repacked = *flatbuffers::GetRoot<UploadAuth>(again.GetBufferPointer());
     EXPECT_EQ(static_cast<int>(repacked.serviceAuth_type()), 5);
     EXPECT_EQ(repacked.serviceAuth(), nullptr);
+}
+
+// A member's tag whose value the buffer leaves out: the library may send that, and the verifier lets it pass.
+Bytes ResponseWithTagsButNoValues()
+{
+    flatbuffers::FlatBufferBuilder builder;
+    UploadAuthBuilder auth(builder);
+    auth.add_serviceAuth_type(ServiceAuths::GCSServiceAccount);
+    const auto authOffset = auth.Finish();
+    UploadChunkInfoBuilder chunk(builder);
+    chunk.add_chunkIndex(3);
+    chunk.add_auth(authOffset);
+    const auto chunkOffset = chunk.Finish();
+    UploadSessionInfoBuilder session(builder);
+    session.add_serviceInfo_type(ServiceInfos::GCSServiceInfo);
+    const auto sessionOffset = session.Finish();
+    UploadChunkResponseBuilder root(builder);
+    root.add_sessionInfo(sessionOffset);
+    root.add_chunkInfo(chunkOffset);
+    builder.Finish(root.Finish());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+TEST(UploadMessages, AMembersTagWithoutAValuePacksCopiesAndUnpacksAsTheTagAlone)
+{
+    const auto object = DeserializeUploadChunkResponse(ResponseWithTagsButNoValues());
+    const ServiceAuthsUnion& auth = object->chunkInfo->auth->serviceAuth;
+    EXPECT_EQ(auth.type, ServiceAuths::GCSServiceAccount);
+    EXPECT_EQ(auth.value, nullptr);
+    EXPECT_EQ(auth.AsGCSServiceAccount(), nullptr);
+    EXPECT_EQ(object->sessionInfo->serviceInfo.type, ServiceInfos::GCSServiceInfo);
+    EXPECT_EQ(object->sessionInfo->serviceInfo.value, nullptr);
+
+    const UploadChunkResponseT copy = *object;
+    EXPECT_EQ(copy, *object);
+    const Bytes again = SerializeToBinary(copy);
+    const UploadChunkResponse& read = ReadUploadChunkResponse(again);
+    EXPECT_EQ(read.chunkInfo()->auth()->serviceAuth_type(), ServiceAuths::GCSServiceAccount);
+    EXPECT_EQ(read.chunkInfo()->auth()->serviceAuth(), nullptr);
+    EXPECT_EQ(read.sessionInfo()->serviceInfo_type(), ServiceInfos::GCSServiceInfo);
+    EXPECT_EQ(read.sessionInfo()->serviceInfo(), nullptr);
+    EXPECT_EQ(*DeserializeUploadChunkResponse(again), *object);
+}
+
+TEST(UploadMessages, UnpackingIntoAUsedObjectKeepsNothingOfWhatItHeld)
+{
+    UploadChunkResponseT used;
+    used.statusMessage = "old";
+    used.status = ChunkStatus::stored;
+    used.sessionInfo = std::make_unique<UploadSessionInfoT>();
+    GCSServiceInfoT oldTarget;
+    oldTarget.object = "old";
+    used.sessionInfo->serviceInfo.Set(std::move(oldTarget));
+    used.sessionInfo->sessionAuth = std::make_unique<UploadAuthT>();
+    used.chunkInfo = std::make_unique<UploadChunkInfoT>();
+    used.chunkInfo->auth = std::make_unique<UploadAuthT>();
+    used.chunkInfo->auth->serviceAuth.Set(AnonymousT{});
+    used.chunkInfo->serviceInfo = std::make_unique<UploadServiceInfoT>();
+
+    const Bytes bytes = ResponseWithTagsButNoValues();
+    ReadUploadChunkResponse(bytes).UnPackTo(&used);
+    EXPECT_EQ(used, *DeserializeUploadChunkResponse(bytes));
+    EXPECT_EQ(used.chunkInfo->auth->serviceAuth.value, nullptr) << "no Anonymous under the service account's tag";
+    EXPECT_EQ(used.chunkInfo->serviceInfo, nullptr);
+    EXPECT_EQ(used.sessionInfo->sessionAuth, nullptr);
+    EXPECT_TRUE(used.statusMessage.empty());
+}
+
+TEST(UploadMessages, AServiceAccountWithoutARequiredFieldIsRefused)
+{
+    for (const int missing : {0, 1, 2, 3}) {
+        flatbuffers::FlatBufferBuilder builder;
+        const flatbuffers::Offset<flatbuffers::String> texts[] = {
+            builder.CreateString("uploader@example.test"), builder.CreateString("key-1"),
+            builder.CreateString("-----KEY-----"), builder.CreateString("https://tokens.example.test")};
+        GCSServiceAccountBuilder account(builder);
+        if (missing != 0)
+            account.add_clientEmail(texts[0]);
+        if (missing != 1)
+            account.add_privateKeyID(texts[1]);
+        if (missing != 2)
+            account.add_privateKey(texts[2]);
+        if (missing != 3)
+            account.add_tokenURI(texts[3]);
+        EXPECT_THROW(account.Finish(), Engine::InvalidOperationError) << missing;
+    }
+    flatbuffers::FlatBufferBuilder builder;
+    GCSServiceAccountT whole;
+    whole.clientEmail = "uploader@example.test";
+    EXPECT_NO_THROW(builder.Finish(GCSServiceAccount::Pack(builder, &whole)))
+        << "the object writes every required text";
 }
 
 TEST(UploadMessages, RefusesBuffersThatAreNotWellFormed)

@@ -3,6 +3,7 @@
 
 import importlib.util
 import os
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -230,6 +231,154 @@ FLAGGED = {
             if (!setup.HasSucceeded())
                 m_failed = true;
         }""",
+    "the root Error named through a namespace that sees the engine's names": """
+        Task<> Source::Refresh(std::shared_ptr<Logger> log)
+        {
+            try {
+                co_await Login();
+            } catch (const Nerin::Error& error) {
+                log->Error(error.what());
+                throw;
+            }
+        }""",
+    "every exception, caught as volatile": """
+        Task<> Loader::Read()
+        {
+            try {
+                co_await Fetch();
+            } catch (const volatile std::exception&) {
+                m_isBroken = true;
+            }
+        }""",
+    "a cancellation named from the global namespace, logged": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const ::Engine::CancelledError&) {
+                LogError("Run was cancelled");
+                co_return;
+            }
+        }""",
+    "a cancellation under an alias, logged": """
+        using Cancelled = Engine::CancelledError;
+
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const Cancelled&) {
+                LogError("Run was cancelled");
+                co_return;
+            }
+        }""",
+    "a type that derives from a cancellation, logged": """
+        struct PromiseCancelledException : CancelledError {
+        };
+
+        void Recorder::OnSent(std::exception_ptr error)
+        {
+            try {
+                std::rethrow_exception(error);
+            } catch (const PromiseCancelledException&) {
+                LogError("Upload cancelled");
+            }
+        }""",
+    "a cancellation clause that sets a failure flag": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const CancelledError&) {
+                m_failed = true;
+                co_return;
+            }
+        }""",
+    "a cancellation clause that sets a failed state": """
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } catch (const CancelledError&) {
+                m_state = State::Failed;
+                throw;
+            }
+        }""",
+    "a helper of the file that waits, called in the try": """
+        static void TakeResult(const Task<>& task)
+        {
+            task.Result();
+        }
+
+        void Scene::Check(const Task<>& content)
+        {
+            try {
+                TakeResult(content);
+            } catch (const std::exception& error) {
+                LogError("{}", error.what());
+            }
+        }""",
+    "an error rethrown without its namespace": """
+        void Recorder::OnSent(std::exception_ptr error)
+        {
+            using std::rethrow_exception;
+            try {
+                rethrow_exception(error);
+            } catch (const std::exception& failure) {
+                LogWarning("Failed to upload. {}", failure.what());
+            }
+        }""",
+    "a macro for a catch of everything": """
+        #define CATCH_ANY catch (...)
+
+        Task<> Flow::Run()
+        {
+            try {
+                co_await Step();
+            } CATCH_ANY {
+                Fail();
+            }
+        }""",
+    "a macro for a wait": """
+        #define AWAIT co_await
+
+        Task<> Flow::Run()
+        {
+            try {
+                AWAIT Step();
+            } catch (...) {
+                Fail();
+            }
+        }""",
+    "a task that did not succeed, where its cancellation is read for something else": """
+        Routine Scene::Initialization()
+        {
+            const Task<> setup = m_factory->Create();
+            co_await WaitUntil([&] { return !setup.IsRunning(); });
+            m_wasCancelled = setup.IsCancelled();
+            if (!setup.HasSucceeded())
+                LogError("Setup failed");
+        }""",
+    "a promise's failure handler that logs": """
+        void Manager::Check()
+        {
+            m_accounts->CachedHasAccount()
+                .OnSucceeded({this, [this](bool has) { Start(has); }})
+                .OnFailed(Unowned([](const Failure& failure) {
+                    Log::Error("Failed to get the account with error {0}", failure.Message());
+                }))
+                .Dispose();
+        }""",
+    "a promise's failure handler, a method of the file, that shows an error": """
+        void Shop::Refresh()
+        {
+            m_store->Refresh().OnFailed({this, &Shop::OnRefreshFailed}).Dispose();
+        }
+
+        void Shop::OnRefreshFailed(const Failure& failure)
+        {
+            m_errors->Show(REFRESH_ERROR_KEY, true);
+        }""",
 }
 
 PASSING = {
@@ -370,6 +519,62 @@ PASSING = {
                 LogError("{}", error.what());
             }
         }""",
+    "a cancellation under an alias, let through": """
+        using Cancelled = ::Engine::CancelledError;
+
+        Task<> Source::Refresh()
+        {
+            try {
+                co_await Login();
+            } catch (const Cancelled&) {
+                throw;
+            } catch (const Veltrix::Error& error) {
+                LogApi::Warn(error.what());
+                throw;
+            }
+        }""",
+    "a helper that ends the cancellations of what it rethrows": """
+        void Recorder::OnSent(std::exception_ptr error)
+        {
+            try {
+                std::rethrow_exception(error);
+            } catch (const CancelledError&) {
+                --m_running;
+                return;
+            } catch (const std::exception& failure) {
+                LogWarning("Failed to upload. {}", failure.what());
+            }
+        }
+
+        void Recorder::Send()
+        {
+            try {
+                m_rpc->Send(Unowned(complete));
+            } catch (const std::exception&) {
+                OnSent(std::current_exception());
+            }
+        }""",
+    "a promise's failure handler that tells a cancellation apart": """
+        void Manager::Check()
+        {
+            m_accounts->CachedHasAccount()
+                .OnFailed(Unowned([](const Failure& failure) {
+                    if (!failure.As<CancelledError>())
+                        Log::Error("Failed to get the account with error {0}", failure.Message());
+                }))
+                .Dispose();
+        }""",
+    "a promise's failure handler that hands the failure on": """
+        Future<Token> Provider::Get()
+        {
+            m_source->Fetch()
+                .OnFailed(Unowned([state = m_state, promise](const Failure& failure) {
+                    state->currentRequest.reset();
+                    promise.CompleteFailed(failure);
+                }))
+                .Dispose();
+            return future;
+        }""",
     "only in a comment or a text": """
         Task<> Flow::Explain()
         {
@@ -393,7 +598,9 @@ class CheckCancelCatches(unittest.TestCase):
 
     def test_names_the_line_the_function_and_the_catch(self):
         [finding] = check.findings_in(FLAGGED["every exception around a wait"])
-        self.assertEqual(finding[:4], (6, "Factory::Initialize", "catch (const std::exception&)", 1))
+        self.assertEqual(
+            finding[:4] + finding[5:], (6, "Factory::Initialize", "catch (const std::exception&)", 1, 'LogError("{}", error.what());')
+        )
 
     def test_names_the_function_of_a_nested_catch(self):
         [finding] = check.findings_in(FLAGGED["an outer catch around an inner one that lets cancellations out"])
@@ -433,17 +640,17 @@ PLACES = """
 
 EXCEPTIONS = """
 # Each of these takes cancellations on purpose.
-map/Flow.cpp Flow::Run catch (...) 2
-map/Flow.cpp Flow::Run catch (const CancelledError&) 1
+map/Flow.cpp Flow::Run catch (...) 2: Fail();
+map/Flow.cpp Flow::Run catch (const CancelledError&) 1: Fail();
 """
 
 
 class Exceptions(unittest.TestCase):
-    def judge(self, files, listed=EXCEPTIONS):
+    def judge(self, files, listed=EXCEPTIONS, exists=lambda path: True):
         entries, problems = check.parse_exceptions(listed)
         self.assertEqual(problems, [])
         findings = [(path, *finding) for path, text in files.items() for finding in check.findings_in(text)]
-        return check.judge(findings, entries, set(files))
+        return check.judge(findings, entries, set(files), exists)
 
     def test_an_entry_excuses_its_own_site_only(self):
         second = PLACES.replace("Fail();\n        }\n        try", "Fail();\n        }\n        try {\n"
@@ -459,29 +666,56 @@ class Exceptions(unittest.TestCase):
         }
         for name, (files, still_flagged) in cases.items():
             with self.subTest(name):
-                open_findings, stale = self.judge(files)
+                open_findings, stale, gone = self.judge(files)
                 self.assertEqual([finding[2:5] for finding in open_findings], still_flagged)
-                self.assertEqual(stale, [])
+                self.assertEqual((stale, gone), ([], []))
+
+    def test_another_clause_in_its_place_cannot_borrow_it(self):
+        borrowed = PLACES.replace("} catch (...) {\n            Fail();", '} catch (...) {\n            LogError("Lost");', 1)
+        open_findings, stale, _ = self.judge({"map/Flow.cpp": borrowed})
+        self.assertEqual([finding[2:5] for finding in open_findings], [("Flow::Run", "catch (...)", 2)])
+        self.assertEqual(stale, [(3, ("map/Flow.cpp", "Flow::Run", "catch (...)", 2, "Fail();"))])
 
     def test_an_entry_that_excuses_nothing_is_stale(self):
         mended = PLACES.replace("catch (...) {\n            Fail();", "catch (...) {\n            throw;")
-        open_findings, stale = self.judge({"map/Flow.cpp": mended})
+        open_findings, stale, _ = self.judge({"map/Flow.cpp": mended})
         self.assertEqual(open_findings, [])
-        self.assertEqual(stale, [(3, ("map/Flow.cpp", "Flow::Run", "catch (...)", 2))])
+        self.assertEqual(stale, [(3, ("map/Flow.cpp", "Flow::Run", "catch (...)", 2, "Fail();"))])
 
     def test_an_entry_of_a_file_not_read_is_not_judged(self):
-        self.assertEqual(self.judge({"raid/Other.cpp": ""}), ([], []))
+        self.assertEqual(self.judge({"raid/Other.cpp": ""}), ([], [], []))
 
-    def test_an_entry_needs_a_reason_and_its_place(self):
+    def test_an_entry_whose_file_is_gone_fails(self):
+        _, _, gone = self.judge({"raid/Other.cpp": ""}, exists=lambda path: path != "map/Flow.cpp")
+        self.assertEqual([line for line, _ in gone], [3, 4])
+
+    def test_an_entry_needs_a_reason_its_place_and_its_clause(self):
         cases = {
-            "no reason": "map/Flow.cpp Flow::Run catch (...) 2\n",
-            "a reason for another group": "# Why.\nmap/A.cpp A catch (...) 1\n\nmap/Flow.cpp Flow::Run catch (...) 2\n",
+            "no reason": "map/Flow.cpp Flow::Run catch (...) 2: Fail();\n",
+            "a reason for another group": "# Why.\nmap/A.cpp A catch (...) 1: Fail();\n\n"
+            "map/Flow.cpp Flow::Run catch (...) 2: Fail();\n",
             "no place within the function": "# Why.\nmap/Flow.cpp Flow::Run\n",
+            "no clause": "# Why.\nmap/Flow.cpp Flow::Run catch (...) 2\n",
         }
         for name, listed in cases.items():
             with self.subTest(name):
                 _, problems = check.parse_exceptions(listed)
                 self.assertEqual(len(problems), 1, problems)
+
+    def test_reads_every_file_of_code(self):
+        with tempfile.TemporaryDirectory() as root:
+            for name in ("Flow.inl", "Flow.hpp", "Flow.cpp", "Flow.json"):
+                open(os.path.join(root, name), "w", encoding="utf-8").close()
+            self.assertEqual(
+                sorted(os.path.basename(path) for path in check.sources([root])), ["Flow.cpp", "Flow.hpp", "Flow.inl"]
+            )
+
+    def test_reads_the_engine_namespaces_and_the_tree_cancellations(self):
+        self.assertTrue({"Engine", "Di", "Nerin", "Veltrix", "Tavro", "Sandbox"} <= check.ENGINE_NAMESPACES)
+        with open(os.path.join(check.SRC, "foundation", "promises", "Failure.h"), encoding="utf-8") as header:
+            known = check.derived_cancellations(check.strip_comments_and_strings(header.read()))
+        self.assertIn("PromiseCancelledException", known)
+
 
 if __name__ == "__main__":
     unittest.main()

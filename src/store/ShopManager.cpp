@@ -61,7 +61,11 @@ void ShopManager::RefreshStore(bool forceRefresh)
     m_isStoreRefreshing = true;
     m_iapManager->GetStoreInfo(forceRefresh)
         .OnSucceeded({this, &ShopManager::OnGetStoreInfoSuccess})
-        .OnFailed({this, [](const Failure& failure) { LogError("IAP error {}", failure.Message()); }})
+        .OnFailed({this,
+                   [](const Failure& failure) {
+                       if (!failure.As<CancelledError>()) // A refresh that was let go is no store error.
+                           LogError("IAP error {}", failure.Message());
+                   }})
         .OnCompleted({this, [this] { m_isStoreRefreshing = false; }})
         .Dispose();
 }

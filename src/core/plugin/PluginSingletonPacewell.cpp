@@ -37,7 +37,10 @@ void SwitchSession(DeviceServices::IDeviceService& session, const std::string& c
             else
                 logFailure("The request was refused");
         }))
-        .OnFailed(Unowned([=](const Failure& failure) { logFailure(failure.Message()); }))
+        .OnFailed(Unowned([=](const Failure& failure) {
+            if (!failure.As<CancelledError>()) // A request that was let go is no refusal.
+                logFailure(failure.Message());
+        }))
         .Dispose();
 }
 

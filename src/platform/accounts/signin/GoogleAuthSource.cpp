@@ -87,7 +87,9 @@ Task<> GoogleAuthSource::Refresh()
     try {
         co_await LoginSequence();
     } catch (const CancelledError&) {
-        throw; // A sign-in that was let go is no failure to warn of.
+        // Lets a wait that was let go through unwarned. A sign-in that the player cancelled is no such wait: TakeUser
+        // turns it into the Error of the reason Canceled, which is warned of below as any other reason.
+        throw;
     } catch (const Error& error) {
         LogApi::Warn(error.what());
         throw;

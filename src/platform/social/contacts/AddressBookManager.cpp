@@ -123,7 +123,8 @@ void AddressBookManager::WithCompletedTutorials(Callback<void(bool)> next)
         // Without the answer the flow cannot go on: input is given back and the flow ends.
         .OnFailed({this,
                    [this](const Failure& failure) {
-                       Log::Error("Failed to get completed tutorials: {0}", failure.Message());
+                       if (!failure.As<CancelledError>()) // One that was let go ends the flow unreported.
+                           Log::Error("Failed to get completed tutorials: {0}", failure.Message());
                        BlockInput(false);
                        End();
                    }})
@@ -180,7 +181,8 @@ void AddressBookManager::OnOnboardingFinished(OnboardingResult result, bool alre
         .OnSucceeded({this, goOn})
         .OnFailed({this,
                    [this](const Failure& failure) {
-                       Log::Error("Failed to complete the address-book onboarding: {0}", failure.Message());
+                       if (!failure.As<CancelledError>()) // One that was let go ends the flow unreported.
+                           Log::Error("Failed to complete the address-book onboarding: {0}", failure.Message());
                        End();
                    }})
         .Dispose();

@@ -86,6 +86,9 @@ void SyncContactManager::OnPermission(bool granted)
                       }})
         .OnFailed({this,
                    [](const Failure& failure) {
+                       // The settings service that was let go, or stood inactive, answered nothing: no error.
+                       if (failure.As<CancelledError>())
+                           return Log::Verbose("Client settings request cancelled, skipping refresh");
                        Log::Error("Failed to get client settings with error {0}, skipping refresh", failure.Message());
                    }})
         .Dispose();

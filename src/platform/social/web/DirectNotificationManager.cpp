@@ -57,7 +57,9 @@ void DirectNotificationManager::GcmTokenActionHelper(const std::string& firebase
                           StartGcmTokenAction(firebaseToken, endpoint);
                       }})
         .OnFailed(Unowned([](const Failure& failure) {
-            Log::Error("Failed to get has tollak account with error {0}", failure.Message());
+            // A request service that was let go, or stood inactive, answered nothing: no error.
+            if (!failure.As<CancelledError>())
+                Log::Error("Failed to get has tollak account with error {0}", failure.Message());
         }))
         .Dispose();
 }

@@ -191,7 +191,8 @@ void SocialWebViewRunner::StartSession()
         .OnSucceeded({this, &SocialWebViewRunner::OnRetrievedWebTokenForSession})
         .OnFailed({this,
                    [this](const Failure& failure) {
-                       Log::Error("Failed to get web token with message {0}", failure.Message());
+                       if (!failure.As<CancelledError>()) // One that was let go closes the page unreported.
+                           Log::Error("Failed to get web token with message {0}", failure.Message());
                        CloseWebview();
                    }})
         .Dispose();
@@ -207,7 +208,8 @@ void SocialWebViewRunner::OnRetrievedWebTokenForSession(const JwtContent& token)
         .OnSucceeded({this, [this, token](const TokenSignInResponse& response) { OpenTollak(token, response); }})
         .OnFailed({this,
                    [this](const Failure& failure) {
-                       Log::Error("Failed to sign in with error {0}", failure.Message());
+                       if (!failure.As<CancelledError>()) // One that was let go closes the page unreported.
+                           Log::Error("Failed to sign in with error {0}", failure.Message());
                        CloseWebview();
                    }})
         .Dispose();

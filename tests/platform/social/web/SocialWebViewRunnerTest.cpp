@@ -5,6 +5,7 @@
 #include "engine/ui/text/Label.h"
 #include "platform/social/web/DirectNotificationManager.h"
 #include "platform/social/web/NativeRequests.h"
+#include "platform/social/web/WebRequestService.h"
 #include "sandbox/device/social/WebViews.h"
 #include "sandbox/server/features/social/SocialWebApplication.h"
 #include "tests/support/PlatformLog.h"
@@ -260,6 +261,22 @@ TEST_F(SocialWebViewRunnerTest, PushTokensAreRegisteredOnlyWithAnAccountAndOneAt
     // Once the first has its answer, the next goes out.
     notifications->UnregisterGcmPushNotificationToken("fcm:APA91b+x/y=");
     EXPECT_TRUE(RunUntil([&] { return App()->unregisteredPushTokens.size() == 1; }));
+}
+
+TEST_F(SocialWebViewRunnerTest, APushTokenActionThatTheInactiveRequestServiceCancelsIsNoError)
+{
+    App()->hasAccount = true;
+    const Ref<DirectNotificationManager> notifications =
+        SceneObject::Create("DirectNotifications")->AddComponent<DirectNotificationManager>();
+    notifications->Initialize(GetPlugin()->RpcManager(), GetPlugin()->DeviceManager(), SocialWebApplication::CLIENT_ID,
+                              "CRVN", Backend());
+    notifications->GetSceneObject().GetComponent<WebRequestService>()->SetEnabled(false);
+    const int issued = App()->tokensIssued;
+    notifications->RegisterGcmPushNotificationToken("fcm:one");
+    ASSERT_TRUE(RunUntil([&] { return App()->tokensIssued > issued; }));
+    RunFrames(5);
+    EXPECT_EQ(TakeErrors("Failed to get has tollak account"), 0);
+    EXPECT_TRUE(App()->registeredPushTokens.empty());
 }
 
 TEST_F(SocialWebViewRunnerTest, ReloadSignsInAfreshAndLogoutKeepsTheSession)

@@ -53,11 +53,17 @@ void Play(Journey& journey)
     journey.WaitForText(std::to_string(before + SMALL_PACK));
 
     // Now the pass itself.
+    // The offer says so and stays until the player closes it.
     journey.Tap("Buy a pass");
     journey.WaitFor("the pass in the bag", [] { return Passes() == 1; });
     journey.Expect(Shop::ServerRereviv(journey) == before + SMALL_PACK - PASS_PRICE, "the pass to cost its price");
-    journey.WaitForNoText("No raid pass");
+    journey.WaitForText("Purchased!");
+    journey.RunSeconds(1);
+    journey.Expect(Scenes::FindComponent<Tavro::OutOfRaidPassesViewController>() != nullptr,
+                   "the offer to stay open after its purchase");
     journey.Screenshot("pass-bought");
+    journey.Tap("OutOfRaidPassesViewController (Clone)/View/SafeArea/Body/Close");
+    journey.WaitForNoText("No raid pass");
 }
 
 const Script SCRIPT("Without a pass or the Rereviv for one, the raid's offer leads to a pack of Rereviv, then the pass",

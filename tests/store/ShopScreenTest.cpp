@@ -69,7 +69,7 @@ protected:
     std::vector<ShowUIToastSignal>* m_toasts = nullptr;
 };
 
-TEST_F(ShopScreenTest, TheBackKeyWaitsForAPurchaseUnderWay)
+TEST_F(ShopScreenTest, TheBackKeyClosesTheShopWhileItsPurchaseIsUnderWay)
 {
     SetRereviv(80);
     const Ref<ShopViewController> shop = OpenTheShop();
@@ -86,14 +86,10 @@ TEST_F(ShopScreenTest, TheBackKeyWaitsForAPurchaseUnderWay)
     EXPECT_FALSE(Scenes::FindComponent<ShopPurchaseConfirmationModal>());
 
     PressBack();
-    EXPECT_TRUE(shop) << "the shop stays open while its purchase is under way";
-    EXPECT_TRUE(m_toasts->empty());
-
+    EXPECT_FALSE(shop) << "the purchase goes on without the shop";
     GetWorld().ReleaseHeldReplies();
-    ASSERT_TRUE(RunUntil([&] { return !m_toasts->empty(); }));
-    EXPECT_EQ(m_toasts->front().Message, "Purchased!");
-    PressBack();
-    EXPECT_FALSE(shop) << "the back key closes the shop once the purchase has ended";
+    ASSERT_TRUE(RunUntil([&] { return m_shop->TryGetCurrencyBalance(Currency::REREVIV) != 80; }));
+    EXPECT_TRUE(m_toasts->empty()) << "the shop that would have told of it is gone";
 }
 
 } // namespace

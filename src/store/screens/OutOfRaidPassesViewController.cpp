@@ -99,8 +99,6 @@ void OutOfRaidPassesViewController::OnPurchaseResult(PurchaseResult result)
         return;
     }
     m_signalBus->Fire(ShowUIToastSignal{"Purchased!", UIToastType::Success});
-    // The offer says the player has no pass; once one is bought it is over.
-    Dismiss();
 }
 
 } // namespace Tavro

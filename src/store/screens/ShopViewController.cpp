@@ -153,6 +153,7 @@ Task<> ShopViewController::LoadIcon(Ref<ShopItemCell> cell, std::string iconId)
 
 void ShopViewController::OnPurchaseTapped(Ref<ShopItemCell> cell)
 {
+    m_purchaseInProgress = false;
     Present<ShopPurchaseConfirmationModal>(
         true, {this, [this, cell](ShopPurchaseConfirmationModal& modal) {
                    modal.Prepare(cell, {this, [this, cell, modal = Ref(&modal)] { OnPurchaseConfirmed(cell, modal); }});
@@ -171,13 +172,12 @@ void ShopViewController::OnPurchaseConfirmed(Ref<ShopItemCell> cell, Ref<UIViewC
         return;
     }
     m_spinner->Show();
-    // Held until the result arrives, so that the back key cannot close the shop while its purchase is under way.
     m_shopManager->PurchaseItem(sku, {this, [this](PurchaseResult result) {
-                                          m_purchaseInProgress = false;
                                           if (result == PurchaseResult::Success)
                                               m_signalBus->Fire(ShowUIToastSignal{"Purchased!", UIToastType::Success});
                                           m_spinner->Hide();
                                       }});
+    m_purchaseInProgress = false;
     if (modal)
         modal->Dismiss();
 }

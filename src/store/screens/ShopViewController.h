@@ -59,6 +59,7 @@ private:
     Ref<IItemGameMasterTemplates> m_itemTemplates;
     Ref<InventoryItemIconAssetArchive> m_iconAssetArchive;
     std::vector<Ref<ShopItemCell>> m_cells;
+    /// Set only while a confirmation is handled; the back key is free while the purchase itself is under way.
     bool m_purchaseInProgress = false;
 };
 

@@ -379,6 +379,12 @@ FLAGGED = {
         {
             m_errors->Show(REFRESH_ERROR_KEY, true);
         }""",
+    "a promise's failure handler held in a local variable, that logs": """
+        void Manager::Link()
+        {
+            const auto report = Unowned([](const Failure& failure) { Log::Error("{0}", failure.Message()); });
+            m_accounts->Link().OnFailed(report).Dispose();
+        }""",
 }
 
 PASSING = {
@@ -573,6 +579,13 @@ PASSING = {
                     promise.CompleteFailed(failure);
                 }))
                 .Dispose();
+            return future;
+        }""",
+    "a promise's failure handler held in a local variable, that hands the failure on": """
+        Future<bool> Manager::Link()
+        {
+            const auto forward = Unowned([promise](const Failure& failure) { promise.CompleteFailed(failure); });
+            m_accounts->Link().OnSucceeded({this, [this] { Done(); }}).OnFailed(forward).Dispose();
             return future;
         }""",
     "only in a comment or a text": """

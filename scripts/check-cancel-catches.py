@@ -23,7 +23,8 @@ check holds four rules, none of which asks how a catch reports (a log, a toast, 
 - A promise's failure handler, handed to `OnFailed` written in place or as a method of the same file, takes a
   cancellation for a failure unless it tests it (`failure.As<CancelledError>()` or a derived type), hands the failure
   itself on (a call whose one argument is the failure), or only releases its state and lets go of what it holds
-  (`Dispose()`, `reset()`, `clear()`, `release()`). A handler held in a variable is not read.
+  (`Dispose()`, `reset()`, `clear()`, `release()`). A handler held in a local variable that a lambda of the same
+  function was assigned to is read too; one handed in from elsewhere (a parameter, a member) is not.
 
 A macro that holds a catch, a try or a wait is refused, as the check does not expand macros.
 
@@ -102,6 +103,8 @@ LAMBDA = re.compile(r"\[[^\[\]]*\]\s*\((?P<parameters>[^()]*)\)[^{;]*\{")
 DISPOSES = re.compile(
     r"^(?:for\s*\([^;]*\)\s*)?(?:[\w.\[\]*]|->)*(?:\.|->|\b)(?:Dispose|reset|clear|release)\s*\(\s*\)$"
 )
+# A handler held in a variable, such as a local `const auto forward = Unowned([promise](...) {...});`.
+HELD = re.compile(r"^\s*(?:Unowned\s*\(\s*|std\s*::\s*move\s*\(\s*)?([A-Za-z_]\w*)\s*\)?\s*$")
 METHOD = re.compile(r"^\s*\{\s*this\s*,\s*&(?P<name>[\w:]+)\s*\}\s*$")
 ENTRY = re.compile(r"^(?P<path>\S+)\s+(?P<function>\S+)\s+(?P<what>.+?)\s+(?P<n>\d+):\s*(?P<clause>.*)$")
 # How much of a clause an exception names: enough to tell it from the others of its function.
@@ -357,8 +360,10 @@ def failure_handlers(code, types):
     for match in ON_FAILED.finditer(code):
         close = body_end(code, match.end() - 1, "()") - 1
         argument = code[match.end() : close]
-        function, _ = enclosing_function(code, match.start())
-        if lambda_ := LAMBDA.search(argument):
+        function, function_opening = enclosing_function(code, match.start())
+        if (held := HELD.match(argument)) and (lambda_ := held_lambda(code, function_opening, match.start(), held[1])):
+            opening, parameters = lambda_
+        elif lambda_ := LAMBDA.search(argument):
             opening = match.end() + lambda_.end() - 1
             parameters = lambda_["parameters"]
         elif (method := METHOD.match(argument)) and method["name"].split("::")[-1] in defined:
@@ -382,6 +387,21 @@ def failure_handlers(code, types):
         quiet = quiet and (hands_on or all(not re.search(r"\(", part) or DISPOSES.match(part) for part in parts))
         message = None if quiet or told_apart.search(body) else FAILURE_HANDLER
         yield match.start(), function, opening + 1, end, message
+
+
+def held_lambda(code, opening, end, name):
+    """(body's opening, parameters) of the lambda last assigned to a local variable of that name between a function's
+    opening and a place in it, or None."""
+    if opening < 0:
+        return None
+    assigned = None
+    for assigned in re.finditer(rf"\b{re.escape(name)}\s*=\s*(?:Unowned\s*\(\s*)?(?=\[)", code[opening:end]):
+        pass
+    if assigned is None:
+        return None
+    start = opening + assigned.end()
+    lambda_ = LAMBDA.match(code, start)
+    return (lambda_.end() - 1, lambda_["parameters"]) if lambda_ else None
 
 
 def macros(code):

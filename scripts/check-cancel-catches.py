@@ -265,14 +265,14 @@ def waiting_helpers(code, statements_, types):
     """The functions of the text that wait without suspending, by hand or through another such function, and so
     throw a cancellation into their callers: a try inside that ends the cancellations of its waits keeps them in."""
     defined = []
-    for name, opening, end in functions(code):
+    for name, opening, end in functions(code) if SYNCHRONOUS_WAITS.search(code) and statements_ else ():
         body = list(code[opening:end])
         for start, _, _, close, clauses in statements_:
             if opening < start < end and not lets_cancellations_out(code, clauses, types):
                 body[start - opening : close - opening] = " " * (close - start)
         defined.append((name, "".join(body), code[opening:end]))
     helpers = set()
-    while True:
+    while defined:
         calls = re.compile(rf"\b(?:{'|'.join(map(re.escape, sorted(helpers)))})\s*\(") if helpers else None
         more = {
             name
@@ -282,8 +282,9 @@ def waiting_helpers(code, statements_, types):
             and (SYNCHRONOUS_WAITS.search(body) or (calls and calls.search(body)))
         }
         if not more:
-            return helpers
+            break
         helpers |= more
+    return helpers
 
 
 def waits_pattern(helpers):
@@ -329,6 +330,8 @@ def succeeded_reads(code):
     condition of an if. It takes a cancellation for a failure when the if acts on the other outcome (it is negated,
     or has an else) and tells a cancelled task apart nowhere on the way there: in its condition, in its branches, or
     by leaving the function on the task's IsCancelled() before it."""
+    if "HasSucceeded" not in code:
+        return
     conditions = [(match.end() - 1, body_end(code, match.end() - 1, "()")) for match in IF.finditer(code)]
     for read in HAS_SUCCEEDED.finditer(code):
         condition = next(((opening, close) for opening, close in conditions if opening < read.start() < close), None)
@@ -351,6 +354,8 @@ def failure_handlers(code, types):
     """(offset, function, body's start, body's end, message or None) for each failure handler handed to a promise's
     OnFailed that is written in place, or is a method of the text's. It takes a cancellation for a failure unless it
     hands the failure on unchanged, only releases its own state, or tells a cancellation apart."""
+    if "OnFailed" not in code:
+        return
     defined = {}
     for name, opening, end in functions(code):
         defined.setdefault(name, (opening, end))

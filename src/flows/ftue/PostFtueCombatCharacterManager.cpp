@@ -148,7 +148,8 @@ void Self::SpawnCharacters()
     m_lastUpdatedPosition = m_playerAvatarInfo->AvatarPosition();
     for (size_t index = 0; index < m_tutorialCharacters.size(); ++index) {
         const CombatTutorialCharacter& character = m_tutorialCharacters[index];
-        if (!character.CharacterModel() && !m_playerManager->HasCompletedTutorial(character.TutorialType()))
+        if (!character.CharacterModel() && !character.IsRespawning()
+            && !m_playerManager->HasCompletedTutorial(character.TutorialType()))
             UpdateModel(this, index);
     }
 }
@@ -157,7 +158,9 @@ Task<> Self::UpdateModel(Ref<Self> self, size_t index)
 {
     if (self->m_tutorialCharacters.at(index).HasCompletedTutorial())
         co_return;
-    const CombatTutorialCharacter& entry = self->m_tutorialCharacters[index];
+    CombatTutorialCharacter& entry = self->m_tutorialCharacters[index];
+    // Until its model arrives the robot counts as respawning, so that nothing starts a second one meanwhile.
+    entry.SetIsRespawning(true);
     const Ref<CharacterModel> model =
         co_await SpawnCharacterAsync(self, entry.Character(), index, self->GetOffset(entry.SpawnAngle()));
     if (self)
@@ -350,7 +353,6 @@ void Self::UpdateSpawns(bool forceUpdate)
         if (hasPOI) {
             // Robots taken off for want of a point of interest come back once there is one again.
             if (!character.CharacterModel() && !character.IsRespawning()) {
-                character.SetIsRespawning(true);
                 UpdateModel(this, index);
                 continue;
             }

@@ -36,14 +36,19 @@ constexpr std::string_view ROBOT = R"({
     "children": {"Rig": {"Animator": {"graph": {"parameters": {"ShouldSpawn": "Trigger", "ShouldDespawn": "Trigger"},
                                                "states": [{"name": "Idle"}]}}}}})";
 
-/// Every robot's model at once.
+/// Every robot's model at once, or once the models held back are let go.
 struct Robots final : CharacterFactory {
     static void Describe(TypeBuilder<Robots>& type) { type.Inject(&Robots::m_container); }
     Task<Ref<CharacterModel>> Create(Protos::Common::Character, Ref<Transform> parent) override
     {
+        if (heldBack) {
+            const TaskSource<> loaded = *heldBack;
+            co_await loaded;
+        }
         co_return m_container->Instantiate(Content::Load<CharacterModel>("Robot"), parent);
     }
     Ref<Container> m_container;
+    static inline std::optional<TaskSource<>> heldBack;
 };
 
 /// The avatar's region has a point of interest, or has lost it.
@@ -127,6 +132,8 @@ protected:
         RunFrames(2);
     }
 
+    ~PostFtueCombatCharacterManagerTest() override { Robots::heldBack.reset(); }
+
     NiceMock<MockPlayerManager> m_player;
     TestGameStates m_states;
     RecordingCombatManager m_combatManager;
@@ -187,6 +194,20 @@ TEST_F(PostFtueCombatCharacterManagerTest, AShortWalkMovesNothingAndALongOneRepl
     EXPECT_FALSE(east) << "the old model is gone";
     EXPECT_LE((moved->GetTransform().Position() - Vector3{-8, 0, 0}).Length(), 5.f) << "on the new ring";
     EXPECT_EQ(ModelOf(Type::PostFTUECombat_3), west);
+}
+
+TEST_F(PostFtueCombatCharacterManagerTest, AWalkWhileTheFirstModelsLoadStartsNoSecondOne)
+{
+    Robots::heldBack.emplace();
+    OpenTheMap();
+    EXPECT_EQ(PlacedRobots(), 0u);
+    m_avatar->SetAvatarPosition({20, 0, 0});
+    Tick();
+    Robots::heldBack->SetResult();
+    RunFrames(2);
+    EXPECT_EQ(PlacedRobots(), 3u);
+    EXPECT_EQ(m_manager->GetSceneObject().GetComponentsInChildren<CharacterModel>().size(), 3u)
+        << "no model left on the map that no robot owns";
 }
 
 TEST_F(PostFtueCombatCharacterManagerTest, FleeingCompletesTheFightOnTheServerAndWinningOnlyRemovesTheRobot)

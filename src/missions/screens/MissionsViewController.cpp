@@ -393,16 +393,22 @@ void MissionsViewController::ResetCells()
         Destroy(&m_streaksCell->GetSceneObject());
     m_streaksCell = nullptr;
     m_views.clear();
+    ++m_rowsBuild;
 }
 
 void MissionsViewController::GenerateCells()
 {
     ResetCells();
-    m_narrativeManager->GetAllContactDataDetails({this, &Self::OnContactsDidArrive});
+    m_narrativeManager->GetAllContactDataDetails(
+        {this, [this, build = m_rowsBuild](const std::vector<ContactDataDetails>& contacts) {
+             OnContactsDidArrive(build, contacts);
+         }});
 }
 
-void MissionsViewController::OnContactsDidArrive(const std::vector<ContactDataDetails>& contacts)
+void MissionsViewController::OnContactsDidArrive(uint64_t build, const std::vector<ContactDataDetails>& contacts)
 {
+    if (build != m_rowsBuild)
+        return;
     switch (static_cast<MessageTabs>(m_tabsView->SelectedIndex())) {
     case MessageTabs::Chat:
         if (m_helpModal)
@@ -470,7 +476,9 @@ void MissionsViewController::ConfigureDailies(const std::vector<ContactDataDetai
             break;
         }
     ShowEmptyMessage(false, {});
-    m_streaksManager->GetStreaks({this, [this](const GetStreaksResult& result) {
+    m_streaksManager->GetStreaks({this, [this, build = m_rowsBuild](const GetStreaksResult& result) {
+                                      if (build != m_rowsBuild)
+                                          return;
                                       m_streaksCell = m_viewFactory->Create<StreakMissionsCell>(
                                           &m_listRootRectTransform->GetTransform());
                                       if (m_streaksCell && result.MissionDetails)

@@ -163,7 +163,7 @@ private:
     void ConfigureViews() override;
     void GenerateCells();
     void ResetCells();
-    void OnContactsDidArrive(const std::vector<ContactDataDetails>& contacts);
+    void OnContactsDidArrive(uint64_t build, const std::vector<ContactDataDetails>& contacts);
     void ConfigureDailies(const std::vector<ContactDataDetails>& contacts);
     void ConfigureMissions(const std::vector<ContactDataDetails>& contacts);
     void ConfigureChats(const std::vector<ContactDataDetails>& contacts);
@@ -188,6 +188,8 @@ private:
 
     std::vector<Ref<Nerin::UIView>> m_views;
     Ref<StreakMissionsCell> m_streaksCell;
+    /// Counts the rebuilds; an answer asked for by an earlier one builds nothing.
+    uint64_t m_rowsBuild = 0;
     int m_initialTab = 0;
 
     const std::string m_noMissionsStringID = "ID_MISSION_NO_MISSIONS";

@@ -9,6 +9,7 @@
 #include "ar/vivur/CombinerSceneCamera.h"
 #include "ar/vivur/beacon/CombinerBeaconController.h"
 #include "ar/vivur/enemy/CombinerEnemy.h"
+#include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
 #include "ar/vivur/screens/CombinerHostOrJoinViewController.h"
 #include "ar/vivur/screens/CombinerHostQRViewController.h"
 #include "ar/vivur/screens/CombinerPeerARSetupViewController.h"
@@ -103,7 +104,8 @@ size_t HumansInTheFight()
 }
 
 /// Where the joining phone steps once the fight is on, across the floor: ahead and to the right, where the host sees
-/// its drone, with the name over that phone whole inside the host's screen and clear of the vivur beside it.
+/// its drone, with the name over that phone whole inside the host's screen and clear of the vivur beside it. On the way
+/// it walks into the first ammo pickup, which its trigger collects.
 constexpr Vector3 PEER_STEP{0.66f, 0, 3};
 /// Whether the fight's camera shows the point.
 bool InView(Vector3 point)
@@ -175,6 +177,25 @@ bool TheScanShows(const Ref<Tavro::ScannerStation>& scanner)
     return scanner && scanner->WeakPoints().size() == 3;
 }
 
+/// A pickup that the server counts collected has left this phone's floor, whoever collected it.
+void SeeTheCollectedPickupGone(Journey& journey)
+{
+    journey.WaitFor("a pickup collected, and gone from this phone's floor", Patiently([] {
+                        const auto pickups = FromTheFight<Tavro::VivurAmmoPickupObjectManager>();
+                        if (!pickups || !Fights()->Session())
+                            return false;
+                        bool collected = false;
+                        for (const auto& [id, info] : Fights()->Session()->OrmekSession().AmmoPickups()) {
+                            if (!info.CollectedTime())
+                                continue;
+                            collected = true;
+                            if (pickups->TryGetObject(id))
+                                return false;
+                        }
+                        return collected;
+                    }));
+}
+
 /// The joining phone's player signs up, reaches the map, joins the host's fight by its code and shoots back.
 void PlayPeer(Journey& journey)
 {
@@ -235,6 +256,7 @@ void PlayPeer(Journey& journey)
                     }));
     journey.RunFrames(3);
     journey.Screenshot("peer-sees-the-scan");
+    SeeTheCollectedPickupGone(journey);
     journey.RunSeconds(1);
 }
 
@@ -497,6 +519,7 @@ void HostWithAPeer(Journey& journey)
     FireAtTheVivur(journey, "host-fires");
     SeeTheOtherPhoneFire(journey, "host-sees-the-peer-fire");
     ScanForTheRoom(journey);
+    SeeTheCollectedPickupGone(journey);
     journey.EndSecondProcess();
 }
 

@@ -37,7 +37,8 @@ void HoldThePhoneUpToTheVivur(Journey& journey);
 /// From the map, with the town shown: places the vivur, hosts its fight and shows its code to a second phone, which
 /// signs up in its own process ("vivur-fight/peer"), reads the code and joins. The host places the turret; each phone
 /// fires at the vivur and sees the other's drone fire; the host scans the vivur at the scanner, and the other phone's
-/// scanner shows the marks. Ends in the fight, back where it began, once the second phone's process has ended.
+/// scanner shows the marks; the ammo pickup that the other phone walked into has gone from both floors. Ends in the
+/// fight, back where it began, once the second phone's process has ended.
 void HostWithAPeer(Journey& journey);
 /// How far from a station the player stands to work it, in metres: within its reach.
 inline constexpr float AT_THE_STATION = 1.2f;

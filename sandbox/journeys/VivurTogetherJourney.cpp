@@ -18,7 +18,8 @@ void Play(Journey& journey)
 
 const Script
     SCRIPT("Two phones fight one vivur: the host's code read by the other's camera joins it, the host places "
-           "the turret, both enter the same fight, and the host's scan of the vivur shows on both phones' scanners",
+           "the turret, both enter the same fight, the host's scan of the vivur shows on both phones' scanners, and "
+           "the pickup that the other phone walks into goes from both floors",
            &Play);
 
 } // namespace

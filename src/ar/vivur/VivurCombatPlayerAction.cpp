@@ -163,9 +163,8 @@ VivurCombatPlayerAction::VivurCombatPlayerAction(int32_t playerIndex, const Vivu
             m_endTime = FromMs(spawn->ActionEndMs);
         break;
     case Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP:
-        // The pickup it names is what leaves the floor, and what the log names.
-        if (const auto collect = proto.CollectAmmoPickup())
-            CollectAmmoInfo = VivurCombatCollectAmmoPickupInfo{OrmekObjectHandle::From(collect->Target.OrDefault())};
+        // Only this phone's own prediction names its pickup: another's collect takes the pickup off the floor
+        // when the server's collected time arrives, so that a refused one never hides it.
         break;
     default:
         break;

@@ -207,6 +207,27 @@ TEST_F(SpawnedObjectsTest, OnlyALandingCostsTheFightTimeAndTheServersDestroyedTi
     EXPECT_EQ(timeDamage[0].TimeDamageMs, 3000);
 }
 
+TEST_F(SpawnedObjectsTest, AnUpdateThatArrivesExpiredStillEndsTheObjectThisPhoneShows)
+{
+    auto& timeDamage = Record<CombinerCombatTimerDamagedSignal>();
+    Update({Pickup("ammo"), Projectile("bolt", NOW_MS - 1000, NOW_MS + 5000)});
+    const Ref<VivurAmmoPickup> pickup = m_pickups->TryGetObject("ammo");
+    const Ref<CombinerProjectile> projectile = m_projectiles->TryGetObject("bolt");
+    ASSERT_TRUE(pickup && projectile);
+
+    // Another player collected the pickup and another phone shot the projectile down; both happened before the
+    // poll that tells this phone.
+    SetServerMs(NOW_MS + 1000);
+    Update({Pickup("ammo", NOW_MS + 500), Projectile("bolt", NOW_MS - 1000, NOW_MS + 5000, NOW_MS + 500)});
+    EXPECT_FALSE(m_pickups->TryGetObjectRecord("ammo"));
+    EXPECT_FALSE(pickup) << "gone from the floor";
+    EXPECT_FALSE(m_projectiles->TryGetObjectRecord("bolt"));
+    EXPECT_FALSE(projectile);
+    SetServerMs(NOW_MS + 6000);
+    RunFrames(1);
+    EXPECT_TRUE(timeDamage.empty()) << "shot down, never landed";
+}
+
 TEST_F(SpawnedObjectsTest, NoProjectileComesOnceTheFightIsOverAndTheFlyingOnesGoWithoutImpact)
 {
     auto& timeDamage = Record<CombinerCombatTimerDamagedSignal>();

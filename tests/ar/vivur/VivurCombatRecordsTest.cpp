@@ -65,8 +65,7 @@ TEST_F(VivurCombatRecordsTest, WireActionsEndAsTheirKindSays)
     VivurCombatActionProto collect{.CombatAction = Action::VIVUR_COMBAT_ACTION_COLLECT_AMMO_PICKUP,
                                    .ActionStartMs = NOW_MS};
     collect.SetCollectAmmoPickup({.Target = VivurCombatTargetAmmoPickupProto{.ObjectId = "ammo-2", .SpawnMs = NOW_MS}});
-    EXPECT_EQ(VivurCombatPlayerAction(1, collect).CollectAmmoInfo->TargetAmmoPickup,
-              OrmekObjectHandle("ammo-2", NOW_MS));
+    EXPECT_FALSE(VivurCombatPlayerAction(1, collect).CollectAmmoInfo) << "a logged or peer collect names no pickup";
 }
 
 TEST_F(VivurCombatRecordsTest, TheLatencyLineStaysInRangeAtUnixTimes)

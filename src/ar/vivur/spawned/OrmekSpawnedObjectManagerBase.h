@@ -106,12 +106,15 @@ public:
     void OnSignalFired(const VivurCombatOrmekSessionDidUpdateSignal& signal) override
     {
         for (const auto& [id, info] : GetSpawnedObjects(signal.OrmekSession)) {
-            if (info.HasExpired())
+            const std::string& objectId = info.Handle().ObjectID;
+            std::shared_ptr<ObjectRecord>* record = m_objectRecords.TryGet(objectId);
+            // An expired object gets no record; one that has a record still hears of it, since the update that
+            // collects or destroys an object has usually expired by the time it arrives.
+            if (!record && info.HasExpired())
                 continue;
-            std::shared_ptr<ObjectRecord>& record = m_objectRecords[info.Handle().ObjectID];
             if (!record)
-                record = std::make_shared<ObjectRecord>();
-            *record->m_info = info;
+                record = &(m_objectRecords[objectId] = std::make_shared<ObjectRecord>());
+            *(*record)->m_info = info;
         }
     }
 

@@ -111,11 +111,13 @@ TEST_F(VivurFightEntry, WithoutTemplatesTheStartWaitsForThem)
     const auto screen = Open();
     EXPECT_EQ(Status(*screen), DebugVivurCombatBootstrapViewController::WAITING_TEXT);
     EXPECT_FALSE(CanStart(*screen));
-    Bus().Fire<GameMasterTemplatesDidUpdateSignal>();
-    EXPECT_FALSE(CanStart(*screen)) << "a signal without a completed download changes nothing";
+    RunFrames(2);
+    EXPECT_FALSE(CanStart(*screen));
 
-    m_templates.m_isValid = true;
+    // The service announces its templates before it counts them valid; the screen looks again every frame.
     Bus().Fire<GameMasterTemplatesDidUpdateSignal>();
+    m_templates.m_isValid = true;
+    RunFrames(1);
     EXPECT_EQ(Status(*screen), "");
     EXPECT_TRUE(CanStart(*screen));
 }

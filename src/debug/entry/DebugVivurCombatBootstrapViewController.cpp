@@ -5,8 +5,8 @@
 #include "core/api/state/IGameStateManager.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
-#include "signals/TemplateSignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
 
@@ -63,22 +63,16 @@ void DebugVivurCombatBootstrapViewController::ConfigureViews()
 {
     m_combatIdText->SetText(fmt::format("{:03}", SharedRandom().Range(1, 999)));
     // Without the templates the fight's set-up has nothing to go on: the start waits for them.
-    m_isWaitingForTemplates = !m_templateService->IsValid();
-    if (m_isWaitingForTemplates) {
+    if (!m_templateService->IsValid()) {
         m_statusText->SetText(WAITING_TEXT);
         m_startButton->SetInteractable(false);
+        StartRoutine(WaitForTemplates());
     }
 }
 
-void DebugVivurCombatBootstrapViewController::OnSignalFired(const GameMasterTemplatesDidUpdateSignal&)
+Routine DebugVivurCombatBootstrapViewController::WaitForTemplates()
 {
-    if (m_isWaitingForTemplates && m_templateService->IsValid())
-        ShowTemplatesReady();
-}
-
-void DebugVivurCombatBootstrapViewController::ShowTemplatesReady()
-{
-    m_isWaitingForTemplates = false;
+    co_await WaitUntil([this] { return m_templateService->IsValid(); });
     m_statusText->SetText("");
     m_startButton->SetInteractable(true);
 }

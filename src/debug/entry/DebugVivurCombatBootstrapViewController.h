@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ar/api/vivur/CombinerCombatContext.h"
-#include "signals/ISignalListener.h"
+#include "engine/routine/Routine.h"
 #include "ui/screens/UIViewController.h"
 
 namespace Nerin {
@@ -14,12 +14,10 @@ class ICombinerSessionManager;
 class IGameMasterTemplateService;
 class IGameStateManager;
 class UIButton;
-struct GameMasterTemplatesDidUpdateSignal;
 
 /// Starts the set-up of a vivur fight with a combat id typed in by hand, three digits, so that two phones can meet
 /// in the same fight without a map.
-class DebugVivurCombatBootstrapViewController final : public UIViewController,
-                                                      public ISignalListener<GameMasterTemplatesDidUpdateSignal> {
+class DebugVivurCombatBootstrapViewController final : public UIViewController {
 public:
     static void Describe(TypeBuilder<DebugVivurCombatBootstrapViewController>& type);
 
@@ -39,8 +37,7 @@ private:
     void ViewDidLoad() override;
     void ViewWillUnload() override;
     void ConfigureViews() override;
-    void OnSignalFired(const GameMasterTemplatesDidUpdateSignal&) override;
-    void ShowTemplatesReady();
+    Routine WaitForTemplates();
 
     Ref<Nerin::UITextView> m_combatIdText;
     Ref<Nerin::UITextView> m_statusText;
@@ -51,7 +48,6 @@ private:
 
     CombinerCombatContext m_combatContext = CombinerCombatContext::GetDebugContext(Protos::Common::Character{});
     Callback<> m_onEnterTappedCallback;
-    bool m_isWaitingForTemplates = false;
     Ref<ICombinerSessionManager> m_sessionManager;
     Ref<IGameStateManager> m_gameStateManager;
     Ref<IGameMasterTemplateService> m_templateService;

@@ -241,6 +241,7 @@ void TelemetryUploader::OnRpcComplete(const BatchPtr& batch, const Origin& origi
 
 void TelemetryUploader::NoteTransportLoss()
 {
+    // Stored batches are kept until the server answers, so without a wait a lost one would be sent again unbounded.
     if (m_transportWait.IsWaiting())
         return;
     if (m_transportWait.IsStale())
@@ -275,12 +276,12 @@ void TelemetryUploader::UploadEnvelopeOnDisk()
 void TelemetryUploader::OnTelemetrySettingsUpdated(const ClientTelemetryClientSettingsProto& old,
                                                    const ClientTelemetryClientSettingsProto& updated)
 {
-    // Switching uploads on sends the stored batches at once; no other change forgets that some are waiting.
+    // Switching uploads on sends the stored batches at once; any other change leaves them for the next fallback
+    // write, reconnection or run.
     const bool switchedOn = !old.IsUploadEnabled && updated.IsUploadEnabled;
-    if (!switchedOn)
-        return;
-    m_shared->diskUploadNeeded = true;
-    ConditionalFlush();
+    m_shared->diskUploadNeeded = switchedOn;
+    if (switchedOn)
+        ConditionalFlush();
 }
 
 } // namespace Veltrix::Platform::Analytics::Telemetry

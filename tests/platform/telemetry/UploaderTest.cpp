@@ -352,7 +352,7 @@ TEST_F(UploaderTest, ASignOutKeepsWhatWasOnItsWay)
     EXPECT_EQ(UploadedEvents(), 1);
 }
 
-TEST_F(UploaderTest, ASettingsChangeNeitherStrandsNorSendsEarly)
+TEST_F(UploaderTest, OnlyASettingsChangeThatSwitchesUploadingOnSendsTheStoredBatchesAndAnyOtherClearsTheirMark)
 {
     TelemetryUploader& up = MakeUploader();
     up.ConditionalFlush();
@@ -367,7 +367,8 @@ TEST_F(UploaderTest, ASettingsChangeNeitherStrandsNorSendsEarly)
 
     off.SamplingProbability = 0.5; // An unrelated change.
     Downloader::UpdateTelemetrySetting(&off);
-    EXPECT_TRUE(up.DiskUploadNeeded());
+    EXPECT_FALSE(up.DiskUploadNeeded());
+    EXPECT_EQ(StoredEvents(), 1) << "kept for later";
 
     ClientTelemetryClientSettingsProto on = off;
     on.IsUploadEnabled = true;

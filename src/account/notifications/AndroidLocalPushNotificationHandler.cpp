@@ -107,13 +107,15 @@ PlatformNotificationStatus AndroidLocalPushNotificationHandler::CheckScheduledNo
 
 void AndroidLocalPushNotificationHandler::ScheduleNotifications()
 {
+    // Before the login ends nothing is known of the player, and the reminders of the last run stay as they are.
+    if (!m_playerManager->IsLoggedIn())
+        return;
     INotificationCenter* center = Center();
-    // Reminders scheduled before the player signed out or turned notifications off would stay on the phone: they go
-    // first, whatever follows.
+    // Reminders scheduled before the player turned notifications off would still fire: they go first.
     LogInfo("Canceling scheduled local push notifications");
     if (center)
         center->CancelAllScheduledNotifications();
-    if (!m_playerManager->IsLoggedIn() || !m_playerManager->PlayerPreferences().PushNotificationsIsEnabled)
+    if (!m_playerManager->PlayerPreferences().PushNotificationsIsEnabled)
         return;
     LogInfo("Scheduling local push notifications");
     for (const auto& [id, reminder] : m_localPushNotificationTemplates->Templates()) {

@@ -291,6 +291,20 @@ TEST_F(LocalPushNotificationsTest, TurningRemindersOffTakesThoseScheduledOffTheP
     EXPECT_TRUE(m_phone->Pending().empty());
 }
 
+TEST_F(LocalPushNotificationsTest, LeavingBeforeTheLoginEndsKeepsTheRemindersOfTheLastRun)
+{
+    ReminderProto reminder{.Channel = "Reminders", .DelayHours = 3, .Repeatable = true};
+    reminder.SetUseDelayOnly(true);
+    AddReminder("R", reminder);
+    Start();
+    SetFocus(false);
+    ASSERT_EQ(m_phone->Pending().size(), 1u);
+    SetFocus(true);
+    ON_CALL(m_player, IsLoggedIn()).WillByDefault(Return(false));
+    SetFocus(false);
+    EXPECT_EQ(m_phone->Pending().size(), 1u);
+}
+
 TEST_F(LocalPushNotificationsTest, ATrackingFileThatCannotBeReadIsNotSavedOver)
 {
     Start();

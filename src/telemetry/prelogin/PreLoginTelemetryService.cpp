@@ -85,7 +85,6 @@ void PreLoginTelemetryService::RecordAgeGateResult(bool minor, DateTime dob)
     };
     Record(AGE_GATE_RESULT, std::move(wrapper), minor);
     m_preAgeGateTelemetryRecorder->Flush(Scope::PRE_AGE_GATE);
-    m_hasAskedAgeGate = true;
 }
 
 void PreLoginTelemetryService::RecordSizzleVideoComplete(bool didSkip)
@@ -101,9 +100,7 @@ void PreLoginTelemetryService::RecordSizzleVideoComplete(bool didSkip)
 
 void PreLoginTelemetryService::RecordPlayerLogin(AuthStatus authStatus, AuthProvider accountType)
 {
-    // The player's tutorials are not known before the login, so the first-time experience alone misses a first
-    // launch: the age gate is asked only on a device that has never completed a sign-in.
-    m_isNewPlayer = m_ftueManager->FTUEIsActive() || std::exchange(m_hasAskedAgeGate, false);
+    m_isNewPlayer = m_ftueManager->FTUEIsActive();
     PreLoginTrackingPandexproto wrapper;
     wrapper.CvPlayerLoginProto = CorvanePlayerLoginProto{
         .Success = authStatus == AuthStatus::Authorized,

@@ -84,7 +84,6 @@ private:
     std::shared_ptr<PreLoginTelemetryRecorder> m_preAgeGateTelemetryRecorder;
     std::shared_ptr<PreLoginTelemetryRecorder> m_preLoginTelemetryRecorder;
     bool m_isNewPlayer = false;
-    bool m_hasAskedAgeGate = false;     ///< In this run, before the login.
     std::optional<int64_t> m_numStarts; ///< Counted when first needed, and again after a login.
     bool m_isColdStart = false;
 };

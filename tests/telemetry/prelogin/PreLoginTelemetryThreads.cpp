@@ -195,10 +195,8 @@ TEST_F(PreLoginTelemetryThreads, ALoginEndsTheIdAndTheCountAndTheServerJoinsTheI
     EXPECT_EQ(Preferences::GetInt(PreLoginTelemetryService::PREF_KEY_PRE_LOGIN_NUM_STARTS), 1);
 }
 
-TEST_F(PreLoginTelemetryThreads, ALoginAfterTheAgeGateIsANewPlayersEvenBeforeTheTutorialsAreKnown)
+TEST_F(PreLoginTelemetryThreads, ALoginIsANewPlayersOnlyWhileTheFirstTimeExperienceIsOn)
 {
-    // Before the login the player's tutorials are unknown, so the first-time experience may well read as inactive.
-    Resolve<FixedFTUEState>()->isActive = false;
     const auto logins = [this] {
         std::vector<std::string> names;
         // Held for the whole loop: the server's thread appends to the batches while the test reads them.
@@ -219,12 +217,14 @@ TEST_F(PreLoginTelemetryThreads, ALoginAfterTheAgeGateIsANewPlayersEvenBeforeThe
         EXPECT_TRUE(RunUntil([&] { return logins().size() == count; }));
     };
 
+    // The age gate asked in this run says nothing of the player.
     m_service->RecordAppLaunch();
     m_service->RecordAgeGateResult(false, DateTime(1990, 5, 17));
+    Resolve<FixedFTUEState>()->isActive = false;
     login(1);
+    Resolve<FixedFTUEState>()->isActive = true;
     login(2);
-    EXPECT_THAT(logins(), ElementsAre("NEW_PLAYER_LOGIN", "RETURNING_PLAYER_LOGIN"))
-        << "the age gate comes before a device's first sign-in only";
+    EXPECT_THAT(logins(), ElementsAre("RETURNING_PLAYER_LOGIN", "NEW_PLAYER_LOGIN"));
 }
 
 TEST_F(PreLoginTelemetryThreads, QuickFlushesSendEveryRecordOnceAndTheLastBatchesKeepTheirScope)

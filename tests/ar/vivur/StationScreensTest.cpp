@@ -208,5 +208,13 @@ TEST_F(StationScreensTest, TheTapScreensFireTheirSignalsAndNothingShowsAfterTheF
     EXPECT_FALSE(m_handler->CurrentController()) << "after the fight no station screen comes back";
 }
 
+TEST_F(StationScreensTest, TurningTheRuleOnAfterTheFightBringsBackNoRememberedStation)
+{
+    Occupy(MakeStation(Tavro::StationType::Scanner), true); // The rule is off: remembered.
+    Bus().Fire(VivurCombatSessionDidEndSignal{});
+    SetProximityRequired(true);
+    EXPECT_FALSE(m_handler->CurrentController());
+}
+
 } // namespace
 } // namespace Tavro

@@ -93,6 +93,8 @@ void StationViewControllerHandler::OnSignalFired(const CombinerCombatDidSetProxi
         return;
     m_proximityRequired = signal.ProximityRequired;
     DismissStationView();
+    if (m_combatHasEnded)
+        return;
     if (m_proximityRequired) {
         if (m_mostRecentStationChangedSignal)
             DisplayStationView(*m_mostRecentStationChangedSignal);

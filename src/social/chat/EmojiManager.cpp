@@ -3,6 +3,7 @@
 #include "assets/api/bundles/AssetBundle.h"
 #include "assets/api/bundles/IAssetBundleManager.h"
 #include "core/localization/StringExtensions.h"
+#include "engine/base/Text.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -12,9 +13,20 @@ namespace Tavro {
 
 namespace {
 
-bool IsCodeCharacter(char c)
+/// The bytes of the UTF-8 character at `at` when it may stand in a shortcode's name, else 0: neither a colon nor
+/// white space of any script, such as a no-break space.
+size_t CodeCharacterLength(std::string_view text, size_t at)
 {
-    return c != ':' && c != ' ' && (c < '\t' || c > '\r');
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return lead != ':' && !Text::IsWhiteSpace(lead) ? 1 : 0;
+    const size_t length = std::min<size_t>(lead >= 0xF0   ? 4
+                                           : lead >= 0xE0 ? 3
+                                           : lead >= 0xC0 ? 2
+                                                          : 1,
+                                           text.size() - at);
+    const std::u32string characters = Text::ToCodePoints(text.substr(at, length));
+    return !characters.empty() && Text::IsWhiteSpace(characters.front()) ? 0 : length;
 }
 
 /// The end of the shortcode that starts at `start`, a colon: a run of name characters, then any number of runs each
@@ -22,8 +34,12 @@ bool IsCodeCharacter(char c)
 std::optional<size_t> ShortcodeEnd(std::string_view text, size_t start)
 {
     const auto runEnd = [&](size_t at) {
-        while (at < text.size() && IsCodeCharacter(text[at]))
-            ++at;
+        while (at < text.size()) {
+            const size_t length = CodeCharacterLength(text, at);
+            if (length == 0)
+                break;
+            at += length;
+        }
         return at;
     };
     size_t at = runEnd(start + 1);

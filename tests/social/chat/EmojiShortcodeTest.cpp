@@ -22,6 +22,9 @@ TEST(EmojiShortcodes, BecomeSpriteTags)
         {"a :: b", R"(a <sprite name=""> b)"},
         {":a::b", R"(<sprite name="a">:b)"},
         {":not a code: and a lone : colon", std::nullopt},
+        // White space of any script ends a name; other letters belong to it.
+        {"a:\u00A0x: b:x\u3000y: c:x\u2028:", std::nullopt},
+        {":caf\u00E9:", "<sprite name=\"caf\u00E9\">"},
         {"no codes at all", std::nullopt},
         // Markup in a shortcode stays inside the tag.
         {R"(:x"><b>:)", R"(<sprite name="x&quot;&gt;&lt;b&gt;">)"},

@@ -57,6 +57,8 @@ DeviceCameras::DeviceCameras()
 
 std::vector<Tavro::DeviceCamera> DeviceCameras::Devices() const
 {
+    if (m_backOnly)
+        return {{BACK, false}};
     return {{BACK, false}, {FRONT, true}};
 }
 

@@ -31,10 +31,13 @@ public:
 
     /// What the back camera sees from now on.
     void ShowPicture(int width, int height, std::vector<uint32_t> pixels);
+    /// A phone with the back camera alone.
+    void SetBackCameraOnly(bool backOnly) { m_backOnly = backOnly; }
 
 private:
     std::shared_ptr<Picture> m_back;
     std::shared_ptr<Picture> m_front;
+    bool m_backOnly = false;
 };
 
 } // namespace Sandbox

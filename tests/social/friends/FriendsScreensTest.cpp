@@ -1,6 +1,7 @@
 #include "core/api/permissions/IPermissionsProvider.h"
 #include "protocol/matchmaking/MatchmakingRpc.h"
 #include "sandbox/device/DevicePermissions.h"
+#include "sandbox/device/camera/DeviceCameras.h"
 #include "social/friends/FriendsListViewController.h"
 #include "social/friends/ProfileQRScanViewController.h"
 #include "social/friends/camera/UIBarcodeScanner.h"
@@ -92,6 +93,42 @@ TEST_F(CameraTest, ACameraHiddenBeforeItsPermissionIsAnsweredAsksAgainWhenShown)
     m_permissions.asked[1](PermissionStatus::Authorized);
     RunFrames(3);
     EXPECT_NE(camera->ActiveCameraFeed(), nullptr) << "the cameras are set up";
+}
+
+TEST_F(CameraTest, FlippingSwitchesBetweenTwoCamerasAndKeepsTheOnlyOne)
+{
+    for (const bool backOnly : {false, true}) {
+        SCOPED_TRACE(backOnly ? "one camera" : "two cameras");
+        GetDevice().Get<Sandbox::DeviceCameras>().SetBackCameraOnly(backOnly);
+        // The layout may name the camera by its number: 1 is the front one.
+        const auto camera = Place<UIDeviceCameraController>(
+            R"({"RawImage": {}, "UIDeviceCameraController": {"m_rawImage": ".", "m_initialCameraType": 1}})");
+        RunFrames(2);
+        ASSERT_FALSE(m_permissions.asked.empty());
+        m_permissions.asked.back()(PermissionStatus::Authorized);
+        RunFrames(3);
+        const ICameraFeed* first = camera->ActiveCameraFeed();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(camera->ActiveCameraDevice().Name,
+                  backOnly ? Sandbox::DeviceCameras::BACK : Sandbox::DeviceCameras::FRONT);
+        EXPECT_EQ(camera->ActiveCameraType(), backOnly ? UIDeviceCameraType::Back : UIDeviceCameraType::Front);
+
+        camera->FlipCamera();
+        RunFrames(2);
+        EXPECT_TRUE(camera->IsActivated(UIDeviceCameraType::Back));
+        EXPECT_EQ(camera->ActiveCameraType(), UIDeviceCameraType::Back);
+        if (backOnly) {
+            EXPECT_EQ(camera->ActiveCameraFeed(), first) << "the one picture keeps running";
+            EXPECT_TRUE(camera->IsActivated(UIDeviceCameraType::Front));
+        } else {
+            EXPECT_NE(camera->ActiveCameraFeed(), first);
+            camera->FlipCamera();
+            EXPECT_EQ(camera->ActiveCameraFeed(), first);
+        }
+        EXPECT_TRUE(camera->ActiveCameraFeed()->IsPlaying());
+        Destroy(camera->GetSceneObject());
+        RunFrames(1);
+    }
 }
 
 } // namespace

@@ -87,7 +87,8 @@ void UIDeviceCameraController::ActivateCamera(UIDeviceCameraType type)
         feed = m_frontCameraTexture.get();
     else if (type == UIDeviceCameraType::Back)
         feed = m_backCameraTexture.get();
-    if (!feed || (feed == m_activeFeed && m_activeCameraType == type))
+    // With one camera, front and back are the same device: flipping keeps its picture running.
+    if (!feed || (m_activeFeed && IsActivated(type)))
         return;
     ActivateFeed(feed);
 }

@@ -20,7 +20,7 @@ namespace Tavro {
 
 class PermissionsManager;
 
-enum class UIDeviceCameraType : int32_t { Front = 0, Back = 1 };
+enum class UIDeviceCameraType : int32_t { Back = 0, Front = 1 };
 
 /// Shows the front or the back camera's picture, once the camera may be used.
 class UIDeviceCameraController final : public Nerin::UIView {

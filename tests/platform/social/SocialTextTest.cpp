@@ -45,6 +45,11 @@ TEST(SocialRtlTest, ShapingGivesContextualFormsInDisplayOrder)
     for (const char32_t yeh : {U'\u064A', U'\u06CC'}) {
         std::string text = Utf8(std::u32string{U'\u0628', yeh});
         EXPECT_EQ(Codes(RtlExt::RtlFix(text)), (U"\uFEF0\uFE91")) << int(yeh);
+        // Alone, or after an alef, which joins nothing after it, a yeh is an alef maksura.
+        std::string alone = Utf8(std::u32string{yeh});
+        EXPECT_EQ(Codes(RtlExt::RtlFix(alone)), (U"\u0649")) << int(yeh);
+        std::string afterAlef = Utf8(std::u32string{U'\u0627', yeh});
+        EXPECT_EQ(Codes(RtlExt::RtlFix(afterAlef)).front(), U'\u0649') << int(yeh);
     }
 
     // Lines keep their order and each is reversed; digits keep theirs.

@@ -130,6 +130,8 @@ std::string& RtlExt::RtlFix(std::string& text)
         start = end + 1;
     }
 
+    // A yeh that joins nothing is written in its isolated form by the shaper; it becomes an alef maksura too.
+    shaped.findAndReplace(icu::UnicodeString(char16_t(0xFEF1)), icu::UnicodeString(char16_t(0x0649)));
     shaped.findAndReplace(icu::UnicodeString(char16_t(0x064A)), icu::UnicodeString(char16_t(0x0649)));
     shaped.findAndReplace(icu::UnicodeString(char16_t(0xFEF2)), icu::UnicodeString(char16_t(0xFEF0)));
     text.clear();

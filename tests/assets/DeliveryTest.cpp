@@ -19,6 +19,7 @@ using namespace Protos::Asset;
 using Sandbox::Fault;
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::Gt;
@@ -32,6 +33,22 @@ using testing::WithParamInterface;
 using ProgressType = AssetBundleDownloadProgressType;
 
 constexpr auto ANDROID_PLATFORM = Protos::Asset::Platform::PLATFORM_ANDROID;
+
+std::vector<AssetUrlProto> Catalog(Sandbox::Call& call)
+{
+    const auto list = call.server.State<Sandbox::AssetCatalogs>()->byPlatform[ANDROID_PLATFORM].list;
+    return list(call.server);
+}
+
+/// The addresses of the bundles asked for, as the server gives them.
+GetAssetUrlsOutProto ServeAddresses(Sandbox::Call& call, const GetAssetUrlsProto& request)
+{
+    GetAssetUrlsOutProto reply{.Status = GetAssetUrlsOutProto::Types::Status::SUCCESS, .AssetUrl = Catalog(call)};
+    std::erase_if(reply.AssetUrl, [&](const AssetUrlProto& entry) {
+        return std::ranges::find(request.AssetName, entry.AssetName) == request.AssetName.end();
+    });
+    return reply;
+}
 
 class Delivery : public AssetTest {
 protected:
@@ -55,6 +72,29 @@ protected:
         EXPECT_FALSE(Bundles().HasDownloadedInitialRequiredBundles());
         EXPECT_EQ(TakeErrors("could not all be downloaded"), 1);
         EXPECT_THAT(Toasts(), ElementsAre(Field(&ShowUIToastSignal::Type, UIToastType::Error)));
+    }
+
+    /// The base wave went on without the bundle, which failed for good. The caller takes the error.
+    void ExpectWaveWithout(const std::string& bundle)
+    {
+        EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
+        EXPECT_FALSE(Bundles().PendingRetryTime());
+        EXPECT_THAT(Toasts(), IsEmpty());
+        EXPECT_EQ(std::ranges::count(Fetched(), bundle), 1);
+        EXPECT_FALSE(Bundles().IsAssetBundleAvailable(bundle));
+        EXPECT_EQ(Finish(Bundles().LoadAssetBundleAsync(bundle)), nullptr);
+    }
+
+    /// Wraps the server's list of downloads for this platform.
+    void EditCatalog(std::function<void(std::vector<AssetUrlProto>&)> edit)
+    {
+        auto catalogs = GetServer().State<Sandbox::AssetCatalogs>();
+        auto& catalog = catalogs->byPlatform[ANDROID_PLATFORM];
+        catalog.list = [list = catalog.list, edit](Sandbox::Server& server) {
+            std::vector<AssetUrlProto> entries = list(server);
+            edit(entries);
+            return entries;
+        };
     }
 
     bool RunUntilBaseIsDown()
@@ -212,9 +252,20 @@ TEST_P(FailedDelivery, IsReportedAndTheWaveIsTriedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,
-                         Values(LastingFault{"b", Fault::Refuse(404), 4}, LastingFault{"b", Fault::Garble(), 1},
+                         Values(LastingFault{"b", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Garble(), 1}));
+
+TEST_F(Delivery, ABundleWhoseBytesAreNotTheOnesListedIsLeftOutAndTheWaveGoesOn)
+{
+    GetServer().Inject(PathOf("b"), Fault::Garble());
+    Launch();
+    Download();
+
+    EXPECT_EQ(TakeErrors("Failed to get the bundle 'b'"), 1);
+    ExpectWaveWithout("b");
+    EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
+}
 
 /// A returning player holds every bundle from an earlier start, and the manifest is still fetched afresh.
 struct ReturningDelivery : Delivery, WithParamInterface<LastingFault> {};
@@ -253,16 +304,10 @@ struct OversizedDelivery : Delivery, WithParamInterface<ListedSize> {};
 TEST_P(OversizedDelivery, ABundleLargerThanItsListingOrTheBoundOfAnUnlistedOneIsGivenUpAtOnce)
 {
     const auto [listed, bound] = GetParam();
-    {
-        auto catalogs = GetServer().State<Sandbox::AssetCatalogs>();
-        auto& catalog = catalogs->byPlatform[ANDROID_PLATFORM];
-        catalog.list = [list = catalog.list, listed](Sandbox::Server& server) {
-            std::vector<AssetUrlProto> entries = list(server);
-            for (AssetUrlProto& entry : entries)
-                entry.Size = entry.AssetName == "b" ? listed : entry.Size;
-            return entries;
-        };
-    }
+    EditCatalog([listed](std::vector<AssetUrlProto>& entries) {
+        for (AssetUrlProto& entry : entries)
+            entry.Size = entry.AssetName == "b" ? listed : entry.Size;
+    });
     if (listed == 0) {
         GetServer().OnHttp("GET", PathOf("b"), [bound](Sandbox::Server&, const Sandbox::HttpRequest&) {
             return Sandbox::HttpReply::Of(Bytes(bound + 1, 0));
@@ -271,11 +316,11 @@ TEST_P(OversizedDelivery, ABundleLargerThanItsListingOrTheBoundOfAnUnlistedOneIs
     Launch();
     Download();
 
-    ExpectFailedWave();
-    EXPECT_EQ(TakeErrors(fmt::format("larger than {} bytes", bound)), 1);
-    EXPECT_EQ(std::ranges::count(Fetched(), "b"), 1);
+    EXPECT_EQ(TakeErrors(fmt::format("Failed to get the bundle 'b': The bundle at {} is larger than {} bytes",
+                                     GetServer().HttpsOrigin() + PathOf("b"), bound)),
+              1);
+    ExpectWaveWithout("b");
     EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
-    EXPECT_FALSE(Bundles().IsAssetBundleAvailable("b"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OversizedDelivery,
@@ -356,21 +401,73 @@ TEST_F(Delivery, ADamagedCacheIsFetchedFromWhereTheServerHasTheBundleNow)
     EXPECT_THAT(Toasts(), IsEmpty());
 }
 
-TEST_F(Delivery, AFailedAddressReplyHandsOnNothing)
+TEST_F(Delivery, ARefusedAddressReplyCountsAsAnsweredAndTheOthersAreHandedOnAsTheyCame)
 {
-    GetServer().On<Protos::Method::GET_ASSET_URLS>([](Sandbox::Call&, const GetAssetUrlsProto&) {
-        return GetAssetUrlsOutProto{.Status = GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_PLATFORM};
+    // 250 entries ask in three requests: the first one's reply comes last, and the second one is refused.
+    EditCatalog([](std::vector<AssetUrlProto>& entries) {
+        for (size_t i = entries.size(); i < 250; ++i) {
+            const std::string path = PathOf(fmt::format("extra/{}", i));
+            entries.push_back({.AssetName = fmt::format("extra/{}", i),
+                               .Url = "https://cdn" + path,
+                               .Checksum = "0",
+                               .AssetPath = path});
+        }
+    });
+    GetServer().On<Protos::Method::GET_ASSET_URLS>([](Sandbox::Call& call, const GetAssetUrlsProto& request) {
+        if (request.AssetName.front() == "extra/100")
+            return GetAssetUrlsOutProto{.Status = GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_PLATFORM};
+        return ServeAddresses(call, request);
+    });
+    GetServer().State<Sandbox::AssetCatalogs>()->byPlatform.erase(Protos::Asset::Platform::PLATFORM_ALL);
+    GetServer().Inject(Protos::Method::GET_ASSET_URLS, Fault::Delay(1), {.times = 1});
+    Launch();
+    const auto& digests = Record<AssetBundleDigestReceivedSignal>();
+    Download();
+
+    ASSERT_THAT(Received<Protos::Method::GET_ASSET_URLS>(), SizeIs(3));
+    EXPECT_EQ(TakeErrors("refused to give the addresses of 100 asset bundles"), 1);
+    ASSERT_EQ(digests.size(), 1u);
+    const std::vector<AssetUrlProto>& urls = digests[0].AssetUrls;
+    ASSERT_EQ(urls.size(), 150u);
+    EXPECT_EQ(urls.front().AssetName, "extra/200");
+    EXPECT_EQ(urls[50].AssetName, "a");
+    EXPECT_EQ(urls.back().AssetName, "extra/99");
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+}
+
+TEST_F(Delivery, ASecondSignInAsksAgainForWhatAnEarlierOneCouldNotGet)
+{
+    // This server lists only what changed since the stamp that it is given, and refuses the first addresses.
+    GetServer().On<Protos::Method::GET_ASSET_DIGEST>([](Sandbox::Call& call, const GetAssetDigestProto& request) {
+        using Status = GetAssetDigestOutProto::Types::Status;
+        if (request.Platform != ANDROID_PLATFORM)
+            return GetAssetDigestOutProto{.Status = Status::ERROR_INVALID_PLATFORM};
+        GetAssetDigestOutProto reply{.Status = Status::SUCCESS, .PageLastUpdateMs = 1};
+        for (const AssetUrlProto& entry : request.PageLastUpdateMs == 0 ? Catalog(call) : std::vector<AssetUrlProto>())
+            reply.AssetDigestEntry.push_back({.AssetName = entry.AssetName, .Checksum = entry.Checksum});
+        return reply;
+    });
+    const auto refusals = std::make_shared<int>(1);
+    GetServer().On<Protos::Method::GET_ASSET_URLS>([refusals](Sandbox::Call& call, const GetAssetUrlsProto& request) {
+        if ((*refusals)-- > 0)
+            return GetAssetUrlsOutProto{.Status =
+                                            GetAssetUrlsOutProto::Types::Status::ERROR_INVALID_APPLICATION_VERSION};
+        return ServeAddresses(call, request);
     });
     Launch();
     const auto& digests = Record<AssetBundleDigestReceivedSignal>();
-
-    ASSERT_TRUE(RunUntil([&] { return !Toasts().empty(); }));
-    EXPECT_THAT(digests, IsEmpty());
+    Settle();
+    ASSERT_EQ(digests.size(), 1u);
+    EXPECT_THAT(digests[0].AssetUrls, IsEmpty());
     EXPECT_EQ(TakeErrors("refused to give the addresses"), 1);
-    EXPECT_THAT(Received<Protos::Method::GET_ASSET_URLS>(), SizeIs(4));
+
+    Bus().Fire<AuthDidSucceedSignal>();
+    Download();
+    EXPECT_EQ(Received<Protos::Method::GET_ASSET_DIGEST>().back().PageLastUpdateMs, 1);
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
 }
 
-TEST_F(Delivery, ASecondSignInGoesByItsOwnDigestAlone)
+TEST_F(Delivery, EachSignInHandsOnItsOwnAddressesAndAnOlderVersionsEntryLeavesTheNewerCopyAlone)
 {
     GetServer().State<Sandbox::AssetCatalogs>()->byPlatform[Protos::Asset::Platform::PLATFORM_ALL] = {
         [](Sandbox::Server&) { return std::vector<AssetUrlProto>{{.AssetName = "texts"}}; }};
@@ -388,10 +485,45 @@ TEST_F(Delivery, ASecondSignInGoesByItsOwnDigestAlone)
     Bus().Fire<AuthDidSucceedSignal>();
     Settle();
 
-    ASSERT_EQ(digests.size(), 1u);
-    EXPECT_THAT(digests[0].AssetUrls, ElementsAre(Field(&AssetUrlProto::AssetName, "android")));
+    // The entries of "b" as it was are still held, and would take the current copy out of the history.
+    ASSERT_EQ(digests.size(), 2u);
+    for (const AssetBundleDigestReceivedSignal& digest : digests)
+        EXPECT_THAT(digest.AssetUrls, Each(Field(&AssetUrlProto::AssetName, "android")));
     EXPECT_EQ(Resolve<IAssetBundleHistoryManager>()->CachedInfo().size(), 2u);
     EXPECT_EQ(Resolve<RecordingLocalization>()->validations, 3);
+}
+
+TEST_F(Delivery, EveryDigestEntryIsKeptAndTheManifestIsReadFromTheFirst)
+{
+    Launch();
+    const auto& digests = Record<AssetBundleDigestReceivedSignal>();
+    Settle();
+    ASSERT_EQ(digests.size(), 1u);
+    std::vector<AssetUrlProto> later;
+    for (AssetUrlProto entry : digests[0].AssetUrls) {
+        if (entry.AssetName == "android")
+            entry.Url = "https://127.0.0.1:1" + PathOf("android");
+        if (entry.AssetName != "a")
+            later.push_back(entry);
+    }
+    Bus().Fire(AssetBundleDigestReceivedSignal{later});
+    Download();
+
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+    const BundleNames fetched = Fetched();
+    EXPECT_EQ(std::ranges::count(fetched, "android"), 1);
+    EXPECT_EQ(std::ranges::count(fetched, "b"), 2);
+}
+
+TEST_F(Delivery, AManagerWhoseObjectIsInactiveStartsNoTransfer)
+{
+    Launch();
+    Resolve<AssetBundleManager>()->GetSceneObject().SetActive(false);
+    Download();
+
+    EXPECT_THAT(Fetched(), ElementsAre("android"));
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), IsEmpty());
+    EXPECT_EQ(Finish(Bundles().LoadAssetBundleAsync("b")), nullptr);
 }
 
 TEST_F(Delivery, ABundleIsNamedByItsPathAndMayNotLeaveItsFolder)

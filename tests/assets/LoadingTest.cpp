@@ -104,7 +104,8 @@ TEST_F(BundleLoading, ARequestedBundleJumpsTheQueueAndOneThatFailsIsAnswered)
     ASSERT_TRUE(RunUntil([] { return !Bundles().IsDownloading(); }));
     const BundleNames fetched = Fetched();
     EXPECT_THAT(std::span(fetched).first(10), IsSupersetOf({"late/38", "late/39"}));
-    EXPECT_EQ(TakeErrors("[AssetBundleManager]"), 2);
+    EXPECT_EQ(TakeErrors("[AssetBundleManager] Failed to get the bundle 'late/38'"), 1);
+    EXPECT_TRUE(Resolve<AssetBundleManager>()->HasDownloadedAllDeferredBundles());
 }
 
 TEST_F(BundleLoading, ABundleStaysWhileItIsNeededUnlessTheUnloadIsForced)

@@ -104,6 +104,10 @@ private:
     /// The size that the digest lists, else MAX_UNLISTED_BUNDLE_BYTES; none for the package's own bundles.
     uint64_t MaxBytesOf(const AssetBundleCacheData& data) const;
     std::string CurrentAddressOf(const AssetBundleCacheData& data) const;
+    /// The first entry of the manifest bundle.
+    const AssetUrlProto* ManifestAddress() const;
+    /// The latest entry of the bundle, which says where the server has it now.
+    const AssetUrlProto* NewestAddressOf(const std::string& assetBundleName) const;
     void OnAssetBundleDownloaded(const AssetBundleCacheData& data);
     void EndDownload(const std::string& assetBundleName);
 
@@ -135,6 +139,7 @@ private:
     /// Queued or in transfer. Each ends with its transfer, also one that failed.
     std::unordered_map<std::string, TaskSource<>> m_downloadingBundles;
     int m_bundlesFailedInARow = 0;
+    BundleNameSet m_lostBundles; ///< Of the pass under way: those that would fail again if tried.
     int m_wavesFailedInARow = 0;
     std::optional<double> m_pendingRetryTime;
 

@@ -36,6 +36,13 @@ bool IsWorthAnotherTry(const AssetBundleCacheData& data, BundleResult result)
            && (result == BundleResult::ConnectionError || result == BundleResult::ProtocolError);
 }
 
+/// Bytes that are not the bundle asked for, or more than it may hold, would come the same next time. A copy in the
+/// package that fails is fetched from the server by the next pass.
+bool FailsForGood(const AssetBundleCacheData& data, BundleResult result)
+{
+    return !data.IsStreamingAsset() && result == BundleResult::DataProcessingError;
+}
+
 } // namespace
 
 void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager>& type)
@@ -49,10 +56,8 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager>& type)
 
 void AssetBundleManager::OnSignalFired(const AssetBundleDigestReceivedSignal& signal)
 {
-    for (const AssetUrlProto& entry : signal.AssetUrls) {
-        if (const std::string name = AssetBundleCacheData::GetAssetBundleName(entry); !name.empty())
-            m_assetBundleDigestUrls.insert_or_assign(name, entry);
-    }
+    for (const AssetUrlProto& entry : signal.AssetUrls)
+        m_assetBundleDigestUrls.push_back({AssetBundleCacheData::GetAssetBundleName(entry), entry});
 }
 
 void AssetBundleManager::OnSignalFired(const GameStateWillChangeSignal& signal)
@@ -113,7 +118,8 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     } catch (const std::exception& error) {
         LogException(error);
     }
-    // A wave with a missing bundle is not announced: its listeners would go on as if every bundle were there.
+    // A wave that still lacks a bundle that may yet arrive is not announced, so that it is tried again; one whose
+    // missing bundles would fail again goes on without them.
     if (isDown) {
         m_wavesFailedInARow = 0;
         m_pendingRetryTime.reset();
@@ -177,7 +183,7 @@ Task<> AssetBundleManager::ReadManifests()
         if (const auto uri = GetStreamingAssetsBundleUri(name))
             m_localAssetManifest = co_await ReadManifest({name, *uri}, ProgressType::LocalManifest);
     }
-    if (const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(name); entry && !m_assetManifest) {
+    if (const AssetUrlProto* entry = ManifestAddress(); entry && !m_assetManifest) {
         m_assetManifest = co_await ReadManifest(AssetBundleCacheData(*entry), ProgressType::RemoteManifest);
         if (m_assetManifest)
             m_graph = AssetBundleDependencyGraph(m_assetManifest);
@@ -222,10 +228,20 @@ Task<bool> AssetBundleManager::Transfer(std::vector<AssetBundleCacheData> record
         m_downloadProgress->Initialize(ProgressType::FromLocal, static_cast<int>(records.size()), false);
     m_downloadProgress->Initialize(ProgressType::FromRemote, static_cast<int>(m_downloadQueue.Count()), false);
 
+    // The transfers belong to the manager's object: none starts while it is inactive, and the wave ends without them.
+    if (!GetSceneObject().IsActiveInHierarchy()) {
+        for (const AssetBundleCacheData& record : packaged)
+            EndDownload(record.Name);
+        while (m_downloadQueue.Count() > 0)
+            EndDownload(m_downloadQueue.Dequeue().Name);
+        co_return true;
+    }
+
+    m_bundlesFailedInARow = 0;
+    m_lostBundles.clear();
     std::vector<Task<bool>> copies;
     for (const AssetBundleCacheData& record : packaged)
         copies.push_back(Fetch(record, ProgressType::FromLocal));
-    m_bundlesFailedInARow = 0;
     std::vector<Task<>> lanes;
     for (int i = 0; i < ASSET_BUNDLE_DOWNLOAD_REQUEST_LIMIT; ++i)
         lanes.push_back(ServeDownloadQueue());
@@ -238,7 +254,9 @@ Task<bool> AssetBundleManager::Transfer(std::vector<AssetBundleCacheData> record
         co_await lane;
     while (m_downloadQueue.Count() > 0)
         EndDownload(m_downloadQueue.Dequeue().Name);
-    co_return std::ranges::all_of(records, [this](const auto& record) { return IsAssetBundleAvailable(record.Name); });
+    co_return std::ranges::all_of(records, [this](const auto& record) {
+        return IsAssetBundleAvailable(record.Name) || m_lostBundles.contains(record.Name);
+    });
 }
 
 Task<> AssetBundleManager::ServeDownloadQueue()
@@ -253,6 +271,8 @@ Task<bool> AssetBundleManager::Fetch(AssetBundleCacheData data, ProgressType pro
 {
     const BundleRequest request = co_await DownloadAssetBundle(data, progressType);
     EndDownload(data.Name);
+    if (FailsForGood(data, request.Result()))
+        m_lostBundles.insert(data.Name);
     co_return request.Result() == BundleResult::Success;
 }
 
@@ -285,10 +305,10 @@ Task<BundleRequest> AssetBundleManager::DownloadAssetBundle(AssetBundleCacheData
 /// address stored with it may have gone dead meanwhile.
 std::string AssetBundleManager::CurrentAddressOf(const AssetBundleCacheData& data) const
 {
-    if (const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(data.Name))
+    if (const AssetUrlProto* entry = NewestAddressOf(data.Name))
         return entry->Url;
     const std::string manifestName(MANIFEST_BUNDLE_NAME);
-    const AssetUrlProto* manifest = m_assetBundleDigestUrls.TryGet(manifestName);
+    const AssetUrlProto* manifest = ManifestAddress();
     if (!manifest || !manifest->Url.ends_with('/' + manifestName))
         return data.Uri;
     return manifest->Url.substr(0, manifest->Url.size() - manifestName.size()) + data.Name;
@@ -301,8 +321,22 @@ uint64_t AssetBundleManager::MaxBytesOf(const AssetBundleCacheData& data) const
     // The package's own bundles are as large as it ships them.
     if (data.IsStreamingAsset())
         return 0;
-    const AssetUrlProto* entry = m_assetBundleDigestUrls.TryGet(data.Name);
+    const AssetUrlProto* entry = NewestAddressOf(data.Name);
     return entry && entry->Size > 0 ? static_cast<uint64_t>(entry->Size) : MAX_UNLISTED_BUNDLE_BYTES;
+}
+
+const AssetUrlProto* AssetBundleManager::ManifestAddress() const
+{
+    const auto found = std::ranges::find(m_assetBundleDigestUrls, MANIFEST_BUNDLE_NAME,
+                                         [](const BundleAddress& address) { return address.entry.AssetName; });
+    return found != m_assetBundleDigestUrls.end() ? &found->entry : nullptr;
+}
+
+const AssetUrlProto* AssetBundleManager::NewestAddressOf(const std::string& assetBundleName) const
+{
+    const auto found =
+        std::ranges::find(m_assetBundleDigestUrls | std::views::reverse, assetBundleName, &BundleAddress::name);
+    return found != std::ranges::rend(m_assetBundleDigestUrls) ? &found->entry : nullptr;
 }
 
 void AssetBundleManager::OnAssetBundleDownloaded(const AssetBundleCacheData& data)

@@ -34,7 +34,8 @@ const AssetBundleCacheData* FindCurrent(const DownloadPlan::Facts& facts, const 
     const AssetBundleCacheData* cached = facts.cached.TryGet(name);
     if (!cached || !cached->BundleHash.IsValid() || cached->Uri.empty())
         return nullptr;
-    return !facts.addresses.contains(name) || cached->BundleHash == facts.manifest.HashOf(name) ? cached : nullptr;
+    const bool hasAddress = std::ranges::find(facts.addresses, name, &BundleAddress::name) != facts.addresses.end();
+    return !hasAddress || cached->BundleHash == facts.manifest.HashOf(name) ? cached : nullptr;
 }
 
 } // namespace
@@ -51,10 +52,10 @@ DownloadPlan DownloadPlan::Make(const Facts& facts, Mode deliveryMode)
             plan.located.push_back(*cached);
         }
     }
-    for (const auto& [name, address] : facts.addresses) {
-        if (!wanted.contains(name) || address.AssetPath.empty())
+    for (const auto& [name, entry] : facts.addresses) {
+        if (!wanted.contains(name) || entry.AssetPath.empty())
             continue;
-        if (AssetBundleCacheData record(facts.manifest, address); record.BundleHash.IsValid())
+        if (AssetBundleCacheData record(facts.manifest, entry); record.BundleHash.IsValid())
             plan.transfers.push_back(std::move(record));
     }
     return plan;

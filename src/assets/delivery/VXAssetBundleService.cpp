@@ -61,7 +61,6 @@ void VXAssetBundleService::Describe(TypeBuilder<VXAssetBundleService>& type)
 
 void VXAssetBundleService::OnSignalFired(const AuthDidSucceedSignal&)
 {
-    ++m_exchange;
     m_applicationVersion = DEFAULT_VERSION;
     if (const auto version = Content::LoadText(ASSET_VERSION_FILENAME)) {
         m_applicationVersion = Text::Trim(*version);
@@ -94,73 +93,70 @@ Task<> VXAssetBundleService::GetStringBundleAssets()
 
 Task<> VXAssetBundleService::GetBundleAssets()
 {
-    const uint32_t exchange = m_exchange;
-    const std::optional<Digest> digest = co_await GetAssetDigests();
-    for (int tries = 1; digest && exchange == m_exchange; ++tries) {
-        const std::optional<Addresses> addresses = co_await GetAssetUrls(*digest);
-        if (exchange != m_exchange)
-            co_return;
-        if (addresses)
-            co_return m_signalBus->Fire(AssetBundleDigestReceivedSignal{*addresses});
-        if (tries == DownloadFailures::MAX_TRIES) {
-            LogError("The server refused to give the addresses of asset bundles.");
-            break;
-        }
-        co_await DownloadFailures::PauseAfter(tries);
-    }
-    if (exchange == m_exchange)
+    if (co_await GetAssetDigests())
+        GetAssetUrls();
+    else
         DownloadFailures::TellPlayer(*m_signalBus);
 }
 
-Task<std::optional<VXAssetBundleService::Digest>> VXAssetBundleService::GetAssetDigests()
+Task<bool> VXAssetBundleService::GetAssetDigests()
 {
-    const uint32_t exchange = m_exchange;
-    Digest digest;
     for (int32_t pageOffset = 0;;) {
         const GetAssetDigestProto request{.Platform = PLATFORM,
                                           .ApplicationVersion = m_applicationVersion,
                                           .PageLastUpdateMs = m_digestPageLastUpdatedMs,
                                           .PageOffset = pageOffset};
         const auto page = co_await Ask<Protos::Method::GET_ASSET_DIGEST>(*m_rpcManager, request);
-        if (exchange != m_exchange)
-            co_return std::nullopt;
         m_digestPageLastUpdatedMs = page.PageLastUpdateMs;
         if (const char* part = RefusedPart(page.Status)) {
             LogError("Invalid {} when getting asset digest.", part);
-            co_return std::nullopt;
+            co_return false;
         }
         if (page.Status == DigestStatus::SUCCESS || page.Status == DigestStatus::PAGE)
-            digest.insert(digest.end(), page.AssetDigestEntry.begin(), page.AssetDigestEntry.end());
+            m_digestEntryProtos.insert(m_digestEntryProtos.end(), page.AssetDigestEntry.begin(),
+                                       page.AssetDigestEntry.end());
         if (page.Status != DigestStatus::PAGE)
-            co_return digest;
+            co_return true;
         pageOffset = page.PageOffset;
     }
 }
 
-Task<std::optional<VXAssetBundleService::Addresses>> VXAssetBundleService::GetAssetUrls(Digest digest)
+void VXAssetBundleService::GetAssetUrls()
 {
+    // An entry of an older version is passed over: it would take the newer copy out of the history.
+    std::unordered_map<std::string_view, std::string_view> latestChecksums;
+    for (const AssetDigestEntryProto& entry : m_digestEntryProtos)
+        latestChecksums[entry.AssetName] = entry.Checksum;
+
     std::vector<GetAssetUrlsProto> requests;
-    for (const AssetDigestEntryProto& entry : digest) {
-        if (m_assetBundleHistoryManager->HasCache(entry.AssetName, entry.Checksum))
+    for (const AssetDigestEntryProto& entry : m_digestEntryProtos) {
+        if (latestChecksums[entry.AssetName] != entry.Checksum
+            || m_assetBundleHistoryManager->HasCache(entry.AssetName, entry.Checksum))
             continue;
         m_assetBundleHistoryManager->InvalidateCache(entry.AssetName);
         if (requests.empty() || requests.back().AssetName.size() == MAX_REQUEST_URL_COUNT)
             requests.push_back({.Platform = PLATFORM, .ApplicationVersion = m_applicationVersion});
         requests.back().AssetName.push_back(entry.AssetName);
     }
+    const auto pass = std::make_shared<AddressPass>(AddressPass{.awaited = requests.size()});
+    if (requests.empty())
+        return m_signalBus->Fire(AssetBundleDigestReceivedSignal{});
+    for (GetAssetUrlsProto& request : requests)
+        CollectAssetUrls(pass, std::move(request));
+}
 
-    std::vector<Task<GetAssetUrlsOutProto>> replies;
-    for (const GetAssetUrlsProto& request : requests)
-        replies.push_back(Ask<Protos::Method::GET_ASSET_URLS>(*m_rpcManager, request));
-
-    Addresses addresses;
-    for (const Task<GetAssetUrlsOutProto>& pending : replies) {
-        const GetAssetUrlsOutProto reply = co_await pending;
-        if (reply.Status != UrlsStatus::SUCCESS)
-            co_return std::nullopt;
-        addresses.insert(addresses.end(), reply.AssetUrl.begin(), reply.AssetUrl.end());
-    }
-    co_return addresses;
+/// The pass hands on what its replies gave, in the order they came, once the last one is in; one that was refused
+/// gives nothing.
+Task<> VXAssetBundleService::CollectAssetUrls(std::shared_ptr<AddressPass> pass, GetAssetUrlsProto request)
+{
+    const size_t count = request.AssetName.size();
+    const auto reply = co_await Ask<Protos::Method::GET_ASSET_URLS>(*m_rpcManager, std::move(request));
+    if (reply.Status == UrlsStatus::SUCCESS)
+        pass->addresses.insert(pass->addresses.end(), reply.AssetUrl.begin(), reply.AssetUrl.end());
+    else
+        LogError("The server refused to give the addresses of {} asset bundles.", count);
+    if (--pass->awaited == 0)
+        m_signalBus->Fire(AssetBundleDigestReceivedSignal{std::move(pass->addresses)});
 }
 
 } // namespace Tavro

@@ -24,23 +24,30 @@ public:
     void OnSignalFired(const AuthDidSucceedSignal& signal) override;
 
 private:
-    using Digest = std::vector<Protos::Asset::AssetDigestEntryProto>;
-    using Addresses = std::vector<AssetUrlProto>;
+    /// The addresses that one pass has collected, and how many of its replies are still to come.
+    struct AddressPass {
+        std::vector<AssetUrlProto> addresses;
+        size_t awaited = 0;
+    };
 
     Task<> GetStringBundleAssets();
     Task<> GetBundleAssets();
-    /// These give nothing when the server refuses.
-    Task<std::optional<Digest>> GetAssetDigests();
-    Task<std::optional<Addresses>> GetAssetUrls(Digest digest);
+    /// Adds the digest's pages to those held; false when the server refuses.
+    Task<bool> GetAssetDigests();
+    /// Asks for what the history lacks of every entry held so far.
+    void GetAssetUrls();
+    Task<> CollectAssetUrls(std::shared_ptr<AddressPass> pass, Protos::Asset::GetAssetUrlsProto request);
 
     Ref<IRPCManager> m_rpcManager;
     Ref<ILocalizationManager> m_localizationManager;
     Ref<IAssetBundleHistoryManager> m_assetBundleHistoryManager;
     Ref<SignalBus> m_signalBus;
 
+    /// Every entry received since start-up, in their order: the server may list only what changed since the page
+    /// stamp, and what an earlier pass could not get is asked for again.
+    std::vector<Protos::Asset::AssetDigestEntryProto> m_digestEntryProtos;
     std::string m_applicationVersion;
     int64_t m_digestPageLastUpdatedMs = 0;
-    uint32_t m_exchange = 0; ///< Counts the sign-ins; what an earlier one still receives is dropped.
 };
 
 } // namespace Tavro

@@ -121,9 +121,13 @@ TEST_F(DriftelTest, AFewCellsCoverTheTrackAndAreFilledOnlyWhenTheirItemChanges)
     Get<KitTrack>("List").UpdateContents(Numbers(3));
     EXPECT_EQ(Track(), "1@10 2@30 0@50 1@70 2@90 ");
 
+    // A template without the cell is told once, and leaves no copy behind however often the list moves.
     Show(R"("List": {"KitTrack": {"cell": {}}})");
-    Get<KitTrack>("List").UpdateContents(Numbers(3));
-    EXPECT_EQ(TakeErrors("DriftelCell<int, Nerin.NullContext> component not found in"), 5);
+    KitTrack& cellless = Get<KitTrack>("List");
+    cellless.UpdateContents(Numbers(3));
+    cellless.UpdatePosition(1.5f);
+    EXPECT_EQ(TakeErrors("DriftelCell<int, Nerin.NullContext> component not found in"), 1);
+    EXPECT_EQ(At("List").GetTransform().ChildCount(), 0);
 }
 
 TEST_F(DriftelTest, ScrollingToAnItemKeepsToTheRangeOrTakesTheShortWayRound)

@@ -50,10 +50,15 @@ void DriftelScrollViewBase::UpdatePosition(float position, bool forceRefresh)
 void DriftelScrollViewBase::ResizePool(float firstPosition)
 {
     const int missing = Math::CeilToInt((1 - firstPosition) / Interval()) - static_cast<int>(m_pool.size());
-    for (int i = 0; i < missing; ++i) {
-        const Ref<DriftelCellBase> cell = TakeCell(*Instantiate(CellPrefab(), Ref(&CellContainer())));
-        if (!cell)
+    for (int i = 0; i < missing && !m_hasUnusableCellPrefab; ++i) {
+        const Ref<SceneObject> copy = Instantiate(CellPrefab(), Ref(&CellContainer()));
+        const Ref<DriftelCellBase> cell = TakeCell(*copy);
+        // Every later copy would lack the cell too, and each would stay on screen outside the pool.
+        if (!cell) {
+            DestroyImmediate(copy);
+            m_hasUnusableCellPrefab = true;
             continue;
+        }
         cell->GetTransform().SetSiblingIndex(i);
         cell->Initialize();
         cell->SetVisible(false);

@@ -45,6 +45,7 @@ private:
     float Interval() const;
 
     bool m_initialized = false;
+    bool m_hasUnusableCellPrefab = false; ///< Its copies have no cell: the list shows none.
 };
 
 /// Shows a long list with a few reused cells. It knows nothing of input: a scroller or the screen moves it.

@@ -137,6 +137,8 @@ void GameBootstrapper::PresentUpdateRequired()
                   .HideConfirmButton = false,
                   .IsPersistentModal = true,
                   .Callback = {this, &GameBootstrapper::OpenAppStore},
+                  // The back key closes any alert; an update cannot be put off, so this one comes straight back.
+                  .CancelCallback = {this, &GameBootstrapper::PresentUpdateRequired},
                   .ConfirmButtonText = Localized("ID_BUTTON_CLIENT_UPDATE_REQUIRED_MODAL"),
               }));
 }

@@ -214,11 +214,15 @@ TEST_F(TermsTest, TermsWithoutTheirTextsAreNotShownButTheFailureIsAndARetryShows
         said += label->GetText() + "\n";
     EXPECT_THAT(said, testing::HasSubstr("The texts to accept could not be loaded"));
     EXPECT_THAT(said, testing::HasSubstr("Retry"));
+    // The back key tries again too, which tells of the failure again: there is no way past it but the retry.
     PressBack();
-    EXPECT_EQ(Resolve<UIManager>()->CurrentViewController(), alert) << "there is no way past it but the retry";
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(alert);
+    const auto again = Resolve<UIManager>()->CurrentViewController().As<AlertModalViewController>();
+    ASSERT_TRUE(again);
 
     AddLegalTexts(Language::LANGUAGE_FR);
-    Tap(*alert, "Confirm");
+    Tap(*again, "Confirm");
     RunSeconds(FADE_SECONDS);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(TitleId(), "ID_LEGAL_TERMS_OF_USE_TITLE");

@@ -91,15 +91,15 @@ TEST_F(ModalsTest, TheFirstAnswerIsFinalUnlessTheAlertIsPersistent)
     EXPECT_THAT(m_answers, ElementsAre("yes", "no", "yes"));
 }
 
-TEST_F(ModalsTest, TheBackKeyLeavesAnAlertThatOffersNoWayOut)
+TEST_F(ModalsTest, TheBackKeyCancelsAnAlertAlsoWithoutACancelButton)
 {
     for (const bool hidesCancel : {false, true}) {
         const auto alert = Open<Alert>(
             Alert::Options{.HideCancelButton = hidesCancel, .Callback = Noting("yes"), .CancelCallback = Noting("no")});
         PressBack();
-        EXPECT_EQ(bool(alert), hidesCancel) << "hides cancel: " << hidesCancel;
+        EXPECT_FALSE(alert) << "hides cancel: " << hidesCancel;
     }
-    EXPECT_THAT(m_answers, ElementsAre("no"));
+    EXPECT_THAT(m_answers, ElementsAre("no", "no"));
 }
 
 TEST_F(ModalsTest, AnAlertTakesNoTapUntilItHasAppeared)

@@ -166,13 +166,15 @@ std::string PrivacyPolicyAndTOSManager::TextOr(const std::string& id, const char
 
 void PrivacyPolicyAndTOSManager::TellTextsMissing(Show show)
 {
-    m_uiWindow->Present<AlertModalViewController>(true,
-                                                  AlertModalViewController::With({
-                                                      .Description = TextOr(TEXTS_MISSING_ID, TEXTS_MISSING),
-                                                      .HideCancelButton = true,
-                                                      .Callback = {this, [this, show] { RetryTexts(this, show); }},
-                                                      .ConfirmButtonText = TextOr(RETRY_ID, RETRY),
-                                                  }));
+    m_uiWindow->Present<AlertModalViewController>(
+        true, AlertModalViewController::With({
+                  .Description = TextOr(TEXTS_MISSING_ID, TEXTS_MISSING),
+                  .HideCancelButton = true,
+                  .Callback = {this, [this, show] { RetryTexts(this, show); }},
+                  // Closed by the back key, it tries again as well.
+                  .CancelCallback = {this, [this, show] { RetryTexts(this, show); }},
+                  .ConfirmButtonText = TextOr(RETRY_ID, RETRY),
+              }));
 }
 
 Task<> PrivacyPolicyAndTOSManager::RetryTexts(Ref<PrivacyPolicyAndTOSManager> self, Show show)

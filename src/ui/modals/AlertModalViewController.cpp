@@ -43,14 +43,6 @@ void AlertModalViewController::ViewWillLoad()
     }
 }
 
-void AlertModalViewController::BackDismiss()
-{
-    // An alert that offers no way out, such as a required permission or an update, waits for its answer.
-    if (m_options.HideCancelButton)
-        return;
-    UIViewController::BackDismiss();
-}
-
 void AlertModalViewController::Prepare(Options options)
 {
     m_options = std::move(options);

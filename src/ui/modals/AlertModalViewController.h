@@ -37,7 +37,6 @@ public:
                                                                                      const std::string& descriptionID);
 
     void Prepare(Options options);
-    void BackDismiss() override;
     void OnConfirm() { Answer(m_options.Callback, m_options.IsPersistentModal); }
     void OnCancel() { Answer(m_options.CancelCallback, m_options.IsPersistentModal); }
 

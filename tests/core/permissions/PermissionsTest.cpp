@@ -94,6 +94,18 @@ TEST_F(PermissionsTest, AGrantForgetsTheRefusalsAndIsNotAskedForAgain)
     EXPECT_TRUE(m_signals->back().IsAuthorized);
 }
 
+TEST_F(PermissionsTest, TheBackKeyLeadsOnAsTheAlertsOnlyButtonDoes)
+{
+    GetDevice().Permissions().SetAnswer(DevicePermissions::CAMERA, Answer::Deny);
+    Request(Permission::Camera);
+    PressBack();
+    RunSeconds(1);
+
+    EXPECT_EQ(Alerts(), 0u);
+    EXPECT_EQ(GetDevice().Permissions().ShownDialogs().size(), 1u);
+    EXPECT_THAT(m_results, ElementsAre(PermissionStatus::Unauthorized));
+}
+
 /// The same requests where no window has been bound.
 class WindowlessPermissionsTest : public SignalTest {
 protected:

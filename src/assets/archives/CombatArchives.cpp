@@ -17,14 +17,16 @@ void CombatEffectPrefabAssetArchive::Binding::Describe(TypeBuilder<Binding>& typ
 
 void CombatEffectPrefabAssetArchive::Describe(TypeBuilder<CombatEffectPrefabAssetArchive>& type)
 {
-    type.Field<&CombatEffectPrefabAssetArchive::m_assets>().AfterLoad(&CombatEffectPrefabAssetArchive::BuildTable);
+    type.Field<&CombatEffectPrefabAssetArchive::m_assets>()
+        .Field<&CombatEffectPrefabAssetArchive::m_defaultAsset>(Optional)
+        .AfterLoad(&CombatEffectPrefabAssetArchive::BuildTable);
 }
 
 std::optional<Ref<Tarrow::Effect>> CombatEffectPrefabAssetArchive::TryGet(const std::string& id) const
 {
     if (const auto found = m_archive.find(id); found != m_archive.end())
         return found->second;
-    return std::nullopt;
+    return m_defaultAsset ? std::optional(m_defaultAsset) : std::nullopt;
 }
 
 void CombatEffectPrefabAssetArchive::BuildTable()

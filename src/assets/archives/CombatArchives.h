@@ -18,7 +18,7 @@ public:
     static void Describe(TypeBuilder<CombatStatIconAssetArchive>& type);
 };
 
-/// The hit effects, by name.
+/// The hit effects, by name, and the one for any other name.
 class CombatEffectPrefabAssetArchive final : public Asset, public IAssetArchive<std::string, Tarrow::Effect> {
 public:
     struct Binding {
@@ -36,6 +36,7 @@ private:
     void BuildTable();
 
     std::vector<Binding> m_assets;
+    Ref<Tarrow::Effect> m_defaultAsset; ///< For a name that has no binding.
     std::unordered_map<std::string, Ref<Tarrow::Effect>> m_archive;
 };
 

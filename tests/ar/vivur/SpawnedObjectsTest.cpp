@@ -4,6 +4,7 @@
 #include "ar/vivur/projectiles/VivurAmmoPickupObjectManager.h"
 #include "ar/vivur/spawned/SpawnableObjectsService.h"
 #include "ar/vivur/stations/StationObjectManager.h"
+#include "assets/api/contexts/IAssetContext.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/ar/vivur/VivurFightTest.h"
@@ -336,8 +337,16 @@ struct TemplateBundles final : OpenBundles {
         return source.ToTask();
     }
 
+    void Subscribe(IAssetContext& context) override { contexts.push_back(&context); }
+    void ActivateContexts()
+    {
+        for (const Ref<IAssetContext>& context : contexts)
+            context->OnContextActivated(context->AssetBundleNames());
+    }
+
     std::map<std::string, Ref<Object>> templates;
     std::map<std::string, TaskSource<Ref<Object>>> pending;
+    std::vector<Ref<IAssetContext>> contexts;
 };
 
 TEST_F(SpawnedObjectsTest, TheManifestListsTheSessionsTemplatesOnceAllHaveLoadedAndTheServiceFindsThemByType)
@@ -345,14 +354,20 @@ TEST_F(SpawnedObjectsTest, TheManifestListsTheSessionsTemplatesOnceAllHaveLoaded
     TemplateBundles bundles;
     const Ref<TestMediator> projectile = SceneObject::CreateTemplate("Projectile")->AddComponent<TestMediator>();
     const Ref<OtherMediator> pickup = SceneObject::CreateTemplate("Pickup")->AddComponent<OtherMediator>();
+    const Ref<TestMediator> prototyper = SceneObject::CreateTemplate("Prototyper")->AddComponent<TestMediator>();
     bundles.templates["combiners/prefabs/Projectile"] = projectile;
+    bundles.templates["combiners/prefabs/Prototyper"] = prototyper;
     bundles.pending["combiners/prefabs/Pickup"];
     GetContainer().BindInstance(Ref<IAssetBundleManager>(&bundles));
+    GetContainer().BindInstance(Ref<IAssetContextManager>(&bundles));
+    // The later of two bindings of a key wins, and a key without one takes the default.
     GetContainer()
         .BindInstance(Content::Parse<CombinerARSessionSpawnableAssetArchive>(
-            R"({"$type": "CombinerARSessionSpawnableAssetArchive", "m_bindings": [
-            {"Key": "CombinerProjectile", "AssetBundleName": "combiners/prefabs", "AssetName": "Projectile"},
-            {"Key": "CombinerAmmoPickup", "AssetBundleName": "combiners/prefabs", "AssetName": "Pickup"}]})"))
+            R"({"$type": "CombinerARSessionSpawnableAssetArchive", "m_assetPaths": [
+            {"m_id": "CombinerProjectile", "m_assetBundleName": "combiners/prefabs", "m_assetName": "Pickup"},
+            {"m_id": "CombinerAmmoPickup", "m_assetBundleName": "combiners/prefabs", "m_assetName": "Pickup"},
+            {"m_id": "CombinerProjectile", "m_assetBundleName": "combiners/prefabs", "m_assetName": "Projectile"}],
+            "m_defaultAssetPath": {"m_assetBundleName": "combiners/prefabs", "m_assetName": "Prototyper"}})"))
         .AsOwnClass()
         .Queued();
     GetContainer().Bind<SpawnableObjectsService>().WithInterfaces().AsOwnClass();
@@ -360,16 +375,21 @@ TEST_F(SpawnedObjectsTest, TheManifestListsTheSessionsTemplatesOnceAllHaveLoaded
     const Ref<ISpawnableObjectsService> service = Resolve<ISpawnableObjectsService>();
 
     const Task<std::shared_ptr<AddressablePrefabManifest>> generating = service->GenerateManifest();
+    RunFrames(2);
+    EXPECT_FALSE(service->GetMediator<TestMediator>("CombinerProjectile")) << "nothing before the archive's context";
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Manifest does not contain prefab with ID: CombinerProjectile."), 1);
+    bundles.ActivateContexts();
+    RunFrames(2);
     EXPECT_TRUE(generating.IsRunning()) << "the manifest waits for the pickup's template";
     EXPECT_EQ(service->GetMediator<TestMediator>("CombinerProjectile").Get(), projectile.Get())
         << "a loaded template is there at once";
     bundles.pending.at("combiners/prefabs/Pickup").SetResult(pickup);
     ASSERT_TRUE(generating.HasSucceeded());
     const auto& listed = generating.Result()->PrefabManifest();
-    ASSERT_EQ(listed.size(), 3u) << "every key, the unbound one too";
+    ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed.at("CombinerProjectile").Get(), static_cast<ISpawnableObjectMediator*>(projectile.Get()));
     EXPECT_EQ(listed.at("CombinerAmmoPickup").Get(), static_cast<ISpawnableObjectMediator*>(pickup.Get()));
-    EXPECT_FALSE(listed.at("CombinerCombatantPrototyper"));
+    EXPECT_EQ(listed.at("CombinerCombatantPrototyper").Get(), static_cast<ISpawnableObjectMediator*>(prototyper.Get()));
 
     EXPECT_EQ(service->GetMediator<OtherMediator>("CombinerAmmoPickup").Get(), pickup.Get());
     EXPECT_EQ(service->GetMediator<SpawnableObjectMediator>("CombinerAmmoPickup").Get(), pickup.Get())

@@ -84,5 +84,18 @@ TEST_F(CombatEffectsTest, ADuplicateSpawnPointKeepsTheFirstAndNamesBothOnlyWhenT
     EXPECT_EQ(controller->GetSpawnLocation("Head").GetSpawnPosition(), Vector3(0, 2, 0));
 }
 
+TEST_F(CombatEffectsTest, ANameWithoutABindingTakesTheDefaultAndABoundEmptyOneDoesNot)
+{
+    Content::AddFile("test/effects/WithDefault.json", R"({"$type": "CombatEffectPrefabAssetArchive",
+        "m_defaultAsset": "@Impact", "m_assets": [{"ID": "Nothing"}]})");
+    const auto plain = Content::Load<CombatEffectPrefabAssetArchive>("test/effects/Archive");
+    const auto defaulted = Content::Load<CombatEffectPrefabAssetArchive>("test/effects/WithDefault");
+
+    EXPECT_FALSE(plain->TryGet("Unknown"));
+    ASSERT_TRUE(defaulted->TryGet("Unknown"));
+    EXPECT_EQ(defaulted->TryGet("Unknown")->Get(), plain->TryGet("Impact")->Get());
+    EXPECT_FALSE(defaulted->TryGet("Nothing").value());
+}
+
 } // namespace
 } // namespace Tavro

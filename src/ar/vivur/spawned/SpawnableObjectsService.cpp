@@ -1,6 +1,5 @@
 #include "ar/vivur/spawned/SpawnableObjectsService.h"
 
-#include "assets/api/bundles/IAssetBundleManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -33,37 +32,11 @@ bool AddressablePrefabManifest::RegisterPrefab(const std::string& identifier, Re
     return true;
 }
 
-void CombinerARSessionSpawnableAssetArchive::Binding::Describe(TypeBuilder<Binding>& type)
-{
-    type.Field<&Binding::Key>().Field<&Binding::AssetBundleName>().Field<&Binding::AssetName>();
-}
-
-void CombinerARSessionSpawnableAssetArchive::Describe(TypeBuilder<CombinerARSessionSpawnableAssetArchive>& type)
-{
-    type.Field<&CombinerARSessionSpawnableAssetArchive::m_bindings>(Optional).Inject(
-        &CombinerARSessionSpawnableAssetArchive::m_assetBundleManager);
-}
-
 const std::vector<PrefabID>& CombinerARSessionSpawnableAssetArchive::Ids()
 {
     static const std::vector<PrefabID> ids{PrefabID::CombinerProjectile, PrefabID::CombinerAmmoPickup,
                                            PrefabID::CombinerCombatantPrototyper};
     return ids;
-}
-
-Task<Ref<SpawnableObjectMediator>> CombinerARSessionSpawnableAssetArchive::GetAsync(PrefabID id)
-{
-    return Load(this, id);
-}
-
-Task<Ref<SpawnableObjectMediator>>
-CombinerARSessionSpawnableAssetArchive::Load(Ref<CombinerARSessionSpawnableAssetArchive> archive, PrefabID id)
-{
-    const auto binding = std::ranges::find(archive->m_bindings, id, &Binding::Key);
-    if (binding == archive->m_bindings.end())
-        co_return nullptr;
-    co_return co_await archive->m_assetBundleManager->TryLoadAssetAsync<SpawnableObjectMediator>(
-        binding->AssetBundleName, binding->AssetName);
 }
 
 void SpawnableObjectsService::Describe(TypeBuilder<SpawnableObjectsService>& type)

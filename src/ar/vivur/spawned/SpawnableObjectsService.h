@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/archives/BundledAssetArchiveBase.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace Tavro {
-
-class IAssetBundleManager;
 
 /// What a shared AR session can spawn on every phone by name.
 class ISpawnableObjectMediator : public virtual Object {
@@ -71,31 +70,23 @@ private:
     OrderedMap<std::string, Ref<ISpawnableObjectMediator>> m_prefabManifest;
 };
 
-/// The session's spawnable templates, one authored asset path for each.
-class CombinerARSessionSpawnableAssetArchive final : public Asset {
+/// Names the session's spawnable templates.
+enum class CombinerARPrefabID : int32_t {
+    CombinerProjectile = 0,
+    CombinerAmmoPickup = 1,
+    CombinerCombatantPrototyper = 2
+};
+
+/// The session's spawnable templates, one authored asset path for each, and the context of their bundles.
+class CombinerARSessionSpawnableAssetArchive final
+    : public BundledAssetArchiveBase<CombinerARPrefabID, SpawnableObjectMediator> {
 public:
-    enum class PrefabID : int32_t { CombinerProjectile = 0, CombinerAmmoPickup = 1, CombinerCombatantPrototyper = 2 };
+    using PrefabID = CombinerARPrefabID;
 
-    struct Binding {
-        static void Describe(TypeBuilder<Binding>& type);
-
-        PrefabID Key{};
-        std::string AssetBundleName;
-        std::string AssetName;
-    };
-
-    static void Describe(TypeBuilder<CombinerARSessionSpawnableAssetArchive>& type);
+    static void Describe(TypeBuilder<CombinerARSessionSpawnableAssetArchive>& type) { type.NoMembers(); }
 
     /// Every key, in order.
     static const std::vector<PrefabID>& Ids();
-    /// None when the key has no binding or its template is not there.
-    Task<Ref<SpawnableObjectMediator>> GetAsync(PrefabID id);
-
-private:
-    static Task<Ref<SpawnableObjectMediator>> Load(Ref<CombinerARSessionSpawnableAssetArchive> archive, PrefabID id);
-
-    std::vector<Binding> m_bindings;
-    Ref<IAssetBundleManager> m_assetBundleManager;
 };
 
 /// Looks up and copies the session's spawnable templates, and lists them in a manifest for a spawner.

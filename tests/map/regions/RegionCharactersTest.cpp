@@ -2,6 +2,7 @@
 #include "combat/session/CombatContext.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
+#include "map/regions/characters/MapRegionDecoratorObjectManager.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/map/MapObject.h"
 #include "tests/core/rpc/TestGameStates.h"
@@ -37,6 +38,12 @@ private:
     Ref<Container> m_container;
 };
 
+/// Deposits with no look: where they stand and how long is what is watched.
+struct NoDecoratorLooks final : MapRegionDecoratorVisualsFactory {
+    static void Describe(TypeBuilder<NoDecoratorLooks>& type) { type.NoMembers(); }
+    Task<Ref<MapRegionDecoratorVisuals>> Create(RegionDecoratorType, Ref<Transform>) override { co_return nullptr; }
+};
+
 class RegionCharactersTest : public RegionsTest {
 protected:
     void SetUp() override
@@ -50,6 +57,11 @@ protected:
         container.Bind<MapRegionCharacterManager>(RegionTarget::AllRegions).AsOwnClass();
         container.Bind<CombatGameMasterTemplates>().WithInterfaces();
         container.Bind<CombatContext>().AsOwnClass();
+        container.BindInstance(Content::Parse<MapRegionDecoratorObject>(R"({"MapRegionDecoratorObject": {}})"))
+            .OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
+        container.Bind<MapRegionDecoratorObjectFactoryImpl>().As<MapRegionDecoratorObjectFactory>();
+        container.Bind<NoDecoratorLooks>().As<MapRegionDecoratorVisualsFactory>();
+        container.Bind<MapRegionDecoratorObjectManager>().AsOwnClass();
         StartRegions();
         m_states.state = GameState::Map;
         manager = Resolve<MapRegionCharacterManager>();
@@ -133,6 +145,40 @@ TEST_F(RegionCharactersTest, OnlyAWonFightOutsideRaidsBeatsTheEnemy)
     EXPECT_EQ(Spawned(), 0u) << "a beaten enemy goes at the next refresh";
 
     EXPECT_FALSE(manager->RemoveCharacter(*character)) << "its entry is gone already";
+}
+
+TEST_F(RegionCharactersTest, ADepositStandsAtTheCentreOfARegionThatRaidsMayComeToWhileTheyMay)
+{
+    const Ref<MapRegionDecoratorObjectManager> decorators = Resolve<MapRegionDecoratorObjectManager>();
+    const LatLng centre{HOME.Latitude + 0.001, HOME.Longitude};
+    const auto update = [&](bool isEligibleForRaids) {
+        auto proto = std::make_shared<ClientMapObjectProto>(ClientMapObjectProto{.Id = "A"});
+        proto->Center =
+            Corvane::SharedProtos::Map::VertexProto{.LatDegrees = centre.Latitude, .LngDegrees = centre.Longitude};
+        proto->SetGameRegion(ClientGameRegionMapObjectProto{.IsEligibleForRaids = isEligibleForRaids});
+        decorators->OnSignalFired(MapRegionWillUpdateSignal{MapRegionUpdateType::Updated, proto});
+        decorators->ScheduledTick();
+    };
+    const auto deposits = [&] {
+        const auto* spawned = decorators->TryGetSpawnedObjects("A");
+        return spawned ? spawned->size() : 0;
+    };
+
+    update(false);
+    EXPECT_FALSE(decorators->TryGetRegionInfo("A"));
+    EXPECT_EQ(deposits(), 0u);
+    update(true);
+    ASSERT_EQ(deposits(), 1u);
+    const Ref<MapRegionDecoratorObject> deposit = decorators->TryGetSpawnedObjects("A")->begin()->second;
+    ASSERT_TRUE(deposit);
+    EXPECT_NEAR(Distance(deposit->GetTransform().Position(), Resolve<IMapManager>()->GeoToWorldPosition(centre)), 0,
+                1e-3);
+    ASSERT_TRUE(decorators->TryGetRegionInfo("A"));
+    EXPECT_EQ(decorators->TryGetRegionInfo("A")->Type(), RegionDecoratorType::QuoriteDeposit);
+
+    update(false);
+    RunFrames(1);
+    EXPECT_FALSE(deposit) << "a region that raids may no longer come to loses its deposit at the next refresh";
 }
 
 } // namespace

@@ -53,6 +53,9 @@ Task<Ref<MapRegionDecoratorVisuals>> MapRegionDecoratorVisualsFactoryImpl::Creat
         LogWarning("Failed spawning {0} for type `{1}`", "MapRegionDecoratorVisuals", Engine::EnumName(type));
         co_return nullptr;
     }
+    // Its decorator went while the template loaded; with no parent the look would stay at the scene's root.
+    if (parent.TargetLifetime().HasEnded())
+        co_return nullptr;
     co_return m_container->Instantiate(prefab, parent);
 }
 

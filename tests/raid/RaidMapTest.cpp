@@ -169,6 +169,25 @@ TEST_F(RaidMapTest, AnUpdateKeepsWhatThePlayerDidAndAnotherRaidReplacesTheOld)
     EXPECT_THAT(*m_removed, testing::SizeIs(2)) << "nothing to remove the second time";
 }
 
+TEST_F(RaidMapTest, ARaidThatClosesWhileTheNextOneOfItsRegionDownloadsMakesWayForIt)
+{
+    auto first = Region("r", 1, {EARLY});
+    const DateTime firstClosing = START.AddSeconds(120);
+    first->MutableGameRegion().Raid.Mutable().RaidInfo.Mutable().RaidClosingMs = firstClosing.ToUnixMilliseconds();
+    Update(first, MapRegionUpdateType::Added);
+    Update(Region("r", 2, {LATE}));
+    ASSERT_THAT(*m_added, testing::SizeIs(1));
+
+    ServerTime::SetUTCNow(firstClosing.AddSeconds(1));
+    RunFrames();
+    ASSERT_THAT(*m_removed, testing::SizeIs(1));
+    EXPECT_EQ((*m_removed)[0].RaidData.ID, 1);
+
+    DownloadLateBundles();
+    ASSERT_THAT(*m_added, testing::SizeIs(2)) << "the region's latest raid comes once its enemies are there";
+    EXPECT_EQ((*m_added)[1].RaidData.ID, 2);
+}
+
 TEST_F(RaidMapTest, ARaidIsActiveFromJustAfterItsStartAndLeavesTheMapOnceItsClosingPasses)
 {
     const MapRaidData raid = Raids().GetRaidData(*Region("r", 1, {EARLY}));

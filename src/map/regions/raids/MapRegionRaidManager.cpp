@@ -105,6 +105,17 @@ void MapRegionRaidManager::Forget(const std::string& regionID)
     Remove(regionID);
 }
 
+void MapRegionRaidManager::Close(const std::string& regionID)
+{
+    // A newer raid of the region may still be waiting for its bundles: only the closing raid's own
+    // announcement goes.
+    const MapRaidData* cached = m_raidCache.TryGet(regionID);
+    const int64_t* announced = m_announcedRaids.TryGet(regionID);
+    if (cached && announced && *announced == cached->ID)
+        m_announcedRaids.erase(regionID);
+    Remove(regionID);
+}
+
 void MapRegionRaidManager::Remove(const std::string& regionID)
 {
     const auto cached = m_raidCache.find(regionID);
@@ -122,7 +133,7 @@ void MapRegionRaidManager::Tick()
         if (raidData.HasEnded(now) || raidData.IsClosing(now))
             m_raidRemovalQueue.push_back(regionID);
     for (const std::string& regionID : m_raidRemovalQueue)
-        Forget(regionID);
+        Close(regionID);
     m_raidRemovalQueue.clear();
 }
 

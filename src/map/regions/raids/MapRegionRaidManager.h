@@ -39,6 +39,8 @@ private:
     void AddOrUpdate(const MapRaidData& raidData);
     /// A raid that the region no longer carries.
     void Forget(const std::string& regionID);
+    /// A raid whose closing time has passed.
+    void Close(const std::string& regionID);
     void Remove(const std::string& regionID);
 
     Ref<SignalBus> m_signalBus;

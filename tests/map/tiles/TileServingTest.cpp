@@ -90,10 +90,8 @@ TEST_F(TileServingTest, ATileThatIsNeverAnsweredTimesOutAndIsAskedForAgainAsAFai
     EXPECT_TRUE(RunUntilShown(0, Web::DEFAULT_TIMEOUT_SECONDS + 5));
     EXPECT_EQ(Shown().size(), 44); // The held one has timed out, and is no longer wanted.
     EXPECT_THAT(Web::OpenRequests(), testing::IsEmpty());
-    // The warning names the tile that was asked for.
-    EXPECT_THAT(LogText(), testing::ContainsRegex("The request for " + GetServer().HttpsOrigin()
-                                                  + std::string(Tiles::TILE_PATH_PREFIX) + "OSM/1/[^ ]+ timed out"));
-    EXPECT_EQ(TakeLog(LogLevel::Warning, "[Maps] The request for "), 1);
+    EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr(std::string(Tiles::TILE_PATH_PREFIX))))
+        << "no line names a tile, and so where the player is";
 
     // A view that moves away and back asks for it again.
     const size_t asked = GetServer().RequestedPaths(Tiles::TILE_PATH_PREFIX).size();

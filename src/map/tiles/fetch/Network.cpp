@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t UNKNOWN_ERROR_STATUS = 16;
 constexpr int32_t TIMEOUT_STATUS = 14;
 
-NetworkResponse ToResponse(const std::string& url, const WebResponse& answer)
+NetworkResponse ToResponse(const WebResponse& answer)
 {
     NetworkResponse response;
     switch (answer.result) {
@@ -32,10 +32,9 @@ NetworkResponse ToResponse(const std::string& url, const WebResponse& answer)
         }
         [[fallthrough]];
     default:
-        // The transport's own failure, which carries its status and no HTTP answer. A server that hangs or trickles
-        // would otherwise leave its tiles missing without a word.
+        // The transport's own failure, which carries its status and no HTTP answer. It is not logged: the address
+        // names the tile, and so roughly where the player is.
         response.ExceptionStatus = TIMEOUT_STATUS;
-        Logging::Log::Warning(fmt::format("The request for {} timed out", url));
         break;
     }
     return response;
@@ -59,9 +58,7 @@ ResponseFuture Network::RequestAsync(const std::string& requestUrl,
     Threading::Promise<NetworkResponse> promise;
     WebRequest request = WebRequest::Get(requestUrl);
     request.maxBytes = MAX_REPLY_BYTES;
-    Web::SendInBackground(std::move(request), [promise, url = requestUrl](WebResponse answer) {
-        promise.SetValue(ToResponse(url, answer));
-    });
+    Web::SendInBackground(std::move(request), [promise](WebResponse answer) { promise.SetValue(ToResponse(answer)); });
     return promise.GetFuture();
 }
 

@@ -177,10 +177,8 @@ void MapManager::UpdateView(const ViewPoint& viewPoint, bool mayReoffset)
     if (!mayReoffset)
         return;
     const LatLng centre = ViewPointExtensions::GetLocation(viewPoint);
-    // Measured from the map's own origin, so that a map built away from the world's origin is not re-offset on
-    // every move of its view.
-    const Vector3 fromOrigin = GeoToWorldPosition(centre) - m_mapTransform->Position();
-    if (m_mapSettings->OffsetUpdateDistanceThresholdSq() <= fromOrigin.LengthSquared())
+    // Measured from the world's origin, where precision is best.
+    if (m_mapSettings->OffsetUpdateDistanceThresholdSq() <= GeoToWorldPosition(centre).LengthSquared())
         Reoffset(centre);
 }
 

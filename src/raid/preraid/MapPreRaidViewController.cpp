@@ -82,7 +82,7 @@ void MapPreRaidViewController::Describe(TypeBuilder<MapPreRaidViewController>& t
 void MapPreRaidViewController::Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData)
 {
     if (poi) {
-        m_poiInfo = MapObjectInfo(poi->Info().RegionID, poi->Info().Coordinates);
+        m_poiInfo = MapObjectInfo(poi->Info());
         m_isPOIInteractable = poi->IsInteractable();
     }
     m_raidData = raidData;

@@ -34,7 +34,7 @@ void MapRaidViewController::Describe(TypeBuilder<MapRaidViewController>& type)
 void MapRaidViewController::Prepare(const IMapRegionPOI* poi, const MapRaidData& raidData)
 {
     if (poi)
-        m_poiInfo = MapObjectInfo(poi->Info().RegionID, poi->Info().Coordinates);
+        m_poiInfo = MapObjectInfo(poi->Info());
     m_raidData = raidData;
     const auto count = [&](EnemyType type) {
         return std::ranges::count(raidData.RaidEnemies, type, &RaidEnemyData::RaidEnemyType);

@@ -102,7 +102,7 @@ TEST_F(MapManagerTest, ReoffsetsAViewFarFromTheOriginAndPlacedObjectsFollow)
                 0, 2);
 }
 
-TEST_F(MapManagerTest, AMapBuiltFarFromTheWorldsOriginMovesItsViewWithoutReoffsetting)
+TEST_F(MapManagerTest, TheReoffsetDistanceIsMeasuredFromTheWorldsOriginNotTheMaps)
 {
     RunFrames(1);
     MapRoot().SetPosition({0, 0, -40000});
@@ -110,8 +110,8 @@ TEST_F(MapManagerTest, AMapBuiltFarFromTheWorldsOriginMovesItsViewWithoutReoffse
     manager->SetMapCenter(near);
     RunSeconds(0.6);
     ASSERT_EQ(views->size(), 2u);
-    EXPECT_EQ(offsets->size(), 1u) << "a short step from the map's own origin keeps the offset";
-    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(HOME), MapRoot().Position()), 0, 1e-2);
+    ASSERT_EQ(offsets->size(), 2u) << "a short step on a map that stands far from the world's origin";
+    EXPECT_NEAR(Distance(manager->GeoToWorldPosition(near), MapRoot().Position()), 0, 1e-2);
 }
 
 TEST_F(MapManagerTest, TheGroundTheCameraSeesIsAskedForInViewsOfTheMapsRadiusAlongIt)

@@ -6,6 +6,8 @@
 
 namespace Tavro {
 
+struct MapPOIInfo;
+
 /// A map object as raid and point-of-interest code pass it around.
 struct MapObjectInfo {
     MapObjectInfo(std::string id, VeltrixLabs::Client::LatLng coordinates)
@@ -13,6 +15,8 @@ struct MapObjectInfo {
         , Coordinates(coordinates)
     {
     }
+    /// The point of interest's region and where it stands.
+    explicit MapObjectInfo(const MapPOIInfo& poi);
 
     std::string ID;
     VeltrixLabs::Client::LatLng Coordinates;

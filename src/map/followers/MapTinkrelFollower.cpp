@@ -425,8 +425,8 @@ Routine MapTinkrelFollower::ReactThreatening()
 
 void MapTinkrelFollower::OnSignalFired(const TinkrelWillAssembleSignal& signal)
 {
-    // The follower that called keeps its own routine; so does one already on its way.
-    if (CurrentState() == State::Distracted || !signal.TargetTransform)
+    // One already on its way turns to the called point; its routine goes on.
+    if (!signal.TargetTransform)
         return;
     m_targetAvatarTransform = signal.TargetTransform;
     m_targetRadius = POI_RADIUS;

@@ -88,6 +88,11 @@ TEST_F(FollowersTest, ACompanionCalledToAPointIgnoresTheBuddysThreat)
     EXPECT_EQ(called->TargetRadius(), 1);
     Bus().Fire(TinkrelWillAssembleSignal{&point->GetTransform()});
     EXPECT_EQ(called->CurrentState(), MapTinkrelState::Distracted);
+    // A call to another point while on the way turns the companion there.
+    const Ref<SceneObject> otherPoint = Marker("OtherPoint", {10, 0, 0});
+    Bus().Fire(TinkrelWillAssembleSignal{&otherPoint->GetTransform()});
+    EXPECT_EQ(called->CurrentState(), MapTinkrelState::Distracted);
+    EXPECT_EQ(called->CurrentTarget(), &otherPoint->GetTransform());
 
     // Only a companion that is not on its way to a point turns to the threat.
     const Ref<MapTinkrelFollower> idle = Companion({-2, 0, 0}, leader, Marker("Another", {-2, 0, -2}));

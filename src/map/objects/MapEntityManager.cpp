@@ -93,7 +93,8 @@ void MapEntityManager::UpdateObject(std::shared_ptr<const ClientMapObjectProto> 
         m_shouldUpdateObjects = true;
         return;
     }
-    // The newest message is kept, active or not, so that an object seen again shows what it is now.
+    // The newest message is kept, active or not: the first one would bring back, when the object is seen again or
+    // looked up, a state that it has left since.
     held->Proto = proto;
     held->Bounds = BoundsOf(*proto);
     m_shouldUpdateObjects = true;

@@ -85,7 +85,7 @@ Ref<Tavro::IMapRegionPOI> SignalPost(const std::string& regionID, bool isRemote)
         container = object ? Di::Contexts::Of(*object) : nullptr;
     }
     const auto manager = container ? container->TryResolve<Tavro::MapRegionPOIManager>() : nullptr;
-    return manager ? manager->TryGetPOIObject(regionID) : nullptr;
+    return manager ? manager->TryGetPOI(regionID) : nullptr;
 }
 
 /// Whether the far region shown builds streets of its own: tiles under its own map, not the player's.

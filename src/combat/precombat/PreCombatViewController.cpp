@@ -22,6 +22,7 @@
 #include "inventory/api/records/IItemInventoryRecord.h"
 #include "inventory/api/screens/IItemPicker.h"
 #include "map/api/regions/characters/IMapCharacterData.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/api/regions/raids/IMapRegionRaidManager.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/regions/patrols/MapPatrolCharacterObject.h"
@@ -222,9 +223,8 @@ bool PreCombatViewController::PrepareContext()
                                        m_isRemoteCombat, m_beaconID);
         return true;
     }
-    if (const std::optional<MapPOIInfo> poi =
-            m_poiManager ? m_poiManager->TryGetPOI(m_enemyData->RegionID()) : std::nullopt) {
-        m_combatContext->PrepareCombat(buddy, m_enemyData, *poi, Type::COMBAT_TYPE_UNSET, unset,
+    if (const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOI(m_enemyData->RegionID()) : nullptr) {
+        m_combatContext->PrepareCombat(buddy, m_enemyData, poi->Info(), Type::COMBAT_TYPE_UNSET, unset,
                                        isRaidInRegion(m_enemyData->RegionID()), m_isRemoteCombat, m_beaconID);
         return true;
     }

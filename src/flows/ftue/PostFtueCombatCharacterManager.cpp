@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/editor/Attributes.h"
 #include "map/api/avatar/IPlayerAvatarInfo.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/api/space/IMapManager.h"
 #include "map/regions/characters/MapCharacterData.h"
@@ -107,7 +108,8 @@ std::optional<MapPOIInfo> Self::PointOfInterestAtHand() const
     const std::optional<std::string>& region = m_playerAvatarInfo->CurrentRegionID();
     if (!pois || !region)
         return std::nullopt;
-    return pois->TryGetPOI(*region);
+    const Ref<IMapRegionPOI> poi = pois->TryGetPOI(*region);
+    return poi ? std::optional(poi->Info()) : std::nullopt;
 }
 
 void Self::CheckTutorialCompletion()

@@ -78,7 +78,7 @@ void MapInteractionManager::OnSignalFired(const DidSelectPOISignal& signal)
     if (m_regionRaidManager && m_featureGateSettings->IsFeatureAvailable(FeatureGate::Raids)
         && m_regionRaidManager->TryGetRaidOnRegion(regionID, raidData)) {
         // A raid's region opens its pre-raid screen or nothing, never the plain details.
-        const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOIObject(regionID) : nullptr;
+        const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : nullptr;
         if (!poi || !m_audioAssetManager)
             return;
         m_audioAssetManager->PlayOneTimeEvent(TavroAudioEventName::MenuOpen);

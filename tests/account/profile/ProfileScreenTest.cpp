@@ -16,6 +16,7 @@
 #include "core/localization/StringExtensions.h"
 #include "core/rendering/LightingManager.h"
 #include "core/scheduling/CoroutineRunner.h"
+#include "debug/preview/HalvornPreview.h"
 #include "engine/ui/draw/Drawable.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "inventory/rewards/RewardsSequencer.h"
@@ -449,8 +450,16 @@ TEST_F(ProfileScreenTest, ACartridgeOwnerWhoCannotBeFoundIsReportedAndTheProfile
 /// A cartridge's details over the region's point of interest.
 class CartridgeOwnerTest : public ProfileScreenTest {
 protected:
+    /// Every region's point of interest stands on the map, unless `spawned` is false.
     struct Points final : IMapRegionPOIManager {
-        std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const override
+        Ref<IMapRegionPOI> TryGetPOI(const std::string& regionID) const override
+        {
+            if (!spawned)
+                return nullptr;
+            poi.m_info = *TryGetPOIInfo(regionID);
+            return Ref<IMapRegionPOI>(&poi);
+        }
+        std::optional<MapPOIInfo> TryGetPOIInfo(const std::string& regionID) const override
         {
             return MapPOIInfo{.RegionID = regionID, .Coordinates = {37.75, -122.45}};
         }
@@ -459,6 +468,8 @@ protected:
         {
             return std::nullopt;
         }
+        bool spawned = true;
+        mutable MockMapRegionPOI poi;
     };
 
     CartridgeOwnerTest()
@@ -499,6 +510,12 @@ TEST_F(CartridgeOwnerTest, ACartridgesInstallerOpensTheirProfileAndThePlayersOwn
     profile = Scenes::FindComponent<ProfileViewController>();
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->IsMyself()) << "the player's own cartridge";
+    profile->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    m_points.spawned = false;
+    TapTheInstallerOf("Vesk");
+    EXPECT_FALSE(Scenes::FindComponent<ProfileViewController>()) << "a region with no point of interest on the map";
 }
 
 TEST_F(ProfileScreenTest, ThePlayersShortProfileShowsTheCodenameOnItsLayout)

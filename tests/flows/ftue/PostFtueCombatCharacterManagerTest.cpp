@@ -3,6 +3,7 @@
 #include "combat/api/CombatSignals.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatContext.h"
+#include "debug/preview/HalvornPreview.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -54,9 +55,14 @@ struct Robots final : CharacterFactory {
 /// The avatar's region has a point of interest, or has lost it.
 struct PointsOfInterest final : IMapRegionPOIManager {
     static void Describe(TypeBuilder<PointsOfInterest>& type) { type.NoMembers(); }
-    std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const override
+    Ref<IMapRegionPOI> TryGetPOI(const std::string& regionID) const override
     {
-        return present ? std::optional(MapPOIInfo{.RegionID = regionID}) : std::nullopt;
+        poi.m_info.RegionID = regionID;
+        return present ? Ref<IMapRegionPOI>(&poi) : nullptr;
+    }
+    std::optional<MapPOIInfo> TryGetPOIInfo(const std::string& regionID) const override
+    {
+        return MapPOIInfo{.RegionID = regionID};
     }
     bool IsPOIInteractable(const std::string&) const override { return true; }
     std::optional<Protos::Map::RegionClass> GetPOIRegionClass(const std::string&) const override
@@ -64,6 +70,7 @@ struct PointsOfInterest final : IMapRegionPOIManager {
         return std::nullopt;
     }
     bool present = true;
+    mutable MockMapRegionPOI poi;
 };
 
 /// The series of three around the avatar, on the map.

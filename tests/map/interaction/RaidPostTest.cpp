@@ -189,7 +189,7 @@ protected:
         return RunUntil([&] {
             posts->ScheduledTick();
             return Resolve<MapRegionRaidManager>()->TryGetRaidOnRegion(HomeRegion(), raid)
-                   && posts->TryGetPOIObject(HomeRegion());
+                   && posts->TryGetPOI(HomeRegion());
         });
     }
 

@@ -70,12 +70,13 @@ protected:
         pois->ScheduledTick();
     }
 
-    Ref<MapRegionPOI> Home() const { return pois->TryGetPOIObject(HomeRegion()).As<MapRegionPOI>(); }
+    Ref<MapRegionPOI> Home() const { return pois->TryGetPOI(HomeRegion()).As<MapRegionPOI>(); }
 
     /// A place `metres` north of the home region's post.
     LatLng NorthOfHomePost(double metres) const
     {
-        return GeoMath::GetOffsetLocation(pois->TryGetPOI(HomeRegion())->Coordinates, Length::FromMeters(metres), 0);
+        return GeoMath::GetOffsetLocation(pois->TryGetPOIInfo(HomeRegion())->Coordinates, Length::FromMeters(metres),
+                                          0);
     }
 
     bool IsNodeActive(std::string_view path) const
@@ -99,8 +100,8 @@ TEST_F(RegionPOITest, EveryKnownRegionShowsAPostInItsState)
     EXPECT_EQ(Home()->RegionID(), HomeRegion());
     EXPECT_EQ(Home()->CurrentState(), RegionState::Claimed);
     EXPECT_TRUE(IsNodeActive("Claimed"));
-    EXPECT_FALSE(pois->TryGetPOIObject(""));
     EXPECT_FALSE(pois->TryGetPOI(""));
+    EXPECT_FALSE(pois->TryGetPOIInfo(""));
 
     // Covered regions show theirs too, whatever their state.
     int covered = 0;
@@ -167,7 +168,8 @@ TEST_F(RegionPOITest, LeavingTheMapPutsThePostsAwayAndNamesTheRegionThatWentOutO
     interactability->clear();
     m_states.state = GameState::Combat;
     Bus().Fire(GameStateDidChangeSignal{GameState::Combat, GameState::Map});
-    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion()));
+    EXPECT_FALSE(pois->TryGetPOI(HomeRegion()));
+    EXPECT_TRUE(pois->TryGetPOIInfo(HomeRegion())) << "what the region's message says stays";
     ASSERT_EQ(interactability->size(), 1u);
     EXPECT_EQ((*interactability)[0].RegionID, HomeRegion());
     EXPECT_FALSE((*interactability)[0].IsInteractable);
@@ -327,15 +329,15 @@ TEST_F(SignalPostTest, ARaidTakesThePostsPlaceOnlyWhileRaidsAreOn)
     EXPECT_TRUE(Home()) << "no raid is known there, so the post stands again";
 
     StartARaidAtHome(); // its signal puts the post away
-    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion()));
+    EXPECT_FALSE(pois->TryGetPOI(HomeRegion()));
     pois->ScheduledTick();
-    const Ref<IMapRegionPOI> raid = pois->TryGetPOIObject(HomeRegion());
+    const Ref<IMapRegionPOI> raid = pois->TryGetPOI(HomeRegion());
     ASSERT_TRUE(raid);
     EXPECT_EQ(raid->Category(), POICategory::Raid);
 
     gates->SetFeatureDisabled(FeatureGate::Raids, true);
     Bus().Fire(RaidDidRemoveSignal{.RegionID = HomeRegion()});
-    EXPECT_FALSE(pois->TryGetPOIObject(HomeRegion())) << "a raid that ends goes, raids switched off or not";
+    EXPECT_FALSE(pois->TryGetPOI(HomeRegion())) << "a raid that ends goes, raids switched off or not";
     pois->ScheduledTick();
     EXPECT_TRUE(Home());
 }

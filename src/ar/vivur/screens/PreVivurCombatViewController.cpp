@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "map/api/regions/characters/IMapCharacterData.h"
 #include "map/api/regions/patrols/IMapPatrolCharacter.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/api/regions/spawn/IMapRegionPOIManager.h"
 #include "map/api/regions/titans/IMapVivurManager.h"
 #include "robots/models/CharacterFactory.h"
@@ -87,13 +88,14 @@ void PreVivurCombatViewController::OnStartTapped()
 void PreVivurCombatViewController::OnCameraGranted()
 {
     const std::string regionID = m_vivurCharacter ? m_vivurCharacter->CurrentRegionId() : std::string();
-    const auto poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : std::nullopt;
+    const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : nullptr;
     if (!poi) {
         Engine::LogError("Failed starting vivur combat: Couldn't find POI with ID {}", regionID);
         return;
     }
     // The fight's scene replaces the map, and its screens stand in a window of their own.
-    if (m_combinerSessionManager->StartSetup(CombinerCombatContext::GetStandardContext(FIGHTER, m_vivurID, *poi)))
+    if (m_combinerSessionManager->StartSetup(
+            CombinerCombatContext::GetStandardContext(FIGHTER, m_vivurID, poi->Info())))
         Dismiss();
 }
 

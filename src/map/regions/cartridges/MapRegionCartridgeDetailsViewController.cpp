@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "inventory/api/items/IItemGameMasterTemplates.h"
+#include "map/api/regions/poi/IMapRegionPOI.h"
 #include "map/regions/details/MapRegionDetailsViewController.h"
 #include "ui/kit/UITextView.h"
 
@@ -29,7 +30,8 @@ void MapRegionCartridgeDetailsViewController::Describe(TypeBuilder<MapRegionCart
 void MapRegionCartridgeDetailsViewController::Prepare(const MapRegionCartridge& cartridge, const std::string& regionID)
 {
     m_cartridge = cartridge;
-    m_poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : std::nullopt;
+    const Ref<IMapRegionPOI> poi = m_poiManager ? m_poiManager->TryGetPOI(regionID) : nullptr;
+    m_poi = poi ? std::optional(poi->Info()) : std::nullopt;
     if (const ItemData* item = m_itemGameMasterTemplates->TryGetItem(cartridge.Origin.Item)) {
         m_cartridgeNameTextView->SetText(Localized(item->Name));
         m_cartridgeDescriptionTextView->SetText(item->Description());

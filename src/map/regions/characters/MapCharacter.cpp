@@ -261,7 +261,7 @@ void MapCharacter::PlayDefeatDespawnAnimation(Callback<void()> onFinished)
         m_characterModel->Animator()->SetTrigger(AnimatorName(m_despawnTriggerAnimName));
     Vector3 target = GetTransform().Position();
     if (m_poiManager && m_characterData) {
-        if (const std::optional<MapPOIInfo> poi = m_poiManager->TryGetPOI(m_characterData->RegionID()))
+        if (const std::optional<MapPOIInfo> poi = m_poiManager->TryGetPOIInfo(m_characterData->RegionID()))
             target = m_mapManager->GeoToWorldPosition(poi->Coordinates);
     }
     StartRoutine(ShowDefeatEffectRoutine(target, std::move(onFinished)));

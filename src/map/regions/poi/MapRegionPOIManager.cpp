@@ -98,16 +98,16 @@ MapRegionPOIBase* MapRegionPOIManager::SpawnedPOI(const std::string& regionID) c
     return spawned ? spawned->Get() : nullptr;
 }
 
-std::optional<MapPOIInfo> MapRegionPOIManager::TryGetPOI(const std::string& regionID) const
-{
-    const MapPOIInfo* info = regionID.empty() ? nullptr : TryGetObjectInfo(regionID, {});
-    return info ? std::optional(*info) : std::nullopt;
-}
-
-Ref<IMapRegionPOI> MapRegionPOIManager::TryGetPOIObject(const std::string& regionID) const
+Ref<IMapRegionPOI> MapRegionPOIManager::TryGetPOI(const std::string& regionID) const
 {
     MapRegionPOIBase* poi = SpawnedPOI(regionID);
     return poi ? Ref<IMapRegionPOI>(poi) : nullptr;
+}
+
+std::optional<MapPOIInfo> MapRegionPOIManager::TryGetPOIInfo(const std::string& regionID) const
+{
+    const MapPOIInfo* info = regionID.empty() ? nullptr : TryGetObjectInfo(regionID, {});
+    return info ? std::optional(*info) : std::nullopt;
 }
 
 bool MapRegionPOIManager::IsPOIInteractable(const std::string& regionID) const

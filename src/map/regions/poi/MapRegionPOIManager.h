@@ -46,9 +46,8 @@ public:
     uint32_t TickFrequency() const override;
     void ScheduledTick() override;
 
-    std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const override;
-    /// The spawned point, if any.
-    Ref<IMapRegionPOI> TryGetPOIObject(const std::string& regionID) const;
+    Ref<IMapRegionPOI> TryGetPOI(const std::string& regionID) const override;
+    std::optional<MapPOIInfo> TryGetPOIInfo(const std::string& regionID) const override;
     bool IsPOIInteractable(const std::string& regionID) const override;
     std::optional<Corvane::SharedProtos::Map::RegionClass>
     GetPOIRegionClass(const std::string& regionID) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 #include "map/tiles/kit/LatLng.h"
 #include "protocol/map/MapCommonFwd.h"
 
@@ -17,11 +18,15 @@ struct MapPOIInfo {
     bool IsDisabled = false;
 };
 
+class IMapRegionPOI;
+
 /// The points of interest on the map, one a region.
 class IMapRegionPOIManager : public virtual Object {
 public:
-    /// None for an empty id or a region without one.
-    virtual std::optional<MapPOIInfo> TryGetPOI(const std::string& regionID) const = 0;
+    /// The region's point of interest standing on the map; empty for an empty id or a region without one.
+    virtual Ref<IMapRegionPOI> TryGetPOI(const std::string& regionID) const = 0;
+    /// What the region's message says of its point of interest, standing on the map or not.
+    virtual std::optional<MapPOIInfo> TryGetPOIInfo(const std::string& regionID) const = 0;
     /// Whether the player stands near enough to use it.
     virtual bool IsPOIInteractable(const std::string& regionID) const = 0;
     virtual std::optional<Corvane::SharedProtos::Map::RegionClass>

@@ -245,7 +245,7 @@ void Play(Journey& journey)
         return !screens.empty() && screens.front()->CurrentReplaceType() == Protos::Item::ItemType::ITEM_BEACON_3;
     });
     journey.RunSeconds(1);
-    journey.Expect(!OffersUse(), "no Use for a kind of beacon that the player holds none of");
+    journey.Expect(OffersUse(), "Use offered for a kind of beacon that the player holds none of, as for any");
     journey.Screenshot("beacon-replace");
     journey.Tap("Basic Beacon");
     journey.WaitFor("Use offered for the kind that the player holds", &OffersUse);

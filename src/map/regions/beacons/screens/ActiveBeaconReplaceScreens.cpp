@@ -28,11 +28,6 @@ void ActiveBeaconReplaceView::Prepare(const BeaconUIData& data)
     m_beaconType = data.Type;
 }
 
-bool ActiveBeaconReplaceView::IsHeld() const
-{
-    return m_inventory->GetItemAmount(m_beaconType) > 0;
-}
-
 void ActiveBeaconReplaceView::SelectItem(bool selected)
 {
     m_isSelected = selected;
@@ -110,8 +105,7 @@ void ActiveBeaconReplaceModalViewController::OnReplaceViewTapped(ActiveBeaconRep
     currentlySelectedCell = &view;
     view.SelectItem(true);
     currentReplaceType = view.BeaconType();
-    // A kind of beacon that the player holds none of cannot be put up.
-    m_useButton->SetInteractable(view.IsHeld());
+    m_useButton->SetInteractable(true);
 }
 
 } // namespace Tavro

@@ -29,8 +29,6 @@ public:
     void SelectItem(bool selected);
     Corvane::SharedProtos::Item::ItemType BeaconType() const { return m_beaconType; }
     bool IsSelected() const { return m_isSelected; }
-    /// The player holds at least one beacon of the view's kind.
-    bool IsHeld() const;
 
     /// Raised with the view once for each tap on its button.
     Event<ActiveBeaconReplaceView&> OnDidTapReplaceCell;

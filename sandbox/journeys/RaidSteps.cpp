@@ -463,13 +463,13 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     });
     journey.RunSeconds(0.4);
     journey.Screenshot("emote-answered");
-    // A team-mate's bar shows that robot's whole health.
+    // A team-mate's bar shows half that robot's health, rounded up.
     {
         const auto team = Scenes::FindComponent<Tavro::RaidTeamView>();
         const auto* wren = team ? team->PlayerStatsViews().TryGet("Wren") : nullptr;
         const auto bar = wren && *wren ? (*wren)->GetComponentInChildren<Tavro::ProgressBarUIView>() : nullptr;
-        journey.Expect(bar && bar->Value() == float(Raids::TeammateHealth("Wren")),
-                       "Wren's bar at Wren's whole health");
+        journey.Expect(bar && bar->Value() == float((Raids::TeammateHealth("Wren") + 1) / 2),
+                       "Wren's bar at half Wren's health");
     }
     for (int floor = 1; floor <= FLOORS; ++floor) {
         Combat::FightToTheEnd(journey, Combat::Style::Win, false);

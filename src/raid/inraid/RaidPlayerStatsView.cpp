@@ -9,6 +9,8 @@
 #include "raid/api/matchmaking/IMatchmakingManager.h"
 #include "raid/api/matchmaking/LobbyPlayer.h"
 
+#include <cmath>
+
 namespace Tavro {
 
 using Self = RaidPlayerStatsView;
@@ -25,7 +27,6 @@ void RaidPlayerStatsView::Describe(TypeBuilder<RaidPlayerStatsView>& type)
 void RaidPlayerStatsView::Set(const CombatPlayer& player)
 {
     SetName(player.Codename);
-    // The whole health against the whole maximum: half of it showed a team-mate at full health half spent.
     SetHealth(player.Character.Stats.Health, player.Character.Stats.MaxHealth);
     const std::shared_ptr<ILobby> lobby = m_matchmakingManager->CurrentLobby();
     if (!lobby)
@@ -35,6 +36,12 @@ void RaidPlayerStatsView::Set(const CombatPlayer& player)
                               ? member.Summary.AvatarPortrait
                               : Protos::Player::AvatarPortrait::AVATAR_PORTRAIT_DEFAULT;
     SetPortraitAsync(static_cast<int>(portrait));
+}
+
+void RaidPlayerStatsView::SetHealth(int currentHealth, int maxHealth)
+{
+    // A team-mate's bar shows half their health, rounded up, against their whole maximum.
+    PlayerStatsViewBase::SetHealth(static_cast<int>(std::ceil(currentHealth * 0.5)), maxHealth);
 }
 
 void RaidPlayerStatsView::ShowEmote(Protos::Emote::EmoteType emote)

@@ -19,6 +19,7 @@ public:
     static void Describe(TypeBuilder<RaidPlayerStatsView>& type);
 
     void Set(const CombatPlayer& player);
+    void SetHealth(int currentHealth, int maxHealth) override;
     void ShowEmote(Protos::Emote::EmoteType emote);
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "platform/social/core/ClientSettingsService.h"
 #include "platform/social/core/CrossGameSocialService.h"
+#include "platform/social/web/SocialWebViewRunner.h"
 #include "signals/PlayerSignals.h"
 #include "signals/SettingsSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -66,31 +67,34 @@ private:
 
 void SocialSystemInstaller::Describe(TypeBuilder<SocialSystemInstaller>& type)
 {
-    type.Field<&SocialSystemInstaller::m_socialSettings>().Field<&SocialSystemInstaller::m_addressBookServicePrefab>(
-        Optional);
+    type.Field<&SocialSystemInstaller::m_socialSettings>()
+        .Field<&SocialSystemInstaller::m_socialWebViewRunnerPrefab>()
+        .Field<&SocialSystemInstaller::m_addressBookServicePrefab>(Optional);
 }
 
 void SocialSystemInstaller::InstallBindings(Container& container)
 {
-    container.BindInstance(m_socialSettings).InterfacesOnly().Eager().Queued();
     container.Bind<VXSocialService>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<GiftingManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<VXGiftingService>().WithInterfaces().AsOwnClass().Eager().OnlyFor<GiftingManager>();
+    container.BindInstance(m_socialSettings).InterfacesOnly().Eager().Queued();
+    container.Bind<SocialWebManager>().WithInterfaces().AsOwnClass().Eager();
+    container.BindInstance(m_socialWebViewRunnerPrefab);
+    container.Bind<SocialWebViewRunnerFactoryImpl>().As<SocialWebViewRunnerFactory>().OnlyFor<SocialWebManager>();
     container.Bind<CrossGameSocialService>().As<ICrossGameSocialService>().From(
         [](Container&) { return CrossGameSocialServiceFactory(PluginSingleton::Get()->RpcManager()).Create(); });
-    container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
-        return ClientSettingsServiceFactory(owner.Resolve<ICrossGameSocialService>()).Create();
-    });
     if (m_addressBookServicePrefab)
         container.Bind<AddressBookService>().WithInterfaces().AsOwnClass().Eager().From([this](Container& owner) {
             return owner.Instantiate(m_addressBookServicePrefab, Ref<Transform>(&GetTransform()));
         });
-    container.Bind<GiftingManager>().WithInterfaces().AsOwnClass().Eager();
-    container.Bind<VXGiftingService>().WithInterfaces().AsOwnClass().Eager().OnlyFor<GiftingManager>();
+    container.Bind<ClientSettingsService>().As<IClientSettingsService>().From([](Container& owner) {
+        return ClientSettingsServiceFactory(owner.Resolve<ICrossGameSocialService>()).Create();
+    });
     DeclareSignals<FriendCodeDidUpdateSignal, DidAcceptFriendInviteSignal, DidDeclineFriendInviteSignal,
                    FriendsListDidUpdateSignal, DidOpenGiftSignal, DidSendGiftSignal, InboxDidUpdateSignal,
                    CodenameDidChangeSignal, CodenameChangeDidFailSignal, ProfilePictureChangeDidFailSignal,
                    ProfilePictureDidChangeSignal, BirthdateDidChangeSignal, BirthdateChangeDidFailSignal,
                    DidFriendInviteSendSignal, GlobalTollakSettingsDidUpdateSignal>(container);
-    container.Bind<SocialWebManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

@@ -2,12 +2,17 @@
 
 #include "di/Installer.h"
 
+namespace Veltrix::Platform::SocialWebview {
+class SocialWebViewRunner;
+}
+
 namespace Tavro {
 
 class AddressBookService;
 class SocialSettings;
 
-/// Binds the social features' settings and declares their signals.
+/// Binds the social services, the gifting, the companion application's web view and the address book, and declares the
+/// social signals.
 class SocialSystemInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<SocialSystemInstaller>& type);
@@ -15,6 +20,7 @@ public:
 
 private:
     Ref<SocialSettings> m_socialSettings;
+    Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner> m_socialWebViewRunnerPrefab;
     Ref<AddressBookService> m_addressBookServicePrefab;
 };
 

@@ -65,6 +65,7 @@ public:
 
 class MockSocialWebManager : public ISocialWebManager {
 public:
+    MOCK_METHOD(void, Initialize, (const IGlobalTollakSettings&), (override));
     MOCK_METHOD(void, Open, (const std::string&), (override));
 };
 

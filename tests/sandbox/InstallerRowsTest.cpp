@@ -61,6 +61,12 @@ const Row ROWS[] = {
     {ROOT, "TinkrelFactory", {}, "TinkrelRevealCartridge"}, {ROOT, "UIViewFactory"}, {ROOT, "UIProps.Factory"},
     {ROOT, "EmojiManager"}, {ROOT, "QueuedMessageManager"}, {ROOT, "MessagePriorities", {}, "QueuedMessageManager"},
 
+    // The social installer.
+    {ROOT, "VXSocialService"}, {ROOT, "GiftingManager"}, {ROOT, "VXGiftingService", {}, "GiftingManager"},
+    {ROOT, "ISocialSettings"}, {ROOT, "SocialWebManager"}, {ROOT, "SocialWebViewRunner"},
+    {ROOT, "SocialWebViewRunnerFactory", {}, "SocialWebManager"}, {ROOT, "ICrossGameSocialService"},
+    {ROOT, "AddressBookService"}, {ROOT, "IClientSettingsService"},
+
     // The archives' installer.
     {ROOT, "CombatCharacterPrefabArchive"}, {ROOT, "MapCharacterPrefabArchive"}, {ROOT, "RaidPOICharacterPrefabArchive"},
     {ROOT, "UICharacterPrefabArchive"}, {ROOT, "RaidBackgroundCharacterPrefabArchive"}, {ROOT, "CharacterPortraitArchive"},

@@ -11,11 +11,14 @@ class GlobalSocialSettings final : public IGlobalSocialSettings {
 public:
     Duration MinPlayerStatusRefreshPeriod() const override { return m_minPlayerStatusRefreshPeriod; }
     int32_t CodenameMaxLength() const override { return m_codenameMaxLength; }
+    void SetMinPlayerStatusRefreshPeriod(Duration period) { m_minPlayerStatusRefreshPeriod = period; }
+    void SetCodenameMaxLength(int32_t length) { m_codenameMaxLength = length; }
 
+    /// What the settings service does with each reply that carries the section.
     void Update(const Protos::Settings::SocialGlobalSettingsProto& proto)
     {
-        m_minPlayerStatusRefreshPeriod = Duration::FromMilliseconds(proto.MinRefreshPlayerStatusPeriodMs);
-        m_codenameMaxLength = proto.CodenameMaxLength;
+        SetMinPlayerStatusRefreshPeriod(Duration::FromMilliseconds(proto.MinRefreshPlayerStatusPeriodMs));
+        SetCodenameMaxLength(proto.CodenameMaxLength);
     }
 
 private:

@@ -2,10 +2,8 @@
 
 #include "account/api/player/IPlayerManager.h"
 #include "core/api/rpc/IRPCManager.h"
+#include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/draw/Image.h"
 #include "platform/plugin/IDeviceManager.h"
 #include "platform/social/web/SocialWebViewRunner.h"
 #include "signals/PlayerSignals.h"
@@ -16,26 +14,15 @@
 namespace Tavro {
 
 using Veltrix::Platform::SocialWebview::SocialWebViewRunner;
-using Veltrix::Platform::SocialWebview::Internal::InputEventService;
 
-namespace {
-
-/// Above the screens of every window and the scene transition, below the toasts.
-constexpr int BLOCKER_ORDER = 95;
-
-} // namespace
-
-Ref<SocialWebViewRunner> SocialWebViewRunnerFactory::Create(const Ref<Transform>& parentTransform) const
+void SocialWebViewRunnerFactoryImpl::Describe(TypeBuilder<SocialWebViewRunnerFactoryImpl>& type)
 {
-    const Ref<SceneObject> object = SceneObject::Create("SocialWebViewRunner", parentTransform);
-    // The cover that takes the game's touches while the page is open: a canvas of its own over every screen (the
-    // window holds none), with an image to hit, or taps would reach the screens behind it.
-    const Ref<SceneObject> blocker = SceneObject::Create("InputBlocker", &object->GetTransform());
-    blocker->AddComponent<Canvas>()->SetSortingOrder(BLOCKER_ORDER);
-    blocker->AddComponent<Image>()->SetColor(Color::Clear());
-    blocker->SetActive(false);
-    object->AddComponent<InputEventService>()->SetInputBlocker(blocker);
-    return object->AddComponent<SocialWebViewRunner>();
+    type.Inject(&SocialWebViewRunnerFactoryImpl::m_template).Inject(&SocialWebViewRunnerFactoryImpl::m_container);
+}
+
+Ref<SocialWebViewRunner> SocialWebViewRunnerFactoryImpl::Create(Ref<Transform> parentTransform)
+{
+    return m_container->Instantiate(m_template, parentTransform);
 }
 
 void SocialWebManager::Describe(TypeBuilder<SocialWebManager>& type)
@@ -44,6 +31,7 @@ void SocialWebManager::Describe(TypeBuilder<SocialWebManager>& type)
     type.Inject(&SocialWebManager::m_playerManager, Optional)
         .Inject(&SocialWebManager::m_uiWindow, Optional)
         .Inject(&SocialWebManager::m_rpcManager)
+        .Inject(&SocialWebManager::m_webViewFactory)
         .Inject(&SocialWebManager::m_deviceManager, Optional);
 }
 
@@ -55,7 +43,7 @@ void SocialWebManager::OnSignalFired(const GlobalTollakSettingsDidUpdateSignal& 
 
 void SocialWebManager::Initialize(const IGlobalTollakSettings& settings)
 {
-    m_socialWebViewRunner = m_webViewFactory.Create(&m_uiWindow->GetTransform());
+    m_socialWebViewRunner = m_webViewFactory->Create(&m_uiWindow->GetTransform());
     m_socialWebViewRunner->Initialize(m_rpcManager->BaseManager(), m_deviceManager, settings.ClientId(), c_appID,
                                       nullptr, {}, settings.BackendUrl(), settings.FrontendUrl());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "di/Factory.h"
 #include "di/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Transform.h"
@@ -23,9 +24,19 @@ struct LogoutSignal;
 class IGlobalTollakSettings;
 
 /// Makes the web view runner of the companion application under a parent.
-class SocialWebViewRunnerFactory {
+class SocialWebViewRunnerFactory
+    : public IFactory<Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner>(Ref<Transform>)> {};
+
+/// Makes the runner from its authored template, injected by the container.
+class SocialWebViewRunnerFactoryImpl final : public SocialWebViewRunnerFactory {
 public:
-    Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner> Create(const Ref<Transform>& parentTransform) const;
+    static void Describe(TypeBuilder<SocialWebViewRunnerFactoryImpl>& type);
+
+    Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner> Create(Ref<Transform> parentTransform) override;
+
+private:
+    Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner> m_template;
+    Ref<Container> m_container;
 };
 
 /// Owns the runner of the companion social application: made when its settings come, opened while a player is
@@ -40,7 +51,7 @@ public:
 
     static void Describe(TypeBuilder<SocialWebManager>& type);
 
-    void Initialize(const IGlobalTollakSettings& settings);
+    void Initialize(const IGlobalTollakSettings& settings) override;
     void Open(const std::string& initialRoute) override;
     void Dispose() override;
     void OnSignalFired(const GlobalTollakSettingsDidUpdateSignal& signal) override;
@@ -49,7 +60,7 @@ public:
     const Ref<Veltrix::Platform::SocialWebview::SocialWebViewRunner>& Runner() const { return m_socialWebViewRunner; }
 
 private:
-    SocialWebViewRunnerFactory m_webViewFactory;
+    Ref<SocialWebViewRunnerFactory> m_webViewFactory;
     Ref<IPlayerManager> m_playerManager;
     Ref<UIWindow> m_uiWindow;
     Ref<IRPCManager> m_rpcManager;

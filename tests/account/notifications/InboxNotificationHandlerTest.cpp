@@ -36,6 +36,7 @@ using Variable = Veltrix::Platform::Protos::TemplateVariable;
 
 class MockSocialWebManager : public ISocialWebManager {
 public:
+    MOCK_METHOD(void, Initialize, (const IGlobalTollakSettings&), (override));
     MOCK_METHOD(void, Open, (const std::string&), (override));
 };
 

@@ -48,7 +48,8 @@ protected:
         container.Install<GlobalSettingsInstaller>();
         Content::Load<PermissionsInstaller>("core/Permissions")->InstallBindings(container);
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {"m_socialSettings": {
-            "$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
+            "$type": "SocialSettings", "m_codenameMaxLength": 12},
+            "m_socialWebViewRunnerPrefab": "@builtin/social/SocialWebViewRunner"}})"));
         container.Install<PlayerSystemInstaller>();
         container.Bind<VXStreaksService>().WithInterfaces(); // the login fills the streaks' cache
         container.Bind<StreaksManager>().WithInterfaces();

@@ -39,7 +39,8 @@ TEST_F(GameBindingsTest, TheGameSharesOneServiceWithItsClientSettings)
     Declare<GlobalSocialSettingsDidUpdateSignal, GlobalTollakSettingsDidUpdateSignal, GameStateDidChangeSignal,
             PushTokenReceivedSignal, LogoutSignal>();
     Install(Content::Parse<SocialSystemInstaller>(
-        R"({"SocialSystemInstaller": {"m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12}}})"));
+        R"({"SocialSystemInstaller": {"m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12},
+            "m_socialWebViewRunnerPrefab": "@builtin/social/SocialWebViewRunner"}})"));
     Connect();
     const Ref<ICrossGameSocialService> service = Resolve<ICrossGameSocialService>();
     EXPECT_EQ(service, Resolve<ICrossGameSocialService>()) << "one for the container's life";

@@ -61,6 +61,7 @@ protected:
         container.BindInstance<IGlobalGameFeatureGateSettings>(m_featureGates);
         Install(Content::Parse<SocialSystemInstaller>(R"({"SocialSystemInstaller": {
             "m_socialSettings": {"$type": "SocialSettings", "m_codenameMaxLength": 12},
+            "m_socialWebViewRunnerPrefab": "@builtin/social/SocialWebViewRunner",
             "m_addressBookServicePrefab": "@builtin/social/AddressBook"}})"));
 
         using namespace Veltrix::Platform::Auth;

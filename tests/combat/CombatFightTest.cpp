@@ -275,17 +275,22 @@ TEST_F(CombatFightTest, AnUnpreparedContextIsRefusedWithoutARequest)
     EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 0);
 }
 
-TEST_F(CombatFightTest, OneMoveIsInFlightAndARefusedOneGivesTheTurnBack)
+TEST_F(CombatFightTest, ASecondMoveGoesOutAndOnlyARefusalOnThePlayersTurnGivesTheTurnBack)
 {
     Join();
     std::vector<PickMoveCombatResult> replies;
+    m_stateChanges->clear();
     m_manager->UseCard(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
     m_manager->Recharge(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
-    EXPECT_EQ(TakeErrors("the last move has not been answered yet"), 1);
-    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE && !replies.empty(); }));
-    EXPECT_EQ(replies.size(), 1u);
-    EXPECT_EQ(GetServer().Received<Method::PICK_COMBAT_MOVE_V2>().front().PlayerCombatAction(),
-              Action::COMBAT_ACTION_USE_CARD);
+    ASSERT_TRUE(RunUntil([&] { return replies.size() == 2; }));
+    const auto moves = GetServer().Received<Method::PICK_COMBAT_MOVE_V2>();
+    ASSERT_EQ(moves.size(), 2u) << "both are sent; the server decides";
+    EXPECT_EQ(moves[0].PlayerCombatAction(), Action::COMBAT_ACTION_USE_CARD);
+    EXPECT_TRUE(replies[0].DidSucceed());
+    EXPECT_FALSE(replies[1].DidSucceed());
+    EXPECT_EQ(TakeErrors("Failed PickMove for `COMBAT_ACTION_DISCARD_CARD`: ERROR_INVALID_COMBAT_STATE"), 1);
+    EXPECT_TRUE(m_stateChanges->empty()) << "the first move moved the fight on: the turn is not given back";
+    ASSERT_TRUE(PlayUntil([&] { return SessionState() == State::PICK_MOVE; }));
 
     // The server refuses a card that the robot cannot pay for; the player's turn is announced again.
     const std::string id = m_sessions->Session()->Id();
@@ -294,9 +299,9 @@ TEST_F(CombatFightTest, OneMoveIsInFlightAndARefusedOneGivesTheTurnBack)
         CombatV2::CombatStatV2::COMBAT_STAT_ENERGY)] = 0;
     m_stateChanges->clear();
     m_manager->UseCard(Unowned([&](const PickMoveCombatResult& reply) { replies.push_back(reply); }));
-    ASSERT_TRUE(PlayUntil([&] { return replies.size() == 2; }));
+    ASSERT_TRUE(PlayUntil([&] { return replies.size() == 3; }));
     EXPECT_EQ(TakeErrors("Failed PickMove for `COMBAT_ACTION_USE_CARD`: ERROR_INSUFFICIENT_ENERGY"), 1);
-    EXPECT_FALSE(replies[1].DidSucceed());
+    EXPECT_FALSE(replies[2].DidSucceed());
     ASSERT_EQ(m_stateChanges->size(), 1u);
     EXPECT_EQ((*m_stateChanges)[0].CurrentState, State::PICK_MOVE);
     // The turn is the player's again, and its next move goes out.
@@ -325,20 +330,23 @@ TEST_F(CombatFightTest, FleeingEndsTheSessionSoThatALateReplyPlaysNowhere)
     EXPECT_EQ(m_sessions->Session()->Logs().size(), 1u) << "only the first upkeep of the new fight";
 }
 
-TEST_F(CombatFightTest, LeavingTheRunningFightNamesItAndWithNoFightNothingIsSent)
+TEST_F(CombatFightTest, LeavingWithNoIdLeavesTheRunningFightAndWithNoFightDoesNothing)
 {
     const auto& leaves = Record<CombatDidLeaveSignal>();
     m_manager->LeaveCombat(std::nullopt, {});
-    m_manager->LeaveCombat(std::string(), {});
     RunFrames(2);
-    EXPECT_EQ(TakeErrors("Cannot leave combat with empty combat ID"), 2);
+    EXPECT_EQ(TakeLog(LogLevel::Error, ""), 0);
+    m_manager->LeaveCombat(std::string(), {});
+    EXPECT_EQ(TakeErrors("Cannot leave combat with empty combat ID"), 1) << "the service refuses an empty id";
+    RunFrames(2);
     EXPECT_EQ(GetServer().Count(Method::LEAVE_COMBAT_V2), 0);
 
     Join();
     const std::string id = m_sessions->Session()->Id();
     m_manager->LeaveCombat(std::nullopt, {});
     ASSERT_TRUE(RunUntil([&] { return !leaves.empty(); }));
-    EXPECT_EQ(leaves[0].CombatId, id) << "the fight left, though the caller named none";
+    EXPECT_EQ(GetServer().Received<Method::LEAVE_COMBAT_V2>().back().CombatId, id);
+    EXPECT_EQ(leaves[0].CombatId, "") << "the signal carries the id the caller gave, none";
 }
 
 TEST_F(CombatFightTest, ALateReplyWhileTheNextJoinIsOnItsWayCutsNothingOfTheNewFight)
@@ -360,7 +368,7 @@ TEST_F(CombatFightTest, ALateReplyWhileTheNextJoinIsOnItsWayCutsNothingOfTheNewF
     EXPECT_LT(moves.back().LastCombatLogEntryId, m_logs.back().RawProto.Id);
 }
 
-TEST_F(CombatFightTest, AMoveLostInTransportIsLetGoAtTheReset)
+TEST_F(CombatFightTest, AMoveLostInTransportHoldsNoTurn)
 {
     Join();
     GetServer().Inject(Method::PICK_COMBAT_MOVE_V2, Sandbox::Fault::Drop(), {.times = 1000});
@@ -369,12 +377,12 @@ TEST_F(CombatFightTest, AMoveLostInTransportIsLetGoAtTheReset)
     TakeLog(LogLevel::Error, "");
     GetServer().ClearFaults();
     m_manager->Recharge({});
-    EXPECT_EQ(TakeErrors("the last move has not been answered yet"), 1) << "the lost move still holds the turn";
-
-    Bus().Fire(GameStateDidHardResetSignal{});
-    const int sent = GetServer().Count(Method::PICK_COMBAT_MOVE_V2);
-    m_manager->Recharge({});
-    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::PICK_COMBAT_MOVE_V2) > sent; }));
+    ASSERT_TRUE(RunUntil([&] {
+        const auto moves = GetServer().Received<Method::PICK_COMBAT_MOVE_V2>();
+        return !moves.empty() && moves.back().PlayerCombatAction() == Action::COMBAT_ACTION_DISCARD_CARD;
+    })) << "the next move goes out";
+    RunFrames(3);
+    TakeLog(LogLevel::Error, "Failed PickMove");
 }
 
 TEST_F(CombatFightTest, EachSidesUpkeepIsAskedForAsThatSideWithTheCursors)

@@ -121,7 +121,6 @@ void CombatManager::OnJoined(const StartCombatResult& result, bool canAttemptRet
         m_gameStateManager->SetState(m_combatContext->IsRaid() ? GameState::Raid : GameState::Combat);
         // What an earlier fight left unplayed must not play in this one.
         m_combatProtoQueue->Clear();
-        m_playerMoveInFlight.reset();
         m_sessionManager->StartSession(result.CombatProto, m_combatContext->PlayerCharacter(),
                                        m_combatContext->EnemyCharacter());
         UpdateCombat(result.CombatProto);
@@ -168,7 +167,6 @@ void CombatManager::StartTutorialCombat(Ref<ICombatContext> context, CombatCallb
                  m_lastSharedLogProtoId = 0;
                  m_gameStateManager->SetState(GameState::Combat);
                  m_combatProtoQueue->Clear();
-                 m_playerMoveInFlight.reset();
                  m_sessionManager->StartSession(combat, context->PlayerCharacter(), context->EnemyCharacter());
                  UpdateCombat(combat);
                  m_signalBus->Fire(CombatDidJoinSignal{.Proto = combat, .CombatContext = m_combatContext});
@@ -263,34 +261,29 @@ void CombatManager::PickMove(std::optional<Action> action, CombatCallback<PickMo
         LogError("Failed Player PickMove for `{0}`: Player is not active", name);
         return;
     }
-    // The server takes one move a turn; a second swipe while the first is on its way is not sent.
-    if (action && m_playerMoveInFlight == session->Id()) {
-        LogError("Failed Player PickMove for `{0}`: the last move has not been answered yet", name);
-        return;
-    }
-    if (action)
-        m_playerMoveInFlight = session->Id();
     m_combatService->PickMove(
         session->Id(), !action, action, m_lastLogProtoId, m_lastSharedLogProtoId, m_lastSharedEmoteLogProtoId,
         {this, [this, action, name, resultCallback](const CombatV2::PickCombatMoveV2OutProto& reply) {
              const PickMoveCombatResult result(reply);
-             if (action)
-                 m_playerMoveInFlight.reset();
              if (result.DidSucceed()) {
                  UpdateCombat(CombatOf(reply));
              } else {
                  LogError("Failed PickMove for `{0}`: {1}", name, EnumName(reply.Result));
                  if (action)
-                     GiveTurnBack();
+                     GiveTurnBack(reply);
              }
              resultCallback(result);
          }});
 }
 
-void CombatManager::GiveTurnBack()
+void CombatManager::GiveTurnBack(const CombatV2::PickCombatMoveV2OutProto& refusal)
 {
     const Ref<ICombatSession> session = m_sessionManager->Session();
     if (!m_sessionManager->IsInSession() || session->State() != State::PICK_MOVE || !session->IsCurrentPlayerActive())
+        return;
+    // A second move sent while the first was on its way is refused once the first has moved the fight on, before
+    // this phone has played that: the turn is not the player's then.
+    if (refusal.Combat && refusal.Combat->CombatId == session->Id() && refusal.Combat->CombatState != State::PICK_MOVE)
         return;
     m_signalBus->Fire(
         CombatSessionStateDidChangeSignal{.CurrentState = State::PICK_MOVE, .PreviousState = State::OPPONENT_UPKEEP});
@@ -373,18 +366,16 @@ void CombatManager::LeaveCombat(const std::optional<std::string>& combatId,
                                 CombatCallback<LeaveCombatResult> resultCallback)
 {
     const Ref<ICombatSession> session = m_sessionManager->Session();
-    const std::string leftId = combatId ? *combatId : session ? session->Id() : std::string();
-    if (leftId.empty()) {
-        LogError("Cannot leave combat with empty combat ID");
+    if (!combatId && !session)
         return;
-    }
+    const std::string leftId = combatId ? *combatId : session->Id();
     m_combatUpdateTimer.Stop();
     m_combatService->LeaveCombat(
-        leftId, {this, [this, leftId, resultCallback](const LeaveCombatResult& result) {
+        leftId, {this, [this, combatId, resultCallback](const LeaveCombatResult& result) {
                      m_lastLogProtoId = 0;
                      if (result.DidSucceed())
                          m_signalBus->Fire(CombatDidLeaveSignal{
-                             .CombatId = leftId,
+                             .CombatId = combatId.value_or(std::string()),
                              .Tutorial = m_combatContext ? m_combatContext->Tutorial() : Protos::Tutorial::Tutorial{},
                          });
                      else
@@ -400,7 +391,6 @@ void CombatManager::EndLeftSession(const std::string& combatId)
     if (!m_sessionManager->IsInSession() || session->Id() != combatId)
         return;
     // The player has left: what is still on its way for this fight is not played.
-    m_playerMoveInFlight.reset();
     m_sessionManager->LeaveSession();
 }
 
@@ -457,13 +447,6 @@ void CombatManager::HandleCombatEnd()
     m_signalBus->Fire(CombatDidFinishSignal{.Result = result, .CombatContext = m_combatContext});
     if (m_combatType != Type::COMBAT_TYPE_RAID && result != CombatV2::CombatV2Proto_CombatResult::COMBAT_RESULT_UNSET)
         EndCombat({});
-}
-
-void CombatManager::OnSignalFired(const GameStateDidHardResetSignal&)
-{
-    // A move whose reply was lost in transport is never answered: the reset lets go of it, so that the fight takes
-    // moves again.
-    m_playerMoveInFlight.reset();
 }
 
 void CombatManager::OnSignalFired(const CombatDidNotLeaveSignal& signal)

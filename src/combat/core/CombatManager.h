@@ -21,7 +21,6 @@ class SignalBus;
 struct CombatDidNotLeaveSignal;
 struct CombatPlayer;
 struct CombatSessionStateDidChangeSignal;
-struct GameStateDidHardResetSignal;
 
 /// The client's side of the fight loop. Every combat message that a reply brings goes, cut to what is new since the
 /// three log cursors, onto the queue that the playback applies to the session; the manager answers the state changes
@@ -30,8 +29,7 @@ class CombatManager final : public ICombatManager,
                             public ITickable,
                             public IDisposable,
                             public ISignalListener<CombatDidNotLeaveSignal>,
-                            public ISignalListener<CombatSessionStateDidChangeSignal>,
-                            public ISignalListener<GameStateDidHardResetSignal> {
+                            public ISignalListener<CombatSessionStateDidChangeSignal> {
 public:
     static void Describe(TypeBuilder<CombatManager>& type);
 
@@ -63,7 +61,6 @@ public:
     void Dispose() override;
     void OnSignalFired(const CombatDidNotLeaveSignal& signal) override;
     void OnSignalFired(const CombatSessionStateDidChangeSignal& signal) override;
-    void OnSignalFired(const GameStateDidHardResetSignal& signal) override;
 
 private:
     using CombatMessage = std::shared_ptr<Protos::CombatV2::CombatV2Proto>;
@@ -75,7 +72,7 @@ private:
     void PickMove(std::optional<Protos::CombatV2::CombatActionV2> action,
                   CombatCallback<PickMoveCombatResult> resultCallback);
     /// A refused move gives the player the turn back that the screen took away when the move went out.
-    void GiveTurnBack();
+    void GiveTurnBack(const Protos::CombatV2::PickCombatMoveV2OutProto& refusal);
     void ShowCombatTips(const CombatPlayer& activePlayer, const CombatCard* currentCard);
     void HandleCombatEnd();
     /// Cuts the message's logs to what is new, moves the cursors and hands the message to the playback.
@@ -102,8 +99,6 @@ private:
     std::vector<EmoteLogEntry> m_emoteLog;
     bool m_waitingForFinalFtueMove = false;
     bool m_isQuitting = false;
-    /// The combat of the player's move that awaits its reply; one at a time.
-    std::optional<std::string> m_playerMoveInFlight;
 };
 
 } // namespace Tavro

@@ -15,6 +15,9 @@ using Action = VivurCombatAction;
 
 namespace {
 
+/// The wire's "not set" for a time.
+constexpr int64_t NO_TIME_MS = 0;
+
 DateTime FromMs(int64_t ms)
 {
     return VivurTime::FromUnixMs(ms);
@@ -142,7 +145,7 @@ VivurCombatPlayerAction::VivurCombatPlayerAction(int32_t playerIndex, const Vivu
         break;
     case Action::VIVUR_COMBAT_ACTION_SHIELD:
         if (const auto shield = proto.Shield()) {
-            ShieldInfo = VivurCombatShieldInfo{shield->ShieldEndMs < 1 ? DateTime::Min() : FromMs(shield->ShieldEndMs)};
+            ShieldInfo = VivurCombatShieldInfo{shield->ShieldEndMs < 1 ? StartTime : FromMs(shield->ShieldEndMs)};
             m_endTime = ShieldInfo->EndTime;
         }
         break;
@@ -201,7 +204,7 @@ VivurCombatPlayerAction VivurCombatPlayerAction::Attack(int32_t playerIndex, Dat
         .Damage = damage,
         .CanDamageShield = canDamageShield,
         .WillDestroyProjectile = willDestroyProjectile,
-        .DisableStationEndTime = DateTime::Min(),
+        .DisableStationEndTime = FromMs(NO_TIME_MS), // A player's attack disables no station.
     };
     if (station)
         action.UseStationInfo = VivurCombatUseStationInfo{std::move(*station)};

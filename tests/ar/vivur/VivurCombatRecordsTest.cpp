@@ -2,6 +2,7 @@
 #include "ar/vivur/LatencyCalculator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Time.h"
+#include "protocol/combinerpeeractions/CombinerPeerActions.h"
 #include "protocol/vivur/VivurRpc.h"
 #include "tests/ar/vivur/VivurFightTest.h"
 
@@ -36,6 +37,15 @@ TEST_F(VivurCombatRecordsTest, APredictionTellsTheServerOnlyWhatItMayJudge)
     EXPECT_EQ(destroyed.Type, Action::VIVUR_COMBAT_ACTION_USE_STATION);
     EXPECT_EQ(destroyed.ToStationAction()->Type, Action::VIVUR_COMBAT_ACTION_ATTACK);
     EXPECT_FALSE(destroyed.ToStationAction()->ToStationAction());
+
+    // A player's attack, plain or a station's, tells the other phones of no station-disable time.
+    const auto plain = VivurCombatPlayerAction::Attack(2, At(0), At(400), At(1000), {.Type = TargetType::Vivur}, 3,
+                                                       false, false, std::nullopt);
+    for (const auto& sent : {plain.ToPeerPredictionProto(), destroyed.ToStationAction()->ToPeerPredictionProto()}) {
+        ASSERT_TRUE(sent.Action->Attack());
+        EXPECT_EQ(sent.Action->Attack()->DamageStationDisableEndMs, 0);
+        EXPECT_EQ(sent.Action->Attack()->AttackEndMs, NOW_MS + 1000);
+    }
 }
 
 TEST_F(VivurCombatRecordsTest, WireActionsEndAsTheirKindSays)
@@ -54,7 +64,7 @@ TEST_F(VivurCombatRecordsTest, WireActionsEndAsTheirKindSays)
                                 .ActionStartMs = INT64_MIN};
     huge.SetSpawnProjectile({.ActionEndMs = INT64_MAX});
     const Case cases[] = {
-        {"a shield without an end", shield, DateTime::Min()},
+        {"a shield without an end", shield, At(0)},
         {"an idle without a payload", idle, At(0)},
         {"a station use off the wire", use, At(0)},
         {"times beyond the calendar", huge, DateTime::Max()},

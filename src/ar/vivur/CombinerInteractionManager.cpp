@@ -283,10 +283,11 @@ void CombinerInteractionManager::OnARSetupFinished()
 
 void CombinerInteractionManager::OnActionPredictionReceived(const VivurCombatPlayerAction& action)
 {
-    // Another phone speaks only for a human player of the fight who is not this phone's.
+    // Another phone speaks only for a human player of the fight who is not this phone's. A player that this phone's
+    // session does not know yet is let through: the timeline holds the action until the player is known.
     const CombinerCombatSession* session = m_sessionManager->Session();
     const auto player = session ? session->TryGetPlayer(action.PlayerIndex) : nullptr;
-    if (session && (!player || !player->IsHuman() || player == session->LocalPlayer())) {
+    if (player && (!player->IsHuman() || player == session->LocalPlayer())) {
         Engine::LogWarning("Ignored a peer's prediction for player {0}, whom no other phone plays", action.PlayerIndex);
         return;
     }

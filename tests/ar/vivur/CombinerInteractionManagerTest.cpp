@@ -246,6 +246,30 @@ public:
     std::shared_ptr<EnemyOrmekObjectInfo> info;
 };
 
+TEST_F(CombinerInteractionManagerTest, APeersPredictionWaitsForAPlayerNotYetKnownButNeverSpeaksForThisPhone)
+{
+    StartAFight();
+    const CombinerCombatSession& session = *Fights()->Session();
+    const int32_t local = session.LocalPlayer()->PlayerIndex();
+    int32_t unknown = 0;
+    while (session.TryGetPlayer(unknown))
+        ++unknown;
+    const auto prediction = [](int32_t player) {
+        return VivurCombatPlayerAction::CollectAmmoPickup(player, ServerTime::UTCNow().AddSeconds(60),
+                                                          OrmekObjectHandle("ammo", 1))
+            .ToPeerPredictionProto();
+    };
+    VivurRoom::Room& room = Resolve<VivurRoom::RoomNetworking>()->room;
+    const auto tag = static_cast<uint32_t>(CombinerPeerActionTag::ActionPrediction);
+    // A phone whose fight has just started speaks before this phone's next poll brings its player.
+    room.Deliver(room.host, tag, prediction(unknown));
+    room.Deliver(room.other, tag, prediction(local));
+    RunFrames(1);
+    EXPECT_TRUE(Timeline()->Actions().contains(unknown)) << "queued until the player is known";
+    EXPECT_FALSE(Timeline()->Actions().contains(local));
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Ignored a peer's prediction for player"), 1);
+}
+
 TEST_F(CombinerInteractionManagerTest, AFingerOnTheVivurFiresTheOwnDroneAndSendsAShotWhenTheFightAllows)
 {
     RegisterType<DroneFactory>();

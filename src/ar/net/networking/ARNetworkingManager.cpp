@@ -101,8 +101,8 @@ Ref<IArmMessageStream> ARNetworkingManager::Initiate(Ref<IARSession> session, bo
     Subscribe();
     Serialization::GlobalSerializer::RegisterProtobuf<ClientSpawnObjectProto>();
     Serialization::GlobalSerializer::RegisterProtobuf<ClientDespawnObjectProto>();
-    m_stream->RegisterTag<ClientSpawnObjectProto>(100000);
-    m_stream->RegisterTag<ClientDespawnObjectProto>(100001);
+    m_stream->RegisterTag<ClientSpawnObjectProto>(static_cast<uint32_t>(SpawnTag::SpawnObject));
+    m_stream->RegisterTag<ClientDespawnObjectProto>(static_cast<uint32_t>(SpawnTag::DespawnObject));
     if (m_arNetworking)
         m_signalBus->Fire(ARNetworkingDidInitializeSignal{m_arNetworking.get()});
     if (m_multipeerNetworking)

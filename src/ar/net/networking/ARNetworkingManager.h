@@ -21,6 +21,12 @@ class ArmMessageStream;
 class IARSessionManager;
 class SignalBus;
 
+/// The stream tags under which the AR simulation server spawns and despawns the scene's shared objects.
+enum class SpawnTag : uint32_t {
+    SpawnObject = 100000,
+    DespawnObject = 100001,
+};
+
 /// Starts shared-AR networking for the scene's AR session, keeps what it knows of every phone of the session, and
 /// turns the SDK's connection and peer events into the game's networking signals.
 class ARNetworkingManager final : public Component, public IARNetworkingManager {

@@ -51,7 +51,8 @@ bool SpecialAbilitiesLoadoutUpgradeModelViewController_V2::CanUpgrade() const
 {
     if (!m_specialAbilityData)
         return false;
-    // Any supported rank would let a slot climb past what the robot's level allows: the level must stay below it.
+    // Any supported rank would offer a slot a rank above what the robot's level allows, which the server refuses
+    // (ERROR_CHARACTER_RANK_TOO_LOW): the slot's level must stay below the supported rank.
     return SpecialAbilitySlotUIView_V2::RankAllows(*m_specialAbilityData, *m_progressionManager)
            && SpecialAbilitySlotUIView_V2::CanAfford(*m_specialAbilityData, *m_inventory);
 }

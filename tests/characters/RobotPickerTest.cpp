@@ -51,6 +51,27 @@ TEST_F(RobotPickerTest, ACellMeasuresHealthAgainstTheMaximumAtTheRobotsLevel)
     EXPECT_EQ(RatioOf(*picker->Cells()[1]), "450/600");
 }
 
+TEST_F(RobotPickerTest, TheListHoldsOnlyThePickersCellsWhateverStoodThereBefore)
+{
+    auto picker = Open({});
+    ASSERT_EQ(picker->Cells().size(), 2u);
+    const auto original = Instantiate(picker->Cells()[0]);
+    original->GetSceneObject().SetActive(false);
+    picker->Dismiss();
+    RunSeconds(FADE_SECONDS);
+
+    Ref<CharacterGridView> stray; // A cell under the list that the picker did not make.
+    const auto placeAStray = [&](CharacterSelectViewController& screen) {
+        stray = Instantiate(original, Find(screen, "Robots")->GetTransform());
+        screen.Prepare({}, {}, {}, "");
+    };
+    picker = Window().Present<CharacterSelectViewController>(true, Unowned(placeAStray));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(Find(*picker, "Robots")->GetComponentsInChildren<CharacterGridView>(true).size(), 2u);
+    Destroy(original->GetSceneObject());
+}
+
 TEST_F(RobotPickerTest, AChoiceReachesTheSelectionThenTheDismissalAndClosingOnlyTheDismissal)
 {
     auto picker = Open({});

@@ -48,10 +48,9 @@ void CharacterSelectViewController::ConfigureViews()
 
 void CharacterSelectViewController::RemoveCells()
 {
-    for (const Ref<CharacterGridView>& cell : m_cells) {
-        if (cell)
-            Destroy(&cell->GetSceneObject());
-    }
+    // Every cell under the list goes, also those that the picker did not make.
+    for (const Ref<CharacterGridView>& cell : m_listRootRectTransform->GetComponentsInChildren<CharacterGridView>(true))
+        Destroy(&cell->GetSceneObject());
     m_cells.clear();
 }
 

@@ -29,18 +29,27 @@ protected:
     Ref<ResourceDrawerItemView> m_counter;
 };
 
-TEST_F(ResourceDrawerTest, TheBarEndingDoesNotStopTheCountThatStartedAfterIt)
+TEST_F(ResourceDrawerTest, StartingEitherAnimationRestartsTheTimingOfBothAndBothReachTheirEnds)
 {
     m_counter->LerpProgress(0, 1);
     RunSeconds(0.5);
     m_counter->LerpAmount(0, 100);
     RunSeconds(0.7);
-    EXPECT_EQ(Progress(), 1);
-    const int halfway = std::stoi(Amount());
-    EXPECT_GT(halfway, 0);
-    EXPECT_LT(halfway, 100);
+    EXPECT_GT(Progress(), 0.5f);
+    EXPECT_LT(Progress(), 0.9f) << "the bar's timing restarted with the count";
+    const int partway = std::stoi(Amount());
+    EXPECT_GT(partway, 50);
+    EXPECT_LT(partway, 90);
     RunSeconds(0.5);
+    EXPECT_EQ(Progress(), 1);
     EXPECT_EQ(Amount(), "100");
+
+    // The usual update starts both in one frame: the one that ends first must not leave the other short.
+    m_counter->LerpAmount(100, 150);
+    m_counter->LerpProgress(0, 0.5f);
+    RunSeconds(1.2);
+    EXPECT_EQ(Amount(), "150");
+    EXPECT_EQ(Progress(), 0.5f);
 }
 
 } // namespace

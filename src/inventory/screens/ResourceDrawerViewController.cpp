@@ -86,7 +86,7 @@ void ResourceDrawerItemView::LerpAmount(int32_t from, int32_t to)
     // A running count goes on towards the new values.
     m_amountFrom = from;
     m_amountTo = to;
-    m_amountTimer.Start();
+    m_timer.Start();
     m_isLerpingAmount = true;
 }
 
@@ -94,7 +94,7 @@ void ResourceDrawerItemView::LerpProgress(float from, float to)
 {
     m_progressFrom = from;
     m_progressTo = to;
-    m_progressTimer.Start();
+    m_timer.Start();
     m_isLerpingProgress = true;
 }
 
@@ -114,27 +114,35 @@ void ResourceDrawerItemView::OnUpdate()
 
 void ResourceDrawerItemView::StepAmount()
 {
-    if (!m_amountTimer.HasElapsed(m_amountLerpDurationSeconds)) {
-        const float t = m_amountTimer.Elapsed() / m_amountLerpDurationSeconds;
+    if (!m_timer.HasElapsed(m_amountLerpDurationSeconds)) {
+        const float t = m_timer.Elapsed() / m_amountLerpDurationSeconds;
         SetAmount(static_cast<int32_t>(std::trunc(float(m_amountFrom) + float(m_amountTo - m_amountFrom) * t)));
         return;
     }
     SetAmount(m_amountTo);
-    m_amountTimer.Stop();
     m_isLerpingAmount = false;
+    StopTimingWhenBothEnded();
     Glow();
+}
+
+void ResourceDrawerItemView::StopTimingWhenBothEnded()
+{
+    // A stopped stopwatch reads no time: stopped while the other animation runs, it would hold that one short of its
+    // end for ever.
+    if (!m_isLerpingAmount && !m_isLerpingProgress)
+        m_timer.Stop();
 }
 
 void ResourceDrawerItemView::StepProgress()
 {
-    if (!m_progressTimer.HasElapsed(m_amountLerpDurationSeconds)) {
-        const float t = m_progressTimer.Elapsed() / m_amountLerpDurationSeconds;
+    if (!m_timer.HasElapsed(m_amountLerpDurationSeconds)) {
+        const float t = m_timer.Elapsed() / m_amountLerpDurationSeconds;
         SetProgress(m_progressFrom + (m_progressTo - m_progressFrom) * t);
         return;
     }
     SetProgress(m_progressTo);
-    m_progressTimer.Stop();
     m_isLerpingProgress = false;
+    StopTimingWhenBothEnded();
     Glow();
 }
 

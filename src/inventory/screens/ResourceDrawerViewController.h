@@ -56,6 +56,7 @@ private:
     void OnUpdate() override;
     void StepAmount();
     void StepProgress();
+    void StopTimingWhenBothEnded();
 
     Ref<Nerin::UITextView> m_amountText;
     Ref<Image> m_iconImage;
@@ -64,9 +65,8 @@ private:
     Ref<ParticleSystem> m_glowEffect;
     float m_amountLerpDurationSeconds = DEFAULT_LERP_SECONDS;
 
-    // Each animation has a stopwatch of its own: one that ends must not stop the other's clock.
-    Tarrow::Timer m_amountTimer{Tarrow::TimeScale::Unscaled};
-    Tarrow::Timer m_progressTimer{Tarrow::TimeScale::Unscaled};
+    /// Both animations' stopwatch: starting either restarts the timing of both.
+    Tarrow::Timer m_timer{Tarrow::TimeScale::Unscaled};
     bool m_isLerpingAmount = false;
     int32_t m_amountFrom = 0;
     int32_t m_amountTo = 0;

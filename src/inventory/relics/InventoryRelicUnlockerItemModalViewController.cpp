@@ -46,8 +46,9 @@ void InventoryModalRelicUnlockerItemCell::ConfigureCell(std::shared_ptr<RelicUnl
     }
     m_relicUnlockerIconImageView->SetImage(m_record->RelicUnlockerType());
     SetSelected(false);
+    // The icon and texts settle during this frame; the layout follows on the next.
     if (GetSceneObject().IsActiveInHierarchy())
-        Nerin::UIView::Relayout();
+        StartRoutine(RebuildLayout());
 }
 
 void InventoryModalRelicUnlockerItemCell::SetSelected(bool isSelected)

@@ -115,7 +115,8 @@ void Play(Journey& journey)
     journey.Tap("Collect");
     journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     journey.RunSeconds(1);
-    // The chest's XP is on the map's ring a second after its box closed, not at the inventory's next poll.
+    // The chest's XP came back with its opening, in the inventory's delta that rides in the opening's batch, not at
+    // the inventory's next poll.
     journey.Expect(Contexts::Root()->Resolve<Tavro::IInventory>()->CurrentXP() == CHEST_PLAYER_XP,
                    "the chest's XP known to the client");
     journey.Screenshot("back-on-the-map");

@@ -8,7 +8,6 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "inventory/api/IInventory.h"
 #include "inventory/api/geodes/IGeodeContext.h"
 #include "inventory/api/relics/IClientRelicSpawnTemplates.h"
 #include "map/regions/geodes/MapRegionGeode.h"
@@ -27,7 +26,6 @@ void MapGeodeAcquisitionInteractionFlow::Describe(TypeBuilder<MapGeodeAcquisitio
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodesManager)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_geodeContext)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_gameStateManager)
-        .Inject(&MapGeodeAcquisitionInteractionFlow::m_inventory)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_signalBus)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_uiWindow)
         .Inject(&MapGeodeAcquisitionInteractionFlow::m_container);
@@ -90,7 +88,7 @@ void MapGeodeAcquisitionInteractionFlow::OnGeodeOpened(const OpenGeodeResult& re
     if (item && item->TypeCase() == Protos::Relic::RelicItemProto::TypeOneofCase::Chest) {
         const std::vector<Reward> rewards = result.Rewards.value_or(std::vector<Reward>());
         LootBoxViewControllerOptions options(rewards, LootBoxID(result.GeodeData.Relic),
-                                             {this, &MapGeodeAcquisitionInteractionFlow::OnLootBoxFinished},
+                                             {this, [this] { m_signalBus->Fire(OpenMapLootBoxDidFinishSignal{}); }},
                                              std::nullopt, LootBoxRewardType::Map);
         m_uiWindow->Present<LootBoxViewController>(
             true, {this, [options](LootBoxViewController& screen) { screen.Prepare(options); }});
@@ -102,14 +100,6 @@ void MapGeodeAcquisitionInteractionFlow::OnGeodeOpened(const OpenGeodeResult& re
         if (isCompanion && reward.TinkrelV3())
             m_signalBus->Fire(TinkrelDidCollectSignal{reward.TinkrelV3()->Type});
     }
-}
-
-void MapGeodeAcquisitionInteractionFlow::OnLootBoxFinished()
-{
-    m_signalBus->Fire(OpenMapLootBoxDidFinishSignal{});
-    // The chest's loot is the player's on the server already: its delta shows the XP and the rest on the map now,
-    // where the inventory's next poll would bring it up to half a minute later.
-    m_inventory->GetInventory();
 }
 
 } // namespace Tavro

@@ -15,7 +15,6 @@ struct ClientRelicSpawnData;
 class IClientRelicSpawnTemplates;
 class IGameStateManager;
 class IGeodeContext;
-class IInventory;
 class IMapRegionGeodesManager;
 class SignalBus;
 class UIWindow;
@@ -32,14 +31,12 @@ private:
     void RunPricedFlow(const MapGeodeData& geodeData, const ClientRelicSpawnData& relicSpawnData);
     void OpenByHand(const MapGeodeData& geodeData);
     void OnGeodeOpened(const OpenGeodeResult& result);
-    void OnLootBoxFinished();
 
     Ref<AudioAssetManager> m_audioAssetManager;
     Ref<IClientRelicSpawnTemplates> m_clientRelicSpawnTemplates;
     Ref<IMapRegionGeodesManager> m_geodesManager;
     Ref<IGeodeContext> m_geodeContext;
     Ref<IGameStateManager> m_gameStateManager;
-    Ref<IInventory> m_inventory;
     Ref<SignalBus> m_signalBus;
     Ref<UIWindow> m_uiWindow;
     Ref<Container> m_container;

@@ -49,9 +49,22 @@ bool CombatIdleCameraController::HasBlendToActionFinished() const
     return m_brain && !m_brain->IsBlending() && !IsOwnCameraLive();
 }
 
+bool CombatIdleCameraController::IsDefaultCameraTheRigsLive() const
+{
+    if (!m_defaultIdleCamera)
+        return false;
+    Ref<Engine::VirtualCamera> live;
+    for (const Ref<Engine::VirtualCamera>& camera : GetComponentsInChildren<Engine::VirtualCamera>()) {
+        if (camera->IsActiveAndEnabled() && (!live || camera->EnabledSerial() > live->EnabledSerial()))
+            live = camera;
+    }
+    return live == m_defaultIdleCamera;
+}
+
 bool CombatIdleCameraController::IsFinishedPlaying() const
 {
-    return m_brain && m_defaultIdleCamera && !m_brain->IsBlending() && m_brain->IsLive(*m_defaultIdleCamera);
+    // Without a brain nothing blends: a move ends once the rig is back on its default camera.
+    return !(m_brain && m_brain->IsBlending()) && IsDefaultCameraTheRigsLive();
 }
 
 void CombatIdleCameraController::OnSignalFired(const CombatSessionStateDidChangeSignal& signal)
@@ -113,7 +126,7 @@ void CombatIdleCameraController::OnStateEnter(State state)
         break;
     case State::AwaitingActionCompletion:
         // So that the rig is back on its default camera when the action ends.
-        if (m_animator && !(m_brain && m_defaultIdleCamera && m_brain->IsLive(*m_defaultIdleCamera)))
+        if (m_animator && !IsDefaultCameraTheRigsLive())
             m_animator->SetTrigger(m_resetTriggerName);
         break;
     default:

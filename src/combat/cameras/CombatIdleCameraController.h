@@ -57,6 +57,8 @@ private:
     void OnStateEnter(State state);
     /// The live camera is one of those that its animator switches.
     bool IsOwnCameraLive() const;
+    /// The rig's own choice among its cameras, brain or none: as the blender chooses, the one enabled last.
+    bool IsDefaultCameraTheRigsLive() const;
 
     Tarrow::Range m_idleTimeRangeSeconds{5, 7};
     std::vector<IdleCamera> m_idleCameraTriggers;

@@ -62,5 +62,42 @@ TEST_F(CombatIdleCameraTest, ItIdlesOnlyWhileThePlayerPicksAndIsEnabled)
     EXPECT_EQ(m_idle->CurrentState(), State::Idle);
 }
 
+/// The rig alone, with no camera brain: its move turns its own camera on for half a second.
+class CombatIdleCameraWithoutBrainTest : public SignalTest {
+protected:
+    CombatIdleCameraWithoutBrainTest()
+    {
+        Declare<CombatSessionStateDidChangeSignal, CombatIdleCamEnabledStateDidChangeSignal>();
+        StartContainer();
+        m_idle = Instantiate(Content::Parse<CombatIdleCameraController>(R"({
+            "Animator": {"graph": {
+                "parameters": {"Pan": "Trigger", "Reset": "Trigger"},
+                "fromAnyState": [{"to": "PanMove", "when": ["Pan"]}, {"to": "Default", "when": ["Reset"]}],
+                "states": [
+                    {"name": "Default", "loop": true, "curves": [{"path": "PanCam", "field": "active", "keys": [[0, false]]}]},
+                    {"name": "PanMove", "transitions": [{"to": "Default"}],
+                     "curves": [{"path": "PanCam", "field": "active", "keys": [[0, true], [0.5, true]]}]}]}},
+            "CombatIdleCameraController": {"m_defaultIdleCamera": "Default", "m_idleTimeRangeSeconds": {"m_minValue": 1, "m_maxValue": 1},
+                "m_idleCameraTriggers": [{"TriggerName": "Pan", "Weight": 1}]},
+            "children": {"Default": {"VirtualCamera": {}}, "PanCam": {"active": false, "VirtualCamera": {}}}})"));
+        RunFrames(2);
+    }
+
+    Ref<CombatIdleCameraController> m_idle;
+};
+
+TEST_F(CombatIdleCameraWithoutBrainTest, TheRigKeepsCyclingBetweenIdleAndItsMoves)
+{
+    Bus().Fire(CombatSessionStateDidChangeSignal{.CurrentState = CombatState::PICK_MOVE});
+    std::vector<State> states{m_idle->CurrentState()};
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        RunFrames(1);
+        if (m_idle->CurrentState() != states.back())
+            states.push_back(m_idle->CurrentState());
+    }
+    EXPECT_THAT(states, testing::ElementsAre(State::Idle, State::Playing, State::Idle, State::Playing, State::Idle))
+        << "no action is seen without a brain, and each move ends once the rig's default camera is back";
+}
+
 } // namespace
 } // namespace Tavro

@@ -125,8 +125,9 @@ void BotLevelUpViewController::AttachAnimationListener(Ref<Transform> instance)
 
 bool BotLevelUpViewController::UsesAlternateView() const
 {
-    // The presenter's view lies behind this screen and shows the buddy, who need not be this track's robot; so
-    // this screen's own view, when it has one, shows the robot.
+    // The presenter's view lies behind this screen, which covers it, and shows the buddy, who need not be this
+    // track's robot: played there, the level-up would show no robot at all. This screen's own view, when it has one,
+    // shows the robot.
     return m_alternateBotHalvorn && !m_botHalvorn;
 }
 

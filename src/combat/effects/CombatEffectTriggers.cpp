@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "foundation/tarrow/effects/Effect.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ void CombatEffectTriggerBase::Describe(TypeBuilder<CombatEffectTriggerBase>& typ
         .Inject(&CombatEffectTriggerBase::m_effectFactory, Optional)
         .Inject(&CombatEffectTriggerBase::m_effectArchive, Optional)
         .AfterInject(&CombatEffectTriggerBase::OnInjected);
+}
+
+Tarrow::MemberAttributes CombatEffectTriggerBase::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_effectID", EnumAssetAttribute(TypeOf<CombatEffectTypeEnum>()));
 }
 
 void CombatEffectTriggerBase::OnInjected()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/api/archives/IAssetArchive.h"
+#include "assets/editor/EnumAsset.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "robots/models/CharacterModel.h"
@@ -16,7 +17,8 @@ struct ParticleCollisionEvent;
 
 namespace Tarrow {
 class Effect;
-}
+class MemberAttributes;
+} // namespace Tarrow
 
 namespace Tavro {
 
@@ -24,10 +26,17 @@ class EffectFactory;
 class ICombatant;
 class ICombatantsManager;
 
+/// The ids of the combat's impact effects, as authoring tools offer them.
+class CombatEffectTypeEnum final : public EnumAsset {
+public:
+    static void Describe(TypeBuilder<CombatEffectTypeEnum>& type) { type.NoMembers(); }
+};
+
 /// Spawns the impact effect of its id where something meets it, up to a number of times in its life.
 class CombatEffectTriggerBase : public Component {
 public:
     static void Describe(TypeBuilder<CombatEffectTriggerBase>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     void TriggerEffect(Vector3 triggerPosition);
     int32_t TriggeredEffectCount() const { return m_triggeredEffectCount; }

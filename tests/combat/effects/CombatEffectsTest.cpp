@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "foundation/tarrow/effects/Effect.h"
 #include "tests/support/ContainerTest.h"
 
@@ -95,6 +96,24 @@ TEST_F(CombatEffectsTest, ANameWithoutABindingTakesTheDefaultAndABoundEmptyOneDo
     ASSERT_TRUE(defaulted->TryGet("Unknown"));
     EXPECT_EQ(defaulted->TryGet("Unknown")->Get(), plain->TryGet("Impact")->Get());
     EXPECT_FALSE(defaulted->TryGet("Nothing").value());
+}
+
+// Authoring tools offer the ids of an effect's spawn point and of an impact from the lists that content defines.
+TEST(CombatEffectIdsTest, TheIdFieldsTakeTheValuesOfTheirAuthoredEnumerations)
+{
+    const auto spawnpoint = EffectSpawnLocationBinding::Attributes().Find<EnumAssetAttribute>("ID");
+    ASSERT_TRUE(spawnpoint);
+    EXPECT_EQ(spawnpoint->AssetType, &TypeOf<EffectSpawnpointEnum>());
+    const auto impact = CombatEffectTriggerBase::Attributes().Find<EnumAssetAttribute>("m_effectID");
+    ASSERT_TRUE(impact);
+    EXPECT_EQ(impact->AssetType, &TypeOf<CombatEffectTypeEnum>());
+
+    const auto kinds = Content::Parse<EnumAsset>(
+        R"({"$type": "CombatEffectTypeEnum", "m_name": "Impacts", "m_values": ["Impact", "Spark"]})");
+    EXPECT_EQ(&TypeOf(*kinds), &TypeOf<CombatEffectTypeEnum>());
+    EXPECT_EQ(kinds->Values(), (std::vector<std::string>{"Impact", "Spark"}));
+    for (const Type* type : {&TypeOf<EffectSpawnpointEnum>(), &TypeOf<EffectAnimationEventEnum>()})
+        EXPECT_TRUE(type->IsA(TypeOf<EnumAsset>())) << type->Name();
 }
 
 } // namespace

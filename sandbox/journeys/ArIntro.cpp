@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "missions/api/narrative/ContactThread.h"
 #include "missions/api/narrative/INarrativeManager.h"
 #include "missions/chat/ChatViewController.h"
@@ -120,6 +121,9 @@ void PlayTheTransmission(Journey& journey, int64_t transmission)
                                  0.5f);
     journey.WaitForText("Recruit, this is Aldric Vane");
     journey.RunSeconds(0.5);
+    const Transform& aldric = *TheSequence()->GetTransform().Find("Beacons/Aldric");
+    journey.Expect(HoldingThePhone::SeesTheFace(*Camera::Main(), *aldric.Find("Head"), *aldric.Find("Visor")),
+                   "Aldric's visor turned to the player");
     journey.Screenshot("subtitles");
     journey.WaitForText("Wear this badge");
 

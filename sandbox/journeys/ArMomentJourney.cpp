@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "sandbox/device/ar/SimulatedARPlatform.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/HoldingThePhone.h"
@@ -52,9 +53,16 @@ void TapTheFloor(Journey& journey)
     journey.TapAt({static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.6f});
 }
 
+/// A moment's figure: the state of its animation to wait for, and the paths of its head and of the face set in it.
+struct Figure {
+    const char* state;
+    const char* head;
+    const char* face;
+};
+
 /// Places the moment on the floor and plays it until its figure's animation reaches the state; a reset while it
 /// plays asks for the floor again first.
-void PlaceAndPlay(Journey& journey, const std::string& name, const char* state, bool resetsOnce)
+void PlaceAndPlay(Journey& journey, const std::string& name, const Figure& figure, bool resetsOnce)
 {
     journey.RunSeconds(1); // Tracking sees more of the floor.
     TapTheFloor(journey);
@@ -73,10 +81,10 @@ void PlaceAndPlay(Journey& journey, const std::string& name, const char* state, 
 
     journey.Tap("Play");
     journey.WaitFor("the moment to play", [] { return TheMoment() && TheMoment()->IsPlaying(); });
-    journey.WaitFor(fmt::format("the figure to reach '{}'", state), [state] {
-        const auto figure =
+    journey.WaitFor(fmt::format("the figure to reach '{}'", figure.state), [state = figure.state] {
+        const auto animators =
             TheMoment() ? TheMoment()->GetComponentsInChildren<Animator>() : std::vector<Ref<Animator>>{};
-        return !figure.empty() && figure.front()->CurrentState().name == state;
+        return !animators.empty() && animators.front()->CurrentState().name == state;
     });
     // The player raises the phone from the floor to the figure, and lowers it again for the next moment's floor.
     SimulatedRoom& room = journey.GetDevice().Get<SimulatedARPlatform>().Room();
@@ -84,6 +92,9 @@ void PlaceAndPlay(Journey& journey, const std::string& name, const char* state, 
     HoldingThePhone::TiltTowards(journey, *Camera::Main(), TheMoment()->GetTransform().Position() + Vector3{0, 0.9f, 0},
                                  0);
     journey.RunSeconds(0.6);
+    const Transform& moment = TheMoment()->GetTransform();
+    journey.Expect(HoldingThePhone::SeesTheFace(*Camera::Main(), *moment.Find(figure.head), *moment.Find(figure.face)),
+                   "the figure's face turned to the player");
     journey.Screenshot(name + "-playing");
     room.SetPhonePose(lookingAtTheFloor);
     FirstLaunch::WaitForTheMapsScreen(journey);
@@ -97,12 +108,12 @@ void Play(Journey& journey)
     FirstLaunch::WaitForTheMap(journey);
     // The test moment's content comes from its bundle.
     ChooseMoment(journey, "TEST", true);
-    PlaceAndPlay(journey, "test", "Wave", true);
+    PlaceAndPlay(journey, "test", {"Wave", "Robot/Head", "Robot/Eye"}, true);
     journey.Screenshot("back-on-the-map");
 
     // Aldric's comes from the scene's own archive, which names no bundle.
     ChooseMoment(journey, "ALDRIC_BASIC", false);
-    PlaceAndPlay(journey, "aldric", "Bow", false);
+    PlaceAndPlay(journey, "aldric", {"Bow", "Aldric/Upper/Head", "Aldric/Upper/Visor"}, false);
 }
 
 const Script

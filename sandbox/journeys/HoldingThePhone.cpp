@@ -32,4 +32,10 @@ void TiltTowards(Journey& journey, const Engine::Camera& camera, Vector3 point, 
     journey.RunFrames(3);
 }
 
+bool SeesTheFace(const Engine::Camera& camera, const Engine::Transform& head, const Engine::Transform& face)
+{
+    const Vector3 eye = camera.GetTransform().Position();
+    return (face.Position() - eye).Length() < (head.Position() - eye).Length();
+}
+
 } // namespace Sandbox::HoldingThePhone

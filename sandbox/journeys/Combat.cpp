@@ -12,6 +12,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "inventory/api/IInventory.h"
@@ -25,10 +26,12 @@
 #include "protocol/map/MapObjectRpc.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/Inventory.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "sandbox/server/features/map/Spawns.h"
 #include "ui/modals/ModalIconViewController.h"
 #include "ui/modals/MultipageAlertModalViewController.h"
@@ -193,8 +196,16 @@ void PlayToAFight(Journey& journey, bool takesScreenshots)
 {
     FirstLaunch::PlayToTheMap(journey);
     OpenPreCombat(journey);
-    if (takesScreenshots)
+    if (takesScreenshots) {
+        // Where the player decides whether to repair, the buddy's side shows its health of its maximum.
+        Server& server = journey.GetServer();
+        const auto health = RobotHealthOf(server, *server.GetAccount(server.AccountIds().at(0)), Inventory::BUDDY);
+        journey.Expect(
+            health && health->health < float(health->maximum)
+                && Sight::ShowsText(fmt::format("{} / {}", Math::RoundToInt(health->health), health->maximum)),
+            "the hurt buddy's health of its maximum");
         journey.Screenshot("pre-combat");
+    }
     StartFight(journey, takesScreenshots);
 }
 

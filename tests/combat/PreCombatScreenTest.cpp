@@ -21,6 +21,7 @@
 #include "tests/combat/RecordingCombatManager.h"
 #include "tests/support/SignalTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/progress/ProgressBarUIView.h"
 #include "ui/views/Spinner.h"
 
 namespace Tavro {
@@ -80,6 +81,15 @@ protected:
         return screen;
     }
 
+    /// The health bar of one side, "Stats" for the buddy and "EnemyStats" for the enemy.
+    static Ref<ProgressBarUIView> Bar(const PreCombatViewController& screen, std::string_view side)
+    {
+        const Ref<SceneObject> stats = Find(screen, side);
+        const auto bars =
+            stats ? stats->GetComponentsInChildren<ProgressBarUIView>() : std::vector<Ref<ProgressBarUIView>>{};
+        return bars.empty() ? nullptr : bars.front();
+    }
+
     static bool HelpShown(const PreCombatViewController& screen)
     {
         const Ref<SceneObject> help = Find(screen, "Help");
@@ -103,6 +113,24 @@ TEST_F(PreCombatScreenTest, AFaintedBuddyCannotFightUntilItsHealthComesBack)
     RunFrames(2);
     EXPECT_TRUE(screen->StartCombatButton()->IsInteractable());
     EXPECT_FALSE(HelpShown(*screen));
+}
+
+TEST_F(PreCombatScreenTest, AWoundedBuddysBarShowsItsHealthOfItsMaximumAndTheEnemyComesAtFullHealth)
+{
+    Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 200});
+    const auto screen = Open();
+    const Ref<ProgressBarUIView> ally = Bar(*screen, "Stats");
+    const Ref<ProgressBarUIView> enemy = Bar(*screen, "EnemyStats");
+    ASSERT_TRUE(ally && enemy);
+    EXPECT_EQ(ally->MaxValue(), 500);
+    EXPECT_FLOAT_EQ(ally->ProgressPct(), 0.4f);
+    EXPECT_EQ(enemy->MaxValue(), 300);
+    EXPECT_FLOAT_EQ(enemy->ProgressPct(), 1);
+
+    // Repaired elsewhere: the loadout's update fills the bar.
+    Loadouts().OnCharacterLoadoutUpdated({.Character = KESTRIN, .Health = 500});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(ally->ProgressPct(), 1);
 }
 
 TEST_F(PreCombatScreenTest, ASecondTapWhileStartingSendsNothingAndAFailureUnlocksTheScreen)

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,9 +162,11 @@ void PreCombatViewController::ConfigureAllyStats(std::shared_ptr<ICharacterLoado
     const CombatCharacter* combatTemplate = m_combatTemplates->TryGetCharacter(buddy);
     const CharacterLoadoutTemplate* loadoutTemplate = m_loadoutTemplates->TryGetLoadout(buddy);
     if (combatTemplate && loadoutTemplate) {
-        const int32_t health = loadoutTemplate->GetMaxHealth(m_progresssionManager->GetCurrentLevel(buddy))
-                               + loadout->ModdedMaxHealthDelta();
-        m_allyStatView->Configure(*combatTemplate, health, std::nullopt);
+        const int32_t maxHealth = loadoutTemplate->GetMaxHealth(m_progresssionManager->GetCurrentLevel(buddy))
+                                  + loadout->ModdedMaxHealthDelta();
+        // The robot's own health of its maximum, as the roster shows it: a full bar over a wounded robot would hide
+        // what the repair button is there for.
+        m_allyStatView->Configure(*combatTemplate, Math::RoundToInt(loadout->Health()), maxHealth);
     }
     const bool canFight = loadout->Health() > 0;
     m_startCombatButton->SetInteractable(canFight);

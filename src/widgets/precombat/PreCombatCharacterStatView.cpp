@@ -20,10 +20,21 @@ void PreCombatCharacterStatView::Describe(TypeBuilder<PreCombatCharacterStatView
 void PreCombatCharacterStatView::Configure(const std::string& displayName, int32_t health,
                                            std::optional<int32_t> difficulty)
 {
+    Show(displayName, health, health, difficulty);
+}
+
+void PreCombatCharacterStatView::Configure(const CombatCharacter& character, int32_t health, int32_t maxHealth)
+{
+    Show(character.DisplayName, health, maxHealth, std::nullopt);
+}
+
+void PreCombatCharacterStatView::Show(const std::string& displayName, int32_t health, int32_t maxHealth,
+                                      std::optional<int32_t> difficulty)
+{
     if (m_nameTextView)
         m_nameTextView->SetText(Localized(displayName));
     if (m_healthBarView)
-        m_healthBarView->Set(health, health, true);
+        m_healthBarView->Set(health, maxHealth, true);
     if (!m_difficultyRootRectTransform)
         return;
     m_difficultyRootRectTransform->GetSceneObject().SetActive(difficulty.has_value());

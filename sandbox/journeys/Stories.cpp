@@ -147,7 +147,8 @@ void AnswerAldric(Journey& journey)
 
 void ReadTheMissionsDetails(Journey& journey)
 {
-    journey.Tap(MISSION_CARD);
+    // The card's pill offers the details.
+    journey.Tap("Details");
     journey.WaitForText("Bring back what is inside the crate near you.");
     journey.WaitForText("0/1");
     journey.WaitForText("Small Repair Kit");
@@ -211,6 +212,7 @@ void TurnInTheMission(Journey& journey)
     Geodes::CollectTheLoot(journey, "loot");
     journey.WaitForText("I knew I could count on you.");
     journey.WaitForText("Offline");
+    journey.Expect(!Sight::ShowsText("Details"), "no details offered on the card of the mission turned in");
     journey.Screenshot("ended");
     journey.Expect(MissionOnTheServer(server) == MissionState::TURNED_IN, "the mission turned in on the server");
     journey.Expect(

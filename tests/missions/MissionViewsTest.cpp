@@ -56,7 +56,7 @@ TEST_F(MissionRequirementRowTest, AnObjectiveWithoutTextShowsTheMissionsAndAnEnd
     EXPECT_EQ(fill(), 1) << "clamped";
 }
 
-TEST_F(MissionRequirementRowTest, AChatMissionCardAnnouncesOnlyAMissionThatIsStillNewAndKeepsItsMarkOnceTurnedIn)
+TEST_F(MissionRequirementRowTest, AChatMissionCardOffersTheTurnInOnceDoneAndLeavesItsIndicatorAsItWasOnTurnIn)
 {
     // The card hears its mission's turn-in, which the game's narrative installer declares.
     Bus().AddSignalDeclaration<MissionDidTurnInSignal>();
@@ -89,15 +89,17 @@ TEST_F(MissionRequirementRowTest, AChatMissionCardAnnouncesOnlyAMissionThatIsSti
     cell->ConfigureView(State::SUCCESS,
                         MissionDisplay(MissionDisplayProto{.MissionId = 7, .Title = "ID_CRATE", .Completed = true}),
                         nullptr);
-    EXPECT_FALSE(shown("Banner")) << "not new once done";
     EXPECT_TRUE(shown("TurnIn"));
     EXPECT_FALSE(shown("Indicator"));
 
+    cell->OnSignalFired(MissionDidTurnInSignal{.MissionID = 8});
+    EXPECT_TRUE(shown("TurnIn")) << "another mission's turn-in";
+
     cell->OnSignalFired(MissionDidTurnInSignal{.MissionID = 7});
     EXPECT_EQ(title(), "ID_MESSAGES_MISSION_COMPLETED");
-    EXPECT_FALSE(shown("Banner"));
+    EXPECT_TRUE(shown("Banner")) << "the card's lines keep their places";
     EXPECT_FALSE(shown("TurnIn"));
-    EXPECT_TRUE(shown("Indicator")) << "the mark stands where the turn-in button stood";
+    EXPECT_FALSE(shown("Indicator")) << "no details to offer for a mission turned in";
 }
 
 } // namespace

@@ -58,8 +58,6 @@ void ChatMissionBubbleCellView::ConfigureView(MissionState missionState, const M
     m_titleTextView->SetText(isDone ? m_missionCompletedStringTemplateID : display.Title);
     m_descriptionTextView->SetText(display.Description);
     m_newMissionBannerDescTextViewc->SetText("+ " + Localized(m_newMissionBannerDescStringID));
-    // A finished mission is no longer new: its card does not announce it over "Mission complete".
-    m_newMissionBannerDescTextViewc->GetSceneObject().SetActive(!isDone);
     const bool canTurnIn = missionState == MissionState::SUCCESS && display.IsCompleted;
     m_turnInButton->GetSceneObject().SetActive(canTurnIn);
     m_hasMissionIndicator->SetActive(!canTurnIn);
@@ -71,10 +69,8 @@ void ChatMissionBubbleCellView::OnSignalFired(const MissionDidTurnInSignal& sign
     if (signal.MissionID != m_missionID)
         return;
     m_titleTextView->SetText(m_missionCompletedStringTemplateID);
-    m_newMissionBannerDescTextViewc->GetSceneObject().SetActive(false);
+    // The indicator stays as it was: the mission is done with, and its card leads to no details any more.
     m_turnInButton->GetSceneObject().SetActive(false);
-    // The mark stands wherever the turn-in button does not, so that the turned-in card keeps its foot.
-    m_hasMissionIndicator->SetActive(true);
     RebuildIfActive();
 }
 

@@ -50,7 +50,7 @@ void Play(Journey& journey)
     SetQuorite(journey, 0);
     journey.Log().ExpectError("ERROR_CANNOT_AFFORD_COST");
     journey.Tap("Collect");
-    journey.WaitForText("UNSET");
+    journey.WaitForText("ERROR_CANNOT_AFFORD_COST");
     journey.Expect(!TheCollectionScreen()->HasCollectedTinkrel(), "nothing collected");
     journey.Screenshot("refused");
     SetQuorite(journey, 200);

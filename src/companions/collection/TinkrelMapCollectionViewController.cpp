@@ -362,7 +362,11 @@ void TinkrelMapCollectionViewController::CollectTinkrel()
 void TinkrelMapCollectionViewController::OnGeodeOpened(const OpenGeodeResult& result)
 {
     if (!result.DidSucceed()) {
-        m_signalBus->Fire(ShowUIToastSignal{Engine::EnumName(result.Status), UIToastType::Error});
+        // A refused collection opens nothing and leaves the open status unset: the player hears what the server
+        // refused the collection with.
+        const std::string status =
+            result.CollectStatus ? Engine::EnumName(*result.CollectStatus) : Engine::EnumName(result.Status);
+        m_signalBus->Fire(ShowUIToastSignal{status, UIToastType::Error});
         SetActive(m_collectButton, true);
         // The player may try again: a refused collection spends nothing.
         m_collectButton->SetInteractable(true);

@@ -133,15 +133,16 @@ Task<> MapRegionGeodesManager::RetryOpen(MapGeodeData geode, RelicItemProto reli
 void MapRegionGeodesManager::CollectAndOpenGeode(const MapGeodeData& geode,
                                                  Callback<void(const OpenGeodeResult&)> callback)
 {
-    CollectGeode(
-        geode,
-        {this, [this, geode, callback](const CollectGeodeResult& collected) {
-             if (collected.DidSucceed() && collected.RelicItemProto) {
-                 OpenGeode(geode, *collected.RelicItemProto, callback, 0);
-                 return;
-             }
-             callback({.Status = OpenStatus::UNSET, .RelicItemProto = collected.RelicItemProto, .GeodeData = geode});
-         }});
+    CollectGeode(geode, {this, [this, geode, callback](const CollectGeodeResult& collected) {
+                             if (collected.DidSucceed() && collected.RelicItemProto) {
+                                 OpenGeode(geode, *collected.RelicItemProto, callback, 0);
+                                 return;
+                             }
+                             callback({.Status = OpenStatus::UNSET,
+                                       .RelicItemProto = collected.RelicItemProto,
+                                       .GeodeData = geode,
+                                       .CollectStatus = collected.Status});
+                         }});
 }
 
 } // namespace Tavro

@@ -149,6 +149,9 @@ struct OpenGeodeResult {
     std::optional<Protos::Relic::RelicItemProto> RelicItemProto;
     MapGeodeData GeodeData;
     int OpenAttemptCount = 0;
+    /// When the geode was to be collected first and the server refused that, what it said; the open status is then
+    /// unset, as nothing was opened.
+    std::optional<CollectGeodeResult::StatusType> CollectStatus;
 };
 
 /// How installing a cartridge ended, in the client's words.

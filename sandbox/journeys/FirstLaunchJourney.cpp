@@ -63,7 +63,9 @@ void Play(Journey& journey)
     journey.Expect(accounts.size() == 1, "one account on the server");
     const std::string& account = accounts.at(0);
     const auto player = server.GetAccount(account)->Get<Protos::Player::ClientPlayerProto>();
-    journey.Expect(!player.Codename.empty(), "the account to have a codename");
+    // Made of the texts' words, which come after the new account's first record.
+    journey.Expect(!player.Codename.empty() && !player.Codename.starts_with("player"),
+                   "the account to have a codename of the texts' words");
     journey.Expect(player.TermsOfUseAcceptanceTimeMs > 0, "the terms of use to be accepted");
     journey.Expect(player.PrivacyPolicyAcceptanceTimeMs > 0, "the privacy policy to be accepted");
 

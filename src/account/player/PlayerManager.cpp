@@ -136,7 +136,7 @@ void PlayerManager::OnGetOrCreatePlayer(const GetOrCreatePlayerResult& result)
         m_termsOfUseAcceptanceTimeMs = player->TermsOfUseAcceptanceTimeMs;
         SetPlayerData(*player);
         if (player->Codename.empty())
-            SetCodename(GenerateRandomCodename());
+            NameThePlayer();
     }
     if (result.WasCreated)
         m_signalBus->Fire<AccountDidCreateSignal>();
@@ -211,6 +211,22 @@ void PlayerManager::SetCodename(const std::string& desiredCodename,
                                       if (resultCallback)
                                           resultCallback(result);
                                   }});
+}
+
+void PlayerManager::NameThePlayer()
+{
+    // The codename's words are texts of the string bundles, which a new player's first record may come before: a
+    // name made then would be the fallback word for everyone.
+    m_codenameAwaitsWords = !m_localizationManager->InitialLoadComplete();
+    if (!m_codenameAwaitsWords)
+        SetCodename(GenerateRandomCodename());
+}
+
+void PlayerManager::OnSignalFired(const LocalizationStringBundlesDidUpdateSignal&)
+{
+    if (!std::exchange(m_codenameAwaitsWords, false) || !m_codename.empty())
+        return;
+    SetCodename(GenerateRandomCodename());
 }
 
 std::string PlayerManager::RandomWord(const std::string& idPrefix, int characterMaxLength) const

@@ -9,6 +9,7 @@
 #include "protocol/player/ClientPlayer.h"
 #include "signals/DeviceSignals.h"
 #include "signals/ISignalListener.h"
+#include "signals/LocalizationSignals.h"
 #include "signals/PlayerSignals.h"
 
 namespace Tavro {
@@ -31,7 +32,8 @@ class PlayerManager final : public IPlayerManager,
                             public IInitializable,
                             public IDisposable,
                             public ISignalListener<AuthDidSucceedSignal>,
-                            public ISignalListener<ApplicationFocusDidChangeSignal> {
+                            public ISignalListener<ApplicationFocusDidChangeSignal>,
+                            public ISignalListener<LocalizationStringBundlesDidUpdateSignal> {
 public:
     static constexpr int CODENAME_RANDOM_NUMBER_DIGIT_COUNT = 4;
 
@@ -42,6 +44,7 @@ public:
     void Dispose() override;
     void OnSignalFired(const AuthDidSucceedSignal& signal) override;
     void OnSignalFired(const ApplicationFocusDidChangeSignal& signal) override;
+    void OnSignalFired(const LocalizationStringBundlesDidUpdateSignal& signal) override;
 
     bool IsLoggedIn() const override { return m_isLoggedIn; }
     const std::string& Codename() const override { return m_codename; }
@@ -93,6 +96,7 @@ private:
     void SetPlayerData(const Protos::Player::ClientPlayerProto& player);
     void SetPatrolInfo(const Protos::Player::PlayerMapPatrolProto* patrolProto,
                        const Protos::Pacewell::ClientPacewellProto* pacewell);
+    void NameThePlayer();
     std::string RandomWord(const std::string& idPrefix, int characterMaxLength) const;
 
     Ref<IPlayerService> m_playerService;
@@ -108,6 +112,8 @@ private:
 
     bool m_isLoggedIn = false;
     std::string m_codename;
+    /// A record without a codename arrived before the texts that hold the codename's words.
+    bool m_codenameAwaitsWords = false;
     std::string m_userEmail;
     std::string m_helpshiftUserID;
     std::string m_hashedUserID;

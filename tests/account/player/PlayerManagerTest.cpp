@@ -41,15 +41,18 @@ protected:
     Ref<Announcements> m_announcements;
 };
 
-TEST_F(PlayerManagerTest, ANewAccountGetsACodenameAndLogsInOnce)
+TEST_F(PlayerManagerTest, ANewAccountGetsACodenameOfTheTextsWordsOnceTheyArriveAndLogsInOnce)
 {
     SignInToTheGame();
     ASSERT_TRUE(Manager().IsLoggedIn());
-    const std::vector<std::string> heard = Heard();
-    ASSERT_EQ(heard.size(), 4u);
-    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 3), testing::ElementsAre("data", "created", "login"));
-    EXPECT_EQ(heard[3], "named " + Player().Codename);
-    EXPECT_THAT(Player().Codename, testing::MatchesRegex("player[0-9]{4}"));
+    // The first record comes before the texts that hold the codename's words: the name waits for them.
+    EXPECT_THAT(Heard(), testing::ElementsAre("data", "created", "login"));
+    EXPECT_EQ(GetServer().Count(Method::SET_CODENAME), 0);
+    AddWords({{"ID_CODENAME_TOP_1", "Swift"}, {"ID_CODENAME_END_1", "Fox"}});
+    GetContainer().Resolve<SignalBus>()->Fire(LocalizationStringBundlesDidUpdateSignal{});
+    Settle();
+    EXPECT_THAT(Heard(), testing::ElementsAre("named " + Player().Codename));
+    EXPECT_THAT(Player().Codename, testing::MatchesRegex("SwiftFox[0-9]{4}"));
     EXPECT_EQ(Manager().Codename(), Player().Codename);
     EXPECT_EQ(GetServer().Count(Method::LOGIN_PLAYER), 1);
     EXPECT_EQ(GetServer().Count(Method::GET_AVATAR_PORTRAITS), 1);

@@ -58,6 +58,7 @@ protected:
         container.Bind<Inventory>().WithInterfaces();
         SignInClient::InstallBindings(container, &m_tutorial);
         Declare<LanguageDidChangeSignal>();
+        Declare<LocalizationStringBundlesDidUpdateSignal>();
         Declare<AuthDidSucceedSignal>();
         Declare<AuthDidFailSignal>();
         Declare<ApplicationFocusDidChangeSignal>();

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "protocol/common/Language.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "ui/menu/MenuViewController.h"
 
 namespace Sandbox {
@@ -73,7 +74,16 @@ void Play(Journey& journey)
     journey.Drag("Rows/Sound/Track/Handle", {-600, 0}, 0.5);
     journey.Drag("Rows/Music/Track/Handle", {-150, 0}, 0.5);
     journey.Tap("Vibration");
+    // The developers' languages, which show the texts' ids, are chosen on their own screen over the player's.
+    journey.Expect(!Sight::ShowsText("Pseudo-locale") && !Sight::ShowsText("No language"),
+                   "the player offered only the players' languages");
+    journey.Drag("Rows/RelicUnlocked", {0, 500}, 1.0);
+    journey.Tap("Developer settings");
+    journey.WaitForText("Developer tools");
     journey.Tap("Pseudo-locale");
+    journey.Tap("Close");
+    journey.WaitForNoText("Developer tools");
+    journey.Drag("Rows/RelicUnlocked", {0, -500}, 1.0);
     journey.WaitForText(SETTINGS_TITLE_ID);
     const Tavro::GameOptions::Options chosen = Options();
     journey.Expect(chosen.SFXVolume == 0, "the sound off");

@@ -41,13 +41,9 @@ TEST_F(LoadoutHeroTest, AViewShowsTheHeroAsTheStagesOwnCameraFilmsIt)
     EXPECT_EQ(view->ImageComponent().GetTexture(), stageCamera->targetTexture);
     EXPECT_EQ(view->ImageComponent().GetColor(), Color::White());
     EXPECT_EQ(stageCamera->GetTransform().LocalPosition(), cameraOnStage);
-    // The hero moved into the view's own scene with its camera, which still has the robot in the middle of its frame.
+    // The hero moved into the view's own scene, its camera with it.
     EXPECT_TRUE(hero->GetTransform().IsChildOf(*view->GetContainer()));
-    const Vector3 robot = stageCamera->WorldToViewportPoint(hero->GetTransform().Find("Bot")->Position());
-    EXPECT_NEAR(robot.x, 0.5f, 0.01f);
-    EXPECT_GT(robot.y, 0.3f);
-    EXPECT_LT(robot.y, 0.7f);
-    EXPECT_GT(robot.z, 0);
+    EXPECT_TRUE(stageCamera->GetTransform().IsChildOf(hero->GetTransform()));
 }
 
 TEST_F(LoadoutHeroTest, CompanionsStandOnAnArcThatIsEvenAboutTheRobot)

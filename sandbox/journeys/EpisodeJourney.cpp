@@ -47,15 +47,6 @@ std::string TimeLeftShown()
     return label ? label->GetText() : "";
 }
 
-/// What the screen says of an episode ending then, read at that moment: whole days, then the hours and minutes of the
-/// day, without leading zeros.
-std::string TimeLeftAt(int64_t endMs, DateTime now)
-{
-    const int64_t leftMs = std::max<int64_t>(endMs - now.ToUnixMilliseconds(), 0);
-    const Duration left = Duration::FromMilliseconds(double(leftMs));
-    return fmt::format("Ends in {}D {}H {}M", left.Days(), left.Hours(), left.Minutes());
-}
-
 size_t MissionCells()
 {
     const auto screens = Scenes::FindComponents<Tavro::EpisodesViewController>();
@@ -91,8 +82,15 @@ void Play(Journey& journey)
     journey.Screenshot("comic");
     journey.Tap("Continue");
     journey.WaitForText("Find the signal post");
-    // The episode's end as the server holds it: two weeks after the map first asked for the episode.
-    journey.WaitForText(TimeLeftAt(ThePlayer(server).Get<EpisodeState>().episode.EndTimeMs, *takenAt));
+    // The server set the episode to end two weeks after the map first asked for it, a few minutes of play before the
+    // screen took it: the screen shows 13 days, 23 hours and what is left of the last hour.
+    constexpr int64_t TWO_WEEKS_MINUTES = 14 * 24 * 60;
+    constexpr int64_t MS_PER_MINUTE = 60'000;
+    const int64_t minutesLeft =
+        (ThePlayer(server).Get<EpisodeState>().episode.EndTimeMs - takenAt->ToUnixMilliseconds()) / MS_PER_MINUTE;
+    journey.Expect(minutesLeft < TWO_WEEKS_MINUTES && minutesLeft >= TWO_WEEKS_MINUTES - 60,
+                   fmt::format("the episode to end two weeks after the server set it, not {} minutes on", minutesLeft));
+    journey.WaitForText(fmt::format("Ends in 13D 23H {}M", minutesLeft - (TWO_WEEKS_MINUTES - 60)));
     journey.Expect(MissionCells() == 3, "a cell for each live mission of the episode");
     journey.Screenshot("episode");
 

@@ -281,14 +281,16 @@ TEST_F(PreLoginTelemetryThreads, ABacklogOfMoreThanOneBatchSendsTheNewest)
 
 /// Ends every request as the transport ends one whose wait was cancelled: it completes with the cancellation.
 struct CancellingTransport final : IPreLoginRpcManager {
-    void Send(Protocol::AnyMessage, const Protocol::MessageType&, Completion completion, Quarnix::CancellationTokenPtr,
-              uint64_t) override
+    void Send(Protocol::AnyMessage batch, const Protocol::MessageType&, Completion completion,
+              Quarnix::CancellationTokenPtr, uint64_t) override
     {
         ++requests;
+        sentEvents.push_back(batch.As<ClientTelemetryBatchProto>().Events.size());
         completion({}, std::make_exception_ptr(CancelledError("The operation was canceled.")));
     }
 
     int requests = 0;
+    std::vector<size_t> sentEvents; ///< The records of each request's batch.
 };
 
 TEST_F(PreLoginTelemetryThreads, ACancelledUploadWarnsOfNothingAndItsBatchGoesOutWithTheNext)
@@ -307,6 +309,7 @@ TEST_F(PreLoginTelemetryThreads, ACancelledUploadWarnsOfNothingAndItsBatchGoesOu
         // One file holds every record so far: the upload that was let go left its file to the next one.
         EXPECT_EQ(StoredFiles().size(), 1u) << upload;
     }
+    EXPECT_THAT(transport.sentEvents, ElementsAre(1u, 2u)) << "the second upload carries the first's record too";
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Failed to upload pre-login telemetry"), 0);
 }
 

@@ -132,7 +132,6 @@ namespace Sandbox::Companions {
 
 namespace {
 
-/// The collection screen's 3-D view, on which the companion stands until its card takes the stage.
 /// Hides what stands behind it: a glass or an unseen box does not.
 bool IsSolid(Renderer& renderer)
 {
@@ -140,6 +139,7 @@ bool IsSolid(Renderer& renderer)
     return renderer.color.a * (material ? material->color.a : 1) >= 1;
 }
 
+/// The collection screen's 3-D view, on which the companion stands until its card takes the stage.
 Ref<Nerin::Halvorn> TheStage(const Tavro::TinkrelMapCollectionViewController& screen)
 {
     for (const auto& view : Scenes::FindComponents<Nerin::Halvorn>())

@@ -1,5 +1,6 @@
 #include "characters/abilities/UltLoadoutViewController_V2.h"
 #include "characters/buddy/BuddyBot.h"
+#include "characters/roster/BotsViewController_V2.h"
 #include "characters/screens/BotDetailsViewController.h"
 #include "characters/screens/BotLoadoutViewController_V2.h"
 #include "characters/screens/CharacterSelectViewController.h"
@@ -8,6 +9,7 @@
 #include "map/avatar/MapAvatarController.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Inventory.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "widgets/tooltips/UITooltipViewController.h"
@@ -92,6 +94,10 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(2);
     journey.Screenshot("new-buddy");
+    // The toast stays a few seconds; the map's top buttons stay in sight beside it and answer a tap meanwhile.
+    journey.Expect(Sight::ShowsText("Your buddy has changed"), "the toast still up");
+    journey.Tap("Robots");
+    journey.WaitFor("the roster", [] { return bool(Scenes::FindComponent<Tavro::BotsViewController_V2>()); });
 }
 
 const Script SCRIPT("Taps the buddy on the map, pages through its loadout and makes another robot the buddy", &Play);

@@ -214,12 +214,10 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     RunSeconds(0.5);
     EXPECT_NEAR(place(0).x, home.x, 1);
     EXPECT_LT(place(1).YMax(), home.y);
-    // Where they rest, toasts stand at the top of the screen, centred and within it, wide enough for a line of text
-    // and clear of the close button that screens have in their top-right corner.
-    constexpr float CLOSE_BUTTON_CORNER = 60;
+    // Where they rest, toasts stand at the top of the screen, centred and within it, in a column wide enough for a
+    // line of text.
     EXPECT_NEAR(home.x + home.XMax(), Screen::Size().x, 1);
-    EXPECT_GT(home.width, Screen::Size().x * 0.6f);
-    EXPECT_LT(home.XMax(), Screen::Size().x - CLOSE_BUTTON_CORNER);
+    EXPECT_GT(RectTransform::Of(*toasts[0]->GetTransform().Parent()).ScreenRect().width, Screen::Size().x * 0.6f);
     EXPECT_GT(home.y, Screen::Size().y * 0.85f);
     EXPECT_LE(home.YMax(), Screen::Size().y);
 
@@ -230,6 +228,44 @@ TEST_F(ModalsTest, ToastsStackSlideInAndLeaveAfterFiveSecondsOrATap)
     EXPECT_NEAR(place(1).x, home.x, 1);
     RunSeconds(0.6);
     EXPECT_FALSE(toasts[1]);
+}
+
+TEST_F(ModalsTest, AToastTakesOnlyTheTapsOnItsBubbleWhichStandsClearOfTheCloseButtonBeneath)
+{
+    // Beneath the toasts, a screen that takes taps everywhere, with the screens' close button in its corner.
+    int closed = 0;
+    int tapped = 0;
+    const auto screen =
+        Place<UIButton>(R"({"Image": {"color": "#00000000"}, "Button": {}, "Tavro.UIButton": {"m_textView": null}})");
+    screen->OnTap() += Unowned([&] { ++tapped; });
+    const auto close = Place<UIButton>(R"({"from": "@builtin/style/CloseButton"})");
+    close->OnTap() += Unowned([&] { ++closed; });
+    Bus().Fire(ShowUIToastSignal{"Saved", UIToastType::Success, true});
+    Bus().Fire(ShowUIToastSignal{"A longer message, of the kind that a refusal brings, which takes the whole column",
+                                 UIToastType::Error, true});
+    RunSeconds(0.6);
+    const auto toasts = Scenes::FindComponents<UIToastView>();
+    ASSERT_EQ(toasts.size(), 2u);
+    const auto bubble = [](const UIToastView& toast) { return RectTransform::Of(*toast.TargetGraphic()).ScreenRect(); };
+    const Rect corner = close->GetRectTransform().ScreenRect();
+    for (const Ref<UIToastView>& toast : toasts)
+        EXPECT_FALSE(bubble(*toast).Overlaps(corner));
+    InputFeed::Tap(corner.Center());
+    RunFrames(2);
+    EXPECT_EQ(closed, 1);
+
+    // Beside the short message's bubble, in the toasts' column, the tap goes to the screen.
+    const Rect column = toasts[0]->GetRectTransform().ScreenRect();
+    ASSERT_LT(bubble(*toasts[0]).width, column.width / 2);
+    InputFeed::Tap({column.x + 4, bubble(*toasts[0]).Center().y});
+    RunFrames(2);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_TRUE(toasts[0] && toasts[1]) << "both toasts still up";
+
+    Tap(*toasts[0]->TargetGraphic());
+    RunSeconds(FADE_SECONDS);
+    EXPECT_FALSE(toasts[0]);
+    EXPECT_EQ(tapped, 1);
 }
 
 } // namespace

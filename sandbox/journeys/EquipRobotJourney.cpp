@@ -95,7 +95,8 @@ void Play(Journey& journey)
     journey.RunSeconds(2);
     journey.Screenshot("new-buddy");
     // The toast stays a few seconds; the map's top buttons stay in sight beside it and answer a tap meanwhile.
-    journey.Expect(Sight::ShowsText("Your buddy has changed"), "the toast still up");
+    journey.Expect(Sight::ShowsText("Your buddy has changed") && Sight::ShowsText("Robots"),
+                   "the toast still up, and Robots in sight beside it");
     journey.Tap("Robots");
     journey.WaitFor("the roster", [] { return bool(Scenes::FindComponent<Tavro::BotsViewController_V2>()); });
 }

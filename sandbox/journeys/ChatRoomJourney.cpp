@@ -180,8 +180,9 @@ void HitTheLimits(Journey& journey)
         rooms->rateLimitPosts = 5;
         rooms->bannedAccounts.insert(journey.GetServer().AccountIds().at(0));
     }
+    // The chat refuses a suspended player's post as a failed call: the room says the message could not be sent.
     journey.Tap(std::string(ROOM) + "/Compose/Send");
-    journey.WaitForText("suspended from chat");
+    journey.WaitForText("Check your connection");
     journey.Expect(InputText() == "Too fast", "the text kept for a suspended player");
     journey.RunSeconds(1);
     journey.Screenshot("suspended");

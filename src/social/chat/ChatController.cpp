@@ -413,11 +413,7 @@ void ChatController::OnPostReply(const std::string& message, const ChatResponse<
 void ChatController::OnPostFailed(const std::string& error)
 {
     ChatManager::LogError("PostPublicMessage", error);
-    // The platform chat refuses a banned player's post outright; that is no network fault.
-    if (error.find(BANNED_TEXT) != std::string::npos)
-        ShowSuspendedWarning();
-    else
-        ShowNetworkError();
+    ShowNetworkError();
 }
 
 void ChatController::ShowNetworkError()

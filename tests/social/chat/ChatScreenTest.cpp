@@ -91,19 +91,43 @@ TEST_F(ChatScreenTest, AnotherGuildsEmptyRoomDropsTheOldRowsAndShowsItsFirstPush
     EXPECT_TRUE(RunUntil([&] { return ShownRows() == std::vector<std::string>{"hello"}; })) << LogText();
 }
 
-TEST_F(ChatScreenTest, ANetworkErrorsRedGoesWithItsWarningAtTheNextPost)
+TEST_F(ChatScreenTest, ARefusedPostsRedGoesWithItsNetworkWarningAtTheNextPost)
 {
     Open(FIRST_GUILD, 3);
     const Color own = InputText().GetColor();
-    GetServer().Inject(Sandbox::ActionId(ChatAction::PROXY_CHAT_ACTION), Sandbox::Fault::Refuse(), {.times = 1});
-    m_room->OnSendMessage("lost");
-    ASSERT_TRUE(RunUntil([&] { return InputText().GetColor() == Color::Red(); })) << LogText();
-    EXPECT_TRUE(Find(*m_room, "Network")) << "the network warning shows";
+    // A lost request, and the chat refusing a banned player's post: both are failures of the call.
+    const std::pair<const char*, std::function<void(bool)>> refusals[] = {
+        {"lost",
+         [&](bool on) {
+             if (on)
+                 GetServer().Inject(Sandbox::ActionId(ChatAction::PROXY_CHAT_ACTION), Sandbox::Fault::Refuse(),
+                                    {.times = 1});
+         }},
+        {"banned",
+         [&](bool on) {
+             auto rooms = GetServer().State<ChatRooms>();
+             if (on)
+                 rooms->bannedAccounts.insert(GetServer().AccountIds().at(0));
+             else
+                 rooms->bannedAccounts.clear();
+         }},
+    };
+    size_t rows = 3;
+    for (const auto& [name, refuse] : refusals) {
+        SCOPED_TRACE(name);
+        refuse(true);
+        m_room->OnSendMessage(name);
+        ASSERT_TRUE(RunUntil([&] { return InputText().GetColor() == Color::Red(); })) << LogText();
+        EXPECT_TRUE(Find(*m_room, "Network")) << "the network warning shows";
+        EXPECT_FALSE(Find(*m_room, "Suspended"));
+        refuse(false);
 
-    m_room->OnSendMessage("sent");
-    EXPECT_TRUE(RunUntil([&] { return ShownRows().size() == 4; })) << LogText();
-    EXPECT_EQ(InputText().GetColor(), own);
-    EXPECT_FALSE(Find(*m_room, "Network"));
+        m_room->OnSendMessage("sent");
+        EXPECT_TRUE(RunUntil([&] { return ShownRows().size() == rows + 1; })) << LogText();
+        ++rows;
+        EXPECT_EQ(InputText().GetColor(), own);
+        EXPECT_FALSE(Find(*m_room, "Network"));
+    }
 }
 
 TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)

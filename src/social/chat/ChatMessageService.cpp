@@ -213,45 +213,29 @@ std::optional<ChatMessageService::MissedIds> ChatMessageService::MissedRange(int
     if (through <= lastShown)
         return std::nullopt;
     if (through - lastShown > INT32_MAX)
-        return MissedIds{through - MAX_MISSED_MESSAGES + 1, through};
+        return MissedIds{through - IMPOSSIBLE_GAP_QUERY + 1, through};
     return MissedIds{lastShown + 1, through};
 }
 
 void ChatMessageService::QueryMissedMessages(MissedIds missed, std::optional<Record> currentMessage,
                                              std::optional<int32_t> totalOnSuccess)
 {
-    Log(Text::Format("ChatMessageService.QueryMissedMessages {0} {1} {2}", missed.start, missed.last - missed.start + 1,
+    // MissedRange keeps a gap within 32 bits.
+    const auto count = static_cast<int32_t>(missed.last - missed.start + 1);
+    Log(Text::Format("ChatMessageService.QueryMissedMessages {0} {1} {2}", missed.start, count,
                      Serialize(currentMessage)));
     m_queryingMissedMessages = true;
-    QueryMissedPage(missed, std::make_shared<std::vector<Record>>(), std::move(currentMessage), totalOnSuccess);
-}
-
-void ChatMessageService::QueryMissedPage(MissedIds missed, std::shared_ptr<std::vector<Record>> received,
-                                         std::optional<Record> currentMessage, std::optional<int32_t> totalOnSuccess)
-{
-    // The server answers one page at a time: a gap wider than that is filled page after page, oldest first, so
-    // that no missed message is skipped.
-    const auto count = static_cast<int32_t>(std::min<int64_t>(missed.last - missed.start + 1, MAX_MISSED_MESSAGES));
     const std::string label = "QueryMissedMessages/QueryChatMessages";
-    const auto continued = std::make_shared<bool>(false);
     m_chatRpcService->QueryChatMessages(m_currentChannelId, missed.start, count)
         ->Then({this,
-                [this, label, missed, count, received, currentMessage, totalOnSuccess, continued](const auto& reply) {
+                [this, label, currentMessage, totalOnSuccess](const auto& reply) {
                     ChatManager::LogResponse(label);
                     if (reply.ErrorCode != Code::OK || !reply.ResponseProto) {
                         ChatManager::LogErrorCode(label, reply.ErrorCode);
                         return;
                     }
                     const auto& messages = reply.ResponseProto->Message;
-                    received->insert(received->end(), messages.begin(), messages.end());
-                    const int64_t pageLast = missed.start + (count - 1);
-                    // A short page means the channel ends there: a pushed id past its end asks no further.
-                    if (pageLast < missed.last && std::ssize(messages) >= count) {
-                        *continued = true;
-                        QueryMissedPage({pageLast + 1, missed.last}, received, currentMessage, totalOnSuccess);
-                        return;
-                    }
-                    m_toBeDisplayedForFuture.insert(m_toBeDisplayedForFuture.end(), received->begin(), received->end());
+                    m_toBeDisplayedForFuture.insert(m_toBeDisplayedForFuture.end(), messages.begin(), messages.end());
                     if (currentMessage)
                         m_toBeDisplayedForFuture.push_back(*currentMessage);
                     // The check's new total counts only once its messages are here.
@@ -261,10 +245,7 @@ void ChatMessageService::QueryMissedPage(MissedIds missed, std::shared_ptr<std::
                         DisplayNewMessages(m_toBeDisplayedForFuture);
                 }})
         .Error({this, [label](const std::string& error) { ChatManager::LogError(label, error); }})
-        .Finally({this, [this, continued] {
-                      if (!*continued)
-                          EndGapQuery();
-                  }});
+        .Finally({this, &ChatMessageService::EndGapQuery});
 }
 
 void ChatMessageService::EndGapQuery()

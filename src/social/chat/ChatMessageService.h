@@ -41,8 +41,8 @@ public:
     const std::vector<ChatDataPtr>& DisplayedChatData() const { return m_displayedChatData; }
     int64_t LastDisplayedIncomingMessageId() const { return m_lastDisplayedIncomingMessageId; }
 
-    /// The most ids the chat server answers in one query; a wider gap is asked for page by page.
-    static constexpr int32_t MAX_MISSED_MESSAGES = 100;
+    /// How many of the newest ids a gap wider than any channel holds asks for.
+    static constexpr int32_t IMPOSSIBLE_GAP_QUERY = 100;
     /// The ids `start` to `last`, both included.
     struct MissedIds {
         int64_t start = 0;
@@ -61,8 +61,6 @@ private:
     void EndHistoryStep();
     void QueryMissedMessages(MissedIds missed, std::optional<Record> currentMessage,
                              std::optional<int32_t> totalOnSuccess = std::nullopt);
-    void QueryMissedPage(MissedIds missed, std::shared_ptr<std::vector<Record>> received,
-                         std::optional<Record> currentMessage, std::optional<int32_t> totalOnSuccess);
     void EndGapQuery();
     void DisplayNewMessages(std::vector<Record> records);
     void AddMessageToDisplayedData(Record record);

@@ -113,7 +113,7 @@ TEST_F(ChatMessages, FillsASkippedIdAndShowsEachIdOnce)
     EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 28)));
 }
 
-TEST_F(ChatMessages, FillsAGapWiderThanOnePageInIdOrder)
+TEST_F(ChatMessages, FillsAWideGapWithOneQueryInIdOrder)
 {
     // Unpushed posts up to `last`, then either the push of the next one or the periodic check finds the gap.
     const auto missUpTo = [&](int64_t last, bool pushNext) {
@@ -131,10 +131,15 @@ TEST_F(ChatMessages, FillsAGapWiderThanOnePageInIdOrder)
         Post(fmt::format("{}", id));
     ASSERT_TRUE(ShowsUpTo(41));
 
+    const auto queries = [&] { return GetServer().Count(int32_t(ChatAction::PROXY_CHAT_ACTION)); };
+    int before = queries();
     ASSERT_TRUE(ShowsUpTo(missUpTo(149, true)));
     EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 150)));
+    EXPECT_EQ(queries(), before + 1) << "one query for the 108 missed ids";
+    before = queries();
     ASSERT_TRUE(ShowsUpTo(missUpTo(380, false)));
     EXPECT_THAT(ShownIds(), ElementsAreArray(Range(16, 380)));
+    EXPECT_EQ(queries(), before + 2) << "the check, then one query for the 230 missed ids";
     EXPECT_FALSE(m_service.LoadingMessages);
 
     // An id far past the channel's end asks once, finds nothing more and shows the pushed one.

@@ -26,8 +26,6 @@ using ErrorCode = ChatErrorCode::Types::Code;
 
 /// The newest messages that a group's details carry.
 constexpr size_t RECENT_MESSAGES = 10;
-/// The most messages that one query gives.
-constexpr int32_t MAX_QUERIED = 100;
 constexpr const char* NOTIFY_TYPE_URL = "type.googleapis.com/Veltrix.Chat.Protos.NotifyChatMessageResponse";
 
 ChatProxyResponseProto Completed(Protocol::MessageView reply)
@@ -113,7 +111,7 @@ ChatProxyResponseProto Query(ChatRooms& rooms, const QueryMessageRequest& reques
         --rooms.queriesToRefuse;
         return Failed(ErrorCode::UNAVAILABLE, "chat unavailable");
     }
-    if (request.NumberOfMessages < 1 || request.NumberOfMessages > MAX_QUERIED || request.StartingMessageId < 1)
+    if (request.NumberOfMessages < 1 || request.StartingMessageId < 1)
         return Failed(ErrorCode::INVALID_ARGUMENT, "bad range");
     QueryMessageResponse reply;
     const auto total = static_cast<int64_t>(group->posts.size());

@@ -39,11 +39,9 @@ constexpr std::string_view SCREENSHOT_NAME = "screenshot";
 constexpr std::string_view NOT_CONFIGURED = "The bug tracker is not configured";
 constexpr std::string_view NO_ISSUE_KEY = "The tracker's reply names no issue";
 
-/// The culture that the device's texts follow.
 std::string CurrentCulture()
 {
-    const SystemInfo& info = SystemInfo::Current();
-    return fmt::format("{}-{}", info.language, info.country);
+    return SystemInfo::Current().CultureName();
 }
 
 /// The text in ISO-8859-1; what it cannot hold becomes "?".

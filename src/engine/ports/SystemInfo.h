@@ -36,6 +36,8 @@ struct SystemInfo {
 
     std::string language = "en"; ///< ISO 639-1.
     std::string country = "US";  ///< ISO 3166-1.
+    /// The culture that the device's texts follow, such as "de-DE".
+    std::string CultureName() const { return language + "-" + country; }
 
     std::string productName = "Corvane";
     std::string appId;

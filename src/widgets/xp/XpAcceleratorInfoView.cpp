@@ -3,6 +3,8 @@
 #include "account/api/player/IPlayerManager.h"
 #include "account/api/progression/XpAcceleratorBoost.h"
 #include "core/localization/StringExtensions.h"
+#include "engine/base/Text.h"
+#include "engine/ports/SystemInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/Image.h"
 #include "ui/kit/UITextView.h"
@@ -58,10 +60,14 @@ void XpAcceleratorInfoView::Fill()
         m_xpAcceleratorsTitleTextView->SetText(Localized(m_xpAcceleratorsTitleID));
     if (m_bonusXPRemainingTextView)
         m_bonusXPRemainingTextView->SetText(Localized(m_bonusXPRemainingID), boost.RemainingXp, boost.Capacity);
+    // The shares are written as the device writes numbers.
+    const std::string culture = SystemInfo::Current().CultureName();
     if (m_xpBoostDescTextView)
-        m_xpBoostDescTextView->SetText(Localized(m_xpBoostDescID), boost.XpMultiplier * PERCENT);
+        m_xpBoostDescTextView->SetText(
+            Text::FormatIn(culture, Localized(m_xpBoostDescID), boost.XpMultiplier * PERCENT));
     if (m_friendsXPBoostDescTextView)
-        m_friendsXPBoostDescTextView->SetText(Localized(m_friendsXPBoostDescID), boost.SocialXpMultiplier * PERCENT);
+        m_friendsXPBoostDescTextView->SetText(
+            Text::FormatIn(culture, Localized(m_friendsXPBoostDescID), boost.SocialXpMultiplier * PERCENT));
     if (m_xpAcceleratorFillbar && boost.Capacity > 0)
         m_xpAcceleratorFillbar->SetFillAmount(
             std::max(static_cast<float>(boost.Capacity - boost.RemainingXp) / static_cast<float>(boost.Capacity), 0.f));

@@ -3,12 +3,14 @@
 #include "account/agegate/AgeGateManager.h"
 #include "account/messages/UINotificationBannerViewController.h"
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
+#include "account/notifications/EditorLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/safety/SafetyReminderManager.h"
 #include "account/signin/VXAuthenticationService.h"
 #include "account/terms/PrivacyPolicyAndTOSManager.h"
 #include "di/Container.h"
+#include "engine/ports/SystemInfo.h"
 
 namespace Tavro {
 
@@ -28,7 +30,11 @@ void AccountInstaller::InstallBindings(Container& container)
 void AccountInstaller::BindLocalPushNotifications(Container& container) const
 {
     container.Bind<LocalPushNotificationManager>().WithInterfaces().Eager();
-    container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
+    // The authoring tool has no phone to post notifications on.
+    if (SystemInfo::Current().isEditor)
+        container.Bind<EditorLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
+    else
+        container.Bind<AndroidLocalPushNotificationHandler>().WithInterfaces().OnlyFor<LocalPushNotificationManager>();
     container.BindInstance(m_authored.localPushNotificationDataStore).WithInterfaces();
     container.BindInstance(m_authored.localPushNotificationArchive);
 }

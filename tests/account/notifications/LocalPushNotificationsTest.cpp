@@ -1,4 +1,6 @@
+#include "account/AccountInstaller.h"
 #include "account/notifications/AndroidLocalPushNotificationHandler.h"
+#include "account/notifications/EditorLocalPushNotificationHandler.h"
 #include "account/notifications/LocalPushNotificationArchive.h"
 #include "account/notifications/LocalPushNotificationDataStore.h"
 #include "account/notifications/LocalPushNotificationTemplates.h"
@@ -11,6 +13,7 @@
 #include "signals/DeviceSignals.h"
 #include "tests/inventory/LocalizedTest.h"
 #include "tests/support/MockPlayerManager.h"
+#include "tests/ui/StageTest.h"
 
 namespace Tavro {
 
@@ -345,6 +348,27 @@ TEST_F(LocalPushNotificationsTest, APhoneWithoutTheServiceKeepsNoticesAndExpires
     RunFrames();
     ASSERT_EQ(m_expired->size(), 1u);
     EXPECT_EQ((*m_expired)[0].Notification.Title, "ID_NOTIFICATION_BEACON_ENEMY_TITLE");
+}
+
+/// The handler that the account's installer gives the notices' manager.
+class LocalPushNotificationHandlerBindingTest : public PhoneTest {};
+
+TEST_F(LocalPushNotificationHandlerBindingTest, TheAuthoringToolPostsNothingAndAPhonePostsOnItsNotificationCenter)
+{
+    for (const bool isEditor : {true, false}) {
+        GetDevice().System().isEditor = isEditor;
+        Container container{Ref<Container>(&GetContainer())};
+        testing::NiceMock<MockPlayerManager> player;
+        LocalPushNotificationTemplates reminders;
+        container.BindInstance<IPlayerManager>(player);
+        container.BindInstance<ILocalPushNotificationTemplates>(reminders);
+        AccountInstaller({}).InstallBindings(container);
+        const Ref<ILocalPushNotificationHandler> handler =
+            container.TryResolve<ILocalPushNotificationHandler>({.consumer = &TypeOf<LocalPushNotificationManager>()});
+        ASSERT_TRUE(handler);
+        EXPECT_EQ(static_cast<bool>(handler.As<EditorLocalPushNotificationHandler>()), isEditor);
+        EXPECT_EQ(static_cast<bool>(handler.As<AndroidLocalPushNotificationHandler>()), !isEditor);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
@@ -26,10 +27,21 @@ void Play(Journey& journey)
     journey.Expect(ShardsOnServer(journey, kind) == 1, "the geode's shard in the bag on the server");
     journey.WaitForText("Blowback");
     journey.WaitForText("Deals 6 damage and pushes the enemy back.");
+    // The player names it: the screen calls it so from then on.
+    journey.Tap("Name it");
+    journey.Tap("Field");
+    for (size_t letter = 0; letter < std::string_view("Blowback").size(); ++letter)
+        InputFeed::Strike(Key::Backspace);
+    journey.Type("Sparky");
+    journey.Tap("Save");
+    journey.WaitForText("Sparky");
+    journey.RunSeconds(0.5);
+    journey.Screenshot("named");
     Keep(journey); // which pictures the map it returns to
 }
 
-const Script SCRIPT("Opens a free geode that holds a companion, watches its reveal and keeps it with a swipe", &Play);
+const Script SCRIPT("Opens a free geode that holds a companion, watches its reveal, names it and keeps it with a swipe",
+                    &Play);
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "tests/characters/LoadoutScreenFixture.h"
 #include "tests/support/IdleGeodes.h"
 #include "ui/controls/UIButton.h"
+#include "ui/modals/InputViewController.h"
 
 namespace Tavro {
 namespace {
@@ -253,7 +254,7 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
         EXPECT_TRUE(screen->HasCollectedTinkrel());
         EXPECT_EQ(Shown(*screen, "Stage/Cards/One"), test.one);
         EXPECT_EQ(Shown(*screen, "Stage/Cards/Many"), test.many);
-        EXPECT_FALSE(Shown(*screen, "Stage/View")) << "the 3-D view gives the stage to the card";
+        EXPECT_TRUE(Shown(*screen, "Stage/View")) << "the 3-D view goes only with a level-up";
         EXPECT_EQ(Shown(*screen, "Stage/Cards/Many/Count"), test.many);
         if (test.many)
             EXPECT_EQ(Text(*screen, "Stage/Cards/Many/Count/Text"), "x 3");
@@ -264,7 +265,7 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
     }
 }
 
-TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheBagYet)
+TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheBagYetAndTakesANickname)
 {
     const auto screen = Window().Present<TinkrelCollectionViewController>(
         true, Unowned([](TinkrelCollectionViewController& collection) { collection.Prepare(KIND); }));
@@ -277,6 +278,22 @@ TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheB
         << "the card the server filled for the kind (no texts are loaded here)";
     EXPECT_TRUE(description->GetSceneObject().IsActiveInHierarchy());
     EXPECT_EQ(TakeErrors("Unable to retrive"), 0);
+    const auto text = [&](std::string_view path) {
+        return screen->GetTransform().Find(std::string(path))->GetComponent<Nerin::UITextView>()->GetText();
+    };
+
+    // The player names it in place of its name.
+    Tap(*screen, "Nickname");
+    RunSeconds(FADE_SECONDS);
+    const Ref<InputViewController> input = Scenes::FindComponent<InputViewController>();
+    ASSERT_TRUE(input);
+    Tap(*input, "Field");
+    for (size_t letter = 0; letter < std::string_view("BLOWBACK").size(); ++letter)
+        InputFeed::Strike(Key::Backspace);
+    InputFeed::TypeText("Sparky");
+    Tap(*input, "Confirm");
+    RunSeconds(1);
+    EXPECT_EQ(text("View/SafeArea/Information/Name"), "Sparky");
 }
 
 } // namespace

@@ -186,9 +186,21 @@ void TinkrelCollectionViewController::NicknameDidTap()
                                                           .ContentType = options.ContentType,
                                                           .ConfirmText = Localized("ID_BUTTON_TINKREL_NICKNAME_CHANGE"),
                                                           .CharacterLimit = options.MaxLength,
-                                                          .Description = Localized(options.DescriptionStringID)};
+                                                          .Description = Localized(options.DescriptionStringID),
+                                                          .OnConfirm = {this, &Self::NicknameDidConfirm}};
     Present<InputViewController>(true,
                                  {this, [configuration](InputViewController& modal) { modal.Prepare(configuration); }});
+}
+
+/// A companion from a geode is known by its kind alone, which the server keeps no nickname for: the name given
+/// is the one this screen shows.
+void TinkrelCollectionViewController::NicknameDidConfirm(const std::string& nickname)
+{
+    if (nickname.empty())
+        return;
+    m_tinkrelName = nickname;
+    m_nicknameGiven = true;
+    m_tinkrelNameText->SetText(DisplayName());
 }
 
 } // namespace Tavro

@@ -51,6 +51,7 @@ private:
     void Finish(bool didKeep);
     void CollectDidTap() { Finish(true); }
     void NicknameDidTap();
+    void NicknameDidConfirm(const std::string& nickname);
 
     Ref<Nerin::UIView> m_rootTinkrelInformation;
     Ref<Nerin::UIView> m_backgroundView;

@@ -430,9 +430,6 @@ void TinkrelMapCollectionViewController::RevealTinkrelCard()
 
 void TinkrelMapCollectionViewController::OnSignalFired(const TinkrelCollectionAnimationDidFinishSignal& /*signal*/)
 {
-    // The card takes the stage: the emptied 3-D view goes, or its backdrop frames the card and its light falls on
-    // the card's own model too.
-    m_revealHalvorn->GetSceneObject().SetActive(false);
     // Without card details the views still show, empty, with the level and the count badge.
     SetCollectedCardViews(m_cardDetailsBefore.value_or(CombatCard()), m_template ? m_record->Level : 1);
 }

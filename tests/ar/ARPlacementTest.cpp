@@ -81,6 +81,13 @@ TEST_F(ARPlacementTest, PingRestartsAtTheNewestHitAndHidesAtItsEnd)
     RunSeconds(0.5);
     EXPECT_FALSE(ring->IsEnabled());
     EXPECT_EQ(ring->GetTransform().Position(), Vector3::Zero());
+
+    // The next ping shows from its own start, not at the size the last one ended with.
+    Bus().Fire(ARDidDetectHitTestSignal{.Position = {1, 0, 2}});
+    for (int frame = 0; frame < 3 && !ring->IsEnabled(); ++frame)
+        RunFrames();
+    ASSERT_TRUE(ring->IsEnabled());
+    EXPECT_LT(ring->GetTransform().LocalScale().x, 0.1f);
 }
 
 TEST_F(ARPlacementTest, PlacerPutsOneObjectOnTheFirstTappedSurface)

@@ -53,7 +53,6 @@ void GroundplanePingController::OnUpdate()
         m_pingRenderer->GetTransform().SetPosition(position);
         m_pingRenderer->SetEnabled(true);
         m_pingStartedAt = Time::Now();
-        return;
     }
     if (!m_pingStartedAt)
         return;

@@ -1,8 +1,11 @@
 #include "ar/net/indicators/ARPeerIndicators.h"
 #include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/vivur/CombinerSceneCamera.h"
 #include "engine/content/Content.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/SignalTest.h"
 
 namespace Tavro {
@@ -96,22 +99,22 @@ TEST_F(ARPeerIndicatorsTest, AnIndicatorGlidesTowardsItsTargetUnlessItIsClose)
     EXPECT_NEAR(indicator->GetTransform().Position().x, 2.0f / 60, 1e-4) << "frame time times the lerp speed";
 }
 
-TEST_F(ARPeerIndicatorsTest, AMarkerBesideTheCameraShrinksSoItsSizeOnScreenStaysBounded)
+TEST_F(ARPeerIndicatorsTest, AMarkerFacesAwayFromTheFightsCameraAtItsOwnSize)
 {
-    const auto camera = Instantiate(Content::Parse<Camera>(R"({"position": [0, 0, 0], "Camera": {}})"));
-    const auto indicator = Instantiate(Content::Parse<SceneObject>(R"({"BillboardedARPeerIndicator": {}})"))
-                               ->GetComponent<BillboardedARPeerIndicator>();
-    indicator->SetMainCamera(camera);
-    const struct {
-        float distance;
-        float scale;
-    } cases[] = {{6, 1}, {3, 1}, {1.5f, 0.5f}, {0.6f, 0.2f}, {0, 0.05f}};
-    for (const auto& c : cases) {
-        indicator->Initialize("GUARDIAN", Pose(2, {0, 0, c.distance}));
-        RunFrames(1);
-        EXPECT_NEAR(indicator->GetTransform().LocalScale().x, c.scale, 1e-4) << "at " << c.distance << " m";
-        EXPECT_EQ(indicator->GetTransform().LocalScale().y, indicator->GetTransform().LocalScale().x) << "uniformly";
-    }
+    const Ref<SceneObject> eye = SceneObject::Create("Fight camera");
+    eye->AddComponent<Camera>();
+    GetContainer().BindInstance(GetContainer().AddComponent<CombinerSceneCamera>(*eye)).AsOwnClass();
+    Instantiate(Content::Parse<SceneObject>(R"({"ARPeerIndicatorsController": {
+        "m_peerIndicatorPrefab": {"BillboardedARPeerIndicator": {}}}})"));
+    RunFrames();
+    Bus().Fire(ARPeerStateDidUpdateSignal{source.self.m_rawPeer->Identifier(), PeerState::Stable, true});
+    source.poses(Pose(2, {0.6f, 0, 0}));
+    source.poses(Pose(2, {0.6f, 0, 0}));
+    RunFrames(2);
+    const auto marker = Scenes::FindComponent<BillboardedARPeerIndicator>();
+    ASSERT_TRUE(marker);
+    EXPECT_NEAR((marker->GetTransform().Forward() - Vector3{1, 0, 0}).Length(), 0.f, 1e-4f);
+    EXPECT_EQ(marker->GetTransform().LocalScale(), Vector3::One()) << "close by as far away";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ar/net/indicators/ARPeerIndicators.h"
 
 #include "ar/api/net/networking/IARNetworkingManager.h"
+#include "ar/vivur/CombinerSceneCamera.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -48,15 +49,6 @@ void BillboardedARPeerIndicator::UpdatePose(const ARPeerData& data)
             Quaternion::LookRotation(data.Position - m_camera->GetSceneObject().GetTransform().Position()));
 }
 
-namespace {
-
-/// Nearer than this the marker shrinks with its distance, so that a companion standing beside the phone keeps the
-/// size on screen it has from here instead of filling the view; the floor keeps the scale from reaching zero.
-constexpr float FULL_SIZE_DISTANCE = 3.0f;
-constexpr float SMALLEST_SCALE = 0.05f;
-
-} // namespace
-
 void BillboardedARPeerIndicator::OnUpdate()
 {
     const Vector3 position = GetTransform().Position();
@@ -65,17 +57,15 @@ void BillboardedARPeerIndicator::OnUpdate()
         const float fraction = std::clamp(Time::DeltaTime() * m_lerpSpeed, 0.0f, 1.0f);
         GetTransform().SetPosition(position + remaining * fraction);
     }
-    if (!m_camera)
-        return;
-    const float distance = (GetTransform().Position() - m_camera->GetSceneObject().GetTransform().Position()).Length();
-    const float scale = std::clamp(distance / FULL_SIZE_DISTANCE, SMALLEST_SCALE, 1.0f);
-    GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void ARPeerIndicatorsController::Describe(TypeBuilder<ARPeerIndicatorsController>& type)
 {
     using Self = ARPeerIndicatorsController;
-    type.Field<&Self::m_peerIndicatorPrefab>().Field<&Self::m_camera>(Optional).Inject(&Self::m_networkingManager);
+    type.Field<&Self::m_peerIndicatorPrefab>()
+        .Field<&Self::m_camera>(Optional)
+        .Inject(&Self::m_networkingManager)
+        .Inject(&Self::m_combinerSceneCamera, Optional);
 }
 
 void ARPeerIndicatorsController::OnStart()
@@ -115,7 +105,7 @@ void ARPeerIndicatorsController::OnPeerPoseUpdate(const ARPeerData& data)
             data.Position.z);
     const Ref<BillboardedARPeerIndicator> indicator = Engine::Instantiate(
         m_peerIndicatorPrefab, Placement{.position = data.Position, .rotation = Quaternion::Identity()});
-    indicator->SetMainCamera(m_camera);
+    indicator->SetMainCamera(m_combinerSceneCamera ? m_combinerSceneCamera->Camera() : m_camera);
     indicator->Initialize(CODENAME, data);
     m_indicators[data.ID()] = indicator;
 }

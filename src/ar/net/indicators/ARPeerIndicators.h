@@ -18,6 +18,7 @@ class UITextView;
 
 namespace Tavro {
 
+class CombinerSceneCamera;
 class IARNetworkingManager;
 
 /// A marker that stands where another phone of the shared session is.
@@ -85,7 +86,10 @@ private:
     bool _readyToDisplayPeers = false;
     Ref<BillboardedARPeerIndicator> m_peerIndicatorPrefab;
     Ref<IARNetworkingManager> m_networkingManager;
-    Ref<Camera> m_camera; ///< the fight's scene camera, which each indicator faces away from
+    /// The fight's scene camera, which each indicator faces away from.
+    Ref<CombinerSceneCamera> m_combinerSceneCamera;
+    /// The camera of a scene without a fight, such as the shared room.
+    Ref<Camera> m_camera;
     std::map<std::string, Ref<IARPeerIndicator>> m_indicators;
 };
 

@@ -1,5 +1,6 @@
 #include "ar/net/stream/ArmMessageStream.h"
 #include "ar/net/serialization/GlobalSerializer.h"
+#include "ar/shim/ArmMessageStream.h"
 #include "protocol/platform/ShimClientActions.h"
 #include "tests/support/EngineTest.h"
 
@@ -28,6 +29,7 @@ public:
         Bytes data;
         size_t peers;
         bool toArm;
+        TransportType transport = TransportType::ReliableOrdered;
     };
 
     Guid StageIdentifier() const override { return {}; }
@@ -38,9 +40,9 @@ public:
     const ICoordinatedClock* CoordinatedClock() const override { return nullptr; }
     void Join(ByteView) override {}
     void Leave() override {}
-    void SendDataToPeers(uint32_t tag, ByteView data, const PeerList& peers, TransportType, bool) override
+    void SendDataToPeers(uint32_t tag, ByteView data, const PeerList& peers, TransportType transport, bool) override
     {
-        sent.push_back({tag, Bytes(data.begin(), data.end()), peers.size(), false});
+        sent.push_back({tag, Bytes(data.begin(), data.end()), peers.size(), false, transport});
     }
     void SendDataToArm(uint32_t tag, ByteView data) override
     {
@@ -130,6 +132,28 @@ TEST_F(ArmMessageStreamTest, ChecksTagsSendersAndRegistrations)
 
     // A malformed payload fails the dispatch and leaves the stream usable.
     EXPECT_THROW(networking.Deliver(100000, {'#', '#'}, true), Engine::FormatError);
+}
+
+TEST_F(ArmMessageStreamTest, TheSimulationsTwinNamesATaggedClassAndSendsUnreliably)
+{
+    Veltrix::Ormek::Networking::Mirelle::ArmMessageStream twin(&networking);
+    twin.RegisterTag<ClientSpawnObjectProto>(100000);
+    const auto failure = [&](auto registration) {
+        try {
+            registration();
+        } catch (const Engine::InvalidOperationError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(failure([&] { twin.RegisterTag<ClientSpawnObjectProto>(100001); }),
+              "Already registered type: " + std::string(ClientSpawnObjectProto::TYPE.FullName));
+    EXPECT_EQ(failure([&] { twin.RegisterTag<ClientDespawnObjectProto>(100000); }), "Already registered tag: 100000");
+
+    twin.Send(ClientSpawnObjectProto{.ObjectId = "x"}, {std::make_shared<Peer>(1)});
+    ASSERT_EQ(networking.sent.size(), 1u);
+    EXPECT_EQ(networking.sent[0].transport, TransportType::UnreliableUnordered);
+    EXPECT_FALSE(networking.sent[0].toArm);
 }
 
 } // namespace

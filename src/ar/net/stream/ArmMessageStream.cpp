@@ -62,9 +62,20 @@ private:
 };
 
 ArmMessageStream::ArmMessageStream(Ref<IMultipeerNetworking> networking)
+    : ArmMessageStream(networking, TagRules{})
+{
+}
+
+ArmMessageStream::ArmMessageStream(Ref<IMultipeerNetworking> networking, TagRules rules)
+    : m_tagRules(rules)
 {
     m_cachedMemoryStream.reserve(INITIAL_BUFFER_CAPACITY);
     Initialize(networking);
+}
+
+std::unique_lock<std::mutex> ArmMessageStream::LockTags()
+{
+    return m_tagRules.lockTags ? std::unique_lock(m_typeTagDictLock) : std::unique_lock<std::mutex>();
 }
 
 ArmMessageStream::~ArmMessageStream()
@@ -110,6 +121,9 @@ bool ArmMessageStream::Unregister(const Protocol::MessageType& type)
 
 void ArmMessageStream::RegisterTypeToTag(uint32_t tag, const Protocol::MessageType& type)
 {
+    const std::unique_lock guard = LockTags();
+    if (m_tagRules.namesRegisteredType && m_typeToTagDict.contains(&type))
+        throw Engine::InvalidOperationError("Already registered type: {}", type.FullName);
     if (m_tagToTypeDict.contains(tag) || m_typeToTagDict.contains(&type))
         throw Engine::InvalidOperationError("Already registered tag: {}", tag);
     m_tagToTypeDict[tag] = &type;
@@ -121,9 +135,14 @@ void ArmMessageStream::Send(Protocol::MessageView message, const PeerList& targe
 {
     if (!message.Address())
         throw Engine::ArgumentError("message");
-    const auto tag = m_typeToTagDict.find(&message.Type());
-    if (tag == m_typeToTagDict.end())
-        throw Engine::InvalidOperationError("Have not registered a tag for type: {}", message.Type().Name);
+    uint32_t tag = 0;
+    {
+        const std::unique_lock guard = LockTags();
+        const auto found = m_typeToTagDict.find(&message.Type());
+        if (found == m_typeToTagDict.end())
+            throw Engine::InvalidOperationError("Have not registered a tag for type: {}", message.Type().Name);
+        tag = found->second;
+    }
     const auto serializer = SerializerOf(message.Type());
     m_cachedMemoryStream.clear();
     {
@@ -132,9 +151,9 @@ void ArmMessageStream::Send(Protocol::MessageView message, const PeerList& targe
     }
     const Engine::Bytes payload = m_cachedMemoryStream;
     if (!targets.empty() && m_networking)
-        m_networking->SendDataToPeers(tag->second, payload, targets, transportType, false);
+        m_networking->SendDataToPeers(tag, payload, targets, transportType, false);
     if (sendToServer && m_networking)
-        m_networking->SendDataToArm(tag->second, payload);
+        m_networking->SendDataToArm(tag, payload);
 }
 
 void ArmMessageStream::OnPeerDataReceived(const PeerDataReceivedArgs& args)
@@ -157,10 +176,15 @@ void ArmMessageStream::OnDataReceivedFromArm(const DataReceivedFromArmArgs& args
 
 void ArmMessageStream::Receive(uint32_t tag, const std::shared_ptr<const Engine::Bytes>& data, MessageSource sender)
 {
-    const auto type = m_tagToTypeDict.find(tag);
-    if (type == m_tagToTypeDict.end())
-        return;
-    const auto serializer = SerializerOf(*type->second);
+    const Protocol::MessageType* type = nullptr;
+    {
+        const std::unique_lock guard = LockTags();
+        const auto found = m_tagToTypeDict.find(tag);
+        if (found == m_tagToTypeDict.end())
+            return;
+        type = found->second;
+    }
+    const auto serializer = SerializerOf(*type);
     const Engine::ByteView bytes = data ? Engine::ByteView(*data) : Engine::ByteView();
     Protocol::AnyMessage message;
     {

@@ -1,8 +1,8 @@
 #include "ar/shim/demo/ShimDemoHandler.h"
 
-#include "ar/net/stream/ArmMessageStream.h"
 #include "ar/sdk/ARFactories.h"
 #include "ar/session/ARNetworkedSessionManager.h"
+#include "ar/shim/ArmMessageStream.h"
 #include "ar/shim/ServerAuthoritativeSpawner.h"
 #include "ar/shim/Vector3ProtoSerializer.h"
 #include "ar/shim/demo/DemoServerAuthoritativeSpawner.h"
@@ -65,7 +65,7 @@ void ShimDemoHandler::Join()
     m_networking = m_arNetworking->Networking();
     AttachDebugLoggers();
 
-    m_stream = std::make_shared<Tavro::ArmMessageStream>(m_networking);
+    m_stream = std::make_shared<ArmMessageStream>(m_networking);
     m_spawner = std::make_shared<ServerAuthoritativeSpawner>(m_stream.get());
     const auto manifest = std::make_shared<AddressablePrefabManifest>();
     manifest->RegisterPrefab("cube", m_cubePrefab);
@@ -113,8 +113,7 @@ void ShimDemoHandler::SendP2P()
     Random& random = SharedRandom();
     const Color color = Color::FromHsv(random.Value(), random.Value(), random.Value());
     const Shim::Vector3Proto message{.X = color.r, .Y = color.g, .Z = color.b};
-    // The simulation's message stream sends to the peers unreliably, and so does its demonstration.
-    m_stream->Send(message, m_networking->OtherPeers(), false, TransportType::UnreliableUnordered);
+    m_stream->Send(message, m_networking->OtherPeers());
     ChangeButtonColor(message);
 }
 

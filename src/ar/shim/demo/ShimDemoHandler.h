@@ -14,7 +14,7 @@ class Button;
 namespace Nerin {
 class UITextView;
 }
-namespace Tavro {
+namespace Veltrix::Ormek::Networking::Mirelle {
 class ArmMessageStream;
 }
 
@@ -61,7 +61,7 @@ private:
     std::shared_ptr<IARSession> m_arSession;
     std::shared_ptr<IARNetworking> m_arNetworking;
     Ref<IMultipeerNetworking> m_networking;
-    std::shared_ptr<Tavro::ArmMessageStream> m_stream;
+    std::shared_ptr<ArmMessageStream> m_stream;
     std::shared_ptr<ServerAuthoritativeSpawner> m_spawner;
     int m_peerCount = 0;
 };

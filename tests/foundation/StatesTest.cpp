@@ -80,15 +80,36 @@ struct Panel : IUIPanel {
 TEST_F(StatesTest, UIStackTellsPanelsTheirPlaceAndTransition)
 {
     UIStack stack;
-    Panel a, b;
+    const auto a = std::make_shared<Panel>();
+    const auto b = std::make_shared<Panel>();
     stack.Push(a);
     stack.Push(b, UIStack::Transition::Outro);
-    EXPECT_EQ(stack.Pop(UIStack::Transition::Intro), &b);
+    EXPECT_EQ(stack.Pop(UIStack::Transition::Intro), b);
     stack.Clear();
 
-    EXPECT_EQ(a.calls, "+push~ -hide~ +show~ ");
-    EXPECT_EQ(b.calls, "+push -pop ");
+    EXPECT_EQ(a->calls, "+push~ -hide~ +show~ ");
+    EXPECT_EQ(b->calls, "+push -pop ");
     EXPECT_THROW(stack.Pop(), InvalidOperationError);
+}
+
+TEST_F(StatesTest, UIStackKeepsAPanelThatOnlyItHolds)
+{
+    UIStack stack;
+    std::weak_ptr<Panel> watch;
+    {
+        const auto panel = std::make_shared<Panel>();
+        watch = panel;
+        stack.Push(panel);
+        stack.Push(panel);
+    }
+    ASSERT_FALSE(watch.expired());
+    EXPECT_TRUE(stack.Contains(watch.lock().get()));
+
+    const std::shared_ptr<IUIPanel> popped = stack.Pop();
+    EXPECT_EQ(popped, watch.lock());
+    EXPECT_EQ(watch.lock()->calls, "+push~ -hide~ +push~ -pop~ +show~ ");
+    stack.Clear();
+    EXPECT_FALSE(stack.Contains(popped.get()));
 }
 
 } // namespace

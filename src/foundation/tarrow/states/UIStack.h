@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
+#include "engine/object/Object.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tarrow {
 
@@ -16,24 +19,26 @@ public:
     virtual void OnHide(bool doTransition) = 0;
 };
 
-/// A stack of panels, of which only the top one is active.
+/// A stack of panels, of which only the top one is active. It shares in owning each panel on it, so a
+/// panel that nothing else holds stays alive until it is popped or cleared.
 class UIStack final {
 public:
     /// Intro is for the panel that comes to the top, Outro for the one that leaves it.
     enum class Transition { None, Intro, Outro, Full };
 
     int Count() const { return static_cast<int>(m_stack.size()); }
-    bool Contains(const Ref<IUIPanel>& panel) const;
+    /// By identity.
+    bool Contains(const IUIPanel* panel) const;
     /// Peek and Pop throw when the stack is empty.
-    Ref<IUIPanel> Peek() const;
+    std::shared_ptr<IUIPanel> Peek() const;
 
-    void Push(Ref<IUIPanel> panel, Transition transition = Transition::Full);
-    Ref<IUIPanel> Pop(Transition transition = Transition::Full);
+    void Push(std::shared_ptr<IUIPanel> panel, Transition transition = Transition::Full);
+    std::shared_ptr<IUIPanel> Pop(Transition transition = Transition::Full);
     /// Tells no panel.
     void Clear() { m_stack.clear(); }
 
 private:
-    std::vector<Ref<IUIPanel>> m_stack;
+    std::vector<std::shared_ptr<IUIPanel>> m_stack;
 };
 
 } // namespace Tarrow

@@ -76,9 +76,12 @@ TEST_F(CallbackPromisesTest, ReceiptRunsItsCallbackEveryTime)
     const Receipt receipt(Mark('a'));
     receipt.Complete();
     receipt.Complete();
+    EXPECT_FALSE(Receipt::Empty().Completed());
     Receipt::Empty().Complete();
 
     EXPECT_EQ(calls, "aa");
+    EXPECT_TRUE(receipt.Completed());
+    EXPECT_TRUE(Receipt::Empty().Completed());
     EXPECT_THROW(Receipt{Callback<>()}, ArgumentError);
 }
 

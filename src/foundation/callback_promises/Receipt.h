@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ProcessWide.h"
 #include "foundation/callback_promises/PromiseState.h"
 
 namespace Veltrix::Promises {
@@ -19,7 +20,8 @@ public:
         Internal::RequireCallback(m_onComplete, "onComplete");
     }
 
-    static Receipt Empty() { return {}; }
+    /// The one shared receipt that does nothing: completing it once marks it completed for every holder.
+    static Receipt Empty() { return *s_empty; }
 
     bool Completed() const { return *m_completed; }
 
@@ -33,6 +35,8 @@ public:
 private:
     Callback<> m_onComplete;
     std::shared_ptr<bool> m_completed = std::make_shared<bool>(false);
+
+    static inline Engine::ProcessWide<Receipt> s_empty;
 };
 
 using IReceipt = Receipt;

@@ -99,5 +99,20 @@ TEST(Random, RepeatsForASeedAndKeepsToItsRange)
     EXPECT_LT(random.Range(INT32_MIN, INT32_MAX), INT32_MAX);
 }
 
+TEST(Random, FloatRangeCanDrawEitherEnd)
+{
+    // The first draw of these seeds has its top 24 bits all set, and all clear.
+    constexpr uint64_t HIGHEST_SEED = 3747935;
+    constexpr uint64_t LOWEST_SEED = 5618432;
+    EXPECT_EQ(Random(HIGHEST_SEED).Range(0.1f, 0.7f), 0.7f);
+    EXPECT_EQ(Random(LOWEST_SEED).Range(0.1f, 0.7f), 0.1f);
+    EXPECT_EQ(Random(HIGHEST_SEED).Range(5.f, -3.f), -3.f);
+    Random random(7);
+    for (int i = 0; i < 100; ++i) {
+        const float value = random.Range(-2.f, 2.f);
+        EXPECT_TRUE(value >= -2.f && value <= 2.f) << value;
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -34,9 +34,12 @@ int Random::Range(int start, int end)
                      : static_cast<int>(start + static_cast<int64_t>(NextUInt64() >> 1) % span * (span < 0 ? -1 : 1));
 }
 
+// One of 2^24 evenly spaced steps from `min` to `max`, both ends among them.
 float Random::Range(float min, float max)
 {
-    return Math::Lerp(min, max, Value());
+    constexpr float LAST_STEP = 0xFFFFFF;
+    const float share = static_cast<float>(NextUInt64() >> 40) / LAST_STEP;
+    return share == 1 ? max : Math::LerpUnclamped(min, max, share);
 }
 
 Vector2 Random::InsideUnitCircle()

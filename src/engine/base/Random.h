@@ -23,6 +23,7 @@ public:
     float Value();
     /// Never gives `end`, unless it equals `start`.
     int Range(int start, int end);
+    /// Can give either end.
     float Range(float min, float max);
 
     Vector2 InsideUnitCircle();

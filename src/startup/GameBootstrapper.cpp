@@ -26,6 +26,8 @@
 #include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 
+#include <utility>
+
 namespace Tavro {
 
 namespace {
@@ -59,7 +61,7 @@ void GameBootstrapper::Describe(TypeBuilder<GameBootstrapper>& type)
 void GameBootstrapper::Initialize()
 {
     m_coroutineRunner->StartRoutine(RecordGameStart());
-    m_startGameRoutine = m_coroutineRunner->StartRoutine(TryStartGame());
+    m_coroutineRunner->StartRoutine(TryStartGame());
 }
 
 bool GameBootstrapper::CanStartGame() const
@@ -92,7 +94,7 @@ Routine GameBootstrapper::TryStartGame()
     co_await WaitUntil([this] { return m_localizationManager->InitialLoadComplete(); });
     co_await WaitUntil([this] { return CanStartGame(); });
 
-    m_globalSettingsService->RequestGlobalSettingsUpdate({this, &GameBootstrapper::VersionCheck});
+    RequestSettings();
     co_await WaitUntil([this] { return m_hasMinVersion; });
 
     CheckPrivacyPolicyAndTOS();
@@ -107,6 +109,27 @@ void GameBootstrapper::TryStartAssetDownload()
         return;
     m_gameStateManager->SetState(m_ftueManager->FTUEIsActive() ? GameState::DownloadingFTUEAssets
                                                                : GameState::DownloadingBaseAssets);
+}
+
+void GameBootstrapper::RequestSettings()
+{
+    m_isAwaitingSettings = true;
+    m_globalSettingsService->RequestGlobalSettingsUpdate({this, &GameBootstrapper::OnSettingsUpdated});
+}
+
+void GameBootstrapper::OnSettingsUpdated()
+{
+    if (!std::exchange(m_isAwaitingSettings, false))
+        return;
+    VersionCheck();
+}
+
+// A hard reset gives up the open requests, and with them the settings that the version check may wait for; it would
+// wait for ever, and the version and the terms would go unchecked.
+void GameBootstrapper::OnSignalFired(const GameStateDidHardResetSignal&)
+{
+    if (m_isAwaitingSettings)
+        RequestSettings();
 }
 
 int32_t GameBootstrapper::ParseBuildNumber(std::string_view value)

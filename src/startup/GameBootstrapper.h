@@ -32,7 +32,7 @@ struct LoginDidSucceedSignal;
 
 /// Takes the client, once a run, from the built root context to its first game state: the age gate, the login, the
 /// first bundles, the texts, the templates, fresh settings, the version check and the acceptance of the terms.
-/// A hard reset ends it wherever it waits: the reset gives up the open requests and takes the game to the map itself.
+/// Nothing ends it early: after a hard reset has taken the game to the map it still checks the version and the terms.
 class GameBootstrapper final : public IGameBootstrapper,
                                public IInitializable,
                                public ISignalListener<GameStateDidHardResetSignal>,
@@ -42,7 +42,7 @@ public:
 
     void Initialize() override;
     void FinishLoginFeedback() override { IsLoginFeedbackFinished = true; }
-    void OnSignalFired(const GameStateDidHardResetSignal&) override { m_startGameRoutine.Stop(); }
+    void OnSignalFired(const GameStateDidHardResetSignal&) override;
     /// The start-up routine polls the login instead.
     void OnSignalFired(const LoginDidSucceedSignal&) override {}
 
@@ -60,6 +60,8 @@ private:
     Routine TryStartGame();
     Routine RecordGameStart();
     void TryStartAssetDownload();
+    void RequestSettings();
+    void OnSettingsUpdated();
     void VersionCheck();
     void PresentUpdateRequired();
     void OpenAppStore();
@@ -86,7 +88,7 @@ private:
     Ref<IAuthenticationService> m_authService;
     Ref<ITelemetryManager> m_telemetryManager;
 
-    RoutineHandle m_startGameRoutine;
+    bool m_isAwaitingSettings = false;
     bool m_hasMinVersion = false;
     bool m_hasAcceptedPrivacyAndTOS = false;
 };

@@ -25,6 +25,8 @@
 #include "tests/support/EngineTest.h"
 #include "ui/controls/UIButton.h"
 
+#include <functional>
+
 namespace Sandbox {
 namespace {
 
@@ -40,12 +42,16 @@ constexpr std::string_view UPDATE_REQUIRED = "Update required";
 constexpr std::string_view UPDATE = "Update";
 /// The answer to the question for the phone's location.
 constexpr std::string_view CONFIRM = "Confirm";
+/// The answer to the safety reminder, which the map may show first.
+constexpr std::string_view UNDERSTOOD = "I understand";
 /// The watchdog's three parts.
 constexpr std::string_view SLOW = "The connection is slow…";
 constexpr std::string_view NOT_ANSWERING = "The server is not answering";
 constexpr std::string_view RETRY = "Retry";
 /// Longer than any start-up takes on the simulated clock.
 constexpr double PATIENCE_SECONDS = 120;
+/// Long enough for every poll to have come round.
+constexpr double POLLS_SECONDS = 330;
 
 /// The whole client on the sandbox's phone and server. The first launch is played once, through the screens' own
 /// actions; each case then sets the server's data up and starts the client again, on the same phone.
@@ -107,6 +113,7 @@ protected:
     struct Road {
         std::vector<std::string_view> asked; ///< The acceptance screens' titles, in the order they came.
         std::vector<GameState> states;       ///< Each state that it passed through.
+        bool hasArrived = false;
 
         bool Passed(GameState state) const { return std::ranges::count(states, state) > 0; }
     };
@@ -136,23 +143,33 @@ protected:
                                    [&](const VisibleText& text) { return !text.isCovered && text.text == shown; });
     }
 
-    /// Runs until the routine has set the state, answering each acceptance screen and the question for the
-    /// location as a player would: a tap once the button has come to rest, and the next only once that button has
-    /// gone.
+    /// Runs until the routine has set the state, answering each acceptance screen, the safety reminder and the
+    /// question for the location as a player would: a tap once the button has come to rest, and the next only once
+    /// that button has gone.
     Road PlayUntil(GameState state)
+    {
+        std::vector<GameState> states;
+        Road road = PlayUntil([&states, state] {
+            if (states.empty() || states.back() != CurrentState())
+                states.push_back(CurrentState());
+            return CurrentState() == state;
+        });
+        road.states = std::move(states);
+        EXPECT_TRUE(road.hasArrived) << "never reached state " << EnumName(state) << ", now "
+                                     << EnumName(CurrentState());
+        return road;
+    }
+
+    /// The same, until the condition holds.
+    Road PlayUntil(const std::function<bool()>& hasArrived, double patienceSeconds = PATIENCE_SECONDS)
     {
         Road road;
         Ref<Widget> tapped;
         std::optional<Vector2> lastPoint;
-        const auto hasArrived = [&] {
-            if (road.states.empty() || road.states.back() != CurrentState())
-                road.states.push_back(CurrentState());
-            return CurrentState() == state;
-        };
-        const bool arrives = RunUntil(
+        road.hasArrived = RunUntil(
             [&] {
                 const UiSurvey survey = UiSurvey::Take();
-                const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM});
+                const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM, UNDERSTOOD});
                 if (button && button->widget == tapped)
                     return hasArrived();
                 tapped = nullptr;
@@ -165,8 +182,7 @@ protected:
                 }
                 return hasArrived();
             },
-            PATIENCE_SECONDS);
-        EXPECT_TRUE(arrives) << "never reached state " << EnumName(state) << ", now " << EnumName(CurrentState());
+            patienceSeconds);
         return road;
     }
 
@@ -337,10 +353,13 @@ struct LostRequest {
 
 class StartupRetryTest : public StartupRoutineTest, public testing::WithParamInterface<LostRequest> {};
 
-TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMap)
+TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMapAndTheStartUpGoesOnThere)
 {
     const LostRequest& lost = GetParam();
     PlayFirstLaunch();
+    // Both acceptances are due again, which only the settings that come after the loss say.
+    constexpr int64_t MINIMUM = 1'700'000'000'000;
+    SetAcceptances(MINIMUM, MINIMUM, MINIMUM);
     // Every batch with it in is lost on the way, after the sign-in, until the plugin gives up.
     m_world.GetServer().Inject(lost.action, Fault::Drop());
     Relaunch();
@@ -360,14 +379,27 @@ TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMap)
     TakeErrors(reset); // the others that shared its batches
     EXPECT_FALSE(ShowsText(NOT_ANSWERING));
     PlayUntil(GameState::Map);
-
-    // The start-up does not run on when the next polls bring what it waited for: the map is not loaded again.
     ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<Tavro::MapInstaller>() != nullptr; }));
     const auto world = Scenes::FindComponent<Tavro::MapInstaller>();
-    RunSeconds(330);
-    EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), world);
+
+    // There the start-up gets what it waited for with the next polls, asks for both acceptances, and enters the map
+    // once more.
+    const auto isMapEnteredAgain = [world] {
+        const auto now = Scenes::FindComponent<Tavro::MapInstaller>();
+        return now && now != world && CurrentState() == GameState::Map;
+    };
+    const Road road = PlayUntil(isMapEnteredAgain, POLLS_SECONDS);
+    EXPECT_TRUE(road.hasArrived);
+    EXPECT_EQ(road.asked, (std::vector{TERMS, PRIVACY}));
+    EXPECT_GT(Player().TermsOfUseAcceptanceTimeMs, MINIMUM);
+    EXPECT_GT(Player().PrivacyPolicyAcceptanceTimeMs, MINIMUM);
+
+    // And then no more.
+    const auto again = Scenes::FindComponent<Tavro::MapInstaller>();
+    RunSeconds(POLLS_SECONDS);
+    EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), again);
     EXPECT_EQ(CurrentState(), GameState::Map);
-    EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY));
+    EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY) || ShowsText(TERMS));
 }
 
 // The settings, which the version check waits for; the templates, which the readiness waits for.

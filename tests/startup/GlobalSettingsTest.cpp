@@ -116,6 +116,29 @@ TEST_F(GlobalSettingsTest, ClaimsOnlyTheHashOfSettingsThatItApplied)
     EXPECT_EQ(TakeErrors("DecodeError"), 1);
 }
 
+TEST_F(GlobalSettingsTest, ARefreshPeriodTooLongForASpanCostsNoOtherSection)
+{
+    constexpr int64_t LONGEST_MS = INT64_MAX / Duration::TICKS_PER_MILLISECOND;
+    const std::pair<uint64_t, Duration> cases[] = {
+        {uint64_t(LONGEST_MS), Duration::FromTicks(LONGEST_MS * Duration::TICKS_PER_MILLISECOND)},
+        {uint64_t(LONGEST_MS) + 1, Duration::Max()},
+        {1'000'000'000'000'000, Duration::Max()},
+        {UINT64_MAX, Duration::Max()},
+    };
+    int32_t minimumVersion = 0;
+    for (const auto& [milliseconds, period] : cases) {
+        SCOPED_TRACE(milliseconds);
+        Served()->values.SocialGlobalSettings.Mutable().MinRefreshPlayerStatusPeriodMs = milliseconds;
+        Served()->values.MinimumClientVersionSettings.Mutable().MinClientVersion = std::to_string(++minimumVersion);
+        Update();
+        EXPECT_EQ(Resolve<IGlobalSocialSettings>()->MinPlayerStatusRefreshPeriod(), period);
+        EXPECT_EQ(Resolve<IGlobalClientVersionSettings>()->MinClientVersion(), minimumVersion);
+    }
+    // Each reply was applied whole, so each next request claims its hash.
+    const std::vector<std::string> hashes = SentHashes();
+    EXPECT_EQ(std::set(hashes.begin(), hashes.end()).size(), std::size(cases));
+}
+
 TEST_F(GlobalSettingsTest, ASwitchGoesBeforeALevelAndALevelBeforeAnUnlock)
 {
     using enum FeatureGateState;

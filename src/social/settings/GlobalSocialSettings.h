@@ -17,11 +17,20 @@ public:
     /// What the settings service does with each reply that carries the section.
     void Update(const Protos::Settings::SocialGlobalSettingsProto& proto)
     {
-        SetMinPlayerStatusRefreshPeriod(Duration::FromMilliseconds(proto.MinRefreshPlayerStatusPeriodMs));
+        SetMinPlayerStatusRefreshPeriod(PeriodOf(proto.MinRefreshPlayerStatusPeriodMs));
         SetCodenameMaxLength(proto.CodenameMaxLength);
     }
 
 private:
+    /// Any count of milliseconds travels; one longer than the longest span waits as long as the longest span.
+    static Duration PeriodOf(uint64_t milliseconds)
+    {
+        constexpr auto LONGEST = static_cast<uint64_t>(Duration::Max().Ticks() / Duration::TICKS_PER_MILLISECOND);
+        return milliseconds > LONGEST
+                   ? Duration::Max()
+                   : Duration::FromTicks(static_cast<int64_t>(milliseconds) * Duration::TICKS_PER_MILLISECOND);
+    }
+
     Duration m_minPlayerStatusRefreshPeriod;
     int32_t m_codenameMaxLength = 0;
 };

@@ -94,7 +94,7 @@ Routine LocalizationManager::Download(AssetUrlProto url)
     const WebResponse response = co_await Web::Send(std::move(request));
     if (!response.IsSuccess()) {
         // Its texts are missing until a retry brings them, which the player may be shown.
-        LogWarning("The string bundle {} could not be downloaded: {}", url.AssetName, response.error);
+        LogInfo("{}", response.error);
         m_failedUrls.push_back(std::move(url));
     } else {
         try {

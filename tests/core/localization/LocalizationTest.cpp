@@ -112,9 +112,10 @@ TEST_F(LocalizationTest, ASetEndsWhateverGoesWrongAndARetryFetchesWhatFailedToDo
     urls.push_back({.AssetName = "large", .Url = GetServer().HttpsOrigin() + "/large"});
     Download(urls);
     EXPECT_EQ(TakeErrors("Failed to decode string bundle garbage"), 1);
-    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded: HTTP status 404"), 1);
-    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle large could not be downloaded: The reply is larger than"),
-              1);
+    // A failed download is told by the request's own error text.
+    EXPECT_EQ(TakeLog(LogLevel::Info, "HTTP status 404"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "The reply is larger than"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "could not be downloaded"), 0);
     EXPECT_FALSE(m_manager->HasCachedBundle("garbage", ""));
     EXPECT_EQ(Localized("ID_LOADING_INIT"), "Preparing");
 
@@ -128,7 +129,7 @@ TEST_F(LocalizationTest, ASetEndsWhateverGoesWrongAndARetryFetchesWhatFailedToDo
     EXPECT_EQ(Localized("ID_RETRIED"), "Again");
     for (const auto& [path, asked] : {std::pair{"/large", 2u}, {"/texts/missing", 2u}, {"/garbage", 1u}})
         EXPECT_EQ(GetServer().RequestedPaths(path).size(), asked) << path;
-    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "HTTP status 404"), 1);
 }
 
 TEST_F(LocalizationTest, AnIdIsReportedMissingOnlyWhenNoBundleFailedToDownload)
@@ -137,7 +138,7 @@ TEST_F(LocalizationTest, AnIdIsReportedMissingOnlyWhenNoBundleFailedToDownload)
     auto withMissing = urls;
     withMissing.push_back({.AssetName = "missing", .Url = GetServer().HttpsOrigin() + "/texts/missing"});
     Download(withMissing);
-    EXPECT_EQ(TakeLog(LogLevel::Warning, "The string bundle missing could not be downloaded"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "HTTP status 404"), 1);
     EXPECT_EQ(Localized("ID_NOWHERE"), "ID_NOWHERE");
     EXPECT_EQ(TakeLog(LogLevel::Warning, "No English text for ID_NOWHERE"), 0);
 

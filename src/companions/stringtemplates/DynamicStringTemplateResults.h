@@ -11,7 +11,7 @@ struct GetTinkrelCombatCardDetailsResult {
     using StatusType = Protos::Tinkrel::GetTinkrelCombatCardDetailsOutProto::Types::Status;
 
     GetTinkrelCombatCardDetailsResult() = default;
-    /// Throws ArgumentError when the reply names one type twice.
+    /// A type that the reply names twice keeps its first entry, with a warning.
     explicit GetTinkrelCombatCardDetailsResult(const Protos::Tinkrel::GetTinkrelCombatCardDetailsOutProto& reply);
 
     bool DidSucceed() const { return Status == StatusType::SUCCESS; }
@@ -24,7 +24,7 @@ enum class GetCharacterLoadoutCombatDeckDetailsResultStatus { Unset, Success, Er
 
 /// The robots' decks of one request, by robot.
 struct GetCharacterLoadoutCombatDeckDetailsResult {
-    /// Throws ArgumentError when the reply names one robot twice.
+    /// A robot that the reply names twice keeps its first entry, with a warning.
     explicit GetCharacterLoadoutCombatDeckDetailsResult(
         const Protos::CharacterLoadout::GetCharacterLoadoutCombatDeckDetailsOutProto& reply);
 

@@ -40,14 +40,14 @@ void ComeBack(Journey& journey)
 
 const Script COMING_BACK(Script::Stage{"coming-back"}, &ComeBack);
 
-/// While the manifest cannot be fetched, the loading screen says so and when it tries again, and goes on by itself
+/// While the manifest cannot be fetched, a toast over the loading screen says so, and the client goes on by itself
 /// once the server gives it.
 void ComeBackWithoutTheManifest(Journey& journey)
 {
     journey.Log().AllowError("Failed to get the bundle");
     journey.Log().AllowError("could not all be downloaded");
     journey.Launch();
-    journey.WaitForText("The download failed. Trying again in");
+    journey.WaitForText("The game's content could not be downloaded");
     journey.Screenshot("manifest-missing");
     journey.SetPatience(60);
     journey.WaitFor("the map", [] { return FirstLaunch::IsOnTheMap(); });

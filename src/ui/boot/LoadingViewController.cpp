@@ -8,7 +8,6 @@
 #include "engine/base/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/text/Label.h"
 #include "map/api/regions/IVoronoiTileManager.h"
 #include "signals/GameStateSignals.h"
@@ -39,12 +38,6 @@ constexpr TypeWeight TYPE_WEIGHTS[] = {
 
 constexpr float DOTS_PER_SECOND = 4;
 constexpr int DOT_CYCLE = 25;
-
-/// Under the bar while the downloads fail; the texts are downloads too, and may not have arrived.
-constexpr const char* RETRY_IN_TEXT_ID = "ID_LOADING_RETRY_IN";
-constexpr const char* RETRY_IN_TEXT_FALLBACK = "The download failed. Trying again in {0} s.";
-constexpr const char* RETRYING_TEXT_ID = "ID_LOADING_RETRYING";
-constexpr const char* RETRYING_TEXT_FALLBACK = "The download failed. Trying again now.";
 
 float WeightOf(Stage stage)
 {
@@ -216,24 +209,7 @@ void LoadingViewController::WriteText(bool isFinal)
     const float percentage = length < 1 ? 0 : static_cast<float>(cells) / static_cast<float>(length) * 100;
     AppendRepeated(m_textOutputBuffer, isFinal ? "|" : " ", length - cells);
     m_textOutputBuffer.append(CLOSE_TEXT_BAR).append(Text::Format(" {0:F0}%\n", isFinal ? 100 : percentage));
-    if (!isFinal)
-        WriteRetry();
     m_loadingText->SetText(m_textOutputBuffer);
-}
-
-void LoadingViewController::WriteRetry()
-{
-    // Between its toasts, which grow minutes apart, a failing download would otherwise stand still without a word.
-    const std::optional<double> retryTime = m_assetBundleManager->PendingRetryTime();
-    if (!retryTime)
-        return;
-    const auto seconds = Math::CeilToInt(static_cast<float>(*retryTime - Time::PreciseUnscaledNow()));
-    const bool isWaiting = seconds > 0;
-    std::string line;
-    if (!m_localizationManager
-        || !m_localizationManager->TryTranslate(isWaiting ? RETRY_IN_TEXT_ID : RETRYING_TEXT_ID, line))
-        line = isWaiting ? RETRY_IN_TEXT_FALLBACK : RETRYING_TEXT_FALLBACK;
-    m_textOutputBuffer.append(isWaiting ? Text::Format(line, seconds) : line);
 }
 
 void LoadingViewController::WriteHeader()

@@ -56,7 +56,6 @@ private:
     void WriteText(bool isFinal);
     void WriteHeader();
     /// The line of a failed download that is tried again, with its countdown.
-    void WriteRetry();
     int WriteSegment(Stage stage, float progress);
 
     Routine OnHideRoutine();

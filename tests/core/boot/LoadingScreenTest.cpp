@@ -13,9 +13,6 @@ namespace Tavro {
 
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
 class LoadingScreenTest : public StageTest {
 protected:
     LoadingScreenTest()
@@ -58,24 +55,19 @@ TEST_F(LoadingScreenTest, KeepsThePhoneAwakeUntilItLeavesAndThenGivesBackItsSett
     EXPECT_FALSE(m_screen);
 }
 
-TEST_F(LoadingScreenTest, WhileTheDownloadsFailItSaysWhyAndCountsDownToTheNextTryUntilOneSucceeds)
+TEST_F(LoadingScreenTest, ItsTextIsTheHeaderAndTheBarAlsoWhileADownloadWaitsToBeTriedAgain)
 {
     auto& bundles = dynamic_cast<Sandbox::Stage::OpenBundles&>(*Resolve<IAssetBundleManager>());
     Enter(GameState::DownloadingBaseAssets, GameState::Authentication);
     const Ref<Label> readout = Find(*m_screen, "Readout")->GetComponent<Label>();
-    EXPECT_THAT(readout->GetText(), Not(HasSubstr("Trying again")));
-
-    bundles.pendingRetryTime = Time::PreciseUnscaledNow() + 15;
-    RunFrames();
-    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again in 15 s."));
-    RunSeconds(5);
-    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again in 10 s."));
-    RunSeconds(10);
-    EXPECT_THAT(readout->GetText(), HasSubstr("\nThe download failed. Trying again now."));
-
-    bundles.pendingRetryTime.reset();
-    RunFrames();
-    EXPECT_THAT(readout->GetText(), Not(HasSubstr("Trying again")));
+    for (const std::optional<double> retryTime :
+         {std::optional<double>(), std::optional(Time::PreciseUnscaledNow() + 15)}) {
+        bundles.pendingRetryTime = retryTime;
+        RunFrames();
+        const std::string text = readout->GetText();
+        EXPECT_EQ(std::ranges::count(text, '\n'), 2) << text;
+        EXPECT_THAT(text, testing::EndsWith("%\n"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "protocol/platform/GameBackgroundModeActions.h"
 #include "protocol/runtime/Fields.h"
+#include "protocol/settings/ClientCombatV2GameMasterTemplates.h"
+#include "protocol/settings/ClientGameMasterTemplates.h"
+#include "protocol/settings/ClientVivurGameMasterTemplates.h"
 #include "tests/protocol/Replacing.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +109,31 @@ TEST(MessageTest, MergingTheSameOneofMemberFollowsTheFilesRule)
     };
     EXPECT_EQ(merged(Sample{}), (Sample{.Number = 1, .Text = "t"}));
     EXPECT_EQ(merged(Replacing{}), Sample{.Text = "t"});
+}
+
+TEST(MessageTest, SettingsTakeTheSameOneofMemberWhole)
+{
+    namespace Settings = Corvane::SharedProtos::Settings;
+    Settings::ClientCorvaneGameMasterTemplateProto anyTemplate, otherTemplate;
+    anyTemplate.SetClientRaidSettingsTemplate({.AutoRevivePercentage = 0.5F});
+    otherTemplate.SetClientRaidSettingsTemplate({.PickMoveDurationSeconds = 20});
+    anyTemplate.MergeFrom(otherTemplate);
+    EXPECT_EQ(*anyTemplate.ClientRaidSettingsTemplate(),
+              (Settings::ClientRaidSettingsTemplateProto{.PickMoveDurationSeconds = 20}));
+
+    Settings::CombatCardBehaviorV2TemplateProto behavior, otherBehavior;
+    behavior.SetAttackBehavior({.DamageMultiplier = 2});
+    Settings::CardAttackBehaviorV2TemplateProto attack;
+    attack.SetDamage(7);
+    otherBehavior.SetAttackBehavior(attack);
+    behavior.MergeFrom(otherBehavior);
+    EXPECT_EQ(*behavior.AttackBehavior(), attack);
+
+    Settings::VivurCombatStationActionTemplateProto action, otherAction;
+    action.SetAttackAction({.DamageAmount = 3});
+    otherAction.SetAttackAction({.IsAttackAction = true});
+    action.MergeFrom(otherAction);
+    EXPECT_EQ(*action.AttackAction(), (Settings::VivurCombatStationAttackActionTemplateProto{.IsAttackAction = true}));
 }
 
 TEST(MessageTest, TextShowsWhatIsSet)

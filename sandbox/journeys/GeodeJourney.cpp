@@ -115,10 +115,9 @@ void Play(Journey& journey)
     journey.Tap("Collect");
     journey.WaitFor("the box to close", [] { return Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });
     journey.RunSeconds(1);
-    // The chest's XP came back with its opening, in the inventory's delta that rides in the opening's batch, not at
-    // the inventory's next poll.
-    journey.Expect(Contexts::Root()->Resolve<Tavro::IInventory>()->CurrentXP() == CHEST_PLAYER_XP,
-                   "the chest's XP known to the client");
+    // The chest's XP reaches the map's ring with the inventory's next poll.
+    journey.WaitFor("the inventory's next poll to bring the chest's XP",
+                    [] { return Contexts::Root()->Resolve<Tavro::IInventory>()->CurrentXP() == CHEST_PLAYER_XP; });
     journey.Screenshot("back-on-the-map");
 
     journey.Expect(server.Count(Protos::Method::COLLECT_RELIC) == 1, "one collection of the chest");

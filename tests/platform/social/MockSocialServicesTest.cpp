@@ -2,10 +2,10 @@
 #include "tests/support/PlatformLog.h"
 
 #include "engine/scene/SceneObject.h"
+#include "platform/social/core/MockSocialServices.h"
 #include "platform/social/core/ProfileServices.h"
 #include "platform/social/core/Scheduler.h"
 #include "platform/social/core/ServiceLocator.h"
-#include "tests/support/MockSocialServices.h"
 
 namespace Veltrix::Platform::CrossGameSocial {
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/accounts/auth/IAuthService.h"
 #include "platform/social/core/AccountLinkManager.h"
 #include "platform/social/core/AppInfo.h"
+#include "platform/social/core/MockSocialServices.h"
 #include "platform/social/core/Scheduler.h"
 #include "platform/social/core/ServiceLocator.h"
 #include "platform/social/screens/AppLinkManager.h"
@@ -10,7 +11,6 @@
 #include "platform/social/screens/Modals.h"
 #include "protocol/platform/SocialClientSettings.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/MockSocialServices.h"
 #include "tests/support/PlatformLog.h"
 
 namespace Veltrix::Platform::CrossGameSocial {

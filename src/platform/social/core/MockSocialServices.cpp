@@ -1,4 +1,4 @@
-#include "tests/support/MockSocialServices.h"
+#include "platform/social/core/MockSocialServices.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/logging/Log.h"

@@ -132,15 +132,21 @@ TEST_F(RaidFlowTest, AStartThatCannotFightIsReportedAsAFailure)
     EXPECT_EQ(noTemplate.Result, StartStatus::ERROR_INVALID_COMBAT_CHARACTER_TEMPLATE_ID);
     EXPECT_EQ(GetServer().Count(Method::START_RAID), 0);
     EXPECT_EQ(TakeErrors("has no combat template"), 1);
+}
 
-    // A robot without health is refused its fight at every attempt.
+TEST_F(RaidFlowTest, AFirstFightThatCannotBeJoinedLeavesTheStartASuccessAndCombatSaysSo)
+{
+    ComeToTheStart();
+    const auto& unjoined = Record<CombatDidNotJoinSignal>();
+    // A robot without health is refused its fight.
     SetRobotHealth(0);
-    const StartRaidResult unfought = Start(ROBOT, 60);
-    EXPECT_FALSE(unfought.DidSucceed()) << "no fight came, so the raid did not start";
-    EXPECT_EQ(GetServer().Count(Method::START_RAID), 4);
-    EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 4);
-    EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_UNABLE_TO_JOIN_COMBAT"), 4);
-    EXPECT_NE(m_matchmaking->CurrentLobby(), nullptr) << "the lobby stays for another try";
+    const StartRaidResult started = Start(ROBOT, 60);
+    EXPECT_TRUE(started.DidSucceed()) << "the raid itself started";
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 1) << "a started raid is not started again";
+    EXPECT_EQ(GetServer().Count(Method::JOIN_NPC_COMBAT_V2), 1);
+    EXPECT_EQ(unjoined.size(), 1u);
+    EXPECT_EQ(TakeErrors("Failed to start combat: ERROR_UNABLE_TO_JOIN_COMBAT"), 1);
+    EXPECT_TRUE(m_raids->TryGetRaidPlayer(std::string(CODENAME))) << "the lobby's players are the raid's";
 }
 
 TEST_F(RaidFlowTest, OnlyAClosingOrExpiredRaidStopsTheStartAfterOneRequest)
@@ -184,7 +190,7 @@ TEST_F(RaidFlowTest, ARejoinWhoseLeaveIsLostInTransportStartsTheRaidAgain)
     ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::START_RAID) == 2; }, 30))
         << "the lost leave ends the rejoin's wait, and the raid is started again";
     ASSERT_TRUE(RunUntil([&] { return started.has_value(); }, 120));
-    EXPECT_FALSE(started->DidSucceed()) << "no attempt could fight";
+    EXPECT_FALSE(started->DidSucceed()) << "the server refuses a start once the raid's rewards were asked for";
     // The rejoin has let go: leaving a raid's fight ends the raid again.
     const size_t finishesBefore = m_finishes->size();
     Bus().Fire(CombatDidLeaveSignal{});

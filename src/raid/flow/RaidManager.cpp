@@ -128,12 +128,7 @@ void RaidManager::OnFirstFloorJoined(const StartAttempt& attempt, const StartRai
         Rejoin(attempt, join.CombatProto->CombatId);
         return;
     }
-    if (!join.DidSucceed()) {
-        // The raid did start, but without its first fight the player has nothing to play: report a failure, which is
-        // tried again, rather than a success that closes the lobby.
-        DecideRetry(attempt, StartRaidResult(StartStatus::UNSET));
-        return;
-    }
+    // The start's own outcome goes to the caller; a join that failed is reported by combat, with its log and signal.
     RegisterLobbyPlayers();
     DecideRetry(attempt, start);
 }

@@ -249,19 +249,23 @@ TEST_F(TileCacheTest, SaysWhichFileWasDamagedAndThatItStartsAfresh)
     }
 }
 
-TEST_F(TileCacheTest, WithoutStorageAWriteFailsAndReadsMiss)
+TEST_F(TileCacheTest, WithoutStorageWritesAreDroppedQuietlyAndReadsMiss)
 {
     MapTileCache cache("gtc", "/dev/null/tiles", 1000, false);
     cache.Initialize();
     const TileCoord tile(15, 1, 2);
-    Threading::Promise<bool> stored;
-    cache.QueueTileForAdd(Fetched(tile, ToBytes("features")), stored);
-    EXPECT_FALSE(Await(stored.GetFuture()).HasValue());
+    for (const TileCoord& written : {tile, TileCoord(15, 1, 3)}) {
+        Threading::Promise<bool> stored;
+        cache.QueueTileForAdd(Fetched(written, ToBytes("features")), stored);
+        const auto result = Await(stored.GetFuture());
+        ASSERT_TRUE(result.HasValue());
+        EXPECT_FALSE(result.Value()) << "not stored";
+    }
     EXPECT_EQ(Read(cache, tile, 1), std::nullopt);
     const std::string log = TakeLog();
     EXPECT_THAT(log, HasSubstr("Failed to create the cache directory"));
     EXPECT_THAT(log, HasSubstr("Failed to open cache database"));
-    EXPECT_THAT(log, HasSubstr("Exception thrown writing map tile to cache: The tile 15, 1, 2 could not be stored"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("writing map tile"))) << "the cache said once that it has no storage";
 }
 
 TEST_F(TileCacheTest, ACancelledRequestFailsAtOnceAndADisposedCacheAnswersWhatIsLeft)

@@ -58,10 +58,21 @@ struct MapTileCache::State {
     void ServeWrite(TileWriteRequest& request)
     {
         try {
+            // A cache that could not open keeps nothing, and says so once, when it opens: each tile is dropped quietly.
+            if (!Cache->HasStorage()) {
+                if (request.TaskCompletion)
+                    request.TaskCompletion->SetValue(false);
+                return;
+            }
             if (Cache->InsertOrAssign(CacheRecord::FromMapTileData(request.TileData))
-                == LruDiskCache::Insertion::Failed)
-                // A tile that was not stored is no success: its writer hears the failure, not true.
-                throw IoError("The tile {} could not be stored", request.Coord.ToString());
+                == LruDiskCache::Insertion::Failed) {
+                // A tile that was not stored is no success: its writer hears the failure, not true. The database
+                // has logged its cause.
+                if (request.TaskCompletion)
+                    request.TaskCompletion->SetError(
+                        std::make_exception_ptr(IoError("The tile {} could not be stored", request.Coord.ToString())));
+                return;
+            }
             if (request.TaskCompletion)
                 request.TaskCompletion->SetValue(true);
         } catch (const std::exception& error) {

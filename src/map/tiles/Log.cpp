@@ -1,6 +1,6 @@
 #include "map/tiles/Log.h"
 
-#include "engine/base/Log.h"
+#include "foundation/logging/Log.h"
 
 namespace Veltrix::Platform::Maps::Logging::Log {
 
@@ -12,17 +12,17 @@ constexpr std::string_view CHANNEL = "Maps";
 
 void Warning(std::string_view text)
 {
-    LogWarning("[{}] {}", CHANNEL, text);
+    Debugging::Log::WarnToChannel(CHANNEL, text);
 }
 
 void Error(std::string_view text)
 {
-    LogError("[{}] {}", CHANNEL, text);
+    Debugging::Log::ErrorToChannel(CHANNEL, text);
 }
 
 void Fatal(std::string_view text)
 {
-    LogError("[{}] Fatal: {}", CHANNEL, text);
+    Debugging::Log::FatalToChannel(CHANNEL, text);
 }
 
 } // namespace Veltrix::Platform::Maps::Logging::Log

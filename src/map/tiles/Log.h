@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-/// The map module's log channel. Safe on any thread.
+/// The map module's channel "Maps" of the platform log. Safe on any thread.
 namespace Veltrix::Platform::Maps::Logging::Log {
 
 void Warning(std::string_view text);

@@ -1,4 +1,5 @@
 #include "map/tiles/pipeline/MapContext.h"
+#include "map/tiles/Log.h"
 #include "map/tiles/fetch/TileUrlGenerator.h"
 #include "map/tiles/pipeline/MapTile.h"
 #include "map/tiles/pipeline/MapTileStreamService.h"
@@ -350,6 +351,26 @@ TEST(MapPipelineThreads, RapidViewAndSettingsChangesAndAShutdownInMidFlight)
     server.join();
     // Answers that came after the end find nothing to write into.
     while (network->AnswerNext(FakeNetwork::Failure())) {}
+}
+
+TEST(MapLogTest, WritesToThePlatformLogOnItsOwnChannelAtTheLevelAsked)
+{
+    struct Lines final : Debugging::ILogStream {
+        void LogMessage(std::string_view channel, Debugging::LogLevel level, std::string_view message) override
+        {
+            if (isOn)
+                lines.emplace_back(std::string(channel), level, std::string(message));
+        }
+        bool isOn = true;
+        std::vector<std::tuple<std::string, Debugging::LogLevel, std::string>> lines;
+    };
+    const auto lines = std::make_shared<Lines>();
+    Debugging::LogService::AddStream(lines);
+    Logging::Log::Error("an error {0}");
+    Logging::Log::Fatal("a fatal one");
+    lines->isOn = false;
+    EXPECT_THAT(lines->lines, testing::ElementsAre(std::tuple("Maps", Debugging::LogLevel::Error, "an error {0}"),
+                                                   std::tuple("Maps", Debugging::LogLevel::Fatal, "a fatal one")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "map/tiles/pipeline/MapTileEventHandler.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/map/MapTiles.h"
+#include "tests/support/PlatformLog.h"
 #include "tests/support/SandboxTest.h"
 
 namespace Sandbox {
@@ -19,6 +20,8 @@ const ViewPoint HOME_VIEW({DeviceLocation::Home().Latitude, DeviceLocation::Home
 /// The map module in the whole client, against the sandbox's tile server.
 class TileServingTest : public SandboxTest {
 protected:
+    TileServingTest() { CapturePlatformLog(); } // Each engine starts with no stream of the platform's log.
+
     /// Signs in, so that the map settings come, and sets the main view once they have.
     void ShowHome()
     {
@@ -79,7 +82,7 @@ TEST_F(TileServingTest, AMissingCorruptOrSlowTileSpoilsNoOther)
     EXPECT_TRUE(RunUntilShown());
     EXPECT_EQ(Shown().size(), 43); // The slow one came; the missing and the corrupt one are no longer wanted.
     EXPECT_EQ(TakeErrors("404"), 1);
-    EXPECT_EQ(TakeErrors("[Maps]"), 1);
+    EXPECT_EQ(TakeErrors("Maps: "), 1);
 }
 
 TEST_F(TileServingTest, ATileThatIsNeverAnsweredTimesOutAndIsAskedForAgainAsAFailedOneIs)

@@ -384,9 +384,7 @@ void PlayOn(Journey& journey, bool takesScreenshots, bool picturesTheReminder)
 
     journey.WaitForText(LOCATION);
     Picture(journey, takesScreenshots, "location");
-    // The back key leads on as the alert's only button does: the phone itself asks next.
-    journey.Back();
-    journey.WaitFor("the location alert to close", [] { return !Sight::ShowsText(LOCATION); });
+    journey.Tap(CONFIRM);
     WaitForTheMap(journey);
     if (takesScreenshots) {
         journey.WaitFor("the hologram grown", &IsTheHologramGrown);

@@ -28,6 +28,7 @@
 #include "robots/art/CharacterPrefabArchives.h"
 #include "robots/art/TinkrelPrefabArchives.h"
 #include "robots/tinkrels/TinkrelFactoryImpl.h"
+#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "ui/menu/MenuTabIconAssetArchive.h"
 #include "ui/modals/MultipageAlertModalBannerImageView.h"
 #include "ui/screens/UITemplateArchives.h"
@@ -146,7 +147,8 @@ void AssetArchiveInstaller::InstallBindings(Container& container)
     container.Bind<TinkrelLargePortraitArchive>().AsOwnClass();
     container.Bind<TinkrelSmallPortraitArchive>().AsOwnClass();
     BindContextArchive<ProfilePictureAssetArchive>(container, m_profilePictureConfiguration);
-    // The guilds' pictures are bound with the guilds, from whose portraits their archive opens its bundle.
+    // Made at start, so that the guilds' bundle of pictures is open before a screen asks for one.
+    container.Bind<GuildProfilePictureAssetArchive>().WithInterfaces().Eager();
     container.BindInstance(m_combatHitEffectsArchive).WithInterfaces();
     container.BindInstance(m_characterModelSettings).WithInterfaces().Queued();
     container.Bind<ModItemSlotRestrictionIconAssetArchive>(m_boostCoreSlotRestrictionAssetBundle).WithInterfaces();

@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "signals/SignalBusInstaller.h"
 #include "social/api/guilds/GuildSignals.h"
-#include "social/guilds/GuildProfilePictureAssetArchive.h"
 #include "social/guilds/GuildsManager.h"
 #include "social/guilds/GuildsSettings.h"
 #include "social/guilds/VXGuildsService.h"
@@ -21,8 +20,6 @@ void GuildsSystemInstaller::InstallBindings(Container& container)
     container.Bind<VXGuildsService>().Eager();
     container.Bind<GuildsManager>().WithInterfaces().Eager();
     container.BindInstance(m_guildSettings).AsOwnClass().Eager().Queued();
-    // With the guilds, not the game's archives: it opens its bundle as it is made, from the guilds' portraits.
-    container.Bind<GuildProfilePictureAssetArchive>().WithInterfaces().Eager();
     DeclareSignals<GuildPictureDidChangeSignal, GuildInviteDidSendSignal>(container);
 }
 

@@ -6,8 +6,7 @@ namespace Tavro {
 
 class GuildsSettings;
 
-/// Binds the guild service, the guild manager, the authored guild settings and the guild pictures, and declares the
-/// guild signals.
+/// Binds the guild service, the guild manager and the authored guild settings, and declares the guild signals.
 class GuildsSystemInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<GuildsSystemInstaller>& type);

@@ -3,54 +3,17 @@
 #include "ar/api/net/networking/ARNetworkingSignals.h"
 #include "ar/api/net/networking/IARNetworkingManager.h"
 #include "ar/api/vivur/VivurTime.h"
-#include "ar/net/serialization/GlobalSerializer.h"
-#include "ar/shim/Vector3ProtoSerializer.h"
+#include "ar/vivur/ProtoSerializationRegistration.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "core/api/rpc/ServerTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "protocol/platform/ShimCommon.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Tavro {
 
 using namespace Protos::CombinerPeerActions;
 using Veltrix::Ormek::TransportType;
-using Veltrix::Ormek::Serialization::GlobalSerializer;
-
-namespace {
-
-bool AreFinite(std::initializer_list<float> values)
-{
-    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
-}
-
-/// A position or rotation that is not finite would put the turret nowhere. A missing part is the handler's to ignore.
-void CheckTurretPlacement(const TurretPlacementProto& message)
-{
-    const TransformProto* transform = message.TransformData.Get();
-    const Vector3Proto* position = transform ? transform->Position.Get() : nullptr;
-    const QuaternionProto* rotation = transform ? transform->Rotation.Get() : nullptr;
-    if ((position && !AreFinite({position->X, position->Y, position->Z}))
-        || (rotation && !AreFinite({rotation->X, rotation->Y, rotation->Z, rotation->W})))
-        throw Engine::FormatError("A turret placement whose position or rotation is not finite");
-}
-
-} // namespace
-
-void RegisterCombinerPeerSerializers()
-{
-    // Each time: the registry lives as long as the engine's run, and a new run starts it empty.
-    // The shim's vector keeps its own plain-bytes form; only the fight's messages travel as Base64 text.
-    GlobalSerializer::Register(Veltrix::Ormek::Networking::Mirelle::Vector3ProtoSerializer::Instance);
-    GlobalSerializer::RegisterProtobuf<TurretPlacementProto>(CheckTurretPlacement);
-    GlobalSerializer::RegisterProtobuf<ScanCombinerProto>();
-    GlobalSerializer::RegisterProtobuf<CombinerSessionStartProto>();
-    GlobalSerializer::RegisterProtobuf<Protos::Vivur::VivurCombatActionProto>();
-    GlobalSerializer::RegisterProtobuf<CombinerPeerActionPredictionProto>();
-}
 
 void CombinerP2PService::Describe(TypeBuilder<CombinerP2PService>& type)
 {
@@ -59,7 +22,8 @@ void CombinerP2PService::Describe(TypeBuilder<CombinerP2PService>& type)
 
 CombinerP2PService::CombinerP2PService()
 {
-    RegisterCombinerPeerSerializers();
+    // Each time: the registry lives as long as the engine's run, and a new run starts it empty.
+    ProtoSerializationRegistration::Initialize();
 }
 
 void CombinerP2PService::OnSignalFired(const ARMultipeerNetworkingDidInitializeSignal&)

@@ -34,10 +34,6 @@ enum class CombinerPeerActionTag : uint32_t {
     ScannedCombiner = 200016,
 };
 
-/// Registers the item serializers of the fight's peer messages, once per process, before any stream uses them. A turret
-/// placement whose position or rotation is not finite reads as malformed.
-void RegisterCombinerPeerSerializers();
-
 /// Tells the other phones of the fight what the host set up, what a scanner revealed and what a player predicted,
 /// and raises the same from theirs. Only the host may place the turret or finish the set-up, and a phone speaks for
 /// one player only.

@@ -5,6 +5,7 @@
 #include "ar/net/serialization/GlobalSerializer.h"
 #include "ar/net/stream/ArmMessageStream.h"
 #include "ar/shim/Vector3ProtoSerializer.h"
+#include "ar/vivur/ProtoSerializationRegistration.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/ar/vivur/RoomNetworking.h"
 #include "tests/ar/vivur/VivurFightTest.h"
@@ -114,7 +115,7 @@ TEST_F(CombinerP2PServiceTest, TheShimsVectorKeepsItsPlainSerializer)
         Networking::Mirelle::Vector3ProtoSerializer::Instance);
     const auto turret = Serialization::GlobalSerializer::TryGetItemSerializer(TurretPlacementProto::TYPE);
     ASSERT_NE(turret, nullptr);
-    EXPECT_NE(dynamic_cast<const Serialization::ProtobufItemSerializer*>(turret.get()), nullptr);
+    EXPECT_EQ(turret, TurretPlacementProtoSerializer::Instance);
 }
 
 } // namespace

@@ -106,8 +106,6 @@ void PermissionsManager::ShowModal(const std::string& titleID, const std::string
         .IsDangerous = true,
         .HideCancelButton = true,
         .Callback = {this, &PermissionsManager::OnModalClosed},
-        // The back key closes it too, and the request goes on all the same: it must not wait for ever.
-        .CancelCallback = {this, &PermissionsManager::OnModalClosed},
     };
     m_afterModal = std::move(onConfirm);
     m_modal = m_uiWindow->Present<AlertModalViewController>(true, AlertModalViewController::With(options));

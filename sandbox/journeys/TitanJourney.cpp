@@ -19,13 +19,14 @@ namespace Sandbox {
 namespace {
 
 constexpr int64_t TITAN = 400;
-/// The first stop outlasts the map's next query of its objects; then the titan walks 6 s to each stop and stands
-/// there 6 s. The stops lie south of the player, where the map is open between the player and the buttons at the
-/// foot (to the north the region card would hide the titan), and their regions only touch.
+/// The first stop outlasts the map's next query of its objects and the buddy's roam up to the titan, which can take
+/// it some 40 s; then the titan walks 6 s to each stop and stands there 6 s. The stops lie south of the player, where
+/// the map is open between the player and the buttons at the foot (to the north the region card would hide the
+/// titan), and their regions only touch.
 const std::vector<Spawns::Stop> STOPS = {
-    {.offset = {.northMetres = -55, .eastMetres = -60}, .arriveSeconds = -1, .leaveSeconds = 70},
-    {.offset = {.northMetres = -125, .eastMetres = -10}, .arriveSeconds = 76, .leaveSeconds = 82},
-    {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 88, .leaveSeconds = 120},
+    {.offset = {.northMetres = -55, .eastMetres = -60}, .arriveSeconds = -1, .leaveSeconds = 110},
+    {.offset = {.northMetres = -125, .eastMetres = -10}, .arriveSeconds = 116, .leaveSeconds = 122},
+    {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 128, .leaveSeconds = 160},
 };
 
 /// A little more than the 8 units short of an enemy where the buddy stops to threaten it.

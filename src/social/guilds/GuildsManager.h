@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "signals/ISignalListener.h"
 #include "signals/PlayerSignals.h"
 #include "social/api/guilds/GuildData.h"
@@ -13,7 +14,7 @@ class VXGuildsService;
 
 /// Keeps the player's guild for the screens: it sends the guild requests and applies each reply before the caller
 /// hears of it. It fetches the guild after every login.
-class GuildsManager final : public IGuildsManager, public ISignalListener<LoginDidSucceedSignal> {
+class GuildsManager final : public Component, public IGuildsManager, public ISignalListener<LoginDidSucceedSignal> {
 public:
     static void Describe(TypeBuilder<GuildsManager>& type);
 

@@ -12,13 +12,14 @@ namespace Tavro {
 
 void GuildsSystemInstaller::Describe(TypeBuilder<GuildsSystemInstaller>& type)
 {
-    type.Field<&GuildsSystemInstaller::m_guildSettings>();
+    type.Field<&GuildsSystemInstaller::m_guildsManager>().Field<&GuildsSystemInstaller::m_guildSettings>();
 }
 
 void GuildsSystemInstaller::InstallBindings(Container& container)
 {
     container.Bind<VXGuildsService>().Eager();
-    container.Bind<GuildsManager>().WithInterfaces().Eager();
+    container.Bind<GuildsManager>().WithInterfaces().Eager().From(
+        [this](Container& owner) { return owner.Instantiate(m_guildsManager, Ref<Transform>(&GetTransform())); });
     container.BindInstance(m_guildSettings).AsOwnClass().Eager().Queued();
     DeclareSignals<GuildPictureDidChangeSignal, GuildInviteDidSendSignal>(container);
 }

@@ -4,6 +4,7 @@
 
 namespace Tavro {
 
+class GuildsManager;
 class GuildsSettings;
 
 /// Binds the guild service, the guild manager and the authored guild settings, and declares the guild signals.
@@ -13,6 +14,7 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    Ref<GuildsManager> m_guildsManager;
     Ref<GuildsSettings> m_guildSettings;
 };
 

@@ -36,7 +36,8 @@ protected:
         ON_CALL(m_player, Codename()).WillByDefault(ReturnRef(m_codename));
         GetContainer().BindInstance<IPlayerManager>(Ref(&m_player));
         GetContainer().Bind<VXGuildsService>();
-        GetContainer().Bind<GuildsManager>().WithInterfaces();
+        GetContainer().Bind<GuildsManager>().WithInterfaces().From(
+            [](Container& owner) { return owner.AddComponent<GuildsManager>(*SceneObject::Create("Guilds")); });
         Declare<LoginDidSucceedSignal, GuildPictureDidChangeSignal>();
         m_invites = &Record<GuildInviteDidSendSignal>();
         Connect();

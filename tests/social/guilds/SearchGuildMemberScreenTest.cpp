@@ -29,7 +29,8 @@ protected:
         InstallRPCManager(container);
         container.BindInstance<IPlayerManager>(m_player);
         container.Bind<VXGuildsService>();
-        container.Bind<GuildsManager>().WithInterfaces();
+        container.Bind<GuildsManager>().WithInterfaces().From(
+            [](Container& owner) { return owner.AddComponent<GuildsManager>(*SceneObject::Create("Guilds")); });
         container.Bind<SocialSettings>().WithInterfaces();
         container.Bind<VXSocialService>().WithInterfaces();
         container.Bind<AndroidPermissionsProvider>().InterfacesOnly();

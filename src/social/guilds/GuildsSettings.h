@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "social/api/guilds/GuildData.h"
+
+#include <vector>
 
 namespace Tavro {
 
@@ -19,8 +22,11 @@ private:
     int32_t m_maxGuildMembers = 30;
     float m_guildMembersOnlineFactor = 0.5f;
     // What a layout may set to try the screens out.
+    std::vector<GuildMemberData> m_testGuildMembers;
     GuildsMemberType m_playerGuildMemberType = GuildsMemberType::None;
     bool m_inAGuild = false;
+    std::vector<GuildData> m_testGuildInvites;
+    GuildData m_testCurrentGuild;
 };
 
 } // namespace Tavro

@@ -1,8 +1,10 @@
 #include "social/guilds/GuildsManager.h"
+#include "engine/content/Content.h"
 #include "protocol/guild/GuildRpc.h"
 #include "signals/PlayerSignals.h"
 #include "social/api/guilds/GuildData.h"
 #include "social/api/guilds/GuildSignals.h"
+#include "social/guilds/GuildsSettings.h"
 #include "social/guilds/VXGuildsService.h"
 #include "tests/support/MockPlayerManager.h"
 #include "tests/support/RPCTest.h"
@@ -235,6 +237,19 @@ TEST_F(GuildsManagerTest, ALoginFetchesTheGuildAndOffersTheTenPortraits)
     EXPECT_EQ(portraits.back(), Guild::GuildPortrait::GUILD_PORTRAIT_9);
     Bus().Fire(LoginDidSucceedSignal{});
     EXPECT_EQ(m_manager->UnlockedPortraits().size(), 10u);
+}
+
+TEST(GuildsSettingsTest, TheAuthoredSettingsTakeAGuildToTryTheScreensWith)
+{
+    const Ref<GuildsSettings> settings = Content::Parse<GuildsSettings>(R"({"$type": "GuildsSettings",
+        "MaxGuildMembers": 30, "GuildMembersOnlineFactor": 0.25,
+        "TestGuildMembers": [{"ID": "id-bo", "MemberName": "Bo", "Level": 4}],
+        "PlayerGuildMemberType": "Prime", "InAGuild": true,
+        "TestGuildInvites": [{"ID": "guild-2", "Name": "Tidewatch"}],
+        "TestCurrentGuild": {"ID": "guild-1", "Name": "Ironclad", "Description": "Robots first",
+            "GuildMemberData": [{"MemberName": "Ada"}]}})");
+    ASSERT_TRUE(settings);
+    EXPECT_FLOAT_EQ(settings->GuildMembersOnlineFactor(), 0.25f);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/api/util/TimeUtility.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/Fields.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "protocol/guild/GuildAvatar.h"
 #include "protocol/player/Avatar.h"
 
@@ -22,6 +24,30 @@ DateTime TimeOf(int64_t unixMilliseconds, const std::string& codename)
 }
 
 } // namespace
+
+void GuildMemberData::Describe(TypeBuilder<GuildMemberData>& type)
+{
+    type.Field<&GuildMemberData::ID>(Optional)
+        .Field<&GuildMemberData::JoinTime>(Optional)
+        .Field<&GuildMemberData::InvitedTime>(Optional)
+        .Field<&GuildMemberData::MemberName>(Optional)
+        .Field<&GuildMemberData::Level>(Optional)
+        .Field<&GuildMemberData::Role>(Optional)
+        .Field<&GuildMemberData::Portrait>(Optional);
+}
+
+void GuildData::Describe(TypeBuilder<GuildData>& type)
+{
+    type.Field<&GuildData::ID>(Optional)
+        .Field<&GuildData::Name>(Optional)
+        .Field<&GuildData::Description>(Optional)
+        .Field<&GuildData::Portrait>(Optional)
+        .Field<&GuildData::Points>(Optional)
+        .Field<&GuildData::Level>(Optional)
+        .Field<&GuildData::ChatGroupID>(Optional)
+        .Field<&GuildData::GuildMemberData>(Optional)
+        .Field<&GuildData::GuildMemberInvitesData>(Optional);
+}
 
 GuildMemberData::GuildMemberData(const Protos::Common::ClientGuildMemberProto& member)
     : ID(member.MemberId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/reflect/Type.h"
 #include "protocol/Protos.h"
 #include "protocol/common/Guild.h"
 
@@ -12,6 +13,8 @@ namespace Tavro {
 
 /// One member of a guild, or one player whom it invited. The default record stands for none.
 struct GuildMemberData {
+    static void Describe(TypeBuilder<GuildMemberData>& type);
+
     GuildMemberData() = default;
     explicit GuildMemberData(const Protos::Common::ClientGuildMemberProto& member);
     explicit GuildMemberData(const Protos::Common::ClientGuildMemberInviteProto& invite);
@@ -28,6 +31,10 @@ struct GuildMemberData {
 
 /// A guild as the server last described it, or the name, description and portrait of a guild to create or change.
 struct GuildData {
+    static void Describe(TypeBuilder<GuildData>& type);
+
+    /// An unnamed guild, as authored data starts one.
+    GuildData() = default;
     /// What a guild request sends; it has no member list at all.
     GuildData(std::string name, std::string description, Protos::Guild::GuildPortrait portrait);
     explicit GuildData(const Protos::Common::ClientGuildProto& proto);

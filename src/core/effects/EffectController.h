@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/editor/EnumAsset.h"
 #include "core/api/effects/IEffectPlayer.h"
 #include "core/api/effects/SpawnLocation.h"
 
@@ -11,30 +10,13 @@ namespace Tarrow {
 class Effect;
 }
 
-namespace Tarrow {
-class MemberAttributes;
-}
-
 namespace Tavro {
 
 class EffectFactory;
 
-/// The names of the points of a model where effects spawn, as authoring tools offer them.
-class EffectSpawnpointEnum final : public EnumAsset {
-public:
-    static void Describe(TypeBuilder<EffectSpawnpointEnum>& type) { type.NoMembers(); }
-};
-
-/// The names of the animation events that play effects, as authoring tools offer them.
-class EffectAnimationEventEnum final : public EnumAsset {
-public:
-    static void Describe(TypeBuilder<EffectAnimationEventEnum>& type) { type.NoMembers(); }
-};
-
 /// Gives a spawn point its name.
 struct EffectSpawnLocationBinding {
     static void Describe(TypeBuilder<EffectSpawnLocationBinding>& type);
-    static Tarrow::MemberAttributes Attributes();
 
     std::string ID;
     SpawnLocation Location;

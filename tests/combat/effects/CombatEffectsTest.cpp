@@ -98,12 +98,9 @@ TEST_F(CombatEffectsTest, ANameWithoutABindingTakesTheDefaultAndABoundEmptyOneDo
     EXPECT_FALSE(defaulted->TryGet("Nothing").value());
 }
 
-// Authoring tools offer the ids of an effect's spawn point and of an impact from the lists that content defines.
+// Authoring tools offer the ids of an impact from the list that content defines.
 TEST(CombatEffectIdsTest, TheIdFieldsTakeTheValuesOfTheirAuthoredEnumerations)
 {
-    const auto spawnpoint = EffectSpawnLocationBinding::Attributes().Find<EnumAssetAttribute>("ID");
-    ASSERT_TRUE(spawnpoint);
-    EXPECT_EQ(spawnpoint->AssetType, &TypeOf<EffectSpawnpointEnum>());
     const auto impact = CombatEffectTriggerBase::Attributes().Find<EnumAssetAttribute>("m_effectID");
     ASSERT_TRUE(impact);
     EXPECT_EQ(impact->AssetType, &TypeOf<CombatEffectTypeEnum>());

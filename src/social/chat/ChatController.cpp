@@ -249,7 +249,8 @@ float ChatController::GetCellViewSize(RecyclingList&, int dataIndex)
 
 Ref<RecycledCell> ChatController::GetCellView(RecyclingList& list, int dataIndex, int)
 {
-    // Rows are reused as they leave the view, so a long chat keeps only the rows in view.
+    // Each row is made afresh: nothing of a row that showed another message is left on it.
+    list.ClearRecycledCells();
     const Ref<PlayerChatMessage> row = list.ObtainCell(m_playerChatMessageCellViewPrefab).As<PlayerChatMessage>();
     row->GetSceneObject().SetName("Message_" + std::to_string(dataIndex));
     const ChatDataPtr& entry = At(Entries(), dataIndex);

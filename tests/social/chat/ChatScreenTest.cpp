@@ -130,6 +130,46 @@ TEST_F(ChatScreenTest, ARefusedPostsRedGoesWithItsNetworkWarningAtTheNextPost)
     }
 }
 
+TEST_F(ChatScreenTest, EveryRowTheListShowsIsANewOneThatShowsOneMessage)
+{
+    {
+        auto rooms = GetServer().State<ChatRooms>();
+        auto& posts = Sandbox::EnsureChatGroup(*rooms, FIRST_GUILD).posts;
+        for (int id = 4; id <= 40; ++id)
+            posts.push_back({.id = id, .senderId = "bo", .senderName = "Bo", .content = fmt::format("m{}", id)});
+    }
+    m_screen->ConfigureGuildChat(FIRST_GUILD);
+    ASSERT_TRUE(RunUntil([&] {
+        const ChatMessageService* service = m_room->MessageService();
+        return service && service->InitialLoadChatHistoryCompleted;
+    })) << LogText();
+    // A page of history above, so that the list is longer than its view.
+    ChatMessageService& service = *m_room->MessageService();
+    const size_t firstPage = service.DisplayedChatData().size();
+    service.LoadingMessages = true;
+    service.LoadChatHistory(service.CurrentChannelId(), 31);
+    ASSERT_TRUE(RunUntil([&] { return service.DisplayedChatData().size() > firstPage; })) << LogText();
+    RunFrames(2);
+    RecyclingList& list = *Find(*m_room, "Messages")->GetComponent<RecyclingList>();
+    // Each row, as long as it lives, keeps the name of the message it was made for.
+    std::vector<std::pair<Ref<PlayerChatMessage>, std::string>> seen;
+    const auto look = [&] {
+        for (const auto& [row, name] : seen)
+            if (row)
+                EXPECT_EQ(row->GetSceneObject().Name(), name);
+        for (const Ref<PlayerChatMessage>& row : m_screen->GetComponentsInChildren<PlayerChatMessage>()) {
+            if (std::ranges::none_of(seen, [&](const auto& entry) { return entry.first == row; }))
+                seen.emplace_back(row, row->GetSceneObject().Name());
+        }
+    };
+    for (const float position : {0.f, 2000.f, 0.f, 1000.f, 2000.f}) {
+        list.SetScrollPosition(position);
+        RunFrames(2);
+        look();
+    }
+    EXPECT_GT(seen.size(), static_cast<size_t>(list.CellCount())) << "rows that came back into view are new ones";
+}
+
 TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)
 {
     Open(FIRST_GUILD, 3);

@@ -70,6 +70,15 @@ Ref<RecycledCell> RecyclingList::ObtainCell(const Ref<RecycledCell>& cellTemplat
     return cell;
 }
 
+void RecyclingList::ClearRecycledCells()
+{
+    for (const Ref<RecycledCell>& cell : m_free) {
+        if (cell)
+            Destroy(cell->GetSceneObject());
+    }
+    m_free.clear();
+}
+
 Ref<RecycledCell> RecyclingList::CellAt(int dataIndex) const
 {
     const auto found =

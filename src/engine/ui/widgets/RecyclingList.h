@@ -54,6 +54,8 @@ public:
 
     /// A free cell that was made from the template, or else a new copy.
     Ref<RecycledCell> ObtainCell(const Ref<RecycledCell>& cellTemplate);
+    /// Destroys the free cells, for a source that makes each cell afresh.
+    void ClearRecycledCells();
     /// Empty unless that item is in view.
     Ref<RecycledCell> CellAt(int dataIndex) const;
     int CellCount() const { return static_cast<int>(m_extents.size()); }

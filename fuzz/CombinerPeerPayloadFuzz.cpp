@@ -1,5 +1,5 @@
 #include "ar/net/serialization/GlobalSerializer.h"
-#include "ar/vivur/CombinerP2PService.h"
+#include "ar/vivur/ProtoSerializationRegistration.h"
 #include "ar/vivur/VivurCombatPlayerAction.h"
 #include "engine/base/Error.h"
 #include "protocol/combinerpeeractions/CombinerPeerActions.h"
@@ -43,7 +43,7 @@ std::optional<T> ReadBack(Engine::ByteView payload)
 // What the other phones of a vivur fight send: the turret, the end of the set-up, a scan and a prediction.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Tavro::RegisterCombinerPeerSerializers();
+    Tavro::ProtoSerializationRegistration::Initialize();
     const Engine::ByteView payload(data, size);
     (void)ReadBack<TurretPlacementProto>(payload);
     (void)ReadBack<CombinerSessionStartProto>(payload);

@@ -31,6 +31,7 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
         .Field<&MapInstaller::m_localStoryNPCParentTransform>(Optional)
         .Field<&MapInstaller::m_voronoiMeshParentTransform>(Optional)
         .Field<&MapInstaller::m_voronoiRendererPrefab>(Optional)
+        .Field<&MapInstaller::m_voronoiMeshPoolInitialSize>(Optional)
         .Field<&MapInstaller::m_geodeParentTransform>(Optional)
         .Field<&MapInstaller::m_mapGeodePrefab>(Optional)
         .Field<&MapInstaller::m_mapParentObjects>(Optional);
@@ -55,7 +56,10 @@ void MapInstaller::InstallBindings(Container& container)
     container.Bind<VoronoiMeshProvider>();
     if (m_voronoiRendererPrefab)
         container.BindInstance(m_voronoiRendererPrefab).OnlyFor<VoronoiTilePool>();
-    container.Bind<VoronoiTilePool>();
+    container.BindValue(m_voronoiMeshPoolInitialSize)
+        .WithId(std::string(MapInjectIds::PoolInitialSize))
+        .OnlyFor<VoronoiTilePool>();
+    container.Bind<VoronoiTilePool>().WithInterfaces();
     container.Bind<VoronoiTileManager>().WithInterfaces().AsOwnClass().Eager();
     container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
     container.Bind<VXMapRegionService>().WithInterfaces().Eager();

@@ -25,7 +25,8 @@ private:
     Ref<Engine::Transform> m_mapTileParentTransform;
     Ref<Engine::Transform> m_localStoryNPCParentTransform;
     Ref<Engine::Transform> m_voronoiMeshParentTransform;
-    Ref<VoronoiTile> m_voronoiRendererPrefab; ///< The regions' cell template; plain cells without one.
+    Ref<VoronoiTile> m_voronoiRendererPrefab;  ///< The regions' cell template; plain cells without one.
+    int32_t m_voronoiMeshPoolInitialSize = 30; ///< Cells made when the map starts.
     Ref<Engine::Transform> m_geodeParentTransform;
     Ref<MapRegionGeode> m_mapGeodePrefab;
     Ref<MapParentObjects> m_mapParentObjects;

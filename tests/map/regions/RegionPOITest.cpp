@@ -197,6 +197,26 @@ TEST_F(RegionPOITest, ADisabledRegionLosesItsPostAtTheNextRefreshAndKeepsItsClas
     EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), 1u);
 }
 
+/// A map that makes more posts when it starts than the regions around home need.
+class PrefilledPostsTest : public RegionPOITest {
+protected:
+    static constexpr size_t MADE_AT_START = 100;
+
+    std::string_view Installer() const override
+    {
+        return R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/SignalPost",
+            "m_poiParentTransform": "Points", "m_poiPoolInitialSize": 100}, "children": {"Points": {}}})";
+    }
+};
+
+TEST_F(PrefilledPostsTest, ThePostsAreMadeWhenTheMapStartsAndTheRegionsTakeThemFromThere)
+{
+    size_t spawned = 0;
+    pois->ForEachSpawnedObject([&spawned](MapRegionPOIBase&) { ++spawned; });
+    ASSERT_GT(spawned, 0u);
+    EXPECT_EQ(Resolve<MapRegionPOIPool<MapRegionPOI>>()->InactiveCount(), MADE_AT_START - spawned);
+}
+
 /// The map's own signal post, its cartridges' effects and the raid's point that takes its place.
 class SignalPostTest : public RegionPOITest {
 protected:

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/api/space/MapInjectID.h"
 #include "map/regions/cells/VoronoiTile.h"
 #include "map/settings/MapSettings.h"
 #include "protocol/map/MapObject.h"
@@ -33,12 +34,20 @@ ClientMapObjectProto Square(double x, double z, bool isDeposit = false)
 
 class VoronoiCellTest : public ContainerTest {
 protected:
+    static constexpr int32_t CELLS_MADE_AT_START = 3;
+
     void SetUp() override
     {
         GetContainer().Bind<FlatMap>().WithInterfaces();
         GetContainer().BindInstance(
             Content::Parse<MapSettings>(R"({"$type": "MapSettings", "m_voronoiBorderExtrudeAmount": 0})"));
         GetContainer().Bind<VoronoiMeshProvider>();
+        GetContainer()
+            .BindValue(CELLS_MADE_AT_START)
+            .WithId(std::string(MapInjectIds::PoolInitialSize))
+            .OnlyFor<VoronoiTilePool>();
+        GetContainer().Bind<VoronoiTilePool>().WithInterfaces();
+        GetContainer().BindValue(int32_t{0}).WithId(std::string(MapInjectIds::MapViewID)); // the cells' view
         StartContainer();
         provider = Resolve<VoronoiMeshProvider>();
     }
@@ -59,6 +68,17 @@ protected:
 
     Ref<VoronoiMeshProvider> provider;
 };
+
+TEST_F(VoronoiCellTest, ThePoolMakesItsCellsWhenTheMapStartsAndHandsThoseOutFirst)
+{
+    VoronoiTilePool& pool = *Resolve<VoronoiTilePool>();
+    ASSERT_EQ(pool.InactiveCount(), 3u);
+    const Ref<VoronoiTile> cell = pool.Spawn(Square(0, 0));
+    EXPECT_TRUE(cell->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(pool.InactiveCount(), 2u) << "one of those made at start";
+    pool.Despawn(*cell);
+    EXPECT_EQ(pool.InactiveCount(), 3u);
+}
 
 TEST_F(VoronoiCellTest, ASquareMakesAFanAroundTheMiddleOfItsCornersAndAMitredRim)
 {

@@ -21,6 +21,8 @@ inline constexpr std::string_view LocalStoryNPCParent = "LocalStoryNPCParent";
 inline constexpr std::string_view MapViewID = "MapViewID";
 inline constexpr std::string_view CameraTargetTransform = "CameraTargetTransform";
 inline constexpr std::string_view CameraRotationTargetTransform = "CameraRotationTargetTransform";
+/// How many objects a pool makes when it starts, an int bound for each pool.
+inline constexpr std::string_view PoolInitialSize = "PoolInitialSize";
 } // namespace MapInjectIds
 
 } // namespace Tavro

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/Timer.h"
 #include "map/api/space/IMapManager.h"
+#include "map/api/space/MapInjectID.h"
 #include "map/api/space/MapUtility.h"
 #include "map/settings/MapSettings.h"
 #include "map/space/MapObjectTransform.h"
@@ -408,7 +409,17 @@ void VoronoiTilePool::Describe(TypeBuilder<VoronoiTilePool>& type)
         .Inject(&VoronoiTilePool::m_prefab, Optional)
         .Inject(&VoronoiTilePool::m_parent, InjectId{"VoronoiMeshParent"}, Optional)
         .Inject(&VoronoiTilePool::m_mapManager)
-        .Inject(&VoronoiTilePool::m_meshProvider);
+        .Inject(&VoronoiTilePool::m_meshProvider)
+        .Inject(&VoronoiTilePool::m_initialSize, InjectId{MapInjectIds::PoolInitialSize}, Optional);
+}
+
+void VoronoiTilePool::Initialize()
+{
+    for (int32_t i = 0; i < m_initialSize; ++i) {
+        const Ref<VoronoiTile> tile = Make();
+        tile->GetSceneObject().SetActive(false);
+        m_inactive.push_back(tile);
+    }
 }
 
 Ref<VoronoiTile> VoronoiTilePool::Spawn(const ClientMapObjectProto& proto)

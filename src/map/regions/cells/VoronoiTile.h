@@ -1,5 +1,6 @@
 #pragma once
 
+#include "di/Lifecycle.h"
 #include "engine/math/Geometry.h"
 #include "engine/routine/Routine.h"
 #include "foundation/tarrow/easing/Ease.h"
@@ -143,10 +144,13 @@ private:
     VoronoiMesh m_mesh;
 };
 
-/// Cells made from the cell template under the cells' parent, handed out for a region and taken back.
-class VoronoiTilePool final : public virtual Object {
+/// Cells made from the cell template under the cells' parent, handed out for a region and taken back. It starts with
+/// its initial number of cells made and put away.
+class VoronoiTilePool final : public IInitializable {
 public:
     static void Describe(TypeBuilder<VoronoiTilePool>& type);
+
+    void Initialize() override;
 
     Ref<VoronoiTile> Spawn(const Corvane::SharedProtos::Map::ClientMapObjectProto& proto);
     void Despawn(VoronoiTile& tile);
@@ -160,6 +164,7 @@ private:
     Ref<Engine::Transform> m_parent;
     Ref<IMapManager> m_mapManager;
     Ref<VoronoiMeshProvider> m_meshProvider;
+    int32_t m_initialSize = 0;
     std::vector<Ref<VoronoiTile>> m_inactive;
 };
 

@@ -3,6 +3,7 @@
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "map/api/space/MapInjectID.h"
 #include "map/debug/DebugMapSpawns.h"
 #include "map/regions/beacons/BeaconMapObjectManager.h"
 #include "map/regions/cartridges/MapRegionCartridgesManager.h"
@@ -28,8 +29,10 @@ void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
     type.Field<&MapRegionsInstaller::m_regionDetailsManager>(Optional)
         .Field<&MapRegionsInstaller::m_signalPostPrefab>(Optional)
         .Field<&MapRegionsInstaller::m_poiParentTransform>(Optional)
+        .Field<&MapRegionsInstaller::m_poiPoolInitialSize>(Optional)
         .Field<&MapRegionsInstaller::m_poiEffectAssetArchive>(Optional)
         .Field<&MapRegionsInstaller::m_raidPOIPrefab>(Optional)
+        .Field<&MapRegionsInstaller::m_raidPOIPoolInitialSize>(Optional)
         .Field<&MapRegionsInstaller::m_beaconParentTransform>(Optional);
 }
 
@@ -38,7 +41,7 @@ void MapRegionsInstaller::InstallBindings(Container& container)
     container.Bind<RegionStateManager>().WithInterfaces().Eager();
     if (!m_regionDetailsManager)
         m_regionDetailsManager = GetSceneObject().AddComponent<MapRegionDetailsManager>();
-    container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued();
+    container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued().Eager();
     container.Bind<MapRegionThreatManager>().WithInterfaces().Eager();
     container.Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
     container.Bind<MapRegionFortificationManager>().WithInterfaces().Eager();
@@ -58,7 +61,10 @@ void MapRegionsInstaller::BindPointsOfInterest(Container& container)
     container.BindInstance(m_signalPostPrefab).OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
     if (m_poiParentTransform)
         container.BindInstance(m_poiParentTransform).OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
-    container.Bind<MapRegionPOIPool<MapRegionPOI>>();
+    container.BindValue(m_poiPoolInitialSize)
+        .WithId(std::string(MapInjectIds::PoolInitialSize))
+        .OnlyFor<MapRegionPOIPool<MapRegionPOI>>();
+    container.Bind<MapRegionPOIPool<MapRegionPOI>>().WithInterfaces();
     // Bound by the map and not with the game's archives: its effects are templates of the map's own bundle.
     if (m_poiEffectAssetArchive) {
         container.BindInstance(m_poiEffectAssetArchive).WithInterfaces();
@@ -75,7 +81,10 @@ void MapRegionsInstaller::BindRaidPointsOfInterest(Container& container)
     container.BindInstance(m_raidPOIPrefab).OnlyFor<MapRegionPOIPool<MapRegionRaidPOI>>();
     if (m_poiParentTransform)
         container.BindInstance(m_poiParentTransform).OnlyFor<MapRegionPOIPool<MapRegionRaidPOI>>();
-    container.Bind<MapRegionPOIPool<MapRegionRaidPOI>>();
+    container.BindValue(m_raidPOIPoolInitialSize)
+        .WithId(std::string(MapInjectIds::PoolInitialSize))
+        .OnlyFor<MapRegionPOIPool<MapRegionRaidPOI>>();
+    container.Bind<MapRegionPOIPool<MapRegionRaidPOI>>().WithInterfaces();
     // The boss preview comes from the raid's own models.
     container.Bind<CharacterFactoryImpl<RaidPOICharacterPrefabArchive>>()
         .As<CharacterFactory>()

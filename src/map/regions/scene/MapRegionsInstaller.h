@@ -28,9 +28,11 @@ private:
     /// The signal post that every region shows, and where the posts stand; no posts without one.
     Ref<MapRegionPOI> m_signalPostPrefab;
     Ref<Engine::Transform> m_poiParentTransform;
+    int32_t m_poiPoolInitialSize = 30; ///< Signal posts made when the map starts.
     Ref<RegionPOIEffectAssetArchive> m_poiEffectAssetArchive;
     /// The point of interest of a region while a raid is on it; no raids on the map without it.
     Ref<MapRegionRaidPOI> m_raidPOIPrefab;
+    int32_t m_raidPOIPoolInitialSize = 0; ///< Raid points made when the map starts.
     /// Where the player's beacons stand; no beacons on the map without it.
     Ref<Engine::Transform> m_beaconParentTransform;
 };

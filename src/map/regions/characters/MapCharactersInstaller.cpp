@@ -49,11 +49,17 @@ void MapCharactersInstaller::InstallBindings(Container& container)
     container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
     // Unbound, a tapped patrol was found nowhere and opened no fight.
     if (m_mapPatrolsManager)
-        container.BindInstance(m_mapPatrolsManager).AsOwnClass();
+        container.Bind<MapEnemyPatrolsManager>()
+            .AsOwnClass()
+            .From([prefab = m_mapPatrolsManager](Container& owner) { return owner.Instantiate(prefab); })
+            .Eager();
     container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
     // The map's reactions to a tapped vivur look it up here.
     if (m_mapVivurManager)
-        container.BindInstance(m_mapVivurManager).As<MapVivurManager, IMapVivurManager>().Queued();
+        container.Bind<MapVivurManager>()
+            .As<MapVivurManager, IMapVivurManager>()
+            .From([prefab = m_mapVivurManager](Container& owner) { return owner.Instantiate(prefab); })
+            .Eager();
     if (m_vivurLocations) {
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();

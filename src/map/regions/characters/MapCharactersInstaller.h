@@ -29,8 +29,9 @@ private:
     Ref<Engine::Transform> m_patrolParentTransform;
     /// The regions where vivurs appear; none are known without it.
     Ref<VivurLocations> m_vivurLocations;
+    /// The template of the titans on the map, made anew for it.
     Ref<MapVivurManager> m_mapVivurManager;
-    /// The walking patrols, which a tapped patrol is looked up in.
+    /// The template of the walking patrols, which a tapped patrol is looked up in, made anew for the map.
     Ref<MapEnemyPatrolsManager> m_mapPatrolsManager;
     /// The character of a region's local story; no story stands on the map without one.
     Ref<LocalStoryNPC> m_localStoryNPCPrefab;

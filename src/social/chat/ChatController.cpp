@@ -169,7 +169,7 @@ void ChatController::DisplayQueriedMessagesOnScroller(int previousMessageCount)
             return;
         ResizeScroller(m_scroller->ScrollPosition() / std::max(1.f, m_scroller->GetScrollRect().Range().y));
         // The row that was at the top stays there while the older ones appear above it.
-        m_scroller->SetScrollPosition(RowStart(previousMessageCount));
+        m_scroller->SetScrollPosition(m_scroller->CellStart(previousMessageCount) - m_scroller->Spacing());
         return;
     }
     ResizeAndJumpToRecent(1);
@@ -322,15 +322,6 @@ void ChatController::OnScrollingChanged(bool scrolling)
         service->LoadChatHistory(service->CurrentChannelId(), id);
     }
     SetShown(m_loadingImage, service->LoadHistoryRequestPending);
-}
-
-float ChatController::RowStart(int dataIndex) const
-{
-    float start = 0;
-    const auto& entries = Entries();
-    for (int i = 0; i < dataIndex && i < static_cast<int>(entries.size()); ++i)
-        start += entries[size_t(i)]->CellHeight;
-    return start;
 }
 
 int ChatController::FirstRowInView() const

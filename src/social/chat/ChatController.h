@@ -75,8 +75,7 @@ private:
     void OnPostFailed(const std::string& error);
     void Unsubscribe();
     Routine CheckForMissedMessagesRoutine();
-    /// The leading edge of a row, from the list's start.
-    float RowStart(int dataIndex) const;
+    /// The topmost row that the view shows some of.
     int FirstRowInView() const;
     void HideWarnings();
     const std::vector<ChatDataPtr>& Entries() const;

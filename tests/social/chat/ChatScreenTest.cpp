@@ -170,6 +170,46 @@ TEST_F(ChatScreenTest, EveryRowTheListShowsIsANewOneThatShowsOneMessage)
     EXPECT_GT(seen.size(), static_cast<size_t>(list.CellCount())) << "rows that came back into view are new ones";
 }
 
+TEST_F(ChatScreenTest, HistoryComesInAboveTheTopRowWhateverTheListsSpacingAndPadding)
+{
+    {
+        auto rooms = GetServer().State<ChatRooms>();
+        auto& posts = Sandbox::EnsureChatGroup(*rooms, FIRST_GUILD).posts;
+        for (int id = 4; id <= 25; ++id)
+            posts.push_back({.id = id,
+                             .senderId = "bo",
+                             .senderName = "Bo",
+                             .content = fmt::format("m{}\nsecond line\nthird line\nfourth line\nfifth line", id)});
+    }
+    constexpr float SPACING = 12;
+    Destroy(m_screen->GetSceneObject());
+    m_screen = Place<GuildChatViewController>(R"({"GuildChatViewController": {"m_chatController": "Room",
+        "m_inputField": "Room/Compose/Input"}, "children": {"Room": {"from": "@builtin/social/chat/ChatRoom",
+        "overrides": {"Messages": {"RecyclingList": {"spacing": 12, "padding": 30}}}}}})");
+    m_room = m_screen->GetComponentInChildren<ChatController>();
+    m_screen->ConfigureGuildChat(FIRST_GUILD);
+    ASSERT_TRUE(RunUntil([&] {
+        const ChatMessageService* service = m_room->MessageService();
+        return service && service->InitialLoadChatHistoryCompleted;
+    })) << LogText();
+    RunFrames(2);
+
+    RecyclingList& list = *Find(*m_room, "Messages")->GetComponent<RecyclingList>();
+    list.SetScrollPosition(0);
+    ChatMessageService& service = *m_room->MessageService();
+    const size_t before = service.DisplayedChatData().size();
+    // Where the old top row stands once the room has placed the history above it.
+    std::optional<float> belowTheTop;
+    service.DisplayQueriedMessagesOnScroller +=
+        Unowned([&](int count) { belowTheTop = list.CellStart(count) - list.ScrollPosition(); });
+    service.LoadingMessages = true;
+    service.LoadChatHistory(service.CurrentChannelId(), 16);
+    ASSERT_TRUE(RunUntil([&] { return service.DisplayedChatData().size() > before; })) << LogText();
+
+    ASSERT_TRUE(belowTheTop);
+    EXPECT_NEAR(*belowTheTop, SPACING, 0.5f) << "the old top row starts one spacing below the view's top";
+}
+
 TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)
 {
     Open(FIRST_GUILD, 3);

@@ -113,6 +113,12 @@ void RecyclingList::JumpTo(int dataIndex)
     SetScrollPosition(At(m_extents, dataIndex).start - m_padding.Leading(GetAxis()));
 }
 
+float RecyclingList::CellStart(int dataIndex)
+{
+    Update();
+    return At(m_extents, dataIndex).start;
+}
+
 void RecyclingList::OnAwake()
 {
     GetScrollRect().ValueChanged += {this, [this](Vector2) { Update(); }};

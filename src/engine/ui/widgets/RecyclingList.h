@@ -59,6 +59,9 @@ public:
     /// Empty unless that item is in view.
     Ref<RecycledCell> CellAt(int dataIndex) const;
     int CellCount() const { return static_cast<int>(m_extents.size()); }
+    float Spacing() const { return m_spacing; }
+    /// Where that item starts along the content, after the list's padding and the spacing before it.
+    float CellStart(int dataIndex);
 
     ScrollRect& GetScrollRect();
     /// From the start of the list.

@@ -9,8 +9,11 @@
 #include "characters/sockets/CharacterSocketDetailsViewController.h"
 #include "di/Context.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/Image.h"
+#include "inventory/screens/HeaderViewController.h"
 #include "robots/loadout/CharacterLoadout.h"
 #include "robots/loadout/LoadoutResults.h"
 #include "sandbox/journeys/BoostCores.h"
@@ -59,6 +62,14 @@ const Tavro::CharacterModItemSlot* Socket(const char* templateId)
 }
 
 using BoostCores::LoadoutScreen;
+
+/// The picture that the image at that path under a screen shows; none without one.
+Ref<Sprite> PictureUnder(const Component* screen, std::string_view path)
+{
+    const auto object = screen ? screen->GetTransform().Find(path) : nullptr;
+    const auto image = object ? object->GetComponent<Image>() : nullptr;
+    return image ? image->ShownSprite() : nullptr;
+}
 
 void TapOpenSocket(Journey& journey)
 {
@@ -112,6 +123,13 @@ void Play(Journey& journey)
     journey.WaitForText("You have");
     journey.RunSeconds(1);
     journey.Screenshot("socket-rank");
+    // Upgrade points wear the one token that the loadout's header gives them, beside the price and the balance.
+    const auto screen = Scenes::FindComponent<Tavro::CharacterSocketDetailsViewController>();
+    const auto token =
+        PictureUnder(Scenes::FindComponent<Tavro::HeaderViewController>().Get(), "View/SafeArea/Tokens/Cydraulic/Icon");
+    journey.Expect(token && PictureUnder(screen.Get(), "View/SafeArea/Body/Balance/Value/Icon") == token
+                       && PictureUnder(screen.Get(), "View/SafeArea/Body/Action/Upgrade/Icon") == token,
+                   "the socket's upgrade points to wear the header's token");
     const auto points = [&] {
         return PlayerInventory(server, *server.GetAccount(server.AccountIds().at(0)))
             .Balance(PlayerInventory::Currency::UPGRADE_POINT);

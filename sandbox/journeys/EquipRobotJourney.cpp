@@ -20,6 +20,8 @@ namespace {
 
 using Protos::Common::Character;
 
+/// Pixels between two right edges that a player sees as one.
+constexpr float FLUSH = 4;
 /// Within this many units of the avatar, the buddy walks beside it.
 constexpr float BESIDE = 20;
 
@@ -54,6 +56,13 @@ void Play(Journey& journey)
     WaitForTheBuddyBeside(journey);
     journey.Expect(Inventory::OpenTheBuddysLoadout(journey), "the loadout's tip, the first time it opens");
     journey.Screenshot("loadout");
+    // Each value ends where its bar does, under the level's.
+    for (const auto& [value, bar] : {std::pair("/200", "Stats/Xp/Bar"), std::pair("/600", "Stats/Health/Bar")}) {
+        const auto valueBounds = Sight::Bounds(value);
+        const auto barBounds = Sight::Bounds(bar);
+        journey.Expect(valueBounds && barBounds && std::abs(valueBounds->XMax() - barBounds->XMax()) < FLUSH,
+                       fmt::format("\"{}\" to end where its bar does", value));
+    }
 
     journey.Tap("Ultimate");
     WaitForScreen<Tavro::UltLoadoutViewController_V2>(journey, "the ultimate's page");

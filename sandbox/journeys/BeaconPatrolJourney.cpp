@@ -21,6 +21,7 @@
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
 #include "sandbox/journeys/driver/Journey.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/features/inventory/Inventory.h"
 #include "sandbox/server/features/map/MapObjects.h"
 #include "sandbox/server/features/map/Regions.h"
@@ -222,6 +223,7 @@ void Play(Journey& journey)
     });
     journey.RunSeconds(1);
     journey.Screenshot("beacon-details");
+    journey.Expect(Sight::LinesOf("Nocturi Soldier") == 1, "the enemy's name on one line, beside its button");
     journey.Tap("Buttons/Collect");
     Geodes::OpenTheBox(journey);
     journey.WaitFor("every reward to be revealed", [] {

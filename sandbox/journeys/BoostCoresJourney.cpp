@@ -180,6 +180,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Expect(Sight::ShowsText("Level"), "each special ability's level to say what it is");
     journey.Screenshot("specials");
+    journey.Expect(Sight::LinesOf("Special abilities and their upgrades") == 1, "the page's subtitle on one line");
     // A special ability's upgrade sets what its card does now beside what it will do a level higher.
     journey.Tap("Buttons/Upgrade");
     journey.WaitFor("the next level's card", [] {

@@ -17,6 +17,7 @@
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/journeys/Companions.h"
 #include "sandbox/journeys/FirstLaunch.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/characters/CharacterLoadouts.h"
 #include "sandbox/server/features/inventory/Inventory.h"
@@ -136,6 +137,8 @@ void Play(Journey& journey)
     OpenCompanionsPage(journey, Character::CHARACTER_KESTRIN);
     journey.RunSeconds(1);
     journey.Screenshot("loadout");
+    journey.Expect(Sight::LinesOf("The companions that stand in for this robot's cards") == 1,
+                   "the page's subtitle on one line");
 
     // A slot's card explained in a bubble by the slot, which a tap beside it closes.
     const std::string slots = "TinkrelLoadoutViewController_V2 (Clone)/View/SafeArea/Body/Slots/";

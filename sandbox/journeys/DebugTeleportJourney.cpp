@@ -109,6 +109,7 @@ void Play(Journey& journey)
     journey.WaitFor("the buddy to walk up to the avatar", &IsTheBuddyBesideTheAvatar);
     journey.RunSeconds(1);
     journey.Screenshot("at-alamo-square");
+    journey.Expect(Sight::LinesOf(ALAMO_SQUARE_REGION) == 1, "the region's name on one line");
 
     // The place is remembered, and the stick with it.
     journey.Restart();

@@ -190,6 +190,8 @@ void InviteTheMember(Journey& journey, const std::string& codename)
     journey.WaitFor("the invitation screen", IsOpen<Tavro::SearchGuildMemberViewController>);
     TypeInto(journey, "Codename", codename);
     journey.Screenshot("inviting");
+    for (const char* caption : {"Copy my friend code", "New code", "Scan a QR code", "Befriend by code"})
+        journey.Expect(Sight::LinesOf(caption) == 1, fmt::format("\"{}\" on one line, as its neighbours", caption));
     journey.Tap("Send invitation");
     journey.WaitForText(codename + " is invited to your guild.");
     journey.Screenshot("invited");

@@ -62,6 +62,7 @@ void TryAlerts(Journey& journey)
     journey.Tap("Field");
     journey.Type("<b>Sprocket the Great");
     Show(journey, "12/12", "input");
+    journey.Expect(Sight::LinesOf("Name your companion") == 1, "the title on one line");
     Open(journey, "Save");
     journey.WaitForText("Named <b>Sprocket");
 

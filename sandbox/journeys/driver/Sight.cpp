@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Surfaces.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/text/Label.h"
 
 namespace Sandbox {
 
@@ -88,6 +89,15 @@ std::optional<Rect> Sight::Bounds(std::string_view target)
 {
     const auto found = Locate(UiSurvey::Take(), target);
     return found ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<int> Sight::LinesOf(std::string_view text)
+{
+    for (const VisibleText& shown : std::views::reverse(UiSurvey::Take().texts)) {
+        if (!shown.isCovered && OnOneLine(shown.text) == text)
+            return shown.label->LineCount();
+    }
+    return std::nullopt;
 }
 
 std::string Sight::Describe()

@@ -16,6 +16,8 @@ bool ShowsText(std::string_view text);
 std::optional<Vector2> TapPoint(std::string_view target);
 /// The visible part of any text or UI object.
 std::optional<Rect> Bounds(std::string_view target);
+/// How many lines the foremost uncovered text that reads so, line breaks as spaces, is set on; none if none is shown.
+std::optional<int> LinesOf(std::string_view text);
 /// The scenes, texts and controls, for a report.
 std::string Describe();
 

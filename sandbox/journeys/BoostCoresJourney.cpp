@@ -96,11 +96,17 @@ void Play(Journey& journey)
     BoostCores::OpenTheBuddysSockets(journey);
     journey.Expect(Sight::ShowsText("Level 6"), "the header to read the robot's level");
     journey.Screenshot("sockets");
-    // The other tab lists the robot's cards by their names.
+    const auto robot = Sight::Bounds("Header/Robot");
+    // The other tab lists the robot's cards by their names, under the robot and the tabs as they stood.
     journey.Tap("Cards");
     journey.WaitForText("Quick Jab");
     journey.RunSeconds(1);
     journey.Screenshot("cards");
+    const auto robotOnCards = Sight::Bounds("Header/Robot");
+    journey.Expect(robot && robotOnCards && std::abs(robotOnCards->y - robot->y) < 1
+                       && std::abs(robotOnCards->height - robot->height) < 1,
+                   fmt::format("the robot's frame {} high as on the other tab, not {}", robot ? robot->height : 0,
+                               robotOnCards ? robotOnCards->height : 0));
     journey.Tap("Cores");
     journey.RunSeconds(1);
 

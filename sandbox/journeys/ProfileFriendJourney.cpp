@@ -3,6 +3,9 @@
 #include "di/Context.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/draw/Drawable.h"
+#include "engine/ui/text/Label.h"
 #include "inventory/api/IInventory.h"
 #include "platform/plugin/IQuarnixPlugin.h"
 #include "platform/social/screens/profile/FriendProfileScreen.h"
@@ -45,6 +48,18 @@ bool IsOpen()
 }
 
 /// The profile shown on top, of another player.
+/// The colour of the button under the foremost uncovered caption that reads so; none if none is shown.
+std::optional<Color> FaceOf(std::string_view caption)
+{
+    for (const VisibleText& text : std::views::reverse(UiSurvey::Take().texts)) {
+        const SceneObject* button = text.label->GetSceneObject().ParentObject();
+        const Ref<Drawable> face = button ? button->GetComponent<Drawable>() : nullptr;
+        if (!text.isCovered && text.text == caption && face)
+            return face->GetColor();
+    }
+    return std::nullopt;
+}
+
 Ref<Tavro::ProfileViewController> OthersProfile()
 {
     for (const Ref<Tavro::ProfileViewController>& profile : Scenes::FindComponents<Tavro::ProfileViewController>())
@@ -77,8 +92,8 @@ std::string MeetOsk(Server& server, const std::string& player)
 }
 
 /// From the friends list, Brisa's profile; her box opens from it, for its loot, and its gift button sends one
-/// through the gift chooser and the postcard to her.
-void GiftsFromTheProfile(Journey& journey, const std::string& player, const std::string& place)
+/// through the gift chooser and the postcard to her. Gives the red of the profile's Remove friend.
+std::optional<Color> GiftsFromTheProfile(Journey& journey, const std::string& player, const std::string& place)
 {
     Server& server = journey.GetServer();
     FriendsSteps::OpenTheFriends(journey);
@@ -102,6 +117,8 @@ void GiftsFromTheProfile(Journey& journey, const std::string& player, const std:
     journey.WaitForText("Fights won");
     journey.RunSeconds(1);
     journey.Screenshot("friends-profile");
+    const std::optional<Color> removal = FaceOf("Remove friend");
+    journey.Expect(removal.has_value(), "a face under Remove friend");
 
     const int32_t kits =
         PlayerInventory(server, *server.GetAccount(player)).Items(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
@@ -143,6 +160,7 @@ void GiftsFromTheProfile(Journey& journey, const std::string& player, const std:
     journey.Screenshot("gift-sent");
     journey.Back();
     journey.WaitFor("Brisa's profile closed", [] { return !OthersProfile(); });
+    return removal;
 }
 
 /// Osk's invite opens in the invite's profile, which accepts it and then offers what a friend's does.
@@ -230,7 +248,7 @@ void Play(Journey& journey)
         const auto gifts = Contexts::Root()->Resolve<Tavro::IInventory>()->SendOnlyGiftItems();
         return gifts && gifts->size() == 1;
     });
-    GiftsFromTheProfile(journey, player, place);
+    const std::optional<Color> removalRed = GiftsFromTheProfile(journey, player, place);
     AcceptAnInviteFromTheProfile(journey, player, osk);
     ScanFromTheOwnProfile(journey);
 
@@ -272,6 +290,7 @@ void Play(Journey& journey)
     journey.WaitForText("\"Bobby the Bu\"");
     journey.RunSeconds(0.5);
     journey.Screenshot("nickname");
+    journey.Expect(FaceOf("Remove friend") == removalRed, "the settings' Remove friend in the profile's red");
 
     journey.Tap("Remove friend");
     journey.WaitForText("Remove BoRiver?");

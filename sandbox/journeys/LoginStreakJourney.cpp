@@ -3,6 +3,7 @@
 #include "protocol/mission/Mission.h"
 #include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/Geodes.h"
+#include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/missions/Streaks.h"
 
@@ -42,6 +43,7 @@ void Play(Journey& journey)
         return !screens.empty() && !screens.front()->IsFading();
     });
     journey.Screenshot("streak");
+    journey.Expect(Sight::Bounds("x") && !Sight::ShowsText("×"), "the days' amounts marked with the rewards' x");
 
     journey.Tap("Collect");
     Geodes::CollectTheLoot(journey, "day-loot");

@@ -47,6 +47,19 @@ bool ShowsARobot()
     return false;
 }
 
+/// The robots of the screen that the preview opened last stand in their views' own light, as the loadout's does.
+bool LightsItsRobots()
+{
+    const auto screen = TheOpenedScreen();
+    if (!screen)
+        return false;
+    for (const auto& view : screen->GetComponentsInChildren<Nerin::Halvorn>())
+        if (const Ref<Transform>& robot = view->GetTargetInstance();
+            robot && robot->GetSceneObject().IsActiveInHierarchy() && !view->EnableCameraLight())
+            return false;
+    return true;
+}
+
 /// A lost raid has no member whose robot the results show, and the pre-raid screen shows its enemies as portraits.
 bool HasARobot(PreviewType type)
 {
@@ -154,6 +167,7 @@ void Play(Journey& journey)
                 Contexts::Of(ThePreview()->GetSceneObject())->Resolve<Tavro::IMatchmakingManager>()->CurrentLobby();
             journey.Expect(lobby && lobby->Players().size() == 1 && lobby->Players().front().IsReady,
                            "the won raid's lobby with its one ready member");
+            journey.Expect(LightsItsRobots(), "the member's robot lit");
         }
         journey.Back();
         journey.WaitFor("the screen closed", [] { return !ThePreview() || !ThePreview()->CurrentViewController(); });

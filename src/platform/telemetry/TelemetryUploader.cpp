@@ -100,16 +100,18 @@ void TelemetryUploader::ConditionalFlush()
             // After a batch was lost on the way the stored ones wait, doubling, rather than go out with every event.
             m_shared->diskUploadNeeded = true;
         } else if (IsEnabled()) {
-            UploadEnvelopeOnDisk();
+            // The mark is cleared before the pass reads the folder, so that a fallback write landing meanwhile
+            // marks it again for the next pass rather than being forgotten on disk.
             m_shared->diskUploadNeeded = false;
+            UploadEnvelopeOnDisk();
         } else if (IsMinor()) {
             // A minor's telemetry is never sent.
+            m_shared->diskUploadNeeded = false;
             try {
                 m_shared->fileManager->ClearAllDataFromDisk(NO_PREFIX);
             } catch (const std::exception& error) {
                 m_shared->logger.Error("ConditionalFlush-ClearingDataFromDisk", error.what());
             }
-            m_shared->diskUploadNeeded = false;
         }
         // Otherwise the stored batches wait for the player to be connected again.
     }

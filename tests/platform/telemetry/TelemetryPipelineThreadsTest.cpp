@@ -1,7 +1,4 @@
 #include "engine/base/Files.h"
-#include "engine/runtime/RetryWait.h"
-#include "engine/runtime/Time.h"
-#include "engine/runtime/Workers.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 #include "platform/telemetry/TelemetryRecorderUtilities.h"
 #include "platform/telemetry/TelemetryUploader.h"
@@ -38,14 +35,14 @@ TEST_F(TelemetryPipelineThreads, StoresReadsBackAndUploadsWhileWorkersWrite)
         RunFrames();
         rpc.Answer(COLLECT, round % 3 ? RpcStatus::Success : RpcStatus::ServerError);
     }
-    for (int pass = 0; pass < 20 && !Files::List(DataFolder()).empty(); ++pass) {
-        // Past any wait after an upload that a pause cut off on its way.
-        Time::SetUtcNow(Time::UtcNow().AddSeconds(RetryWait::LONGEST_WAIT_SECONDS + 1));
+    // Each pass sends what is stored and answers it; the workers are idle before every frame, so once the folder is
+    // empty every batch was answered.
+    ASSERT_TRUE(RunUntil([&] {
         uploader.ConditionalFlush();
-        RunFrames(2);
         rpc.Answer(COLLECT, RpcStatus::Success);
-        RunFrames(2);
-    }
+        return Files::List(DataFolder()).empty();
+    })) << Files::List(DataFolder()).size()
+        << " files left";
     int delivered = 0;
     for (const auto& sent : rpc.sent) {
         if (sent.request->Method() == COLLECT)

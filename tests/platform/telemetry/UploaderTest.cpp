@@ -1,12 +1,14 @@
 #include "engine/base/Files.h"
 #include "engine/runtime/RetryWait.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Workers.h"
 #include "platform/telemetry/TelemetryFileManager.h"
 #include "platform/telemetry/TelemetryRecorderUtilities.h"
 #include "platform/telemetry/TelemetryUploader.h"
 #include "tests/platform/telemetry/TelemetryTest.h"
 
 #include <cstring>
+#include <future>
 #include <numeric>
 
 namespace Veltrix::Platform::Analytics::Telemetry {
@@ -15,6 +17,39 @@ namespace {
 namespace Downloader = ClientTelemetrySettingsDownloader;
 using Scope = TelemetryScopeId;
 using Quarnix::RpcStatus;
+
+/// A folder whose first read-back pass is overtaken by a fallback write: the write waits until the pass has listed
+/// the folder, and lands before the pass returns.
+class OvertakenReadBack final : public ITelemetryFileManager {
+public:
+    explicit OvertakenReadBack(const std::filesystem::path& folder)
+        : m_files(folder.string())
+    {
+    }
+
+    void ClearAllDataFromDisk(const std::string& filePrefix) override { m_files.ClearAllDataFromDisk(filePrefix); }
+    std::vector<StoredTelemetry> PopTelemetryFromDisk(const std::string& filePrefix) override
+    {
+        std::vector<StoredTelemetry> batches = m_files.PopTelemetryFromDisk(filePrefix);
+        if (!std::exchange(m_hasListed, true)) {
+            m_listed.set_value();
+            EXPECT_TRUE(Workers::WaitUntilIdle());
+        }
+        return batches;
+    }
+    bool WriteToDisk(const ClientTelemetryBatchProto* telemetryToFlush, const std::string& filePrefix) override
+    {
+        m_listedSeen.wait();
+        return m_files.WriteToDisk(telemetryToFlush, filePrefix);
+    }
+    void Settle(const std::string& fileName, bool isDone) override { m_files.Settle(fileName, isDone); }
+
+private:
+    TelemetryFileManager m_files;
+    bool m_hasListed = false; ///< Main thread.
+    std::promise<void> m_listed;
+    std::shared_future<void> m_listedSeen = m_listed.get_future().share();
+};
 
 class UploaderTest : public TelemetryTest {
 protected:
@@ -218,6 +253,21 @@ TEST_F(UploaderTest, APausedUploaderStoresAndAResumedOneSendsOnce)
     EXPECT_EQ(StoredFiles().size(), 2u); // Kept until the server took them.
     rpc.Answer(COLLECT, RpcStatus::Success);
     EXPECT_TRUE(StoredFiles().empty());
+}
+
+TEST_F(UploaderTest, AFallbackWriteThatLandsDuringAReadBackPassIsSentByTheNext)
+{
+    TelemetryUploader up(&rpc, &auth, std::make_shared<OvertakenReadBack>(DataFolder()), {});
+    up.AddEvent(Record(), Scope::GAME);
+    up.Pause();
+    up.Flush();
+    up.Resume();
+    up.ConditionalFlush(); // The first pass while connected finds the folder still empty.
+    Settle();
+    EXPECT_TRUE(up.DiskUploadNeeded());
+    up.ConditionalFlush();
+    Settle();
+    EXPECT_EQ(UploadedEvents(), 1);
 }
 
 TEST_F(UploaderTest, KeepsWhatWasLostOnTheWayAndDropsWhatTheServerRefused)

@@ -16,6 +16,7 @@
 #include "raid/emotes/RaidEmoteAssetArchive.h"
 #include "signals/SignalBusInstaller.h"
 #include "signals/TemplateSignals.h"
+#include "social/guilds/GuildPortraitTemplates.h"
 #include "startup/AssetArchiveInstaller.h"
 #include "tests/assets/AssetTest.h"
 #include "widgets/cards/CombatCardComposableIconImageAssetArchive.h"
@@ -158,6 +159,7 @@ TEST_F(Archives, TheInstallerBindsThemAndSpritesGetTheirAtlasLate)
     // The companions' portrait archive falls back on the settings' default portrait.
     GetContainer().BindInstance(Content::Parse<TinkrelSettings>(R"({"$type": "TinkrelSettings"})")).WithInterfaces();
     GetContainer().Bind<AvatarPortraitTemplates>().WithInterfaces();
+    GetContainer().Bind<GuildPortraitTemplates>().WithInterfaces(); // the guilds' pictures come by their templates
     StartContainer();
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<std::string, TextAsset>>()));
     EXPECT_TRUE((Resolve<IAsyncAssetArchive<Protos::Emote::EmoteType, Sprite>>()));

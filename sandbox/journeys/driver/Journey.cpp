@@ -32,8 +32,13 @@ constexpr size_t REPORTED_SECOND_PROCESS_LINES = 40;
 /// How long a wait goes on before the journey looks for something in the way.
 constexpr double IN_THE_WAY_AFTER_SECONDS = 2;
 /// How often it looks again after that: a look surveys the screen once for each thing it knows, which costs more
-/// than several frames, and what is in the way stays there until it is answered.
+/// than several frames, and what is in the way stays there until it is answered. In long frames it looks once in so
+/// many frames.
 constexpr double IN_THE_WAY_EVERY_SECONDS = 0.5;
+constexpr int IN_THE_WAY_EVERY_FRAMES = 5;
+/// How long a quiet stretch plays in QUIET_FRAME_SECONDS before its frames lengthen: its first minute, which holds a
+/// lobby's countdown or a walk's next fixes, keeps the shorter frames.
+constexpr double LENGTHENS_AFTER_SECONDS = 60;
 /// How long a wait goes on in the usual frames before it goes on in a quiet stretch's. What a wait of longer is for,
 /// such as the next poll's reply or a fight's turn played out, comes as well to a slower phone; the screen's first
 /// seconds after a step, while things move in, are played in full.
@@ -55,6 +60,13 @@ constexpr std::chrono::seconds LONGEST_WORK{120};
 int FramesIn(double seconds, double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS)
 {
     return Math::RoundToInt(seconds / frameSeconds);
+}
+
+/// The frame of a quiet stretch that has lasted that long.
+double QuietFrameSeconds(double lasted)
+{
+    return lasted < LENGTHENS_AFTER_SECONDS - SECONDS_EPSILON ? Journey::QUIET_FRAME_SECONDS
+                                                              : Journey::LONG_QUIET_FRAME_SECONDS;
 }
 
 /// Starts this program again; gives its process id, or 0.
@@ -200,6 +212,7 @@ void Journey::Quit()
 {
     if (m_client.IsRunning())
         m_earlierWork += m_client.Work();
+    Sight::Forget();
     m_client.Quit();
 }
 
@@ -281,6 +294,7 @@ void Journey::RunFramesOf(double seconds, int count, Where where)
         if (m_secondProcess != 0 && HowItEnds(m_secondProcess) == Ending::Badly)
             Fail(where, fmt::format("The second process failed in {}", m_secondStage));
         GetDevice().GetRuntime().RunFrame(seconds);
+        Sight::Forget();
         if (const auto line = m_log.Offence())
             Fail(where, fmt::format("Unexpected in the log: {}", *line));
     }
@@ -293,7 +307,9 @@ void Journey::RunSeconds(double seconds, Where where)
 
 void Journey::RunSecondsQuietly(double seconds, Where where)
 {
-    RunFramesOf(QUIET_FRAME_SECONDS, FramesIn(seconds, QUIET_FRAME_SECONDS), where);
+    const double shortFrames = std::min(seconds, LENGTHENS_AFTER_SECONDS);
+    RunFramesOf(QUIET_FRAME_SECONDS, FramesIn(shortFrames, QUIET_FRAME_SECONDS), where);
+    RunFramesOf(LONG_QUIET_FRAME_SECONDS, FramesIn(seconds - shortFrames, LONG_QUIET_FRAME_SECONDS), where);
 }
 
 void Journey::Walk(std::span<const std::pair<double, double>> latitudesAndLongitudes, double metresPerSecond,
@@ -497,11 +513,12 @@ void Journey::Await(std::string_view what, const Condition& condition, int frame
     double spent = 0;
     double waited = 0; // Since the wait began, or since the last thing in the way was answered.
     double sinceLook = IN_THE_WAY_EVERY_SECONDS;
+    double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS;
     while (!condition()) {
         if (spent >= m_patience - SECONDS_EPSILON)
             Fail(where, fmt::format("Waited {} s in vain for {}", m_patience, what));
-        if (waited >= IN_THE_WAY_AFTER_SECONDS - SECONDS_EPSILON
-            && sinceLook >= IN_THE_WAY_EVERY_SECONDS - SECONDS_EPSILON) {
+        const double lookEvery = std::max(IN_THE_WAY_EVERY_SECONDS, IN_THE_WAY_EVERY_FRAMES * frameSeconds);
+        if (waited >= IN_THE_WAY_AFTER_SECONDS - SECONDS_EPSILON && sinceLook >= lookEvery - SECONDS_EPSILON) {
             sinceLook = 0;
             if (AnswerWhatIsInTheWay())
                 waited = 0;
@@ -509,7 +526,9 @@ void Journey::Await(std::string_view what, const Condition& condition, int frame
         const bool isQuiet =
             pace == Pace::Quiet
             || (pace == Pace::Settling && !m_keepsUsualFrames && waited >= SETTLED_AFTER_SECONDS - SECONDS_EPSILON);
-        const double frameSeconds = isQuiet ? QUIET_FRAME_SECONDS : Runtime::SIMULATED_FRAME_SECONDS;
+        frameSeconds = pace == Pace::Quiet ? QuietFrameSeconds(waited)
+                       : isQuiet           ? QUIET_FRAME_SECONDS
+                                           : Runtime::SIMULATED_FRAME_SECONDS;
         RunFramesOf(frameSeconds, framesPerTest, where);
         spent += frameSeconds * framesPerTest;
         waited += frameSeconds * framesPerTest;

@@ -21,6 +21,9 @@ public:
     /// A frame of a quiet stretch: ten a second, where the usual frame is a sixtieth. Every frame costs about the
     /// same under the sanitizers, whatever its length.
     static constexpr double QUIET_FRAME_SECONDS = 0.1;
+    /// A quiet stretch's frame once it has lasted a minute: a wait of many minutes, such as a beacon's hour, then costs
+    /// a tenth as many frames.
+    static constexpr double LONG_QUIET_FRAME_SECONDS = 1;
 
     struct Options {
         std::filesystem::path dataFolder;
@@ -72,7 +75,8 @@ public:
     /// WaitForNoText and WaitForLog; the waits of Tap, Drag and Walk keep the usual frames throughout.
     void WaitFor(std::string_view what, const Condition& condition, Where where = Where::current());
     /// As WaitFor, through a quiet stretch in which only the clock matters, such as a lobby's countdown or a poll
-    /// minutes away: its frames are QUIET_FRAME_SECONDS long, as a slower phone's are.
+    /// minutes away: its frames are QUIET_FRAME_SECONDS long, as a slower phone's are, and LONG_QUIET_FRAME_SECONDS
+    /// past its first minute.
     void WaitQuietlyFor(std::string_view what, const Condition& condition, Where where = Where::current());
     void WaitForText(std::string_view text, Where where = Where::current());
     void WaitForNoText(std::string_view text, Where where = Where::current());

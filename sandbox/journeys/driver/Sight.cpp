@@ -1,5 +1,6 @@
 #include "sandbox/journeys/driver/Sight.h"
 
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Surfaces.h"
 #include "engine/ui/UiSurvey.h"
@@ -56,11 +57,31 @@ SceneObject* TapHandlerOf(SceneObject* object)
     return object;
 }
 
+/// The survey of the screen that the last frame left, with that frame's number. A wait's condition and its looks for
+/// what is in the way ask several times a frame, and each survey costs about as much as a frame.
+struct Seen {
+    int64_t frame = 0;
+    UiSurvey survey;
+};
+std::optional<Seen> s_seen;
+
+const UiSurvey& Survey()
+{
+    if (!s_seen || s_seen->frame != Time::FrameCount())
+        s_seen = Seen{Time::FrameCount(), UiSurvey::Take()};
+    return s_seen->survey;
+}
+
 } // namespace
+
+void Sight::Forget()
+{
+    s_seen.reset();
+}
 
 bool Sight::ShowsText(std::string_view text)
 {
-    return std::ranges::any_of(UiSurvey::Take().texts, [&](const VisibleText& shown) {
+    return std::ranges::any_of(Survey().texts, [&](const VisibleText& shown) {
         return !shown.isCovered && OnOneLine(shown.text).find(OnOneLine(std::string(text))) != std::string::npos;
     });
 }
@@ -69,7 +90,7 @@ std::optional<Vector2> Sight::TapPoint(std::string_view target)
 {
     if (!Pointers::IsEnabled())
         return {};
-    const UiSurvey survey = UiSurvey::Take();
+    const UiSurvey& survey = Survey();
     for (const auto& [widget, caption, bounds, point] : std::views::reverse(survey.widgets)) {
         if (point && widget->AcceptsInput()
             && (OnOneLine(caption) == target || IsNamed(widget->GetSceneObject(), target)))
@@ -87,7 +108,7 @@ std::optional<Vector2> Sight::TapPoint(std::string_view target)
 
 std::optional<Rect> Sight::Bounds(std::string_view target)
 {
-    const auto found = Locate(UiSurvey::Take(), target);
+    const auto found = Locate(Survey(), target);
     return found ? std::optional(found->second) : std::nullopt;
 }
 

@@ -20,5 +20,8 @@ std::optional<Rect> Bounds(std::string_view target);
 std::optional<int> LinesOf(std::string_view text);
 /// The scenes, texts and controls, for a report.
 std::string Describe();
+/// Every look between two frames sees the screen of one survey, taken at the first look; a frame, or the end of the
+/// engine, changes the screen, and is told here.
+void Forget();
 
 } // namespace Sandbox::Sight

@@ -523,9 +523,11 @@ void Journey::Await(std::string_view what, const Condition& condition, int frame
             if (AnswerWhatIsInTheWay())
                 waited = 0;
         }
-        const bool isQuiet =
-            pace == Pace::Quiet
-            || (pace == Pace::Settling && !m_keepsUsualFrames && waited >= SETTLED_AFTER_SECONDS - SECONDS_EPSILON);
+        // The other phone plays in real time: while it plays alongside, a wait keeps the usual frames, so that its
+        // patience gives the other phone as much real time as before the wait settled.
+        const bool isQuiet = pace == Pace::Quiet
+                             || (pace == Pace::Settling && !m_keepsUsualFrames && m_secondProcess == 0
+                                 && waited >= SETTLED_AFTER_SECONDS - SECONDS_EPSILON);
         frameSeconds = pace == Pace::Quiet ? QuietFrameSeconds(waited)
                        : isQuiet           ? QUIET_FRAME_SECONDS
                                            : Runtime::SIMULATED_FRAME_SECONDS;

@@ -72,7 +72,8 @@ public:
     void RunSecondsQuietly(double seconds, Where where = Where::current());
     /// `what` names it in the report of a time-out.
     /// Past its first seconds a wait goes on in a quiet stretch's frames (see WaitQuietlyFor), as do WaitForText,
-    /// WaitForNoText and WaitForLog; the waits of Tap, Drag and Walk keep the usual frames throughout.
+    /// WaitForNoText and WaitForLog, unless a second process plays alongside; the waits of Tap, Drag and Walk keep the
+    /// usual frames throughout.
     void WaitFor(std::string_view what, const Condition& condition, Where where = Where::current());
     /// As WaitFor, through a quiet stretch in which only the clock matters, such as a lobby's countdown or a poll
     /// minutes away: its frames are QUIET_FRAME_SECONDS long, as a slower phone's are, and LONG_QUIET_FRAME_SECONDS

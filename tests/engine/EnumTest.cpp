@@ -18,7 +18,12 @@ TEST(Enum, HasNamesBothWays)
     EXPECT_EQ(ParseEnum<Tone>("Low"), Tone::Low);
     EXPECT_EQ(ParseEnum<Tone>("low"), std::nullopt);
     EXPECT_EQ(ParseEnum<Tone>("low", true), Tone::Low);
-    EXPECT_EQ(ParseEnum<Tone>("7"), Tone{7});
+    // Digits name no value; only the reading that takes numbers takes them, named or not.
+    for (const char* digits : {"7", "1", "-1"})
+        EXPECT_EQ(ParseEnum<Tone>(digits), std::nullopt) << digits;
+    EXPECT_EQ(ParseEnumOrNumber<Tone>("7"), Tone{7});
+    EXPECT_EQ(ParseEnumOrNumber<Tone>("low", true), Tone::Low);
+    EXPECT_EQ(ParseEnumOrNumber<Tone>("7x"), std::nullopt);
     EXPECT_EQ(EnumValues<Reply>(), (std::vector{Reply::Ok, Reply::Gone}));
 }
 

@@ -156,7 +156,8 @@ TEST(MessageTest, EnumerationsHaveTheirCppNamesBothWays)
     using Veltrix::Platform::Protos::GameBackgroundModeAction;
     EXPECT_EQ(Engine::ParseEnum<Color>("BLUE"), Color::BLUE);
     EXPECT_EQ(Engine::ParseEnum<Color>("COLOR_BLUE"), std::nullopt);
-    EXPECT_EQ(Engine::ParseEnum<Color>("7"), Color(7));
+    EXPECT_EQ(Engine::ParseEnum<Color>("7"), std::nullopt);
+    EXPECT_EQ(Engine::ParseEnumOrNumber<Color>("7"), Color(7));
     EXPECT_EQ(Engine::EnumName(Color(-7)), "-7");
 
     // The schema prefixes these names, which another enumeration of the package also uses.

@@ -101,6 +101,7 @@ TEST_F(TemplateServiceTest, BadTemplatesDoNotEndTheDownloadOrEnterTheCache)
     *Catalog() = {};
     Catalog()->SetEncoded("TORN", {0xff});
     Catalog()->Set("AR_MOMENT_NOWHERE", &Template::SetClientArMomentTemplate, {});
+    Catalog()->Set("5", &Template::SetClientArMomentTemplate, {}); // the number of a moment, not its name
     Catalog()->Set("UNPRICED", &Template::SetCharacterLoadoutTemplate, {.ModItemSlotTemplateId = {"slot"}});
     Catalog()->SetEncoded("EMPTY", {});
     Catalog()->Set("AR_MOMENT_TEST", &Template::SetClientArMomentTemplate, {});
@@ -109,6 +110,7 @@ TEST_F(TemplateServiceTest, BadTemplatesDoNotEndTheDownloadOrEnterTheCache)
 
     EXPECT_TRUE(Service().IsValid());
     EXPECT_EQ(TakeErrors("Could not find a matching ArMoment value from string: AR_MOMENT_NOWHERE."), 1);
+    EXPECT_EQ(TakeErrors("Could not find a matching ArMoment value from string: 5."), 1);
     EXPECT_EQ(TakeErrors("Skipping template"), 2);
     EXPECT_TRUE(Service().CharacterLoadoutTemplates()->Loadouts().empty());
     Restart();

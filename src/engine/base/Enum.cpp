@@ -46,7 +46,8 @@ std::string EnumName(std::span<const EnumEntry> entries, int64_t value)
     return found != entries.end() ? std::string(found->name) : std::to_string(value);
 }
 
-std::optional<int64_t> EnumValue(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase)
+std::optional<int64_t> EnumValue(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase,
+                                 bool takesNumbers)
 {
     const auto sameLetter = [ignoreCase](unsigned char a, unsigned char b) {
         return ignoreCase ? std::tolower(a) == std::tolower(b) : a == b;
@@ -55,6 +56,8 @@ std::optional<int64_t> EnumValue(std::span<const EnumEntry> entries, std::string
         if (std::ranges::equal(entry.name, text, sameLetter))
             return entry.value;
     }
+    if (!takesNumbers)
+        return std::nullopt;
     int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;

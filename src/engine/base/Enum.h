@@ -40,7 +40,8 @@ const char* SpellValues()
 
 std::vector<EnumEntry> ParseEnumSpelling(std::string_view spelling, std::span<const int64_t> values);
 std::string EnumName(std::span<const EnumEntry> entries, int64_t value);
-std::optional<int64_t> EnumValue(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase);
+std::optional<int64_t> EnumValue(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase,
+                                 bool takesNumbers);
 
 template <class E>
 constexpr int HighestProbed()
@@ -90,11 +91,19 @@ std::string EnumName(E value)
     return Detail::EnumName(EnumEntries<E>(), static_cast<int64_t>(value));
 }
 
-/// Reads a name or a number.
+/// Reads a name; digits are no name, so "5" gives nothing.
 template <ScopedEnum E>
 std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false)
 {
-    const auto value = Detail::EnumValue(EnumEntries<E>(), text, ignoreCase);
+    const auto value = Detail::EnumValue(EnumEntries<E>(), text, ignoreCase, false);
+    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+/// Reads a name, or a decimal number, named or not: what EnumName printed reads back.
+template <ScopedEnum E>
+std::optional<E> ParseEnumOrNumber(std::string_view text, bool ignoreCase = false)
+{
+    const auto value = Detail::EnumValue(EnumEntries<E>(), text, ignoreCase, true);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 

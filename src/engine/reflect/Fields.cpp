@@ -125,7 +125,8 @@ void RunAfterLoad(const Type& type, void* complete)
 int64_t Detail::ReadEnum(const Json& json, std::span<const EnumEntry> entries, const std::type_info& type)
 {
     if (json.IsString())
-        return Required(EnumValue(entries, json.AsString(), false), json, "a value of " + TypeOf(type).Name());
+        // Digits too: an unnamed value is written as its number.
+        return Required(EnumValue(entries, json.AsString(), false, true), json, "a value of " + TypeOf(type).Name());
     if (!json.IsArray())
         return json.AsInteger();
     int64_t flags = 0;

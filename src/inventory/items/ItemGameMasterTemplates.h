@@ -12,7 +12,7 @@ public:
 
     const ItemData* TryGetItem(std::string_view itemType) const override
     {
-        const auto parsed = ParseEnum<Protos::Item::ItemType>(itemType, true);
+        const auto parsed = ParseEnumOrNumber<Protos::Item::ItemType>(itemType, true);
         return parsed ? TryGetItem(*parsed) : nullptr;
     }
 

@@ -94,7 +94,7 @@ void NarrativeCommandHandler::Execute(NarrativeStory& story, const NarrativeStor
     case Type::CharacterSwap:
         if (command.ArgumentString().empty())
             break;
-        if (const auto character = ParseEnum<Protos::Common::Character>(command.ArgumentString()))
+        if (const auto character = ParseEnumOrNumber<Protos::Common::Character>(command.ArgumentString()))
             m_signalBus->Fire(ContactThreadSpeakerDidChangeSignal{story.ThreadID(), *character});
         else
             LogError("Argument string for character {} provided to {}.", command.ArgumentString(),

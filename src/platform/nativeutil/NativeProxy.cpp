@@ -63,7 +63,7 @@ void NativeProxy::OnReceivedMessageFromNative(const ProxyMessageInfo& message)
     if (m_isDisposed)
         return Log::Warn(
             "[NativeProxy] Received native message after NativeProxy has been disposed of.  Ignoring message.");
-    const auto mode = ParseEnum<MessageModes>(message.MessageMode);
+    const auto mode = ParseEnumOrNumber<MessageModes>(message.MessageMode);
     if (!mode)
         return Assert::Fail("Received invalid value for message mode '{0}'.  Ignoring message", message.MessageMode);
     if (!IsDefined(*mode))

@@ -22,7 +22,10 @@ TEST(InboxNotificationTest, ReadsCategoryLabelsExpiryAndVariables)
     } categories[] = {{"notification_giftbox_sent", Category::NOTIFICATION_GIFTBOX_SENT, false},
                       {"TOLLAK_MESSAGE_REQUEST", Category::TOLLAK_MESSAGE_REQUEST, true},
                       {"TOLLAK_CHAT_MENTION", Category::TOLLAK_CHAT_MENTION, true},
-                      {"no such category", Category::NOTIFICATION_UNSET, false}};
+                      {"no such category", Category::NOTIFICATION_UNSET, false},
+                      // Digits are no name, not even those of a value.
+                      {"1000", Category::NOTIFICATION_UNSET, false},
+                      {"7", Category::NOTIFICATION_UNSET, false}};
     for (const auto& row : categories) {
         const InboxNotification notification(Proto{.Category = row.category});
         EXPECT_EQ(notification.Category, row.parsed) << row.category;
@@ -35,15 +38,17 @@ TEST(InboxNotificationTest, ReadsCategoryLabelsExpiryAndVariables)
               .Variables = {{.Name = "NOTIFICATION_VARIABLE_CODENAME", .Literal = "Ada", .Key = "dropped"},
                             {.Name = "SENDER_NAME", .Literal = "Bo"},
                             {.Name = "NOTIFICATION_RELIC_UNLOCK_COMPLETE_PROTO",
-                             .ByteValue = {std::begin(payload), std::end(payload)}}},
+                             .ByteValue = {std::begin(payload), std::end(payload)}},
+                            {.Name = "5", .ByteValue = {std::begin(payload), std::end(payload)}}},
               .Labels = {Label::UNREAD, Label::IMMEDIATE, Label(7)},
               .ExpireTimeMs = 0});
     EXPECT_EQ(notification.Label, int32_t(NotificationLabel::Unread) | int32_t(NotificationLabel::Immediate))
         << "an unknown label adds nothing";
     EXPECT_FALSE(notification.ExpirationTime);
     EXPECT_FALSE(notification.HasExpired());
-    ASSERT_EQ(notification.NotificationVariables.size(), 3u);
+    ASSERT_EQ(notification.NotificationVariables.size(), 4u);
     EXPECT_EQ(notification.NotificationVariables[1].Type, Variable::NOTIFICATION_VARIABLE_UNSET) << "no member";
+    EXPECT_EQ(notification.NotificationVariables[3].Type, Variable::NOTIFICATION_VARIABLE_UNSET) << "digits";
     ASSERT_TRUE(notification.TryGetVariable(Variable::NOTIFICATION_VARIABLE_CODENAME));
     EXPECT_EQ(notification.TryGetVariable(Variable::NOTIFICATION_VARIABLE_CODENAME)->Literal, "Ada");
     const auto relic = notification.TryGetRelicUnlockInfo();

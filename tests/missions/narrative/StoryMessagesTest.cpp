@@ -96,6 +96,9 @@ TEST_F(StoryMessages, AMissionStartIsAskedForAsItsLineIsComposedAndOtherCommands
     handler.Execute(*m_story, {Type::CharacterSwap, Argument::None, "CHARACTER_ALDRIC_VANE"});
     ASSERT_EQ(speakers.size(), 1u);
     EXPECT_EQ(speakers.front().Character, Protos::Common::Character::CHARACTER_ALDRIC_VANE);
+    handler.Execute(*m_story, {Type::CharacterSwap, Argument::None, "21"}); // the same character by its number
+    ASSERT_EQ(speakers.size(), 2u);
+    EXPECT_EQ(speakers.back().Character, Protos::Common::Character::CHARACTER_ALDRIC_VANE);
     handler.Execute(*m_story, {Type::CharacterSwap, Argument::None, "Nobody"});
     EXPECT_EQ(TakeErrors("Argument string for character Nobody provided to CharacterSwap."), 1);
     handler.Execute(*m_story, {Type::AwaitAction, Argument::ClickToContinue, "ClickToContinue"});

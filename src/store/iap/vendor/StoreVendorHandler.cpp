@@ -85,7 +85,7 @@ const IapStoreItem* StoreVendorHandler::FindRedeemedItem(const StoreInfo& info, 
 
 PurchaseResult StoreVendorHandler::TryParsePurchaseResult(const std::string& text)
 {
-    if (const auto result = ParseEnum<PurchaseResult>(text))
+    if (const auto result = ParseEnumOrNumber<PurchaseResult>(text))
         return *result;
     IapLog::Error("[PurchaseManager] Failed to parse purchase result string '{0}'", text);
     return PurchaseResult::Failure;

@@ -1,6 +1,6 @@
 #include "assets/delivery/AssetBundleDeliveryConfig.h"
 
-#include "assets/editor/EnumAsset.h"
+#include "core/api/editor/EnumAsset.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/api/archives/IAssetArchive.h"
-#include "assets/editor/EnumAsset.h"
+#include "core/api/editor/EnumAsset.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "robots/models/CharacterModel.h"
@@ -30,19 +30,6 @@ class ICombatantsManager;
 class CombatEffectTypeEnum final : public EnumAsset {
 public:
     static void Describe(TypeBuilder<CombatEffectTypeEnum>& type) { type.NoMembers(); }
-};
-
-/// The names of the points of a model where effects spawn, as authoring tools offer them. The spawn point's id field
-/// stands in the core, which sees no authored enumeration, so no attribute names this list there.
-class EffectSpawnpointEnum final : public EnumAsset {
-public:
-    static void Describe(TypeBuilder<EffectSpawnpointEnum>& type) { type.NoMembers(); }
-};
-
-/// The names of the animation events that play effects, as authoring tools offer them.
-class EffectAnimationEventEnum final : public EnumAsset {
-public:
-    static void Describe(TypeBuilder<EffectAnimationEventEnum>& type) { type.NoMembers(); }
 };
 
 /// Spawns the impact effect of its id where something meets it, up to a number of times in its life.

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "foundation/tarrow/effects/Effect.h"
 
 namespace Tavro {
@@ -29,6 +30,11 @@ bool IsSameLocation(const SpawnLocation& a, const SpawnLocation& b)
 void EffectSpawnLocationBinding::Describe(TypeBuilder<EffectSpawnLocationBinding>& type)
 {
     type.Field<&EffectSpawnLocationBinding::ID>().Field<&EffectSpawnLocationBinding::Location>();
+}
+
+Tarrow::MemberAttributes EffectSpawnLocationBinding::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("ID", EnumAssetAttribute(TypeOf<EffectSpawnpointEnum>()));
 }
 
 void EffectController::Describe(TypeBuilder<EffectController>& type)

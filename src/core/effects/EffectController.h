@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/editor/EnumAsset.h"
 #include "core/api/effects/IEffectPlayer.h"
 #include "core/api/effects/SpawnLocation.h"
 
@@ -8,15 +9,23 @@
 
 namespace Tarrow {
 class Effect;
-}
+class MemberAttributes;
+} // namespace Tarrow
 
 namespace Tavro {
 
 class EffectFactory;
 
+/// The names of the points of a model where effects spawn, as authoring tools offer them.
+class EffectSpawnpointEnum final : public EnumAsset {
+public:
+    static void Describe(TypeBuilder<EffectSpawnpointEnum>& type) { type.NoMembers(); }
+};
+
 /// Gives a spawn point its name.
 struct EffectSpawnLocationBinding {
     static void Describe(TypeBuilder<EffectSpawnLocationBinding>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     std::string ID;
     SpawnLocation Location;

@@ -1,5 +1,6 @@
 #include "assets/archives/CombatArchives.h"
 #include "combat/effects/CombatEffectTriggers.h"
+#include "core/api/effects/EffectAnimationEvent.h"
 #include "core/effects/EffectController.h"
 #include "core/effects/EffectFactory.h"
 #include "core/effects/PrefabFactory.h"
@@ -98,12 +99,18 @@ TEST_F(CombatEffectsTest, ANameWithoutABindingTakesTheDefaultAndABoundEmptyOneDo
     EXPECT_FALSE(defaulted->TryGet("Nothing").value());
 }
 
-// Authoring tools offer the ids of an impact from the list that content defines.
+// Authoring tools offer the ids of a spawn point, an animation event and an impact from the lists that content defines.
 TEST(CombatEffectIdsTest, TheIdFieldsTakeTheValuesOfTheirAuthoredEnumerations)
 {
-    const auto impact = CombatEffectTriggerBase::Attributes().Find<EnumAssetAttribute>("m_effectID");
-    ASSERT_TRUE(impact);
-    EXPECT_EQ(impact->AssetType, &TypeOf<CombatEffectTypeEnum>());
+    const std::tuple<std::optional<EnumAssetAttribute>, const Type*> fields[] = {
+        {EffectSpawnLocationBinding::Attributes().Find<EnumAssetAttribute>("ID"), &TypeOf<EffectSpawnpointEnum>()},
+        {EffectAnimationEvent::Attributes().Find<EnumAssetAttribute>("m_eventID"), &TypeOf<EffectAnimationEventEnum>()},
+        {CombatEffectTriggerBase::Attributes().Find<EnumAssetAttribute>("m_effectID"), &TypeOf<CombatEffectTypeEnum>()},
+    };
+    for (const auto& [attribute, enumeration] : fields) {
+        ASSERT_TRUE(attribute) << enumeration->Name();
+        EXPECT_EQ(attribute->AssetType, enumeration);
+    }
 
     const auto kinds = Content::Parse<EnumAsset>(
         R"({"$type": "CombatEffectTypeEnum", "m_name": "Impacts", "m_values": ["Impact", "Spark"]})");

@@ -1,6 +1,7 @@
 #include "core/api/effects/EffectAnimationEvent.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/tarrow/editor/Attributes.h"
 #include "foundation/tarrow/effects/Effect.h"
 
 namespace Tavro {
@@ -15,6 +16,11 @@ void EffectAnimationTriggerInfo::Describe(TypeBuilder<EffectAnimationTriggerInfo
 void EffectAnimationEvent::Describe(TypeBuilder<EffectAnimationEvent>& type)
 {
     type.Field<&EffectAnimationEvent::EventID>("m_eventID").Field<&EffectAnimationEvent::Triggers>("m_triggers");
+}
+
+Tarrow::MemberAttributes EffectAnimationEvent::Attributes()
+{
+    return Tarrow::MemberAttributes().Add("m_eventID", EnumAssetAttribute(TypeOf<EffectAnimationEventEnum>()));
 }
 
 } // namespace Tavro

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/api/editor/EnumAsset.h"
 #include "engine/object/Ref.h"
 
 #include <string>
 
 namespace Tarrow {
 class Effect;
-}
+class MemberAttributes;
+} // namespace Tarrow
 
 namespace Tavro {
 
@@ -19,9 +21,16 @@ struct EffectAnimationTriggerInfo {
     float TriggerTime = 0; ///< 0 to 1, within one loop.
 };
 
+/// The names of the animation events that play effects, as authoring tools offer them.
+class EffectAnimationEventEnum final : public EnumAsset {
+public:
+    static void Describe(TypeBuilder<EffectAnimationEventEnum>& type) { type.NoMembers(); }
+};
+
 /// The effects of one named animation event.
 struct EffectAnimationEvent {
     static void Describe(TypeBuilder<EffectAnimationEvent>& type);
+    static Tarrow::MemberAttributes Attributes();
 
     std::string EventID;
     std::vector<EffectAnimationTriggerInfo> Triggers;

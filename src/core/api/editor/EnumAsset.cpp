@@ -1,4 +1,4 @@
-#include "assets/editor/EnumAsset.h"
+#include "core/api/editor/EnumAsset.h"
 
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"

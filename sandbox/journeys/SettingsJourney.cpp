@@ -80,6 +80,9 @@ void Play(Journey& journey)
     journey.Drag("Rows/RelicUnlocked", {0, 500}, 1.0);
     journey.Tap("Developer settings");
     journey.WaitForText("Developer tools");
+    // Their row ends the developers' list, below the screen's edge.
+    for (int drags = 0; drags < 4 && !Sight::TapPoint("Pseudo-locale"); ++drags)
+        journey.Drag("Body/List", {0, 500}, 1.0);
     journey.Tap("Pseudo-locale");
     journey.Tap("Close");
     journey.WaitForNoText("Developer tools");

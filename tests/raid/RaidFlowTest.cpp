@@ -15,7 +15,8 @@ using StartStatus = Protos::Raid::StartRaidOutProto_Result;
 /// A lobby that has come to its start, and the raid started from it.
 class RaidFlowTest : public RaidTest {
 protected:
-    RaidFlowTest()
+    explicit RaidFlowTest(std::string_view rpcManager = DEFAULT_RPC_MANAGER)
+        : RaidTest(rpcManager)
     {
         m_floors = &Record<CombatRaidDidCompleteFloorSignal>();
         m_nextFloors = &Record<CombatRaidWillStartFloorSignal>();
@@ -171,33 +172,42 @@ TEST_F(RaidFlowTest, OnlyAClosingOrExpiredRaidStopsTheStartAfterOneRequest)
     }
 }
 
-TEST_F(RaidFlowTest, ARejoinWhoseLeaveIsLostInTransportStartsTheRaidAgain)
+/// Replies may take half a minute before the RPC layer gives up on them.
+class RaidFlowSlowReplyTest : public RaidFlowTest {
+protected:
+    RaidFlowSlowReplyTest()
+        : RaidFlowTest(R"({"m_requestBundler": ".", "m_timeout": 30000})")
+    {
+    }
+};
+
+TEST_F(RaidFlowSlowReplyTest, ARejoinWaitsForItsLeaveHoweverLateAndTheLateLeaveDoesNotEndTheRaid)
 {
     ComeToTheStart();
-    // The server holds the player in a stale fight at every join, and every leave of it fails.
+    // The server holds the player in a stale fight at every join, and answers the first leave of it after 20 s.
     using JoinReply = Protos::CombatV2::JoinNpcCombatV2OutProto;
     GetServer().On<Method::JOIN_NPC_COMBAT_V2>([](Sandbox::Call&, const Protos::CombatV2::JoinNpcCombatV2Proto&) {
         return JoinReply{.Result = JoinReply::Types::Result::ERROR_ALREADY_JOINED_COMBAT,
                          .Combat = Protos::CombatV2::CombatV2Proto{.CombatId = "stale"}};
     });
-    GetServer().Inject(Method::LEAVE_COMBAT_V2, Sandbox::Fault::Refuse());
+    GetServer().Inject(Method::LEAVE_COMBAT_V2, Sandbox::Fault::Delay(20), {.times = 1});
+    auto& leaves = Record<CombatDidNotLeaveSignal>(); // The stale fight is not the server's.
 
     std::optional<StartRaidResult> started;
     m_raids->StartRaid(m_matchmaking->CurrentLobby(), HomeRaid(), ROBOT,
                        Unowned([&](const StartRaidResult& result) { started = result; }));
     ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::LEAVE_COMBAT_V2) == 1; }));
-    EXPECT_EQ(GetServer().Count(Method::START_RAID), 1);
-    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::START_RAID) == 2; }, 30))
-        << "the lost leave ends the rejoin's wait, and the raid is started again";
-    ASSERT_TRUE(RunUntil([&] { return started.has_value(); }, 120));
+    RunSeconds(18);
+    EXPECT_EQ(GetServer().Count(Method::START_RAID), 1) << "the raid is started again only once the leave has answered";
+    ASSERT_TRUE(RunUntil([&] { return !leaves.empty(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Method::START_RAID) == 2; }, 5));
+    EXPECT_TRUE(m_finishes->empty()) << "the late leave belongs to the rejoin and does not end the raid";
+    ASSERT_TRUE(RunUntil([&] { return started.has_value(); }, 60));
     EXPECT_FALSE(started->DidSucceed()) << "the server refuses a start once the raid's rewards were asked for";
-    // The rejoin has let go: leaving a raid's fight ends the raid again.
-    const size_t finishesBefore = m_finishes->size();
-    Bus().Fire(CombatDidLeaveSignal{});
-    EXPECT_TRUE(RunUntil([&] { return m_finishes->size() > finishesBefore; }, 5));
+    EXPECT_TRUE(m_finishes->empty());
     TakeErrors("ERROR_ALREADY_JOINED_COMBAT");
-    TakeErrors("ERROR_PLAYER_ALREADY_COLLECTED_REWARDS"); // The raids started again after their rewards.
-    TakeErrors("RPC error");
+    TakeErrors("ERROR_PLAYER_ALREADY_COLLECTED_REWARDS"); // The raid started again after its rewards.
+    TakeErrors("ERROR_INVALID_COMBAT_ID");
 }
 
 } // namespace

@@ -86,9 +86,10 @@ protected:
     static constexpr Character ROBOT = Character::CHARACTER_KESTRIN;
     static constexpr const char* CODENAME = "Ada";
 
-    RaidTest()
+    /// `rpcManager`: the RPC manager's own fields, as InstallRPCManager takes them.
+    explicit RaidTest(std::string_view rpcManager = DEFAULT_RPC_MANAGER)
     {
-        InstallRPC();
+        InstallRPC("[]", R"({"RPCRepositoryManager": {}})", rpcManager);
         Container& container = GetContainer();
         container.BindInstance<IGameStateManager>(m_states);
         container.BindInstance<IFTUEState>(m_ftue);

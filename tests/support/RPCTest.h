@@ -9,17 +9,21 @@
 
 namespace Tavro {
 
-/// Binds the game's RPC manager to the sandbox's server. The arguments are the bundler's table and the template of the
-/// repositories, as content writes them.
+/// The RPC manager's own fields, as content writes them.
+inline constexpr std::string_view DEFAULT_RPC_MANAGER = R"({"m_requestBundler": "."})";
+
+/// Binds the game's RPC manager to the sandbox's server. The arguments are the bundler's table, the template of the
+/// repositories and the manager's own fields, as content writes them.
 inline void InstallRPCManager(Container& container, std::string_view dependencies = "[]",
-                              std::string_view repositories = R"({"RPCRepositoryManager": {}})")
+                              std::string_view repositories = R"({"RPCRepositoryManager": {}})",
+                              std::string_view rpcManager = DEFAULT_RPC_MANAGER)
 {
     Instantiate(
         Content::Parse<NetworkingSystemInstaller>(fmt::format(
             R"({{"NetworkingSystemInstaller": {{"m_endpointURL": {{"m_url": "${{server.url}}"}}, "m_repositoryManagerTemplate": {},
-                 "m_rpcManagerTemplate": {{"RPCManager": {{"m_requestBundler": "."}},
+                 "m_rpcManagerTemplate": {{"RPCManager": {},
                                            "RPCRequestBundler": {{"m_methodDependencies": {}}}}}}}}})",
-            repositories, dependencies)))
+            repositories, rpcManager, dependencies)))
         ->InstallBindings(container);
     DeclareSignals<RPCRequestSentSignal, RPCRequestReceivedSignal>(container);
 }
@@ -29,9 +33,10 @@ class RPCTest : public Sandbox::WithSandbox<SignalTest> {
 protected:
     /// As InstallRPCManager.
     static void InstallRPC(std::string_view dependencies = "[]",
-                           std::string_view repositories = R"({"RPCRepositoryManager": {}})")
+                           std::string_view repositories = R"({"RPCRepositoryManager": {}})",
+                           std::string_view rpcManager = DEFAULT_RPC_MANAGER)
     {
-        InstallRPCManager(GetContainer(), dependencies, repositories);
+        InstallRPCManager(GetContainer(), dependencies, repositories, rpcManager);
     }
 
     /// Runs a copy of an authored installer.

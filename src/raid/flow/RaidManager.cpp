@@ -133,20 +133,20 @@ void RaidManager::OnFirstFloorJoined(const StartAttempt& attempt, const StartRai
     DecideRetry(attempt, start);
 }
 
-Task<> RaidManager::Rejoin(StartAttempt attempt, std::string staleCombatId)
+void RaidManager::Rejoin(StartAttempt attempt, std::string staleCombatId)
 {
     m_isAwaitingRejoin = true;
-    TaskSource<LeaveCombatResult> left;
-    m_combatManager->LeaveCombat(staleCombatId, left.Setter());
-    // Whatever the leave's outcome, also none at all when it is lost in transport, the raid is started again; a
-    // leave that answers later is nobody's.
-    co_await left.Within(RaidReplySeconds);
-    m_isAwaitingRejoin = false;
-    GetRaidRewards({this, [this, attempt](const GetRaidRewardsResult&) {
-                        StartAttempt again = attempt;
-                        again.canRejoin = false;
-                        SendStart(std::move(again));
-                    }});
+    // Whatever the leave's outcome, the raid is started again; a leave that never answers is ended by the RPC
+    // layer's reset.
+    m_combatManager->LeaveCombat(staleCombatId,
+                                 {this, [this, attempt](const LeaveCombatResult&) {
+                                      m_isAwaitingRejoin = false;
+                                      GetRaidRewards({this, [this, attempt](const GetRaidRewardsResult&) {
+                                                          StartAttempt again = attempt;
+                                                          again.canRejoin = false;
+                                                          SendStart(std::move(again));
+                                                      }});
+                                  }});
 }
 
 void RaidManager::RegisterLobbyPlayers()

@@ -95,7 +95,7 @@ private:
     void SendStart(StartAttempt attempt);
     void OnRaidStarted(const StartAttempt& attempt, const StartRaidResult& result);
     void OnFirstFloorJoined(const StartAttempt& attempt, const StartRaidResult& start, const StartCombatResult& join);
-    Task<> Rejoin(StartAttempt attempt, std::string staleCombatId);
+    void Rejoin(StartAttempt attempt, std::string staleCombatId);
     void DecideRetry(const StartAttempt& attempt, const StartRaidResult& result);
     void JoinFloor(int32_t attempt, Callback<void(const StartCombatResult&)> resultCallback);
     Task<> RetryFloor(int32_t attempt, Callback<void(const StartCombatResult&)> resultCallback);

@@ -37,9 +37,8 @@ using Tavro::GameState;
 constexpr std::string_view TERMS = "Terms of Use";
 constexpr std::string_view PRIVACY = "Privacy Policy";
 constexpr std::string_view ACCEPT = "Accept";
-/// The update-required modal's title and its button to the store.
+/// The update-required modal's title; its button to the store is its dangerous confirm, "Confirm".
 constexpr std::string_view UPDATE_REQUIRED = "Update required";
-constexpr std::string_view UPDATE = "Update";
 /// The answer to the question for the phone's location.
 constexpr std::string_view CONFIRM = "Confirm";
 /// The answer to the safety reminder, which the map may show first.
@@ -311,7 +310,7 @@ TEST_F(StartupRoutineTest, AnOutdatedBuildSendsThePlayerToThePlatformsStore)
         m_world.GetDevice().System().platform = c.platform;
         Launch();
         const std::vector<std::string> openedBefore = m_world.GetDevice().OpenedUrls();
-        Tap(UPDATE);
+        Tap(CONFIRM);
         const std::vector<std::string>& opened = m_world.GetDevice().OpenedUrls();
         if (c.storePage) {
             ASSERT_EQ(opened.size(), openedBefore.size() + 1);

@@ -63,13 +63,15 @@ TEST_F(ModalsTest, TheOptionsChooseAnAlertsButtons)
         EXPECT_EQ(Buttons(*Open<Alert>(options)), buttons);
 }
 
-TEST_F(ModalsTest, TheConfirmTextNamesWhicheverConfirmButtonShows)
+TEST_F(ModalsTest, TheConfirmTextNamesTheNormalConfirmAndTheDangerousOneKeepsItsOwn)
 {
-    for (const bool isDangerous : {false, true}) {
+    const std::tuple<bool, std::string_view, std::string_view> CASES[] = {
+        {false, "Confirm", "Update"},
+        {true, "DangerousConfirm", "Confirm"},
+    };
+    for (const auto& [isDangerous, button, caption] : CASES) {
         const auto alert = Open<Alert>(Alert::Options{.IsDangerous = isDangerous, .ConfirmButtonText = "Update"});
-        const Ref<Label> label =
-            Find(*alert, isDangerous ? "DangerousConfirm" : "Confirm")->GetComponentInChildren<Label>();
-        EXPECT_EQ(label->GetText(), "Update") << "dangerous: " << isDangerous;
+        EXPECT_EQ(Find(*alert, button)->GetComponentInChildren<Label>()->GetText(), caption) << button;
     }
 }
 

@@ -48,11 +48,9 @@ void AlertModalViewController::Prepare(Options options)
     m_options = std::move(options);
     m_titleTextView->SetText(m_options.Title);
     m_descriptionTextView->SetText(m_options.Description);
-    if (!m_options.ConfirmButtonText.empty()) {
+    // The dangerous confirm button keeps its template's text.
+    if (!m_options.ConfirmButtonText.empty())
         m_confirmButton->SetText(m_options.ConfirmButtonText);
-        // A dangerous alert's confirm is the one that shows, so it too must say what it does, such as "Update".
-        m_dangerousConfirmButton->SetText(m_options.ConfirmButtonText);
-    }
     if (!m_options.CancelButtonText.empty())
         m_cancelButton->SetText(m_options.CancelButtonText);
 

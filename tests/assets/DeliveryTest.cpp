@@ -293,38 +293,46 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReturningDelivery,
                          Values(LastingFault{"android", Fault::Refuse(404), 4},
                                 LastingFault{"android", Fault::Garble(), 1}));
 
-/// A size for the bundle "b" in the digest, none if zero, and what its download is held to.
+/// A size for the bundle "b" in the digest (none if zero), which the client does not read, and whether the server's
+/// copy of "b" is larger than any bundle may be.
 struct ListedSize {
-    int64_t listed;
-    uint64_t bound;
+    int32_t listed;
+    bool isOversized;
 };
 
-struct OversizedDelivery : Delivery, WithParamInterface<ListedSize> {};
+struct SizedDelivery : Delivery, WithParamInterface<ListedSize> {};
 
-TEST_P(OversizedDelivery, ABundleLargerThanItsListingOrTheBoundOfAnUnlistedOneIsGivenUpAtOnce)
+TEST_P(SizedDelivery, TheListedSizeBindsNothingAndABundleBeyondTheBoundIsGivenUpAtOnce)
 {
-    const auto [listed, bound] = GetParam();
+    const auto [listed, isOversized] = GetParam();
     EditCatalog([listed](std::vector<AssetUrlProto>& entries) {
         for (AssetUrlProto& entry : entries)
             entry.Size = entry.AssetName == "b" ? listed : entry.Size;
     });
-    if (listed == 0) {
-        GetServer().OnHttp("GET", PathOf("b"), [bound](Sandbox::Server&, const Sandbox::HttpRequest&) {
-            return Sandbox::HttpReply::Of(Bytes(bound + 1, 0));
+    constexpr uint64_t BOUND = AssetBundleManager::MAX_BUNDLE_BYTES;
+    if (isOversized) {
+        GetServer().OnHttp("GET", PathOf("b"), [](Sandbox::Server&, const Sandbox::HttpRequest&) {
+            return Sandbox::HttpReply::Of(Bytes(BOUND + 1, 0));
         });
     }
     Launch();
     Download();
 
+    EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
+    if (!isOversized) {
+        EXPECT_TRUE(RunUntilBaseIsDown());
+        EXPECT_TRUE(Bundles().IsAssetBundleAvailable("b"));
+        return;
+    }
     EXPECT_EQ(TakeErrors(fmt::format("Failed to get the bundle 'b': The bundle at {} is larger than {} bytes",
-                                     GetServer().HttpsOrigin() + PathOf("b"), bound)),
+                                     GetServer().HttpsOrigin() + PathOf("b"), BOUND)),
               1);
     ExpectWaveWithout("b");
-    EXPECT_TRUE(Bundles().IsAssetBundleAvailable("a"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OversizedDelivery,
-                         Values(ListedSize{16, 16}, ListedSize{0, AssetBundleManager::MAX_UNLISTED_BUNDLE_BYTES}));
+// A listing far below the bundle's real size, then an oversized bundle with and without a listing.
+INSTANTIATE_TEST_SUITE_P(Sizes, SizedDelivery,
+                         Values(ListedSize{16, false}, ListedSize{16, true}, ListedSize{0, true}));
 
 TEST_F(Delivery, AWaveGivesUpWhenNothingGetsThrough)
 {

@@ -27,8 +27,8 @@ class AssetBundleManager final : public Component,
                                  public ISignalListener<ReleaseAssetMemorySignal> {
 public:
     static constexpr int ASSET_BUNDLE_DOWNLOAD_REQUEST_LIMIT = 5;
-    /// The most that a bundle from the server may hold where the digest lists no size for it.
-    static constexpr uint64_t MAX_UNLISTED_BUNDLE_BYTES = uint64_t{64} << 20;
+    /// The most that a bundle from the server may hold: a transfer is kept whole in memory until it is checked.
+    static constexpr uint64_t MAX_BUNDLE_BYTES = uint64_t{64} << 20;
     static constexpr int32_t REQUESTED_BUNDLE_DOWNLOAD_PRIORITY = INT32_MIN;
     static constexpr std::string_view MSG_HEADER = "[AssetBundleManager]";
 
@@ -101,8 +101,8 @@ private:
     Task<> ServeDownloadQueue();
     Task<bool> Fetch(AssetBundleCacheData data, ProgressType progressType);
     Task<BundleRequest> DownloadAssetBundle(AssetBundleCacheData data, ProgressType progressType);
-    /// The size that the digest lists, else MAX_UNLISTED_BUNDLE_BYTES; none for the package's own bundles.
-    uint64_t MaxBytesOf(const AssetBundleCacheData& data) const;
+    /// MAX_BUNDLE_BYTES for a bundle from the server; none for the package's own bundles.
+    static uint64_t MaxBytesOf(const AssetBundleCacheData& data);
     std::string CurrentAddressOf(const AssetBundleCacheData& data) const;
     /// The first entry of the manifest bundle.
     const AssetUrlProto* ManifestAddress() const;

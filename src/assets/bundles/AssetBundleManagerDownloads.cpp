@@ -314,15 +314,12 @@ std::string AssetBundleManager::CurrentAddressOf(const AssetBundleCacheData& dat
     return manifest->Url.substr(0, manifest->Url.size() - manifestName.size()) + data.Name;
 }
 
-/// A download may be no larger than the server's digest says, so that a hostile reply cannot fill the memory. The
-/// package's own copies are not bound by it: they may be of another version.
-uint64_t AssetBundleManager::MaxBytesOf(const AssetBundleCacheData& data) const
+/// A transfer is held whole in memory until its hash is checked, so a download is bound, lest a hostile or broken
+/// reply fill the memory. The size that the digest lists is not relied on: a wrong body fails its hash anyway.
+uint64_t AssetBundleManager::MaxBytesOf(const AssetBundleCacheData& data)
 {
     // The package's own bundles are as large as it ships them.
-    if (data.IsStreamingAsset())
-        return 0;
-    const AssetUrlProto* entry = NewestAddressOf(data.Name);
-    return entry && entry->Size > 0 ? static_cast<uint64_t>(entry->Size) : MAX_UNLISTED_BUNDLE_BYTES;
+    return data.IsStreamingAsset() ? 0 : MAX_BUNDLE_BYTES;
 }
 
 const AssetUrlProto* AssetBundleManager::ManifestAddress() const

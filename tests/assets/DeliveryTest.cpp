@@ -475,6 +475,35 @@ TEST_F(Delivery, ASecondSignInAsksAgainForWhatAnEarlierOneCouldNotGet)
     EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
 }
 
+TEST_F(Delivery, ARefusedDigestIsOnlyLoggedAndTheNextSignInAsksAgain)
+{
+    const auto refusals = std::make_shared<int>(1);
+    GetServer().On<Protos::Method::GET_ASSET_DIGEST>(
+        [refusals](Sandbox::Call& call, const GetAssetDigestProto& request) {
+            using Status = GetAssetDigestOutProto::Types::Status;
+            if (request.Platform != ANDROID_PLATFORM)
+                return GetAssetDigestOutProto{.Status = Status::ERROR_INVALID_PLATFORM};
+            if ((*refusals)-- > 0)
+                return GetAssetDigestOutProto{.Status = Status::ERROR_INVALID_APPLICATION_VERSION};
+            GetAssetDigestOutProto reply{.Status = Status::SUCCESS};
+            for (const AssetUrlProto& entry : Catalog(call))
+                reply.AssetDigestEntry.push_back({.AssetName = entry.AssetName, .Checksum = entry.Checksum});
+            return reply;
+        });
+    Launch();
+    const auto& digests = Record<AssetBundleDigestReceivedSignal>();
+    Settle();
+    EXPECT_EQ(TakeErrors("Invalid application version when getting asset digest."), 1);
+    EXPECT_THAT(digests, IsEmpty());
+    EXPECT_THAT(Toasts(), IsEmpty());
+    EXPECT_THAT(Received<Protos::Method::GET_ASSET_URLS>(), IsEmpty());
+
+    Bus().Fire<AuthDidSucceedSignal>();
+    Download();
+    EXPECT_EQ(digests.size(), 1u);
+    EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
+}
+
 TEST_F(Delivery, EachSignInHandsOnItsOwnAddressesAndAnOlderVersionsEntryLeavesTheNewerCopyAlone)
 {
     GetServer().State<Sandbox::AssetCatalogs>()->byPlatform[Protos::Asset::Platform::PLATFORM_ALL] = {

@@ -1,7 +1,6 @@
 #include "assets/delivery/VXAssetBundleService.h"
 
 #include "assets/api/delivery/IAssetBundleHistoryManager.h"
-#include "assets/delivery/DownloadFailures.h"
 #include "core/api/localization/ILocalizationManager.h"
 #include "core/api/rpc/IRPCManager.h"
 #include "engine/base/Log.h"
@@ -93,10 +92,9 @@ Task<> VXAssetBundleService::GetStringBundleAssets()
 
 Task<> VXAssetBundleService::GetBundleAssets()
 {
+    // A refused digest is only logged: the bundle manager waits for addresses until the next sign-in asks again.
     if (co_await GetAssetDigests())
         GetAssetUrls();
-    else
-        DownloadFailures::TellPlayer(*m_signalBus);
 }
 
 Task<bool> VXAssetBundleService::GetAssetDigests()

@@ -207,7 +207,8 @@ protected:
         : TinkrelMapCollectionTest(true)
     {
         Protos::Settings::TinkrelV3TemplateProto tinkrel{.Type = KIND, .NameStringTemplateId = "BLOWBACK"};
-        tinkrel.Level = {{.UpgradeShardRequirement = 0}, {.UpgradeShardRequirement = 3}};
+        tinkrel.Level = {{.DescriptionStringTemplateId = "ID_BLOWBACK_FLAVOUR_1", .UpgradeShardRequirement = 0},
+                         {.DescriptionStringTemplateId = "ID_BLOWBACK_FLAVOUR_2", .UpgradeShardRequirement = 3}};
         Resolve<TinkrelGameMasterTemplates>()->SetTinkrel(tinkrel);
     }
 
@@ -267,6 +268,8 @@ TEST_F(TinkrelFirstCollectionTest, TheRevealShowsTheCardOfOneShardOrTheCountedCa
 
 TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheBagYetAndTakesANickname)
 {
+    // The bag was made before the companions' templates were bound here: it is given them now.
+    GetContainer().Inject(*Resolve<Inventory>());
     const auto screen = Window().Present<TinkrelCollectionViewController>(
         true, Unowned([](TinkrelCollectionViewController& collection) { collection.Prepare(KIND); }));
     RunSeconds(FADE_SECONDS);
@@ -281,6 +284,8 @@ TEST_F(TinkrelFirstCollectionTest, KeepOrRecycleDescribesTheCardOfAKindNotInTheB
     const auto text = [&](std::string_view path) {
         return screen->GetTransform().Find(std::string(path))->GetComponent<Nerin::UITextView>()->GetText();
     };
+    EXPECT_EQ(text("View/SafeArea/Information/Flavour"), "ID_BLOWBACK_FLAVOUR_1")
+        << "the flavour of the first level, as for a card read from the templates";
 
     // The player names it in place of its name.
     Tap(*screen, "Nickname");

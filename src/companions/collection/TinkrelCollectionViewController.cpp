@@ -107,10 +107,10 @@ void TinkrelCollectionViewController::OnKindCardDetails(const std::optional<GetT
 {
     const TinkrelCombatCardDetails* card =
         result && result->DidSucceed() ? result->TinkrelCombatCardDetails.TryGet(m_tinkrelType) : nullptr;
-    if (card && card->CombatCard.Display)
+    const bool described = card && card->CombatCard.Display;
+    if (described)
         m_tinkrelDescriptionText->SetText(card->CombatCard.Display->BehaviorDescription());
-    else
-        ShowTemplateDescription();
+    ShowLevelEntry(!described);
     ShowInformation();
 }
 
@@ -124,22 +124,26 @@ void TinkrelCollectionViewController::ShowInformation()
     m_backgroundView->FadeIn(BACKGROUND_FADE_SECONDS);
 }
 
-void TinkrelCollectionViewController::ShowTemplateDescription()
+void TinkrelCollectionViewController::ShowLevelEntry(bool describeCard)
 {
     const std::optional<TinkrelV3RecordTemplate> data = m_inventory->GetTinkrelV3RecordTemplateData(m_tinkrelType);
     if (!data) {
-        LogError("Unable to retrive tinkrel combat card description for {0}", Localized(m_tinkrelName));
+        if (describeCard)
+            LogError("Unable to retrive tinkrel combat card description for {0}", Localized(m_tinkrelName));
         return;
     }
     // A level the template does not list has no card either.
     const auto* level = data->Template.GetLevel(data->Record.Level - 1);
-    const CombatCardData* card = level ? m_combatTemplates->TryGetCard(level->CombatCardTemplateId) : nullptr;
-    if (!card) {
-        LogError("Unable to retrive dynamic string for tinkrel combat card description: {0}", Localized(m_tinkrelName));
-        return;
+    if (describeCard) {
+        const CombatCardData* card = level ? m_combatTemplates->TryGetCard(level->CombatCardTemplateId) : nullptr;
+        if (!card) {
+            LogError("Unable to retrive dynamic string for tinkrel combat card description: {0}",
+                     Localized(m_tinkrelName));
+            return;
+        }
+        m_tinkrelDescriptionText->SetText(card->Display.BehaviorDescription());
     }
-    m_tinkrelDescriptionText->SetText(card->Display.BehaviorDescription());
-    if (m_tinkrelFlavorText)
+    if (level && m_tinkrelFlavorText)
         m_tinkrelFlavorText->SetText(Localized(level->DescriptionStringTemplateId));
 }
 

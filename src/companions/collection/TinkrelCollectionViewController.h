@@ -44,7 +44,8 @@ private:
     void OnOwnedCardDetails(const TinkrelCards& details);
     void OnKindCardDetails(const std::optional<GetTinkrelCombatCardDetailsResult>& result);
     void ShowInformation();
-    void ShowTemplateDescription();
+    /// The flavour text of the companion's level, and its card's description from the templates when asked.
+    void ShowLevelEntry(bool describeCard);
     std::string DisplayName() const;
     void OnPreviewStateChanged(ChoiceInterfaceView::PreviewState state, ChoiceInterfaceView::PreviewState previous);
     void OnOptionChosen(ChoiceInterfaceView::Option option);

@@ -1,9 +1,12 @@
 #include "ar/net/marker/MarkerMetadata.h"
 #include "ar/net/marker/ZXingBarcodeParser.h"
+#include "ar/net/serialization/ArrayOfUnsealedSerializer.h"
 #include "ar/net/serialization/BinarySerializer.h"
+#include "ar/shim/Vector3ProtoSerializer.h"
 #include "core/barcodes/ZXingMarkerGenerator.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Error.h"
+#include "protocol/platform/ShimClientActions.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +66,55 @@ TEST(BinarySerializer, RefusesLengthsPastTheBudget)
     const Bytes bytes{0xFF, 0xFF, 0x03, 'a'};
     Serialization::BinaryDeserializer deserializer(bytes);
     EXPECT_THROW(deserializer.ReadString(), Engine::FormatError);
+}
+
+TEST(BinarySerializer, WritesAnArrayOfMixedClassesWithEachElementsClass)
+{
+    using namespace Serialization;
+    namespace Shim = Com::Veltrixproject::Mirelle::Shim;
+    GlobalSerializer::Register(Networking::Mirelle::Vector3ProtoSerializer::Instance);
+    GlobalSerializer::RegisterProtobuf<Shim::ClientDespawnObjectProto>();
+    const Shim::Vector3Proto vector{.X = 1, .Y = -2.5f, .Z = 3};
+    const Shim::ClientDespawnObjectProto despawn{.ObjectId = "cube"};
+    const std::vector<Protocol::AnyMessage> items{vector, Protocol::AnyMessage(), despawn};
+    Bytes bytes;
+    {
+        BinarySerializer serializer(bytes);
+        ArrayOfUnsealedSerializer<Protocol::AnyMessage>().Serialize(serializer, items);
+    }
+
+    // The count, then each element's class name and its counted bytes; nothing has the empty name alone.
+    Bytes expected{3};
+    const auto append = [&](std::string_view name, const Bytes& written) {
+        expected.push_back(static_cast<uint8_t>(name.size()));
+        expected.insert(expected.end(), name.begin(), name.end());
+        expected.push_back(static_cast<uint8_t>(written.size()));
+        expected.insert(expected.end(), written.begin(), written.end());
+    };
+    append(Shim::Vector3Proto::TYPE.FullName, vector.ToBytes());
+    expected.push_back(0);
+    append(Shim::ClientDespawnObjectProto::TYPE.FullName,
+           Engine::ToBytes(Engine::Encoding::ToBase64(despawn.ToBytes())));
+    EXPECT_EQ(bytes, expected);
+
+    BinaryDeserializer deserializer(bytes);
+    EXPECT_EQ(ArrayOfUnsealedSerializer<Protocol::AnyMessage>().Deserialize(deserializer), items);
+    EXPECT_TRUE(deserializer.Rest().empty());
+
+    struct Broken {
+        const char* why;
+        Bytes bytes;
+    };
+    for (const Broken& broken : {Broken{"cut inside the first element", Bytes(bytes.begin(), bytes.begin() + 8)},
+                                 Broken{"a count past the budget", Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+                                 Broken{"a class without serializer", Bytes{1, 3, 'N', 'o', 'p', 0}}}) {
+        SCOPED_TRACE(broken.why);
+        BinaryDeserializer reader(broken.bytes);
+        EXPECT_THROW(ArrayOfUnsealedSerializer<Protocol::AnyMessage>().Deserialize(reader), Engine::Error);
+    }
+    EXPECT_THAT([] { ArrayOfUnsealedSerializer<Shim::Vector3Proto>(); },
+                testing::ThrowsMessage<Engine::InvalidOperationError>(testing::StrEq(
+                    "This serializer is for unsealed types only. Use the ArrayOfSealedSerializer instead.")));
 }
 
 TEST(MarkerMetadata, WritesTheSessionSourceAndDataAndPadsTheMarkerText)

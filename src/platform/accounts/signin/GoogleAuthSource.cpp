@@ -87,8 +87,8 @@ Task<> GoogleAuthSource::Refresh()
     try {
         co_await LoginSequence();
     } catch (const CancelledError&) {
-        // Lets a wait that was let go through unwarned. A sign-in that the player cancelled is no such wait: TakeUser
-        // turns it into the Error of the reason Canceled, which is warned of below as any other reason.
+        // No wait of the sequence ends in a cancellation today: TakeUser turns the player's cancel into the Error of
+        // the reason Canceled, warned of below as any other reason. Should one come, it goes on unwarned.
         throw;
     } catch (const Error& error) {
         LogApi::Warn(error.what());

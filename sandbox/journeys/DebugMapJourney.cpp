@@ -6,6 +6,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "map/api/settings/IMapAutoPingSettings.h"
+#include "map/pings/MapPingManager.h"
 #include "map/regions/characters/MapCharacter.h"
 #include "map/regions/characters/MapRegionCharacterManager.h"
 #include "robots/models/CharacterModel.h"
@@ -47,6 +48,16 @@ size_t CharacterModelsShown()
         const auto& model = character->Model();
         return model && std::ranges::any_of(model->Renderers(), [](const auto& r) { return r && r->IsEnabled(); });
     }));
+}
+
+/// Whether the map's own ping, which reveals the hidden enemies about the player, is out now.
+bool AutoPingOut()
+{
+    const Ref<Container> scene = Contexts::Of(Scenes::Active());
+    const auto pings = scene ? scene->TryResolve<Tavro::MapPingManager>() : nullptr;
+    return pings && std::ranges::any_of(pings->Pings(), [](const Tavro::PingInfo& ping) {
+               return ping.ActivationType == Tavro::PingActivationType::Auto;
+           });
 }
 
 /// Scrolls the settings' rows until the row can be tapped, and taps it: the last rows lie below the screen's edge.
@@ -91,6 +102,10 @@ void Play(Journey& journey)
                        == Protos::Common::Character::CHARACTER_NOCTURI_SOLDIER,
                    "the tapped opponent is chosen");
     journey.Screenshot("picker");
+    // Spawned just after the map's auto-ping, the enemy is still unrevealed when it is cleared: an unrevealed enemy
+    // must go without its model ever standing bare, while a revealed one plays its way out.
+    journey.WaitFor("the map's auto-ping", [] { return AutoPingOut(); });
+    journey.WaitFor("the auto-ping over", [] { return !AutoPingOut(); });
     journey.Tap("Spawn");
     journey.WaitForNoText("Debug settings");
     journey.WaitFor("the test enemy on the map", [] { return DebugCharactersOnTheMap() == 1; });
@@ -101,6 +116,9 @@ void Play(Journey& journey)
     // Clearing takes it away.
     OpenTheDevelopersSettings();
     TapRow(journey, "Clear map characters");
+    journey.Expect(std::ranges::all_of(Scenes::FindComponents<Tavro::MapCharacter>(),
+                                       [](const auto& character) { return character->IsHidden(); }),
+                   "the enemy cleared before any ping revealed it");
     journey.WaitFor("the test enemy gone", [] { return DebugCharactersOnTheMap() == 0; });
     journey.Tap("SettingsViewController (Clone)/View/SafeArea/Close");
     FirstLaunch::WaitForTheMapsScreen(journey);

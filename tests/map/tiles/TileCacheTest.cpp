@@ -90,7 +90,7 @@ TEST_F(TileCacheTest, CountsCostsAndTrimsTheOldestRowsToThreeQuartersOfTheLimit)
     EXPECT_EQ(reopened.TotalCost(), 71);
 }
 
-TEST_F(TileCacheTest, ARowCostsTheLengthOfItsBlobsWhateverItsCostColumnHolds)
+TEST_F(TileCacheTest, CostsThatADamagedFileHoldsCannotOverflowTheTotal)
 {
     {
         LruDiskCache cache("vtc", m_folder.Path(), 100, false);
@@ -100,13 +100,18 @@ TEST_F(TileCacheTest, ARowCostsTheLengthOfItsBlobsWhateverItsCostColumnHolds)
     {
         auto damaged = SQLite::SQLiteDatabase::FromFilePath(m_folder / "vtc");
         damaged.ExecuteNonQuery("update cache set cost = -9223372036854775808 where key = 1");
-        damaged.ExecuteNonQuery("update cache set cost = 9223372036854775807 where key = 2");
+        damaged.ExecuteNonQuery("update cache set cost = 9223372036854775807, last_access = 0 where key = 2");
     }
-    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
-    EXPECT_EQ(cache.TotalCost(), 30);
-    EXPECT_EQ(cache.At(1), Row(1, 10));
-    EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Replaced);
-    EXPECT_EQ(cache.TotalCost(), 25);
+    {
+        LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+        EXPECT_EQ(cache.TotalCost(), -1); // The costs as the file holds them.
+        // Replacing the row that claims the lowest cost goes past the greatest total: the oldest row is trimmed.
+        EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Replaced);
+        EXPECT_EQ(cache.At(2), std::nullopt);
+        EXPECT_EQ(cache.At(1), Row(1, 5));
+    }
+    LruDiskCache reopened("vtc", m_folder.Path(), 100, false);
+    EXPECT_EQ(reopened.TotalCost(), 5);
 }
 
 TEST_F(TileCacheTest, ItsFilesAreReadableByThePlayerAlone)

@@ -19,17 +19,15 @@ const std::string ROLLBACK_TRANSACTION = "rollback transaction;";
 const std::string COMMIT_TRANSACTION = "commit transaction;";
 const std::string GET_VERSION = "select ver from version;";
 const std::string SET_VERSION = "insert into version (ver) values (?);";
-// A row's cost is read as the length of its blobs, so that a damaged cost column cannot overflow the totals.
-const std::string ROW_COST = "(ifnull(length(cast(tileData as blob)), 0) + ifnull(length(cast(labelData as blob)), 0))";
-const std::string FIND_ITEM = "select epoch, " + ROW_COST + ", tileData, labelData from cache where key = ?;";
+const std::string FIND_ITEM = "select epoch, cost, tileData, labelData from cache where key = ?;";
 const std::string UPDATE_EPOCH_LAST_FETCHED = "insert or replace into epochs (epoch, last_fetched) values (?, ?);";
 const std::string SET_ITEM = "insert or replace into cache (key, epoch, cost, tileData, labelData, last_access) values "
                              "(?, ?, ?, ?, ?, strftime('%s', 'now', 'utc'));";
 const std::string UPDATE_LAST_ACCESS = "update cache set last_access = strftime('%s', 'now', 'utc') where key = ?;";
-const std::string VISIT_LRU = "select " + ROW_COST + " from cache order by last_access asc;";
+const std::string VISIT_LRU = "select cost from cache order by last_access asc;";
 const std::string DELETE_ROWS_LRU =
     "delete from cache where key in (select key from cache order by last_access asc limit ?);";
-const std::string GET_TOTAL_COST = "select sum" + ROW_COST + " from cache;";
+const std::string GET_TOTAL_COST = "select sum(cost) from cache;";
 const std::string VACUUM = "vacuum;";
 
 const std::string CREATE_VERSION_TABLE = "create table version(ver integer)";
@@ -183,8 +181,13 @@ int64_t LruDatabase::GetTotalCost()
     TrySQLiteCall([&] {
         if (!m_stmtGetTotalCost)
             return;
-        if (m_stmtGetTotalCost->Step())
-            total = m_stmtGetTotalCost->GetInt64Value(0);
+        try {
+            if (m_stmtGetTotalCost->Step())
+                total = m_stmtGetTotalCost->GetInt64Value(0);
+        } catch (...) {
+            m_stmtGetTotalCost->TryReset();
+            throw;
+        }
         m_stmtGetTotalCost->Reset();
     });
     return total;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace Veltrix::Platform::Maps::Internal::Storage {
@@ -26,6 +27,23 @@ void DeleteFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+// A row's cost is read back from a file that may be damaged; a sum that would overflow stays at the nearest bound.
+int64_t AddCost(int64_t total, int64_t cost)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(total, cost, &sum))
+        return cost > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
+}
+
+int64_t SubtractCost(int64_t total, int64_t cost)
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(total, cost, &difference))
+        return cost < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return difference;
 }
 
 } // namespace
@@ -151,7 +169,7 @@ LruDiskCache::Insertion LruDiskCache::InsertOrAssign(const CacheRecord& record)
         ReplaceIfDamaged();
         return Insertion::Failed;
     }
-    m_totalCost += record.Cost - (old ? old->Cost : 0);
+    m_totalCost = AddCost(SubtractCost(m_totalCost, old ? old->Cost : 0), record.Cost);
     const int64_t now = Time::UtcNow().Ticks() - TICKS_TO_1601;
     m_db->UpdateEpochLastFetched(record.Epoch, now);
     Trim(m_maxCost);
@@ -168,12 +186,12 @@ void LruDiskCache::Trim(int64_t maxCost)
     m_db->VisitRowsLru([&](int64_t cost) {
         if (trimmed >= toTrim)
             return false;
-        trimmed += cost;
+        trimmed = AddCost(trimmed, cost);
         ++rowsToTrim;
         return true;
     });
     m_db->DeleteRowsLru(rowsToTrim);
-    m_totalCost -= trimmed;
+    m_totalCost = SubtractCost(m_totalCost, trimmed);
 }
 
 } // namespace Veltrix::Platform::Maps::Internal::Storage

@@ -53,7 +53,8 @@ constexpr size_t STREAK_DAYS = 5;
 constexpr auto REPAIR_KIT = Protos::Item::ItemType::ITEM_HEALTH_SMALL;
 /// The buddy's and the player's.
 constexpr int MOST_LEVEL_UPS = 2;
-constexpr const char* ROBOT_LEVEL_UP_COLLECT = "BotLevelUpViewController (Clone)/View/SafeArea/Body/Buttons/Collect";
+constexpr const char* ROBOT_LEVEL_UP_COLLECT =
+    "BotLevelUpViewController (Clone)/View/SafeArea/Body/Footer/Buttons/Collect";
 
 Ref<Tavro::CombatViewController> Screen()
 {

@@ -79,9 +79,13 @@ void WatchTheRobotLevelUp(Journey& journey, std::string_view screenshot)
     });
     journey.Expect(sawSparks, "sparks from the robot's core as it powered up");
     journey.RunSeconds(0.5);
-    journey.Expect(std::ranges::any_of(TheRobotLevelUp()->GetComponentsInChildren<Tavro::CharacterHalvorn>(),
-                                       [](const auto& view) { return bool(view->GetTargetInstance()); }),
-                   "the robot to stand on the level-up screen itself");
+    // On the level-up's own stage, or, in a box's sequence, in the box's robot view that shows through it.
+    journey.Expect(std::ranges::any_of(Scenes::FindComponents<Tavro::CharacterHalvorn>(),
+                                       [](const auto& view) {
+                                           return view->GetSceneObject().IsActiveInHierarchy()
+                                                  && view->GetTargetInstance();
+                                       }),
+                   "the robot to stand in view");
     const auto controllers = Scenes::FindComponents<Tavro::CharacterAnimationController>();
     journey.Expect(std::ranges::any_of(controllers,
                                        [](const auto& heard) {

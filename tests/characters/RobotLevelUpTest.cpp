@@ -1,7 +1,11 @@
 #include "characters/screens/BotLevelUpViewController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "missions/narrative/ContactGameMasterTemplates.h"
+#include "robots/art/CharacterHalvorn.h"
+#include "robots/models/CharacterModel.h"
 #include "sandbox/server/features/inventory/Inventory.h"
 #include "tests/characters/LoadoutScreenFixture.h"
+#include "ui/kit/View.h"
 
 namespace Tavro {
 
@@ -104,6 +108,42 @@ TEST_F(RobotLevelUpTest, SkippingWaitsForTheServersAnswer)
     RunSeconds(FADE_SECONDS);
     Tap(*screen, "Skip");
     EXPECT_TRUE(RunUntil([&] { return isHanded; }));
+}
+
+TEST_F(RobotLevelUpTest, ThePresentersViewOfThisRobotPlaysThePowerUpAndShowsThroughTheScreen)
+{
+    struct Case {
+        Character shown;
+        bool playsThere;
+    };
+    for (const Case& test : {Case{ROBOT, true}, Case{Character::CHARACTER_KESTRIN, false}}) {
+        SCOPED_TRACE(EnumName(test.shown));
+        SetRobot(1, 700, 1);
+        const Ref<CharacterHalvorn> presenters = SceneObject::Create("Presenter")->AddComponent<CharacterHalvorn>();
+        presenters->Configure(test.shown, CharacterModelUIState::None);
+        const Ref<CharacterModel> robot = SceneObject::Create("Robot")->AddComponent<CharacterModel>();
+        presenters->SetInstantiatedObject(&robot->GetSceneObject());
+        ASSERT_TRUE(RunUntil([&] { return bool(presenters->GetTargetInstance()); })) << "the presenter shows a robot";
+        const auto screen = Window().Present<BotLevelUpViewController>(
+            true, Unowned([&](BotLevelUpViewController& levelUp) {
+                levelUp.Prepare(TRACK,
+                                Unowned([](LootBoxRewardType, std::optional<std::vector<Reward>>,
+                                           std::optional<std::vector<ProgressionReward>>) {}),
+                                presenters);
+            }));
+        ASSERT_TRUE(RunUntil([&] { return screen->HasResult(); }));
+        RunSeconds(1);
+        EXPECT_EQ(Find(*screen, "Stage")->GetComponent<CanvasGroup>()->Alpha() == 0, test.playsThere)
+            << "the screen's own view stays hidden only while the presenter's shows this robot";
+        EXPECT_EQ(screen->GetView()->Background()->GetSceneObject().IsActiveSelf(), !test.playsThere)
+            << "no backdrop over the presenter's robot";
+
+        robot->AnimationEventDidTrigger("BotLevelUpActivate");
+        EXPECT_EQ(screen->AnimationsAreComplete(), test.playsThere) << "the screen hears that robot power up";
+        screen->Dismiss();
+        Destroy(&presenters->GetSceneObject());
+        RunSeconds(1);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "signals/UISignals.h"
 #include "ui/controls/UIButton.h"
 #include "ui/kit/UITextView.h"
+#include "ui/kit/View.h"
 
 namespace Tavro {
 
@@ -82,6 +83,7 @@ void BotLevelUpViewController::ConfigureViews()
             m_botNameTextView->SetText(Localized(data->Name));
     }
     if (UsesAlternateView()) {
+        ShowPresentersView();
         AttachAnimationListener(m_alternateBotHalvorn->GetTargetInstance());
         StartRoutine(m_alternateBotHalvorn->TriggerStateAnimation(CharacterModelUIState::LevelUpActivate, 0, {}));
     } else if (m_botHalvorn) {
@@ -125,10 +127,17 @@ void BotLevelUpViewController::AttachAnimationListener(Ref<Transform> instance)
 
 bool BotLevelUpViewController::UsesAlternateView() const
 {
-    // The presenter's view lies behind this screen, which covers it, and shows the buddy, who need not be this
-    // track's robot: played there, the level-up would show no robot at all. This screen's own view, when it has one,
-    // shows the robot.
-    return m_alternateBotHalvorn && !m_botHalvorn;
+    // The presenter keeps its robot in view for a level-up of that robot; one that shows another robot, or none any
+    // more, would power up the wrong robot or nothing at all, so this screen's own view takes over.
+    return m_alternateBotHalvorn && m_alternateBotHalvorn->GetSceneObject().IsActiveInHierarchy() && m_progressionInfo
+           && m_alternateBotHalvorn->CurrentCharacter() == m_progressionInfo->Template.Character;
+}
+
+void BotLevelUpViewController::ShowPresentersView()
+{
+    // The robot stands in the presenter's view, beneath this screen: the backdrop would hide it.
+    if (const Ref<Nerin::View>& view = GetView(); view && view->Background())
+        view->Background()->GetSceneObject().SetActive(false);
 }
 
 void BotLevelUpViewController::OnIdlePoseFinished()

@@ -33,7 +33,8 @@ public:
 
     static void Describe(TypeBuilder<BotLevelUpViewController>& type);
 
-    /// The alternate view is the presenter's own robot view, which plays the activation when this screen has none.
+    /// The alternate view is the presenter's own robot view: while it shows this track's robot, the robot powers up
+    /// there, seen through this screen, whose own view stays hidden.
     void Prepare(Protos::Player::PlayerProgressionTrackType trackType, LevelUpCompletion onCompleteCallback,
                  Ref<CharacterHalvorn> characterHalvorn) override;
 
@@ -47,6 +48,7 @@ private:
     void ConfigureViews() override;
 
     bool UsesAlternateView() const;
+    void ShowPresentersView();
     Routine GetHalvornTarget(Callback<void(Ref<Transform>)> onComplete);
     void AttachAnimationListener(Ref<Transform> instance);
     void OnIdlePoseFinished();

@@ -4,8 +4,10 @@
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
+#include "inventory/api/IInventory.h"
 #include "signals/SignalBus.h"
 #include "social/api/guilds/GuildSignals.h"
+#include "social/guilds/GuildsSettings.h"
 #include "social/guilds/VXGuildsService.h"
 
 #include <fmt/format.h>
@@ -24,7 +26,9 @@ void GuildsManager::Describe(TypeBuilder<GuildsManager>& type)
 {
     type.Inject(&GuildsManager::m_signalBus)
         .Inject(&GuildsManager::m_guildsService)
-        .Inject(&GuildsManager::m_playerManager);
+        .Inject(&GuildsManager::m_playerManager)
+        .Inject(&GuildsManager::m_guildsSettings)
+        .Inject(&GuildsManager::m_inventory);
 }
 
 bool GuildsManager::TakeGuild(const Protos::Common::ClientGuildProto* guild)

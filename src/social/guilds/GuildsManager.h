@@ -8,6 +8,8 @@
 
 namespace Tavro {
 
+class GuildsSettings;
+class IInventory;
 class IPlayerManager;
 class SignalBus;
 class VXGuildsService;
@@ -48,6 +50,9 @@ private:
     Ref<SignalBus> m_signalBus;
     Ref<VXGuildsService> m_guildsService;
     Ref<IPlayerManager> m_playerManager;
+    // The feature's settings and the player's items: no guild request reads them.
+    Ref<GuildsSettings> m_guildsSettings;
+    Ref<IInventory> m_inventory;
     std::shared_ptr<std::vector<std::shared_ptr<GuildData>>> m_guildInvitesData;
     std::shared_ptr<GuildData> m_currentGuild;
     GuildMemberData m_playerGuildData;

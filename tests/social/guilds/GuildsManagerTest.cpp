@@ -1,7 +1,13 @@
 #include "social/guilds/GuildsManager.h"
 #include "engine/content/Content.h"
+#include "inventory/Inventory.h"
+#include "inventory/api/items/IItemGameMasterTemplates.h"
+#include "inventory/service/VXInventoryService.h"
 #include "protocol/guild/GuildRpc.h"
+#include "signals/GameStateSignals.h"
+#include "signals/MapSignals.h"
 #include "signals/PlayerSignals.h"
+#include "signals/TemplateSignals.h"
 #include "social/api/guilds/GuildData.h"
 #include "social/api/guilds/GuildSignals.h"
 #include "social/guilds/GuildsSettings.h"
@@ -38,9 +44,13 @@ protected:
         ON_CALL(m_player, Codename()).WillByDefault(ReturnRef(m_codename));
         GetContainer().BindInstance<IPlayerManager>(Ref(&m_player));
         GetContainer().Bind<VXGuildsService>();
+        GetContainer().Bind<VXInventoryService>().WithInterfaces();
+        GetContainer().Bind<Inventory>().WithInterfaces();
+        GetContainer().BindInstance(Content::Parse<GuildsSettings>(R"({"$type": "GuildsSettings"})"));
         GetContainer().Bind<GuildsManager>().WithInterfaces().From(
             [](Container& owner) { return owner.AddComponent<GuildsManager>(*SceneObject::Create("Guilds")); });
-        Declare<LoginDidSucceedSignal, GuildPictureDidChangeSignal>();
+        Declare<LoginDidSucceedSignal, GuildPictureDidChangeSignal, GameStateDidHardResetSignal,
+                MapRegionStateDidChangeSignal, GameMasterTemplateDidUpdateSignal<IItemGameMasterTemplates>>();
         m_invites = &Record<GuildInviteDidSendSignal>();
         Connect();
         m_manager = Resolve<IGuildsManager>();

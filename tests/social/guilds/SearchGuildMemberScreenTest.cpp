@@ -1,6 +1,9 @@
 #include "core/permissions/AndroidPermissionsProvider.h"
 #include "core/scheduling/CoroutineRunner.h"
+#include "engine/content/Content.h"
 #include "engine/ui/widgets/TextField.h"
+#include "inventory/Inventory.h"
+#include "inventory/service/VXInventoryService.h"
 #include "signals/DeviceSignals.h"
 #include "signals/GameStateSignals.h"
 #include "signals/PlayerSignals.h"
@@ -9,6 +12,7 @@
 #include "social/api/SocialSignals.h"
 #include "social/api/guilds/GuildSignals.h"
 #include "social/guilds/GuildsManager.h"
+#include "social/guilds/GuildsSettings.h"
 #include "social/guilds/VXGuildsService.h"
 #include "social/guilds/screens/SearchGuildMemberViewController.h"
 #include "social/settings/SocialSettings.h"
@@ -29,6 +33,9 @@ protected:
         InstallRPCManager(container);
         container.BindInstance<IPlayerManager>(m_player);
         container.Bind<VXGuildsService>();
+        container.Bind<VXInventoryService>().WithInterfaces();
+        container.Bind<Inventory>().WithInterfaces();
+        container.BindInstance(Content::Parse<GuildsSettings>(R"({"$type": "GuildsSettings"})"));
         container.Bind<GuildsManager>().WithInterfaces().From(
             [](Container& owner) { return owner.AddComponent<GuildsManager>(*SceneObject::Create("Guilds")); });
         container.Bind<SocialSettings>().WithInterfaces();

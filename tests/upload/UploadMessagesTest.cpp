@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+
 namespace Drovan::Messages {
 namespace {
 
@@ -37,6 +40,37 @@ UploadChunkRequestT FullRequest()
     request.body = std::make_unique<UploadChunkBodyT>();
     request.body->data = {1, 2, 3, 250};
     return request;
+}
+
+/// The four required texts of a service account, in field order; none leaves one out.
+using Texts = std::array<std::optional<std::string>, 4>;
+
+/// A request authorised by a service account, written by hand as another writer might: the account's own builder
+/// refuses a missing text.
+Bytes RequestWithAccount(const Texts& texts)
+{
+    constexpr flatbuffers::voffset_t FIELDS[] = {GCSServiceAccount::VT_CLIENTEMAIL, GCSServiceAccount::VT_PRIVATEKEYID,
+                                                 GCSServiceAccount::VT_PRIVATEKEY, GCSServiceAccount::VT_TOKENURI};
+    flatbuffers::FlatBufferBuilder builder;
+    std::array<flatbuffers::Offset<flatbuffers::String>, 4> written{};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i])
+            written[i] = builder.CreateString(*texts[i]);
+    }
+    const flatbuffers::uoffset_t start = builder.StartTable();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i])
+            builder.AddOffset(FIELDS[i], written[i]);
+    }
+    const flatbuffers::Offset<GCSServiceAccount> account(builder.EndTable(start));
+    UploadAuthBuilder auth(builder);
+    auth.add_serviceAuth_type(ServiceAuths::GCSServiceAccount);
+    auth.add_serviceAuth(account.Union());
+    const flatbuffers::Offset<UploadAuth> authorised = auth.Finish();
+    UploadChunkRequestBuilder request(builder);
+    request.add_auth(authorised);
+    builder.Finish(request.Finish());
+    return Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
 }
 
 TEST(UploadMessages, RoundTripsBothRootsThroughTheirObjects)
@@ -200,29 +234,46 @@ TEST(UploadMessages, UnpackingIntoAUsedObjectKeepsNothingOfWhatItHeld)
     EXPECT_TRUE(used.statusMessage.empty());
 }
 
-TEST(UploadMessages, AServiceAccountWithoutARequiredFieldIsRefused)
+TEST(UploadMessages, AServiceAccountWithoutARequiredTextIsRefusedWhereverItIsWritten)
 {
-    for (const int missing : {0, 1, 2, 3}) {
+    const Texts whole = {"uploader@example.test", "key-1", "-----KEY-----", "https://tokens.example.test"};
+    std::string GCSServiceAccountT::* const members[] = {
+        &GCSServiceAccountT::clientEmail, &GCSServiceAccountT::privateKeyID, &GCSServiceAccountT::privateKey,
+        &GCSServiceAccountT::tokenURI};
+    const auto account = DeserializeUploadChunkRequest(RequestWithAccount(whole));
+    EXPECT_EQ(*DeserializeUploadChunkRequest(SerializeToBinary(*account)), *account);
+
+    for (size_t lacking = 0; lacking < whole.size(); ++lacking) {
+        const std::string& name = *whole[lacking];
         flatbuffers::FlatBufferBuilder builder;
-        const flatbuffers::Offset<flatbuffers::String> texts[] = {
-            builder.CreateString("uploader@example.test"), builder.CreateString("key-1"),
-            builder.CreateString("-----KEY-----"), builder.CreateString("https://tokens.example.test")};
-        GCSServiceAccountBuilder account(builder);
-        if (missing != 0)
-            account.add_clientEmail(texts[0]);
-        if (missing != 1)
-            account.add_privateKeyID(texts[1]);
-        if (missing != 2)
-            account.add_privateKey(texts[2]);
-        if (missing != 3)
-            account.add_tokenURI(texts[3]);
-        EXPECT_THROW(account.Finish(), Engine::InvalidOperationError) << missing;
+        std::vector<flatbuffers::Offset<flatbuffers::String>> texts;
+        for (const auto& text : whole)
+            texts.push_back(builder.CreateString(*text));
+        GCSServiceAccountBuilder direct(builder);
+        const std::array adds = {&GCSServiceAccountBuilder::add_clientEmail,
+                                 &GCSServiceAccountBuilder::add_privateKeyID, &GCSServiceAccountBuilder::add_privateKey,
+                                 &GCSServiceAccountBuilder::add_tokenURI};
+        for (size_t i = 0; i < adds.size(); ++i) {
+            if (i != lacking)
+                (direct.*adds[i])(texts[i]);
+        }
+        EXPECT_THROW(direct.Finish(), Engine::InvalidOperationError) << name << ": its builder refuses the account";
+
+        Texts absent = whole;
+        absent[lacking].reset();
+        EXPECT_THROW(ReadUploadChunkRequest(RequestWithAccount(absent)), Engine::FormatError)
+            << name << ": a buffer without it fails verification";
+
+        // A present empty text reads as it stands; an object's empty text is none, so the account cannot be
+        // written again from its object.
+        Texts empty = whole;
+        empty[lacking] = "";
+        const auto read = DeserializeUploadChunkRequest(RequestWithAccount(empty));
+        const GCSServiceAccountT* readAccount = read->auth->serviceAuth.AsGCSServiceAccount();
+        ASSERT_TRUE(readAccount) << name;
+        EXPECT_EQ(readAccount->*members[lacking], "") << name;
+        EXPECT_THROW(SerializeToBinary(*read), Engine::InvalidOperationError) << name << ": its object is refused";
     }
-    flatbuffers::FlatBufferBuilder builder;
-    GCSServiceAccountT whole;
-    whole.clientEmail = "uploader@example.test";
-    EXPECT_NO_THROW(builder.Finish(GCSServiceAccount::Pack(builder, &whole)))
-        << "the object writes every required text";
 }
 
 TEST(UploadMessages, RefusesBuffersThatAreNotWellFormed)

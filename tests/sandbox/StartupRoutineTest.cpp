@@ -9,6 +9,7 @@
 #include "engine/content/SceneLoading.h"
 #include "engine/content/bundles/BundleArchive.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Workers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSurvey.h"
 #include "map/scene/MapInstaller.h"
@@ -51,6 +52,9 @@ constexpr std::string_view RETRY = "Retry";
 constexpr double PATIENCE_SECONDS = 120;
 /// Long enough for every poll to have come round.
 constexpr double POLLS_SECONDS = 330;
+/// A frame of a wait for the polls while nothing is there to tap, as long as a quiet stretch's frame in the journeys:
+/// only the clock matters then, and minutes of sixtieths would cost most of the test.
+constexpr double POLL_FRAME_SECONDS = 1;
 
 /// The whole client on the sandbox's phone and server. The first launch is played once, through the screens' own
 /// actions; each case then sets the server's data up and starts the client again, on the same phone.
@@ -75,6 +79,21 @@ protected:
     {
         Restart();
         Launch();
+    }
+
+    /// One frame of that length, once the work on other threads is done, as RunFrames plays them.
+    void RunFrameOf(double seconds)
+    {
+        if (!Workers::WaitUntilIdle())
+            throw std::runtime_error("Work on another thread does not end");
+        GetRuntime().RunFrame(seconds);
+    }
+
+    /// Plays that long in frames of that length.
+    void RunSecondsIn(double seconds, double frameSeconds)
+    {
+        for (double played = 0; played < seconds; played += frameSeconds)
+            RunFrameOf(frameSeconds);
     }
 
     static GameState CurrentState()
@@ -159,29 +178,37 @@ protected:
         return road;
     }
 
-    /// The same, until the condition holds.
-    Road PlayUntil(const std::function<bool()>& hasArrived, double patienceSeconds = PATIENCE_SECONDS)
+    /// The same, until the condition holds. While no button is in sight and no tap under way, the frames are
+    /// `quietFrameSeconds` long; from a button's coming to its going, and through each tap, they are the usual ones.
+    Road PlayUntil(const std::function<bool()>& hasArrived, double patienceSeconds = PATIENCE_SECONDS,
+                   double quietFrameSeconds = Runtime::SIMULATED_FRAME_SECONDS)
     {
         Road road;
         Ref<Widget> tapped;
         std::optional<Vector2> lastPoint;
-        road.hasArrived = RunUntil(
-            [&] {
-                const UiSurvey survey = UiSurvey::Take();
-                const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM, UNDERSTOOD});
-                if (button && button->widget == tapped)
-                    return hasArrived();
-                tapped = nullptr;
-                const std::optional<Vector2> point = button ? button->tapPoint : std::nullopt;
-                if (point && point == std::exchange(lastPoint, point)) {
-                    if (const auto screen = AcceptanceScreenOf(survey, *button->widget))
-                        road.asked.push_back(*screen);
-                    tapped = button->widget;
-                    InputFeed::Tap(*point);
-                }
+        bool isQuiet = false;
+        const auto look = [&] {
+            const UiSurvey survey = UiSurvey::Take();
+            const VisibleWidget* button = FindButton(survey, {ACCEPT, CONFIRM, UNDERSTOOD});
+            isQuiet = !button && InputFeed::IsDrained();
+            if (button && button->widget == tapped)
                 return hasArrived();
-            },
-            patienceSeconds);
+            tapped = nullptr;
+            const std::optional<Vector2> point = button ? button->tapPoint : std::nullopt;
+            if (point && point == std::exchange(lastPoint, point)) {
+                if (const auto screen = AcceptanceScreenOf(survey, *button->widget))
+                    road.asked.push_back(*screen);
+                tapped = button->widget;
+                InputFeed::Tap(*point);
+                isQuiet = false;
+            }
+            return hasArrived();
+        };
+        for (double played = 0; !(road.hasArrived = look()) && played < patienceSeconds;) {
+            const double frame = isQuiet ? quietFrameSeconds : Runtime::SIMULATED_FRAME_SECONDS;
+            RunFrameOf(frame);
+            played += frame;
+        }
         return road;
     }
 
@@ -387,7 +414,7 @@ TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMapAndTheStartUpGoesOnTh
         const auto now = Scenes::FindComponent<Tavro::MapInstaller>();
         return now && now != world && CurrentState() == GameState::Map;
     };
-    const Road road = PlayUntil(isMapEnteredAgain, POLLS_SECONDS);
+    const Road road = PlayUntil(isMapEnteredAgain, POLLS_SECONDS, POLL_FRAME_SECONDS);
     EXPECT_TRUE(road.hasArrived);
     EXPECT_EQ(road.asked, (std::vector{TERMS, PRIVACY}));
     EXPECT_GT(Player().TermsOfUseAcceptanceTimeMs, MINIMUM);
@@ -395,7 +422,7 @@ TEST_P(StartupRetryTest, ARetryAfterALostReplyReachesTheMapAndTheStartUpGoesOnTh
 
     // And then no more.
     const auto again = Scenes::FindComponent<Tavro::MapInstaller>();
-    RunSeconds(POLLS_SECONDS);
+    RunSecondsIn(POLLS_SECONDS, POLL_FRAME_SECONDS);
     EXPECT_EQ(Scenes::FindComponent<Tavro::MapInstaller>(), again);
     EXPECT_EQ(CurrentState(), GameState::Map);
     EXPECT_FALSE(ShowsText(SLOW) || ShowsText(NOT_ANSWERING) || ShowsText(RETRY) || ShowsText(TERMS));

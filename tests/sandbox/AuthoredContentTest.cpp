@@ -20,6 +20,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace Sandbox {
 namespace {
@@ -143,9 +144,30 @@ void NoteDeclaredSignals(Container& container)
         DeclaredSignals().insert(declaration.SignalType);
 }
 
-void NoteInjection(Container& container, Object&, const Type&)
+/// The containers whose declarations are noted as they stand. A container declares the same for every object that it
+/// injects, so asking again each time cost most of the test; an installer is injected before it binds, so its
+/// container is asked again at the next object.
+std::unordered_set<Ref<Container>>& NotedContainers()
 {
-    NoteDeclaredSignals(container);
+    static std::unordered_set<Ref<Container>> noted;
+    return noted;
+}
+
+void NoteInjection(Container& container, Object& object, const Type&)
+{
+    if (NotedContainers().insert(Ref(&container)).second)
+        NoteDeclaredSignals(container);
+    if (dynamic_cast<const IInstaller*>(&object))
+        NotedContainers().erase(Ref(&container));
+}
+
+/// Those still alive once a scene has loaded, for what they bound after their first object.
+void NoteLiveContainers()
+{
+    for (const Ref<Container>& container : NotedContainers()) {
+        if (container)
+            NoteDeclaredSignals(*container);
+    }
 }
 
 /// A template's own contexts are made only when the game copies it: their installers are run on a container of
@@ -204,6 +226,7 @@ TEST_F(AuthoredContentThreads, EveryAuthoredSceneBuildsItsContainer)
             Scenes::EnsureRoot();
         EXPECT_NO_THROW(LoadAsTheGameDoes(name));
         RunFrames(2);
+        NoteLiveContainers();
         // Loaded with no moment chosen, the AR moment's scene says so and offers its controls alone.
         if (name == "ARMoment.scene")
             EXPECT_EQ(TakeErrors("No active ARMoment definition"), 1);

@@ -162,6 +162,13 @@ bool MeshesSafely(const MapTile& tile, bool isSmoothed)
     return isSafe;
 }
 
+/// Chooses a city for one test, and the default one again after it.
+class ChosenCity {
+public:
+    explicit ChosenCity(std::string_view name) { City::Choose(name); }
+    ~ChosenCity() { City::Choose(City::DEFAULT_NAME); }
+};
+
 /// Each survey of the package, every tile of it through both of the client's formats and the road meshes, and the
 /// kinds that it must bring: what the survey holds of each and the map has a place for.
 TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
@@ -187,7 +194,10 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
         SCOPED_TRACE(name);
         const auto kinds = kindsOf.find(name);
         ASSERT_NE(kinds, kindsOf.end());
-        const City city = City::Load(City::SurveysFolder() / name);
+        // Read as the tile server reads the city chosen, and kept for the next test: reading a survey is most of
+        // what either test costs.
+        const ChosenCity chosen(name);
+        const City& city = City::Installed();
         std::set<FeatureKind> found;
         size_t buildings = 0;
         for (const auto& [where, drawn] : city.Survey()) {
@@ -215,13 +225,6 @@ TEST_F(CityTest, EveryRealCityReadsDecodesAndMeshesSafely)
             EXPECT_GT(buildings, 1000);
     }
 }
-
-/// Chooses a city for one test, and the default one again after it.
-class ChosenCity {
-public:
-    explicit ChosenCity(std::string_view name) { City::Choose(name); }
-    ~ChosenCity() { City::Choose(City::DEFAULT_NAME); }
-};
 
 TEST_F(CityTest, EveryCityOfTheSurveysDrawsAtItsOwnPlaceAndSize)
 {

@@ -369,7 +369,8 @@ void PrivateLobbyCreatedAlertModal::ConfigureViews()
 Ref<RaidLobbyViewController> PresentRaidLobby(UIViewController& joiner, Ref<Nerin::UIViewController> parent,
                                               std::shared_ptr<ILobby> lobby, const MapRaidData& raidData)
 {
-    // Over the joining screen, so that the raid's start, which closes the lobby's parent, closes all of them.
+    // Over the joining screen. The raid's start closes the lobby's parent, and with it all that stands over it, or the
+    // lobby alone when it has none.
     return joiner.Present<RaidLobbyViewController>(
         true, {&joiner, [parent, lobby, raidData](RaidLobbyViewController& screen) {
                    screen.SetParentViewController(parent);

@@ -332,10 +332,8 @@ void MapPreRaidViewController::OnJoined(RaidMatchmakingType type, const JoinLobb
             ShowUIToastSignal{.Message = std::string(Engine::EnumName(result.Result)), .Type = UIToastType::Error});
         return;
     }
-    // The window keeps its screens across scenes, so the lobby's start closes this screen too: under the lobby's
-    // own parent it would stand over the raid's fight.
     const Ref<RaidLobbyViewController> lobby =
-        PresentRaidLobby(*this, Ref<Nerin::UIViewController>(this), result.Lobby, m_raidData);
+        PresentRaidLobby(*this, ParentViewController(), result.Lobby, m_raidData);
     if (type == RaidMatchmakingType::CreatePrivate && lobby)
         lobby->PresentPrivateLobbyCreated(result.Lobby);
 }

@@ -38,6 +38,7 @@
 #include "missions/api/streaks/IStreaksManager.h"
 #include "protocol/map/MapObjectRpc.h"
 #include "protocol/mission/MissionRpc.h"
+#include "raid/lobby/RaidLobbyViewController.h"
 #include "raid/preraid/MapPreRaidViewController.h"
 #include "sandbox/device/DeviceLocation.h"
 #include "sandbox/server/features/characters/CharacterLoadouts.h"
@@ -105,7 +106,8 @@ protected:
         InstallRPCManager(container);
         StartContainer();
         RunFrames();
-        Sandbox::Account& account = *GetServer().GetAccount(SignIn());
+        m_accountID = SignIn();
+        Sandbox::Account& account = *GetServer().GetAccount(m_accountID);
         Sandbox::StockRobots(GetServer(), account);
         Sandbox::Raids::Stock(GetServer());
         ServerTime::SetUTCNow(GetServer().Now());
@@ -201,6 +203,7 @@ protected:
 
     static constexpr const char* BUNDLE = "characters/robots";
 
+    std::string m_accountID;
     TestGameStates m_states;
     testing::NiceMock<MockPlayerManager> m_player;
     testing::NiceMock<MockStreaksManager> m_streaks;
@@ -345,6 +348,60 @@ TEST_F(RaidPostTest, AnEmptyCartridgeSlotOffersOnlyThePlayersCartridges)
     const Ref<InventoryItemModalViewController> picker = Scenes::FindComponent<InventoryItemModalViewController>();
     ASSERT_TRUE(picker) << "the item picker";
     EXPECT_TRUE(picker->Cells().empty()) << "the bag holds no cartridge, whatever else it holds";
+}
+
+/// The home raid's pre-raid screen with what its lobby needs: the player's robot, the lobby's portraits and the
+/// fights' templates.
+class PreRaidLobby : public RaidPostTest {
+protected:
+    PreRaidLobby()
+    {
+        DeclareOnTheBus<LobbyDidUpdateSignal, CombatDidFinishSignal, CombatDidLeaveSignal, CombatDidNotLeaveSignal,
+                        CombatDidNotReceiveRewardsSignal, CombatDidReceiveRewardsSignal,
+                        CombatSessionPlayersDidUpdateSignal, CombatSessionStateDidChangeSignal,
+                        GameStateDidChangeSignal>();
+        GetServer().GetAccount(m_accountID)->Get<Protos::Player::ClientPlayerProto>().Codename = "Ada";
+        ON_CALL(m_player, Codename()).WillByDefault(testing::ReturnRefOfCopy(std::string("Ada")));
+        m_portraits.Install(GetContainer());
+        const auto templates = Resolve<CombatGameMasterTemplates>();
+        templates->AddOrUpdateCharacter("COMBAT_CHARACTER_KESTRIN", {.Character = Character::CHARACTER_KESTRIN});
+        for (const Character enemy : {Character::CHARACTER_NOCTURI_SOLDIER, Character::CHARACTER_NOCTURI_HACKER,
+                                      Character::CHARACTER_NOCTURI_TACTICIAN})
+            templates->AddOrUpdateCharacter("COMBAT_" + Engine::EnumName(enemy), {.Character = enemy});
+        Resolve<CharacterLoadoutManager>()->OnBuddyCharacterUpdated(
+            {.Exists = true, .Character = Character::CHARACTER_KESTRIN});
+    }
+
+    ProfilePictures m_portraits;
+};
+
+TEST_F(PreRaidLobby, ARaidJoinedFromThePreRaidScreenClosesOnlyItsLobbyWhenItStarts)
+{
+    MapRaidData raid;
+    ASSERT_TRUE(WaitForTheHomeRaid(raid)) << "the home raid and its post";
+    TapThePost(HomeRegion());
+    const Ref<MapPreRaidViewController> screen =
+        Window().RootView()->GetComponentInChildren<MapPreRaidViewController>();
+    ASSERT_TRUE(screen);
+    RunSeconds(1);
+    screen->OnStartPublicRaidTapped();
+    RunSeconds(FADE_SECONDS);
+    const Ref<UseRaidPassViewController> pass = Scenes::FindComponent<UseRaidPassViewController>();
+    ASSERT_TRUE(pass) << "the pass's question";
+    Tap(*pass, "Continue");
+    Ref<RaidLobbyViewController> lobby;
+    ASSERT_TRUE(RunUntil([&] { return bool(lobby = Scenes::FindComponent<RaidLobbyViewController>()); }));
+    EXPECT_EQ(lobby->ParentViewController(), screen->ParentViewController()) << "the pre-raid screen's own parent";
+    RunSeconds(FADE_SECONDS);
+
+    // The raid's start closes the lobby alone: the map's scene goes at that start, and the pre-raid screen with it.
+    const int starts = GetServer().Count(Protos::Method::START_RAID);
+    GetServer().AdvanceClock(Duration::FromSeconds(Sandbox::RaidWorld::PUBLIC_JOIN_MS / 1000.0 + 1));
+    ServerTime::SetUTCNow(GetServer().Now());
+    ASSERT_TRUE(RunUntil([&] { return GetServer().Count(Protos::Method::START_RAID) > starts; }, 30));
+    EXPECT_TRUE(RunUntil([] { return !Scenes::FindComponent<RaidLobbyViewController>(); }, 30));
+    RunSeconds(FADE_SECONDS);
+    EXPECT_TRUE(screen) << "the pre-raid screen stands until the map goes";
 }
 
 /// The home region's details screen, where the player collects what its point of interest holds.

@@ -169,7 +169,7 @@ const Row ROWS[] = {
     {ROOT, "NarrativeCommandHandler"}, {ROOT, "NarrativeStoryMessageComposer"},
 
     // The map's installers.
-    {MAP, "MapSettings"}, {MAP, "MapCharacter"}, {MAP, "MapParentObjects"}, {MAP, "Transform", "MapTileParent"},
+    {MAP, "MapSettings"}, {MAP, "MapCharacter"}, {MAP, "MapParentObjects", {}, "IFTUEMapTutorial"}, {MAP, "Transform", "MapTileParent"},
     {MAP, "Transform", "LocalStoryNPCParent"}, {MAP, "MapRegionDetailsManager"}, {MAP, "int", "MapViewID"},
     {MAP, "LatLng", {}, "MapManager"}, {MAP, "MapManager"}, {MAP, "MapEntityManager"}, {MAP, "VoronoiMeshProvider"},
     {MAP, "VoronoiTileManager"}, {MAP, "PingMeshProvider"}, {MAP, "RegionStateManager"}, {MAP, "MapRegionPOIManager"},

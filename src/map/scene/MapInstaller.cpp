@@ -1,5 +1,6 @@
 #include "map/scene/MapInstaller.h"
 
+#include "account/api/ftue/IFTUESceneTutorial.h"
 #include "di/Container.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
@@ -41,7 +42,7 @@ void MapInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_mapSettings).WithInterfaces();
     if (m_mapParentObjects)
-        container.BindInstance(m_mapParentObjects); // for the map's tutorial
+        container.BindInstance(m_mapParentObjects).OnlyFor<IFTUEMapTutorial>();
     container.BindInstance(m_mapTileParentTransform).WithId(std::string(MapInjectIds::MapTileParent));
     if (m_localStoryNPCParentTransform)
         container.BindInstance(m_localStoryNPCParentTransform).WithId(std::string(MapInjectIds::LocalStoryNPCParent));
@@ -51,28 +52,22 @@ void MapInstaller::InstallBindings(Container& container)
     container.BindValue(m_mapSettings->DefaultLocation()).OnlyFor<MapManager>();
     container.Bind<MapManager>().WithInterfaces().Eager();
     container.Bind<MapEntityManager>().WithInterfaces().Eager();
-    if (m_voronoiMeshParentTransform)
-        container.BindInstance(m_voronoiMeshParentTransform).WithId("VoronoiMeshParent");
     container.Bind<VoronoiMeshProvider>();
-    if (m_voronoiRendererPrefab)
-        container.BindInstance(m_voronoiRendererPrefab).OnlyFor<VoronoiTilePool>();
-    container.BindValue(m_voronoiMeshPoolInitialSize)
-        .WithId(std::string(MapInjectIds::PoolInitialSize))
-        .OnlyFor<VoronoiTilePool>();
-    container.Bind<VoronoiTilePool>().WithInterfaces();
     container.Bind<VoronoiTileManager>().WithInterfaces().AsOwnClass().Eager();
-    container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
-    container.Bind<VXMapRegionService>().WithInterfaces().Eager();
     container.Bind<MapRegionRaidManager>().WithInterfaces().Eager();
     // A map authored without geodes, as a test's, spawns none.
-    if (m_mapGeodePrefab) {
+    if (m_mapGeodePrefab)
         container.Bind<MapRegionGeodesManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<VXMapRegionService>().WithInterfaces().Eager();
+    BindCellPool(container);
+    if (m_mapGeodePrefab) {
         container.BindInstance(m_mapGeodePrefab).OnlyFor<MapRegionGeodeFactoryImpl>();
         container.BindInstance(m_geodeParentTransform).OnlyFor<MapRegionGeodeFactoryImpl>();
         container.Bind<MapRegionGeodeFactoryImpl>().As<MapRegionGeodeFactory>();
         container.Bind<GeodeVisualsFactoryImpl>().As<GeodeVisualsFactory>();
         container.Bind<RelicVisualsFactoryImpl>().As<RelicVisualsFactory>();
     }
+    container.Bind<PlayerSpeedLimitManager>().WithInterfaces().Eager();
 
     DeclareSignals<
         WorldOffsetDidUpdateSignal, FortificationDidChangeSignal, MapRegionWillUpdateSignal, MapRegionDidUpdateSignal,
@@ -90,6 +85,18 @@ void MapInstaller::InstallBindings(Container& container)
     DeclareSignals<TinkrelDidCollectSignal, TinkrelCollectionIntroSequenceDidFinishSignal,
                    TinkrelCollectionDidFinishSignal, TinkrelCollectionAnimationDidFinishSignal>(container);
     DeclareSignals<OpenMapLootBoxDidFinishSignal, RemoteRegionViewDidToggleSignal>(container);
+}
+
+void MapInstaller::BindCellPool(Container& container)
+{
+    if (m_voronoiMeshParentTransform)
+        container.BindInstance(m_voronoiMeshParentTransform).WithId("VoronoiMeshParent");
+    if (m_voronoiRendererPrefab)
+        container.BindInstance(m_voronoiRendererPrefab).OnlyFor<VoronoiTilePool>();
+    container.BindValue(m_voronoiMeshPoolInitialSize)
+        .WithId(std::string(MapInjectIds::PoolInitialSize))
+        .OnlyFor<VoronoiTilePool>();
+    container.Bind<VoronoiTilePool>().WithInterfaces();
 }
 
 } // namespace Tavro

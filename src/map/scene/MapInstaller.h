@@ -21,6 +21,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindCellPool(Container& container);
+
     Ref<MapSettings> m_mapSettings;
     Ref<Engine::Transform> m_mapTileParentTransform;
     Ref<Engine::Transform> m_localStoryNPCParentTransform;

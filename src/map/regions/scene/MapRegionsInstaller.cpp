@@ -38,20 +38,20 @@ void MapRegionsInstaller::Describe(TypeBuilder<MapRegionsInstaller>& type)
 
 void MapRegionsInstaller::InstallBindings(Container& container)
 {
-    container.Bind<RegionStateManager>().WithInterfaces().Eager();
     if (!m_regionDetailsManager)
         m_regionDetailsManager = GetSceneObject().AddComponent<MapRegionDetailsManager>();
     container.BindInstance(m_regionDetailsManager).WithInterfaces().Queued().Eager();
-    container.Bind<MapRegionThreatManager>().WithInterfaces().Eager();
-    container.Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
+    container.Bind<RegionStateManager>().WithInterfaces().Eager();
+    BindPointsOfInterest(container);
     container.Bind<MapRegionFortificationManager>().WithInterfaces().Eager();
-    container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
     container.Bind<MapRegionRewardsManager>().WithInterfaces().Eager();
+    BindBeacons(container);
+    container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
     container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
     container.Bind<DebugMapCharacterManager>().WithInterfaces().AsOwnClass();
     container.Bind<DebugMapTinkrelManager>().WithInterfaces().AsOwnClass();
-    BindPointsOfInterest(container);
-    BindBeacons(container);
+    container.Bind<MapRegionThreatManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionThreatCombatVictoryFeedbackManager>().WithInterfaces().Eager();
 }
 
 void MapRegionsInstaller::BindPointsOfInterest(Container& container)
@@ -95,9 +95,9 @@ void MapRegionsInstaller::BindBeacons(Container& container)
 {
     if (!m_beaconParentTransform)
         return;
+    container.Bind<BeaconMapObjectManager>().WithInterfaces().AsOwnClass().Eager();
     container.BindInstance(m_beaconParentTransform).OnlyFor<BeaconMapObjectFactoryImpl>();
     container.Bind<BeaconMapObjectFactoryImpl>().As<BeaconMapObjectFactory>();
-    container.Bind<BeaconMapObjectManager>().WithInterfaces().AsOwnClass().Eager();
 }
 
 } // namespace Tavro

@@ -42,31 +42,31 @@ void MapSceneInstaller::InstallBindings(Container& container)
     BindCamera(container);
     BindAvatar(container);
     BindPings(container);
+    container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
     container.Bind<MapInteractionManager>().WithInterfaces().Eager();
     container.Bind<MapGeodeAcquisitionInteractionFlow>();
     if (m_regionBadges)
         container.BindInstance(m_regionBadges).WithInterfaces().Eager().Queued();
     container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
-    BindRemoteRegions(container);
     DeclareSignals<DidShowMapRegionDetailsUISignal, DidCloseMapRegionDetailsUISignal,
                    MapCameraTacticalStateDidChangeSignal, MapCameraStateDidChangeSignal, DidBuddyBotThreatenSignal,
                    TinkrelWillMingleSignal, TinkrelWillAssembleSignal>(container);
+    BindRemoteRegions(container);
 }
 
 void MapSceneInstaller::BindCamera(Container& container)
 {
     container.BindInstance(m_camera);
-    container.BindInstance(m_cameraController).As<MapCameraController, IMapCameraController>();
-    // The map's screens open in the map's own window, so they close with the map when another scene replaces it.
-    container.BindInstance(m_mapUIWindow);
-    container.BindInstance(m_mapCameraInputHandler).WithInterfaces().AsOwnClass();
-    container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
     container.Bind<Transform>()
         .FromGetter<MapAvatarController>([](MapAvatarController& avatar) { return Ref(&avatar.GetTransform()); })
         .WithId(std::string(MapInjectIds::CameraTargetTransform));
     container.Bind<Transform>()
         .FromGetter<MapAvatarController>(&MapAvatarController::AvatarHeadTransform)
         .WithId(std::string(MapInjectIds::CameraRotationTargetTransform));
+    container.BindInstance(m_cameraController).As<MapCameraController, IMapCameraController>();
+    // The map's screens open in the map's own window, so they close with the map when another scene replaces it.
+    container.BindInstance(m_mapUIWindow);
+    container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
 }
 
 void MapSceneInstaller::BindAvatar(Container& container)

@@ -46,20 +46,20 @@ void MapCharactersInstaller::InstallBindings(Container& container)
     if (m_patrolParentTransform)
         container.BindInstance(m_patrolParentTransform).OnlyFor<MapPatrolCharacterObjectFactoryImpl>();
     container.Bind<MapPatrolCharacterObjectFactoryImpl>().As<MapPatrolCharacterObjectFactory>();
-    container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
-    // Unbound, a tapped patrol was found nowhere and opened no fight.
-    if (m_mapPatrolsManager)
-        container.Bind<MapEnemyPatrolsManager>()
-            .AsOwnClass()
-            .From([prefab = m_mapPatrolsManager](Container& owner) { return owner.Instantiate(prefab); })
-            .Eager();
-    container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
     // The map's reactions to a tapped vivur look it up here.
     if (m_mapVivurManager)
         container.Bind<MapVivurManager>()
             .As<MapVivurManager, IMapVivurManager>()
             .From([prefab = m_mapVivurManager](Container& owner) { return owner.Instantiate(prefab); })
             .Eager();
+    container.Bind<MapVivurCharacterDataFactoryImpl>().As<MapVivurCharacterDataFactory>();
+    // Unbound, a tapped patrol was found nowhere and opened no fight.
+    if (m_mapPatrolsManager)
+        container.Bind<MapEnemyPatrolsManager>()
+            .AsOwnClass()
+            .From([prefab = m_mapPatrolsManager](Container& owner) { return owner.Instantiate(prefab); })
+            .Eager();
+    container.Bind<MapEnemyPatrolDataFactoryImpl>().As<MapEnemyPatrolDataFactory>();
     if (m_vivurLocations) {
         container.BindInstance(m_vivurLocations);
         container.Bind<MapRegionVivurManager>().WithInterfaces().AsOwnClass().Eager();
@@ -80,8 +80,8 @@ void MapCharactersInstaller::BindDecorators(Container& container)
     if (m_decoratorParentTransform)
         container.BindInstance(m_decoratorParentTransform).OnlyFor<MapRegionDecoratorObjectFactoryImpl>();
     container.Bind<MapRegionDecoratorObjectFactoryImpl>().As<MapRegionDecoratorObjectFactory>();
-    container.Bind<MapRegionDecoratorVisualsFactoryImpl>().As<MapRegionDecoratorVisualsFactory>();
     container.Bind<MapRegionDecoratorObjectManager>().WithInterfaces().AsOwnClass().Eager();
+    container.Bind<MapRegionDecoratorVisualsFactoryImpl>().As<MapRegionDecoratorVisualsFactory>();
 }
 
 } // namespace Tavro

@@ -207,7 +207,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     journey.Screenshot("beacons");
     // The list's sign shows the beacons' tip again, though the player has seen it.
-    journey.Tap("ActiveBeaconsViewController (Clone)/View/SafeArea/Info");
+    journey.Tap("ActiveBeacons/View/SafeArea/Info");
     journey.WaitForText("A beacon stands in a region for an hour");
     journey.Tap("Next");
     journey.Tap("Confirm");

@@ -64,7 +64,7 @@ void OpenTheMenu(Journey& journey)
     journey.WaitFor("the roster from the menu", IsOpen<Tavro::BotsViewController>);
     journey.Back();
     journey.WaitFor("the roster closed", [] { return !IsOpen<Tavro::BotsViewController>(); });
-    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("Menu/View/SafeArea/Close");
     journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
 }
 
@@ -180,7 +180,7 @@ void ChangeASetting(Journey& journey)
 /// A level-up that the server refuses opens nothing, and leaves the map's other buttons working.
 void TapARefusedLevelUp(Journey& journey)
 {
-    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("Menu/View/SafeArea/Close");
     journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
     const auto ui = Contexts::Root()->Resolve<Tavro::IUIManager>();
     journey.WaitFor("the map's screen on top", [&] {
@@ -208,7 +208,7 @@ void TapARefusedLevelUp(Journey& journey)
     journey.Expect(!IsOpen<Tavro::ProfileViewController>(), "no profile for a level-up tap");
     journey.Tap("Menu");
     journey.WaitFor("the menu after the refused level-up", IsOpen<Tavro::MenuViewController>);
-    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("Menu/View/SafeArea/Close");
     journey.WaitFor("the menu closed", [] { return !IsOpen<Tavro::MenuViewController>(); });
 }
 

@@ -41,7 +41,7 @@ void CloseToTheMap(Journey& journey)
     journey.WaitForNoText("Purchased!"); // the toast lies over the close button
     journey.Tap("ShopViewController (Clone)/View/SafeArea/Close");
     journey.WaitFor("the shop closed", [] { return !Scenes::FindComponent<Tavro::ShopViewController>(); });
-    journey.Tap("MenuViewController (Clone)/View/SafeArea/Close");
+    journey.Tap("Menu/View/SafeArea/Close");
     journey.WaitFor("the menu closed", [] { return !Scenes::FindComponent<Tavro::MenuViewController>(); });
     FirstLaunch::WaitForTheMapsScreen(journey);
 }

@@ -38,7 +38,6 @@
 #include "ui/kit/UIRootView.h"
 #include "ui/kit/View.h"
 #include "ui/menu/MenuViewController.h"
-#include "ui/modals/AlertModalViewController.h"
 #include "ui/screens/UIWindow.h"
 #include "widgets/xp/XpAcceleratorInfoView.h"
 
@@ -135,6 +134,8 @@ void MapViewController::Describe(TypeBuilder<MapViewController>& type)
 void MapViewController::ViewWillLoad()
 {
     UIViewController::ViewWillLoad();
+    // The screens that this one opens stand inside it and come from the map's window's templates.
+    Inject(m_uiWindow);
     for (const CameraStateToggleableView& toggleable : m_toggleableViews)
         m_toggleableViewsCache[toggleable.CameraState].push_back(toggleable.View);
     // A later sprite for the same state replaces an earlier one.
@@ -228,7 +229,8 @@ bool MapViewController::IsTopView() const
     const Ref<Transform> parent = GetTransform().Parent();
     if (parent && GetTransform().SiblingIndex() != parent->ChildCount() - 1)
         return false;
-    // The screens that this one opens stack in the window, not beside it in the heads-up display.
+    // The profile button opens its screens in the map's window, not inside this one: were they not counted, the guard
+    // that its tap closes would never open again, and the button would answer only once.
     const Ref<Nerin::UIRootView>& root = m_uiWindow ? m_uiWindow->RootView() : Ref<Nerin::UIRootView>();
     if (!root)
         return true;
@@ -401,7 +403,7 @@ void MapViewController::OnChatTapped()
          [this](bool hasCompleted) {
              const auto tab =
                  hasCompleted ? IMissionsScreen::MessageTabs::Missions : IMissionsScreen::MessageTabs::Chat;
-             m_uiWindow->Present<IMissionsScreen>(
+             Present<IMissionsScreen>(
                  true, {this, [tab](IMissionsScreen& screen) { screen.Prepare(static_cast<int>(tab)); }});
          }},
         false);
@@ -411,19 +413,18 @@ void MapViewController::OnEpisodeTapped()
 {
     // The gate is asked first, so that a disabled episode answers every tap.
     if (m_featureGateSettings->IsEpisodesFeatureDisabled()) {
-        m_uiWindow->Present<AlertModalViewController>(
-            true, AlertModalViewController::ForDisabledFeature(m_episodesDisabledTitle, m_episodesDisabledDescription));
+        OnAccessingDisabledFeatureModal(m_episodesDisabledTitle, m_episodesDisabledDescription);
         return;
     }
     if (!TakeButtonTap())
         return;
-    m_uiWindow->Present<IEpisodesScreen>(true, {this, [](IEpisodesScreen& screen) { screen.Prepare({}); }});
+    Present<IEpisodesScreen>(true, {this, [](IEpisodesScreen& screen) { screen.Prepare({}); }});
 }
 
 void MapViewController::OnMenuTapped()
 {
     if (TakeButtonTap())
-        m_uiWindow->Present<MenuViewController>(true);
+        Present<MenuViewController>(true);
 }
 
 void MapViewController::OnProfileTapped()
@@ -439,7 +440,7 @@ void MapViewController::OnProfileTapped()
 void MapViewController::OnBountyBoardTapped()
 {
     if (TakeButtonTap())
-        m_uiWindow->Present<IBountyBoardScreen>(true);
+        Present<IBountyBoardScreen>(true);
 }
 
 // Beacons and patrols.
@@ -452,7 +453,7 @@ void MapViewController::OfferBeaconsTutorial()
 
 void MapViewController::OnActiveBeaconsTapped()
 {
-    m_uiWindow->PresentWith<ActiveBeaconsViewController>(*m_container, true);
+    Present<ActiveBeaconsViewController>(true);
     OfferBeaconsTutorial();
 }
 
@@ -476,15 +477,18 @@ void MapViewController::OnPatrolToggled(bool isOn)
     if (!isOn) {
         m_playerManager->SetMapPatrolEnabled(false);
     } else {
-        m_uiWindow->PresentWith<BeaconPatrolStartViewController>(
-            *m_container, true, {this, [this](BeaconPatrolStartViewController& screen) {
-                                     screen.Prepare({this, [this] {
-                                                         if (m_patrolToggle)
-                                                             m_patrolToggle->SetToggleValue(false, false);
-                                                     }});
-                                 }});
+        Present<BeaconPatrolStartViewController>(true,
+                                                 {this, [this](BeaconPatrolStartViewController& screen) {
+                                                      screen.Prepare({this, &MapViewController::ResetPatrolToggle});
+                                                  }});
     }
     OfferBeaconsTutorial();
+}
+
+void MapViewController::ResetPatrolToggle()
+{
+    if (m_patrolToggle)
+        m_patrolToggle->SetToggleValue(false, false);
 }
 
 void MapViewController::UpdatePatrolInteractability()

@@ -133,6 +133,8 @@ private:
     bool AcceptsPatrolToggle(bool isOn) const;
     void OnPatrolToggleRejected(bool isOn);
     void OnPatrolToggled(bool isOn);
+    /// Switches the patrol off again, without a word to the toggle's listeners, when its offer is turned down.
+    void ResetPatrolToggle();
     void UpdatePatrolInteractability();
 
     Ref<UIButton> m_mapRecenterButton;
@@ -172,8 +174,8 @@ private:
     Ref<IPermissionsProvider> m_permissionsProvider;
     Ref<IPlayerManager> m_playerManager;
     Ref<BeaconsManager> m_beaconsManager;
-    Ref<UIWindow> m_uiWindow;       ///< Where the screens that this one opens go.
-    Ref<Di::Container> m_container; ///< The map's, which the beacon screens reach its services through.
+    Ref<UIWindow> m_uiWindow;       ///< The map's: the templates of the screens that this one opens.
+    Ref<Di::Container> m_container; ///< The map's, for the patrol's offer that the window shows.
     Ref<IBeaconTemplates> m_beaconTemplates;
     Ref<IGlobalGameFeatureGateSettings> m_featureGateSettings;
     Ref<IEpisodesManager> m_episodesManager;

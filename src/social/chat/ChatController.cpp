@@ -13,6 +13,8 @@
 #include "social/chat/ChatExtensions.h"
 #include "social/chat/PlayerChatMessage.h"
 
+#include <algorithm>
+
 namespace Tavro::VeltrixChat {
 
 namespace {
@@ -287,18 +289,27 @@ void ChatController::OnLateUpdate()
         m_isScrolling = isScrolling;
         OnScrollingChanged(isScrolling);
     }
-    if (m_needsResize) {
-        m_needsResize = false;
-        const float range = scroll.Range().y;
-        const float position = range > 0 ? m_scroller->ScrollPosition() / range : 1;
-        ResizeScroller(position);
-        if (position >= FOLLOW_NEWEST_FROM && !Entries().empty())
-            m_scroller->JumpTo(static_cast<int>(Entries().size()) - 1);
-    }
+    if (std::exchange(m_needsResize, false))
+        ApplyMeasuredHeights();
     if (m_updateProfilePictureStates) {
         m_updateProfilePictureStates = false;
         UpdateProfilePictureState();
     }
+}
+
+void ChatController::ApplyMeasuredHeights()
+{
+    if (Entries().empty())
+        return;
+    const float range = m_scroller->GetScrollRect().Range().y;
+    const float position = range > 0 ? m_scroller->ScrollPosition() / range : 1;
+    const int top = FirstRowInView();
+    const float topOffset = m_scroller->CellStart(top) - m_scroller->ScrollPosition();
+    ResizeScroller(position);
+    if (position >= FOLLOW_NEWEST_FROM)
+        m_scroller->JumpTo(static_cast<int>(Entries().size()) - 1);
+    else
+        m_scroller->SetScrollPosition(m_scroller->CellStart(top) - topOffset);
 }
 
 void ChatController::OnScrollingChanged(bool scrolling)
@@ -326,15 +337,7 @@ void ChatController::OnScrollingChanged(bool scrolling)
 
 int ChatController::FirstRowInView() const
 {
-    const float viewStart = std::max(0.f, m_scroller->ScrollPosition());
-    const auto& entries = Entries();
-    float end = 0;
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        end += entries[size_t(i)]->CellHeight;
-        if (end > viewStart)
-            return i;
-    }
-    return std::max(0, static_cast<int>(entries.size()) - 1);
+    return std::clamp(m_scroller->FirstInView(), 0, std::max(0, static_cast<int>(Entries().size()) - 1));
 }
 
 void ChatController::UpdateProfilePictureState()

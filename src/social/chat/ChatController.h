@@ -77,6 +77,10 @@ private:
     Routine CheckForMissedMessagesRoutine();
     /// The topmost row that the view shows some of.
     int FirstRowInView() const;
+    /// Rows that came into view after the list's last reload stand in slots of the height they were given until the
+    /// next one, with gaps or text over the next row: the list is reloaded with what they measured, its top row kept
+    /// in place, or the newest row kept at the bottom for a player who reads there.
+    void ApplyMeasuredHeights();
     void HideWarnings();
     const std::vector<ChatDataPtr>& Entries() const;
 

@@ -170,6 +170,40 @@ TEST_F(ChatScreenTest, EveryRowTheListShowsIsANewOneThatShowsOneMessage)
     EXPECT_GT(seen.size(), static_cast<size_t>(list.CellCount())) << "rows that came back into view are new ones";
 }
 
+TEST_F(ChatScreenTest, EveryRowInViewTakesTheHeightItMeasured)
+{
+    {
+        auto rooms = GetServer().State<ChatRooms>();
+        auto& posts = Sandbox::EnsureChatGroup(*rooms, FIRST_GUILD).posts;
+        for (int id = 4; id <= 20; ++id)
+            posts.push_back({.id = id,
+                             .senderId = id % 3 ? "bo" : "cy",
+                             .senderName = id % 3 ? "Bo" : "Cy",
+                             .content = fmt::format("m{}", id)});
+    }
+    m_screen->ConfigureGuildChat(FIRST_GUILD);
+    ASSERT_TRUE(RunUntil([&] {
+        const ChatMessageService* service = m_room->MessageService();
+        return service && service->InitialLoadChatHistoryCompleted;
+    })) << LogText();
+    RunFrames(3);
+
+    // Rows shorter than the height a new entry is given, which the list only learns once they are made.
+    RecyclingList& list = *Find(*m_room, "Messages")->GetComponent<RecyclingList>();
+    const auto& entries = m_room->MessageService()->DisplayedChatData();
+    int checked = 0;
+    for (int row = 0; row + 1 < static_cast<int>(entries.size()); ++row) {
+        if (!list.CellAt(row) || !list.CellAt(row + 1))
+            continue;
+        EXPECT_NEAR(list.CellStart(row + 1) - list.CellStart(row) - list.Spacing(), entries[size_t(row)]->CellHeight,
+                    0.5f)
+            << row;
+        EXPECT_LT(entries[size_t(row)]->CellHeight, ChatData::DEFAULT_CELL_HEIGHT) << row;
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
+}
+
 TEST_F(ChatScreenTest, HistoryComesInAboveTheTopRowWhateverTheListsSpacingAndPadding)
 {
     {
@@ -200,14 +234,30 @@ TEST_F(ChatScreenTest, HistoryComesInAboveTheTopRowWhateverTheListsSpacingAndPad
     const size_t before = service.DisplayedChatData().size();
     // Where the old top row stands once the room has placed the history above it.
     std::optional<float> belowTheTop;
-    service.DisplayQueriedMessagesOnScroller +=
-        Unowned([&](int count) { belowTheTop = list.CellStart(count) - list.ScrollPosition(); });
+    int oldTop = 0;
+    service.DisplayQueriedMessagesOnScroller += Unowned([&](int count) {
+        oldTop = count;
+        belowTheTop = list.CellStart(count) - list.ScrollPosition();
+    });
     service.LoadingMessages = true;
     service.LoadChatHistory(service.CurrentChannelId(), 16);
     ASSERT_TRUE(RunUntil([&] { return service.DisplayedChatData().size() > before; })) << LogText();
 
     ASSERT_TRUE(belowTheTop);
     EXPECT_NEAR(*belowTheTop, SPACING, 0.5f) << "the old top row starts one spacing below the view's top";
+    RunFrames(3);
+    EXPECT_NEAR(list.CellStart(oldTop) - list.ScrollPosition(), SPACING, 0.5f) << "and stays there";
+
+    // One sender throughout: the topmost row in view alone shows the name, wherever the padding and the spacing
+    // put it.
+    const int top = static_cast<int>(service.DisplayedChatData().size()) - 6;
+    list.SetScrollPosition(list.CellStart(top) + 5);
+    RunFrames(2);
+    for (int row = top; row < top + 3; ++row) {
+        const Ref<RecycledCell> shown = list.CellAt(row);
+        ASSERT_TRUE(shown) << row;
+        EXPECT_EQ(Find(*shown, "Sender") != nullptr, row == top) << row;
+    }
 }
 
 TEST_F(ChatScreenTest, ASendersMarkupShowsAsTypedInTheNameAndTheMessage)

@@ -119,6 +119,12 @@ float RecyclingList::CellStart(int dataIndex)
     return At(m_extents, dataIndex).start;
 }
 
+int RecyclingList::FirstInView()
+{
+    Update();
+    return m_first;
+}
+
 void RecyclingList::OnAwake()
 {
     GetScrollRect().ValueChanged += {this, [this](Vector2) { Update(); }};

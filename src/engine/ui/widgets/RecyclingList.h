@@ -62,6 +62,8 @@ public:
     float Spacing() const { return m_spacing; }
     /// Where that item starts along the content, after the list's padding and the spacing before it.
     float CellStart(int dataIndex);
+    /// The first item that reaches into the view, as the list placed it; the item count when none does.
+    int FirstInView();
 
     ScrollRect& GetScrollRect();
     /// From the start of the list.

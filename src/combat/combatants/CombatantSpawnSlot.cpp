@@ -2,10 +2,34 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "engine/debug/DebugLines.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/tarrow/debug/DebugDrawers.h"
 
 namespace Tavro {
+namespace {
+
+constexpr float GIZMO_RADIUS = 0.5f;
+constexpr int GIZMO_CIRCLE_SEGMENTS = 20;
+
+Color GizmoColor(SlotType slotType)
+{
+    switch (slotType) {
+    case SlotType::Player:
+        return Color::Green();
+    case SlotType::NPC:
+        return Color::Red();
+    case SlotType::Background:
+        return Color::Yellow();
+    case SlotType::BackgroundIntro:
+        return Color::Cyan();
+    default:
+        return Color::White();
+    }
+}
+
+} // namespace
 
 void CombatantTinkrelSlot::Describe(TypeBuilder<CombatantTinkrelSlot>& type)
 {
@@ -20,6 +44,22 @@ void CombatantSpawnSlot::Describe(TypeBuilder<CombatantSpawnSlot>& type)
 void CombatantSpawnSlot::OnAwake()
 {
     m_tinkrelSlots = GetSceneObject().GetComponentsInChildren<CombatantTinkrelSlot>(true);
+}
+
+void CombatantSpawnSlot::OnUpdate()
+{
+    DrawGizmos();
+}
+
+void CombatantSpawnSlot::DrawGizmos() const
+{
+    const Color color = GizmoColor(m_slotType);
+    const Engine::Transform& transform = GetTransform();
+    const Vector3 position = transform.Position();
+    Engine::DebugLines::Draw(position, position + transform.Forward(), color, Engine::LineView::Gizmos);
+    // The wire sphere as its three great circles.
+    for (const Vector3 axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()})
+        Tarrow::GizmoUtility::DrawCircle(position, GIZMO_RADIUS, axis, GIZMO_CIRCLE_SEGMENTS, color);
 }
 
 Ref<CombatantTinkrelSlot> CombatantSpawnSlot::GetTinkrelSlot(int32_t index) const

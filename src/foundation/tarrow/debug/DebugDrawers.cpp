@@ -76,14 +76,14 @@ void DebugExtensions::DrawX(Vector3 pos, float lineLength, Color color)
     DebugLines::Draw({pos.x - d, pos.y + d}, {pos.x + d, pos.y - d}, color);
 }
 
-void GizmoUtility::DrawCircle(Vector3 pos, float radius, Vector3 axis, int numSegments)
+void GizmoUtility::DrawCircle(Vector3 pos, float radius, Vector3 axis, int numSegments, Color color)
 {
     const int count = std::max(numSegments, 1);
     const Quaternion rotation = Quaternion::FromToRotation(Vector3::Up(), axis.Normalized());
     Vector3 previous = pos + rotation * Vector3{radius, 0, 0};
     for (int64_t i = 0; i <= count; ++i) {
         const Vector3 point = pos + rotation * Vector3::FromXZ(CircleCorner(i, count, radius));
-        DebugLines::Draw(std::exchange(previous, point), point, Color::White(), LineView::Gizmos);
+        DebugLines::Draw(std::exchange(previous, point), point, color, LineView::Gizmos);
     }
 }
 

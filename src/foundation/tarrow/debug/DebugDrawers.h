@@ -79,7 +79,7 @@ void DrawX(Vector3 pos, float lineLength, Color color = Color::White());
 
 namespace GizmoUtility {
 /// Fewer than one segment counts as one.
-void DrawCircle(Vector3 pos, float radius, Vector3 axis, int numSegments = 20);
+void DrawCircle(Vector3 pos, float radius, Vector3 axis, int numSegments = 20, Color color = Color::White());
 } // namespace GizmoUtility
 
 } // namespace Tarrow

@@ -125,11 +125,35 @@ void GameBootstrapper::OnSettingsUpdated()
 }
 
 // A hard reset gives up the open requests, and with them the settings that the version check may wait for; it would
-// wait for ever, and the version and the terms would go unchecked.
+// wait for ever, and the version and the terms would go unchecked. It also closes every screen, the update-required
+// modal and the acceptance screens among them, which are the routine's only way on.
 void GameBootstrapper::OnSignalFired(const GameStateDidHardResetSignal&)
 {
+    m_hasStateChangedSinceReset = false;
     if (m_isAwaitingSettings)
         RequestSettings();
+    else if ((m_isUpdateRequired || (m_hasAskedForAcceptance && !m_hasAcceptedPrivacyAndTOS))
+             && !std::exchange(m_isAskingAgain, true))
+        m_coroutineRunner->StartRoutine(AskAgainAfterReset());
+}
+
+void GameBootstrapper::OnSignalFired(const GameStateDidChangeSignal&)
+{
+    m_hasStateChangedSinceReset = true;
+}
+
+Routine GameBootstrapper::AskAgainAfterReset()
+{
+    // The UI manager forgets its screens when the reset's change of state comes through, and the closed screen first
+    // fades out: shown earlier, the new one would miss the back key, or stand over the old one.
+    co_await WaitUntil([this] {
+        return m_hasStateChangedSinceReset && !m_updateRequiredModal && !m_privacyPolicyAndTOSManager->IsShowing();
+    });
+    m_isAskingAgain = false;
+    if (m_isUpdateRequired)
+        PresentUpdateRequired();
+    else if (!m_hasAcceptedPrivacyAndTOS)
+        CheckPrivacyPolicyAndTOS();
 }
 
 int32_t GameBootstrapper::ParseBuildNumber(std::string_view value)
@@ -144,6 +168,7 @@ void GameBootstrapper::VersionCheck()
         return;
     }
     m_hasMinVersion = false;
+    m_isUpdateRequired = true;
     if (m_telemetryManager)
         m_telemetryManager->TrySendStartupMeasurementEvent(Component::STARTUP_COMPONENT_TYPE_UPGRADE_REQUIRED, false);
     PresentUpdateRequired();
@@ -151,7 +176,7 @@ void GameBootstrapper::VersionCheck()
 
 void GameBootstrapper::PresentUpdateRequired()
 {
-    m_uiWindow->Present<AlertModalViewController>(
+    m_updateRequiredModal = m_uiWindow->Present<AlertModalViewController>(
         true, AlertModalViewController::With({
                   .Title = Localized("ID_TITLE_CLIENT_UPDATE_REQUIRED_MODAL"),
                   .Description = Localized("ID_DESCRIPTION_CLIENT_UPDATE_REQUIRED_MODAL"),
@@ -193,6 +218,7 @@ void GameBootstrapper::CheckPrivacyPolicyAndTOS()
 
     if (m_telemetryManager)
         m_telemetryManager->TrySendStartupMeasurementEvent(Component::STARTUP_COMPONENT_TYPE_TOS_REQUESTED, false);
+    m_hasAskedForAcceptance = true;
     m_privacyPolicyAndTOSManager->RequestUserAcceptance(!isPrivacyCurrent, !isTermsCurrent,
                                                         {this, &GameBootstrapper::OnAcceptanceComplete});
 }

@@ -10,6 +10,7 @@
 namespace Tavro {
 
 class AgeGateManager;
+class AlertModalViewController;
 class BuildNumber;
 class CoroutineRunner;
 class FTUEManager;
@@ -36,6 +37,7 @@ struct LoginDidSucceedSignal;
 class GameBootstrapper final : public IGameBootstrapper,
                                public IInitializable,
                                public ISignalListener<GameStateDidHardResetSignal>,
+                               public ISignalListener<GameStateDidChangeSignal>,
                                public ISignalListener<LoginDidSucceedSignal> {
 public:
     static void Describe(TypeBuilder<GameBootstrapper>& type);
@@ -43,6 +45,7 @@ public:
     void Initialize() override;
     void FinishLoginFeedback() override { IsLoginFeedbackFinished = true; }
     void OnSignalFired(const GameStateDidHardResetSignal&) override;
+    void OnSignalFired(const GameStateDidChangeSignal&) override;
     /// The start-up routine polls the login instead.
     void OnSignalFired(const LoginDidSucceedSignal&) override {}
 
@@ -68,6 +71,7 @@ private:
     void CheckPrivacyPolicyAndTOS();
     void OnAcceptanceComplete(bool didAccept);
     void StartGame();
+    Routine AskAgainAfterReset();
 
     Ref<CoroutineRunner> m_coroutineRunner;
     Ref<ISceneManager> m_sceneManager;
@@ -90,7 +94,13 @@ private:
 
     bool m_isAwaitingSettings = false;
     bool m_hasMinVersion = false;
+    bool m_isUpdateRequired = false;
+    bool m_hasAskedForAcceptance = false;
     bool m_hasAcceptedPrivacyAndTOS = false;
+    Ref<AlertModalViewController> m_updateRequiredModal;
+    /// A hard reset closed the screen that the routine waits on; it is shown again once the game is on the map.
+    bool m_isAskingAgain = false;
+    bool m_hasStateChangedSinceReset = false;
 };
 
 } // namespace Tavro

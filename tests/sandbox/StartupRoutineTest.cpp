@@ -370,6 +370,62 @@ TEST_F(StartupRoutineTest, AnOrdinaryStartUpIsWatchedAndAnsweredInTime)
     EXPECT_FALSE(wasWarned);
 }
 
+// A hard reset takes the game to the map and closes every screen, the start-up's own among them; the start-up asks
+// again for what it waits for there, once.
+TEST_F(StartupRoutineTest, AHardResetWhileTheStartUpWaitsForAnAnswerAsksForItAgain)
+{
+    PlayFirstLaunch();
+    constexpr int64_t MINIMUM = 1'700'000'000'000;
+    // What the connectivity screen's retry does once it has given up the open requests.
+    const auto reset = [] { Contexts::Root()->Resolve<Tavro::IGameStateManager>()->ResetToMap(); };
+    const auto shownCount = [](std::string_view title) {
+        return std::ranges::count_if(UiSurvey::Take().texts,
+                                     [&](const VisibleText& text) { return text.text == title; });
+    };
+
+    {
+        SCOPED_TRACE("the terms of use open");
+        SetAcceptances(MINIMUM, MINIMUM, MINIMUM);
+        Relaunch();
+        ASSERT_TRUE(RunUntil([] { return ShowsText(TERMS); }, PATIENCE_SECONDS));
+        reset();
+        // Once both are accepted, the start-up ends: it enters the map that the reset went to once more.
+        std::ptrdiff_t mostShown = 0;
+        Ref<Tavro::MapInstaller> resetsMap;
+        bool hasSeenResetsMap = false;
+        const Road road = PlayUntil(
+            [&] {
+                mostShown = std::max({mostShown, shownCount(TERMS), shownCount(PRIVACY)});
+                const auto map = Scenes::FindComponent<Tavro::MapInstaller>();
+                if (map && !std::exchange(hasSeenResetsMap, true))
+                    resetsMap = map;
+                return map && map != resetsMap && CurrentState() == GameState::Map;
+            },
+            PATIENCE_SECONDS);
+        EXPECT_TRUE(road.hasArrived) << "the start-up never ended";
+        EXPECT_EQ(road.asked, (std::vector{TERMS, PRIVACY}));
+        EXPECT_EQ(mostShown, 1) << "one acceptance screen at a time";
+        EXPECT_GT(Player().TermsOfUseAcceptanceTimeMs, MINIMUM);
+        EXPECT_GT(Player().PrivacyPolicyAcceptanceTimeMs, MINIMUM);
+    }
+    {
+        SCOPED_TRACE("the update-required modal open");
+        m_world.GetServer().State<ServedSettings>()->values.MinimumClientVersionSettings.Mutable().MinClientVersion =
+            "7";
+        Restart();
+        m_world.GetDevice().System().platform = HostPlatform::Android;
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return ShowsText(UPDATE_REQUIRED); }, PATIENCE_SECONDS));
+        reset();
+        // Over the map the modal comes back, beneath the safety reminder.
+        RunSeconds(5);
+        Tap(UNDERSTOOD);
+        RunSeconds(1);
+        EXPECT_EQ(shownCount(UPDATE_REQUIRED), 1);
+        EXPECT_TRUE(ShowsText(UPDATE_REQUIRED));
+    }
+}
+
 /// A request of the start-up whose batches are lost, and the method that its loss names.
 struct LostRequest {
     const char* name;

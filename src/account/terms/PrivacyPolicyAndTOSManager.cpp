@@ -166,7 +166,7 @@ std::string PrivacyPolicyAndTOSManager::TextOr(const std::string& id, const char
 
 void PrivacyPolicyAndTOSManager::TellTextsMissing(Show show)
 {
-    m_uiWindow->Present<AlertModalViewController>(
+    m_textsMissingAlert = m_uiWindow->Present<AlertModalViewController>(
         true, AlertModalViewController::With({
                   .Description = TextOr(TEXTS_MISSING_ID, TEXTS_MISSING),
                   .HideCancelButton = true,

@@ -9,6 +9,7 @@
 
 namespace Tavro {
 
+class AlertModalViewController;
 class ILocalizationManager;
 class IPlayerManager;
 class IPlayerService;
@@ -30,6 +31,8 @@ public:
 
     void AcceptTermsOfUse();
     void AcceptPrivacyPolicy();
+    /// One of its screens, or its alert that the texts are missing, is open or still closing.
+    bool IsShowing() const { return m_viewController || m_textsMissingAlert; }
 
     /// What the terms screen's opt-in leaves the player with.
     static PlayerPreferences DefaultPreferences(bool emailMarketingIsEnabled);
@@ -62,6 +65,7 @@ private:
     bool m_needsPrivacyAcceptance = false;
     bool m_needsTermsOfUseAcceptance = false;
     Ref<PrivacyAndTOSViewController> m_viewController;
+    Ref<AlertModalViewController> m_textsMissingAlert;
     Callback<void(bool)> m_onDidAcceptPolicies;
     bool m_isRetryingTexts = false;
 };

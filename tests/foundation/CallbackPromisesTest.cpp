@@ -73,8 +73,10 @@ TEST_F(CallbackPromisesTest, BecomesATask)
 
 TEST_F(CallbackPromisesTest, ReceiptRunsItsCallbackEveryTime)
 {
+    static_assert(std::is_abstract_v<IReceipt>, "a receipt's user sees only the interface");
     const Receipt receipt(Mark('a'));
-    receipt.Complete();
+    const IReceipt& held = receipt;
+    held.Complete();
     receipt.Complete();
     EXPECT_FALSE(Receipt::Empty().Completed());
     Receipt::Empty().Complete();

@@ -5,8 +5,16 @@
 
 namespace Veltrix::Promises {
 
-/// Lets the user of a result tell its producer that it has finished with it. Copies share one receipt.
-class Receipt {
+/// What the user of a result holds to tell its producer that it has finished with it.
+class IReceipt {
+public:
+    virtual ~IReceipt() = default;
+
+    virtual void Complete() const = 0;
+};
+
+/// A receipt that runs its producer's callback. Copies share one receipt.
+class Receipt final : public IReceipt {
 public:
     /// One that does nothing.
     Receipt()
@@ -26,7 +34,7 @@ public:
     bool Completed() const { return *m_completed; }
 
     /// Every call runs the callback again.
-    void Complete() const
+    void Complete() const override
     {
         *m_completed = true;
         m_onComplete();
@@ -38,7 +46,5 @@ private:
 
     static inline Engine::ProcessWide<Receipt> s_empty;
 };
-
-using IReceipt = Receipt;
 
 } // namespace Veltrix::Promises

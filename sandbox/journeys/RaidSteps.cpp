@@ -426,6 +426,12 @@ void PlayThePublicRaid(Journey& journey, const std::function<void(Journey&)>& in
     journey.WaitForText("Osk");
     journey.RunSeconds(1);
     journey.Screenshot("lobby");
+    // A long codename, such as a new player's from the word lists, stays clear of its row's level.
+    for (const auto& [codename, cell] : Scenes::FindComponent<Tavro::RaidLobbyViewController>()->LobbyPlayerCells()) {
+        const std::vector<std::string> over = Sight::TextsOver(codename);
+        journey.Expect(over.empty(),
+                       fmt::format("{}'s name clear of the lobby's other texts: {}", codename, fmt::join(over, ", ")));
+    }
     // A team-mate's robot is measured at that team-mate's level for it, which the lobby names, not at the player's.
     {
         const auto lobby = Scenes::FindComponent<Tavro::RaidLobbyViewController>();

@@ -112,6 +112,20 @@ std::optional<Rect> Sight::Bounds(std::string_view target)
     return found ? std::optional(found->second) : std::nullopt;
 }
 
+std::vector<std::string> Sight::TextsOver(std::string_view target)
+{
+    const UiSurvey& survey = Survey();
+    const auto found = Locate(survey, target);
+    std::vector<std::string> over;
+    if (!found)
+        return over;
+    for (const VisibleText& other : survey.texts) {
+        if (!other.isCovered && &other.label->GetSceneObject() != found->first && other.bounds.Overlaps(found->second))
+            over.push_back(OnOneLine(other.text));
+    }
+    return over;
+}
+
 std::optional<int> Sight::LinesOf(std::string_view text)
 {
     for (const VisibleText& shown : std::views::reverse(UiSurvey::Take().texts)) {

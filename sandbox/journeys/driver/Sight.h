@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What a player can see and reach right now. A target is a control's whole caption, or the end of its object's
 /// path, such as "Close" or "Shop/Close"; of several, the foremost counts.
@@ -16,6 +17,8 @@ bool ShowsText(std::string_view text);
 std::optional<Vector2> TapPoint(std::string_view target);
 /// The visible part of any text or UI object.
 std::optional<Rect> Bounds(std::string_view target);
+/// The other uncovered texts that meet the target's visible part, such as a name drawn over its row's level.
+std::vector<std::string> TextsOver(std::string_view target);
 /// How many lines the foremost uncovered text that reads so, line breaks as spaces, is set on; none if none is shown.
 std::optional<int> LinesOf(std::string_view text);
 /// The scenes, texts and controls, for a report.

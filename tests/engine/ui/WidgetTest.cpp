@@ -256,7 +256,7 @@ TEST_F(WidgetTest, ARecyclingListKeepsOnlyWhatIsInView)
     EXPECT_EQ(shown, 0);
 }
 
-TEST_F(WidgetTest, ARecyclingListReadToItsEndStaysThereWhenItsViewShrinks)
+TEST_F(WidgetTest, ARecyclingListReadToItsEndStaysThereWhenItsViewShrinksOrGrows)
 {
     Show(R"("List": {"RectTransform": {"anchor": "Top", "size": [0, 600]}, "RecyclingList": {"spacing": 10}})");
     RecyclingList& list = Get<RecyclingList>("List");
@@ -273,6 +273,12 @@ TEST_F(WidgetTest, ARecyclingListReadToItsEndStaysThereWhenItsViewShrinks)
     RunFrames();
     EXPECT_NEAR(list.ScrollPosition(), end + 60, 0.5f);
     EXPECT_TRUE(list.CellAt(39));
+
+    // Grown again, it stands at its end at once instead of springing back to it.
+    Get<RectTransform>("List").SetSize(Axis::Vertical, 600);
+    RunFrames();
+    EXPECT_NEAR(list.ScrollPosition(), end, 0.5f);
+    EXPECT_EQ(list.GetScrollRect().Velocity(), Vector2());
 
     // One scrolled back keeps its place.
     list.SetScrollPosition(100);

@@ -135,16 +135,18 @@ void RecyclingList::OnAwake()
 void RecyclingList::OnViewportResized()
 {
     // A list read to its end stays at its end when its view shrinks, so that whatever takes the room, such as a
-    // warning under a chat, does not hide the newest items.
+    // warning under a chat, does not hide the newest items. When its view grows past its end, it stands at its end
+    // at once: springing back would count as scrolling, and a chat would not follow a message that came meanwhile.
     ScrollRect& scroll = GetScrollRect();
     const Axis axis = GetAxis();
     const float viewport = Along(scroll.Viewport().Size(), axis);
     const float shrunk = std::exchange(m_viewportLength, viewport).value_or(viewport) - viewport;
     const float range = Along(scroll.Range(), axis);
     const bool keepsEnd = shrunk > 0 && range > 0 && ScrollPosition() >= range - shrunk - 0.5f;
+    const bool isPastEnd = shrunk < 0 && ScrollPosition() > range;
     if (!m_pendingReload) // The source may not have woken yet.
         Update();
-    if (keepsEnd)
+    if (keepsEnd || isPastEnd)
         SetScrollPosition(Along(scroll.Range(), axis));
 }
 

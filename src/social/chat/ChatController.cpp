@@ -260,7 +260,7 @@ Ref<RecycledCell> ChatController::GetCellView(RecyclingList& list, int dataIndex
     row->SetPortraits(m_portraits);
     const float given = entry->CellHeight;
     row->SetData(entry, given == 0);
-    m_needsResize |= std::abs(entry->CellHeight - given) > 0.5f;
+    m_needsResize |= entry->CellHeight > given + 0.5f;
     return row;
 }
 

@@ -77,9 +77,9 @@ private:
     Routine CheckForMissedMessagesRoutine();
     /// The topmost row that the view shows some of.
     int FirstRowInView() const;
-    /// Rows that came into view after the list's last reload stand in slots of the height they were given until the
-    /// next one, with gaps or text over the next row: the list is reloaded with what they measured, its top row kept
-    /// in place, or the newest row kept at the bottom for a player who reads there.
+    /// A row taller than its slot that came into view after the list's last reload would reach over its neighbour
+    /// until the next one: the list is reloaded with what it measured, its top row kept in place, or the newest row
+    /// kept at the bottom for a player who reads there.
     void ApplyMeasuredHeights();
     void HideWarnings();
     const std::vector<ChatDataPtr>& Entries() const;
@@ -108,7 +108,7 @@ private:
     bool m_checkIfConnected = false;
     bool m_updateProfilePictureStates = false;
     bool m_isScrolling = false;
-    /// A row measured itself to another height than the list gave it.
+    /// A row measured itself taller than the list gave it.
     bool m_needsResize = false;
     /// The input's own text colour while a network error shows it red.
     std::optional<Color> m_inputTextColor;

@@ -40,6 +40,9 @@ void PlayerChatMessage::SetData(const ChatDataPtr& data, bool calculateLayout)
     m_messageData = std::dynamic_pointer_cast<PlayerChatMessageData>(data);
     if (!m_messageData)
         return;
+    // A row is never shorter than its entry's height, so that it fills the slot the list gave it.
+    if (m_cellLayout)
+        m_cellLayout->SetMinSize(Axis::Vertical, m_messageData->CellHeight);
     m_playerChatMessage = m_player && IsPlayersOwn(*m_messageData, *m_player);
     SetCellViewData();
 }

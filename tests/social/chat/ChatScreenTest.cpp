@@ -1,6 +1,7 @@
 #include "tests/support/RPCTest.h"
 
 #include "engine/ui/draw/RoundedImage.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/TextField.h"
@@ -170,16 +171,49 @@ TEST_F(ChatScreenTest, EveryRowTheListShowsIsANewOneThatShowsOneMessage)
     EXPECT_GT(seen.size(), static_cast<size_t>(list.CellCount())) << "rows that came back into view are new ones";
 }
 
-TEST_F(ChatScreenTest, EveryRowInViewTakesTheHeightItMeasured)
+TEST_F(ChatScreenTest, ARowStandsAtLeastAtItsEntrysHeightAndATallerOneGetsTheSpacer)
+{
+    constexpr float SPACER = 8;
+    // A floor below every case, as the room's rows have: the entry's height sets the row's.
+    const Ref<PlayerChatMessage> row = Place<PlayerChatMessage>(R"({"RectTransform": {"anchor": "Bottom"},
+        "LayoutElement": {"min": [-1, 44]}, "ListLayout": {}, "SizeFitter": {"width": false},
+        "PlayerChatMessage": {"m_cellLayout": ".", "m_cellSpacerHeight": 8},
+        "children": {"Content": {"LayoutElement": {"preferred": [-1, 120]}}}})");
+    LayoutElement& content = *Find(*row, "Content")->GetComponent<LayoutElement>();
+    struct Case {
+        float contentHeight;
+        float entryHeight;
+        float measured;
+    };
+    const Case cases[] = {
+        {120, ChatData::DEFAULT_CELL_HEIGHT, ChatData::DEFAULT_CELL_HEIGHT},
+        {180, ChatData::DEFAULT_CELL_HEIGHT, 180 + SPACER},
+        {180, 180 + SPACER, 180 + SPACER}, // filled again: the spacer is not added twice
+        {120, 0, 120 + SPACER},            // an entry whose height was reset is measured anew
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", each.contentHeight, each.entryHeight));
+        content.SetPreferredSize(Axis::Vertical, each.contentHeight);
+        const auto entry = std::make_shared<PlayerChatMessageData>();
+        entry->CellHeight = each.entryHeight;
+        row->SetData(entry, each.entryHeight == 0);
+        EXPECT_FLOAT_EQ(entry->CellHeight, each.measured);
+    }
+}
+
+TEST_F(ChatScreenTest, ATallRowThatComesIntoViewTakesTheHeightItMeasured)
 {
     {
         auto rooms = GetServer().State<ChatRooms>();
         auto& posts = Sandbox::EnsureChatGroup(*rooms, FIRST_GUILD).posts;
-        for (int id = 4; id <= 20; ++id)
-            posts.push_back({.id = id,
-                             .senderId = id % 3 ? "bo" : "cy",
-                             .senderName = id % 3 ? "Bo" : "Cy",
-                             .content = fmt::format("m{}", id)});
+        for (int id = 4; id <= 20; ++id) {
+            // Every third post runs taller than the height a new entry is given.
+            posts.push_back(
+                {.id = id,
+                 .senderId = id % 2 ? "bo" : "cy",
+                 .senderName = id % 2 ? "Bo" : "Cy",
+                 .content = id % 3 ? fmt::format("m{}", id) : fmt::format("m{}\n2\n3\n4\n5\n6\n7\n8\n9", id)});
+        }
     }
     m_screen->ConfigureGuildChat(FIRST_GUILD);
     ASSERT_TRUE(RunUntil([&] {
@@ -188,20 +222,24 @@ TEST_F(ChatScreenTest, EveryRowInViewTakesTheHeightItMeasured)
     })) << LogText();
     RunFrames(3);
 
-    // Rows shorter than the height a new entry is given, which the list only learns once they are made.
+    // Rows made while scrolling measure themselves after the list placed them.
     RecyclingList& list = *Find(*m_room, "Messages")->GetComponent<RecyclingList>();
     const auto& entries = m_room->MessageService()->DisplayedChatData();
-    int checked = 0;
-    for (int row = 0; row + 1 < static_cast<int>(entries.size()); ++row) {
-        if (!list.CellAt(row) || !list.CellAt(row + 1))
-            continue;
-        EXPECT_NEAR(list.CellStart(row + 1) - list.CellStart(row) - list.Spacing(), entries[size_t(row)]->CellHeight,
-                    0.5f)
-            << row;
-        EXPECT_LT(entries[size_t(row)]->CellHeight, ChatData::DEFAULT_CELL_HEIGHT) << row;
-        ++checked;
+    int tall = 0;
+    for (const float position : {0.f, 400.f, 900.f, 1400.f}) {
+        list.SetScrollPosition(position);
+        RunFrames(2);
+        for (int row = 0; row + 1 < static_cast<int>(entries.size()); ++row) {
+            if (!list.CellAt(row) || !list.CellAt(row + 1))
+                continue;
+            const float height = entries[size_t(row)]->CellHeight;
+            EXPECT_NEAR(list.CellStart(row + 1) - list.CellStart(row) - list.Spacing(), height, 0.5f)
+                << "row " << row << " at " << position;
+            EXPECT_GE(height, ChatData::DEFAULT_CELL_HEIGHT) << row;
+            tall += height > ChatData::DEFAULT_CELL_HEIGHT;
+        }
     }
-    EXPECT_GT(checked, 3);
+    EXPECT_GT(tall, 0);
 }
 
 TEST_F(ChatScreenTest, HistoryComesInAboveTheTopRowWhateverTheListsSpacingAndPadding)

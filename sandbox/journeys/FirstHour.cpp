@@ -232,6 +232,7 @@ void OpenAChest(Journey& journey)
         .SetItem(Protos::Item::ItemType::ITEM_HEALTH_SMALL);
     Geodes::PlaceAChest(journey.GetServer(), loot);
     Geodes::PingTheChest(journey);
+    FirstLaunch::ExpectTheBuddyInTheOpen(journey);
     journey.Screenshot("chest");
     Geodes::TapTheChest(journey);
     journey.WaitFor("the chest's box", [] { return !Scenes::FindComponents<Tavro::LootBoxViewController>().empty(); });

@@ -11,11 +11,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "flows/ftue/FTUEManager.h"
 #include "flows/ftue/map/IntroAnimationHandlers.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/avatar/MapAvatarFollower.h"
+#include "map/meshes/MapTile.h"
 #include "map/meshes/MapTileManager.h"
+#include "map/meshes/StructureBuilder.h"
 #include "map/scene/MapInstaller.h"
 #include "map/screen/MapViewController.h"
 #include "map/tiles/decode/MapTileFeature.h"
@@ -247,6 +250,16 @@ void WaitForTheBuddyBesideTheAvatar(Journey& journey)
         const bool upright = (buddy->GetTransform().Rotation() * Vector3::Up()).y > 0.99f;
         return still && resting && standing && upright && Distance(at, avatar->AvatarPosition()) < BESIDE;
     });
+    ExpectTheBuddyInTheOpen(journey);
+}
+
+void ExpectTheBuddyInTheOpen(Journey& journey)
+{
+    const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
+    journey.Expect(buddy != nullptr, "the buddy on the map");
+    const Vector3 at = buddy->GetTransform().Position();
+    journey.Expect(!StandsOnABuilding(at),
+                   fmt::format("the buddy at ({:.1f}, {:.1f}) on open ground, not inside a building", at.x, at.z));
 }
 
 bool AreBuildingsShown()
@@ -257,6 +270,50 @@ bool AreBuildingsShown()
             tile->GetTileData<Feature::BuildingFeature>(Feature::FeatureKind::ANY, Feature::MapLayer::BUILDINGS);
         if (buildings.begin() != buildings.end())
             return true;
+    }
+    return false;
+}
+
+namespace {
+
+/// Whether p lies in the triangle abc, all in a tile's space, x and z. A triangle with no area holds no point.
+bool IsInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c)
+{
+    const auto side = [](Vector2 from, Vector2 to, Vector2 q) {
+        return (to.x - from.x) * (q.y - from.y) - (to.y - from.y) * (q.x - from.x);
+    };
+    const float ab = side(a, b, p), bc = side(b, c, p), ca = side(c, a, p);
+    return side(a, b, c) != 0 && ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0));
+}
+
+} // namespace
+
+bool StandsOnABuilding(Vector3 world)
+{
+    namespace Feature = Veltrix::Platform::Maps::Feature;
+    const Ref<Tavro::MapTileManager> tiles = TheMapsTileManager();
+    if (!tiles)
+        return false;
+    for (const auto& [id, tile] : tiles->ActiveTiles()) {
+        if (!tile || !tile->TileData())
+            continue;
+        const Transform& space = tile->GetTransform();
+        const Vector3 local = space.InverseTransformPoint(world);
+        const Vector2 at{local.x, local.z};
+        for (const Feature::BuildingFeature& building : tile->TileData()->GetTileData<Feature::BuildingFeature>(
+                 Feature::FeatureKind::ANY, Feature::MapLayer::BUILDINGS)) {
+            if (!Tavro::StructureBuilder::IsWellFormed(building))
+                continue;
+            const auto flat = [&](int32_t index) {
+                const Vector3 point = building.Points[size_t(index)];
+                return Vector2{point.x, point.z};
+            };
+            for (size_t i = 0; i + 2 < building.Indices.size(); i += 3) {
+                if (IsInTriangle(at, flat(building.Indices[i]), flat(building.Indices[i + 1]),
+                                 flat(building.Indices[i + 2])))
+                    return true;
+            }
+        }
     }
     return false;
 }

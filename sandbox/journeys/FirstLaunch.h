@@ -59,12 +59,17 @@ bool HoldsTheViewsTiles(const std::function<bool(uint64_t)>& holds);
 /// The map's whole view of the town is built.
 bool IsTheTownDrawn();
 void WaitForTheTown(Journey& journey);
-/// Waits for the buddy to have walked up beside the avatar, where it stands between walks.
+/// Waits for the buddy to have walked up beside the avatar, where it stands between walks, and checks that it stands
+/// on open ground.
 void WaitForTheBuddyBesideTheAvatar(Journey& journey);
 /// Waits for the avatar to stand at rest, its arrival on the map (dropped or beamed in) played out.
 void WaitForTheAvatarToStand(Journey& journey);
 /// A tile shown on the map holds buildings, as a city's tiles do.
 bool AreBuildingsShown();
+/// Whether that point of the world, seen from above, lies on a building of a tile built on the map.
+bool StandsOnABuilding(Vector3 world);
+/// Checks that the buddy stands on open ground, not inside a building.
+void ExpectTheBuddyInTheOpen(Journey& journey);
 /// The map has played its intro: its camera and input are unlocked.
 bool IsTheMapActive();
 /// Waits for the avatar of the scene now opening to play that entrance of its intro, as its animator names it.

@@ -4,13 +4,16 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/geodes/GeodeInteraction.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/regions/geodes/MapRegionGeode.h"
+#include "map/regions/threat/MapRegionThreatObjectSpawner.h"
 #include "protocol/map/MapObject.h"
 #include "sandbox/device/DeviceLocation.h"
+#include "sandbox/journeys/FirstLaunch.h"
 #include "sandbox/journeys/MapScreen.h"
 #include "sandbox/journeys/Rewards.h"
 #include "sandbox/server/Server.h"
@@ -35,9 +38,11 @@ constexpr int64_t SPAWN_CYCLE = 7;
 /// The geodes of a region show only once the region is revealed.
 constexpr auto REVEALED = Protos::Map::RegionVisibility::REGION_VISIBILITY_REVEALED;
 constexpr auto COVERED = Protos::Map::RegionVisibility::REGION_VISIBILITY_COVERED;
-/// A few metres from the phone, so that the chest stands in the view and within reach: west of the avatar, and away
-/// from the post at its region's centre, north of the phone, either of which would hide it.
-constexpr double WEST_DEGREES = 0.00018;
+/// A few metres from the phone, so that the chest stands in the view and within reach: south-west of the avatar, and
+/// away from the post at its region's centre, north of the phone, either of which would hide it, and from the
+/// lanterns about that post and about the posts of the home regions beside it, which it would stand in.
+constexpr double WEST_DEGREES = 0.000134;
+constexpr double SOUTH_DEGREES = 0.000164;
 constexpr double NORTH_DEGREES = 0.00012;
 constexpr int BOX_TAPS = 3;
 constexpr auto CHEST = Protos::Relic::Relic::RELIC_CHEST_TYPE_2;
@@ -78,7 +83,7 @@ VertexProto TheRegionsCentre()
 
 VertexProto NearThePhone()
 {
-    return {.LatDegrees = DeviceLocation::Home().Latitude,
+    return {.LatDegrees = DeviceLocation::Home().Latitude - SOUTH_DEGREES,
             .LngDegrees = DeviceLocation::Home().Longitude - WEST_DEGREES};
 }
 
@@ -152,6 +157,38 @@ void OpenTheGeodeByHand(Journey& journey, int taps)
                     [] { return !TheOpeningScene() || TheOpeningScene()->IsGeodeOnGround(); });
 }
 
+namespace {
+
+/// How far the geode's middle stands at least from each lantern of the post, on the ground: the geode's model and a
+/// lantern's lamp side by side.
+constexpr float LANTERN_CLEARANCE = 2.5f;
+
+/// The flat distance from the geode to the nearest lantern that stands about its region's post.
+float FromTheNearestLantern(const MapRegionGeode& geode)
+{
+    const Vector3 at = geode.GetTransform().Position();
+    float nearest = Math::INFINITE;
+    for (const Ref<Tavro::MapRegionThreatObject>& lanterns : Scenes::FindComponents<Tavro::MapRegionThreatObject>()) {
+        for (const Ref<Engine::MeshRenderer>& lantern : lanterns->GetComponentsInChildren<Engine::MeshRenderer>()) {
+            const Vector3 offset = lantern->GetTransform().Position() - at;
+            nearest = std::min(nearest, Vector2{offset.x, offset.z}.Length());
+        }
+    }
+    return nearest;
+}
+
+/// The geode stands on open ground, clear of the buildings and of the lanterns that a calm region's post has about it.
+void ExpectClearOfTheLanterns(Journey& journey)
+{
+    const Vector3 at = TheChest()->GetTransform().Position();
+    journey.Expect(!FirstLaunch::StandsOnABuilding(at), "the geode on open ground, not inside a building");
+    const float fromTheLanterns = FromTheNearestLantern(*TheChest());
+    journey.Expect(fromTheLanterns >= LANTERN_CLEARANCE,
+                   fmt::format("the geode clear of the post's lanterns, not {:.1f} from one", fromTheLanterns));
+}
+
+} // namespace
+
 void RevealTheChest(Journey& journey)
 {
     journey.WaitFor("the chest on the map", [] { return TheChest() && TheChest()->IsInitialized(); });
@@ -160,6 +197,7 @@ void RevealTheChest(Journey& journey)
         const Ref<MapRegionGeode> geode = TheChest();
         return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable();
     });
+    ExpectClearOfTheLanterns(journey);
 }
 
 void PingTheChest(Journey& journey)
@@ -174,6 +212,7 @@ void PingTheChest(Journey& journey)
         const Ref<MapRegionGeode> geode = TheChest();
         return geode && geode->State() == RegionObjectState::Revealed && geode->Visuals()->Selectable()->IsSelectable();
     });
+    ExpectClearOfTheLanterns(journey);
 }
 
 void TapTheChest(Journey& journey)

@@ -17,8 +17,8 @@ class Server;
 
 namespace Sandbox::Geodes {
 
-/// A region a few metres north of the phone with one chest, valid for an hour, that grants the loot. The first
-/// `failOpenings` openings are refused.
+/// A region a few metres north of the phone with one chest south-west of the phone, valid for an hour, that grants
+/// the loot. The first `failOpenings` openings are refused.
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
 /// A blue Quorite geode beside the chest's place, which the player opens by hand.
 void PlaceAQuoriteGeode(Server& server);
@@ -26,7 +26,8 @@ void PlaceAQuoriteGeode(Server& server);
 /// priced one that shows its companion, or the free one in a chest's look.
 void PlaceACompanionGeode(Server& server, bool isRevealed, Protos::Relic::Relic relic = COMPANION_GEODE);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
-/// waits for the unknown marker to give way to the chest.
+/// waits for the unknown marker to give way to the chest. Both ways check that the geode stands clear of the
+/// lanterns about the region's post.
 void RevealTheChest(Journey& journey);
 /// Sends a ping from the map's screen, as a player does, and waits for it to reveal the geode.
 void PingTheChest(Journey& journey);

@@ -1,3 +1,4 @@
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -76,6 +77,49 @@ TEST_F(PhysicsTest, ARayAmongTheCollidersNearItsBoxMeetsWhatTheWholeSceneWould)
     EXPECT_NEAR(hit->distance, 2.5f, 1e-5f);
     // Short of the nearest box's top, nothing is met.
     EXPECT_FALSE(Physics::RaycastAmong(nearby, down, 2.4f));
+}
+
+TEST_F(PhysicsTest, ARayMeetsAMeshInAStretchedTileSizedSpaceWhereTheWorldsTrianglesLie)
+{
+    // A roof of a five-hundredth of a tile on a side, as small as the slivers of a tile's footprints, at a fiftieth
+    // of a tile high, under a parent that stretches one tile edge to 62.5 units and turns it.
+    constexpr float EDGE = 0.002f;
+    constexpr float HIGH = 0.02f;
+    Mesh roof;
+    roof.vertices = {{0, HIGH, 0}, {0, HIGH, EDGE}, {EDGE, HIGH, EDGE}, {EDGE, HIGH, 0}};
+    roof.triangles = {0, 1, 2, 0, 2, 3};
+    const Ref<SceneObject> tile = SceneObject::Create("Tile");
+    tile->GetTransform().SetLocalPosition({40, -3, 7});
+    tile->GetTransform().SetLocalEulerAngles({0, 30, 0});
+    tile->GetTransform().SetLocalScale({62.5f, 62.5f, -62.5f});
+    const Ref<SceneObject> buildings = SceneObject::Create("Buildings");
+    buildings->GetTransform().SetParent(&tile->GetTransform(), false);
+    buildings->GetTransform().SetLocalPosition({0.3f, 0, 0.6f});
+    const Ref<MeshCollider> collider = buildings->AddComponent<MeshCollider>();
+    collider->sharedMesh = &roof;
+
+    const Transform& space = buildings->GetTransform();
+    const Vector3 middle = space.TransformPoint({EDGE / 2, HIGH, EDGE / 2});
+    const Vector3 beside = space.TransformPoint({EDGE * 2, HIGH, EDGE / 2});
+    struct Case {
+        const char* what;
+        Ray ray;
+        std::optional<float> distance;
+    };
+    const Case cases[] = {
+        {"down onto the roof", {middle + Vector3::Up() * 5, Vector3::Down()}, 5.f},
+        {"up from the ground under it", {middle + Vector3::Down() * 1.25f, Vector3::Up()}, 1.25f},
+        {"down beside it", {beside + Vector3::Up() * 5, Vector3::Down()}, std::nullopt},
+        {"along the roof's plane", {middle - Vector3::Right() * 3, Vector3::Right()}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<float> distance = collider->Raycast(c.ray);
+        ASSERT_EQ(distance.has_value(), c.distance.has_value()) << c.what;
+        if (distance)
+            EXPECT_NEAR(*distance, *c.distance, 1e-3f) << c.what;
+    }
+    EXPECT_TRUE(Physics::Raycast({middle + Vector3::Up() * 5, Vector3::Down()}, 5.01f, LayerMask::All()));
+    EXPECT_FALSE(Physics::Raycast({middle + Vector3::Up() * 5, Vector3::Down()}, 4.99f, LayerMask::All()));
 }
 
 } // namespace

@@ -56,48 +56,72 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type)
     type.Field<&MeshCollider::sharedMesh>(Optional);
 }
 
+const Bounds& MeshCollider::LocalBounds() const
+{
+    // Every query asks for the bounds, and a tile's buildings are tens of thousands of vertices.
+    if (!(m_boundedMesh == sharedMesh) || m_boundedVertexCount != sharedMesh->vertices.size()) {
+        m_localBounds = sharedMesh->CalculateBounds();
+        m_boundedMesh = sharedMesh;
+        m_boundedVertexCount = sharedMesh->vertices.size();
+    }
+    return m_localBounds;
+}
+
 Bounds MeshCollider::WorldBounds() const
 {
     const Transform& transform = GetTransform();
     if (!sharedMesh || sharedMesh->vertices.empty())
         return {transform.Position(), {}};
-    Bounds bounds{transform.TransformPoint(sharedMesh->vertices.front()), {}};
-    for (const Vector3 vertex : sharedMesh->vertices)
-        bounds.Encapsulate(transform.TransformPoint(vertex));
-    return bounds;
+    // As a box collider's: the mesh's box through one matrix for the whole chain of parents.
+    const Bounds& local = LocalBounds();
+    const Matrix4 world = transform.LocalToWorld();
+    const Vector3 half = local.size / 2;
+    const Vector3 x = world.MultiplyVector({half.x, 0, 0});
+    const Vector3 y = world.MultiplyVector({0, half.y, 0});
+    const Vector3 z = world.MultiplyVector({0, 0, half.z});
+    const Vector3 extents{std::abs(x.x) + std::abs(y.x) + std::abs(z.x), std::abs(x.y) + std::abs(y.y) + std::abs(z.y),
+                          std::abs(x.z) + std::abs(y.z) + std::abs(z.z)};
+    return {world.MultiplyPoint(local.center), extents * 2};
 }
 
 std::optional<float> MeshCollider::Raycast(const Ray& ray) const
 {
-    if (!sharedMesh || !WorldBounds().Raycast(ray))
+    if (!sharedMesh || sharedMesh->vertices.empty())
         return std::nullopt;
-    constexpr float EPSILON = 1e-7f;
-    const Transform& transform = GetTransform();
+    // The ray goes into the mesh's space once, rather than every vertex into the world's. An affine map keeps the
+    // ray's parameter, so a distance along the mesh's ray is the same distance along the world's.
+    const Matrix4 toLocal = GetTransform().LocalToWorld().Inverse();
+    const Ray local{toLocal.MultiplyPoint(ray.origin), toLocal.MultiplyVector(ray.direction)};
+    if (!LocalBounds().Raycast(local))
+        return std::nullopt;
+    constexpr float EPSILON = 1e-6f;
     const std::vector<Vector3>& vertices = sharedMesh->vertices;
     const std::vector<int>& triangles = sharedMesh->triangles;
     std::optional<float> nearest;
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const auto at = [&](size_t k) -> std::optional<Vector3> {
+        const auto at = [&](size_t k) -> const Vector3* {
             const int index = triangles[i + k];
-            if (index < 0 || static_cast<size_t>(index) >= vertices.size())
-                return std::nullopt;
-            return transform.TransformPoint(vertices[static_cast<size_t>(index)]);
+            return index < 0 || static_cast<size_t>(index) >= vertices.size() ? nullptr
+                                                                              : &vertices[static_cast<size_t>(index)];
         };
-        const auto a = at(0), b = at(1), c = at(2);
+        const Vector3 *a = at(0), *b = at(1), *c = at(2);
         if (!a || !b || !c)
             continue;
         // Moller and Trumbore's test, on both faces.
         const Vector3 edge1 = *b - *a, edge2 = *c - *a;
-        const Vector3 p = Cross(ray.direction, edge2);
+        const Vector3 p = Cross(local.direction, edge2);
         const float determinant = Dot(edge1, p);
-        if (std::abs(determinant) < EPSILON)
+        // Along the triangle's plane, by a measure of the triangle's and the ray's own size: the mesh's space may
+        // be as small as a map tile's.
+        if (determinant * determinant
+            < EPSILON * EPSILON * edge1.LengthSquared() * edge2.LengthSquared() * local.direction.LengthSquared())
             continue;
-        const Vector3 t = ray.origin - *a;
+        const Vector3 t = local.origin - *a;
         const float u = Dot(t, p) / determinant;
         if (u < 0 || u > 1)
             continue;
         const Vector3 q = Cross(t, edge1);
-        const float v = Dot(ray.direction, q) / determinant;
+        const float v = Dot(local.direction, q) / determinant;
         if (v < 0 || u + v > 1)
             continue;
         const float distance = Dot(edge2, q) / determinant;

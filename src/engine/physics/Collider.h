@@ -64,10 +64,19 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<MeshCollider>& type);
 
+    /// The box along the world's axes that holds the mesh's own bounds.
     Bounds WorldBounds() const override;
     std::optional<float> Raycast(const Ray& ray) const override;
 
+    /// Its bounds are read once for each mesh: give a new mesh rather than move the vertices of this one.
     Ref<Mesh> sharedMesh;
+
+private:
+    const Bounds& LocalBounds() const;
+
+    mutable Ref<Mesh> m_boundedMesh;
+    mutable size_t m_boundedVertexCount = 0;
+    mutable Bounds m_localBounds;
 };
 
 struct RaycastHit {

@@ -12,6 +12,9 @@
 #include "signals/MapSignals.h"
 #include "signals/SignalBus.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Tavro {
 
 void MapAvatarFollower::Describe(TypeBuilder<MapAvatarFollower>& type)
@@ -87,7 +90,8 @@ bool MapAvatarFollower::TryNearbyEnemy()
 
 bool MapAvatarFollower::TryRoamingPoint()
 {
-    std::optional<Vector3> valid;
+    std::array<Vector3, c_maxPathingAttempts> valid;
+    size_t validCount = 0;
     const float radius = RoamingRadius();
     const Vector3 around = m_targetAvatarTransform->Position();
     for (int attempt = 0; attempt < c_maxPathingAttempts; ++attempt) {
@@ -96,17 +100,22 @@ bool MapAvatarFollower::TryRoamingPoint()
                             around.z + radius * m_randomPointInCircle.y};
         if (!CurrentTargetIsValid())
             continue;
-        valid = m_targetPosition;
+        valid[validCount++] = m_targetPosition;
         if (CurrentTargetAvoidsObstacles()) {
             SetState(MapFollowerState::Moving);
             return true;
         }
     }
-    if (!valid) {
+    if (validCount == 0) {
         StepAside();
         return true;
     }
-    m_targetPosition = *valid;
+    // With no clear way to any point, the buddy walks to the last one that no building stands on: from inside a
+    // building, or from far off after a jump, every way crosses a wall, and the last point of all might lie inside
+    // one, where the buddy would then stand.
+    const auto inTheOpen = std::find_if(valid.rend() - static_cast<std::ptrdiff_t>(validCount), valid.rend(),
+                                        [this](Vector3 point) { return IsInTheOpen(point); });
+    m_targetPosition = inTheOpen != valid.rend() ? *inTheOpen : valid[validCount - 1];
     return false;
 }
 

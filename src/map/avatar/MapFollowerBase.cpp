@@ -129,6 +129,12 @@ bool MapFollowerBase<TState>::CurrentTargetAvoidsObstacles()
 }
 
 template <class TState>
+bool MapFollowerBase<TState>::IsInTheOpen(Vector3 point) const
+{
+    return !Physics::Raycast({point, Vector3::Up()}, Math::INFINITE, m_obstacleLayerMask);
+}
+
+template <class TState>
 void MapFollowerBase<TState>::Step()
 {
     const float distanceBefore = m_distanceToTarget;

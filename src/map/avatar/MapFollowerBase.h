@@ -44,6 +44,8 @@ public:
     bool AlreadyVisitedNocturi(const Ref<Transform>& enemy) const;
     bool CurrentTargetIsValid();
     bool CurrentTargetAvoidsObstacles();
+    /// Whether no obstacle stands over the point, as a roof stands over the ground inside its building.
+    bool IsInTheOpen(Vector3 point) const;
 
 protected:
     void OnAwake() override;

@@ -1,6 +1,7 @@
 #include "map/meshes/MapTile.h"
 
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "map/tiles/pipeline/MapTile.h"
@@ -9,7 +10,8 @@ namespace Tavro {
 
 void MapTile::MeshTarget::Describe(TypeBuilder<MeshTarget>& type)
 {
-    type.Field<&MeshTarget::ID>("id").Field<&MeshTarget::Filter>("filter");
+    type.Field<&MeshTarget::ID>("id").Field<&MeshTarget::Filter>("filter").Field<&MeshTarget::Collider>("collider",
+                                                                                                        Optional);
 }
 
 void MapTile::Describe(TypeBuilder<MapTile>& type)
@@ -25,6 +27,10 @@ void MapTile::SetMesh(const std::string& id, std::unique_ptr<Engine::Mesh> mesh)
             continue;
         target.Filter->mesh = mesh.get();
         target.Filter->GetSceneObject().SetActive(true);
+        if (target.Collider) {
+            target.Collider->sharedMesh = mesh.get();
+            target.Collider->GetSceneObject().SetActive(true);
+        }
     }
     // The old mesh goes only once no target shows it.
     kept = std::move(mesh);
@@ -47,6 +53,8 @@ void MapTile::OnPoolDestroy()
     for (const MeshTarget& target : m_meshTargets) {
         if (target.Filter)
             target.Filter->GetSceneObject().SetActive(false);
+        if (target.Collider)
+            target.Collider->GetSceneObject().SetActive(false);
     }
     m_tileData.reset();
 }

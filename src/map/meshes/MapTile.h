@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Mesh;
+class MeshCollider;
 class MeshRenderer;
 } // namespace Engine
 
@@ -23,12 +24,14 @@ namespace Tavro {
 /// holding the meshes that the builders hand it by their ids.
 class MapTile final : public Component, public Tarrow::IPoolable {
 public:
-    /// Receives the mesh of the builder whose id it names; several targets may name one id.
+    /// Receives the mesh of the builder whose id it names; several targets may name one id. A target with a
+    /// collider gives the mesh to it as well, so that what stands on the ground can be met by rays.
     struct MeshTarget {
         static void Describe(TypeBuilder<MeshTarget>& type);
 
         std::string ID;
         Ref<Engine::MeshRenderer> Filter;
+        Ref<Engine::MeshCollider> Collider;
     };
 
     static void Describe(TypeBuilder<MapTile>& type);

@@ -1,4 +1,5 @@
 #include "characters/api/buddy/IBuddyBotModel.h"
+#include "engine/physics/Collider.h"
 #include "map/avatar/MapAvatarFollower.h"
 #include "map/followers/MapFollowerAnimationController.h"
 #include "map/followers/MapTinkrelFollower.h"
@@ -14,8 +15,10 @@ struct UnloadedBuddy final : IBuddyBotModel {
 
 constexpr std::string_view COMPANION = R"({"MapTinkrelFollower": {"m_mapFollowerAnimationController": "."},
                                            "MapTinkrelAnimationController": {}})";
-constexpr std::string_view BUDDY = R"({"MapAvatarFollower": {"m_mapFollowerAnimationController": "."},
+constexpr std::string_view BUDDY = R"({"MapAvatarFollower": {"m_mapFollowerAnimationController": ".",
+                                                             "m_obstacleLayerMask": [15]},
                                        "MapFollowerAnimationController": {}})";
+constexpr int OBSTACLE_LAYER = 15;
 
 Vector3 Flat(Vector3 v)
 {
@@ -118,6 +121,26 @@ TEST_F(FollowersTest, TheBuddyInTheAvatarsWayStepsAsideAcrossTheCamerasLineOfSig
     // Once out of the way and inside its roaming area, it rests.
     RunSeconds(5);
     EXPECT_FALSE(buddy->IsInAvoidanceArea());
+}
+
+TEST_F(FollowersTest, TheBuddyInsideABuildingWalksOutToOpenGround)
+{
+    // A block over the southern half of the roaming area, the buddy inside it: every way out crosses its wall, so
+    // no point of the area is reached without one, and the buddy goes to a point anyway.
+    const Ref<SceneObject> block = Marker("Block", {0, 0, -10});
+    block->SetLayer(OBSTACLE_LAYER);
+    block->AddComponent<BoxCollider>()->size = {40, 4, 20};
+    constexpr int WALKS = 20;
+    int intoTheBlock = 0;
+    for (int walk = 0; walk < WALKS; ++walk) {
+        const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
+        buddy->GetTransform().SetPosition({0, 0, -5});
+        RunFrames(1);
+        ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+        intoTheBlock += buddy->TargetPosition().z < 0;
+        Destroy(buddy->GetSceneObject());
+    }
+    EXPECT_EQ(intoTheBlock, 0) << "walks that end inside the block, of " << WALKS;
 }
 
 } // namespace

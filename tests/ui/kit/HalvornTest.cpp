@@ -79,7 +79,7 @@ TEST_F(HalvornTest, FitsTheModelIntoASceneThatOnlyItsOwnCameraSees)
     EXPECT_FALSE(container);
 }
 
-TEST_F(HalvornTest, AModelStandingOnItsOriginIsFramedByItsMiddle)
+TEST_F(HalvornTest, AModelStandsOnItsOriginAtTheAuthoredOffsets)
 {
     Show(R"("View": {"RectTransform": {"size": [300, 200]},
         "Nerin.Halvorn": {"m_cullingMask": ["Halvorn"], "m_objectPrefab": "@builtin/Standing"}})");
@@ -87,14 +87,16 @@ TEST_F(HalvornTest, AModelStandingOnItsOriginIsFramedByItsMiddle)
     Halvorn& view = Get<Halvorn>("View");
     const std::optional<Rect> drawn = view.DrawnBounds();
     ASSERT_TRUE(drawn);
-    EXPECT_NEAR(drawn->Center().y, 0.5f, 0.01f);
+    EXPECT_NEAR(drawn->y, 0.5f, 0.01f) << "its feet on the camera's axis";
     EXPECT_NEAR(drawn->Center().x, 0.5f, 0.01f);
-    EXPECT_GT(drawn->y, 0.1f);
-    EXPECT_LT(drawn->YMax(), 0.9f);
 
-    // An authored offset still moves the framed model, in the scene's units.
-    view.SetTargetOffset({0, -0.5f});
-    EXPECT_LT(view.DrawnBounds()->Center().y, 0.4f);
+    // Half the fitted height down, in the scene's units, stands it in the middle.
+    const float fittedHalfHeight = view.TargetContainer()->LocalScale().y;
+    view.SetTargetOffset({0.25f, -fittedHalfHeight});
+    EXPECT_EQ(view.TargetContainer()->LocalPosition(), (Vector3{0.25f, -fittedHalfHeight, 0}));
+    view.SetTargetOffset({0, -fittedHalfHeight});
+    EXPECT_NEAR(view.DrawnBounds()->Center().y, 0.5f, 0.01f);
+    EXPECT_GT(view.DrawnBounds()->y, 0.1f);
 }
 
 TEST_F(HalvornTest, AResizedViewFilmsAtItsNewShapeWithoutRebuildingTheScene)

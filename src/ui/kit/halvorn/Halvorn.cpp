@@ -295,7 +295,6 @@ void Halvorn::Cleanup()
         camera->targetTexture = nullptr;
     Destroy(std::exchange(m_renderTexture, nullptr));
     m_targetBounds.reset();
-    m_targetMiddle = Vector3::Zero();
     m_textureSize.reset();
     m_targetContainer = m_target = nullptr;
     HalvornUtilities::UnRegisterTargetContainer(*this);
@@ -396,7 +395,6 @@ const Ref<Transform>& Halvorn::Target()
 void Halvorn::SetupTarget()
 {
     m_targetBounds.reset();
-    m_targetMiddle = Vector3::Zero();
     if (m_instantiatedObject) {
         m_target = m_instantiatedObject->GetTransform();
         UpdateTargetPositioningAndScale();
@@ -473,11 +471,8 @@ void Halvorn::UpdateTargetPositioningAndScale()
         ScaleTarget();
     if (UseTargetRotation)
         m_targetContainer->SetLocalEulerAngles(m_targetRotation);
-    // A model's origin is often at its feet: the middle of its bounds stands where the camera looks, or the fitted
-    // model would stand from the frame's middle up and out of its top.
-    const Transform& container = *m_targetContainer;
-    const Vector3 middle = container.LocalRotation() * Scale(m_targetMiddle, container.LocalScale());
-    m_targetContainer->SetLocalPosition(Vector3{m_targetOffsetX, m_targetOffsetY, 0} - middle);
+    // The model's origin stands there: each view's offsets frame its models, which often stand on their origin.
+    m_targetContainer->SetLocalPosition({m_targetOffsetX, m_targetOffsetY, 0});
 }
 
 void Halvorn::PlaceTarget()
@@ -495,8 +490,6 @@ void Halvorn::PlaceTarget()
     if (const Ref<Renderer> renderer = target.GetComponentInChildren<Renderer>()) {
         target.SetPosition(Vector3::Zero());
         m_targetBounds = renderer->WorldBounds();
-        const Transform& container = *TargetContainer();
-        m_targetMiddle = container.InverseTransformPoint(m_targetBounds->center) - container.InverseTransformPoint({});
     }
     target.SetLocalPosition(position);
 }

@@ -177,7 +177,6 @@ private:
     int m_colorOperationCount = 0;
     std::optional<Vector2> m_textureSize;
     std::optional<Bounds> m_targetBounds; ///< Measured once for each build of the scene.
-    Vector3 m_targetMiddle;               ///< From the model's origin to the middle of its bounds, unscaled.
 
     Ref<HalvornImage> m_imageComponent;
     Ref<RenderTexture> m_renderTexture;

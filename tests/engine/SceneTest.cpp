@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/reflect/AuthoredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -166,6 +167,44 @@ TEST_F(Scenery, TheTreeVersionCountsWhatLookUpsBelowDependOn)
         EXPECT_TRUE(counts(change)) << name;
     for (const auto& [name, change] : others)
         EXPECT_FALSE(counts(change)) << name;
+}
+
+/// The product of the poses from the root down, made afresh.
+Matrix4 ChainProduct(const Transform& transform)
+{
+    const Ref<Transform> parent = transform.Parent();
+    return parent ? ChainProduct(*parent) * transform.LocalToParent() : transform.LocalToParent();
+}
+
+TEST_F(Scenery, AWorldMatrixFollowsEveryChangeUpItsChain)
+{
+    using Change = void (*)(Transform& root, Transform& middle, Transform& leaf);
+    const std::pair<const char*, Change> changes[] = {
+        {"root moved", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({4, 0, -2}); }},
+        {"middle turned", [](Transform&, Transform& middle, Transform&) { middle.SetLocalEulerAngles({0, 30, 10}); }},
+        {"leaf stretched", [](Transform&, Transform&, Transform& leaf) { leaf.SetLocalScale({2, 1, -1}); }},
+        // The leaf is anchored to the middle's upper corner, which moves as the middle grows.
+        {"anchor moved",
+         [](Transform&, Transform& middle, Transform&) { RectTransform::Of(middle).SetSizeDelta({40, 20}); }},
+        {"reparented", [](Transform& root, Transform&, Transform& leaf) { leaf.SetParent(root, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Ref<SceneObject> root = SceneObject::Create("Root");
+        root->GetTransform().SetLocalScale({1, 2, 1});
+        const Ref<SceneObject> middle = SceneObject::Create("Middle", root->GetTransform());
+        middle->GetTransform().SetLocalPosition({0, 1, 3});
+        RectTransform::Of(*middle).SetSizeDelta({10, 10});
+        const Ref<SceneObject> leaf = SceneObject::Create("Leaf", middle->GetTransform());
+        RectTransform& leafRect = RectTransform::Of(*leaf);
+        leafRect.SetAnchors({1, 1}, {1, 1});
+        leafRect.SetAnchoredPosition({1, -1});
+        const Matrix4 before = leaf->GetTransform().LocalToWorld();
+        EXPECT_EQ(before, ChainProduct(leaf->GetTransform())) << name;
+
+        change(root->GetTransform(), middle->GetTransform(), leaf->GetTransform());
+        EXPECT_NE(leaf->GetTransform().LocalToWorld(), before) << name;
+        EXPECT_EQ(leaf->GetTransform().LocalToWorld(), ChainProduct(leaf->GetTransform())) << name;
+    }
 }
 
 /// Does something at random from every hook, and checks that its hooks come in pairs.

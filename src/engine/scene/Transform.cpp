@@ -5,10 +5,20 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
+
+/// For records of floats only, which have no padding: a NaN matches itself, and 0 does not match -0.
+template <typename T>
+bool SameBits(const T& a, const T& b)
+{
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 /// An axis that is scaled to nothing has no way back; it gives the fallback's.
 Vector3 Unscale(Vector3 value, Vector3 scale, Vector3 fallback)
@@ -72,7 +82,15 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees)
 Matrix4 Transform::LocalToWorld() const
 {
     const Transform* parent = ParentOrNull();
-    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+    const Matrix4 parentToWorld = parent ? parent->LocalToWorld() : Matrix4::Identity();
+    const Vector3 position = LocalPosition();
+    // Kept only while every input is the same to the bit, so the answer is the one that a new product would give.
+    if (m_world && SameBits(m_world->parentToWorld, parentToWorld) && SameBits(m_world->position, position)
+        && SameBits(m_world->rotation, m_rotation) && SameBits(m_world->scale, m_scale))
+        return m_world->localToWorld;
+    const Matrix4 local = Matrix4::Trs(position, m_rotation, m_scale);
+    m_world = WorldPose{parentToWorld, position, m_rotation, m_scale, parent ? parentToWorld * local : local};
+    return m_world->localToWorld;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const

@@ -3,6 +3,7 @@
 #include "engine/math/Matrix.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -77,12 +78,23 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
 private:
+    /// The last world matrix, with everything it was made from. Colliders, trackers and cameras ask for the same
+    /// matrices many times a frame, and making one walks the whole chain of parents.
+    struct WorldPose {
+        Matrix4 parentToWorld;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Matrix4 localToWorld;
+    };
+
     Transform* ParentOrNull() const;
 
     Vector3 m_position;
     Quaternion m_rotation;
     Vector3 m_scale = Vector3::One();
     Ref<IAnchor> m_anchor;
+    mutable std::optional<WorldPose> m_world;
 };
 
 } // namespace Engine

@@ -40,8 +40,7 @@ std::optional<std::pair<SceneObject*, Rect>> Locate(const UiSurvey& survey, std:
         if (!text.isCovered && OnOneLine(text.text) == target)
             return std::pair(&text.label->GetSceneObject(), text.bounds);
     }
-    SurfaceList surfaces;
-    for (const Surface& surface : std::views::reverse(surfaces.Collect())) {
+    for (const Surface& surface : std::views::reverse(survey.Surfaces())) {
         const Rect bounds = surface.VisibleBounds();
         if (bounds.width > 0 && bounds.height > 0 && IsNamed(*surface.object, target))
             return std::pair(surface.object, bounds);
@@ -58,7 +57,8 @@ SceneObject* TapHandlerOf(SceneObject* object)
 }
 
 /// The survey of the screen that the last frame left, with that frame's number. A wait's condition and its looks for
-/// what is in the way ask several times a frame, and each survey costs about as much as a frame.
+/// what is in the way ask several times a frame, and each survey costs about as much as a frame. Only the widgets that
+/// a step names are looked for a point to tap.
 struct Seen {
     int64_t frame = 0;
     UiSurvey survey;
@@ -68,7 +68,7 @@ std::optional<Seen> s_seen;
 const UiSurvey& Survey()
 {
     if (!s_seen || s_seen->frame != Time::FrameCount())
-        s_seen = Seen{Time::FrameCount(), UiSurvey::Take()};
+        s_seen = Seen{Time::FrameCount(), UiSurvey::TakeWithoutReach()};
     return s_seen->survey;
 }
 
@@ -91,16 +91,18 @@ std::optional<Vector2> Sight::TapPoint(std::string_view target)
     if (!Pointers::IsEnabled())
         return {};
     const UiSurvey& survey = Survey();
-    for (const auto& [widget, caption, bounds, point] : std::views::reverse(survey.widgets)) {
-        if (point && widget->AcceptsInput()
-            && (OnOneLine(caption) == target || IsNamed(widget->GetSceneObject(), target)))
+    for (const VisibleWidget& shown : std::views::reverse(survey.widgets)) {
+        if (!shown.widget->AcceptsInput()
+            || (OnOneLine(shown.caption) != target && !IsNamed(shown.widget->GetSceneObject(), target)))
+            continue;
+        if (const std::optional<Vector2> point = survey.ReachOf(shown))
             return point;
     }
 
     // Any other text within a control, or something tappable that is no widget.
     const auto found = Locate(survey, target);
     SceneObject* handler = found ? TapHandlerOf(found->first) : nullptr;
-    if (!handler || handler != TapHandlerOf(Pointers::HitAt(found->second.Center()).Get()))
+    if (!handler || handler != TapHandlerOf(survey.HitAt(found->second.Center())))
         return {};
     const Ref<Widget> widget = handler->GetComponent<Widget>();
     return !widget || widget->AcceptsInput() ? std::optional(found->second.Center()) : std::nullopt;

@@ -27,6 +27,8 @@ struct Surface {
 class SurfaceList {
 public:
     std::span<const Surface> Collect();
+    /// What was collected last.
+    std::span<const Surface> Collected() const { return m_surfaces; }
     /// Of what was collected last.
     SceneObject* HitAt(Vector2 screenPoint) const;
 

@@ -56,9 +56,34 @@ std::optional<Vector2> FindTapPoint(const SurfaceList& surfaces, const Widget& w
 
 UiSurvey UiSurvey::Take()
 {
+    return TakeReaching(true);
+}
+
+UiSurvey UiSurvey::TakeWithoutReach()
+{
+    return TakeReaching(false);
+}
+
+std::optional<Vector2> UiSurvey::ReachOf(const VisibleWidget& shown) const
+{
+    return FindTapPoint(*m_surfaces, *shown.widget, shown.bounds);
+}
+
+std::span<const Surface> UiSurvey::Surfaces() const
+{
+    return m_surfaces->Collected();
+}
+
+SceneObject* UiSurvey::HitAt(Vector2 screenPoint) const
+{
+    return m_surfaces->HitAt(screenPoint);
+}
+
+UiSurvey UiSurvey::TakeReaching(bool findsTapPoints)
+{
     Layouts::RebuildDirty();
-    SurfaceList list;
-    const std::span<const Surface> surfaces = list.Collect();
+    auto list = std::make_shared<SurfaceList>();
+    const std::span<const Surface> surfaces = list->Collect();
 
     UiSurvey survey;
     for (size_t i = 0; i < surfaces.size(); ++i) {
@@ -73,9 +98,10 @@ UiSurvey UiSurvey::Take()
         const auto caption = std::ranges::find_if(survey.texts, [&](const VisibleText& text) {
             return text.label->GetComponentInParent<Widget>() == widget;
         });
-        survey.widgets.push_back(
-            {widget, caption == survey.texts.end() ? "" : caption->text, bounds, FindTapPoint(list, *widget, bounds)});
+        survey.widgets.push_back({widget, caption == survey.texts.end() ? "" : caption->text, bounds,
+                                  findsTapPoints ? FindTapPoint(*list, *widget, bounds) : std::nullopt});
     }
+    survey.m_surfaces = std::move(list);
     return survey;
 }
 

@@ -125,6 +125,13 @@ TEST_F(PointerTest, ASurveyTellsWhatCanBeReadAndTapped)
     EXPECT_FALSE(survey.widgets[0].tapPoint);
     EXPECT_EQ(NameAt(survey.widgets[1].tapPoint.value()), "Scrim");
     EXPECT_EQ(survey.widgets[2].caption, "OK");
+
+    const UiSurvey unreached = UiSurvey::TakeWithoutReach();
+    ASSERT_EQ(unreached.widgets.size(), survey.widgets.size());
+    for (size_t i = 0; i < survey.widgets.size(); ++i) {
+        EXPECT_FALSE(unreached.widgets[i].tapPoint) << i;
+        EXPECT_EQ(unreached.ReachOf(unreached.widgets[i]), survey.widgets[i].tapPoint) << i;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "sandbox/journeys/driver/Scrutiny.h"
 #include "sandbox/journeys/driver/Sight.h"
 #include "sandbox/server/tiles/CityTile.h"
+#include "sandbox/server/tiles/TileSource.h"
 #include "ui/toasts/UIToastView.h"
 
 #include <spawn.h>
@@ -148,6 +149,10 @@ Journey::Journey(const Script& script, const Options& options)
                 options.trustedCertificate})
 {
     m_log.Forbid(std::string(Scrutiny::MISSING_TEXT));
+    // Reading the survey takes seconds, and the first tile would wait for it with the clock held. A failure to read it
+    // is left to the tile server, which reports it to the client.
+    if (options.serverAddress.empty() && Tiles::DefaultGround() == Tiles::Ground::City)
+        m_cityRead = std::async(std::launch::async, [] { Tiles::City::Installed(); });
 }
 
 std::optional<std::string> Journey::Play(const Script& script, const Options& options)

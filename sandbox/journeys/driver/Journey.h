@@ -6,6 +6,7 @@
 #include "sandbox/journeys/driver/Script.h"
 
 #include <filesystem>
+#include <future>
 #include <span>
 #include <utility>
 
@@ -166,6 +167,8 @@ private:
     std::string m_secondStage;
     /// Where the other process, while it plays or once it has failed, writes its log.
     std::filesystem::path m_secondLog;
+    /// The city's survey, read while the client starts, before its map asks for the first tile.
+    std::future<void> m_cityRead;
 };
 
 } // namespace Sandbox

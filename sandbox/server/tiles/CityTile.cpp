@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <mutex>
+#include <ranges>
 
 namespace Sandbox::Tiles {
 
@@ -373,11 +375,17 @@ Veltrix::Platform::Maps::LatLng MiddleOf(std::span<const TileCoord> tiles)
             WebMercator::ToLongitude((minX + maxX + 1) / 2.0, zoom)};
 }
 
+/// A survey that is read once, by whichever thread asks first, while the others that ask wait for it.
+struct Reading {
+    std::once_flag once;
+    std::unique_ptr<const City> city;
+};
+
 /// The city that the process shows, and every survey read so far, which stay for the process.
 struct Choice {
     std::mutex mutex;
     std::string name{City::DEFAULT_NAME};
-    std::map<std::string, std::unique_ptr<const City>, std::less<>> loaded;
+    std::map<std::string, std::shared_ptr<Reading>, std::less<>> loaded;
     std::map<std::string, Veltrix::Platform::Maps::LatLng, std::less<>> centres;
 };
 
@@ -508,11 +516,20 @@ Engine::Files::Path City::InstalledFolder()
 const City& City::Installed()
 {
     Choice& choice = TheChoice();
-    const std::lock_guard lock(choice.mutex);
-    auto found = choice.loaded.find(choice.name);
-    if (found == choice.loaded.end())
-        found = choice.loaded.emplace(choice.name, std::make_unique<City>(Load(FolderOfChoice(choice.name)))).first;
-    return *found->second;
+    std::string name;
+    std::shared_ptr<Reading> reading;
+    {
+        // A survey takes seconds to read: the choice is not held meanwhile, so the centre stays at hand.
+        const std::lock_guard lock(choice.mutex);
+        name = choice.name;
+        std::shared_ptr<Reading>& slot = choice.loaded[name];
+        if (!slot)
+            slot = std::make_shared<Reading>();
+        reading = slot;
+    }
+    // A reading that throws leaves the survey unread, for the next call to try again.
+    std::call_once(reading->once, [&] { reading->city = std::make_unique<const City>(Load(FolderOfChoice(name))); });
+    return *reading->city;
 }
 
 Veltrix::Platform::Maps::LatLng City::InstalledCentre()

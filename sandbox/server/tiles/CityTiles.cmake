@@ -8,3 +8,8 @@ else()
     message(WARNING "The map has no real city, and its tests are skipped: ${CORVANE_CITY_SURVEYS} is missing. "
         "scripts/setup.sh installs it.")
 endif()
+
+# A tile is drawn while the client that asked for it waits with its clock held, and a map asks for dozens: the tile
+# server is optimised in every preset, as the host's drawing is, and therefore without the precompiled header.
+file(GLOB tile_server_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+set_source_files_properties(${tile_server_sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)

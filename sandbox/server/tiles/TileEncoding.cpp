@@ -7,6 +7,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace Sandbox::Tiles {
 
 namespace Format = Veltrix::Platform::Maps::Internal;

@@ -184,6 +184,29 @@ TEST_F(HalvornTest, AModelsOwnCameraIsUsedAndItsRigLeavesTheModel)
     EXPECT_NEAR(view.TargetContainer()->LocalScale().x, 0.6306f, 1e-4f);
 }
 
+TEST_F(HalvornTest, ACameraHandedInWithItsModelFilmsOnThroughARebuild)
+{
+    Content::AddFile("Filmed.json", R"({"children": {
+        "Body": {"MeshRenderer": {"primitive": "Cube"}},
+        "Lens": {"position": [0, 0.5, -5], "Camera": {"fieldOfView": 40}}}})");
+    Halvorn& view = ShowView();
+    const Ref<SceneObject> instance = Instantiate(Content::Load<SceneObject>("Filmed"));
+    const Ref<Camera> lens = instance->GetTransform().Find("Lens")->GetComponent<Camera>();
+    view.SetInstantiatedObject(instance);
+    view.SetCustomCamera(lens);
+    view.UpdateDisplay(true);
+
+    view.Cleanup();
+    const int64_t before = lens->RenderCount();
+    view.UpdateDisplay(true);
+    RunFrames(2);
+    EXPECT_EQ(view.TargetCamera(), lens);
+    EXPECT_EQ(view.Target(), &instance->GetTransform());
+    EXPECT_EQ(lens->fieldOfView, 40);
+    EXPECT_GT(lens->RenderCount(), before);
+    EXPECT_FALSE(view.GetContainer()->Find("Camera"));
+}
+
 TEST_F(HalvornTest, ADragTurnsTheModel)
 {
     Halvorn& view = ShowView("", R"("HalvornRotateDraggable": {},)");

@@ -301,8 +301,10 @@ void Halvorn::Cleanup()
     if (!m_container)
         return;
 
-    // The container lasts until the end of the frame. A scene that is built before then must not use its cameras.
-    if (m_customCamera && m_customCamera->GetTransform().IsChildOf(*m_container))
+    // The container lasts until the end of the frame. A scene that is built before then must not use the cameras
+    // that die with it; one inside the handed model moves on with the model into the next scene.
+    if (m_customCamera && m_customCamera->GetTransform().IsChildOf(*m_container)
+        && !(m_instantiatedObject && m_customCamera->GetTransform().IsChildOf(m_instantiatedObject->GetTransform())))
         m_customCamera = nullptr;
     m_targetCamera = nullptr;
     m_cameraLight = nullptr;

@@ -78,7 +78,10 @@ bool MapAvatarFollower::TryNearbyEnemy()
         const Vector3 position = enemy->Position();
         // Short of the enemy, on the buddy's side.
         m_targetPosition = position - (position - m_transform->Position()).Normalized() * m_interactionOffset;
-        if (!CurrentTargetIsValid() || !CurrentTargetAvoidsObstacles())
+        // A building in the way does not keep the buddy from an enemy near the avatar, as it would leave most enemies
+        // in a city unanswered; only a point short of it that a building stands on does, where the buddy would then
+        // stand. The buddy crosses the block on its way, as it does to an open point with no clear way to it.
+        if (!CurrentTargetIsValid() || (!CurrentTargetAvoidsObstacles() && !IsInTheOpen(m_targetPosition)))
             continue;
         SetState(MapFollowerState::MovingToInteraction);
         m_visitedNocturis[static_cast<size_t>(m_currentVisitedNocturi)] = enemy;

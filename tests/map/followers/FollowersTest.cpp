@@ -143,5 +143,35 @@ TEST_F(FollowersTest, TheBuddyInsideABuildingWalksOutToOpenGround)
     EXPECT_EQ(intoTheBlock, 0) << "walks that end inside the block, of " << WALKS;
 }
 
+TEST_F(FollowersTest, TheBuddyWalksUpToAnEnemyBehindABuildingUnlessItWouldStandInOne)
+{
+    // The enemy lies south of the avatar, the buddy north of it; the buddy stops 8 short of the enemy, at (0, -1).
+    // The obstacles stand 8 from the buddy, as the avatar does, so that the tracker's sight of them offers no enemy.
+    struct Case {
+        const char* what;
+        float depth; ///< of the building from its north wall at z 0.5, southwards
+        bool threatens;
+    };
+    for (const Case& c : {Case{"a wall across the way", 1, true}, Case{"a block over the point", 3, false}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<SceneObject> block = Marker("Block", {0, 0, 0.5f - c.depth / 2});
+        block->SetLayer(OBSTACLE_LAYER);
+        block->AddComponent<BoxCollider>()->size = {40, 4, c.depth};
+        const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -9});
+        enemy->AddComponent<SphereCollider>();
+        RunFrames(1);
+        const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
+        buddy->GetTransform().SetPosition({0, 0, 8.5f - c.depth / 2});
+        RunFrames(1);
+        EXPECT_EQ(buddy->CurrentState() == MapFollowerState::MovingToInteraction, c.threatens);
+        if (c.threatens)
+            EXPECT_LT(Distance(Flat(buddy->TargetPosition()), Vector3{0, 0, -1}), 1e-3f);
+        Destroy(buddy->GetSceneObject());
+        Destroy(enemy);
+        Destroy(block);
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace Tavro

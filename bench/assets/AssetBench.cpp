@@ -44,8 +44,8 @@ void PlanPass(benchmark::State& state)
         if (++index % 2 == 0)
             cached[name] = {manifest, name, "https://cdn/android/" + name};
         else
-            addresses[name] = {
-                .AssetName = name, .Url = "https://cdn/android/" + name, .AssetPath = "/android/" + name};
+            addresses.push_back(
+                {name, {.AssetName = name, .Url = "https://cdn/android/" + name, .AssetPath = "/android/" + name}});
         if (index % 3 == 0)
             configs.emplace_back(name, AssetBundleDeliveryMode::FastFollow, AssetLoadingMode::ByContext, index % 7);
     }

@@ -22,7 +22,6 @@ public:
     bool HasDownloadedInitialRequiredBundles() const override { return true; }
     bool HasDownloadedAllRequiredBundles() const override { return true; }
     bool IsDownloading() const override { return false; }
-    std::optional<double> PendingRetryTime() const override { return pendingRetryTime; }
     bool HasLoadedInitialRequiredBundles() const override { return true; }
     BundleNames LoadedAssetBundleNames() const override { return {}; }
     std::vector<std::shared_ptr<AssetBundle>> LoadedAssetBundles() const override { return {}; }
@@ -71,9 +70,6 @@ public:
     {
         onComplete(name, false);
     }
-
-    /// What a failing download would say; none goes on here.
-    std::optional<double> pendingRetryTime;
 
 private:
     static Ref<ContentSource> Find(std::string_view name)

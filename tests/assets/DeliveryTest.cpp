@@ -78,7 +78,6 @@ protected:
     void ExpectWaveWithout(const std::string& bundle)
     {
         EXPECT_TRUE(Bundles().HasDownloadedAllRequiredBundles());
-        EXPECT_FALSE(Bundles().PendingRetryTime());
         EXPECT_THAT(Toasts(), IsEmpty());
         EXPECT_EQ(std::ranges::count(Fetched(), bundle), 1);
         EXPECT_FALSE(Bundles().IsAssetBundleAvailable(bundle));
@@ -241,14 +240,14 @@ TEST_P(FailedDelivery, IsReportedAndTheWaveIsTriedAgain)
     EXPECT_EQ(std::ranges::count(Fetched(), bundle), tries);
     EXPECT_FALSE(Bundles().IsAssetBundleAvailable(bundle));
     EXPECT_THAT(BundleCache::Current().Versions(bundle), IsEmpty());
-    // Until a pass succeeds, the loading screen can say when the next one starts.
-    ASSERT_TRUE(Bundles().PendingRetryTime());
-    EXPECT_NEAR(*Bundles().PendingRetryTime() - Time::PreciseUnscaledNow(), 15, 0.1);
 
+    // The next pass starts by itself, 15 s after the failed one.
     GetServer().ClearFaults();
-    EXPECT_TRUE(RunUntilBaseIsDown());
+    const size_t fetched = Fetched().size();
+    RunSeconds(14.5);
+    EXPECT_EQ(Fetched().size(), fetched);
+    EXPECT_TRUE(RunUntil([] { return Bundles().HasDownloadedAllRequiredBundles(); }, 5));
     EXPECT_THAT(Bundles().AvailableAssetBundles(), UnorderedElementsAre("a", "b"));
-    EXPECT_FALSE(Bundles().PendingRetryTime());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedDelivery,

@@ -38,7 +38,6 @@ public:
     bool HasDownloadedAllRequiredBundles() const override { return m_hasDownloadedAllRequiredBundles; }
     bool HasDownloadedAllDeferredBundles() const { return m_hasDownloadedAllDeferredBundles; }
     bool IsDownloading() const override { return m_isDownloading; }
-    std::optional<double> PendingRetryTime() const override { return m_pendingRetryTime; }
     bool HasLoadedInitialRequiredBundles() const override { return m_hasLoadedInitialRequiredBundles; }
 
     BundleNames LoadedAssetBundleNames() const override { return m_graph.LoadedAssetBundleNames(); }
@@ -141,7 +140,6 @@ private:
     int m_bundlesFailedInARow = 0;
     BundleNameSet m_lostBundles; ///< Of the pass under way: those that would fail again if tried.
     int m_wavesFailedInARow = 0;
-    std::optional<double> m_pendingRetryTime;
 
     AssetBundleDependencyGraph m_graph;
     std::unordered_map<std::string, Task<>> m_loadingBundles;

@@ -8,7 +8,6 @@
 #include "engine/content/bundles/BundleRequest.h"
 #include "engine/ports/Web.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Time.h"
 #include "signals/SignalBus.h"
 
 namespace Tavro {
@@ -122,7 +121,6 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     // missing bundles would fail again goes on without them.
     if (isDown) {
         m_wavesFailedInARow = 0;
-        m_pendingRetryTime.reset();
         AnnounceWave(deliveryMode);
     } else {
         LogError("{} The {} bundles could not all be downloaded.", MSG_HEADER, deliveryMode);
@@ -135,9 +133,6 @@ Task<> AssetBundleManager::RunPass(Mode deliveryMode)
     if (!isDown) {
         const float pause =
             WAVE_PAUSE_SECONDS[std::min<size_t>(m_wavesFailedInARow++, std::size(WAVE_PAUSE_SECONDS) - 1)];
-        // The loading screen says it between the toasts, which are minutes apart at the end.
-        if (deliveryMode != Mode::Deferred)
-            m_pendingRetryTime = Time::PreciseUnscaledNow() + pause;
         co_await WaitRealSeconds(pause);
     }
     if (HasAny(m_gameState, GameState::DownloadingBaseAssets | GameState::DownloadingFTUEAssets))

@@ -1,9 +1,7 @@
 #include "assets/delivery/AssetBundleDownloadProgress.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/input/Screen.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/text/Label.h"
-#include "sandbox/tour/OpenBundles.h"
 #include "signals/GameStateSignals.h"
 #include "signals/SceneSignals.h"
 #include "tests/ui/StageTest.h"
@@ -55,19 +53,12 @@ TEST_F(LoadingScreenTest, KeepsThePhoneAwakeUntilItLeavesAndThenGivesBackItsSett
     EXPECT_FALSE(m_screen);
 }
 
-TEST_F(LoadingScreenTest, ItsTextIsTheHeaderAndTheBarAlsoWhileADownloadWaitsToBeTriedAgain)
+TEST_F(LoadingScreenTest, ItsTextIsTheHeaderAndTheBar)
 {
-    auto& bundles = dynamic_cast<Sandbox::Stage::OpenBundles&>(*Resolve<IAssetBundleManager>());
     Enter(GameState::DownloadingBaseAssets, GameState::Authentication);
-    const Ref<Label> readout = Find(*m_screen, "Readout")->GetComponent<Label>();
-    for (const std::optional<double> retryTime :
-         {std::optional<double>(), std::optional(Time::PreciseUnscaledNow() + 15)}) {
-        bundles.pendingRetryTime = retryTime;
-        RunFrames();
-        const std::string text = readout->GetText();
-        EXPECT_EQ(std::ranges::count(text, '\n'), 2) << text;
-        EXPECT_THAT(text, testing::EndsWith("%\n"));
-    }
+    const std::string text = Find(*m_screen, "Readout")->GetComponent<Label>()->GetText();
+    EXPECT_EQ(std::ranges::count(text, '\n'), 2) << text;
+    EXPECT_THAT(text, testing::EndsWith("%\n"));
 }
 
 } // namespace

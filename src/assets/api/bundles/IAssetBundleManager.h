@@ -14,9 +14,6 @@ public:
     virtual bool HasDownloadedInitialRequiredBundles() const = 0;
     virtual bool HasDownloadedAllRequiredBundles() const = 0;
     virtual bool IsDownloading() const = 0;
-    /// After a failed pass of the bundles that the player waits for, and until a pass of them succeeds: when they are
-    /// tried again, on the engine's unscaled clock, which is past while that try is under way.
-    virtual std::optional<double> PendingRetryTime() const { return std::nullopt; }
     virtual bool HasLoadedInitialRequiredBundles() const = 0;
 
     virtual BundleNames LoadedAssetBundleNames() const = 0;

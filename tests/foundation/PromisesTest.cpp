@@ -218,7 +218,9 @@ TEST_F(PromisesTest, ReceiptRunsItsOwnCleanUpOnce)
         calls += 'a';
         first.Complete();
     }));
-    first.Complete();
+    static_assert(std::is_abstract_v<IReceipt>);
+    const IReceipt& held = first;
+    held.Complete();
     const Receipt second = Receipt::Create([] { throw Error("clean-up"); });
     first.Complete();
 

@@ -5,8 +5,17 @@
 
 namespace Veltrix::Platform::Promises {
 
-/// A pooled handle that runs a clean-up once, when its holder completes it. Pass it by value.
-class Receipt {
+/// What a holder completes to run a clean-up, e.g. to stop listening.
+class IReceipt {
+public:
+    virtual ~IReceipt() = default;
+
+    virtual void Complete() const = 0;
+};
+
+/// A pooled handle that runs a clean-up once, when its holder completes it. Pass it by value: a copy kept after the
+/// receipt went back to its pool completes nothing.
+class Receipt final : public IReceipt {
 public:
     static Receipt Create(Callback<> onComplete);
 
@@ -14,7 +23,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_lease); }
 
     /// If the clean-up throws, the receipt stays open.
-    void Complete() const;
+    void Complete() const override;
     bool Completed() const;
 
 private:
@@ -22,7 +31,5 @@ private:
 
     Internal::Lease<Internal::Pooled> m_lease;
 };
-
-using IReceipt = Receipt;
 
 } // namespace Veltrix::Platform::Promises

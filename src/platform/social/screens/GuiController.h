@@ -57,7 +57,7 @@ private:
 
     std::vector<Ref<GuiTransition>> m_transitions;
     TransitionState m_currentState = TransitionState::None;
-    Promises::IReceipt m_backButtonListenerReceipt;
+    Promises::Receipt m_backButtonListenerReceipt;
 };
 
 } // namespace Veltrix::Platform::CrossGameSocial

@@ -58,7 +58,7 @@ void InputEventService::EnableInputEvents(bool enable, bool /*showSpinner*/, boo
         m_inputBlockingManager->Show();
 }
 
-Promises::IReceipt InputEventService::ListenForBackButton(Callback<> onBackButton)
+Promises::Receipt InputEventService::ListenForBackButton(Callback<> onBackButton)
 {
     const uint64_t id = m_nextListenerId++;
     m_backButtonListeners.push_back({id, std::move(onBackButton)});

@@ -43,7 +43,7 @@ public:
     void EnableInputEvents(bool enable, bool showSpinner = true, bool isBlocking = true);
     /// Completing the receipt takes this registration off the stack, wherever it stands. An empty callback swallows
     /// the key.
-    Promises::IReceipt ListenForBackButton(Callback<> onBackButton);
+    Promises::Receipt ListenForBackButton(Callback<> onBackButton);
 
     void SetBlockingManager(Ref<InputBlockingManager> manager) { m_inputBlockingManager = std::move(manager); }
     const Ref<InputBlockingManager>& BlockingManager() const { return m_inputBlockingManager; }

@@ -107,11 +107,33 @@ TEST_F(TileCacheTest, CostsThatADamagedFileHoldsCannotOverflowTheTotal)
         EXPECT_EQ(cache.TotalCost(), -1); // The costs as the file holds them.
         // Replacing the row that claims the lowest cost goes past the greatest total: the oldest row is trimmed.
         EXPECT_EQ(cache.InsertOrAssign(Row(1, 5)), LruDiskCache::Insertion::Replaced);
+        EXPECT_EQ(cache.TotalCost(), 5);
         EXPECT_EQ(cache.At(2), std::nullopt);
         EXPECT_EQ(cache.At(1), Row(1, 5));
     }
     LruDiskCache reopened("vtc", m_folder.Path(), 100, false);
     EXPECT_EQ(reopened.TotalCost(), 5);
+}
+
+TEST_F(TileCacheTest, ATrimWhoseCountOfCostsOverflowsLeavesTheTotalOfTheRowsLeft)
+{
+    {
+        LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+        for (int64_t key = 1; key <= 3; ++key)
+            cache.InsertOrAssign(Row(key, 10));
+    }
+    {
+        auto damaged = SQLite::SQLiteDatabase::FromFilePath(m_folder / "vtc");
+        damaged.ExecuteNonQuery("update cache set cost = 50, last_access = 0 where key = 1");
+        damaged.ExecuteNonQuery("update cache set cost = -9223372036854775707, last_access = 2 where key = 2");
+        damaged.ExecuteNonQuery("update cache set cost = 9223372036854775797, last_access = 1 where key = 3");
+    }
+    LruDiskCache cache("vtc", m_folder.Path(), 100, false);
+    ASSERT_EQ(cache.TotalCost(), 140);
+    // 70 must go: the two oldest rows give it, and their costs add up past the greatest total.
+    EXPECT_EQ(cache.InsertOrAssign(Row(4, 5)), LruDiskCache::Insertion::Added);
+    EXPECT_EQ(cache.At(3), std::nullopt);
+    EXPECT_EQ(cache.TotalCost(), 5 - 9223372036854775707);
 }
 
 TEST_F(TileCacheTest, ItsFilesAreReadableByThePlayerAlone)

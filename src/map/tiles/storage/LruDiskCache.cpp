@@ -29,21 +29,24 @@ void DeleteFile(const std::filesystem::path& path)
     std::filesystem::remove(path, ignored);
 }
 
-// A row's cost is read back from a file that may be damaged; a sum that would overflow stays at the nearest bound.
-int64_t AddCost(int64_t total, int64_t cost)
+// A row's cost is read back from a file that may be damaged; a sum that would overflow stays at the nearest bound, and
+// says so, for a total held at a bound is no longer the sum of the rows.
+int64_t AddCost(int64_t total, int64_t cost, bool& clamped)
 {
     int64_t sum = 0;
-    if (__builtin_add_overflow(total, cost, &sum))
-        return cost > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
+    if (!__builtin_add_overflow(total, cost, &sum))
+        return sum;
+    clamped = true;
+    return cost > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-int64_t SubtractCost(int64_t total, int64_t cost)
+int64_t SubtractCost(int64_t total, int64_t cost, bool& clamped)
 {
     int64_t difference = 0;
-    if (__builtin_sub_overflow(total, cost, &difference))
-        return cost < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return difference;
+    if (!__builtin_sub_overflow(total, cost, &difference))
+        return difference;
+    clamped = true;
+    return cost < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 } // namespace
@@ -169,10 +172,14 @@ LruDiskCache::Insertion LruDiskCache::InsertOrAssign(const CacheRecord& record)
         ReplaceIfDamaged();
         return Insertion::Failed;
     }
-    m_totalCost = AddCost(SubtractCost(m_totalCost, old ? old->Cost : 0), record.Cost);
+    bool clamped = false;
+    m_totalCost = AddCost(SubtractCost(m_totalCost, old ? old->Cost : 0, clamped), record.Cost, clamped);
     const int64_t now = Time::UtcNow().Ticks() - TICKS_TO_1601;
     m_db->UpdateEpochLastFetched(record.Epoch, now);
     Trim(m_maxCost);
+    // A total held at a bound is read again from the rows once the trim has taken out those that put it there.
+    if (clamped)
+        m_totalCost = m_db->GetTotalCost();
     return old ? Insertion::Replaced : Insertion::Added;
 }
 
@@ -183,15 +190,18 @@ void LruDiskCache::Trim(int64_t maxCost)
     const int64_t toTrim = m_totalCost - maxCost + maxCost / 4;
     int64_t trimmed = 0;
     int64_t rowsToTrim = 0;
+    bool clamped = false;
     m_db->VisitRowsLru([&](int64_t cost) {
         if (trimmed >= toTrim)
             return false;
-        trimmed = AddCost(trimmed, cost);
+        trimmed = AddCost(trimmed, cost, clamped);
         ++rowsToTrim;
         return true;
     });
     m_db->DeleteRowsLru(rowsToTrim);
-    m_totalCost = SubtractCost(m_totalCost, trimmed);
+    m_totalCost = SubtractCost(m_totalCost, trimmed, clamped);
+    if (clamped)
+        m_totalCost = m_db->GetTotalCost();
 }
 
 } // namespace Veltrix::Platform::Maps::Internal::Storage

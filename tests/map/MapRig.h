@@ -58,14 +58,14 @@ protected:
     };
 
     /// The avatar's roaming area is 20 wide (a radius of 10), its avoid area 4; the camera's avoid area 2, around the
-    /// camera.
+    /// camera. Its enemies stand on the default layer, as its own volumes do, so that it tracks no building.
     static constexpr std::string_view RIG = R"({"children": {
         "Avatar": {
             "MapAvatarController": {"m_nearbyNocturisTracker": "Near", "m_followerRangeCollider": "Range",
                 "m_followerAvoidCollider": "Avoid", "m_avatarTransform": "Model", "m_headTransform": "Model/Head",
                 "m_fieldOfViewTransform": "Cone"},
             "children": {"Model": {"children": {"Head": {}}}, "Cone": {},
-                "Near": {"BoxCollider": {"isTrigger": true, "size": [40, 4, 40]},
+                "Near": {"BoxCollider": {"isTrigger": true, "size": [40, 4, 40], "meets": ["Default"]},
                          "MapRangedTransformTracker": {"m_collider": "."}},
                 "Range": {"BoxCollider": {"isTrigger": true, "size": [20, 4, 20]}},
                 "Avoid": {"BoxCollider": {"isTrigger": true, "size": [4, 4, 4]}}}},

@@ -57,7 +57,9 @@ void MapAvatarFollower::IdleStep()
     }
     const Ref<BoxCollider>& range = m_targetAvatar->FollowerRangeCollider();
     const bool isInRange = range && range->WorldBounds().Contains(m_transform->Position());
-    if (isInRange && StateTimer().Elapsed() <= m_nextBehaviourTime)
+    // A building that came in under the resting buddy, as a new place's tiles stream in, sends it out at once.
+    const bool aBuildingCameUnderIt = m_restsInTheOpen && !IsInTheOpen(m_transform->Position());
+    if (isInRange && StateTimer().Elapsed() <= m_nextBehaviourTime && !aBuildingCameUnderIt)
         return;
     FindNewTarget();
 }
@@ -80,8 +82,8 @@ bool MapAvatarFollower::TryNearbyEnemy()
         m_targetPosition = position - (position - m_transform->Position()).Normalized() * m_interactionOffset;
         // A building in the way does not keep the buddy from an enemy near the avatar, as it would leave most enemies
         // in a city unanswered; only a point short of it that a building stands on does, where the buddy would then
-        // stand. The buddy crosses the block on its way, as it does to an open point with no clear way to it.
-        if (!CurrentTargetIsValid() || (!CurrentTargetAvoidsObstacles() && !IsInTheOpen(m_targetPosition)))
+        // stand. The buddy is put there rather than walked through the block, as on any move with no clear way.
+        if (!CurrentTargetIsValid() || !IsInTheOpen(m_targetPosition))
             continue;
         SetState(MapFollowerState::MovingToInteraction);
         m_visitedNocturis[static_cast<size_t>(m_currentVisitedNocturi)] = enemy;
@@ -104,7 +106,8 @@ bool MapAvatarFollower::TryRoamingPoint()
         if (!CurrentTargetIsValid())
             continue;
         valid[validCount++] = m_targetPosition;
-        if (CurrentTargetAvoidsObstacles()) {
+        // A clear way may still end inside a building when the buddy stands in that same one.
+        if (CurrentTargetAvoidsObstacles() && IsInTheOpen(m_targetPosition)) {
             SetState(MapFollowerState::Moving);
             return true;
         }
@@ -113,19 +116,21 @@ bool MapAvatarFollower::TryRoamingPoint()
         StepAside();
         return true;
     }
-    // With no clear way to any point, the buddy walks to the last one that no building stands on: from inside a
+    // With no clear way to any point, the buddy goes to the last one that no building stands on: from inside a
     // building, or from far off after a jump, every way crosses a wall, and the last point of all might lie inside
-    // one, where the buddy would then stand.
+    // one, where the buddy would then stand; when all do, to the open ground nearest the last.
     const auto inTheOpen = std::find_if(valid.rend() - static_cast<std::ptrdiff_t>(validCount), valid.rend(),
                                         [this](Vector3 point) { return IsInTheOpen(point); });
-    m_targetPosition = inTheOpen != valid.rend() ? *inTheOpen : valid[validCount - 1];
+    m_targetPosition = inTheOpen != valid.rend() ? *inTheOpen : NearestOpenPoint(valid[validCount - 1]);
     return false;
 }
 
 void MapAvatarFollower::StepAside()
 {
     m_normalizedDirectionAwayFromPlayer = Cross(m_normalizedDirectionToCamera, Vector3::Up()).WithY(0).Normalized();
-    m_targetPosition = m_targetAvatar->AvatarPosition() + m_normalizedDirectionAwayFromPlayer * RoamingRadius();
+    // The point to the side may lie inside a building beside the avatar: the buddy goes to the open ground nearest it.
+    m_targetPosition =
+        NearestOpenPoint(m_targetAvatar->AvatarPosition() + m_normalizedDirectionAwayFromPlayer * RoamingRadius());
     UpdateDirectionToTarget();
     SetState(MapFollowerState::Moving);
 }
@@ -133,16 +138,24 @@ void MapAvatarFollower::StepAside()
 void MapAvatarFollower::FollowStep()
 {
     const GameOptions::Options& options = m_gameOptions->CurrentOptions();
+    const MapFollowerState arrived = CurrentState() == MapFollowerState::MovingToInteraction
+                                         ? MapFollowerState::Interacting
+                                         : MapFollowerState::Idle;
     if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
         m_transform->SetPosition(m_targetPosition);
         SetState(MapFollowerState::Idle);
+    } else if (!CurrentTargetAvoidsObstacles()) {
+        // The buddy walks through no building, nor one that streamed in on its way: it is put on its target, as one
+        // far off is, or on the open ground nearest it, should a building have come over it since, and arrives there.
+        m_targetPosition = NearestOpenPoint(m_targetPosition);
+        m_transform->SetPosition(m_targetPosition);
+        SetState(arrived);
     } else {
         Step();
         m_mapFollowerAnimationController->UpdateWalkSpeed(m_currentSpeed);
         m_mapFollowerAnimationController->UpdateLookTarget(m_transform->Position());
         if (HasReachedDestination(m_currentMoveDelta.Length()))
-            SetState(CurrentState() == MapFollowerState::MovingToInteraction ? MapFollowerState::Interacting
-                                                                             : MapFollowerState::Idle);
+            SetState(arrived);
     }
     if (m_distanceToTarget != 0 && m_normalizedDirectionToTarget != Vector3::Zero())
         UpdateOrientation(Quaternion::LookRotation(m_normalizedDirectionToTarget),
@@ -156,6 +169,7 @@ void MapAvatarFollower::OnStateEnter(MapFollowerState state)
         m_nextBehaviourTime =
             SharedRandom().Range(m_followerIdleTimeRange.MinValue(), m_followerIdleTimeRange.MaxValue());
         m_mapFollowerAnimationController->Idle(m_nextBehaviourTime);
+        m_restsInTheOpen = IsInTheOpen(m_transform->Position());
         break;
     case MapFollowerState::Moving:
     case MapFollowerState::MovingToInteraction:
@@ -181,8 +195,10 @@ void MapAvatarFollower::OnSignalFired(const SceneStateDidChangeSignal& signal)
     if ((signal.SceneID != SceneID::Map && signal.SceneID != SceneID::FTUEMap)
         || signal.CurrentSceneState != SceneState::Intro)
         return;
-    m_targetPosition = m_targetAvatar->AvatarPosition() + m_introOffset;
+    // The offset may put the buddy inside a building beside the avatar: it stands on the open ground nearest it.
+    m_targetPosition = NearestOpenPoint(m_targetAvatar->AvatarPosition() + m_introOffset);
     m_transform->SetPosition(m_targetPosition);
+    m_restsInTheOpen = IsInTheOpen(m_targetPosition);
 }
 
 } // namespace Tavro

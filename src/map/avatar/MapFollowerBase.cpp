@@ -10,6 +10,9 @@
 #include "map/camera/MapCameraController.h"
 #include "signals/SignalBus.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavro {
 
 template <class TState>
@@ -81,11 +84,16 @@ void MapFollowerBase<TState>::UpdateDirectionsAway()
 template <class TState>
 bool MapFollowerBase<TState>::IsInAvoidanceArea() const
 {
-    const Vector3 position = m_transform->Position();
+    return LiesInAvoidanceArea(m_transform->Position());
+}
+
+template <class TState>
+bool MapFollowerBase<TState>::LiesInAvoidanceArea(Vector3 point) const
+{
     const Ref<BoxCollider>& avatarAvoid = m_targetAvatar->FollowerAvoidCollider();
     const Ref<BoxCollider>& cameraAvoid = m_mapCameraController->FollowerAvoidCollider();
-    return (avatarAvoid && avatarAvoid->WorldBounds().Contains(position))
-           || (cameraAvoid && cameraAvoid->WorldBounds().Contains(position));
+    return (avatarAvoid && avatarAvoid->WorldBounds().Contains(point))
+           || (cameraAvoid && cameraAvoid->WorldBounds().Contains(point));
 }
 
 template <class TState>
@@ -135,10 +143,36 @@ bool MapFollowerBase<TState>::IsInTheOpen(Vector3 point) const
 }
 
 template <class TState>
+Vector3 MapFollowerBase<TState>::NearestOpenPoint(Vector3 point) const
+{
+    // Rings around the point, a step apart, out to a city block's width; on each, points in as many directions.
+    constexpr float RING_STEP = 1.5f;
+    constexpr int RINGS = 24;
+    constexpr int DIRECTIONS = 16;
+    // Half the width of the buddy's body, so that the whole robot stands clear of the wall, not only its middle.
+    constexpr float BODY_CLEARANCE = 1.5f;
+    if (IsInTheOpen(point))
+        return point;
+    for (int ring = 1; ring <= RINGS; ++ring) {
+        const float radius = RING_STEP * static_cast<float>(ring);
+        for (int k = 0; k < DIRECTIONS; ++k) {
+            const float angle = 2 * Math::PI * static_cast<float>(k) / DIRECTIONS;
+            const Vector3 direction{std::cos(angle), 0, std::sin(angle)};
+            const Vector3 clear = point + direction * (radius + BODY_CLEARANCE);
+            if (IsInTheOpen(point + direction * radius) && IsInTheOpen(clear) && !LiesInAvoidanceArea(clear))
+                return clear;
+        }
+    }
+    return point;
+}
+
+template <class TState>
 void MapFollowerBase<TState>::Step()
 {
     const float distanceBefore = m_distanceToTarget;
-    m_currentMoveDelta = m_normalizedDirectionToTarget * (m_currentSpeed * m_maxMoveSpeed) * Time::DeltaTime();
+    // A long frame's step ends on the target rather than past it, where a building may stand.
+    m_currentMoveDelta =
+        m_normalizedDirectionToTarget * std::min(m_currentSpeed * m_maxMoveSpeed * Time::DeltaTime(), distanceBefore);
     m_transform->SetPosition(m_transform->Position() + m_currentMoveDelta);
     const float travelled = Distance(m_startTravelPosition, m_transform->Position());
     const float rampUp = m_gameOptions->CurrentOptions().FollowerSpeedRampUpDistance;

@@ -46,6 +46,10 @@ public:
     bool CurrentTargetAvoidsObstacles();
     /// Whether no obstacle stands over the point, as a roof stands over the ground inside its building.
     bool IsInTheOpen(Vector3 point) const;
+    /// The point itself when it is in the open; otherwise the nearest point around it that is, out of the avatar's
+    /// and the camera's way and clear of the walls by half a follower's width. The point itself when none is within
+    /// reach.
+    Vector3 NearestOpenPoint(Vector3 point) const;
 
 protected:
     void OnAwake() override;
@@ -53,6 +57,7 @@ protected:
     void Step();
     /// The flat directions away from the avatar and from the camera.
     void UpdateDirectionsAway();
+    bool LiesInAvoidanceArea(Vector3 point) const;
 
     Ref<GameOptions> m_gameOptions;
     Ref<MapCameraController> m_mapCameraController;

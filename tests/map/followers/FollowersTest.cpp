@@ -1,9 +1,15 @@
 #include "characters/api/buddy/IBuddyBotModel.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "map/avatar/MapAvatarFollower.h"
 #include "map/followers/MapFollowerAnimationController.h"
 #include "map/followers/MapTinkrelFollower.h"
 #include "tests/map/MapRig.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 namespace Tavro {
 namespace {
@@ -45,6 +51,55 @@ protected:
         companion->GetTransform().SetPosition(at);
         companion->SetTargets({&leader->GetTransform(), &companion->GetTransform(), &other->GetTransform()}, 1);
         return companion;
+    }
+
+    /// A building of that size standing on the ground there, on the layer that the buddy keeps off: a box, or a mesh
+    /// as the map's tiles give, which rays meet only at its faces, not inside.
+    static Ref<SceneObject> Block(Vector3 at, Vector3 size, bool isMesh = false)
+    {
+        const Ref<SceneObject> block = Marker("Block", at);
+        block->SetLayer(OBSTACLE_LAYER);
+        if (isMesh) {
+            block->GetTransform().SetLocalScale(size);
+            block->AddComponent<MeshCollider>()->sharedMesh = Mesh::Shared(Primitive::Cube);
+        } else {
+            block->AddComponent<BoxCollider>()->size = size;
+        }
+        return block;
+    }
+
+    /// Runs frames until the buddy has moved and come to rest, at most for the time, and counts the frames, the
+    /// first one's start too, at whose end it stood inside one of the blocks.
+    int FramesInsideTheBlocks(const Ref<MapAvatarFollower>& buddy, std::span<const Ref<SceneObject>> blocks,
+                              double seconds, double frameSeconds = Runtime::SIMULATED_FRAME_SECONDS)
+    {
+        const auto isInside = [&] {
+            const Vector3 at = buddy->GetTransform().Position();
+            return std::ranges::any_of(blocks, [&](const Ref<SceneObject>& block) {
+                return block->GetComponent<Collider>()->WorldBounds().Contains(at);
+            });
+        };
+        int inside = isInside();
+        bool hasMoved = false;
+        for (int frame = 0; frame < int(seconds / frameSeconds); ++frame) {
+            GetRuntime().RunFrame(frameSeconds);
+            inside += isInside();
+            hasMoved |= buddy->CurrentState() != MapFollowerState::Idle;
+            if (hasMoved && buddy->CurrentState() == MapFollowerState::Idle)
+                break;
+        }
+        return inside;
+    }
+
+    /// A buddy that has made its first move, so that it sets off at once on the next: a new one's first move ends
+    /// where it stands, as its speed starts at 0.
+    Ref<MapAvatarFollower> Buddy(Vector3 at)
+    {
+        const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
+        buddy->GetTransform().SetPosition({0, 0, -8});
+        RunFrames(2);
+        buddy->GetTransform().SetPosition(at);
+        return buddy;
     }
 
     Ref<UnloadedBuddy> buddyModel = GetContainer().Create<UnloadedBuddy>();
@@ -143,10 +198,10 @@ TEST_F(FollowersTest, TheBuddyInsideABuildingWalksOutToOpenGround)
     EXPECT_EQ(intoTheBlock, 0) << "walks that end inside the block, of " << WALKS;
 }
 
-TEST_F(FollowersTest, TheBuddyWalksUpToAnEnemyBehindABuildingUnlessItWouldStandInOne)
+TEST_F(FollowersTest, TheBuddyGoesUpToAnEnemyBehindABuildingUnlessItWouldStandInOne)
 {
     // The enemy lies south of the avatar, the buddy north of it; the buddy stops 8 short of the enemy, at (0, -1).
-    // The obstacles stand 8 from the buddy, as the avatar does, so that the tracker's sight of them offers no enemy.
+    // The buddy stands 7 or 8 from the avatar, so that the rig's own volumes offer it no enemy.
     struct Case {
         const char* what;
         float depth; ///< of the building from its north wall at z 0.5, southwards
@@ -154,23 +209,95 @@ TEST_F(FollowersTest, TheBuddyWalksUpToAnEnemyBehindABuildingUnlessItWouldStandI
     };
     for (const Case& c : {Case{"a wall across the way", 1, true}, Case{"a block over the point", 3, false}}) {
         SCOPED_TRACE(c.what);
-        const Ref<SceneObject> block = Marker("Block", {0, 0, 0.5f - c.depth / 2});
-        block->SetLayer(OBSTACLE_LAYER);
-        block->AddComponent<BoxCollider>()->size = {40, 4, c.depth};
+        const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 8.5f - c.depth / 2});
+        const Ref<SceneObject> block = Block({0, 0, 0.5f - c.depth / 2}, {40, 4, c.depth});
         const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -9});
         enemy->AddComponent<SphereCollider>();
-        RunFrames(1);
-        const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
-        buddy->GetTransform().SetPosition({0, 0, 8.5f - c.depth / 2});
-        RunFrames(1);
+        const auto& threats = Record<DidBuddyBotThreatenSignal>();
+        for (int frame = 0; frame < 600 && buddy->CurrentState() == MapFollowerState::Idle; ++frame)
+            RunFrames(1);
         EXPECT_EQ(buddy->CurrentState() == MapFollowerState::MovingToInteraction, c.threatens);
-        if (c.threatens)
+        if (c.threatens) {
             EXPECT_LT(Distance(Flat(buddy->TargetPosition()), Vector3{0, 0, -1}), 1e-3f);
+            // It gets there without walking through the wall.
+            EXPECT_EQ(FramesInsideTheBlocks(buddy, std::array{block}, 20), 0) << "frames inside the wall";
+            ASSERT_EQ(threats.size(), 1u);
+            EXPECT_LT(Distance(Flat(threats[0].ThreatenPosition), Vector3{0, 0, -1}), 1e-3f);
+        }
         Destroy(buddy->GetSceneObject());
         Destroy(enemy);
         Destroy(block);
         RunFrames(1);
     }
+}
+
+TEST_F(FollowersTest, TheBuddyComesToRestInTheOpenAndIsPutRatherThanWalkedAcrossABuilding)
+{
+    // Each case puts the buddy where a point to go to would lie inside a block, or its way run through one.
+    struct Case {
+        const char* what;
+        Vector3 buddy;
+        std::vector<std::pair<Vector3, Vector3>> blocks; ///< centre and size, put up once the buddy rests
+        bool intro;
+        int framesInside = 0; ///< at most
+        bool meshes = false;
+    };
+    const std::vector<std::pair<Vector3, Vector3>> aroundTheBuddy{{{0, 0, -9.5f}, {3, 4, 0.5f}},
+                                                                  {{0, 0, -6.5f}, {3, 4, 0.5f}},
+                                                                  {{-1.5f, 0, -8}, {0.5f, 4, 3}},
+                                                                  {{1.5f, 0, -8}, {0.5f, 4, 3}}};
+    const Case cases[] = {
+        // In the avatar's way, it steps aside 10 across the camera's line of sight: a block stands there either side.
+        {"a step aside into a block", {1, 0, 0.5f}, {{{10, 0, 0}, {8, 4, 8}}, {{-10, 0, 0}, {8, 4, 8}}}, false},
+        // 8 from the avatar, where the rig's own volumes offer it no enemy, walled in: no way out is clear, and the
+        // last open point is reached only through a wall.
+        {"a way out through a wall", {0, 0, -8}, aroundTheBuddy, false},
+        {"the map's intro beside a block", {6, 0, 0}, {{{-3.6f, 0, 1.2f}, {4, 4, 4}}}, true},
+        // As a new place's tiles stream in: it leaves at once, not at its next idle decision.
+        // From inside a mesh, a way to a point inside the same building crosses no wall, and still ends inside it.
+        {"a building put up under the resting buddy", {0, 0, -8}, {{{0, 0, -8}, {14, 4, 14}}}, false, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<MapAvatarFollower> buddy = Buddy(c.buddy);
+        std::vector<Ref<SceneObject>> blocks;
+        for (const auto& [at, size] : c.blocks)
+            blocks.push_back(Block(at, size, c.meshes));
+        if (c.intro)
+            Bus().Fire(SceneStateDidChangeSignal{SceneID::Map, SceneState::Intro});
+        EXPECT_LE(FramesInsideTheBlocks(buddy, blocks, 20), c.framesInside) << "frames inside a block";
+        EXPECT_EQ(buddy->CurrentState(), MapFollowerState::Idle);
+        EXPECT_TRUE(buddy->IsInTheOpen(buddy->GetTransform().Position()));
+        EXPECT_LT(Distance(Flat(buddy->GetTransform().Position()), avatar->AvatarPosition()), 20) << "near the avatar";
+        Destroy(buddy->GetSceneObject());
+        for (const Ref<SceneObject>& block : blocks)
+            Destroy(block);
+        RunFrames(1);
+    }
+}
+
+TEST_F(FollowersTest, InFramesOfASecondTheBuddyStopsOnItsTargetNotPastIt)
+{
+    // As a quiet stretch of play runs: the buddy sets off for the point 8 short of the enemy, 5 off, and its step
+    // soon grows longer than what is left of the way. Just past that point stands a block.
+    const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 8});
+    const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -5});
+    enemy->AddComponent<SphereCollider>();
+    const Ref<SceneObject> block = Block({0, 0, -0.5f}, {6, 4, 6});
+    EXPECT_EQ(FramesInsideTheBlocks(buddy, std::array{block}, 20, 1), 0);
+    EXPECT_LT(Distance(Flat(buddy->GetTransform().Position()), Vector3{0, 0, 3}), 1e-3f);
+}
+
+TEST_F(FollowersTest, TheBuddyIsNotWalkedThroughABuildingThatStreamsInAcrossItsWay)
+{
+    // In the avatar's way, it steps aside westwards; once it is under way, a wall comes in across its way.
+    const Ref<MapAvatarFollower> buddy = Buddy({1, 0, 0.5f});
+    RunFrames(1);
+    ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+    ASSERT_LT(buddy->TargetPosition().x, -8);
+    const Ref<SceneObject> wall = Block({-5, 0, 0.7f}, {1, 4, 8});
+    EXPECT_EQ(FramesInsideTheBlocks(buddy, std::array{wall}, 20), 0);
+    EXPECT_LT(Distance(buddy->GetTransform().Position(), buddy->TargetPosition()), 1e-3f) << "put on its target";
 }
 
 } // namespace

@@ -246,6 +246,7 @@ void Play(Journey& journey)
         return companions.size() == 1 && companions.front()->Model();
     });
     journey.RunSeconds(1);
+    FirstLaunch::ExpectTheBuddyInTheOpen(journey);
     journey.Screenshot("beside-the-buddy");
 
     // The companion trails the buddy as the player walks on.

@@ -29,6 +29,8 @@
 #include "sandbox/journeys/driver/Sight.h"
 #include "ui/boot/HologramOutro.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace Sandbox::FirstLaunch {
@@ -213,6 +215,7 @@ size_t SunsOverTheMap()
 
 void WaitForTheTown(Journey& journey)
 {
+    WatchTheBuddyInTheOpen(journey);
     journey.WaitFor("the town on the map", &IsTheTownDrawn);
     journey.Expect(SunsOverTheMap() == 1, "one sun over the map, not " + std::to_string(SunsOverTheMap()));
     // The loading screen gives way to the map once the map has resolved.
@@ -262,6 +265,28 @@ void ExpectTheBuddyInTheOpen(Journey& journey)
                    fmt::format("the buddy at ({:.1f}, {:.1f}) on open ground, not inside a building", at.x, at.z));
 }
 
+void WatchTheBuddyInTheOpen(Journey& journey)
+{
+    // A tile's buildings count here once its data has come, a few frames before its walls stand for the buddy, who
+    // then leaves one that came in under it.
+    constexpr int FRAMES_TO_MEET_A_NEW_BUILDING = 3;
+    auto buddy = std::make_shared<Ref<Tavro::BuddyBot>>();
+    auto framesInside = std::make_shared<int>(0);
+    journey.WatchEveryFrame("the buddy in the open", [buddy, framesInside]() -> std::optional<std::string> {
+        if (!IsTheMapActive()) {
+            *framesInside = 0;
+            return std::nullopt;
+        }
+        if (!*buddy)
+            *buddy = Scenes::FindComponent<Tavro::BuddyBot>();
+        const Vector3 at = *buddy ? (*buddy)->GetTransform().Position() : Vector3{};
+        *framesInside = *buddy && StandsOnABuilding(at) ? *framesInside + 1 : 0;
+        if (*framesInside <= FRAMES_TO_MEET_A_NEW_BUILDING)
+            return std::nullopt;
+        return fmt::format("the buddy at ({:.1f}, {:.1f}) inside a building for {} frames", at.x, at.z, *framesInside);
+    });
+}
+
 bool AreBuildingsShown()
 {
     namespace Feature = Veltrix::Platform::Maps::Feature;
@@ -297,9 +322,14 @@ bool StandsOnABuilding(Vector3 world)
     for (const auto& [id, tile] : tiles->ActiveTiles()) {
         if (!tile || !tile->TileData())
             continue;
+        // A tile's buildings lie on it, from 0 to 1, but for those that its edge cuts: the point is looked for on the
+        // tiles about it alone.
+        constexpr float BEYOND_THE_EDGE = 0.5f;
         const Transform& space = tile->GetTransform();
         const Vector3 local = space.InverseTransformPoint(world);
         const Vector2 at{local.x, local.z};
+        if (std::min(at.x, at.y) < -BEYOND_THE_EDGE || std::max(at.x, at.y) > 1 + BEYOND_THE_EDGE)
+            continue;
         for (const Feature::BuildingFeature& building : tile->TileData()->GetTileData<Feature::BuildingFeature>(
                  Feature::FeatureKind::ANY, Feature::MapLayer::BUILDINGS)) {
             if (!Tavro::StructureBuilder::IsWellFormed(building))

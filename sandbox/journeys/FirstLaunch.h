@@ -70,6 +70,9 @@ bool AreBuildingsShown();
 bool StandsOnABuilding(Vector3 world);
 /// Checks that the buddy stands on open ground, not inside a building.
 void ExpectTheBuddyInTheOpen(Journey& journey);
+/// From now on, ends the journey in a frame in which the buddy, at rest or walking on the active map, stands inside a
+/// building: every journey that waits for the town does so.
+void WatchTheBuddyInTheOpen(Journey& journey);
 /// The map has played its intro: its camera and input are unlocked.
 bool IsTheMapActive();
 /// Waits for the avatar of the scene now opening to play that entrance of its intro, as its animator names it.

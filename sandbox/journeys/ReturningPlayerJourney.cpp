@@ -53,6 +53,7 @@ void SeeTheMessagesInTurn(Journey& journey)
     journey.Screenshot("gifts");
     journey.WaitForText(ACCEPTED);
     journey.Expect(!Sight::ShowsText(GIFTS), "one banner at a time");
+    FirstLaunch::ExpectTheBuddyInTheOpen(journey);
     journey.Screenshot("accepted");
     journey.Tap(ACCEPTED);
     journey.WaitFor("the social hub on the friends' tab", [] {

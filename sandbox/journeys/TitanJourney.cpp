@@ -83,6 +83,8 @@ void Play(Journey& journey)
 
     std::set<std::string> regions;
     bool walked = false;
+    // The titan leaves its first stop at its set time, however soon the buddy came up to threaten it.
+    journey.SetPatience(STOPS[1].arriveSeconds + 10);
     for (size_t stop = 1; stop < STOPS.size(); ++stop) {
         journey.WaitFor("the titan to walk on", [&] {
             walked = walked || (TheTitansModel() && TheTitansModel()->IsWalking());
@@ -93,6 +95,7 @@ void Play(Journey& journey)
         });
         journey.Screenshot(stop == 1 ? "second-region" : "third-region");
     }
+    journey.SetPatience(60);
     journey.Expect(walked, "the titan to stride between its regions");
     journey.Expect(regions.size() == STOPS.size(), "the titan to have crossed three regions");
 }

@@ -302,7 +302,16 @@ void Journey::RunFramesOf(double seconds, int count, Where where)
         Sight::Forget();
         if (const auto line = m_log.Offence())
             Fail(where, fmt::format("Unexpected in the log: {}", *line));
+        for (const auto& [name, watch] : m_frameWatches) {
+            if (const auto fault = watch())
+                Fail(where, fmt::format("In the frame at {:.1f} s: {}", Time::UnscaledNow(), *fault));
+        }
     }
+}
+
+void Journey::WatchEveryFrame(std::string name, std::function<std::optional<std::string>()> fault)
+{
+    m_frameWatches.insert_or_assign(std::move(name), std::move(fault));
 }
 
 void Journey::RunSeconds(double seconds, Where where)

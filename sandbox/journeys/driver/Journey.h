@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <future>
+#include <map>
 #include <span>
 #include <utility>
 
@@ -94,6 +95,9 @@ public:
     void WhenInTheWay(std::string what, Condition shown, std::function<void(Journey&)> answer);
     /// Answers at once what stands in the way now.
     void ClearTheWay(Where where = Where::current());
+    /// From now on, over restarts too, looks after every frame for a fault: one that it finds ends the journey, at the
+    /// step that ran the frame. A later watch of the same name replaces it.
+    void WatchEveryFrame(std::string name, std::function<std::optional<std::string>()> fault);
     void Expect(bool holds, std::string_view what, Where where = Where::current());
 
     /// Waits until the target can be reached and has come to rest.
@@ -162,6 +166,7 @@ private:
     std::vector<Ref<Object>> m_toastsOfLastPicture;
     Runtime::FrameWork m_earlierWork; ///< Of the engines that have ended.
     std::vector<InTheWay> m_inTheWay;
+    std::map<std::string, std::function<std::optional<std::string>()>> m_frameWatches;
     bool m_isAnswering = false;
     int m_secondProcess = 0; ///< Its process id, while it plays alongside.
     std::string m_secondStage;

@@ -23,6 +23,16 @@ Ref<Tavro::BotLevelUpViewController> TheRobotLevelUp()
     return screens.empty() ? nullptr : screens.front();
 }
 
+Protos::Common::Character TheRobotLevelUpsRobot()
+{
+    const auto progression = Contexts::Root()->Resolve<Tavro::IPlayerProgressionManager>();
+    const std::optional<Tavro::PlayerProgressionInfo> info =
+        progression->TryGetProgressionInfo(TheRobotLevelUp()->Track());
+    if (!info)
+        throw std::logic_error("the client knows no progression of the robot that levels up");
+    return info->Template.Character;
+}
+
 } // namespace
 
 int32_t LevelOnServer(Journey& journey, Track track)
@@ -79,13 +89,19 @@ void WatchTheRobotLevelUp(Journey& journey, std::string_view screenshot)
     });
     journey.Expect(sawSparks, "sparks from the robot's core as it powered up");
     journey.RunSeconds(0.5);
-    // On the level-up's own stage, or, in a box's sequence, in the box's robot view that shows through it.
-    journey.Expect(std::ranges::any_of(Scenes::FindComponents<Tavro::CharacterHalvorn>(),
-                                       [](const auto& view) {
-                                           return view->GetSceneObject().IsActiveInHierarchy()
-                                                  && view->GetTargetInstance();
-                                       }),
-                   "the robot to stand in view");
+    // On the level-up's own stage, or, in a box's sequence, in the box's robot view that shows through it: either way
+    // the view in sight whose model powered up shows the robot of the track that levels up.
+    const Protos::Common::Character robot = TheRobotLevelUpsRobot();
+    journey.Expect(std::ranges::any_of(
+                       Scenes::FindComponents<Tavro::CharacterHalvorn>(),
+                       [&](const Ref<Tavro::CharacterHalvorn>& view) {
+                           const auto model = view->GetTargetInstance();
+                           const auto heard =
+                               model ? model->GetComponentInChildren<Tavro::CharacterAnimationController>() : nullptr;
+                           return view->GetSceneObject().IsActiveInHierarchy() && view->CurrentCharacter() == robot
+                                  && heard && heard->LastBegun() == "LevelUpActivate";
+                       }),
+                   fmt::format("{} to power up in view", EnumName(robot)));
     const auto controllers = Scenes::FindComponents<Tavro::CharacterAnimationController>();
     journey.Expect(std::ranges::any_of(controllers,
                                        [](const auto& heard) {

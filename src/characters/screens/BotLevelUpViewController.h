@@ -38,6 +38,8 @@ public:
     void Prepare(Protos::Player::PlayerProgressionTrackType trackType, LevelUpCompletion onCompleteCallback,
                  Ref<CharacterHalvorn> characterHalvorn) override;
 
+    /// The track whose level this screen raises.
+    Protos::Player::PlayerProgressionTrackType Track() const { return m_track; }
     bool AnimationsAreComplete() const { return m_animationsAreComplete; }
     bool HasResult() const { return m_result.has_value(); }
 

@@ -48,7 +48,8 @@ void CombatantSpawnSlot::OnAwake()
 
 void CombatantSpawnSlot::OnUpdate()
 {
-    DrawGizmos();
+    if (Engine::DebugLines::AuthoringMarksShown())
+        DrawGizmos();
 }
 
 void CombatantSpawnSlot::DrawGizmos() const

@@ -31,7 +31,7 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate() override;
-    /// For authoring: a ray along the slot's facing and a wire sphere, in its type's colour.
+    /// For authoring, while its marks are shown: a ray along the slot's facing and a wire sphere, in its type's colour.
     void DrawGizmos() const;
 
     int32_t m_order = 0;

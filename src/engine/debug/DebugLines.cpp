@@ -10,6 +10,7 @@ struct State {
     std::vector<DebugLine> lines;
     int64_t frame = 0;
     Matrix4 matrix;
+    bool authoringMarksShown = false;
 };
 
 ProcessWide<State> s_state;
@@ -26,6 +27,16 @@ std::vector<DebugLine>& CurrentLines()
 void DebugLines::Draw(Vector3 from, Vector3 to, Color color, LineView view)
 {
     CurrentLines().push_back({from, to, color, view});
+}
+
+void DebugLines::ShowAuthoringMarks(bool shown)
+{
+    s_state->authoringMarksShown = shown;
+}
+
+bool DebugLines::AuthoringMarksShown()
+{
+    return s_state->authoringMarksShown;
 }
 
 std::span<const DebugLine> DebugLines::OfThisFrame()

@@ -22,6 +22,10 @@ struct DebugLine {
 namespace DebugLines {
 
 void Draw(Vector3 from, Vector3 to, Color color = Color::White(), LineView view = LineView::Development);
+/// Whether a view for authoring is open, to show the marks of the scene's authored objects. Off in play: their
+/// drawers then record nothing.
+void ShowAuthoringMarks(bool shown);
+bool AuthoringMarksShown();
 /// For whoever draws the picture; good until the next line is added.
 std::span<const DebugLine> OfThisFrame();
 

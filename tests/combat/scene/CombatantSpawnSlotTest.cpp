@@ -32,6 +32,9 @@ TEST_F(CombatantSpawnSlotTest, EachSlotMarksItsFacingAndASphereInItsTypesColour)
 {
     Instantiate(Content::Parse<SceneObject>(SLOTS));
     RunFrames();
+    EXPECT_EQ(Engine::DebugLines::OfThisFrame().size(), 0U) << "play draws no marks";
+    Engine::DebugLines::ShowAuthoringMarks(true);
+    RunFrames();
 
     std::vector<Marks> slots = {{{0, 0, 0}, Vector3::Forward()},
                                 {{3, 0, 0}, Vector3::Right()},

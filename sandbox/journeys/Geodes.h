@@ -5,7 +5,7 @@
 #include "sandbox/journeys/driver/Journey.h"
 #include "sandbox/server/features/inventory/Relics.h"
 
-// A chest beside the phone, for the journeys that open one.
+// A chest near the phone, for the journeys that open one.
 
 namespace Tavro {
 class SignalBus;
@@ -17,17 +17,20 @@ class Server;
 
 namespace Sandbox::Geodes {
 
-/// A region a few metres north of the phone with one chest south-west of the phone, valid for an hour, that grants
-/// the loot. The first `failOpenings` openings are refused.
+/// A region a few metres north of the phone with one chest, valid for an hour, that grants the loot. The first
+/// `failOpenings` openings are refused. Each geode stands at the nearest place to the phone where the map shows it
+/// whole, on open ground and clear of the posts' lanterns, as the map's screen stands when it is placed.
 void PlaceAChest(Server& server, const Protos::Common::LootProto& loot, int failOpenings = 0);
-/// A blue Quorite geode beside the chest's place, which the player opens by hand.
+/// A blue Quorite geode, placed as the chest is, which the player opens by hand.
 void PlaceAQuoriteGeode(Server& server);
-/// A geode that holds a companion beside the chest's place, in a region revealed or still covered: by default the
+/// A geode that holds a companion, placed as the chest is, in a region revealed or still covered: by default the
 /// priced one that shows its companion, or the free one in a chest's look.
 void PlaceACompanionGeode(Server& server, bool isRevealed, Protos::Relic::Relic relic = COMPANION_GEODE);
+/// Waits for the revealed geode's model to grow in, and expects it whole in the map camera's sight, on open ground and
+/// clear of the lanterns about the posts.
+void ExpectInTheOpen(Journey& journey);
 /// The map has no pings yet: this reveals the geode as a ping's answer would, through its hidden-object side, and
-/// waits for the unknown marker to give way to the chest. Both ways check that the geode stands clear of the
-/// lanterns about the region's post.
+/// waits for the unknown marker to give way to the chest. Both ways expect the geode in the open.
 void RevealTheChest(Journey& journey);
 /// Sends a ping from the map's screen, as a player does, and waits for it to reveal the geode.
 void PingTheChest(Journey& journey);

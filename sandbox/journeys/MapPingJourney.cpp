@@ -90,16 +90,23 @@ Vector2 OnScreen(Vector3 point)
     return {screen.x, screen.y};
 }
 
+/// A deposit in a region of its own west of the phone, where the map shows it clear of the buttons. It comes before
+/// the chest, so that the chest's place keeps clear of its post's lanterns.
+void PlaceADeposit(Journey& journey)
+{
+    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
+                          {.northMetres = 0, .eastMetres = -75});
+    journey.WaitFor("the deposit of the region, and its post", [] {
+        const auto deposit = Scenes::FindComponent<Tavro::MapRegionDecoratorObject>();
+        return deposit && deposit->Visuals()
+               && std::ranges::any_of(Scenes::FindComponents<Tavro::POIMapPingable>(),
+                                      [](const auto& post) { return post->RegionID().starts_with("deposit-region/"); });
+    });
+}
+
 /// A tap on a crystal of the region's deposit shakes it and throws sparks at the tap; the shake dies away.
 void TapACrystal(Journey& journey)
 {
-    // West of the phone, where the map shows it clear of the buttons and of the chest.
-    Spawns::PlaceADeposit(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude,
-                          {.northMetres = 0, .eastMetres = -75});
-    journey.WaitFor("the deposit of the region", [] {
-        const auto deposit = Scenes::FindComponent<Tavro::MapRegionDecoratorObject>();
-        return deposit && deposit->Visuals();
-    });
     const Ref<Tavro::WiggleOnTap> crystal = Scenes::FindComponent<Tavro::WiggleOnTap>();
     const Quaternion idle = crystal->GetTransform().Rotation();
     journey.TapAt(OnScreen(crystal->GetTransform().Position()));
@@ -142,6 +149,7 @@ void Play(Journey& journey)
 {
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
+    PlaceADeposit(journey);
     Geodes::PlaceAChest(journey.GetServer(), ChestLoot());
     journey.WaitFor("the hidden chest on the map", [] { return TheChest() && TheChest()->IsInitialized(); });
     journey.WaitFor("the avatar's region", [] {
@@ -165,6 +173,7 @@ void Play(Journey& journey)
         return TheChest()->State() == RegionObjectState::Revealed
                && TheChest()->Visuals()->Selectable()->IsSelectable();
     });
+    Geodes::ExpectInTheOpen(journey);
     journey.RunSeconds(1);
     journey.Screenshot("revealed");
     CallTheSignalPost(journey);

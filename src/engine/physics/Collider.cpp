@@ -179,6 +179,17 @@ bool IsQueried(const Collider& collider, LayerMask mask)
     return mask.Contains(collider.GetSceneObject().Layer()) && collider.GetSceneObject().IsActiveInHierarchy();
 }
 
+/// Whether the ray enters the collider's box within reach: its volume lies inside the box, so a collider that does
+/// not is met no nearer. A mesh's triangles are then left alone by a short ray along the ground, which passes through
+/// the boxes of every map tile in its line.
+bool IsWithinReach(const Collider& collider, const Ray& ray, float maxDistance)
+{
+    // The box's faces and the mesh's outermost triangles may meet the ray a rounding apart.
+    constexpr float ROUNDING = 1e-4f;
+    const std::optional<float> entry = collider.WorldBounds().Raycast(ray);
+    return entry && *entry <= maxDistance + ROUNDING * (1 + maxDistance);
+}
+
 } // namespace
 
 int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, LayerMask mask,
@@ -186,7 +197,8 @@ int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistanc
 {
     size_t count = 0;
     for (Collider* collider : *s_enabled) {
-        if ((collider->isTrigger && triggers == TriggerInteraction::Ignore) || !IsQueried(*collider, mask))
+        if ((collider->isTrigger && triggers == TriggerInteraction::Ignore) || !IsQueried(*collider, mask)
+            || !IsWithinReach(*collider, ray, maxDistance))
             continue;
         const std::optional<float> distance = collider->Raycast(ray);
         if (!distance || *distance > maxDistance)
@@ -208,7 +220,7 @@ int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistanc
 bool Raycast(const Ray& ray, float maxDistance, LayerMask mask)
 {
     return std::ranges::any_of(*s_enabled, [&](const Collider* collider) {
-        if (collider->isTrigger || !IsQueried(*collider, mask))
+        if (collider->isTrigger || !IsQueried(*collider, mask) || !IsWithinReach(*collider, ray, maxDistance))
             return false;
         const std::optional<float> distance = collider->Raycast(ray);
         return distance && *distance <= maxDistance;

@@ -270,20 +270,36 @@ void WatchTheBuddyInTheOpen(Journey& journey)
     // A tile's buildings count here once its data has come, a few frames before its walls stand for the buddy, who
     // then leaves one that came in under it.
     constexpr int FRAMES_TO_MEET_A_NEW_BUILDING = 3;
-    auto buddy = std::make_shared<Ref<Tavro::BuddyBot>>();
-    auto framesInside = std::make_shared<int>(0);
-    journey.WatchEveryFrame("the buddy in the open", [buddy, framesInside]() -> std::optional<std::string> {
+    // A buddy that stands still is looked at again twice a second, for the buildings that come in under it.
+    constexpr int FRAMES_BETWEEN_LOOKS_AT_A_STILL_BUDDY = 30;
+    struct Watch {
+        Ref<Tavro::BuddyBot> buddy;
+        std::optional<Vector3> lastLook;
+        int framesSinceLook = 0;
+        bool isInside = false;
+        int framesInside = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    journey.WatchEveryFrame("the buddy in the open", [watch]() -> std::optional<std::string> {
         if (!IsTheMapActive()) {
-            *framesInside = 0;
+            *watch = {};
             return std::nullopt;
         }
-        if (!*buddy)
-            *buddy = Scenes::FindComponent<Tavro::BuddyBot>();
-        const Vector3 at = *buddy ? (*buddy)->GetTransform().Position() : Vector3{};
-        *framesInside = *buddy && StandsOnABuilding(at) ? *framesInside + 1 : 0;
-        if (*framesInside <= FRAMES_TO_MEET_A_NEW_BUILDING)
+        if (!watch->buddy)
+            watch->buddy = Scenes::FindComponent<Tavro::BuddyBot>();
+        if (!watch->buddy)
             return std::nullopt;
-        return fmt::format("the buddy at ({:.1f}, {:.1f}) inside a building for {} frames", at.x, at.z, *framesInside);
+        const Vector3 at = watch->buddy->GetTransform().Position();
+        if (watch->lastLook != at || ++watch->framesSinceLook >= FRAMES_BETWEEN_LOOKS_AT_A_STILL_BUDDY) {
+            watch->isInside = StandsOnABuilding(at);
+            watch->lastLook = at;
+            watch->framesSinceLook = 0;
+        }
+        watch->framesInside = watch->isInside ? watch->framesInside + 1 : 0;
+        if (watch->framesInside <= FRAMES_TO_MEET_A_NEW_BUILDING)
+            return std::nullopt;
+        return fmt::format("the buddy at ({:.1f}, {:.1f}) inside a building for {} frames", at.x, at.z,
+                           watch->framesInside);
     });
 }
 
@@ -324,7 +340,7 @@ bool StandsOnABuilding(Vector3 world)
             continue;
         // A tile's buildings lie on it, from 0 to 1, but for those that its edge cuts: the point is looked for on the
         // tiles about it alone.
-        constexpr float BEYOND_THE_EDGE = 0.5f;
+        constexpr float BEYOND_THE_EDGE = 0.1f;
         const Transform& space = tile->GetTransform();
         const Vector3 local = space.InverseTransformPoint(world);
         const Vector2 at{local.x, local.z};

@@ -168,7 +168,7 @@ const Row ROWS[] = {
     {ROOT, "NarrativeStoryDispatcher.Pool", {}, "NarrativeStoryManager"}, {ROOT, "INarrativeStoryCommandManager"},
     {ROOT, "NarrativeCommandHandler"}, {ROOT, "NarrativeStoryMessageComposer"},
 
-    // The map's installers.
+    // The map's installers, in the order that the map's scene binds them.
     {MAP, "MapSettings"}, {MAP, "MapCharacter"}, {MAP, "MapParentObjects", {}, "IFTUEMapTutorial"}, {MAP, "Transform", "MapTileParent"},
     {MAP, "Transform", "LocalStoryNPCParent"}, {MAP, "MapRegionDetailsManager"}, {MAP, "int", "MapViewID"},
     {MAP, "LatLng", {}, "MapManager"}, {MAP, "MapManager"}, {MAP, "MapEntityManager"}, {MAP, "VoronoiMeshProvider"},
@@ -178,28 +178,29 @@ const Row ROWS[] = {
     {MAP, "IMapRegionCartridgesManager"}, {MAP, "MapRegionSocialActivityManager"}, {MAP, "IMapViewStateController"},
     {MAP, "DebugMapCharacterManager"}, {MAP, "DebugMapTinkrelManager"}, {MAP, "MapRegionThreatManager"},
     {MAP, "MapRegionThreatCombatVictoryFeedbackManager"}, {MAP, "MapPingManager"}, {MAP, "MapPingableManager"},
-    {MAP, "VXMapRegionService"}, {MAP, "MapRegionPOIPool"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
+    // The effects archive holds templates of the map's own bundle.
+    {MAP, "VXMapRegionService"}, {MAP, "MapRegionPOIPool"}, {MAP, "RegionPOIEffectAssetArchive"},
+    {MAP, "POIEffectFactoryImpl"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
     {MAP, "Transform", {}, "MapRegionGeodeFactoryImpl"}, {MAP, "MapRegionGeodeFactory"}, {MAP, "GeodeVisualsFactory"},
     {MAP, "RelicVisualsFactory"}, {MAP, "Transform", {}, "MapCharacterFactoryImpl"}, {MAP, "MapCharacterFactory"},
     {MAP, "CharacterFactoryImpl<Tavro.MapCharacterPrefabArchive>"}, {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl"},
+    // The map's own patrol factory, over the root's.
+    {MAP, "MapPatrolCharacterObjectFactoryImpl"},
     {MAP, "MapVivurManager"}, {MAP, "MapVivurCharacterDataFactory"}, {MAP, "MapEnemyPatrolsManager"},
     {MAP, "MapEnemyPatrolDataFactory"}, {MAP, "CharacterFactory", {}, "MapRegionRaidPOI"},
     {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl"}, {MAP, "BeaconMapObjectFactory"},
     {MAP, "PlayerSpeedLimitManager"}, {MAP, "MapRegionDecoratorObjectFactory"}, {MAP, "MapRegionDecoratorObjectManager"},
     {MAP, "MapRegionDecoratorVisualsFactory"},
-    // The map's own patrol factory, over the root's, and the effects archive of templates of the map's own bundle.
-    {MAP, "MapPatrolCharacterObjectFactoryImpl"}, {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
-    {MAP, "RegionBadges"},
+    {MAP, "ITileBuilder"}, {MAP, "MapTile"}, {MAP, "MapTileManager"}, {MAP, "PrefabPool"},
     {MAP, "Camera"}, {MAP, "Transform", "CameraTargetTransform"}, {MAP, "Transform", "CameraRotationTargetTransform"},
     {MAP, "MapCameraController"}, {MAP, "UIWindow"}, {MAP, "LocalStoryNPC"}, {MAP, "MapAvatarController"},
     {MAP, "MapPingRenderer"}, {MAP, "Transform", {}, "MapPingRenderer"}, {MAP, "BuddyBotManager"},
     {MAP, "LocalStoryNPCManager"}, {MAP, "MapCameraInputHandler"}, {MAP, "MapInteractionManager"},
-    {MAP, "MapGeodeAcquisitionInteractionFlow"}, {MAP, "PlayerAvatarPositionTracker"},
+    {MAP, "MapGeodeAcquisitionInteractionFlow"}, {MAP, "RegionBadges"}, {MAP, "PlayerAvatarPositionTracker"},
     {MAP, "BuddyBot.Factory"}, {MAP, "BuddyBotTinkrel.Factory"}, {MAP, "TinkrelRevealCartridge.Factory"},
     {MAP, "TinkrelRevealModel.Factory"}, {MAP, "EffectPopupController"}, {MAP, "EffectPopupController_Map"},
     {MAP, "RemoteRegionManager"}, {MAP, "SceneObject", {}, "RemoteRegionFactory"},
     {MAP, "Transform", {}, "RemoteRegionFactory"}, {MAP, "RemoteRegionFactory"},
-    {MAP, "ITileBuilder"}, {MAP, "MapTile"}, {MAP, "MapTileManager"}, {MAP, "PrefabPool"},
 
     // The combat scene's and the combat preview's installers.
     {COMBAT, "CombatActionManager"}, {COMBAT, "CombatReactionAnimationHelper"}, {COMBAT, "CombatActionList"},
@@ -256,15 +257,42 @@ std::vector<Entry> EntriesOf(Container& container)
     return entries;
 }
 
+/// `byMade` also takes an entry that gives an object of the row's class, whatever it answers to.
+bool Matches(const Entry& entry, const Row& row, bool byMade = true)
+{
+    return (IsNamed(entry.contract, row.bound) || (byMade && !entry.made.empty() && IsNamed(entry.made, row.bound)))
+           && entry.id == row.id && (!row.forEveryone || entry.consumers.empty())
+           && (row.onlyFor.empty()
+               || std::ranges::any_of(entry.consumers, [&](const std::string& c) { return IsNamed(c, row.onlyFor); }));
+}
+
 bool Holds(const std::vector<Entry>& entries, const Row& row)
 {
-    return std::ranges::any_of(entries, [&](const Entry& entry) {
-        return (IsNamed(entry.contract, row.bound) || (!entry.made.empty() && IsNamed(entry.made, row.bound)))
-               && entry.id == row.id && (!row.forEveryone || entry.consumers.empty())
-               && (row.onlyFor.empty() || std::ranges::any_of(entry.consumers, [&](const std::string& c) {
-                       return IsNamed(c, row.onlyFor);
-                   }));
-    });
+    return std::ranges::any_of(entries, [&](const Entry& entry) { return Matches(entry, row); });
+}
+
+/// The rows of a context that its installers bound before a row listed above them. A row is found by what it
+/// answers to, or else by what it gives: an interface that several rows answer to gives the last row's object.
+std::vector<std::string> OutOfOrder(const std::vector<Entry>& entries, std::string_view context)
+{
+    std::vector<std::string> lines;
+    size_t latest = 0;
+    for (const Row& row : ROWS) {
+        if (row.context != context)
+            continue;
+        auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row, false); });
+        if (found == entries.end())
+            found = std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row); });
+        if (found == entries.end())
+            continue; // missing, which the rows' check tells
+        const auto at = static_cast<size_t>(found - entries.begin());
+        if (at < latest)
+            lines.push_back(fmt::format("{}: {}{}{}", context, row.bound,
+                                        row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
+                                        row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor)));
+        latest = std::max(latest, at);
+    }
+    return lines;
 }
 
 TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
@@ -306,6 +334,8 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
         return lines;
     };
     EXPECT_THAT(missing(ROWS), testing::IsEmpty());
+    // The map's eager objects are made in the order bound, so its rows keep their order.
+    EXPECT_THAT(OutOfOrder(contexts[std::string(MAP)], MAP), testing::IsEmpty());
 }
 
 } // namespace

@@ -25,6 +25,22 @@ protected:
         return GetContainer().Resolve<T>();
     }
 
+    /// A copy of a tree whose installer binds into the container, and whose other components are injected as the
+    /// container starts, after what it makes at once: as a scene's context installs, builds and then injects.
+    template <class TInstaller>
+    static Ref<SceneObject> InstantiateInstalled(const Ref<SceneObject>& original)
+    {
+        const auto installFirst = [](std::span<const Ref<SceneObject>> roots) {
+            const Ref<TInstaller> installer = roots.front()->GetComponent<TInstaller>();
+            installer->InstallBindings(GetContainer());
+            for (const Ref<Component>& component : roots.front()->GetComponentsInChildren<Component>(true)) {
+                if (component.Get() != installer.Get() && component.Get() != &component->GetTransform())
+                    GetContainer().QueueForInjection(component);
+            }
+        };
+        return Instantiate(original, Placement{.preparation = Unowned(installFirst)});
+    }
+
     /// An injected, woken component on a new object.
     template <class T, class... Args>
     static Ref<T> CreateComponent(Args&&... args)

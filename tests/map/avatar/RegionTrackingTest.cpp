@@ -70,11 +70,11 @@ protected:
         avatar = object->AddComponent<MapAvatarController>();
         Container& container = GetContainer();
         container.BindInstance(avatar);
-        container.BindInstance(info);
         container.Bind<PlayerAvatarPositionTracker>().WithInterfaces().Eager();
         log = GetContainer().Create<RegionLog>();
         StartMap();
         RunFrames(1);
+        info = Resolve<PlayerAvatarInfo>();
         tracker = Resolve<PlayerAvatarPositionTracker>();
         Bus().Fire(MapRegionWillUpdateSignal{MapRegionUpdateType::Added,
                                              std::make_shared<ClientMapObjectProto>(Square("a", 0))});
@@ -92,7 +92,7 @@ protected:
     }
 
     Ref<MapAvatarController> avatar;
-    Ref<PlayerAvatarInfo> info = GetContainer().Create<PlayerAvatarInfo>();
+    Ref<PlayerAvatarInfo> info; ///< The map's own.
     Ref<PlayerAvatarPositionTracker> tracker;
     Ref<RegionLog> log;
 };

@@ -28,7 +28,6 @@
 #include "map/regions/info/MapRegionRewardsManager.h"
 #include "map/regions/poi/MapRegionPOIManager.h"
 #include "map/regions/raids/MapRegionRaidManager.h"
-#include "map/regions/scene/MapRegionsInstaller.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/scene/MapInstaller.h"
 #include "map/settings/GlobalMapSettings.h"
@@ -117,7 +116,6 @@ protected:
         InstallRaidServices(container);
         InstallRobotsAndBag(container);
         BindTheMap(container);
-        BindTheRegions(container);
         // The geodes' manager, with geodes that load no model.
         container.BindInstance<MapRegionGeodeFactory>(Ref(&m_geodes));
         container.Bind<MapRegionGeodesManager>().WithInterfaces().AsOwnClass().Eager();
@@ -211,7 +209,6 @@ protected:
     InertGeodes m_geodes;
     Ref<TestAuthenticationService> m_auth = GetContainer().Create<TestAuthenticationService>();
     Ref<SceneObject> m_map;
-    Ref<SceneObject> m_regions;
 
 private:
     void BindTheMap(Container& container)
@@ -221,26 +218,20 @@ private:
         container.Bind<Veltrix::Quarnix::IQuarnixPlugin>().From([](Container&) { return GetPlugin(); });
         container.Bind<Veltrix::Platform::Maps::IMapViewManager>().From(
             [](Container&) -> auto& { return PluginSingleton::GetPlatformMapViewManager(); });
-        m_map = Instantiate(Content::Parse<SceneObject>(fmt::format(
-            R"({{"MapInstaller": {{"m_mapTileParentTransform": "MapRoot", "m_mapSettings": {{"$type": "MapSettings",
-                  "m_defaultLocation": {{"Latitude": {}, "Longitude": {}}}, "m_mapAreaRadius": 500,
-                  "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000}}}},
-                "children": {{"MapRoot": {{"scale": [6000, 6000, 6000]}}}}}})",
-            HOME.Latitude, HOME.Longitude)));
-        m_map->GetComponent<MapInstaller>()->InstallBindings(container);
-    }
-
-    void BindTheRegions(Container& container)
-    {
         container.Bind<PlayerAvatarInfo>().WithInterfaces();
         container.Bind<GlobalMapSettings>().WithInterfaces();
         container.Bind<ItemGameMasterTemplates>().WithInterfaces();
         container.Bind<FortificationHealthGameMasterTemplates>().WithInterfaces();
         Content::AddFile("tests/Post.json", POST);
-        m_regions = Instantiate(Content::Parse<SceneObject>(
-            R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/Post", "m_poiParentTransform": "Points"},
-                "children": {"Points": {}}})"));
-        m_regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
+        m_map = InstantiateInstalled<MapInstaller>(Content::Parse<SceneObject>(fmt::format(
+            R"({{"MapInstaller": {{"m_mapTileParentTransform": "MapRoot", "m_mapSettings": {{"$type": "MapSettings",
+                  "m_defaultLocation": {{"Latitude": {}, "Longitude": {}}}, "m_mapAreaRadius": 500,
+                  "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000}},
+                  "m_poiPrefab": "@builtin/tests/Post", "m_poiParentTransform": "Points",
+                  "m_mapRegionDetailsManager": "RegionDetails"}},
+                "children": {{"MapRoot": {{"scale": [6000, 6000, 6000]}}, "Points": {{}},
+                              "RegionDetails": {{"MapRegionDetailsManager": {{}}}}}}}})",
+            HOME.Latitude, HOME.Longitude)));
     }
 };
 

@@ -11,9 +11,6 @@ protected:
     void SetUp() override
     {
         InstallRegions(true);
-        Container& container = GetContainer();
-        container.Bind<MapPingManager>().WithInterfaces().Eager();
-        container.Bind<MapPingableManager>().WithInterfaces().Eager();
         StartRegions();
         pings = Resolve<MapPingManager>();
     }

@@ -1,8 +1,10 @@
 #include "ar/api/CombinerSignals.h"
 #include "combat/core/CombatGameMasterTemplates.h"
 #include "combat/session/CombatContext.h"
-#include "map/regions/characters/MapCharactersInstaller.h"
+#include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
 #include "map/regions/patrols/MapEnemyPatrolsManager.h"
+#include "map/scene/MapInstaller.h"
 #include "protocol/combatv2/CombatV2.h"
 #include "protocol/path/Path.h"
 #include "protocol/patrol/Patrol.h"
@@ -115,7 +117,10 @@ TEST_F(PatrolsTest, AVivurResultOnTheRootBusReachesTheMapScenesListeners)
 {
     // The map scene's own container, below the root where the fight's results are declared and fired.
     Container map{Ref(&GetContainer())};
-    GetContainer().AddComponent<MapCharactersInstaller>(*SceneObject::Create("Map"))->InstallBindings(map);
+    Content::Parse<SceneObject>(R"({"MapInstaller": {"m_mapSettings": {"$type": "MapSettings"},
+        "m_mapTileParentTransform": "."}})")
+        ->GetComponent<MapInstaller>()
+        ->InstallBindings(map);
     const auto& won = map.Create<SignalRecorder<VivurCombatPlayersDidWinSignal>>()->signals;
     const auto& lost = map.Create<SignalRecorder<VivurCombatPlayersDidLoseSignal>>()->signals;
     Bus().Fire(VivurCombatPlayersDidWinSignal{.VivurID = PATROL});

@@ -38,9 +38,8 @@ constexpr std::string_view POST = R"({
                                                   {"m_sceneNode": "Near", "m_isActive": true}]}]},
     "children": {"Covered": {"active": false}, "Claimed": {"active": false}, "Near": {"active": false}}})";
 
-constexpr std::string_view INSTALLER = R"({
-    "MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/SignalPost", "m_poiParentTransform": "Points"},
-    "children": {"Points": {}}})";
+constexpr std::string_view INSTALLER =
+    R"("m_poiPrefab": "@builtin/tests/SignalPost", "m_poiParentTransform": "Points")";
 
 constexpr int32_t REACH_METRES = 40;
 
@@ -56,7 +55,7 @@ protected:
     void SetUp() override
     {
         Content::AddFile("tests/SignalPost.json", POST);
-        InstallRegions(false, Installer());
+        InstallRegions(false, Installer(), R"("Points": {})");
         InstallMore(GetContainer());
         GetContainer().BindInstance<IGameStateManager>(Ref(&m_states));
         GetContainer().BindInstance<ILocationProvider>(Ref(&phone));
@@ -204,8 +203,8 @@ protected:
 
     std::string_view Installer() const override
     {
-        return R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@builtin/tests/SignalPost",
-            "m_poiParentTransform": "Points", "m_poiPoolInitialSize": 100}, "children": {"Points": {}}})";
+        return R"("m_poiPrefab": "@builtin/tests/SignalPost", "m_poiParentTransform": "Points",
+            "m_poiPoolInitialSize": 100)";
     }
 };
 
@@ -222,16 +221,12 @@ class SignalPostTest : public RegionPOITest {
 protected:
     std::string_view Installer() const override
     {
-        return R"({"MapRegionsInstaller": {"m_signalPostPrefab": "@scenes/map-scene/SignalPost",
-            "m_raidPOIPrefab": "@scenes/map-scene/RaidPOI",
-            "m_poiEffectAssetArchive": "@scenes/map-scene/POIEffectArchive", "m_poiParentTransform": "Points"},
-            "children": {"Points": {}}})";
+        return R"("m_poiPrefab": "@scenes/map-scene/SignalPost", "m_strongholdPOIPrefab": "@scenes/map-scene/RaidPOI",
+            "m_poiEffectAssetArchive": "@scenes/map-scene/POIEffectArchive", "m_poiParentTransform": "Points")";
     }
 
     void InstallMore(Container& container) override
     {
-        container.Bind<MapPingManager>().WithInterfaces();
-        container.Bind<MapPingableManager>().WithInterfaces();
         // The raid's boss preview would come from these; a raid without enemies shows none.
         container.Bind<RaidPOICharacterPrefabArchive>().AsOwnClass();
         container

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "combat/api/CombatSignals.h"
-#include "core/api/config/gates/FeatureUnlocksDidUpdateSignal.h"
 #include "core/api/location/ILocationProvider.h"
 #include "core/config/gates/GlobalGameFeatureGateSettings.h"
 #include "inventory/items/ItemGameMasterTemplates.h"
 #include "map/avatar/PlayerAvatarInfo.h"
 #include "map/objects/MapEntityManager.h"
 #include "map/regions/info/FortificationHealthGameMasterTemplates.h"
-#include "map/regions/scene/MapRegionsInstaller.h"
 #include "map/regions/service/MapRegionService.h"
 #include "map/regions/state/RegionStateManager.h"
 #include "map/settings/GlobalMapSettings.h"
 #include "protocol/settings/ClientGameMasterTemplates.h"
 #include "sandbox/server/features/core/ServedSettings.h"
 #include "sandbox/server/features/map/MapObjects.h"
-#include "signals/GameStateSignals.h"
 #include "signals/MapSignals.h"
-#include "signals/PlayerSignals.h"
-#include "signals/SettingsSignals.h"
 #include "tests/map/space/MapSpaceTest.h"
-#include "tests/support/MockPlayerManager.h"
 
 namespace Tavro {
 
@@ -37,26 +30,22 @@ protected:
     static std::string HomeRegion() { return Sandbox::MapObjects::RegionAt(HOME.Latitude, HOME.Longitude).Id; }
 
     /// `beacons` switches the feature on the server and in the client's gates alike. Record signals after this.
-    /// `installer` is the regions installer's object as content writes it.
-    void InstallRegions(bool beacons, std::string_view installer = R"({"MapRegionsInstaller": {}})")
+    /// `fields` are more of the map installer's fields as content writes them, and `children` the map object's
+    /// children that they name, both without braces.
+    void InstallRegions(bool beacons, std::string_view fields = {}, std::string_view children = {})
     {
         m_beacons = beacons;
         GetServer().State<Sandbox::ServedSettings>()->values.GlobalFeatureGateSettings.Mutable().EnableBeacons =
             beacons;
-        InstallMap(R"("m_mapAreaRadius": 500, "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000)");
-        Container& container = GetContainer();
-        container.Bind<PlayerAvatarInfo>().WithInterfaces();
-        container.Bind<GlobalGameFeatureGateSettings>().WithInterfaces();
-        container.Bind<GlobalMapSettings>().WithInterfaces();
-        container.Bind<ItemGameMasterTemplates>().WithInterfaces();
-        container.Bind<FortificationHealthGameMasterTemplates>().WithInterfaces();
-        container.BindInstance<IPlayerManager>(players);
-        regions = Instantiate(Content::Parse<SceneObject>(installer));
-        regions->GetComponent<MapRegionsInstaller>()->InstallBindings(container);
-        DeclareSignals<PlayerMapPatrolInfoDidUpdateSignal, ReactiveMapSettingDidToggleSignal,
-                       GlobalFeatureGateSettingsDidUpdateSignal, CombatDidJoinSignal, CombatDidFinishSignal,
-                       CombatDidLeaveSignal, GameStateDidChangeSignal, FeatureUnlocksDidUpdateSignal>(
-            container); // the root declares these
+        // The regions' details, cached on an object of the map's.
+        std::string allFields = R"("m_mapRegionDetailsManager": "RegionDetails")";
+        std::string allChildren = R"("RegionDetails": {"MapRegionDetailsManager": {}})";
+        if (!fields.empty())
+            allFields = fmt::format("{}, {}", allFields, fields);
+        if (!children.empty())
+            allChildren = fmt::format("{}, {}", allChildren, children);
+        InstallMap(R"("m_mapAreaRadius": 500, "m_gameAreaRadius": 2000, "m_gameAreaCacheRadius": 4000)", allFields,
+                   allChildren);
     }
 
     void StartRegions()
@@ -95,8 +84,6 @@ protected:
         Resolve<IItemGameMasterTemplates>().As<ItemGameMasterTemplates>()->SetItem(proto.ItemType, ItemData(proto));
     }
 
-    testing::NiceMock<MockPlayerManager> players;
-    Ref<SceneObject> regions;
     Ref<MapEntityManager> store;
     Ref<IMapRegionService> service;
     Ref<RegionStateManager> states;

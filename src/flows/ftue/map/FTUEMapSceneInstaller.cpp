@@ -6,7 +6,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "map/pings/MapPingManager.h"
 #include "map/pings/MapPingables.h"
 #include "signals/MapSignals.h"
 #include "signals/SignalBusInstaller.h"
@@ -35,9 +34,7 @@ void FTUEMapSceneInstaller::InstallBindings(Container& container)
         container.BindInstance(m_effectPopupController);
     if (m_effectPopupController_Map)
         container.BindInstance(m_effectPopupController_Map);
-    // The staged map pings for the story, and draws those pings, as the player's map does.
-    container.Bind<PingMeshProvider>().WithInterfaces().Eager();
-    container.Bind<MapPingManager>().WithInterfaces().Eager();
+    // The staged map draws the pings that the story sends, around a stand-in for the player.
     container.BindInstance(m_mapPingRendererInstance).WithInterfaces().AsOwnClass().Queued();
     container.BindInstance(m_mockPlayerPosition).OnlyFor<MapPingRenderer>();
 }

@@ -15,7 +15,7 @@ class MapPingRenderer;
 class UIWindow;
 
 /// Binds what the tutorial map's staged scene adds to the map world: its camera and screen window, the region
-/// details' signals, the effect popups, and the pings with a renderer that follows a stand-in for the player.
+/// details' signals, the effect popups, and a ping renderer that follows a stand-in for the player.
 class FTUEMapSceneInstaller final : public InstallerComponent {
 public:
     static void Describe(TypeBuilder<FTUEMapSceneInstaller>& type);

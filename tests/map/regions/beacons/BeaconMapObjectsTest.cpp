@@ -29,10 +29,6 @@ constexpr std::string_view MODEL = R"({
              "curves": [{"field": "scale", "keys": [[0, [1, 1, 1]], [0.5, [0, 0, 0]]]}]},
             {"name": "Gone"}]}}}}})";
 
-constexpr std::string_view INSTALLER = R"({
-    "MapRegionsInstaller": {"m_beaconParentTransform": "Beacons"},
-    "children": {"Beacons": {}}})";
-
 // The models come in bundles from the sandbox's asset server, which this test does not start; this archive holds
 // the one model above.
 struct OneModel final : IAsyncAssetArchive<Protos::Beacon::Beacon, BeaconVisuals> {
@@ -50,7 +46,7 @@ class BeaconMapObjectsTest : public RegionsTest {
 protected:
     void SetUp() override
     {
-        InstallRegions(true, INSTALLER);
+        InstallRegions(true, R"("m_beaconParentTransform": "Beacons")", R"("Beacons": {})");
         Container& container = GetContainer();
         archive.model = Content::Parse<SceneObject>(MODEL)->GetComponent<BeaconVisuals>();
         container.BindInstance<IAsyncAssetArchive<Protos::Beacon::Beacon, BeaconVisuals>>(Ref(&archive));

@@ -179,8 +179,11 @@ const Row ROWS[] = {
     {MAP, "DebugMapCharacterManager"}, {MAP, "DebugMapTinkrelManager"}, {MAP, "MapRegionThreatManager"},
     {MAP, "MapRegionThreatCombatVictoryFeedbackManager"}, {MAP, "MapPingManager"}, {MAP, "MapPingableManager"},
     // The effects archive holds templates of the map's own bundle.
-    {MAP, "VXMapRegionService"}, {MAP, "MapRegionPOIPool"}, {MAP, "RegionPOIEffectAssetArchive"},
-    {MAP, "POIEffectFactoryImpl"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
+    {MAP, "VXMapRegionService"}, {MAP, "int", "PoolInitialSize", "VoronoiTilePool"}, {MAP, "VoronoiTilePool"},
+    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionPOI>"},
+    {MAP, "MapRegionPOIPool<Tavro.MapRegionPOI>"}, {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
+    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionRaidPOI>"},
+    {MAP, "MapRegionPOIPool<Tavro.MapRegionRaidPOI>"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
     {MAP, "Transform", {}, "MapRegionGeodeFactoryImpl"}, {MAP, "MapRegionGeodeFactory"}, {MAP, "GeodeVisualsFactory"},
     {MAP, "RelicVisualsFactory"}, {MAP, "Transform", {}, "MapCharacterFactoryImpl"}, {MAP, "MapCharacterFactory"},
     {MAP, "CharacterFactoryImpl<Tavro.MapCharacterPrefabArchive>"}, {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl"},
@@ -239,20 +242,28 @@ struct Entry {
     std::vector<std::string> consumers;
 };
 
+/// Several rows that answer to one interface, as the listeners of one signal, are told apart by their order: a row
+/// gives the object that comes at its place among all that answer the same ask.
 std::vector<Entry> EntriesOf(Container& container)
 {
     std::vector<Entry> entries;
-    for (const Container::Contract& contract : container.Contracts()) {
-        Entry& entry = entries.emplace_back(Entry{contract.type->FullName(), {}, std::string(contract.id), {}});
-        for (const Type* consumer : contract.consumers)
+    const std::vector<Container::Contract> contracts = container.Contracts();
+    for (auto contract = contracts.begin(); contract != contracts.end(); ++contract) {
+        Entry& entry = entries.emplace_back(Entry{contract->type->FullName(), {}, std::string(contract->id), {}});
+        for (const Type* consumer : contract->consumers)
             entry.consumers.push_back(consumer->FullName());
-        const Query query{.id = contract.id,
+        const Query query{.id = contract->id,
                           .source = InjectSource::Local,
-                          .consumer = contract.consumers.empty() ? nullptr : contract.consumers.front()};
-        for (const Supplied& supplied : container.ResolveAll(*contract.type, query)) {
-            if (supplied.object)
-                entry.made = TypeOf(*supplied.object).FullName();
-        }
+                          .consumer = contract->consumers.empty() ? nullptr : contract->consumers.front()};
+        const auto answersTheSame = [&](const Container::Contract& row) {
+            return row.type == contract->type && row.id == contract->id
+                   && (row.consumers.empty()
+                       || std::ranges::find(row.consumers, query.consumer) != row.consumers.end());
+        };
+        const auto place = static_cast<size_t>(std::count_if(contracts.begin(), contract, answersTheSame));
+        const std::vector<Supplied> supplied = container.ResolveAll(*contract->type, query);
+        if (place < supplied.size() && supplied[place].object)
+            entry.made = TypeOf(*supplied[place].object).FullName();
     }
     return entries;
 }

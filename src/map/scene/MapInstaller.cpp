@@ -99,11 +99,11 @@ void MapInstaller::InstallBindings(Container& container)
     container.BindValue(m_mapSettings->DefaultLocation()).OnlyFor<MapManager>();
     container.Bind<MapManager>().WithInterfaces().Eager();
     container.Bind<MapEntityManager>().WithInterfaces().Eager();
-    container.Bind<VoronoiMeshProvider>();
+    container.Bind<VoronoiMeshProvider>().WithInterfaces();
     BindRegionManagers(container);
     BindObjectManagers(container);
     container.Bind<MapRegionCartridgesManager>().InterfacesOnly().Eager();
-    container.Bind<MapRegionSocialActivityManager>().WithInterfaces().Eager();
+    container.Bind<MapRegionSocialActivityManager>().InterfacesOnly().Eager();
     container.Bind<MapCameraStateController>().InterfacesOnly().Eager();
     // Each debug manager spawns through the map's own manager of its kind.
     if (m_mapCharacterPrefab)

@@ -180,22 +180,32 @@ TEST_F(FollowersTest, TheBuddyInTheAvatarsWayStepsAsideAcrossTheCamerasLineOfSig
 
 TEST_F(FollowersTest, TheBuddyInsideABuildingWalksOutToOpenGround)
 {
-    // A block over the southern half of the roaming area, the buddy inside it: every way out crosses its wall, so
-    // no point of the area is reached without one, and the buddy goes to a point anyway.
-    const Ref<SceneObject> block = Marker("Block", {0, 0, -10});
-    block->SetLayer(OBSTACLE_LAYER);
-    block->AddComponent<BoxCollider>()->size = {40, 4, 20};
-    constexpr int WALKS = 20;
-    int intoTheBlock = 0;
-    for (int walk = 0; walk < WALKS; ++walk) {
-        const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
-        buddy->GetTransform().SetPosition({0, 0, -5});
+    // The buddy stands inside a block: every way out crosses its wall, so no point of the roaming area is reached
+    // without one, and the buddy goes to a point anyway. Over half the area, a walk may sample only points inside;
+    // over all of it, every walk does.
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        Vector3 size;
+    };
+    for (const Case& c : {Case{"a block over the southern half", {0, 0, -10}, {40, 4, 20}},
+                          Case{"a block over the whole area", {0, 0, 0}, {30, 4, 30}}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<SceneObject> block = Block(c.centre, c.size);
+        constexpr int WALKS = 20;
+        int intoTheBlock = 0;
+        for (int walk = 0; walk < WALKS; ++walk) {
+            const Ref<MapAvatarFollower> buddy = GetContainer().Instantiate(Content::Load<MapAvatarFollower>("Buddy"));
+            buddy->GetTransform().SetPosition({0, 0, -5});
+            RunFrames(1);
+            ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+            intoTheBlock += !buddy->IsInTheOpen(buddy->TargetPosition());
+            Destroy(buddy->GetSceneObject());
+        }
+        EXPECT_EQ(intoTheBlock, 0) << "walks that end inside the block, of " << WALKS;
+        Destroy(block);
         RunFrames(1);
-        ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
-        intoTheBlock += buddy->TargetPosition().z < 0;
-        Destroy(buddy->GetSceneObject());
     }
-    EXPECT_EQ(intoTheBlock, 0) << "walks that end inside the block, of " << WALKS;
 }
 
 TEST_F(FollowersTest, TheBuddyGoesUpToAnEnemyBehindABuildingUnlessItWouldStandInOne)

@@ -2,20 +2,44 @@
 #include "engine/content/SceneLoading.h"
 #include "sandbox/World.h"
 #include "sandbox/content/Authored.h"
+#include "signals/SignalBus.h"
 #include "tests/support/EngineTest.h"
 
 namespace Sandbox {
 namespace {
 
+using Tavro::SignalBus;
+using Tavro::SignalDeclaration;
+using Tavro::SignalOptions;
 using InstallerRowsThreads = EngineTest;
 
+/// What the object of a row is.
+enum class Given : uint8_t {
+    Any,
+    Template, ///< A template itself, not a copy of it.
+    InScene,  ///< An object of the scene: one that was there, one that the container made, or a new copy of a template.
+};
+
+/// A class with no interfaces answers as itself alone, whether or not its row adds them.
+enum class Answers : uint8_t { Any, Self, Interfaces, InterfacesAndSelf };
+
+constexpr Given TEMPLATE = Given::Template;
+constexpr Given IN_SCENE = Given::InScene;
+constexpr Answers SELF = Answers::Self;
+constexpr Answers INTERFACES = Answers::Interfaces;
+constexpr Answers INTERFACES_AND_SELF = Answers::InterfacesAndSelf;
+
 /// One row that an installer must have made in a context: what it answers to, or the class of what it gives.
+/// A row that says what its object is, what that object answers to or which value it gives is held to that too.
 struct Row {
     std::string_view context;
     std::string_view bound;
     std::string_view id = {};
     std::string_view onlyFor = {}; ///< A consumer that the row is kept for.
     bool forEveryone = false;      ///< Kept for no consumer in particular.
+    Given given = Given::Any;
+    Answers answers = Answers::Any;
+    std::string_view value = {}; ///< Of an int.
 };
 
 constexpr std::string_view ROOT = "root";
@@ -169,41 +193,89 @@ const Row ROWS[] = {
     {ROOT, "NarrativeCommandHandler"}, {ROOT, "NarrativeStoryMessageComposer"},
 
     // The map's installers, in the order that the map's scene binds them.
-    {MAP, "MapSettings"}, {MAP, "MapCharacter"}, {MAP, "MapParentObjects", {}, "IFTUEMapTutorial"}, {MAP, "Transform", "MapTileParent"},
-    {MAP, "Transform", "LocalStoryNPCParent"}, {MAP, "MapRegionDetailsManager"}, {MAP, "int", "MapViewID"},
-    {MAP, "LatLng", {}, "MapManager"}, {MAP, "MapManager"}, {MAP, "MapEntityManager"}, {MAP, "VoronoiMeshProvider"},
-    {MAP, "VoronoiTileManager"}, {MAP, "PingMeshProvider"}, {MAP, "RegionStateManager"}, {MAP, "MapRegionPOIManager"},
-    {MAP, "MapRegionFortificationManager"}, {MAP, "MapRegionRewardsManager"}, {MAP, "MapRegionRaidManager"},
-    {MAP, "MapRegionCharacterManager"}, {MAP, "MapRegionGeodesManager"}, {MAP, "BeaconMapObjectManager"},
-    {MAP, "IMapRegionCartridgesManager"}, {MAP, "MapRegionSocialActivityManager"}, {MAP, "IMapViewStateController"},
-    {MAP, "DebugMapCharacterManager"}, {MAP, "DebugMapTinkrelManager"}, {MAP, "MapRegionThreatManager"},
-    {MAP, "MapRegionThreatCombatVictoryFeedbackManager"}, {MAP, "MapPingManager"}, {MAP, "MapPingableManager"},
+    {MAP, "MapSettings", {}, {}, true}, {MAP, "MapCharacter", {}, {}, true, TEMPLATE},
+    {MAP, "MapParentObjects", {}, "IFTUEMapTutorial", false, IN_SCENE},
+    {MAP, "Transform", "MapTileParent", {}, true, IN_SCENE},
+    {MAP, "Transform", "LocalStoryNPCParent", {}, true, IN_SCENE},
+    {MAP, "MapRegionDetailsManager", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
+    {MAP, "int", "MapViewID", {}, true}, {MAP, "LatLng", {}, "MapManager"},
+    {MAP, "MapManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapEntityManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "VoronoiMeshProvider", {}, {}, true, {}, SELF},
+    {MAP, "VoronoiTileManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "PingMeshProvider", {}, {}, true, {}, SELF},
+    {MAP, "RegionStateManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionPOIManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionFortificationManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionRewardsManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionRaidManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionGeodesManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "BeaconMapObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "IMapRegionCartridgesManager", {}, {}, true, {}, INTERFACES},
+    {MAP, "MapRegionSocialActivityManager", {}, {}, true, {}, INTERFACES},
+    {MAP, "IMapViewStateController", {}, {}, true, {}, INTERFACES},
+    {MAP, "DebugMapCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "DebugMapTinkrelManager", {}, {}, true, {}, SELF},
+    {MAP, "MapRegionThreatManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionThreatCombatVictoryFeedbackManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapPingManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapPingableManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "VXMapRegionService", {}, {}, true, {}, INTERFACES_AND_SELF},
+    // Each pool: its parent, its template, its initial size, then the pool.
+    {MAP, "Transform", "VoronoiMeshParent", {}, true, IN_SCENE},
+    {MAP, "VoronoiTile", {}, "VoronoiTilePool", false, TEMPLATE},
+    {MAP, "int", "PoolInitialSize", "VoronoiTilePool", false, {}, {}, "30"},
+    {MAP, "VoronoiTilePool", {}, {}, true},
+    {MAP, "MapRegionPOI", {}, "MapRegionPOIPool<Tavro.MapRegionPOI>", false, TEMPLATE},
+    {MAP, "Transform", {}, "MapRegionPOIPool<Tavro.MapRegionPOI>", false, IN_SCENE},
+    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionPOI>", false, {}, {}, "30"},
+    {MAP, "MapRegionPOIPool<Tavro.MapRegionPOI>", {}, {}, true},
     // The effects archive holds templates of the map's own bundle.
-    {MAP, "VXMapRegionService"}, {MAP, "int", "PoolInitialSize", "VoronoiTilePool"}, {MAP, "VoronoiTilePool"},
-    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionPOI>"},
-    {MAP, "MapRegionPOIPool<Tavro.MapRegionPOI>"}, {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
-    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionRaidPOI>"},
-    {MAP, "MapRegionPOIPool<Tavro.MapRegionRaidPOI>"}, {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl"},
-    {MAP, "Transform", {}, "MapRegionGeodeFactoryImpl"}, {MAP, "MapRegionGeodeFactory"}, {MAP, "GeodeVisualsFactory"},
-    {MAP, "RelicVisualsFactory"}, {MAP, "Transform", {}, "MapCharacterFactoryImpl"}, {MAP, "MapCharacterFactory"},
-    {MAP, "CharacterFactoryImpl<Tavro.MapCharacterPrefabArchive>"}, {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl"},
+    {MAP, "RegionPOIEffectAssetArchive"}, {MAP, "POIEffectFactoryImpl"},
+    {MAP, "MapRegionRaidPOI", {}, "MapRegionPOIPool<Tavro.MapRegionRaidPOI>", false, TEMPLATE},
+    {MAP, "Transform", {}, "MapRegionPOIPool<Tavro.MapRegionRaidPOI>", false, IN_SCENE},
+    {MAP, "int", "PoolInitialSize", "MapRegionPOIPool<Tavro.MapRegionRaidPOI>", false, {}, {}, "0"},
+    {MAP, "MapRegionPOIPool<Tavro.MapRegionRaidPOI>", {}, {}, true},
+    {MAP, "MapRegionGeode", {}, "MapRegionGeodeFactoryImpl", false, TEMPLATE},
+    {MAP, "Transform", {}, "MapRegionGeodeFactoryImpl", false, IN_SCENE}, {MAP, "MapRegionGeodeFactory"},
+    {MAP, "GeodeVisualsFactory"}, {MAP, "RelicVisualsFactory"},
+    {MAP, "Transform", {}, "MapCharacterFactoryImpl", false, IN_SCENE}, {MAP, "MapCharacterFactory"},
+    {MAP, "CharacterFactoryImpl<Tavro.MapCharacterPrefabArchive>"},
+    {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl", false, IN_SCENE},
     // The map's own patrol factory, over the root's.
     {MAP, "MapPatrolCharacterObjectFactoryImpl"},
-    {MAP, "MapVivurManager"}, {MAP, "MapVivurCharacterDataFactory"}, {MAP, "MapEnemyPatrolsManager"},
+    {MAP, "MapVivurManager", {}, {}, true, IN_SCENE}, {MAP, "MapVivurCharacterDataFactory"},
+    {MAP, "MapEnemyPatrolsManager", {}, {}, true, IN_SCENE},
     {MAP, "MapEnemyPatrolDataFactory"}, {MAP, "CharacterFactory", {}, "MapRegionRaidPOI"},
-    {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl"}, {MAP, "BeaconMapObjectFactory"},
-    {MAP, "PlayerSpeedLimitManager"}, {MAP, "MapRegionDecoratorObjectFactory"}, {MAP, "MapRegionDecoratorObjectManager"},
+    {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl", false, IN_SCENE}, {MAP, "BeaconMapObjectFactory"},
+    {MAP, "PlayerSpeedLimitManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionDecoratorObject", {}, "MapRegionDecoratorObjectFactoryImpl", false, TEMPLATE},
+    {MAP, "Transform", {}, "MapRegionDecoratorObjectFactoryImpl", false, IN_SCENE},
+    {MAP, "MapRegionDecoratorObjectFactory"},
+    {MAP, "MapRegionDecoratorObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF},
     {MAP, "MapRegionDecoratorVisualsFactory"},
-    {MAP, "ITileBuilder"}, {MAP, "MapTile"}, {MAP, "MapTileManager"}, {MAP, "PrefabPool"},
-    {MAP, "Camera"}, {MAP, "Transform", "CameraTargetTransform"}, {MAP, "Transform", "CameraRotationTargetTransform"},
-    {MAP, "MapCameraController"}, {MAP, "UIWindow"}, {MAP, "LocalStoryNPC"}, {MAP, "MapAvatarController"},
-    {MAP, "MapPingRenderer"}, {MAP, "Transform", {}, "MapPingRenderer"}, {MAP, "BuddyBotManager"},
-    {MAP, "LocalStoryNPCManager"}, {MAP, "MapCameraInputHandler"}, {MAP, "MapInteractionManager"},
-    {MAP, "MapGeodeAcquisitionInteractionFlow"}, {MAP, "RegionBadges"}, {MAP, "PlayerAvatarPositionTracker"},
+    {MAP, "ITileBuilder"}, {MAP, "MapTile", {}, {}, true, TEMPLATE},
+    {MAP, "MapTileManager", {}, {}, true, {}, INTERFACES_AND_SELF}, {MAP, "PrefabPool", {}, {}, true, {}, SELF},
+    {MAP, "Camera", {}, {}, true, IN_SCENE}, {MAP, "Transform", "CameraTargetTransform", {}, true, IN_SCENE, SELF},
+    {MAP, "Transform", "CameraRotationTargetTransform", {}, true, IN_SCENE, SELF},
+    {MAP, "MapCameraController", {}, {}, true, IN_SCENE}, {MAP, "UIWindow", {}, {}, true, IN_SCENE},
+    {MAP, "LocalStoryNPC", {}, {}, false, TEMPLATE}, {MAP, "MapAvatarController", {}, {}, true, IN_SCENE},
+    {MAP, "MapPingRenderer", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
+    {MAP, "Transform", {}, "MapPingRenderer", false, IN_SCENE, SELF},
+    {MAP, "BuddyBotManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "LocalStoryNPCManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapCameraInputHandler", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
+    {MAP, "MapInteractionManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapGeodeAcquisitionInteractionFlow", {}, {}, true, {}, SELF},
+    {MAP, "RegionBadges", {}, {}, true, {}, SELF},
+    {MAP, "PlayerAvatarPositionTracker", {}, {}, true, {}, INTERFACES_AND_SELF},
     {MAP, "BuddyBot.Factory"}, {MAP, "BuddyBotTinkrel.Factory"}, {MAP, "TinkrelRevealCartridge.Factory"},
-    {MAP, "TinkrelRevealModel.Factory"}, {MAP, "EffectPopupController"}, {MAP, "EffectPopupController_Map"},
-    {MAP, "RemoteRegionManager"}, {MAP, "SceneObject", {}, "RemoteRegionFactory"},
-    {MAP, "Transform", {}, "RemoteRegionFactory"}, {MAP, "RemoteRegionFactory"},
+    {MAP, "TinkrelRevealModel.Factory"}, {MAP, "EffectPopupController", {}, {}, true, IN_SCENE},
+    {MAP, "EffectPopupController_Map", {}, {}, true, IN_SCENE},
+    {MAP, "RemoteRegionManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "SceneObject", {}, "RemoteRegionFactory", false, TEMPLATE},
+    {MAP, "Transform", {}, "RemoteRegionFactory", false, IN_SCENE}, {MAP, "RemoteRegionFactory", {}, {}, true},
 
     // The combat scene's and the combat preview's installers.
     {COMBAT, "CombatActionManager"}, {COMBAT, "CombatReactionAnimationHelper"}, {COMBAT, "CombatActionList"},
@@ -224,6 +296,43 @@ const Row ROWS[] = {
 };
 // clang-format on
 
+/// The signals that the map's scene declares, in order, each with no options: the map world's, then the map
+/// screen's.
+// clang-format off
+constexpr std::string_view MAP_SIGNALS[] = {
+    "WorldOffsetDidUpdateSignal", "FortificationDidChangeSignal", "MapRegionWillUpdateSignal",
+    "MapRegionDidUpdateSignal", "MapRegionDidRevealSignal", "MapRegionDidClaimSignal", "MapRegionStateDidChangeSignal",
+    "DidCollectRegionRewardsSignal", "MapRegionRewardsAvailabilityDidChangeSignal",
+    "MapRegionCartridgeAvailabilityDidChangeSignal", "MapRegionSocialActivityDidChangeSignal",
+    "MapPOIInteractabilityDidChangeSignal", "MapRegionBlockedStatusDidChangeSignal", "MapCameraStateDidChangeSignal",
+    "MapRegionThreatDidUpdateSignal", "CurrentRegionThreatDidUpdateSignal", "CurrentRegionPlayerThreatDidUpdateSignal",
+    "MapRegionDetailsDidUpdateSignal", "MapViewDidUpdateSignal", "DidSelectPOISignal", "DidSelectRegionSignal",
+    "DidSelectGeodeSignal", "DidSelectMapCharacterSignal", "DidSelectBuddyBotSignal", "MapViewStateDidChangeSignal",
+    "PatrolStateDidChangeSignal", "VivurDidSpawnSignal", "VivurWillDespawnSignal", "VivurStateDidChangeSignal",
+    "VivurInteractabilityDidChangeSignal", "VivurDidSelectSignal", "PatrolDidSelectSignal",
+    "LocalStoryNpcDidSelectSignal", "RaidDidAddSignal", "RaidDidRemoveSignal", "RaidDidUpdateSignal",
+    "PlayerAvatarDidEnterRegionSignal", "PlayerAvatarWillEnterRegionSignal", "PlayerAvatarDidExitRegionSignal",
+    "PlayerSpeedLimitStatusDidChangeSignal", "TinkrelDidCollectSignal", "TinkrelCollectionIntroSequenceDidFinishSignal",
+    "TinkrelCollectionDidFinishSignal", "TinkrelCollectionAnimationDidFinishSignal", "OpenMapLootBoxDidFinishSignal",
+    "RemoteRegionViewDidToggleSignal",
+    "DidShowMapRegionDetailsUISignal", "DidCloseMapRegionDetailsUISignal", "MapCameraTacticalStateDidChangeSignal",
+    "MapCameraStateDidChangeSignal", "DidBuddyBotThreatenSignal", "TinkrelWillMingleSignal", "TinkrelWillAssembleSignal",
+};
+// clang-format on
+
+/// What a context's bus declares, in order; a declaration with options says so.
+std::vector<std::string> DeclaredSignals(Container& container)
+{
+    std::vector<std::string> names;
+    for (const SignalDeclaration& declaration :
+         container.ResolveAll<SignalDeclaration>({.source = InjectSource::Local, .consumer = &TypeOf<SignalBus>()})) {
+        names.emplace_back(declaration.SignalType->Name());
+        if (declaration.Options != SignalOptions::None)
+            names.back() += fmt::format(" with options {}", static_cast<int>(declaration.Options));
+    }
+    return names;
+}
+
 /// "Tavro.MapCharacter.Factory" is "MapCharacter.Factory", "Factory" and itself; a class template is also known
 /// without its arguments.
 bool IsNamed(std::string_view full, std::string_view name)
@@ -234,13 +343,25 @@ bool IsNamed(std::string_view full, std::string_view name)
     return matches(full) || matches(full.substr(0, full.find('<')));
 }
 
-/// What one row of a context answers to, and the class of what it gave.
+/// What one contract of a context answers to, and what it gave.
 struct Entry {
     std::string contract;
-    std::string made;
+    std::string made; ///< The class of the object.
     std::string id;
     std::vector<std::string> consumers;
+    uintptr_t object = 0;           ///< Tells apart the objects, for the contracts that give one object.
+    std::optional<bool> isTemplate; ///< Of an object of a scene or a template.
+    std::string value;              ///< Of an int.
 };
+
+std::optional<bool> IsTemplate(const Object& object)
+{
+    if (const auto* component = dynamic_cast<const Component*>(&object))
+        return component->GetSceneObject().IsTemplate();
+    if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object))
+        return sceneObject->IsTemplate();
+    return std::nullopt;
+}
 
 /// Several rows that answer to one interface, as the listeners of one signal, are told apart by their order: a row
 /// gives the object that comes at its place among all that answer the same ask.
@@ -249,7 +370,8 @@ std::vector<Entry> EntriesOf(Container& container)
     std::vector<Entry> entries;
     const std::vector<Container::Contract> contracts = container.Contracts();
     for (auto contract = contracts.begin(); contract != contracts.end(); ++contract) {
-        Entry& entry = entries.emplace_back(Entry{contract->type->FullName(), {}, std::string(contract->id), {}});
+        Entry& entry =
+            entries.emplace_back(Entry{.contract = contract->type->FullName(), .id = std::string(contract->id)});
         for (const Type* consumer : contract->consumers)
             entry.consumers.push_back(consumer->FullName());
         const Query query{.id = contract->id,
@@ -262,8 +384,13 @@ std::vector<Entry> EntriesOf(Container& container)
         };
         const auto place = static_cast<size_t>(std::count_if(contracts.begin(), contract, answersTheSame));
         const std::vector<Supplied> supplied = container.ResolveAll(*contract->type, query);
-        if (place < supplied.size() && supplied[place].object)
+        if (place < supplied.size() && supplied[place].object) {
             entry.made = TypeOf(*supplied[place].object).FullName();
+            entry.object = reinterpret_cast<uintptr_t>(supplied[place].object.Get());
+            entry.isTemplate = IsTemplate(*supplied[place].object);
+        } else if (place < supplied.size() && supplied[place].value.type() == typeid(int32_t)) {
+            entry.value = std::to_string(std::any_cast<int32_t>(supplied[place].value));
+        }
     }
     return entries;
 }
@@ -282,8 +409,23 @@ bool Holds(const std::vector<Entry>& entries, const Row& row)
     return std::ranges::any_of(entries, [&](const Entry& entry) { return Matches(entry, row); });
 }
 
-/// The rows of a context that its installers bound before a row listed above them. A row is found by what it
-/// answers to, or else by what it gives: an interface that several rows answer to gives the last row's object.
+/// A row is found by what it answers to, or else by what it gives.
+std::vector<Entry>::const_iterator Find(const std::vector<Entry>& entries, const Row& row)
+{
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row, false); });
+    return found != entries.end()
+               ? found
+               : std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row); });
+}
+
+std::string Describe(const Row& row)
+{
+    return fmt::format("{}: {}{}{}", row.context, row.bound,
+                       row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
+                       row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor));
+}
+
+/// The rows of a context that its installers bound before a row listed above them.
 std::vector<std::string> OutOfOrder(const std::vector<Entry>& entries, std::string_view context)
 {
     std::vector<std::string> lines;
@@ -291,17 +433,49 @@ std::vector<std::string> OutOfOrder(const std::vector<Entry>& entries, std::stri
     for (const Row& row : ROWS) {
         if (row.context != context)
             continue;
-        auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row, false); });
-        if (found == entries.end())
-            found = std::ranges::find_if(entries, [&](const Entry& entry) { return Matches(entry, row); });
+        const auto found = Find(entries, row);
         if (found == entries.end())
             continue; // missing, which the rows' check tells
         const auto at = static_cast<size_t>(found - entries.begin());
         if (at < latest)
-            lines.push_back(fmt::format("{}: {}{}{}", context, row.bound,
-                                        row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
-                                        row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor)));
+            lines.push_back(Describe(row));
         latest = std::max(latest, at);
+    }
+    return lines;
+}
+
+/// The rows of a context that are bound otherwise than they say: a template in place of an object of the scene or
+/// the other way round, answering as more or less than they say, or giving another value.
+std::vector<std::string> BoundOtherwise(const std::vector<Entry>& entries, std::string_view context)
+{
+    std::vector<std::string> lines;
+    for (const Row& row : ROWS) {
+        const auto found = row.context == context ? Find(entries, row) : entries.end();
+        if (found == entries.end())
+            continue;
+        const Entry& entry = *found;
+        if (row.given != Given::Any && entry.isTemplate != (row.given == Given::Template))
+            lines.push_back(fmt::format("{} gives {}", Describe(row),
+                                        !entry.isTemplate   ? "no object of a scene"
+                                        : *entry.isTemplate ? "the template itself"
+                                                            : "an object of the scene"));
+        bool isSelf = false;
+        bool isInterface = false;
+        for (const Entry& other : entries) {
+            if (other.object != 0 && other.object == entry.object) {
+                isSelf = isSelf || other.contract == entry.made;
+                isInterface = isInterface || other.contract != entry.made;
+            }
+        }
+        const bool answersAsSaid = row.answers == Answers::Any
+                                   || (row.answers == Answers::Self && isSelf && !isInterface)
+                                   || (row.answers == Answers::Interfaces && !isSelf && isInterface)
+                                   || (row.answers == Answers::InterfacesAndSelf && isSelf && isInterface);
+        if (!answersAsSaid)
+            lines.push_back(fmt::format("{} answers as {}{}{}", Describe(row), isSelf ? "itself" : "",
+                                        isSelf && isInterface ? " and " : "", isInterface ? "its interfaces" : ""));
+        if (!row.value.empty() && entry.value != row.value)
+            lines.push_back(fmt::format("{} gives '{}'", Describe(row), entry.value));
     }
     return lines;
 }
@@ -310,6 +484,7 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
 {
     World world(GetRuntime(), Folder());
     std::map<std::string, std::vector<Entry>, std::less<>> contexts;
+    std::vector<std::string> mapSignals;
     for (const std::string_view scene : {MAP, COMBAT, COMBAT_PREVIEW, VIVUR}) {
         RestartEngine();
         world.Attach(GetRuntime());
@@ -325,6 +500,8 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
                                : &TypeOf(*context) == &TypeOf<Di::SceneContext>()
                                    ? std::string(scene)
                                    : fmt::format("{} {}", scene, context->GetSceneObject().Path());
+            if (name == MAP)
+                mapSignals = DeclaredSignals(*container);
             std::vector<Entry> entries = EntriesOf(*container);
             std::ranges::copy(entries, std::back_inserter(contexts[std::string(ANY)]));
             contexts[name] = std::move(entries);
@@ -337,16 +514,15 @@ TEST_F(InstallerRowsThreads, EveryRowAndArchiveIsBoundInItsContext)
         for (const Row& row : rows) {
             const auto context = contexts.find(row.context);
             if (context == contexts.end() || !Holds(context->second, row))
-                lines.push_back(fmt::format("{}: {}{}{}{}", row.context, row.bound,
-                                            row.id.empty() ? "" : fmt::format(" with the id '{}'", row.id),
-                                            row.onlyFor.empty() ? "" : fmt::format(" for {}", row.onlyFor),
-                                            row.forEveryone ? " for everyone" : ""));
+                lines.push_back(Describe(row) + (row.forEveryone ? " for everyone" : ""));
         }
         return lines;
     };
     EXPECT_THAT(missing(ROWS), testing::IsEmpty());
     // The map's eager objects are made in the order bound, so its rows keep their order.
     EXPECT_THAT(OutOfOrder(contexts[std::string(MAP)], MAP), testing::IsEmpty());
+    EXPECT_THAT(BoundOtherwise(contexts[std::string(MAP)], MAP), testing::IsEmpty());
+    EXPECT_THAT(mapSignals, testing::ElementsAreArray(MAP_SIGNALS));
 }
 
 } // namespace

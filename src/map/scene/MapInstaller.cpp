@@ -85,8 +85,9 @@ void MapInstaller::Describe(TypeBuilder<MapInstaller>& type)
 void MapInstaller::InstallBindings(Container& container)
 {
     container.BindInstance(m_mapSettings).WithInterfaces();
+    // Unset, as on the tutorial's staged street, it would be a contract that cannot resolve.
     if (m_mapCharacterPrefab)
-        container.BindInstance(m_mapCharacterPrefab).OnlyFor<MapCharacterFactoryImpl>();
+        container.BindInstance(m_mapCharacterPrefab);
     if (m_mapParentObjects)
         container.BindInstance(m_mapParentObjects).OnlyFor<IFTUEMapTutorial>();
     container.BindInstance(m_mapTileParentTransform).WithId(std::string(MapInjectIds::MapTileParent));

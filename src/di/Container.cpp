@@ -136,7 +136,8 @@ std::vector<Container::Contract> Container::Contracts()
     std::vector<Contract> contracts;
     for (const Binding& binding : m_bindings) {
         for (const Type* contract : binding.contracts)
-            contracts.push_back({.type = contract, .id = binding.id, .consumers = binding.consumers});
+            contracts.push_back(
+                {.type = contract, .id = binding.id, .consumers = binding.consumers, .isEager = binding.isEager});
     }
     return contracts;
 }

@@ -102,6 +102,7 @@ public:
         const Type* type = nullptr;
         std::string_view id;
         std::span<const Type* const> consumers; ///< Empty for all.
+        bool isEager = false;                   ///< Made when the container is built.
     };
 
     /// Each contract of this container's own rows, in their order, with the interfaces that the rows add. Valid

@@ -23,6 +23,10 @@ enum class Given : uint8_t {
 /// A class with no interfaces answers as itself alone, whether or not its row adds them.
 enum class Answers : uint8_t { Any, Self, Interfaces, InterfacesAndSelf };
 
+enum class Made : uint8_t { Any, Eager, Lazy };
+
+constexpr Made EAGER = Made::Eager;
+constexpr Made LAZY = Made::Lazy;
 constexpr Given TEMPLATE = Given::Template;
 constexpr Given IN_SCENE = Given::InScene;
 constexpr Answers SELF = Answers::Self;
@@ -40,6 +44,7 @@ struct Row {
     Given given = Given::Any;
     Answers answers = Answers::Any;
     std::string_view value = {}; ///< Of an int.
+    Made made = Made::Any;
 };
 
 constexpr std::string_view ROOT = "root";
@@ -197,31 +202,31 @@ const Row ROWS[] = {
     {MAP, "MapParentObjects", {}, "IFTUEMapTutorial", false, IN_SCENE},
     {MAP, "Transform", "MapTileParent", {}, true, IN_SCENE},
     {MAP, "Transform", "LocalStoryNPCParent", {}, true, IN_SCENE},
-    {MAP, "MapRegionDetailsManager", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
+    {MAP, "MapRegionDetailsManager", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "int", "MapViewID", {}, true}, {MAP, "LatLng", {}, "MapManager"},
-    {MAP, "MapManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapEntityManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "VoronoiMeshProvider", {}, {}, true, {}, SELF},
-    {MAP, "VoronoiTileManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "PingMeshProvider", {}, {}, true, {}, SELF},
-    {MAP, "RegionStateManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionPOIManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionFortificationManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionRewardsManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionRaidManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionGeodesManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "BeaconMapObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "IMapRegionCartridgesManager", {}, {}, true, {}, INTERFACES},
-    {MAP, "MapRegionSocialActivityManager", {}, {}, true, {}, INTERFACES},
-    {MAP, "IMapViewStateController", {}, {}, true, {}, INTERFACES},
-    {MAP, "DebugMapCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "DebugMapTinkrelManager", {}, {}, true, {}, SELF},
-    {MAP, "MapRegionThreatManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapRegionThreatCombatVictoryFeedbackManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapPingManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapPingableManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "VXMapRegionService", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapEntityManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "VoronoiMeshProvider", {}, {}, true, {}, SELF, {}, LAZY},
+    {MAP, "VoronoiTileManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "PingMeshProvider", {}, {}, true, {}, SELF, {}, EAGER},
+    {MAP, "RegionStateManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionPOIManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionFortificationManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionRewardsManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionRaidManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionGeodesManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "BeaconMapObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "IMapRegionCartridgesManager", {}, {}, true, {}, INTERFACES, {}, EAGER},
+    {MAP, "MapRegionSocialActivityManager", {}, {}, true, {}, INTERFACES, {}, EAGER},
+    {MAP, "IMapViewStateController", {}, {}, true, {}, INTERFACES, {}, EAGER},
+    {MAP, "DebugMapCharacterManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, LAZY},
+    {MAP, "DebugMapTinkrelManager", {}, {}, true, {}, SELF, {}, LAZY},
+    {MAP, "MapRegionThreatManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapRegionThreatCombatVictoryFeedbackManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapPingManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapPingableManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "VXMapRegionService", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     // Each pool: its parent, its template, its initial size, then the pool.
     {MAP, "Transform", "VoronoiMeshParent", {}, true, IN_SCENE},
     {MAP, "VoronoiTile", {}, "VoronoiTilePool", false, TEMPLATE},
@@ -245,35 +250,37 @@ const Row ROWS[] = {
     {MAP, "Transform", {}, "MapPatrolCharacterObjectFactoryImpl", false, IN_SCENE},
     // The map's own patrol factory, over the root's.
     {MAP, "MapPatrolCharacterObjectFactoryImpl"},
-    {MAP, "MapVivurManager", {}, {}, true, IN_SCENE}, {MAP, "MapVivurCharacterDataFactory"},
-    {MAP, "MapEnemyPatrolsManager", {}, {}, true, IN_SCENE},
+    {MAP, "MapVivurManager", {}, {}, true, IN_SCENE, {}, {}, EAGER}, {MAP, "MapVivurCharacterDataFactory"},
+    {MAP, "MapEnemyPatrolsManager", {}, {}, true, IN_SCENE, {}, {}, EAGER},
     {MAP, "MapEnemyPatrolDataFactory"}, {MAP, "CharacterFactory", {}, "MapRegionRaidPOI"},
     {MAP, "Transform", {}, "BeaconMapObjectFactoryImpl", false, IN_SCENE}, {MAP, "BeaconMapObjectFactory"},
-    {MAP, "PlayerSpeedLimitManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "PlayerSpeedLimitManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "MapRegionDecoratorObject", {}, "MapRegionDecoratorObjectFactoryImpl", false, TEMPLATE},
     {MAP, "Transform", {}, "MapRegionDecoratorObjectFactoryImpl", false, IN_SCENE},
     {MAP, "MapRegionDecoratorObjectFactory"},
-    {MAP, "MapRegionDecoratorObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapRegionDecoratorObjectManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "MapRegionDecoratorVisualsFactory"},
     {MAP, "ITileBuilder"}, {MAP, "MapTile", {}, {}, true, TEMPLATE},
-    {MAP, "MapTileManager", {}, {}, true, {}, INTERFACES_AND_SELF}, {MAP, "PrefabPool", {}, {}, true, {}, SELF},
+    {MAP, "MapTileManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "PrefabPool", {}, {}, true, {}, SELF, {}, LAZY},
     {MAP, "Camera", {}, {}, true, IN_SCENE}, {MAP, "Transform", "CameraTargetTransform", {}, true, IN_SCENE, SELF},
     {MAP, "Transform", "CameraRotationTargetTransform", {}, true, IN_SCENE, SELF},
     {MAP, "MapCameraController", {}, {}, true, IN_SCENE}, {MAP, "UIWindow", {}, {}, true, IN_SCENE},
-    {MAP, "LocalStoryNPC", {}, {}, false, TEMPLATE}, {MAP, "MapAvatarController", {}, {}, true, IN_SCENE},
+    {MAP, "LocalStoryNPC", {}, {}, false, TEMPLATE},
+    {MAP, "MapAvatarController", {}, {}, true, IN_SCENE, {}, {}, EAGER},
     {MAP, "MapPingRenderer", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
     {MAP, "Transform", {}, "MapPingRenderer", false, IN_SCENE, SELF},
-    {MAP, "BuddyBotManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "LocalStoryNPCManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "BuddyBotManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "LocalStoryNPCManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "MapCameraInputHandler", {}, {}, true, IN_SCENE, INTERFACES_AND_SELF},
-    {MAP, "MapInteractionManager", {}, {}, true, {}, INTERFACES_AND_SELF},
-    {MAP, "MapGeodeAcquisitionInteractionFlow", {}, {}, true, {}, SELF},
-    {MAP, "RegionBadges", {}, {}, true, {}, SELF},
-    {MAP, "PlayerAvatarPositionTracker", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "MapInteractionManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
+    {MAP, "MapGeodeAcquisitionInteractionFlow", {}, {}, true, {}, SELF, {}, LAZY},
+    {MAP, "RegionBadges", {}, {}, true, {}, SELF, {}, EAGER},
+    {MAP, "PlayerAvatarPositionTracker", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "BuddyBot.Factory"}, {MAP, "BuddyBotTinkrel.Factory"}, {MAP, "TinkrelRevealCartridge.Factory"},
     {MAP, "TinkrelRevealModel.Factory"}, {MAP, "EffectPopupController", {}, {}, true, IN_SCENE},
     {MAP, "EffectPopupController_Map", {}, {}, true, IN_SCENE},
-    {MAP, "RemoteRegionManager", {}, {}, true, {}, INTERFACES_AND_SELF},
+    {MAP, "RemoteRegionManager", {}, {}, true, {}, INTERFACES_AND_SELF, {}, EAGER},
     {MAP, "SceneObject", {}, "RemoteRegionFactory", false, TEMPLATE},
     {MAP, "Transform", {}, "RemoteRegionFactory", false, IN_SCENE}, {MAP, "RemoteRegionFactory", {}, {}, true},
 
@@ -352,6 +359,7 @@ struct Entry {
     uintptr_t object = 0;           ///< Tells apart the objects, for the contracts that give one object.
     std::optional<bool> isTemplate; ///< Of an object of a scene or a template.
     std::string value;              ///< Of an int.
+    bool isEager = false;
 };
 
 std::optional<bool> IsTemplate(const Object& object)
@@ -370,8 +378,8 @@ std::vector<Entry> EntriesOf(Container& container)
     std::vector<Entry> entries;
     const std::vector<Container::Contract> contracts = container.Contracts();
     for (auto contract = contracts.begin(); contract != contracts.end(); ++contract) {
-        Entry& entry =
-            entries.emplace_back(Entry{.contract = contract->type->FullName(), .id = std::string(contract->id)});
+        Entry& entry = entries.emplace_back(Entry{
+            .contract = contract->type->FullName(), .id = std::string(contract->id), .isEager = contract->isEager});
         for (const Type* consumer : contract->consumers)
             entry.consumers.push_back(consumer->FullName());
         const Query query{.id = contract->id,
@@ -474,6 +482,8 @@ std::vector<std::string> BoundOtherwise(const std::vector<Entry>& entries, std::
         if (!answersAsSaid)
             lines.push_back(fmt::format("{} answers as {}{}{}", Describe(row), isSelf ? "itself" : "",
                                         isSelf && isInterface ? " and " : "", isInterface ? "its interfaces" : ""));
+        if (row.made != Made::Any && (row.made == Made::Eager) != entry.isEager)
+            lines.push_back(fmt::format("{} is made {}", Describe(row), entry.isEager ? "eagerly" : "at first use"));
         if (!row.value.empty() && entry.value != row.value)
             lines.push_back(fmt::format("{} gives '{}'", Describe(row), entry.value));
     }

@@ -85,7 +85,7 @@ void MapSceneInstaller::BindCamera(Container& container)
     // The map's screens open in the map's own window, so they close with the map when another scene replaces it.
     container.BindInstance(m_mapUIWindow);
     if (m_localStoryNpcPrefab)
-        container.BindInstance(m_localStoryNpcPrefab).OnlyFor<LocalStoryNPCManager>();
+        container.BindInstance(m_localStoryNpcPrefab);
 }
 
 void MapSceneInstaller::BindAvatar(Container& container)

@@ -10,6 +10,7 @@
 #include "di/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Light.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "flows/ftue/FTUEManager.h"
@@ -30,6 +31,7 @@
 #include "ui/boot/HologramOutro.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -258,11 +260,21 @@ void WaitForTheBuddyBesideTheAvatar(Journey& journey)
 
 void ExpectTheBuddyInTheOpen(Journey& journey)
 {
+    using Follower = Tavro::MapAvatarFollower;
     const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
     journey.Expect(buddy != nullptr, "the buddy on the map");
     const Vector3 at = buddy->GetTransform().Position();
     journey.Expect(!StandsOnABuilding(at),
                    fmt::format("the buddy at ({:.1f}, {:.1f}) on open ground, not inside a building", at.x, at.z));
+    // Its body too, all round its middle: a buddy that rests against a wall stands half inside the building.
+    for (int k = 0; k < Follower::c_bodyDirections; ++k) {
+        const float angle = 2 * Math::PI * static_cast<float>(k) / Follower::c_bodyDirections;
+        const Vector3 edge = at + Vector3{std::cos(angle), 0, std::sin(angle)} * Follower::c_bodyClearance;
+        journey.Expect(!StandsOnABuilding(edge),
+                       fmt::format("the buddy at ({:.1f}, {:.1f}) clear of the buildings, its edge at ({:.1f}, {:.1f}) "
+                                   "not inside one",
+                                   at.x, at.z, edge.x, edge.z));
+    }
 }
 
 void WatchTheBuddyInTheOpen(Journey& journey)

@@ -68,7 +68,7 @@ void WaitForTheAvatarToStand(Journey& journey);
 bool AreBuildingsShown();
 /// Whether that point of the world, seen from above, lies on a building of a tile built on the map.
 bool StandsOnABuilding(Vector3 world);
-/// Checks that the buddy stands on open ground, not inside a building.
+/// Checks that the buddy stands on open ground with its whole body, no part of it inside a building.
 void ExpectTheBuddyInTheOpen(Journey& journey);
 /// From now on, ends the journey in a frame in which the buddy, at rest or walking on the active map, stands inside a
 /// building: every journey that waits for the town does so.

@@ -83,7 +83,7 @@ bool MapAvatarFollower::TryNearbyEnemy()
         // A building in the way does not keep the buddy from an enemy near the avatar, as it would leave most enemies
         // in a city unanswered; only a point short of it that a building stands on does, where the buddy would then
         // stand. The buddy is put there rather than walked through the block, as on any move with no clear way.
-        if (!CurrentTargetIsValid() || !IsInTheOpen(m_targetPosition))
+        if (!CurrentTargetIsValid() || !BodyIsInTheOpen(m_targetPosition))
             continue;
         SetState(MapFollowerState::MovingToInteraction);
         m_visitedNocturis[static_cast<size_t>(m_currentVisitedNocturi)] = enemy;
@@ -106,8 +106,9 @@ bool MapAvatarFollower::TryRoamingPoint()
         if (!CurrentTargetIsValid())
             continue;
         valid[validCount++] = m_targetPosition;
-        // A clear way may still end inside a building when the buddy stands in that same one.
-        if (CurrentTargetAvoidsObstacles() && IsInTheOpen(m_targetPosition)) {
+        // A clear way may still end inside a building when the buddy stands in that same one, and a point just
+        // before a wall leaves half the robot inside it.
+        if (CurrentTargetAvoidsObstacles() && BodyIsInTheOpen(m_targetPosition)) {
             SetState(MapFollowerState::Moving);
             return true;
         }
@@ -116,11 +117,12 @@ bool MapAvatarFollower::TryRoamingPoint()
         StepAside();
         return true;
     }
-    // With no clear way to any point, the buddy goes to the last one that no building stands on: from inside a
-    // building, or from far off after a jump, every way crosses a wall, and the last point of all might lie inside
-    // one, where the buddy would then stand; when all do, to the open ground nearest the last.
+    // With no clear way to any point, the buddy goes to the last one where its whole body stands clear of the
+    // buildings: from inside a building, or from far off after a jump, every way crosses a wall, and the last point of
+    // all might lie inside one, or against it, where the buddy would then stand; when all do, to the open ground
+    // nearest the last.
     const auto inTheOpen = std::find_if(valid.rend() - static_cast<std::ptrdiff_t>(validCount), valid.rend(),
-                                        [this](Vector3 point) { return IsInTheOpen(point); });
+                                        [this](Vector3 point) { return BodyIsInTheOpen(point); });
     m_targetPosition = inTheOpen != valid.rend() ? *inTheOpen : NearestOpenPoint(valid[validCount - 1]);
     return false;
 }

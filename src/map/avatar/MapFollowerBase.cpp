@@ -143,23 +143,36 @@ bool MapFollowerBase<TState>::IsInTheOpen(Vector3 point) const
 }
 
 template <class TState>
+bool MapFollowerBase<TState>::BodyIsInTheOpen(Vector3 point) const
+{
+    if (!IsInTheOpen(point))
+        return false;
+    for (int k = 0; k < c_bodyDirections; ++k) {
+        const float angle = 2 * Math::PI * static_cast<float>(k) / c_bodyDirections;
+        if (!IsInTheOpen(point + Vector3{std::cos(angle), 0, std::sin(angle)} * c_bodyClearance))
+            return false;
+    }
+    return true;
+}
+
+template <class TState>
 Vector3 MapFollowerBase<TState>::NearestOpenPoint(Vector3 point) const
 {
     // Rings around the point, a step apart, out to a city block's width; on each, points in as many directions.
     constexpr float RING_STEP = 1.5f;
     constexpr int RINGS = 24;
     constexpr int DIRECTIONS = 16;
-    // Half the width of the buddy's body, so that the whole robot stands clear of the wall, not only its middle.
-    constexpr float BODY_CLEARANCE = 1.5f;
-    if (IsInTheOpen(point))
+    if (BodyIsInTheOpen(point))
         return point;
     for (int ring = 1; ring <= RINGS; ++ring) {
         const float radius = RING_STEP * static_cast<float>(ring);
         for (int k = 0; k < DIRECTIONS; ++k) {
             const float angle = 2 * Math::PI * static_cast<float>(k) / DIRECTIONS;
             const Vector3 direction{std::cos(angle), 0, std::sin(angle)};
-            const Vector3 clear = point + direction * (radius + BODY_CLEARANCE);
-            if (IsInTheOpen(point + direction * radius) && IsInTheOpen(clear) && !LiesInAvoidanceArea(clear))
+            // A body's half width beyond the first open ground in that direction, so that the robot stands clear of
+            // the wall it came out of.
+            const Vector3 clear = point + direction * (radius + c_bodyClearance);
+            if (IsInTheOpen(point + direction * radius) && BodyIsInTheOpen(clear) && !LiesInAvoidanceArea(clear))
                 return clear;
         }
     }

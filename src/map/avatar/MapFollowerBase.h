@@ -26,6 +26,10 @@ class MapFollowerBase : public StateMachine<TState> {
 public:
     static constexpr int c_maxPathingAttempts = 10;
     static constexpr int c_maxVisitedNocturis = 5;
+    /// Half the width of a follower's body: how far around the point it stands on its body reaches.
+    static constexpr float c_bodyClearance = 1.5f;
+    /// The directions, evenly spread, in which a follower's body is looked at around its middle.
+    static constexpr int c_bodyDirections = 8;
 
     MapFollowerBase() { RegisterType<MapFollowerBase>(); }
 
@@ -46,9 +50,11 @@ public:
     bool CurrentTargetAvoidsObstacles();
     /// Whether no obstacle stands over the point, as a roof stands over the ground inside its building.
     bool IsInTheOpen(Vector3 point) const;
-    /// The point itself when it is in the open; otherwise the nearest point around it that is, out of the avatar's
-    /// and the camera's way and clear of the walls by half a follower's width. The point itself when none is within
-    /// reach.
+    /// Whether a follower standing on the point stands wholly in the open: its middle and the points around it at
+    /// half its width, so that no part of the robot stands inside a building beside it.
+    bool BodyIsInTheOpen(Vector3 point) const;
+    /// The point itself when a follower's body on it is in the open; otherwise the nearest point around it that is,
+    /// out of the avatar's and the camera's way. The point itself when none is within reach.
     Vector3 NearestOpenPoint(Vector3 point) const;
 
 protected:

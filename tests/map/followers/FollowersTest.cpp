@@ -214,13 +214,13 @@ TEST_F(FollowersTest, TheBuddyGoesUpToAnEnemyBehindABuildingUnlessItWouldStandIn
     // The buddy stands 7 or 8 from the avatar, so that the rig's own volumes offer it no enemy.
     struct Case {
         const char* what;
-        float depth; ///< of the building from its north wall at z 0.5, southwards
+        float depth; ///< of the building from its north wall at z 2, southwards, clear of the buddy's body at (0, -1)
         bool threatens;
     };
-    for (const Case& c : {Case{"a wall across the way", 1, true}, Case{"a block over the point", 3, false}}) {
+    for (const Case& c : {Case{"a wall across the way", 1, true}, Case{"a block over the point", 4, false}}) {
         SCOPED_TRACE(c.what);
-        const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 8.5f - c.depth / 2});
-        const Ref<SceneObject> block = Block({0, 0, 0.5f - c.depth / 2}, {40, 4, c.depth});
+        const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 9 - c.depth / 2});
+        const Ref<SceneObject> block = Block({0, 0, 2 - c.depth / 2}, {40, 4, c.depth});
         const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -9});
         enemy->AddComponent<SphereCollider>();
         const auto& threats = Record<DidBuddyBotThreatenSignal>();
@@ -286,6 +286,59 @@ TEST_F(FollowersTest, TheBuddyComesToRestInTheOpenAndIsPutRatherThanWalkedAcross
     }
 }
 
+TEST_F(FollowersTest, TheBuddyComesToRestWithItsWholeBodyClearOfTheBuildings)
+{
+    // Each case offers the buddy points whose middle is in the open but which stand closer to a wall than half the
+    // robot's width: it rests where no part of it stands inside a block.
+    struct Case {
+        const char* what;
+        Vector3 buddy;
+        std::vector<std::pair<Vector3, Vector3>> blocks; ///< centre and size
+        bool enemy = false;                              ///< one at (0, -9), whose point 8 short of it is (0, -1)
+    };
+    // Lanes 2 wide between walls 1.5 thick, north to south over the whole roaming area: any point of it lies inside a
+    // wall or within 1 of one.
+    std::vector<std::pair<Vector3, Vector3>> lanes;
+    for (int k = -5; k <= 4; ++k)
+        lanes.push_back({{3.5f * static_cast<float>(k) + 1.75f, 0, 0}, {1.5f, 4, 32}});
+    const Case cases[] = {
+        {"a roaming area of narrow lanes", {0, 0, -8}, lanes},
+        {"the enemy's point 0.5 before a wall", {0, 0, 7.5f}, {{{0, 0, -3}, {40, 4, 3}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<MapAvatarFollower> buddy = Buddy(c.buddy);
+        std::vector<Ref<SceneObject>> blocks;
+        for (const auto& [at, size] : c.blocks)
+            blocks.push_back(Block(at, size));
+        Ref<SceneObject> enemy;
+        if (c.enemy) {
+            enemy = Marker("Enemy", {0, 0, -9});
+            enemy->AddComponent<SphereCollider>();
+        }
+        EXPECT_EQ(FramesInsideTheBlocks(buddy, blocks, 20), 0) << "frames inside a block";
+        EXPECT_EQ(buddy->CurrentState(), MapFollowerState::Idle);
+        // Its edge, just within half its width, all round.
+        const Vector3 at = buddy->GetTransform().Position();
+        int edgesInside = 0;
+        for (int k = 0; k < 16; ++k) {
+            const float angle = 2 * Math::PI * static_cast<float>(k) / 16;
+            const Vector3 edge = at + Vector3{std::cos(angle), 0, std::sin(angle)} * 1.49f;
+            edgesInside += std::ranges::any_of(blocks, [&](const Ref<SceneObject>& block) {
+                return block->GetComponent<Collider>()->WorldBounds().Contains(edge);
+            });
+        }
+        EXPECT_EQ(edgesInside, 0) << "of 16 points of its edge inside a block, the buddy at (" << at.x << ", " << at.z
+                                  << ")";
+        Destroy(buddy->GetSceneObject());
+        if (enemy)
+            Destroy(enemy);
+        for (const Ref<SceneObject>& block : blocks)
+            Destroy(block);
+        RunFrames(1);
+    }
+}
+
 TEST_F(FollowersTest, InFramesOfASecondTheBuddyStopsOnItsTargetNotPastIt)
 {
     // As a quiet stretch of play runs: the buddy sets off for the point 8 short of the enemy, 5 off, and its step
@@ -293,7 +346,7 @@ TEST_F(FollowersTest, InFramesOfASecondTheBuddyStopsOnItsTargetNotPastIt)
     const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 8});
     const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -5});
     enemy->AddComponent<SphereCollider>();
-    const Ref<SceneObject> block = Block({0, 0, -0.5f}, {6, 4, 6});
+    const Ref<SceneObject> block = Block({0, 0, -1.6f}, {6, 4, 6});
     EXPECT_EQ(FramesInsideTheBlocks(buddy, std::array{block}, 20, 1), 0);
     EXPECT_LT(Distance(Flat(buddy->GetTransform().Position()), Vector3{0, 0, 3}), 1e-3f);
 }

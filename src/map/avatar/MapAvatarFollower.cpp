@@ -80,10 +80,8 @@ bool MapAvatarFollower::TryNearbyEnemy()
         const Vector3 position = enemy->Position();
         // Short of the enemy, on the buddy's side.
         m_targetPosition = position - (position - m_transform->Position()).Normalized() * m_interactionOffset;
-        // A building in the way does not keep the buddy from an enemy near the avatar, as it would leave most enemies
-        // in a city unanswered; only a point short of it that a building stands on does, where the buddy would then
-        // stand. The buddy is put there rather than walked through the block, as on any move with no clear way.
-        if (!CurrentTargetIsValid() || !BodyIsInTheOpen(m_targetPosition))
+        // As on a roaming point, a clear way may still end inside a building when the buddy stands in that same one.
+        if (!CurrentTargetIsValid() || !CurrentTargetAvoidsObstacles() || !BodyIsInTheOpen(m_targetPosition))
             continue;
         SetState(MapFollowerState::MovingToInteraction);
         m_visitedNocturis[static_cast<size_t>(m_currentVisitedNocturi)] = enemy;

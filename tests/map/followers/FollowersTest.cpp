@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -208,35 +209,49 @@ TEST_F(FollowersTest, TheBuddyInsideABuildingWalksOutToOpenGround)
     }
 }
 
-TEST_F(FollowersTest, TheBuddyGoesUpToAnEnemyBehindABuildingUnlessItWouldStandInOne)
+TEST_F(FollowersTest, TheBuddyGoesUpToAnEnemyOnlyOnAClearWayToAPointInTheOpen)
 {
     // The enemy lies south of the avatar, the buddy north of it; the buddy stops 8 short of the enemy, at (0, -1).
     // The buddy stands 7 or 8 from the avatar, so that the rig's own volumes offer it no enemy.
     struct Case {
         const char* what;
-        float depth; ///< of the building from its north wall at z 2, southwards, clear of the buddy's body at (0, -1)
+        float buddyZ;
+        std::optional<std::pair<Vector3, Vector3>> block; ///< centre and size
+        bool mesh;
         bool threatens;
     };
-    for (const Case& c : {Case{"a wall across the way", 1, true}, Case{"a block over the point", 4, false}}) {
+    const Case cases[] = {
+        {"a clear way", 8.5f, std::nullopt, false, true},
+        {"a wall across the way", 8, {{{0, 0, 2}, {40, 4, 1}}}, false, false},
+        {"a block over the point", 7, {{{0, 0, -1}, {40, 4, 3}}}, false, false},
+        // From inside a mesh, the way to a point inside the same building crosses no wall, and still ends inside it.
+        {"a building round the buddy and the point", 7.5f, {{{0, 0, 3}, {6, 4, 12}}}, true, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ref<MapAvatarFollower> buddy = Buddy({0, 0, 9 - c.depth / 2});
-        const Ref<SceneObject> block = Block({0, 0, 2 - c.depth / 2}, {40, 4, c.depth});
+        const Ref<MapAvatarFollower> buddy = Buddy({0, 0, c.buddyZ});
         const Ref<SceneObject> enemy = Marker("Enemy", {0, 0, -9});
         enemy->AddComponent<SphereCollider>();
+        // The avatar counts the enemy as near before a building that comes in under the buddy sends it off.
+        RunFrames(2);
+        ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Idle);
+        std::vector<Ref<SceneObject>> blocks;
+        if (c.block)
+            blocks.push_back(Block(c.block->first, c.block->second, c.mesh));
         const auto& threats = Record<DidBuddyBotThreatenSignal>();
         for (int frame = 0; frame < 600 && buddy->CurrentState() == MapFollowerState::Idle; ++frame)
             RunFrames(1);
         EXPECT_EQ(buddy->CurrentState() == MapFollowerState::MovingToInteraction, c.threatens);
         if (c.threatens) {
             EXPECT_LT(Distance(Flat(buddy->TargetPosition()), Vector3{0, 0, -1}), 1e-3f);
-            // It gets there without walking through the wall.
-            EXPECT_EQ(FramesInsideTheBlocks(buddy, std::array{block}, 20), 0) << "frames inside the wall";
+            EXPECT_EQ(FramesInsideTheBlocks(buddy, blocks, 20), 0);
             ASSERT_EQ(threats.size(), 1u);
             EXPECT_LT(Distance(Flat(threats[0].ThreatenPosition), Vector3{0, 0, -1}), 1e-3f);
         }
         Destroy(buddy->GetSceneObject());
         Destroy(enemy);
-        Destroy(block);
+        for (const Ref<SceneObject>& block : blocks)
+            Destroy(block);
         RunFrames(1);
     }
 }

@@ -19,13 +19,16 @@ namespace Sandbox {
 namespace {
 
 constexpr int64_t TITAN = 400;
-/// The first stop outlasts the map's next query of its objects and the buddy's roam up to the titan, which can take
-/// it some 40 s; then the titan walks 6 s to each stop and stands there 6 s. The stops lie south of the player, where
-/// the map is open between the player and the buttons at the foot (to the north the region card would hide the
-/// titan), and their regions only touch.
+/// Where the player stands: on a long north-south street of the town, so that from most of the ground where the buddy
+/// roams it sees the titan's first stop down the street with no building in the way.
+constexpr Spawns::Offset SQUARE = {.northMetres = 200, .eastMetres = 0};
+/// The first stop outlasts the map's next query of its objects and the buddy's roam up to the titan; then the titan
+/// walks 6 s to each stop and stands there 6 s. The stops lie south of the player, where the map is open between the
+/// player and the buttons at the foot (to the north the region card would hide the titan), and their regions only
+/// touch.
 const std::vector<Spawns::Stop> STOPS = {
-    {.offset = {.northMetres = -55, .eastMetres = -60}, .arriveSeconds = -1, .leaveSeconds = 110},
-    {.offset = {.northMetres = -125, .eastMetres = -10}, .arriveSeconds = 116, .leaveSeconds = 122},
+    {.offset = {.northMetres = -130, .eastMetres = 0}, .arriveSeconds = -1, .leaveSeconds = 110},
+    {.offset = {.northMetres = -60, .eastMetres = -50}, .arriveSeconds = 116, .leaveSeconds = 122},
     {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 128, .leaveSeconds = 160},
 };
 
@@ -61,10 +64,11 @@ Ref<Tavro::MapPatrolCharacterObject> TheTitansModel()
 
 void Play(Journey& journey)
 {
+    DeviceLocation& phone = journey.GetDevice().Location();
+    phone.MoveBy(SQUARE.eastMetres, SQUARE.northMetres);
     FirstLaunch::PlayToTheMap(journey);
     FirstLaunch::WaitForTheTown(journey);
-    Spawns::PlaceATitan(journey.GetServer(), DeviceLocation::Home().Latitude, DeviceLocation::Home().Longitude, TITAN,
-                        STOPS);
+    Spawns::PlaceATitan(journey.GetServer(), phone.Position().latitude, phone.Position().longitude, TITAN, STOPS);
     journey.WaitFor("the titan to stand in its first region", [] {
         return TheTitansModel() && TheTitan()->CurrentRegionId() == Spawns::TitanRegionId(TITAN, 0);
     });

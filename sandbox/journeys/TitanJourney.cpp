@@ -22,14 +22,15 @@ constexpr int64_t TITAN = 400;
 /// Where the player stands: on a long north-south street of the town, so that from most of the ground where the buddy
 /// roams it sees the titan's first stop down the street with no building in the way.
 constexpr Spawns::Offset SQUARE = {.northMetres = 200, .eastMetres = 0};
-/// The first stop outlasts the map's next query of its objects and the buddy's roam up to the titan; then the titan
-/// walks 6 s to each stop and stands there 6 s. The stops lie south of the player, where the map is open between the
-/// player and the buttons at the foot (to the north the region card would hide the titan), and their regions only
-/// touch.
+/// The first stop outlasts the map's next query of its objects and the buddy's roam up to the titan, which goes up to
+/// it only from where no building stands in its way: a buddy that roams in a side street behind a block may take a
+/// few minutes to come out of it. Then the titan walks 6 s to each stop and stands there 6 s. The stops lie south of
+/// the player, where the map is open between the player and the buttons at the foot (to the north the region card would
+/// hide the titan), and their regions only touch.
 const std::vector<Spawns::Stop> STOPS = {
-    {.offset = {.northMetres = -130, .eastMetres = 0}, .arriveSeconds = -1, .leaveSeconds = 110},
-    {.offset = {.northMetres = -60, .eastMetres = -50}, .arriveSeconds = 116, .leaveSeconds = 122},
-    {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 128, .leaveSeconds = 160},
+    {.offset = {.northMetres = -130, .eastMetres = 0}, .arriveSeconds = -1, .leaveSeconds = 300},
+    {.offset = {.northMetres = -60, .eastMetres = -50}, .arriveSeconds = 306, .leaveSeconds = 312},
+    {.offset = {.northMetres = -60, .eastMetres = 15}, .arriveSeconds = 318, .leaveSeconds = 350},
 };
 
 /// A little more than the 8 units short of an enemy where the buddy stops to threaten it.
@@ -79,7 +80,11 @@ void Play(Journey& journey)
     // The buddy walks up to the titan that stands near the player, and threatens it.
     Threats threats;
     Geodes::TheMapsBus()->AddListener<Tavro::DidBuddyBotThreatenSignal>(threats);
-    journey.WaitFor("the buddy to threaten the titan", [&] { return threats.first.has_value(); });
+    // Over the titan's whole first stand, so that a buddy that starts out behind a block has time to roam out of it.
+    journey.SetPatience(STOPS[0].leaveSeconds - 60);
+    journey.WaitFor("the buddy to threaten the titan while it stands in its first region",
+                    [&] { return threats.first.has_value(); });
+    journey.SetPatience(60);
     Geodes::TheMapsBus()->RemoveListener<Tavro::DidBuddyBotThreatenSignal>(threats);
     const float shortOf = Distance(threats.first->WithY(0), TheTitansModel()->GetTransform().Position().WithY(0));
     journey.Expect(shortOf < THREAT_REACH,

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/bundles/BundleArchive.h"
+#include "engine/graphics/Layers.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -8,9 +10,14 @@
 #include "map/regions/geodes/MapTinkrel.h"
 #include "map/regions/geodes/MapTinkrelFactory.h"
 #include "map/regions/geodes/RelicVisualsFactory.h"
+#include "robots/selection/SelectableObject.h"
 #include "tests/map/regions/CompanionVisuals.h"
 #include "tests/support/IdleGeodes.h"
 #include "tests/ui/StageTest.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace Tavro {
 namespace {
@@ -72,6 +79,40 @@ TEST_F(GeodeVisualsTest, AModelWhoseGeodeWentWhileItLoadedIsNotMade)
     EXPECT_FALSE(orphanChest.Result());
     EXPECT_FALSE(orphanCompanion.Result());
     EXPECT_EQ(Scenes::FindComponents<GeodeVisualsBase>().size(), 2u) << "nothing was left at the scene's root";
+}
+
+TEST_F(GeodeVisualsTest, EachModelsBodyKeepsTheBuddyOutWhileATapStillSelectsIt)
+{
+    const LayerMask bodies = LayerMask::Of(Layers::Find("MapObjectBody"));
+    const LayerMask buildings = LayerMask::Of(Layers::Find("MapObstacle"));
+    const LayerMask taps = LayerMask::Of(Layers::Find("Default"));
+    const auto geodes = Resolve<GeodeVisualsFactory>();
+    for (const auto type : {Protos::Relic::Relic::RELIC_CHEST_TYPE_2, Protos::Relic::Relic::RELIC_QUORITE_GEODE_BLUE}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<SceneObject> holder = SceneObject::Create("Geode");
+        const Ref<Transform> geode = holder->GetTransform();
+        geode->SetPosition({10, 0, 0});
+        const auto model = geodes->Create(type, geode);
+        RunFrames(3);
+        ASSERT_TRUE(model.Result());
+
+        // The buddy asks whether the open sky lies above a point on the ground, and whether its way is clear.
+        EXPECT_TRUE(Physics::Raycast({{10, 0, 0}, Vector3::Up()}, Math::INFINITE, bodies)) << "the middle";
+        EXPECT_TRUE(Physics::Raycast({{10.8f, 0, 0.8f}, Vector3::Up()}, Math::INFINITE, bodies)) << "a corner";
+        EXPECT_FALSE(Physics::Raycast({{11.5f, 0, 0}, Vector3::Up()}, Math::INFINITE, bodies)) << "beside it";
+        EXPECT_TRUE(Physics::Raycast({{5, 0.5f, 0}, Vector3::Right()}, 10, bodies)) << "a way through it";
+        // A line of sight cast against the buildings alone passes through the body.
+        EXPECT_FALSE(Physics::Raycast({{10, 0.5f, -5}, Vector3::Forward()}, 10, buildings));
+
+        // A tap from above still comes to the selectable model.
+        std::array<RaycastHit, 4> hits{};
+        const int count = Physics::RaycastNonAlloc({{10, 20, 0}, Vector3::Down()}, hits, 100, taps);
+        EXPECT_TRUE(std::ranges::any_of(std::span(hits).first(static_cast<size_t>(count)), [](const RaycastHit& hit) {
+            return hit.collider->GetSceneObject().GetComponent<SelectableObject>() != nullptr;
+        }));
+        DestroyImmediate(holder);
+        RunFrames(1);
+    }
 }
 
 } // namespace

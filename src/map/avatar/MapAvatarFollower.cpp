@@ -106,7 +106,7 @@ bool MapAvatarFollower::TryRoamingPoint()
         valid[validCount++] = m_targetPosition;
         // A clear way may still end inside a building when the buddy stands in that same one, and a point just
         // before a wall leaves half the robot inside it.
-        if (CurrentTargetAvoidsObstacles() && BodyIsInTheOpen(m_targetPosition)) {
+        if (BodysWayIsClear() && BodyIsInTheOpen(m_targetPosition)) {
             SetState(MapFollowerState::Moving);
             return true;
         }
@@ -144,9 +144,10 @@ void MapAvatarFollower::FollowStep()
     if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
         m_transform->SetPosition(m_targetPosition);
         SetState(MapFollowerState::Idle);
-    } else if (!CurrentTargetAvoidsObstacles()) {
-        // The buddy walks through no building, nor one that streamed in on its way: it is put on its target, as one
-        // far off is, or on the open ground nearest it, should a building have come over it since, and arrives there.
+    } else if (!BodysWayIsClear()) {
+        // The buddy walks through no building, nor one that streamed in on its way, nor past a corner with half its
+        // body: it is put on its target, as one far off is, or on the open ground nearest it, should a building have
+        // come over it since, and arrives there.
         m_targetPosition = NearestOpenPoint(m_targetPosition);
         m_transform->SetPosition(m_targetPosition);
         SetState(arrived);

@@ -143,6 +143,20 @@ bool MapFollowerBase<TState>::IsInTheOpen(Vector3 point) const
 }
 
 template <class TState>
+bool MapFollowerBase<TState>::BodysWayIsClear()
+{
+    if (!CurrentTargetAvoidsObstacles())
+        return false;
+    const Vector3 side =
+        Vector3{-m_normalizedDirectionToTarget.z, 0, m_normalizedDirectionToTarget.x} * c_bodyClearance;
+    for (const Vector3 start : {m_transform->Position() + side, m_transform->Position() - side}) {
+        if (Physics::Raycast({start, m_normalizedDirectionToTarget}, m_distanceToTarget, m_obstacleLayerMask))
+            return false;
+    }
+    return true;
+}
+
+template <class TState>
 bool MapFollowerBase<TState>::BodyIsInTheOpen(Vector3 point) const
 {
     if (!IsInTheOpen(point))

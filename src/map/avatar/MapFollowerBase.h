@@ -48,6 +48,8 @@ public:
     bool AlreadyVisitedNocturi(const Ref<Transform>& enemy) const;
     bool CurrentTargetIsValid();
     bool CurrentTargetAvoidsObstacles();
+    /// Whether the way to the target is clear for the whole body: along its middle and along both of its sides.
+    bool BodysWayIsClear();
     /// Whether no obstacle stands over the point, as a roof stands over the ground inside its building.
     bool IsInTheOpen(Vector3 point) const;
     /// Whether a follower standing on the point stands wholly in the open: its middle and the points around it at

@@ -378,5 +378,31 @@ TEST_F(FollowersTest, TheBuddyIsNotWalkedThroughABuildingThatStreamsInAcrossItsW
     EXPECT_LT(Distance(buddy->GetTransform().Position(), buddy->TargetPosition()), 1e-3f) << "put on its target";
 }
 
+TEST_F(FollowersTest, TheBuddyIsNotWalkedPastACornerWithHalfItsBody)
+{
+    // In the avatar's way, it steps aside westwards; a block's face stands a little over a metre beside the middle of
+    // its way, closer than half the robot's width.
+    const Ref<SceneObject> block = Block({-5, 0, 3.5f}, {2, 4, 4});
+    const Ref<MapAvatarFollower> buddy = Buddy({1, 0, 0.5f});
+    const auto edgesInside = [&] {
+        int inside = 0;
+        for (int k = 0; k < 16; ++k) {
+            const float angle = 2 * Math::PI * static_cast<float>(k) / 16;
+            inside += block->GetComponent<Collider>()->WorldBounds().Contains(
+                buddy->GetTransform().Position() + Vector3{std::cos(angle), 0, std::sin(angle)} * 1.49f);
+        }
+        return inside;
+    };
+    RunFrames(1);
+    ASSERT_LT(buddy->TargetPosition().x, -8);
+    int inside = edgesInside();
+    for (int frame = 0; frame < 600 && buddy->CurrentState() != MapFollowerState::Idle; ++frame) {
+        RunFrames(1);
+        inside += edgesInside();
+    }
+    EXPECT_EQ(inside, 0) << "points of its edge inside the block, over the frames of its move";
+    EXPECT_LT(Distance(buddy->GetTransform().Position(), buddy->TargetPosition()), 1e-3f) << "on its target";
+}
+
 } // namespace
 } // namespace Tavro

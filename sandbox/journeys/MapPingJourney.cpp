@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/tarrow/effects/Effect.h"
@@ -84,12 +85,6 @@ void PressAndDoubleTap(Journey& journey, const Selections& selections)
     journey.Expect(selections.count == 0, "a double tap to select nothing");
 }
 
-Vector2 OnScreen(Vector3 point)
-{
-    const Vector3 screen = Camera::Main()->WorldToScreenPoint(point);
-    return {screen.x, screen.y};
-}
-
 /// A deposit in a region of its own west of the phone, where the map shows it clear of the buttons. It comes before
 /// the chest, so that the chest's place keeps clear of its post's lanterns.
 void PlaceADeposit(Journey& journey)
@@ -104,12 +99,47 @@ void PlaceADeposit(Journey& journey)
     });
 }
 
+/// A point of the crystal on the screen where a tap meets the crystal first, not the buddy standing before it.
+std::optional<Vector2> WhereTheCrystalShows(const Tavro::WiggleOnTap& crystal)
+{
+    for (const float height : {0.f, 0.3f, 0.6f}) {
+        const Vector3 screen =
+            Camera::Main()->WorldToScreenPoint(crystal.GetTransform().Position() + Vector3{0, height, 0});
+        const Vector2 point{screen.x, screen.y};
+        std::array<RaycastHit, 16> hits{};
+        const int count = Physics::RaycastNonAlloc(Camera::Main()->ScreenPointToRay(point), hits,
+                                                   std::numeric_limits<float>::max(), LayerMask::All());
+        const RaycastHit* nearest = nullptr;
+        for (const RaycastHit& hit : std::span(hits).first(static_cast<size_t>(count))) {
+            const bool takesTaps = std::ranges::any_of(hit.collider->GetSceneObject().Components(), [](const auto& c) {
+                return dynamic_cast<const Tavro::ISelectableObject*>(c.get()) != nullptr;
+            });
+            if (takesTaps && (!nearest || hit.distance < nearest->distance))
+                nearest = &hit;
+        }
+        if (nearest && nearest->collider->GetSceneObject().GetTransform().IsChildOf(crystal.GetTransform()))
+            return point;
+    }
+    return {};
+}
+
 /// A tap on a crystal of the region's deposit shakes it and throws sparks at the tap; the shake dies away.
 void TapACrystal(Journey& journey)
 {
-    const Ref<Tavro::WiggleOnTap> crystal = Scenes::FindComponent<Tavro::WiggleOnTap>();
+    // The buddy may stand before a crystal, and would take the tap: the player taps one that shows.
+    Ref<Tavro::WiggleOnTap> crystal;
+    std::optional<Vector2> point;
+    journey.WaitFor("a crystal that the buddy does not stand before", [&] {
+        for (const Ref<Tavro::WiggleOnTap>& each : Scenes::FindComponents<Tavro::WiggleOnTap>()) {
+            if ((point = WhereTheCrystalShows(*each))) {
+                crystal = each;
+                return true;
+            }
+        }
+        return false;
+    });
     const Quaternion idle = crystal->GetTransform().Rotation();
-    journey.TapAt(OnScreen(crystal->GetTransform().Position()));
+    journey.TapAt(*point);
     journey.WaitFor("the crystal to shake", [&] { return !(crystal->GetTransform().Rotation() == idle); });
     journey.Expect(crystal->GetComponentInChildren<Tarrow::Effect>() != nullptr, "sparks on the tapped crystal");
     journey.Screenshot("crystal-tapped");

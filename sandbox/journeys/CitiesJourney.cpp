@@ -70,6 +70,7 @@ void Visit(Journey& journey, const std::string& city)
     FirstLaunch::WaitForTheTown(journey);
     AnswerASpeedWarning(journey);
     journey.Expect(IsTheCityShown(), "the map to show some of " + city);
+    FirstLaunch::WaitForTheBuddyBesideTheAvatar(journey);
 
     const Ref<Tavro::MapCameraInputHandler> camera = Scenes::FindComponent<Tavro::MapCameraInputHandler>();
     journey.Tap(MapScreen::TOP_VIEW);

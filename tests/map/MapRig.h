@@ -53,8 +53,10 @@ protected:
     };
 
     struct Phone final : ILocationProvider {
-        std::optional<LatLng> Location() const override { return LatLng{0, 0}; }
+        std::optional<LatLng> Location() const override { return at; }
         DateTime LocationTimestamp() const override { return {}; }
+
+        LatLng at{0, 0};
     };
 
     /// The avatar's roaming area is 20 wide (a radius of 10), its avoid area 4; the camera's avoid area 2, around the

@@ -57,8 +57,9 @@ void MapAvatarFollower::IdleStep()
     }
     const Ref<BoxCollider>& range = m_targetAvatar->FollowerRangeCollider();
     const bool isInRange = range && range->WorldBounds().Contains(m_transform->Position());
-    // A building that came in under the resting buddy, as a new place's tiles stream in, sends it out at once.
-    const bool aBuildingCameUnderIt = m_restsInTheOpen && !IsInTheOpen(m_transform->Position());
+    // A building that came in under the resting buddy, or under its edge, as a new place's tiles stream in, sends it
+    // out at once.
+    const bool aBuildingCameUnderIt = m_restsInTheOpen && !BodyIsInTheOpen(m_transform->Position());
     if (isInRange && StateTimer().Elapsed() <= m_nextBehaviourTime && !aBuildingCameUnderIt)
         return;
     FindNewTarget();
@@ -144,6 +145,12 @@ void MapAvatarFollower::FollowStep()
     if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
         m_transform->SetPosition(m_targetPosition);
         SetState(MapFollowerState::Idle);
+    } else if (Distance(m_transform->Position().WithY(0), m_targetAvatar->AvatarPosition().WithY(0))
+               > options.AvatarPositionSnapDistance) {
+        // Left that far behind, as by a far jump that the map's origin then followed, its target is the last place's:
+        // it rests, and its next idle step finds one beside the avatar, where it is put. Walking on, in steps too
+        // small for floats that large, it would never come back.
+        SetState(MapFollowerState::Idle);
     } else if (!BodysWayIsClear()) {
         // The buddy walks through no building, nor one that streamed in on its way, nor past a corner with half its
         // body: it is put on its target, as one far off is, or on the open ground nearest it, should a building have
@@ -170,7 +177,7 @@ void MapAvatarFollower::OnStateEnter(MapFollowerState state)
         m_nextBehaviourTime =
             SharedRandom().Range(m_followerIdleTimeRange.MinValue(), m_followerIdleTimeRange.MaxValue());
         m_mapFollowerAnimationController->Idle(m_nextBehaviourTime);
-        m_restsInTheOpen = IsInTheOpen(m_transform->Position());
+        m_restsInTheOpen = BodyIsInTheOpen(m_transform->Position());
         break;
     case MapFollowerState::Moving:
     case MapFollowerState::MovingToInteraction:
@@ -199,7 +206,7 @@ void MapAvatarFollower::OnSignalFired(const SceneStateDidChangeSignal& signal)
     // The offset may put the buddy inside a building beside the avatar: it stands on the open ground nearest it.
     m_targetPosition = NearestOpenPoint(m_targetAvatar->AvatarPosition() + m_introOffset);
     m_transform->SetPosition(m_targetPosition);
-    m_restsInTheOpen = IsInTheOpen(m_targetPosition);
+    m_restsInTheOpen = BodyIsInTheOpen(m_targetPosition);
 }
 
 } // namespace Tavro

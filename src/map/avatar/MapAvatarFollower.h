@@ -35,7 +35,8 @@ private:
     Ref<ISceneStateManager> m_sceneStateManager;
     Ref<MapAvatarController> m_mapAvatarController;
     Vector3 m_introOffset{-3.6f, 0, 1.2f};
-    /// Whether the buddy came to rest in the open; it leaves a building that came in under it since.
+    /// Whether the buddy came to rest with its whole body in the open; it leaves a building that came in under it
+    /// since.
     bool m_restsInTheOpen = true;
 };
 

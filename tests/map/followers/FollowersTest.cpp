@@ -404,5 +404,49 @@ TEST_F(FollowersTest, TheBuddyIsNotWalkedPastACornerWithHalfItsBody)
     EXPECT_LT(Distance(buddy->GetTransform().Position(), buddy->TargetPosition()), 1e-3f) << "on its target";
 }
 
+TEST_F(FollowersTest, TheBuddyLeavesABuildingThatCameInUnderItsEdgeAtOnce)
+{
+    // It rests with its middle in the open; as a new place's tiles stream in, a block comes in a metre beside it, under
+    // half its width, well before its next idle decision.
+    const Ref<MapAvatarFollower> buddy = Buddy({0, 0, -8});
+    RunFrames(1);
+    ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Idle);
+    const Vector3 start = buddy->GetTransform().Position();
+    const Ref<SceneObject> block = Block({0, 0, -10.5f}, {6, 4, 3});
+    ASSERT_TRUE(buddy->IsInTheOpen(start));
+    ASSERT_FALSE(buddy->BodyIsInTheOpen(start));
+    RunSeconds(1);
+    EXPECT_TRUE(buddy->CurrentState() != MapFollowerState::Idle
+                || Distance(buddy->GetTransform().Position(), start) > 1)
+        << "set off";
+    for (int frame = 0; frame < 1200 && buddy->CurrentState() != MapFollowerState::Idle; ++frame)
+        RunFrames(1);
+    EXPECT_TRUE(buddy->BodyIsInTheOpen(buddy->GetTransform().Position())) << "its whole body in the open";
+}
+
+TEST_F(FollowersTest, TheBuddyLeftFarBehindIsPutBesideTheAvatarRatherThanWalkOnForItsOldTarget)
+{
+    // It has walked once, so that it slows to its least speed at the end of a walk.
+    const Ref<MapAvatarFollower> buddy = Buddy({1, 0, 0.5f});
+    RunFrames(1);
+    for (int frame = 0; frame < 1200 && buddy->CurrentState() != MapFollowerState::Idle; ++frame)
+        RunFrames(1);
+    ASSERT_LT(buddy->CurrentSpeed(), 0.1f);
+    // The phone jumps far off; the buddy is put beside the avatar there and sets off to step out of its way.
+    phone->at = {1.75e6, -1.5e6};
+    RunFrames(6);
+    ASSERT_LT(Distance(Flat(buddy->GetTransform().Position()), Flat(avatar->AvatarPosition())), 20);
+    buddy->GetTransform().SetPosition(avatar->AvatarPosition() + Vector3{1, 0, 0.5f});
+    RunFrames(1);
+    ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+    // Then the avatar stands near the origin again, as after a far jump that the map's origin followed: at the far
+    // place, a step at that speed is too small for the floats.
+    phone->at = {0, 0};
+    RunSeconds(2);
+    EXPECT_LT(Distance(Flat(avatar->AvatarPosition()), Vector3::Zero()), 1);
+    EXPECT_LT(Distance(Flat(buddy->GetTransform().Position()), Flat(avatar->AvatarPosition())), 20)
+        << "the buddy at (" << buddy->GetTransform().Position().x << ", " << buddy->GetTransform().Position().z << ")";
+}
+
 } // namespace
 } // namespace Tavro

@@ -241,9 +241,13 @@ void Play(Journey& journey)
     }
     Contexts::Root()->Resolve<Tavro::SignalBus>()->Fire(
         Tavro::DebugTinkrelSpawnSettingDidChangeSignal{.Enabled = true});
+    // It comes in beside the buddy, but the buddy may be put on its target in the meantime: Spark then walks after it.
     journey.WaitFor("Spark beside the buddy", [] {
         const auto companions = Scenes::FindComponents<Tavro::BuddyBotTinkrel>();
-        return companions.size() == 1 && companions.front()->Model();
+        const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
+        return companions.size() == 1 && companions.front()->Model() && buddy
+               && Distance(companions.front()->GetTransform().Position(), buddy->GetTransform().Position())
+                      < NEAR_THE_BUDDY_UNITS;
     });
     journey.RunSeconds(1);
     FirstLaunch::ExpectTheBuddyInTheOpen(journey);

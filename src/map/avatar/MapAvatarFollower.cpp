@@ -145,11 +145,10 @@ void MapAvatarFollower::FollowStep()
     if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
         m_transform->SetPosition(m_targetPosition);
         SetState(MapFollowerState::Idle);
-    } else if (Distance(m_transform->Position().WithY(0), m_targetAvatar->AvatarPosition().WithY(0))
+    } else if (Distance(m_targetPosition.WithY(0), m_targetAvatar->AvatarPosition().WithY(0))
                > options.AvatarPositionSnapDistance) {
-        // Left that far behind, as by a far jump that the map's origin then followed, its target is the last place's:
-        // it rests, and its next idle step finds one beside the avatar, where it is put. Walking on, in steps too
-        // small for floats that large, it would never come back.
+        // A target left that far from the avatar, by a far jump that the map's origin then followed, is walked for in
+        // steps too small for such large floats, for good: the buddy rests, and its next target is beside the avatar.
         SetState(MapFollowerState::Idle);
     } else if (!BodysWayIsClear()) {
         // The buddy walks through no building, nor one that streamed in on its way, nor past a corner with half its

@@ -448,5 +448,23 @@ TEST_F(FollowersTest, TheBuddyLeftFarBehindIsPutBesideTheAvatarRatherThanWalkOnF
         << "the buddy at (" << buddy->GetTransform().Position().x << ", " << buddy->GetTransform().Position().z << ")";
 }
 
+TEST_F(FollowersTest, TheBuddyJustBeyondTheSnapDistanceWalksUpToAnEnemyNearTheAvatar)
+{
+    // Six enemies near the avatar, more than the visited ring holds, and the buddy just beyond the snap distance: the
+    // point short of each is within it, so the buddy walks there rather than being put there.
+    std::vector<Ref<SceneObject>> enemies;
+    for (int k = 0; k < 6; ++k) {
+        enemies.push_back(Marker("Enemy", {-15.0f + 6.0f * static_cast<float>(k), 0, -15}));
+        enemies.back()->AddComponent<SphereCollider>();
+    }
+    const Ref<MapAvatarFollower> buddy = Buddy({0, 0, -8});
+    RunFrames(2);
+    buddy->GetTransform().SetPosition({0, 0, -205});
+    const auto& threats = Record<DidBuddyBotThreatenSignal>();
+    RunSeconds(60);
+    EXPECT_FALSE(threats.empty()) << "no enemy threatened";
+    EXPECT_LT(Distance(Flat(buddy->GetTransform().Position()), avatar->AvatarPosition()), 40);
+}
+
 } // namespace
 } // namespace Tavro

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "map/avatar/MapAvatarFollower.h"
 #include "map/followers/MapTinkrelFollower.h"
 #include "map/screen/MapViewController.h"
 #include "sandbox/device/DeviceLocation.h"
@@ -40,6 +41,9 @@ constexpr double WALKING_METRES_PER_SECOND = 6;
 /// A follower that walked on stays within this of the buddy.
 constexpr float FOLLOWED_UNITS = 10;
 constexpr float NEAR_THE_BUDDY_UNITS = 12;
+/// A companion at rest stands within one and a half times the buddy's radius of 3 from it, give or take the
+/// buddy's last step.
+constexpr float BESIDE_THE_BUDDY_UNITS = 5;
 
 Ref<Tavro::TinkrelSwappingViewController_V2> Swapping()
 {
@@ -241,15 +245,23 @@ void Play(Journey& journey)
     }
     Contexts::Root()->Resolve<Tavro::SignalBus>()->Fire(
         Tavro::DebugTinkrelSpawnSettingDidChangeSignal{.Enabled = true});
-    // It comes in beside the buddy, but the buddy may be put on its target in the meantime: Spark then walks after it.
-    journey.WaitFor("Spark beside the buddy", [] {
+    journey.WaitFor("Spark on the map", [] {
         const auto companions = Scenes::FindComponents<Tavro::BuddyBotTinkrel>();
-        const Ref<Tavro::BuddyBot> buddy = Scenes::FindComponent<Tavro::BuddyBot>();
-        return companions.size() == 1 && companions.front()->Model() && buddy
-               && Distance(companions.front()->GetTransform().Position(), buddy->GetTransform().Position())
-                      < NEAR_THE_BUDDY_UNITS;
+        return companions.size() == 1 && companions.front()->Model();
     });
     journey.RunSeconds(1);
+    // It comes in beside the buddy, but the buddy may be put on a target of its own since: Spark then walks after it,
+    // and comes to rest beside it, where the picture shows both.
+    journey.WaitFor("Spark at rest beside the buddy at rest", [] {
+        const auto companions = Scenes::FindComponents<Tavro::BuddyBotTinkrel>();
+        const Ref<Tavro::MapAvatarFollower> buddy = Scenes::FindComponent<Tavro::MapAvatarFollower>();
+        const Ref<Tavro::MapTinkrelFollower> spark =
+            companions.size() == 1 ? companions.front()->GetComponent<Tavro::MapTinkrelFollower>() : nullptr;
+        return spark && buddy && spark->CurrentState() == Tavro::MapTinkrelState::Idle
+               && buddy->CurrentState() == Tavro::MapFollowerState::Idle
+               && Distance(spark->GetTransform().Position(), buddy->GetTransform().Position())
+                      <= BESIDE_THE_BUDDY_UNITS;
+    });
     FirstLaunch::ExpectTheBuddyInTheOpen(journey);
     journey.Screenshot("beside-the-buddy");
 

@@ -145,11 +145,6 @@ void MapAvatarFollower::FollowStep()
     if (m_distanceToTarget > options.AvatarPositionSnapDistance) {
         m_transform->SetPosition(m_targetPosition);
         SetState(MapFollowerState::Idle);
-    } else if (Distance(m_targetPosition.WithY(0), m_targetAvatar->AvatarPosition().WithY(0))
-               > options.AvatarPositionSnapDistance) {
-        // A target left that far from the avatar, by a far jump that the map's origin then followed, is walked for in
-        // steps too small for such large floats, for good: the buddy rests, and its next target is beside the avatar.
-        SetState(MapFollowerState::Idle);
     } else if (!BodysWayIsClear()) {
         // The buddy walks through no building, nor one that streamed in on its way, nor past a corner with half its
         // body: it is put on its target, as one far off is, or on the open ground nearest it, should a building have
@@ -158,11 +153,18 @@ void MapAvatarFollower::FollowStep()
         m_transform->SetPosition(m_targetPosition);
         SetState(arrived);
     } else {
+        const Vector3 before = m_transform->Position();
         Step();
         m_mapFollowerAnimationController->UpdateWalkSpeed(m_currentSpeed);
         m_mapFollowerAnimationController->UpdateLookTarget(m_transform->Position());
-        if (HasReachedDestination(m_currentMoveDelta.Length()))
+        if (HasReachedDestination(m_currentMoveDelta.Length())) {
             SetState(arrived);
+        } else if (m_transform->Position() == before) {
+            // Where a far jump leaves it, a slow step is below the floats' spacing and moves nothing, for good: it is
+            // put on its target, as one far off is.
+            m_transform->SetPosition(m_targetPosition);
+            SetState(arrived);
+        }
     }
     if (m_distanceToTarget != 0 && m_normalizedDirectionToTarget != Vector3::Zero())
         UpdateOrientation(Quaternion::LookRotation(m_normalizedDirectionToTarget),

@@ -439,6 +439,8 @@ TEST_F(FollowersTest, TheBuddyLeftFarBehindIsPutBesideTheAvatarRatherThanWalkOnF
     buddy->GetTransform().SetPosition(avatar->AvatarPosition() + Vector3{1, 0, 0.5f});
     RunFrames(1);
     ASSERT_EQ(buddy->CurrentState(), MapFollowerState::Moving);
+    RunSeconds(1);
+    EXPECT_EQ(buddy->CurrentState(), MapFollowerState::Idle) << "still walking where its steps move nothing";
     // Then the avatar stands near the origin again, as after a far jump that the map's origin followed: at the far
     // place, a step at that speed is too small for the floats.
     phone->at = {0, 0};

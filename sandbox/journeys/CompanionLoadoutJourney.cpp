@@ -252,7 +252,7 @@ void Play(Journey& journey)
     journey.RunSeconds(1);
     // It comes in beside the buddy, but the buddy may be put on a target of its own since: Spark then walks after it,
     // and comes to rest beside it, where the picture shows both.
-    journey.WaitFor("Spark at rest beside the buddy at rest", [] {
+    const auto sparkRestsBesideTheBuddy = [] {
         const auto companions = Scenes::FindComponents<Tavro::BuddyBotTinkrel>();
         const Ref<Tavro::MapAvatarFollower> buddy = Scenes::FindComponent<Tavro::MapAvatarFollower>();
         const Ref<Tavro::MapTinkrelFollower> spark =
@@ -261,9 +261,12 @@ void Play(Journey& journey)
                && buddy->CurrentState() == Tavro::MapFollowerState::Idle
                && Distance(spark->GetTransform().Position(), buddy->GetTransform().Position())
                       <= BESIDE_THE_BUDDY_UNITS;
-    });
+    };
+    journey.WaitFor("Spark at rest beside the buddy at rest", sparkRestsBesideTheBuddy);
     FirstLaunch::ExpectTheBuddyInTheOpen(journey);
     journey.Screenshot("beside-the-buddy");
+    // The picture waits for a still screen first.
+    journey.Expect(sparkRestsBesideTheBuddy(), "Spark still at rest beside the buddy in the picture");
 
     // The companion trails the buddy as the player walks on.
     const Ref<Tavro::MapTinkrelFollower> follower =

@@ -160,8 +160,7 @@ void MapAvatarFollower::FollowStep()
         if (HasReachedDestination(m_currentMoveDelta.Length())) {
             SetState(arrived);
         } else if (m_transform->Position() == before) {
-            // Where a far jump leaves it, a slow step is below the floats' spacing and moves nothing, for good: it is
-            // put on its target, as one far off is.
+            // Below the floats' spacing, as after a far jump, a step moves nothing for good: it arrives on its target.
             m_transform->SetPosition(m_targetPosition);
             SetState(arrived);
         }

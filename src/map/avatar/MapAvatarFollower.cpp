@@ -3,9 +3,11 @@
 #include "core/api/scenes/ISceneStateManager.h"
 #include "core/options/GameOptions.h"
 #include "engine/base/Random.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 #include "map/avatar/MapAvatarController.h"
 #include "map/followers/MapFollowerAnimationController.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Tavro {
 
@@ -57,12 +60,28 @@ void MapAvatarFollower::IdleStep()
     }
     const Ref<BoxCollider>& range = m_targetAvatar->FollowerRangeCollider();
     const bool isInRange = range && range->WorldBounds().Contains(m_transform->Position());
-    // A building that came in under the resting buddy, or under its edge, as a new place's tiles stream in, sends it
-    // out at once.
-    const bool aBuildingCameUnderIt = m_restsInTheOpen && !BodyIsInTheOpen(m_transform->Position());
+    const bool aBuildingCameUnderIt = m_restsInTheOpen && ABuildingCameUnderIt();
     if (isInRange && StateTimer().Elapsed() <= m_nextBehaviourTime && !aBuildingCameUnderIt)
         return;
     FindNewTarget();
+}
+
+bool MapAvatarFollower::ABuildingCameUnderIt()
+{
+    // A ray up reads a tile's whole mesh, and nine a frame doubled the map's frame: the middle is looked at each frame,
+    // and the edge a few points a second, so that the whole body is looked at twice a second, in long frames too.
+    constexpr float EDGE_LOOKS_PER_SECOND = 2.0f * c_bodyDirections;
+    const Vector3 at = m_transform->Position();
+    if (!IsInTheOpen(at))
+        return true;
+    m_edgeLooksDue =
+        std::min(m_edgeLooksDue + Time::DeltaTime() * EDGE_LOOKS_PER_SECOND, static_cast<float>(c_bodyDirections));
+    for (; m_edgeLooksDue >= 1; m_edgeLooksDue -= 1) {
+        const float angle = 2 * Math::PI * static_cast<float>(m_nextEdgeLook++ % c_bodyDirections) / c_bodyDirections;
+        if (!IsInTheOpen(at + Vector3{std::cos(angle), 0, std::sin(angle)} * c_bodyClearance))
+            return true;
+    }
+    return false;
 }
 
 void MapAvatarFollower::FindNewTarget()

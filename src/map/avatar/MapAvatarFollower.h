@@ -25,6 +25,9 @@ private:
     void OnUpdate() override;
     void IdleStep();
     void FollowStep();
+    /// Whether a building came in under the resting buddy, or under its edge, as a new place's tiles stream in: it
+    /// then leaves at once.
+    bool ABuildingCameUnderIt();
     void FindNewTarget();
     bool TryNearbyEnemy();
     bool TryRoamingPoint();
@@ -38,6 +41,9 @@ private:
     /// Whether the buddy came to rest with its whole body in the open; it leaves a building that came in under it
     /// since.
     bool m_restsInTheOpen = true;
+    /// The looks at its edge that the time since the last one is owed, and the point of the edge to look at next.
+    float m_edgeLooksDue = 0;
+    int m_nextEdgeLook = 0;
 };
 
 } // namespace Tavro

@@ -404,7 +404,7 @@ TEST_F(FollowersTest, TheBuddyIsNotWalkedPastACornerWithHalfItsBody)
     EXPECT_LT(Distance(buddy->GetTransform().Position(), buddy->TargetPosition()), 1e-3f) << "on its target";
 }
 
-TEST_F(FollowersTest, TheBuddyLeavesABuildingThatCameInUnderItsEdgeAtOnce)
+TEST_F(FollowersTest, TheBuddyLeavesABuildingThatCameInUnderItsEdgeBeforeItsNextMove)
 {
     // It rests with its middle in the open; as a new place's tiles stream in, a block comes in a metre beside it, under
     // half its width, well before its next idle decision.
